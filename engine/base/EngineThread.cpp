@@ -1,0 +1,47 @@
+#include "engine/base/EngineThread.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+
+std::mutex& queueMutex() {
+    static std::mutex m;
+    return m;
+}
+std::deque<std::function<void()>>& queue() {
+    static std::deque<std::function<void()>> q;
+    return q;
+}
+std::atomic<std::thread::id>& engineThreadId() {
+    static std::atomic<std::thread::id> id{};
+    return id;
+}
+
+}  // namespace
+
+void runOnEngineThread(std::function<void()> fn) {
+    if (!fn) return;
+    std::lock_guard<std::mutex> lock(queueMutex());
+    queue().push_back(std::move(fn));
+}
+
+size_t drainEngineThreadQueue() {
+    if (engineThreadId().load() == std::thread::id{}) markEngineThread();
+    std::deque<std::function<void()>> batch;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex());
+        batch.swap(queue());
+    }
+    for (auto& fn : batch) fn();
+    return batch.size();
+}
+
+void markEngineThread() { engineThreadId().store(std::this_thread::get_id()); }
+
+bool isEngineThread() { return engineThreadId().load() == std::this_thread::get_id(); }
+
+}  // namespace engine
