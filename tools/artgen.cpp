@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/platform/Image.h"
-#include "engine/render/AssetLocator.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 
@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: artgen <art.json> <output folder> [assets folder]\n");
         return 2;
     }
-    if (argc > 3) engine::AssetLocator::addSearchPath(argv[3]);
+    if (argc > 3) engine::Files::shared()->addSearchPath(argv[3], true);
     std::ifstream in(argv[1]);
     json doc = json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {

@@ -1,6 +1,6 @@
 #include "engine/platform/TextureCache.h"
 
-#include "engine/render/AssetLocator.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 
@@ -12,9 +12,11 @@ TextureCache& TextureCache::getInstance() {
 TexturePtr TextureCache::addImage(const std::string& assetName) {
     if (assetName.empty()) return nullptr;
     if (auto t = getTextureForKey(assetName)) return t;
-    auto bytes = AssetLocator::readBytes(assetName);
+    auto bytes = Files::shared()->readBytes(assetName);
     Image image;
-    if (bytes.empty() || !image.initWithImageData(bytes)) return nullptr;
+    if (bytes.empty() ||
+        !image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return nullptr;
     TexturePtr texture = Texture::create(std::move(image));
     std::lock_guard<std::mutex> lock(mutex_);
     // Another thread may have loaded the same picture meanwhile: keep the first one.

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
-#include "engine/render/AssetLocator.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -90,7 +90,7 @@ void FontCache::loadMapLocked() {
     if (mapLoaded_) return;
     mapLoaded_ = true;
     fallback_ = kDefaultFallback;
-    auto bytes = AssetLocator::readBytes("fonts.json");
+    auto bytes = Files::shared()->readBytes("fonts.json");
     if (bytes.empty()) {
         engine::log("FontCache: fonts.json not found, every font uses %s", fallback_.c_str());
         return;
@@ -116,7 +116,7 @@ std::string FontCache::resolveLocked(const std::string& fontName) {
         auto it = map_.find(key);
         if (it == map_.end()) return {};
         if (fileExists(it->second)) return it->second;
-        return AssetLocator::fullPath(it->second);
+        return Files::shared()->fullPathFor(it->second);
     };
     path = lookup(fontName);
     if (path.empty()) {
@@ -124,7 +124,7 @@ std::string FontCache::resolveLocked(const std::string& fontName) {
         std::string base = std::filesystem::path(fontName).filename().string();
         if (base != fontName) path = lookup(base);
     }
-    if (path.empty()) path = AssetLocator::fullPath(fontName);
+    if (path.empty()) path = Files::shared()->fullPathFor(fontName);
     if (path.empty()) {
         engine::log("FontCache: no font file for \"%s\", using %s", fontName.c_str(), fallback_.c_str());
         path = fallback_;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/TextureCache.h"
-#include "engine/render/AssetLocator.h"
 #include "engine/render/PropertyList.h"
 
 namespace engine {
@@ -59,8 +59,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         std::lock_guard<std::mutex> lock(mutex_);
         if (loadedSheets_.count(plist)) return true;
     }
-    std::string path = AssetLocator::fullPath(plist);
-    auto bytes = path.empty() ? std::vector<uint8_t>() : AssetLocator::readBytes(path);
+    auto files = Files::shared();
+    std::string path = files->fullPathFor(plist);
+    auto bytes = path.empty() ? std::vector<char>() : files->readBytes(path);
     if (bytes.empty()) {
         engine::log("SpriteFrameCache: sprite sheet %s not found", plist.c_str());
         return false;
@@ -78,7 +79,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     if (texName.empty()) texName = meta["realTextureFileName"].asString();
     if (texName.empty()) texName = std::filesystem::path(plist).replace_extension(".png").filename().string();
     std::string texPath = (std::filesystem::path(path).parent_path() / texName).string();
-    if (AssetLocator::fullPath(texPath).empty()) texPath = AssetLocator::fullPath(texName);
+    if (!files->exists(texPath)) texPath = files->fullPathFor(texName);
     TexturePtr texture = texPath.empty() ? nullptr : TextureCache::getInstance().addImage(texPath);
     if (!texture) {
         engine::log("SpriteFrameCache: texture %s of sheet %s cannot be loaded", texName.c_str(), plist.c_str());
