@@ -1,0 +1,3 @@
+#include "data/LoadBarStandIn.h"
+
+std::shared_ptr<LoadBarStandIn> LoadBarStandIn::create() { return engine::createNode<LoadBarStandIn>(); }
