@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -75,9 +76,13 @@ public:
         auto state = state_;
         return DataAction(state->name, [state](DataManager& manager, std::vector<std::string> params) {
             auto& dm = testManager(manager);
-            size_t index = std::min(state->runs.size(), state->script.size() - 1);
-            state->runs.push_back(params);
-            const Outcome& outcome = state->script[index];
+            Outcome outcome;
+            {
+                std::lock_guard<std::mutex> lock(state->mutex);
+                size_t index = std::min(state->runs.size(), state->script.size() - 1);
+                state->runs.push_back(params);
+                outcome = state->script[index];
+            }
             if (outcome.change) dm.apply(outcome.change);
             if (outcome.success) return dm.succeed();
             dm.setLastCode(outcome.code);
@@ -87,11 +92,18 @@ public:
     DataQueueItem item(int priority, std::vector<std::string> params = {}) const {
         return DataQueueItem(action(), std::move(params), priority);
     }
-    size_t runs() const { return state_->runs.size(); }
-    const std::vector<std::string>& paramsOfRun(size_t i) const { return state_->runs.at(i); }
+    size_t runs() const {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->runs.size();
+    }
+    std::vector<std::string> paramsOfRun(size_t i) const {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->runs.at(i);
+    }
 
 private:
     struct State {
+        std::mutex mutex;
         std::string name;
         std::vector<Outcome> script;
         std::vector<std::vector<std::string>> runs;
