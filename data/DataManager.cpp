@@ -2,6 +2,7 @@
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
+#include "api/RequestProgress.h"
 #include "api/SubOwnerData.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/EngineThread.h"
@@ -42,6 +43,13 @@ std::shared_ptr<DataManager> DataManager::getInstance() {
         if (!instanceSlot()) {
             instanceSlot() = create();
             created = true;
+            std::weak_ptr<DataManager> weak = instanceSlot();
+            RequestProgress::install({[weak] {
+                                          if (auto dm = weak.lock()) dm->completeLoadBarTask();
+                                      },
+                                      [weak](const std::string& text) {
+                                          if (auto dm = weak.lock()) dm->setThinkerText(text);
+                                      }});
         }
         manager = instanceSlot();
     }
@@ -93,6 +101,7 @@ void DataManager::destroyInstanceForTests() {
         std::lock_guard<std::mutex> lock(instanceMutex());
         old.swap(instanceSlot());
     }
+    RequestProgress::install({});
     if (old) old->removeFromParentAndCleanup(true);
 }
 

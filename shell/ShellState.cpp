@@ -79,8 +79,7 @@ void ShellState::refreshCurrentLogin() {
     auto current = getCurrentLogin();
     if (current) {
         // Sign in into a fresh record so that nobody reading the current one sees it change.
-        auto renewed = std::make_shared<LoginData>(current->getSignInName(), current->getPasswordDigest(),
-                                                   current->getDevice());
+        auto renewed = std::make_shared<LoginData>(current->email, current->md5Password, current->device);
         if (renewed->load()) {
             replaceCurrentLogin(current, std::move(renewed));
             return;
@@ -115,24 +114,24 @@ void ShellState::setCurrentSceneTitle(const std::string& title) {
 
 std::string ShellState::getAppName() {
     auto login = brandingLogin();
-    if (login && !login->getAppName().empty()) return login->getAppName();
+    if (login && !login->appname.empty()) return login->appname;
     return kBuiltInAppName;
 }
 
 std::string ShellState::getBankBrand() {
     auto login = brandingLogin();
-    return login ? login->getOwnerName() : std::string(kBuiltInBankBrand);
+    return login ? login->ownername : std::string(kBuiltInBankBrand);
 }
 
 std::string ShellState::getBankBrandDisplay() {
     auto login = brandingLogin();
-    if (login && !login->getDisplayName().empty()) return login->getDisplayName();
+    if (login && !login->displayname.empty()) return login->displayname;
     return kBuiltInBankBrandDisplay;
 }
 
 bool ShellState::getIsCreditUnion() {
     auto login = brandingLogin();
-    return !login || login->getOwnerType() == "Credit Union";
+    return !login || login->ownertype == "Credit Union";
 }
 
 std::string ShellState::getBankBrandDashes() {
