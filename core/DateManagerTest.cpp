@@ -4,12 +4,11 @@
 #include "core/StringTools.h"
 
 std::shared_ptr<DateManagerTest> DateManagerTest::create() {
-    auto node = std::make_shared<DateManagerTest>();
-    if (!node->init()) return nullptr;
-    return node;
+    return engine::createNode<DateManagerTest>();
 }
 
 bool DateManagerTest::init() {
+    if (!Node::init()) return false;
     tests_.clear();
     tests_["conversion"] = {
         {{"2017-01-01", "2015-04-23", "2016-11-14"}, {"January 01, 2017", "April 23, 2015", "November 14, 2016"}}};

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "core/DateTestObject.h"
+#include "engine/scene/Node.h"
 
 // The start-up check that the date forms and the forward day count give the known answers.
-class DateManagerTest {
+class DateManagerTest : public engine::Node {
 public:
     using TestSets = std::map<std::string, std::vector<DateTestObject>>;
 
     static std::shared_ptr<DateManagerTest> create();
-    virtual ~DateManagerTest() = default;
-    virtual bool init();
+    bool init() override;
 
     // The conversion tests, then (only when they pass) the forward day counts.
     bool runAllTests();
