@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/SqliteSettings.h"
+#include "support/TestCertificates.h"
 
 namespace testkit {
 TestEnvironment::TestEnvironment() : folder_("coinwick-test") {
@@ -14,12 +15,15 @@ TestEnvironment::TestEnvironment() : folder_("coinwick-test") {
     previousFiles_ = engine::Files::install(files_);
     previousSettings_ = engine::Settings::install(std::make_shared<engine::SqliteSettings>(writable() + "settings.db"));
     previousSecure_ = engine::SecureStore::install(std::make_shared<engine::FileSecureStore>(writable() + "secure"));
+    previousHttp_ = engine::HttpClient::install(std::make_shared<engine::HttpClient>());
+    writeAsset("cacert.der", TestCertificates::shared().caDer);
 }
 
 TestEnvironment::~TestEnvironment() {
     engine::Settings::install(previousSettings_);
     engine::SecureStore::install(previousSecure_);
     engine::Files::install(previousFiles_);
+    engine::HttpClient::install(previousHttp_);
 }
 
 std::string TestEnvironment::writeAsset(const std::string& name, const std::string& bytes) const {
