@@ -17,9 +17,18 @@ TEST(Files, SafeJoinRefusesNamesThatLeaveTheFolder) {
         bool accepted;
     };
     const Case cases[] = {
-        {"badge.jpg", true},        {"avatar.png?v=2", true}, {".png", true},          {"..png", true},
-        {"", false},                {".", false},             {"..", false},           {"../x", false},
-        {"a/b", false},             {"/etc/passwd", false},   {"..\\x", false},        {"x/", false},
+        {"badge.jpg", true},
+        {"avatar.png?v=2", true},
+        {".png", true},
+        {"..png", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"..\\x", false},
+        {"x/", false},
         {std::string("a\0b", 3), false},
     };
     for (const auto& c : cases) {
