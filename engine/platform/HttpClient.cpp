@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -45,7 +46,9 @@ struct HttpClient::Handle {
     CURL* curl = nullptr;
 };
 
-HttpClient::HttpClient() { globalInit(); }
+HttpClient::HttpClient() {
+    globalInit();
+}
 
 HttpClient::~HttpClient() {
     for (Handle* h : idle_) {
@@ -57,7 +60,8 @@ HttpClient::~HttpClient() {
 std::shared_ptr<HttpClient> HttpClient::shared() {
     std::lock_guard<std::mutex> lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<HttpClient>();
+    if (!slot)
+        slot = std::make_shared<HttpClient>();
     return slot;
 }
 
@@ -70,7 +74,8 @@ std::shared_ptr<HttpClient> HttpClient::install(std::shared_ptr<HttpClient> clie
 
 void HttpClient::setSslVerification(const std::string& caFile) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (caFile == caPath_) return;
+    if (caFile == caPath_)
+        return;
     caPath_ = caFile;
     caPemText_.clear();
     caLoaded_ = false;
@@ -126,7 +131,8 @@ std::string HttpClient::certificatesToPem(const std::vector<char>& bytes) {
     const unsigned char* end = p + bytes.size();
     while (p < end) {
         X509* cert = d2i_X509(nullptr, &p, long(end - p));
-        if (!cert) break;
+        if (!cert)
+            break;
         append(cert);
         X509_free(cert);
     }
@@ -136,13 +142,15 @@ std::string HttpClient::certificatesToPem(const std::vector<char>& bytes) {
 bool HttpClient::caPem(std::string& path, std::string& pem) {
     std::lock_guard<std::mutex> lock(mutex_);
     path = caPath_;
-    if (caPath_.empty()) return true;
+    if (caPath_.empty())
+        return true;
     if (!caLoaded_) {
         std::ifstream in(caPath_, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         caPemText_ = certificatesToPem(bytes);
         caLoaded_ = !caPemText_.empty();
-        if (!caLoaded_) log("Http: cannot read a CA certificate from %s", caPath_.c_str());
+        if (!caLoaded_)
+            log("Http: cannot read a CA certificate from %s", caPath_.c_str());
     }
     pem = caPemText_;
     return caLoaded_;
@@ -175,7 +183,8 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
     HttpResponse response;
     response.request = &request;
     auto finish = [&]() -> HttpResponse {
-        if (request.callback) request.callback(this, &response);
+        if (request.callback)
+            request.callback(this, &response);
         response.request = nullptr;
         return response;
     };
@@ -205,8 +214,9 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(connectSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(totalSeconds * 1000));
+    // libcurl reads 0 as "no time-out", which must never happen: a worker would hang on a silent server.
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, long(connectSeconds * 1000)));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, long(totalSeconds * 1000)));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

@@ -27,7 +27,7 @@ namespace engine {
 // Sends from several threads may run at the same time. Finished connections are kept in a small pool of
 // libcurl handles, so the next request to the same server reuses the connection and its TLS session.
 class HttpClient {
-public:
+  public:
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -56,7 +56,7 @@ public:
     // hold no certificate.
     static std::string certificatesToPem(const std::vector<char>& bytes);
 
-private:
+  private:
     struct Handle;
     Handle* takeHandle();
     void returnHandle(Handle* handle);

@@ -11,9 +11,9 @@ struct HttpResponse {
     // An HTTP answer arrived, whatever its status; false when the exchange itself failed (no connection,
     // certificate refused, time-out, connection dropped).
     bool succeeded = false;
-    long statusCode = 0;      // the HTTP status, 0 when none arrived
-    std::vector<char> body;   // every byte of the answer, NULs included; empty when not succeeded
-    std::string errorText;    // when not succeeded: "code: <libcurl code> error: <libcurl's message>"
+    long statusCode = 0;     // the HTTP status, 0 when none arrived
+    std::vector<char> body;  // every byte of the answer, NULs included; empty when not succeeded
+    std::string errorText;   // when not succeeded: "code: <libcurl code> error: <libcurl's message>"
 
     std::string bodyText() const { return std::string(body.begin(), body.end()); }
 };

@@ -21,7 +21,7 @@ using testkit::ServerCert;
 using testkit::TestService;
 
 class HttpClientTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         caPath = tmp.write("cacert.der", TestService::caDer());
         client.setSslVerification(caPath);
@@ -103,7 +103,8 @@ TEST_F(HttpClientTest, RefusesServersItCannotVerify) {
         bool exact;
     };
     const Case cases[] = {
-        {ServerCert::OtherCa, "code: 60 error: SSL certificate problem: unable to get local issuer certificate", true},
+        {ServerCert::OtherCa,
+         "code: 60 error: SSL certificate problem: unable to get local issuer certificate", true},
         {ServerCert::Expired, "certificate has expired", false},
         {ServerCert::WrongHost, "'127.0.0.1'", false},
     };
@@ -176,7 +177,8 @@ TEST_F(HttpClientTest, StalledServerFailsWithinTheTimeOut) {
 }
 
 TEST_F(HttpClientTest, RefusedAndDroppedConnectionsAreFailedResponses) {
-    auto refused = post("https://127.0.0.1:" + std::to_string(testkit::unusedPort()) + "/api", "action=login");
+    auto refused =
+        post("https://127.0.0.1:" + std::to_string(testkit::unusedPort()) + "/api", "action=login");
     EXPECT_FALSE(refused.succeeded);
     EXPECT_EQ(refused.statusCode, 0);
     EXPECT_EQ(refused.errorText.rfind("code: 7 ", 0), 0u) << refused.errorText;
@@ -242,12 +244,14 @@ TEST_F(HttpClientTest, PostsAndPictureGetsRunAtTheSameTime) {
     std::thread worker([&] {
         for (int i = 0; i < 20; ++i) {
             auto r = post(service.url(), "action=poll&n=" + std::to_string(i));
-            if (!r.succeeded || r.bodyText() != R"({"status":"success"})") ++failures;
+            if (!r.succeeded || r.bodyText() != R"({"status":"success"})")
+                ++failures;
         }
     });
     for (int i = 0; i < 20; ++i) {
         auto r = get(service.baseUrl() + "/a.png");
-        if (!r.succeeded || r.body.size() != 20000) ++failures;
+        if (!r.succeeded || r.body.size() != 20000)
+            ++failures;
     }
     worker.join();
     EXPECT_EQ(failures.load(), 0);
@@ -287,7 +291,8 @@ TEST(TestServiceScripts, SequencesRepeatTheirLastAnswerAndUnscriptedActionsSaySo
     r.method = HttpMethod::Post;
     r.url = service.url();
     r.body = "action=nothing";
-    EXPECT_EQ(client.sendImmediate(r).bodyText(), R"({"status":"error","message":"unscripted action: nothing"})");
+    EXPECT_EQ(client.sendImmediate(r).bodyText(),
+              R"({"status":"error","message":"unscripted action: nothing"})");
 }
 
 TEST(TestServiceScripts, StoppingCutsADelayShort) {

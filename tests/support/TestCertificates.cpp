@@ -16,7 +16,8 @@ constexpr long kDay = 24 * 3600;
 
 EVP_PKEY* newKey() {
     EVP_PKEY* key = EVP_EC_gen("P-256");
-    if (!key) throw std::runtime_error("cannot generate a test key");
+    if (!key)
+        throw std::runtime_error("cannot generate a test key");
     return key;
 }
 
@@ -25,7 +26,8 @@ void addExtension(X509* cert, X509* issuer, int nid, const char* value) {
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
     X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-    if (!ext) throw std::runtime_error("cannot make a certificate extension");
+    if (!ext)
+        throw std::runtime_error("cannot make a certificate extension");
     X509_add_ext(cert, ext, -1);
     X509_EXTENSION_free(ext);
 }
@@ -46,14 +48,15 @@ X509* makeCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* is
     X509_gmtime_adj(X509_getm_notAfter(cert), notAfter);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Coinwick Tests"), -1,
-                               -1, 0);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("Coinwick Tests"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
+                               -1, -1, 0);
     X509* signer = issuer ? issuer : cert;
     X509_set_issuer_name(cert, X509_get_subject_name(signer));
     addExtension(cert, signer, NID_subject_key_identifier, "hash");
-    if (issuer) addExtension(cert, signer, NID_authority_key_identifier, "keyid:always");
+    if (issuer)
+        addExtension(cert, signer, NID_authority_key_identifier, "keyid:always");
     if (isCa) {
         addExtension(cert, signer, NID_basic_constraints, "critical,CA:TRUE");
         addExtension(cert, signer, NID_key_usage, "critical,keyCertSign,cRLSign");
@@ -104,8 +107,8 @@ TestCertificates::TestCertificates() {
     X509* good = makeCert(serverKey, "127.0.0.1", ca, caKey, false, loopback, -3600, 2 * kDay);
     X509* byOther = makeCert(serverKey, "127.0.0.1", other, otherKey, false, loopback, -3600, 2 * kDay);
     X509* expired = makeCert(serverKey, "127.0.0.1", ca, caKey, false, loopback, -3 * kDay, -kDay);
-    X509* wrongHost = makeCert(serverKey, "wrong.example.com", ca, caKey, false, "DNS:wrong.example.com", -3600,
-                               2 * kDay);
+    X509* wrongHost =
+        makeCert(serverKey, "wrong.example.com", ca, caKey, false, "DNS:wrong.example.com", -3600, 2 * kDay);
     caDer = toDer(ca);
     caPem = toPem(ca);
     good_ = toPem(good);
@@ -124,10 +127,14 @@ TestCertificates::TestCertificates() {
 
 std::string TestCertificates::certPem(ServerCert which) const {
     switch (which) {
-        case ServerCert::Good: return good_;
-        case ServerCert::OtherCa: return otherCa_;
-        case ServerCert::Expired: return expired_;
-        case ServerCert::WrongHost: return wrongHost_;
+        case ServerCert::Good:
+            return good_;
+        case ServerCert::OtherCa:
+            return otherCa_;
+        case ServerCert::Expired:
+            return expired_;
+        case ServerCert::WrongHost:
+            return wrongHost_;
     }
     return good_;
 }

@@ -14,15 +14,15 @@ enum class ServerCert {
 };
 
 class TestCertificates {
-public:
+  public:
     static const TestCertificates& shared();
 
-    std::string caDer;      // the test CA certificate, DER (what the asset "cacert.der" holds)
-    std::string caPem;      // the same, PEM
-    std::string keyPem;     // the private key of every server certificate
+    std::string caDer;   // the test CA certificate, DER (what the asset "cacert.der" holds)
+    std::string caPem;   // the same, PEM
+    std::string keyPem;  // the private key of every server certificate
     std::string certPem(ServerCert which) const;
 
-private:
+  private:
     TestCertificates();
     std::string good_, otherCa_, expired_, wrongHost_;
 };

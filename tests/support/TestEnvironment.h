@@ -25,7 +25,7 @@ namespace testkit {
 //       env.reopenStores();   // as if the app had restarted (unflushed settings are dropped)
 //   }
 class TestEnvironment {
-public:
+  public:
     TestEnvironment();
     ~TestEnvironment();
     TestEnvironment(const TestEnvironment&) = delete;
@@ -45,7 +45,7 @@ public:
 
     std::shared_ptr<engine::Files> files() const { return files_; }
 
-private:
+  private:
     TempFolder folder_;
     std::shared_ptr<engine::Files> files_;
     std::shared_ptr<engine::Files> previousFiles_;

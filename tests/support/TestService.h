@@ -47,7 +47,7 @@ struct Reply {
 
     Reply() = default;
     Reply(std::string jsonBody) : body(std::move(jsonBody)) {}  // NOLINT: implicit on purpose
-    Reply(const char* jsonBody) : body(jsonBody) {}              // NOLINT
+    Reply(const char* jsonBody) : body(jsonBody) {}             // NOLINT
 
     static Reply json(std::string body, int status = 200);
     static Reply text(std::string body, int status = 200);  // text/plain, sent as it is
@@ -59,13 +59,13 @@ struct Reply {
 
 // One request as the service received it.
 struct RecordedRequest {
-    std::string method;  // "GET", "POST", ...
-    std::string path;    // the target without its query, e.g. "/api"
-    std::string query;   // the raw query text after '?', "" when none
+    std::string method;                                        // "GET", "POST", ...
+    std::string path;                                          // the target without its query, e.g. "/api"
+    std::string query;                                         // the raw query text after '?', "" when none
     std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
-    std::string body;    // raw body bytes
+    std::string body;                                          // raw body bytes
     std::vector<std::pair<std::string, std::string>> form;  // decoded pairs of the body (POST) or the query
-    std::string action;  // the "action" field, "" when none
+    std::string action;                                     // the "action" field, "" when none
 
     // The first decoded value under the name ("" when absent), and whether there is one.
     std::string field(const std::string& name) const;
@@ -76,15 +76,15 @@ struct RecordedRequest {
 };
 
 class TestService {
-public:
+  public:
     explicit TestService(ServerCert cert = ServerCert::Good);
     ~TestService();
     TestService(const TestService&) = delete;
     TestService& operator=(const TestService&) = delete;
 
     uint16_t port() const { return port_; }
-    std::string baseUrl() const;          // "https://127.0.0.1:<port>"
-    std::string url() const;              // baseUrl() + "/api": the address to post actions to
+    std::string baseUrl() const;  // "https://127.0.0.1:<port>"
+    std::string url() const;      // baseUrl() + "/api": the address to post actions to
     static std::string caDer() { return TestCertificates::shared().caDer; }
 
     // Scripts. on() answers every request of the action with the reply; onSequence() answers them with
@@ -114,7 +114,7 @@ public:
     bool waitUnlessStopped(std::chrono::milliseconds delay);
     bool stopping() const;
 
-private:
+  private:
     void acceptLoop();
     void serveConnection(int fd);
 
