@@ -101,8 +101,32 @@ void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Qu
     SDL_Color c{m.r, m.g, m.b, m.a};
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{q[i].x, q[i].y}, c, {uv[i].x / tw, uv[i].y / th}};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+    if (isUpright(uv)) {
+        static const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
+        return;
+    }
+    // A quarter-turned texture region on an upright quad: SDL's software path would take the pair
+    // of triangles for a plain rectangle copy and lose the turn, so each triangle goes on its own.
+    static const int first[3] = {0, 1, 2}, second[3] = {0, 2, 3};
+    SDL_RenderGeometry(renderer_, t, v, 4, first, 3);
+    SDL_RenderGeometry(renderer_, t, v, 4, second, 3);
+}
+
+void Canvas::drawTriangles(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& points,
+                           const std::vector<Vec2>& uvs, Color4B m, BlendMode blend) {
+    if (!renderer_ || !texture || m.a == 0 || points.size() < 3 || uvs.size() != points.size()) return;
+    SDL_Texture* t = upload(texture);
+    if (!t) return;
+    ++drawCalls_;
+    SDL_SetTextureBlendMode(t, toSdl(blend));
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
+    SDL_Color c{m.r, m.g, m.b, m.a};
+    std::vector<SDL_Vertex> v(points.size() - points.size() % 3);
+    for (size_t i = 0; i < v.size(); ++i) v[i] = SDL_Vertex{{points[i].x, points[i].y}, c, {uvs[i].x / tw, uvs[i].y / th}};
+    SDL_RenderGeometry(renderer_, t, v.data(), int(v.size()), nullptr, 0);
 }
 
 void Canvas::fillQuad(const Quad& q, Color4B c, BlendMode blend) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
@@ -38,6 +39,9 @@ public:
     void drawTexture(const std::shared_ptr<const Texture>& texture, const Quad& quad, const Quad& uv,
                      Color4B modulate, BlendMode blend);
     void fillQuad(const Quad& quad, Color4B color, BlendMode blend);
+    // Triangles (three points each) with texture pixels per point.
+    void drawTriangles(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& points,
+                       const std::vector<Vec2>& uvs, Color4B modulate, BlendMode blend);
     // Limits drawing to a pixel rectangle; nullopt draws everywhere again.
     void setClip(const std::optional<SDL_Rect>& clip);
 
