@@ -6,7 +6,7 @@ namespace json {
 
 // The holder of an element's value. Kinds are told apart by visiting, not by a tag.
 class UnknownElement::Imp {
-public:
+  public:
     virtual ~Imp() = default;
     virtual Imp* Clone() const = 0;
     virtual bool Compare(const Imp& other) const = 0;
@@ -15,7 +15,7 @@ public:
 };
 
 class UnknownElement::CastVisitor : public Visitor {
-public:
+  public:
     void Visit(Array&) override {}
     void Visit(Object&) override {}
     void Visit(Number&) override {}
@@ -25,7 +25,7 @@ public:
 };
 
 class UnknownElement::ConstCastVisitor : public ConstVisitor {
-public:
+  public:
     void Visit(const Array&) override {}
     void Visit(const Object&) override {}
     void Visit(const Number&) override {}
@@ -36,7 +36,7 @@ public:
 
 template <typename ElementTypeT>
 class UnknownElement::CastVisitor_T : public CastVisitor {
-public:
+  public:
     using CastVisitor::Visit;
     void Visit(ElementTypeT& element) override { m_pElement = &element; }
     ElementTypeT* m_pElement = nullptr;
@@ -44,7 +44,7 @@ public:
 
 template <typename ElementTypeT>
 class UnknownElement::ConstCastVisitor_T : public ConstCastVisitor {
-public:
+  public:
     using ConstCastVisitor::Visit;
     void Visit(const ElementTypeT& element) override { m_pElement = &element; }
     const ElementTypeT* m_pElement = nullptr;
@@ -52,7 +52,7 @@ public:
 
 template <typename ElementTypeT>
 class UnknownElement::Imp_T : public UnknownElement::Imp {
-public:
+  public:
     constexpr Imp_T() = default;
     explicit Imp_T(const ElementTypeT& element) : m_element(element) {}
     explicit Imp_T(ElementTypeT&& element) : m_element(std::move(element)) {}
@@ -88,7 +88,8 @@ UnknownElement::Imp* nullImp() {
 }
 
 void release(UnknownElement::Imp* imp) {
-    if (imp != nullImp()) delete imp;
+    if (imp != nullImp())
+        delete imp;
 }
 
 }  // namespace
@@ -147,7 +148,8 @@ template <typename ElementTypeT>
 const ElementTypeT& UnknownElement::CastTo() const {
     ConstCastVisitor_T<ElementTypeT> castVisitor;
     m_pImp->Accept(castVisitor);
-    if (!castVisitor.m_pElement) throw Exception("Bad cast");
+    if (!castVisitor.m_pElement)
+        throw Exception("Bad cast");
     return *castVisitor.m_pElement;
 }
 
@@ -170,9 +172,9 @@ bool UnknownElement::Is() const {
     return castVisitor.m_pElement != nullptr;
 }
 
-#define JSON_ELEMENT_ACCESS(Kind)                                  \
-    template const Kind& UnknownElement::CastTo<Kind>() const;     \
-    template Kind& UnknownElement::ConvertTo<Kind>();              \
+#define JSON_ELEMENT_ACCESS(Kind)                              \
+    template const Kind& UnknownElement::CastTo<Kind>() const; \
+    template Kind& UnknownElement::ConvertTo<Kind>();          \
     template bool UnknownElement::Is<Kind>() const;
 JSON_ELEMENT_ACCESS(Object)
 JSON_ELEMENT_ACCESS(Array)
@@ -213,7 +215,8 @@ bool UnknownElement::operator==(const UnknownElement& other) const {
 Object::iterator Object::Find(std::string_view name) {
     iterator it = m_members.begin();
     for (; it != m_members.end(); ++it) {
-        if (it->name == name) break;
+        if (it->name == name)
+            break;
     }
     return it;
 }
@@ -221,7 +224,8 @@ Object::iterator Object::Find(std::string_view name) {
 Object::const_iterator Object::Find(std::string_view name) const {
     const_iterator it = m_members.begin();
     for (; it != m_members.end(); ++it) {
-        if (it->name == name) break;
+        if (it->name == name)
+            break;
     }
     return it;
 }
@@ -231,35 +235,41 @@ Object::iterator Object::Insert(const Member& member) {
 }
 
 Object::iterator Object::Insert(const Member& member, iterator where) {
-    if (Find(member.name) != end()) throw Exception("Object member already exists: " + member.name);
+    if (Find(member.name) != end())
+        throw Exception("Object member already exists: " + member.name);
     return m_members.insert(where, member);
 }
 
 Object::iterator Object::Insert(Member&& member) {
-    if (Find(member.name) != end()) throw Exception("Object member already exists: " + member.name);
+    if (Find(member.name) != end())
+        throw Exception("Object member already exists: " + member.name);
     m_members.push_back(std::move(member));
     return m_members.end() - 1;
 }
 
 UnknownElement& Object::operator[](std::string_view name) {
     iterator it = Find(name);
-    if (it == end()) return m_members.emplace_back(std::string(name)).element;
+    if (it == end())
+        return m_members.emplace_back(std::string(name)).element;
     return it->element;
 }
 
 const UnknownElement& Object::operator[](std::string_view name) const {
     const_iterator it = Find(name);
-    if (it == end()) throw Exception("Object member not found: " + std::string(name));
+    if (it == end())
+        throw Exception("Object member not found: " + std::string(name));
     return it->element;
 }
 
 UnknownElement& Array::operator[](size_t index) {
-    if (index >= m_elements.size()) m_elements.resize(index + 1);
+    if (index >= m_elements.size())
+        m_elements.resize(index + 1);
     return m_elements[index];
 }
 
 const UnknownElement& Array::operator[](size_t index) const {
-    if (index >= m_elements.size()) throw Exception("Array index out of range: " + std::to_string(index));
+    if (index >= m_elements.size())
+        throw Exception("Array index out of range: " + std::to_string(index));
     return m_elements[index];
 }
 

@@ -14,7 +14,7 @@ namespace json {
 // json::String can be used where a std::string is read or assigned.
 template <typename ValueTypeT>
 class TrivialType_T {
-public:
+  public:
     TrivialType_T() : m_value() {}
     TrivialType_T(const ValueTypeT& value) : m_value(value) {}
     TrivialType_T(ValueTypeT&& value) : m_value(std::move(value)) {}
@@ -27,19 +27,19 @@ public:
 
     bool operator==(const TrivialType_T& other) const { return m_value == other.m_value; }
 
-private:
+  private:
     ValueTypeT m_value;
 };
 
 // The null value: it holds nothing, and every null equals every other.
 class Null {
-public:
+  public:
     bool operator==(const Null&) const { return true; }
 };
 
 // One value of any of the six kinds. Copies are deep; a default-built element is null.
 class UnknownElement {
-public:
+  public:
     UnknownElement();
     UnknownElement(const UnknownElement& other);
     UnknownElement(UnknownElement&& other) noexcept;  // leaves `other` null
@@ -109,7 +109,7 @@ public:
     template <typename ElementTypeT>
     class ConstCastVisitor_T;
 
-private:
+  private:
     explicit UnknownElement(Imp* imp) : m_pImp(imp) {}
 
     Imp* m_pImp;
@@ -118,7 +118,7 @@ private:
 // An ordered list of uniquely named members. Lookup is a linear scan in member order. Appending
 // keeps references to the members already there valid.
 class Object {
-public:
+  public:
     struct Member {
         Member() = default;
         Member(std::string name, UnknownElement element = UnknownElement())
@@ -165,13 +165,13 @@ public:
     // Appends without the duplicate check; for builders (the reader) that have made it themselves.
     Member& AppendUnchecked(std::string name) { return m_members.emplace_back(std::move(name)); }
 
-private:
+  private:
     Members m_members;
 };
 
 // An ordered sequence of elements; appending never moves the elements already there.
 class Array {
-public:
+  public:
     using Elements = std::deque<UnknownElement>;
     using iterator = Elements::iterator;
     using const_iterator = Elements::const_iterator;
@@ -190,7 +190,9 @@ public:
         m_elements.push_back(std::move(element));
         return m_elements.end() - 1;
     }
-    iterator Insert(const UnknownElement& element, iterator where) { return m_elements.insert(where, element); }
+    iterator Insert(const UnknownElement& element, iterator where) {
+        return m_elements.insert(where, element);
+    }
 
     iterator Erase(iterator where) { return m_elements.erase(where); }
     void Resize(size_t size) { m_elements.resize(size); }
@@ -203,7 +205,7 @@ public:
 
     bool operator==(const Array& other) const { return m_elements == other.m_elements; }
 
-private:
+  private:
     Elements m_elements;
 };
 

@@ -6,7 +6,7 @@ namespace json {
 
 // Every failure of the document model and the reader is one of these; callers catch this one class.
 class Exception : public std::runtime_error {
-public:
+  public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -14,9 +14,9 @@ namespace {
 
 enum CharClass : unsigned char {
     kPlain = 0,
-    kStringStop = 1,   // ends a run of plain string bytes: '"', '\\' or a line feed
-    kNumberChar = 2,   // one of "0123456789.eE-+"
-    kWhiteSpace = 4,   // space, \t, \n, \v, \f, \r
+    kStringStop = 1,  // ends a run of plain string bytes: '"', '\\' or a line feed
+    kNumberChar = 2,  // one of "0123456789.eE-+"
+    kWhiteSpace = 4,  // space, \t, \n, \v, \f, \r
 };
 
 struct CharTable {
@@ -25,7 +25,8 @@ struct CharTable {
         classes[static_cast<unsigned char>('"')] |= kStringStop;
         classes[static_cast<unsigned char>('\\')] |= kStringStop;
         classes[static_cast<unsigned char>('\n')] |= kStringStop;
-        for (char c : std::string_view("0123456789.eE-+")) classes[static_cast<unsigned char>(c)] |= kNumberChar;
+        for (char c : std::string_view("0123456789.eE-+"))
+            classes[static_cast<unsigned char>(c)] |= kNumberChar;
         for (char c : std::string_view(" \t\n\v\f\r")) classes[static_cast<unsigned char>(c)] |= kWhiteSpace;
     }
     bool is(char c, CharClass cls) const { return classes[static_cast<unsigned char>(c)] & cls; }
@@ -33,19 +34,24 @@ struct CharTable {
 constexpr CharTable kChars;
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 // The UTF-16 code unit of the four hexadecimal digits at p, or -1 when they are not four such digits.
 int codeUnitAt(const char* p, const char* end) {
-    if (end - p < 4) return -1;
+    if (end - p < 4)
+        return -1;
     int unit = 0;
     for (int i = 0; i < 4; ++i) {
         int digit = hexValue(p[i]);
-        if (digit < 0) return -1;
+        if (digit < 0)
+            return -1;
         unit = unit * 16 + digit;
     }
     return unit;
@@ -76,18 +82,21 @@ char* appendUtf8(char* out, uint32_t codePoint) {
 size_t extractedLength(std::string_view text) {
     size_t i = 0;
     const size_t n = text.size();
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
     bool digits = false, point = false, exponent = false;
     while (i < n) {
         char c = text[i];
         if (c >= '0' && c <= '9') {
             digits = true;
         } else if (c == '.') {
-            if (point || exponent) break;
+            if (point || exponent)
+                break;
             point = true;
         } else if ((c == 'e' || c == 'E') && digits && !exponent) {
             exponent = true;
-            if (i + 1 < n && (text[i + 1] == '+' || text[i + 1] == '-')) ++i;
+            if (i + 1 < n && (text[i + 1] == '+' || text[i + 1] == '-'))
+                ++i;
         } else {
             break;
         }
@@ -101,7 +110,8 @@ size_t extractedLength(std::string_view text) {
 double convertExtracted(std::string_view taken) {
     double value = 0;
     auto [end, error] = std::from_chars(taken.data(), taken.data() + taken.size(), value);
-    if (error == std::errc::invalid_argument || end != taken.data() + taken.size()) return 0;
+    if (error == std::errc::invalid_argument || end != taken.data() + taken.size())
+        return 0;
     if (error == std::errc::result_out_of_range) {
         // Rare: let the stream itself tell overflow (largest double) from underflow.
         std::istringstream stream{std::string(taken)};
@@ -126,22 +136,27 @@ double convertExtracted(std::string_view taken) {
 
 [[noreturn]] void throwTooDeep(const Reader::Token& token) {
     throw Reader::ParseException(
-        "Document nested deeper than " + std::to_string(Reader::MAX_DEPTH) + " levels", token.begin, token.end);
+        "Document nested deeper than " + std::to_string(Reader::MAX_DEPTH) + " levels", token.begin,
+        token.end);
 }
 
 }  // namespace
 
 // The text being scanned and the location of the next character.
 class Reader::InputStream {
-public:
+  public:
     explicit InputStream(std::string_view text)
-        : m_begin(text.data()), m_cur(text.data()), m_end(text.data() + text.size()), m_lineStart(text.data()) {}
+        : m_begin(text.data()),
+          m_cur(text.data()),
+          m_end(text.data() + text.size()),
+          m_lineStart(text.data()) {}
 
     bool EOS() const { return m_cur == m_end; }
     char Peek() const { return *m_cur; }
     char Get() {
         char c = *m_cur++;
-        if (c == '\n') NewLine();
+        if (c == '\n')
+            NewLine();
         return c;
     }
     Location GetLocation() const {
@@ -161,7 +176,7 @@ public:
 
 // The scanned tokens and the position of the next one to take.
 class Reader::TokenStream {
-public:
+  public:
     explicit TokenStream(const Tokens& tokens) : m_tokens(tokens) {}
 
     bool EOS() const { return m_pos == m_tokens.size(); }
@@ -169,7 +184,7 @@ public:
     const Token& Get() { return m_tokens[m_pos++]; }
     const Tokens& All() const { return m_tokens; }
 
-private:
+  private:
     const Tokens& m_tokens;
     size_t m_pos = 0;
 };
@@ -197,7 +212,8 @@ void Reader::ReadDocument(ElementTypeT& element, std::istream& input) {
     std::string text;
     char chunk[1 << 16];
     while (input.read(chunk, sizeof chunk), input.gcount() > 0) text.append(chunk, input.gcount());
-    if (input.eof()) input.clear(std::ios::eofbit);  // reaching the end is not a failure
+    if (input.eof())
+        input.clear(std::ios::eofbit);  // reaching the end is not a failure
     ReadDocument(element, std::string_view(text));
 }
 
@@ -225,7 +241,8 @@ void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
 void Reader::Scan(Tokens& tokens, InputStream& inputStream) {
     for (;;) {
         EatWhiteSpace(inputStream);
-        if (inputStream.EOS()) return;
+        if (inputStream.EOS())
+            return;
 
         Token token;
         token.begin = inputStream.GetLocation();
@@ -277,7 +294,8 @@ void Reader::Scan(Tokens& tokens, InputStream& inputStream) {
                 token.text = MatchExpectedString(inputStream, "null");
                 break;
             default:
-                throw ScanException(std::string("Unexpected character in stream: ") + c, inputStream.GetLocation());
+                throw ScanException(std::string("Unexpected character in stream: ") + c,
+                                    inputStream.GetLocation());
         }
         token.end = inputStream.GetLocation();
         tokens.push_back(token);
@@ -328,23 +346,27 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
         const char* p = in.m_cur;
         while (p != end && !kChars.is(*p, kStringStop)) ++p;
         in.m_cur = p;
-        if (p == end) break;
+        if (p == end)
+            break;
 
         const char c = *p;
-        if (c == '"') break;
+        if (c == '"')
+            break;
         if (c == '\n') {
             ++in.m_cur;
             in.NewLine();
             continue;
         }
 
-        // A backslash: a backslash that ends the text is an ordinary byte (the missing quote is reported next).
+        // A backslash: a backslash that ends the text is an ordinary byte (the missing quote is reported
+        // next).
         if (p + 1 == end) {
             ++in.m_cur;
             break;
         }
         if (!out) {
-            if (!m_decoded) m_decoded.reset(new char[m_text.size()]);
+            if (!m_decoded)
+                m_decoded.reset(new char[m_text.size()]);
             outStart = out = m_decoded.get() + m_decodedUsed;
         }
         flushRun(p);
@@ -376,7 +398,8 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
                 // surrogate that is not part of a high-low pair becomes U+FFFD, the replacement character.
                 int unit = codeUnitAt(in.m_cur, end);
                 if (unit < 0) {
-                    throw ScanException("Unrecognized escape sequence found in string: \\u", in.GetLocation());
+                    throw ScanException("Unrecognized escape sequence found in string: \\u",
+                                        in.GetLocation());
                 }
                 in.m_cur += 4;
                 uint32_t codePoint = static_cast<uint32_t>(unit);
@@ -404,7 +427,8 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
         runStart = in.m_cur;
     }
 
-    if (in.EOS()) throw ScanException("Expected string: \"", in.GetLocation());
+    if (in.EOS())
+        throw ScanException("Expected string: \"", in.GetLocation());
     std::string_view text;
     if (out) {
         flushRun(in.m_cur);
@@ -426,22 +450,27 @@ std::string_view Reader::MatchNumber(InputStream& inputStream) {
 }
 
 std::string_view Reader::MatchExpectedToken(Token::Type type, TokenStream& tokenStream) {
-    if (tokenStream.EOS()) throwEndOfTokens(tokenStream.All());
+    if (tokenStream.EOS())
+        throwEndOfTokens(tokenStream.All());
     const Token& token = tokenStream.Get();
-    if (token.type != type) throwUnexpected(token);
+    if (token.type != type)
+        throwUnexpected(token);
     return token.text;
 }
 
 void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth) {
-    if (tokenStream.EOS()) throwEndOfTokens(tokenStream.All());
+    if (tokenStream.EOS())
+        throwEndOfTokens(tokenStream.All());
     const Token& token = tokenStream.Peek();
     switch (token.type) {
         case Token::TOKEN_OBJECT_BEGIN:
-            if (depth >= MAX_DEPTH) throwTooDeep(token);
+            if (depth >= MAX_DEPTH)
+                throwTooDeep(token);
             Parse(element.ConvertTo<Object>(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_ARRAY_BEGIN:
-            if (depth >= MAX_DEPTH) throwTooDeep(token);
+            if (depth >= MAX_DEPTH)
+                throwTooDeep(token);
             Parse(element.ConvertTo<Array>(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_STRING:
@@ -498,7 +527,8 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
         }
 
         more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
-        if (more) tokenStream.Get();
+        if (more)
+            tokenStream.Get();
     }
 
     MatchExpectedToken(Token::TOKEN_OBJECT_END, tokenStream);
@@ -513,7 +543,8 @@ void Reader::Parse(Array& array, TokenStream& tokenStream, int depth) {
         Parse(element, tokenStream, depth);
 
         more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
-        if (more) tokenStream.Get();
+        if (more)
+            tokenStream.Get();
     }
 
     MatchExpectedToken(Token::TOKEN_ARRAY_END, tokenStream);

@@ -15,7 +15,7 @@ namespace json {
 // first and parsed after, so a scanning error anywhere is reported before any grammar error.
 // Every problem is thrown as a ScanException or a ParseException, which carry where it was.
 class Reader {
-public:
+  public:
     // A position in the text, counted from 0: line feeds taken, characters since the last line
     // feed, and characters taken in all.
     struct Location {
@@ -27,14 +27,14 @@ public:
     };
 
     class ScanException : public Exception {
-    public:
+      public:
         ScanException(const std::string& message, const Location& location)
             : Exception(message), location(location) {}
         Location location;
     };
 
     class ParseException : public Exception {
-    public:
+      public:
         ParseException(const std::string& message, const Location& tokenBegin, const Location& tokenEnd)
             : Exception(message), tokenBegin(tokenBegin), tokenEnd(tokenEnd) {}
         Location tokenBegin;
@@ -76,7 +76,7 @@ public:
     class InputStream;
     class TokenStream;
 
-private:
+  private:
     explicit Reader(std::string_view text);
     ~Reader();
     Reader(const Reader&) = delete;

@@ -16,7 +16,7 @@ class Null;
 
 // Visits the value an element holds with writable references; exactly one Visit runs per Accept.
 class Visitor {
-public:
+  public:
     virtual ~Visitor() = default;
 
     virtual void Visit(Array& array) = 0;
@@ -29,7 +29,7 @@ public:
 
 // The read-only form of Visitor.
 class ConstVisitor {
-public:
+  public:
     virtual ~ConstVisitor() = default;
 
     virtual void Visit(const Array& array) = 0;

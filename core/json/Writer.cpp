@@ -66,7 +66,8 @@ void Writer::Write_i(const Object& object) {
         WriteString(member.name);
         m_out += " : ";
         member.element.Accept(*this);
-        if (--left) m_out += ',';
+        if (--left)
+            m_out += ',';
         m_out += '\n';
     }
     --m_depth;
@@ -85,7 +86,8 @@ void Writer::Write_i(const Array& array) {
     for (const UnknownElement& element : array) {
         Indent();
         element.Accept(*this);
-        if (--left) m_out += ',';
+        if (--left)
+            m_out += ',';
         m_out += '\n';
     }
     --m_depth;
@@ -103,16 +105,29 @@ void Writer::WriteString(std::string_view text) {
     const char* const end = run + text.size();
     for (const char* p = run; p != end; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (!needsEscape(c)) continue;
+        if (!needsEscape(c))
+            continue;
         m_out.append(run, p);
         m_out += '\\';
         switch (c) {
-            case '\b': m_out += 'b'; break;
-            case '\f': m_out += 'f'; break;
-            case '\n': m_out += 'n'; break;
-            case '\r': m_out += 'r'; break;
-            case '\t': m_out += 't'; break;
-            default: m_out += static_cast<char>(c); break;
+            case '\b':
+                m_out += 'b';
+                break;
+            case '\f':
+                m_out += 'f';
+                break;
+            case '\n':
+                m_out += 'n';
+                break;
+            case '\r':
+                m_out += 'r';
+                break;
+            case '\t':
+                m_out += 't';
+                break;
+            default:
+                m_out += static_cast<char>(c);
+                break;
         }
         run = p + 1;
     }
@@ -133,7 +148,8 @@ void Writer::Visit(const String& string) {
 void Writer::Visit(const Number& number) {
     // to_chars with a precision is "%.20g" in the classic locale, whatever the stream's or the C locale is.
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number.Value(), std::chars_format::general, 20);
+    auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, number.Value(), std::chars_format::general, 20);
     m_out.append(buffer, result.ptr);
 }
 

@@ -12,7 +12,7 @@ namespace json {
 // 20 significant digits ("%.20g"), strings with the short escapes only and every other byte as it is.
 // Nothing follows the closing bracket, not even a line feed.
 class Writer : private ConstVisitor {
-public:
+  public:
     static void Write(const Object& object, std::ostream& output);
     static void Write(const Array& array, std::ostream& output);
     static void Write(const UnknownElement& element, std::ostream& output);
@@ -22,7 +22,7 @@ public:
     static std::string ToString(const Array& array);
     static std::string ToString(const UnknownElement& element);
 
-private:
+  private:
     explicit Writer(std::string& out) : m_out(out) {}
 
     void Write_i(const Object& object);

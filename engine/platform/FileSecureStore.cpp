@@ -34,22 +34,27 @@ bool parseSize(const std::string& text, size_t& pos, char end, size_t& value) {
     size_t start = pos;
     value = 0;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        if (pos - start >= 9) return false;  // no entry is anywhere near a gigabyte
+        if (pos - start >= 9)
+            return false;  // no entry is anywhere near a gigabyte
         value = value * 10 + size_t(text[pos++] - '0');
     }
-    if (pos == start || pos >= text.size() || text[pos] != end) return false;
+    if (pos == start || pos >= text.size() || text[pos] != end)
+        return false;
     ++pos;
     return true;
 }
 
 bool decode(const std::string& text, std::map<std::string, std::string>& entries) {
     const size_t magicLen = sizeof kMagic - 1;
-    if (text.compare(0, magicLen, kMagic) != 0) return false;
+    if (text.compare(0, magicLen, kMagic) != 0)
+        return false;
     size_t pos = magicLen;
     while (pos < text.size()) {
         size_t nameLen, valueLen;
-        if (!parseSize(text, pos, ' ', nameLen) || !parseSize(text, pos, '\n', valueLen)) return false;
-        if (text.size() - pos < nameLen + valueLen + 1 || text[pos + nameLen + valueLen] != '\n') return false;
+        if (!parseSize(text, pos, ' ', nameLen) || !parseSize(text, pos, '\n', valueLen))
+            return false;
+        if (text.size() - pos < nameLen + valueLen + 1 || text[pos + nameLen + valueLen] != '\n')
+            return false;
         entries[text.substr(pos, nameLen)] = text.substr(pos + nameLen, valueLen);
         pos += nameLen + valueLen + 1;
     }
@@ -60,8 +65,10 @@ bool writeAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         done += size_t(n);
     }
     return true;
@@ -70,7 +77,8 @@ bool writeAll(int fd, const std::string& data) {
 }  // namespace
 
 FileSecureStore::FileSecureStore(std::string folder) : folder_(std::move(folder)) {
-    if (!folder_.empty() && folder_.back() != '/') folder_ += '/';
+    if (!folder_.empty() && folder_.back() != '/')
+        folder_ += '/';
 }
 
 bool FileSecureStore::ensureFolderLocked() {
@@ -87,14 +95,17 @@ bool FileSecureStore::ensureFolderLocked() {
         log("SecureStore: %s is not a folder of this user; refusing to use it", path.c_str());
         return false;
     }
-    if ((st.st_mode & 0777) != 0700) ::chmod(path.c_str(), 0700);
+    if ((st.st_mode & 0777) != 0700)
+        ::chmod(path.c_str(), 0700);
     return true;
 }
 
 void FileSecureStore::loadLocked() {
-    if (loaded_) return;
+    if (loaded_)
+        return;
     loaded_ = true;
-    if (!ensureFolderLocked()) return;
+    if (!ensureFolderLocked())
+        return;
     // A write interrupted by a crash leaves its temporary file behind; the store file itself is whole.
     if (DIR* dir = ::opendir(folder_.c_str())) {
         while (dirent* e = ::readdir(dir)) {
@@ -106,14 +117,17 @@ void FileSecureStore::loadLocked() {
     }
     std::string path = filePath();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return;  // nothing stored yet
+    if (fd < 0)
+        return;  // nothing stored yet
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 0077) != 0) ::fchmod(fd, 0600);
+    if (::fstat(fd, &st) == 0 && (st.st_mode & 0077) != 0)
+        ::fchmod(fd, 0600);
     std::string text;
     char buffer[4096];
     ssize_t n;
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-        if (n > 0) text.append(buffer, size_t(n));
+        if (n > 0)
+            text.append(buffer, size_t(n));
     }
     ::close(fd);
     std::map<std::string, std::string> entries;
@@ -129,7 +143,8 @@ bool FileSecureStore::replaceFile(const std::string& tempPath, const std::string
 }
 
 bool FileSecureStore::writeLocked(const std::map<std::string, std::string>& entries) {
-    if (!ensureFolderLocked()) return false;
+    if (!ensureFolderLocked())
+        return false;
     std::string temp = folder_ + kTempPrefix + "XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // created 0600
     if (fd < 0) {
@@ -163,10 +178,12 @@ bool FileSecureStore::set(const std::string& name, const std::string& value) {
     std::lock_guard<std::mutex> lock(mutex_);
     loadLocked();
     auto it = entries_.find(name);
-    if (it != entries_.end() && it->second == value) return true;
+    if (it != entries_.end() && it->second == value)
+        return true;
     auto next = entries_;
     next[name] = value;
-    if (!writeLocked(next)) return false;
+    if (!writeLocked(next))
+        return false;
     entries_ = std::move(next);
     return true;
 }
@@ -174,10 +191,12 @@ bool FileSecureStore::set(const std::string& name, const std::string& value) {
 bool FileSecureStore::remove(const std::string& name) {
     std::lock_guard<std::mutex> lock(mutex_);
     loadLocked();
-    if (entries_.count(name) == 0) return true;
+    if (entries_.count(name) == 0)
+        return true;
     auto next = entries_;
     next.erase(name);
-    if (!writeLocked(next)) return false;
+    if (!writeLocked(next))
+        return false;
     entries_ = std::move(next);
     return true;
 }

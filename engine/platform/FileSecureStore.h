@@ -12,7 +12,7 @@ namespace engine {
 // same folder is written and synced, then renamed over the old one, so an interrupted write leaves the
 // previous contents whole. Values are never logged; a damaged file is reported without its contents.
 class FileSecureStore : public SecureStore {
-public:
+  public:
     explicit FileSecureStore(std::string folder);
 
     std::string get(const std::string& name) override;
@@ -22,11 +22,11 @@ public:
     const std::string& folder() const { return folder_; }
     std::string filePath() const { return folder_ + "credentials"; }
 
-protected:
+  protected:
     // The last step of a write: puts the synced temporary file in place of the store file.
     virtual bool replaceFile(const std::string& tempPath, const std::string& finalPath);
 
-private:
+  private:
     bool ensureFolderLocked();
     void loadLocked();
     bool writeLocked(const std::map<std::string, std::string>& entries);

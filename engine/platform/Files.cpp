@@ -16,7 +16,8 @@ namespace engine {
 namespace {
 
 std::string withSlash(std::string path) {
-    if (!path.empty() && path.back() != '/') path += '/';
+    if (!path.empty() && path.back() != '/')
+        path += '/';
     return path;
 }
 
@@ -36,16 +37,19 @@ std::vector<std::string> defaultSearchPaths() {
         size_t start = 0;
         while (start <= list.size()) {
             size_t end = list.find(':', start);
-            if (end == std::string::npos) end = list.size();
+            if (end == std::string::npos)
+                end = list.size();
             std::string one = list.substr(start, end - start);
-            if (!one.empty()) paths.push_back(withSlash(one));
+            if (!one.empty())
+                paths.push_back(withSlash(one));
             start = end + 1;
         }
     }
     std::string exe = Files::executableFolder();
     if (!exe.empty()) {
         for (const char* rel : {"assets/", "../assets/"}) {
-            if (isFolder(exe + rel)) paths.push_back(exe + rel);
+            if (isFolder(exe + rel))
+                paths.push_back(exe + rel);
         }
     }
     return paths;
@@ -93,7 +97,8 @@ Files::Files(std::vector<std::string> searchPaths, std::string writablePath) {
 std::shared_ptr<Files> Files::shared() {
     std::lock_guard<std::mutex> lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<Files>();
+    if (!slot)
+        slot = std::make_shared<Files>();
     return slot;
 }
 
@@ -125,12 +130,15 @@ void Files::addSearchPath(const std::string& path, bool front) {
 }
 
 std::string Files::fullPathFor(const std::string& name) const {
-    if (name.empty() || name.find('\0') != std::string::npos) return {};
+    if (name.empty() || name.find('\0') != std::string::npos)
+        return {};
     struct stat st {};
-    if (name.front() == '/') return statRegular(name, st) ? name : std::string();
+    if (name.front() == '/')
+        return statRegular(name, st) ? name : std::string();
     for (const auto& folder : searchPaths()) {
         std::string candidate = folder + name;
-        if (statRegular(candidate, st)) return candidate;
+        if (statRegular(candidate, st))
+            return candidate;
     }
     return {};
 }
@@ -154,21 +162,26 @@ void Files::setWritablePath(const std::string& path) {
 
 std::vector<char> Files::readBytes(const std::string& pathOrName) const {
     std::string path = fullPathFor(pathOrName);
-    if (path.empty()) return {};
+    if (path.empty())
+        return {};
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
+    if (fd < 0)
+        return {};
     std::vector<char> data;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(size_t(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        data.reserve(size_t(st.st_size));
     char buffer[64 * 1024];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n < 0) {
             data.clear();
             break;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         data.insert(data.end(), buffer, buffer + n);
     }
     ::close(fd);
@@ -181,7 +194,8 @@ std::string Files::readText(const std::string& pathOrName) const {
 }
 
 bool Files::writeBytes(const std::string& path, const void* data, size_t size) const {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return false;
     std::string tmp = path + ".tmp.XXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
@@ -193,7 +207,8 @@ bool Files::writeBytes(const std::string& path, const void* data, size_t size) c
     bool ok = true;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             ok = false;
             break;
@@ -203,13 +218,16 @@ bool Files::writeBytes(const std::string& path, const void* data, size_t size) c
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) == 0)
+        return true;
     log("Files: cannot write %s: %s", path.c_str(), std::strerror(errno));
     ::unlink(tmp.c_str());
     return false;
 }
 
-bool Files::exists(const std::string& pathOrName) const { return !fullPathFor(pathOrName).empty(); }
+bool Files::exists(const std::string& pathOrName) const {
+    return !fullPathFor(pathOrName).empty();
+}
 
 bool Files::existsNotEmpty(const std::string& pathOrName) const {
     std::string path = fullPathFor(pathOrName);
@@ -218,12 +236,14 @@ bool Files::existsNotEmpty(const std::string& pathOrName) const {
 }
 
 bool Files::remove(const std::string& path) const {
-    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return false;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool Files::isPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == "..")
+        return false;
     return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
@@ -236,14 +256,17 @@ std::string Files::safeJoin(const std::string& folder, const std::string& name) 
 }
 
 bool Files::makeFolders(const std::string& path, unsigned mode) {
-    if (path.empty()) return false;
+    if (path.empty())
+        return false;
     std::string partial;
     size_t pos = 0;
     while (pos != std::string::npos) {
         pos = path.find('/', pos + 1);
         partial = path.substr(0, pos);
-        if (partial.empty() || isFolder(partial)) continue;
-        if (::mkdir(partial.c_str(), mode) != 0 && errno != EEXIST) return false;
+        if (partial.empty() || isFolder(partial))
+            continue;
+        if (::mkdir(partial.c_str(), mode) != 0 && errno != EEXIST)
+            return false;
     }
     return isFolder(path);
 }
@@ -251,7 +274,8 @@ bool Files::makeFolders(const std::string& path, unsigned mode) {
 std::string Files::executableFolder() {
     char buffer[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return {};
+    if (n <= 0)
+        return {};
     std::string exe(buffer, size_t(n));
     size_t slash = exe.rfind('/');
     return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);

@@ -15,7 +15,7 @@ namespace engine {
 //
 // Every member is safe to call from any thread.
 class Files {
-public:
+  public:
     Files();  // default search paths and writable folder
     Files(std::vector<std::string> searchPaths, std::string writablePath);
     virtual ~Files() = default;
@@ -68,7 +68,7 @@ public:
     // The folder of the running executable, with a trailing '/'.
     static std::string executableFolder();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> searchPaths_;  // each with a trailing '/'
     std::string writablePath_;              // with a trailing '/'

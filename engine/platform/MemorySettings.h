@@ -12,7 +12,7 @@ namespace engine {
 // fallback when no database can be opened at all. Values are kept as text: a bool as "true"/"false", an
 // int in decimal, so a value written as one kind reads sensibly as another.
 class MemorySettings : public Settings {
-public:
+  public:
     bool getBool(const std::string& key, bool defaultValue = false) override;
     int getInt(const std::string& key, int defaultValue = 0) override;
     std::string getString(const std::string& key, const std::string& defaultValue = {}) override;
@@ -26,7 +26,7 @@ public:
     // Every stored value as text, by key.
     std::map<std::string, std::string> values() const;
 
-protected:
+  protected:
     // Called with mutex_ held after each change; an empty value means the key was removed.
     virtual void changed(const std::string& key, const std::optional<std::string>& value);
     void put(const std::string& key, std::optional<std::string> value);

@@ -22,7 +22,8 @@ std::shared_ptr<SecureStore>& sharedSlot() {
 std::shared_ptr<SecureStore> SecureStore::shared() {
     std::lock_guard<std::mutex> lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<FileSecureStore>(Files::shared()->writablePath() + "secure");
+    if (!slot)
+        slot = std::make_shared<FileSecureStore>(Files::shared()->writablePath() + "secure");
     return slot;
 }
 

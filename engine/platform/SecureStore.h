@@ -13,7 +13,7 @@ namespace engine {
 // The process-wide store is a FileSecureStore in Files::shared()->writablePath() + "secure/"; tests
 // install one on a temporary folder (testkit::TestEnvironment does that).
 class SecureStore {
-public:
+  public:
     virtual ~SecureStore() = default;
 
     // The text stored under the name; empty when there is none.

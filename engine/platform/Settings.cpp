@@ -22,7 +22,8 @@ std::shared_ptr<Settings>& sharedSlot() {
 std::shared_ptr<Settings> Settings::shared() {
     std::lock_guard<std::mutex> lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<SqliteSettings>(Files::shared()->writablePath() + "settings.db");
+    if (!slot)
+        slot = std::make_shared<SqliteSettings>(Files::shared()->writablePath() + "settings.db");
     return slot;
 }
 

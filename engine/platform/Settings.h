@@ -15,7 +15,7 @@ namespace engine {
 // The process-wide store is a SqliteSettings in Files::shared()->writablePath(); tests install a store on
 // a temporary folder (testkit::TestEnvironment does that) or a RecordingSettings.
 class Settings {
-public:
+  public:
     virtual ~Settings() = default;
 
     virtual bool getBool(const std::string& key, bool defaultValue = false) = 0;

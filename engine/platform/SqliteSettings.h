@@ -15,7 +15,7 @@ namespace engine {
 // replaced by a fresh one; when no database can be opened at all the store keeps working in memory and
 // flush() reports false.
 class SqliteSettings : public MemorySettings {
-public:
+  public:
     explicit SqliteSettings(std::string path);
     ~SqliteSettings() override;
     SqliteSettings(const SqliteSettings&) = delete;
@@ -29,10 +29,11 @@ public:
     // Whether a database is open (false: the store lives in memory only).
     bool isOpen() const;
 
-protected:
+  protected:
     void changed(const std::string& key, const std::optional<std::string>& value) override;
 
-private:
+  private:
+    // "Locked": dbMutex_ is held (loadLocked also needs mutex_).
     bool openLocked();
     bool loadLocked();
     void closeLocked();
@@ -40,7 +41,8 @@ private:
     bool writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error);
 
     std::string path_;
-    sqlite3* db_ = nullptr;                                     // guarded by mutex_
+    mutable std::mutex dbMutex_;                               // taken before mutex_ when both are needed
+    sqlite3* db_ = nullptr;                                    // guarded by dbMutex_
     std::map<std::string, std::optional<std::string>> dirty_;  // guarded by mutex_
 };
 

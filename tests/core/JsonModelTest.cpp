@@ -41,8 +41,8 @@ TEST(JsonModel, ConvertToAnotherKindReplacesTheValueWithTheDefault) {
 }
 
 TEST(JsonModel, CastToRefusesEveryOtherKind) {
-    const json::UnknownElement kinds[] = {json::Object(), json::Array(), json::Number(1), json::String("s"),
-                                          json::Boolean(true), json::Null()};
+    const json::UnknownElement kinds[] = {json::Object(),    json::Array(),       json::Number(1),
+                                          json::String("s"), json::Boolean(true), json::Null()};
     for (size_t i = 0; i < std::size(kinds); ++i) {
         SCOPED_TRACE(i);
         const json::UnknownElement& e = kinds[i];
@@ -105,7 +105,8 @@ TEST(JsonModel, EqualityFollowsKindValueAndOrder) {
         {"no tolerance", json::Number(0.1 + 0.2), json::Number(0.3), false},
         {"string 1 and number 1", json::String("1"), json::Number(1), false},
         {"strings differ in case", json::String("a"), json::String("A"), false},
-        {"strings with NUL", json::String(std::string("a\0b", 3)), json::String(std::string("a\0c", 3)), false},
+        {"strings with NUL", json::String(std::string("a\0b", 3)), json::String(std::string("a\0c", 3)),
+         false},
         {"null and null", json::Null(), json::UnknownElement(), true},
         {"null and false", json::Null(), json::Boolean(false), false},
         {"booleans", json::Boolean(true), json::Boolean(true), true},
@@ -169,8 +170,8 @@ TEST(JsonModel, VisitorsSeeExactlyTheKindHeld) {
         void Visit(const json::Boolean&) override { seen += "boolean "; }
         void Visit(const json::Null&) override { seen += "null "; }
     } recorder;
-    const json::UnknownElement kinds[] = {json::Array(), json::Object(), json::Number(1), json::String("s"),
-                                          json::Boolean(true), json::Null()};
+    const json::UnknownElement kinds[] = {json::Array(),     json::Object(),      json::Number(1),
+                                          json::String("s"), json::Boolean(true), json::Null()};
     for (const auto& e : kinds) e.Accept(recorder);
     EXPECT_EQ(recorder.seen, "array object number string boolean null ");
 }

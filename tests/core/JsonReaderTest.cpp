@@ -74,7 +74,8 @@ TEST(JsonReader, ReportsEveryErrorWithItsMessageAndLocation) {
         {"{} x", true, "scan", "Unexpected character in stream: x", at(0, 3, 3), at(0, 3, 3)},
         {"{\"a\":1,}", true, "parse", "Unexpected token: }", at(0, 7, 7), at(0, 8, 8)},
         {"[1,]", false, "parse", "Unexpected token: ]", at(0, 3, 3), at(0, 4, 4)},
-        {"{\"id\":1,\"id\":2}", true, "parse", "Duplicate object member token: id", at(0, 8, 8), at(0, 12, 12)},
+        {"{\"id\":1,\"id\":2}", true, "parse", "Duplicate object member token: id", at(0, 8, 8),
+         at(0, 12, 12)},
         {"tru", true, "scan", "Expected string: true", at(0, 3, 3), at(0, 3, 3)},
         {"[fals]", false, "scan", "Expected string: false", at(0, 6, 6), at(0, 6, 6)},  // "]" was taken
         {"nulls", true, "scan", "Unexpected character in stream: s", at(0, 4, 4), at(0, 4, 4)},
@@ -85,12 +86,16 @@ TEST(JsonReader, ReportsEveryErrorWithItsMessageAndLocation) {
         {"[1-2]", false, "parse", "Unexpected character in NUMBER token: -", at(0, 1, 1), at(0, 4, 4)},
         {"[+1]", false, "scan", "Unexpected character in stream: +", at(0, 1, 1), at(0, 1, 1)},
         {"[.5]", false, "scan", "Unexpected character in stream: .", at(0, 1, 1), at(0, 1, 1)},
-        {"[\"\\x\"]", false, "scan", "Unrecognized escape sequence found in string: \\x", at(0, 4, 4), at(0, 4, 4)},
-        {"[\"\\u12\"]", false, "scan", "Unrecognized escape sequence found in string: \\u", at(0, 4, 4), at(0, 4, 4)},
+        {"[\"\\x\"]", false, "scan", "Unrecognized escape sequence found in string: \\x", at(0, 4, 4),
+         at(0, 4, 4)},
+        {"[\"\\u12\"]", false, "scan", "Unrecognized escape sequence found in string: \\u", at(0, 4, 4),
+         at(0, 4, 4)},
         {"[\"\\u12G4\"]", false, "scan", "Unrecognized escape sequence found in string: \\u", at(0, 4, 4),
          at(0, 4, 4)},
-        {"[\"\\u", false, "scan", "Unrecognized escape sequence found in string: \\u", at(0, 4, 4), at(0, 4, 4)},
-        {"[\"\\\n\"]", false, "scan", "Unrecognized escape sequence found in string: \\\n", at(1, 0, 4), at(1, 0, 4)},
+        {"[\"\\u", false, "scan", "Unrecognized escape sequence found in string: \\u", at(0, 4, 4),
+         at(0, 4, 4)},
+        {"[\"\\\n\"]", false, "scan", "Unrecognized escape sequence found in string: \\\n", at(1, 0, 4),
+         at(1, 0, 4)},
         {"[\"abc", false, "scan", "Expected string: \"", at(0, 5, 5), at(0, 5, 5)},
         {"[\"ab\\", false, "scan", "Expected string: \"", at(0, 5, 5), at(0, 5, 5)},
         {"{\n\n#}", true, "scan", "Unexpected character in stream: #", at(2, 0, 3), at(2, 0, 3)},
@@ -138,11 +143,23 @@ TEST(JsonReader, ConvertsNumbersLikeTheStreamExtraction) {
         const char* text;
         double value;
     } cases[] = {
-        {"-5", -5},          {"01", 1},          {"1.5e3", 1500},      {"-", 0},
-        {"1e", 0},           {"2e+", 0},         {"-.5", -0.5},        {"5.", 5},
-        {"1E-2", 0.01},      {"0", 0},           {"-0", 0},            {"1e400", DBL_MAX},
-        {"-1e400", -DBL_MAX}, {"1e-400", 0},     {"4.9406564584124654e-324", 4.9406564584124654e-324},
-        {"1.7976931348623157e308", DBL_MAX},     {"123456789012345678901234567890", 1.2345678901234568e29},
+        {"-5", -5},
+        {"01", 1},
+        {"1.5e3", 1500},
+        {"-", 0},
+        {"1e", 0},
+        {"2e+", 0},
+        {"-.5", -0.5},
+        {"5.", 5},
+        {"1E-2", 0.01},
+        {"0", 0},
+        {"-0", 0},
+        {"1e400", DBL_MAX},
+        {"-1e400", -DBL_MAX},
+        {"1e-400", 0},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324},
+        {"1.7976931348623157e308", DBL_MAX},
+        {"123456789012345678901234567890", 1.2345678901234568e29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -158,15 +175,17 @@ TEST(JsonReader, NumbersAgreeWithTheStreamOnRandomTexts) {
     for (int i = 0; i < 20000; ++i) {
         std::string text(1, "-0123456789"[random() % 11]);
         for (size_t n = random() % 10; n > 0; --n) text += alphabet[random() % (i % 2 ? 5 : alphabet.size())];
-        if (i % 2) std::replace(text.begin() + 1, text.end(), '4', 'e');  // more exponents
+        if (i % 2)
+            std::replace(text.begin() + 1, text.end(), '4', 'e');  // more exponents
 
         std::istringstream stream(text);
         stream.imbue(std::locale::classic());
         std::ios_base::iostate state = std::ios_base::goodbit;
         double expected = 0;
-        std::istreambuf_iterator<char> rest = std::use_facet<std::num_get<char>>(std::locale::classic())
-                                                  .get(std::istreambuf_iterator<char>(stream),
-                                                       std::istreambuf_iterator<char>(), stream, state, expected);
+        std::istreambuf_iterator<char> rest =
+            std::use_facet<std::num_get<char>>(std::locale::classic())
+                .get(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>(), stream, state,
+                     expected);
         size_t used = text.size() - std::distance(rest, std::istreambuf_iterator<char>());
 
         SCOPED_TRACE(text);
@@ -175,7 +194,8 @@ TEST(JsonReader, NumbersAgreeWithTheStreamOnRandomTexts) {
             EXPECT_EQ(got.message, std::string("Unexpected character in NUMBER token: ") + text[used]);
         } else {
             ASSERT_EQ(got.kind, "ok");
-            if (state & std::ios_base::failbit && std::abs(expected) != DBL_MAX) expected = 0;
+            if (state & std::ios_base::failbit && std::abs(expected) != DBL_MAX)
+                expected = 0;
             EXPECT_EQ(arrayOf("[" + text + "]")[0].CastTo<json::Number>().Value(), expected);
         }
     }
@@ -196,11 +216,14 @@ TEST(JsonReader, DecodesEscapes) {
         {R"(["\ud83d"])", "\xEF\xBF\xBD"},
         {R"(["\ude00"])", "\xEF\xBF\xBD"},
         {R"(["\ud83dx"])", "\xEF\xBF\xBDx"},
-        {R"(["\ud83d\u0041"])", "\xEF\xBF\xBD" "A"},
+        {R"(["\ud83d\u0041"])",
+         "\xEF\xBF\xBD"
+         "A"},
         {R"(["\ud83d\ud83d\ude00"])", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
         {R"(["\ude00\ud83d"])", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         // Bytes other than the quote and the backslash are taken as they are.
-        {std::string("[\"tab\tline\nnul\0\x01\xff\xc3\"]", 20), std::string("tab\tline\nnul\0\x01\xff\xc3", 16)},
+        {std::string("[\"tab\tline\nnul\0\x01\xff\xc3\"]", 20),
+         std::string("tab\tline\nnul\0\x01\xff\xc3", 16)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text));
@@ -215,7 +238,8 @@ TEST(JsonReader, ManyEscapedStringsKeepTheirOwnText) {
     text += "]";
     json::Array array = arrayOf(text);
     ASSERT_EQ(array.Size(), 200u);
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(array[i].CastTo<json::String>().Value(), std::to_string(i) + "\n\xC3\xA9");
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(array[i].CastTo<json::String>().Value(), std::to_string(i) + "\n\xC3\xA9");
 }
 
 TEST(JsonReader, RefusesNestingPastTheLimitWithoutCrashing) {

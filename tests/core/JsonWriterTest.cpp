@@ -104,8 +104,12 @@ TEST(JsonWriter, IgnoresTheStreamsFormatAndLeavesPrecisionTwenty) {
 
 TEST(JsonWriter, WriteThenReadGivesAnEqualDocument) {
     json::Object edges;
-    const double numbers[] = {0,       -0.0,    1,       -1,      0.1,    1.0 / 3,  DBL_MAX,
-                              -DBL_MAX, DBL_MIN, 4.9406564584124654e-324, 1e21,   9007199254740993.0,
+    const double numbers[] = {0,       -0.0,
+                              1,       -1,
+                              0.1,     1.0 / 3,
+                              DBL_MAX, -DBL_MAX,
+                              DBL_MIN, 4.9406564584124654e-324,
+                              1e21,    9007199254740993.0,
                               123.456, 1e-300};
     for (double n : numbers) edges["numbers"].ConvertTo<json::Array>().Insert(json::Number(n));
     edges["nul inside"] = json::String(std::string("a\0b\0", 4));
@@ -134,7 +138,8 @@ TEST(JsonWriter, WriteThenReadGivesAnEqualDocument) {
 
     const json::UnknownElement documents[] = {
         edges,
-        objectOf(R"({"status":"success","players":[{"id":"1","accounts":[{"type":"Spending","balance":"12.50"}]}]})"),
+        objectOf(
+            R"({"status":"success","players":[{"id":"1","accounts":[{"type":"Spending","balance":"12.50"}]}]})"),
         deep,
     };
     for (const json::UnknownElement& document : documents) {

@@ -17,9 +17,18 @@ TEST(Files, SafeJoinRefusesNamesThatLeaveTheFolder) {
         bool accepted;
     };
     const Case cases[] = {
-        {"badge.jpg", true},        {"avatar.png?v=2", true}, {".png", true},          {"..png", true},
-        {"", false},                {".", false},             {"..", false},           {"../x", false},
-        {"a/b", false},             {"/etc/passwd", false},   {"..\\x", false},        {"x/", false},
+        {"badge.jpg", true},
+        {"avatar.png?v=2", true},
+        {".png", true},
+        {"..png", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"a/b", false},
+        {"/etc/passwd", false},
+        {"..\\x", false},
+        {"x/", false},
         {std::string("a\0b", 3), false},
     };
     for (const auto& c : cases) {
@@ -103,6 +112,27 @@ TEST(Files, TestEnvironmentInstallsAndRestoresTheSharedInstance) {
         EXPECT_EQ(engine::Files::shared()->writablePath(), env.writable());
     }
     EXPECT_EQ(engine::Files::shared(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Files, DefaultSearchPathsComeFromCoinwickAssetsInOrder) {
+    testkit::TempFolder tmp;
+    const char* old = std::getenv("COINWICK_ASSETS");
+    std::string saved = old ? old : "";
+    ::setenv("COINWICK_ASSETS", (tmp.path() + "generated::" + tmp.path() + "source/").c_str(), 1);
+    engine::Files files;
+    auto paths = files.searchPaths();
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[0], tmp.path() + "generated/");
+    EXPECT_EQ(paths[1], tmp.path() + "source/");
+    if (old) {
+        ::setenv("COINWICK_ASSETS", saved.c_str(), 1);
+    } else {
+        ::unsetenv("COINWICK_ASSETS");
+    }
 }
 
 }  // namespace

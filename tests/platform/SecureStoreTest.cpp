@@ -22,7 +22,8 @@ std::vector<std::string> filesIn(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* d = ::opendir(folder.c_str())) {
         while (dirent* e = ::readdir(d)) {
-            if (e->d_name[0] != '.') names.emplace_back(e->d_name);
+            if (e->d_name[0] != '.')
+                names.emplace_back(e->d_name);
         }
         ::closedir(d);
     }
@@ -42,7 +43,8 @@ TEST(SecureStore, KeepsSecretsInItsOwnPrivateFileAndNeverLogsThem) {
     EXPECT_EQ(modeOf(folder + "/credentials"), 0600u);
     EXPECT_EQ(filesIn(folder), std::vector<std::string>{"credentials"});
     engine::Settings::shared()->flush();
-    EXPECT_EQ(engine::Files::shared()->readText(env.writable() + "settings.db").find("5f4dcc3b"), std::string::npos);
+    EXPECT_EQ(engine::Files::shared()->readText(env.writable() + "settings.db").find("5f4dcc3b"),
+              std::string::npos);
 
     env.reopenStores();
     auto again = engine::SecureStore::shared();
@@ -71,10 +73,10 @@ TEST(SecureStore, TightensLooseFolderAndFilePermissions) {
 
 // Stops the process between writing the new file and putting it in place, as a crash would.
 class CrashingStore : public engine::FileSecureStore {
-public:
+  public:
     using FileSecureStore::FileSecureStore;
 
-protected:
+  protected:
     bool replaceFile(const std::string&, const std::string&) override { ::_exit(3); }
 };
 

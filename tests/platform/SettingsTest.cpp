@@ -63,7 +63,8 @@ TEST(Settings, ConcurrentWritersLoseNothing) {
     auto writer = [&](const std::string& prefix) {
         for (int i = 0; i < kPerThread; ++i) {
             s->setInt(prefix + std::to_string(i), i);
-            if (i % 50 == 0) s->flush();
+            if (i % 50 == 0)
+                s->flush();
             (void)s->getInt(prefix + "0");
         }
         s->flush();

@@ -5,7 +5,7 @@ namespace testkit {
 
 // A fresh folder under $TMPDIR (or /tmp), removed with everything in it when the object goes away.
 class TempFolder {
-public:
+  public:
     explicit TempFolder(const std::string& prefix = "coinwick");
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -20,7 +20,7 @@ public:
 
     static void removeTree(const std::string& path);
 
-private:
+  private:
     std::string path_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/SqliteSettings.h"
+#include "support/TestCertificates.h"
 
 namespace testkit {
 TestEnvironment::TestEnvironment() : folder_("coinwick-test") {
@@ -12,14 +13,19 @@ TestEnvironment::TestEnvironment() : folder_("coinwick-test") {
     paths.insert(paths.end(), previousPaths.begin(), previousPaths.end());
     files_ = std::make_shared<engine::Files>(paths, writable());
     previousFiles_ = engine::Files::install(files_);
-    previousSettings_ = engine::Settings::install(std::make_shared<engine::SqliteSettings>(writable() + "settings.db"));
-    previousSecure_ = engine::SecureStore::install(std::make_shared<engine::FileSecureStore>(writable() + "secure"));
+    previousSettings_ =
+        engine::Settings::install(std::make_shared<engine::SqliteSettings>(writable() + "settings.db"));
+    previousSecure_ =
+        engine::SecureStore::install(std::make_shared<engine::FileSecureStore>(writable() + "secure"));
+    previousHttp_ = engine::HttpClient::install(std::make_shared<engine::HttpClient>());
+    writeAsset("cacert.der", TestCertificates::shared().caDer);
 }
 
 TestEnvironment::~TestEnvironment() {
     engine::Settings::install(previousSettings_);
     engine::SecureStore::install(previousSecure_);
     engine::Files::install(previousFiles_);
+    engine::HttpClient::install(previousHttp_);
 }
 
 std::string TestEnvironment::writeAsset(const std::string& name, const std::string& bytes) const {
@@ -27,7 +33,8 @@ std::string TestEnvironment::writeAsset(const std::string& name, const std::stri
 }
 
 void TestEnvironment::reopenStores(bool dropUnflushed) {
-    if (auto old = std::dynamic_pointer_cast<engine::SqliteSettings>(engine::Settings::shared()); old && dropUnflushed) {
+    if (auto old = std::dynamic_pointer_cast<engine::SqliteSettings>(engine::Settings::shared());
+        old && dropUnflushed) {
         old->discardUnflushed();
     }
     engine::Settings::install(std::make_shared<engine::SqliteSettings>(writable() + "settings.db"));

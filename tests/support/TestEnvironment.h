@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/Settings.h"
 #include "support/TempFolder.h"
@@ -13,16 +14,18 @@ namespace testkit {
 // ones back afterwards:
 //   - Files: search paths = assets() first, then the ones installed before; writable folder = writable();
 //   - Settings: a SqliteSettings in writable() ("settings.db");
-//   - SecureStore: a FileSecureStore in writable() + "secure/".
+//   - SecureStore: a FileSecureStore in writable() + "secure/";
+//   - HttpClient: a fresh client (default time-outs, no kept connections);
+//   - assets() holds "cacert.der", the CA of the loopback TestService, so the transport trusts it.
 //
 //   TEST(Login, SurvivesRestart) {
 //       testkit::TestEnvironment env;
-//       env.writeAsset("cacert.der", service.caDer());
+//       testkit::TestService service;
 //       ... engine::Settings::shared() and engine::SecureStore::shared() are the temporary ones ...
 //       env.reopenStores();   // as if the app had restarted (unflushed settings are dropped)
 //   }
 class TestEnvironment {
-public:
+  public:
     TestEnvironment();
     ~TestEnvironment();
     TestEnvironment(const TestEnvironment&) = delete;
@@ -42,12 +45,13 @@ public:
 
     std::shared_ptr<engine::Files> files() const { return files_; }
 
-private:
+  private:
     TempFolder folder_;
     std::shared_ptr<engine::Files> files_;
     std::shared_ptr<engine::Files> previousFiles_;
     std::shared_ptr<engine::Settings> previousSettings_;
     std::shared_ptr<engine::SecureStore> previousSecure_;
+    std::shared_ptr<engine::HttpClient> previousHttp_;
 };
 
 }  // namespace testkit
