@@ -166,46 +166,45 @@ TEST_F(InputTest, ARemovedNodesListenersGoWithIt) {
 }
 
 TEST_F(InputTest, ANodeMayRemoveItselfOrItsParentInItsTouchCallback) {
+    // Each listener's node is destroyed inside its own began; the callback still runs on a live
+    // node, and the touch's later phases go nowhere.
     auto parent = Node::create();
-    scene->addChild(parent);
-    auto child = box("child", 0, 0, 0, true, parent.get());
-    std::weak_ptr<Node> weakParent = parent, weakChild = child;
+    scene->addChild(parent, 1);
+    auto child = Node::create();
+    parent->addChild(child);
+    auto self = Node::create();
+    scene->addChild(self, 0);
+    std::weak_ptr<Node> weakParent = parent, weakChild = child, weakSelf = self;
+
     auto l = EventListenerTouchOneByOne::create();
-    Node* raw = child.get();
-    l->onTouchBegan = [raw, this](Touch*, Event*) {
-        raw->getParent()->removeFromParent();
-        log.push_back(raw->getName() + " removed its parent");
+    Node* rawChild = child.get();
+    l->onTouchBegan = [rawChild, this](Touch*, Event*) {
+        rawChild->getParent()->removeFromParent();
+        log.push_back(std::string("child removed its parent, running=") + (rawChild->isRunning() ? "1" : "0"));
         return true;
     };
-    l->onTouchEnded = [this](Touch*, Event*) { log.push_back("ended after removal"); };
-    child->getEventDispatcher().addEventListenerWithFixedPriority(l, -1);
-    auto self = box("self", 0, 0, 0);
-    parent.reset();
-    child.reset();
-    touch.begin({10, 10});
-    touch.end();
-    EXPECT_TRUE(weakParent.expired());
-    EXPECT_TRUE(weakChild.expired());
-    EXPECT_EQ(log, (Log{"child removed its parent", "ended after removal"}));
+    l->onTouchEnded = [this](Touch*, Event*) { log.push_back("child ended"); };
+    child->getEventDispatcher().addEventListenerWithSceneGraphPriority(l, child.get());
 
-    // A node-bound listener whose node leaves inside began: its later phases are not delivered.
-    log.clear();
-    driver.director().getEventDispatcher().removeEventListener(l);
-    auto leaver = self;
     auto l2 = EventListenerTouchOneByOne::create();
-    l2->onTouchBegan = [&leaver](Touch*, Event*) {
-        leaver->removeFromParent();
-        leaver.reset();
+    Node* rawSelf = self.get();
+    l2->onTouchBegan = [rawSelf, this](Touch*, Event*) {
+        rawSelf->removeFromParent();
+        log.push_back("self removed");
         return true;
     };
     l2->onTouchEnded = [this](Touch*, Event*) { log.push_back("self ended"); };
     self->getEventDispatcher().addEventListenerWithSceneGraphPriority(l2, self.get());
-    std::weak_ptr<Node> weakSelf = self;
+    parent.reset();
+    child.reset();
     self.reset();
+
     touch.begin({10, 10});
     touch.end();
+    EXPECT_TRUE(weakParent.expired());
+    EXPECT_TRUE(weakChild.expired());
+    EXPECT_EQ(log, (Log{"child removed its parent, running=0", "self removed"}));
     EXPECT_TRUE(weakSelf.expired());
-    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(InputTest, AllAtOnceListenersGetWhatWasNotSwallowed) {

@@ -23,11 +23,14 @@ void TouchInjector::move(const engine::Vec2& to, int id) {
     dispatcher().handleTouchesMoved({{id, to}});
 }
 
-void TouchInjector::end(int id) { end(last_[id], id); }
+void TouchInjector::end(int id) {
+    engine::Vec2 at = last_[id];
+    end(at, id);
+}
 
 void TouchInjector::end(const engine::Vec2& at, int id) {
-    last_.erase(id);
     dispatcher().handleTouchesEnded({{id, at}});
+    last_.erase(id);
 }
 
 void TouchInjector::cancel(int id) {
