@@ -17,6 +17,7 @@
 #include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
 #include "api/PlayerLessonData.h"
+#include "api/RequestProgress.h"
 #include "api/ClosetItemData.h"
 #include "api/SubOwnerData.h"
 #include "api/TransactionData.h"
@@ -142,6 +143,7 @@ std::shared_ptr<DataManager> DataManager::getInstance() {
         }
     }
     if (!manager) return nullptr;
+    if (created) installProgressSink();
     manager->onEngineThread([created](DataManager& self) {
         if (created && !self.getParent()) {
             if (auto scene = engine::Director::getInstance()->getRunningScene()) {
@@ -164,6 +166,22 @@ void DataManager::moveIntoScene(const std::shared_ptr<engine::Scene>& scene) {
     manager->scheduleCheckState();
 }
 
+void DataManager::installProgressSink() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto current = [] {
+            std::lock_guard<std::mutex> lock(instanceMutex());
+            return instanceSlot();
+        };
+        RequestProgress::install({[current] {
+                                      if (auto manager = current()) manager->completeLoadBarTask();
+                                  },
+                                  [current](const std::string& text) {
+                                      if (auto manager = current()) manager->setThinkerText(text);
+                                  }});
+    });
+}
+
 void DataManager::setInstance(std::shared_ptr<DataManager> manager) {
     std::shared_ptr<DataManager> old;
     {
@@ -171,6 +189,7 @@ void DataManager::setInstance(std::shared_ptr<DataManager> manager) {
         old = std::move(instanceSlot());
         instanceSlot() = std::move(manager);
     }
+    installProgressSink();
     if (old && old != instanceSlot()) old->removeFromParentAndCleanup(true);
 }
 
@@ -309,7 +328,7 @@ void DataManager::refreshCurrentLogin() {
         auto login = getCurrentLogin();
         if (!login) return;
         actionQueue_.push_front(
-            DataQueueItem(signInAction_, {login->getSignInName(), login->getPasswordDigest(), login->getDevice()}, 0));
+            DataQueueItem(signInAction_, {login->email, login->md5Password, login->device}, 0));
     }
     managerState_.store(kReady, std::memory_order_release);
     scheduleCheckState();
@@ -625,7 +644,11 @@ void DataManager::setALAccounts(RecordList<ALAccountData> accounts) {
 
 void DataManager::queueDeleteAll() { queueDataAction(DM_ACTION(deleteAll), {}, 0); }
 
-void DataManager::eraseStoredLogin() { LoginData::eraseSavedLogin(); }
+void DataManager::eraseStoredLogin() {
+    LoginData erased("none", "none", "", "none");
+    erased.userid = "none";
+    if (!erased.save()) engine::log("DM: the saved login could not be erased");
+}
 
 void DataManager::deleteAll(std::vector<std::string>) {
     eraseStoredLogin();
@@ -1306,8 +1329,35 @@ void DataManager::resetIndicator() {
     }
 }
 
-// TEMP until LoginData lands
+// ---------------------------------------------------------------------------------------------
+// Fixed actions
+
 void DataManager::login(std::vector<std::string> params) {
+    auto current = getCurrentLogin();
+    if (current && !params.empty() && params[0] != current->email) {
+        // Another user: sign the old one out first, then sign in again with the same values.
+        queueDeleteAll();
+        queueDataAction(DM_ACTION(login), params, 1);
+        return succeed();
+    }
     if (!requireParams(params, 3)) return;
+    setLoadBarTasks(8);
+    onEngineThread([](DataManager& self) { self.loadBar_->setVisible(self.thinker_->isVisible()); });
+    engine::log("DM: Logging in from device %s", params[2].c_str());
+    setThinkerText("Logging in...");
+    auto record = std::make_shared<LoginData>(params[0], params[1], params[2]);
+    if (!record->load()) return failWith(*record, kErrorText | kCode | kResponse);
+    engine::log("Login Successful!");
+    if (!publishLogin(record)) return;
+    if (!record->save()) engine::log("DM: the login could not be saved");
+    completeLoadBarTask();
+    succeedWith(*record, kExecutionTime | kResponse);
+}
+
+// TEMP until the family records land
+void DataManager::updateGame(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, 4)) return;
     fail("TEMP");
 }
+
+void DataManager::updateAchievements(const std::string&) {}

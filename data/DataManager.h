@@ -221,6 +221,11 @@ public:
     // ---- Fixed actions ----
     void login(std::vector<std::string> params);
 
+    // ---- Game data and achievements ----
+    virtual void updateGame(std::vector<std::string> params);
+    // Files the achievements text of an answer (a JSON array) as newly earned; no state change.
+    virtual void updateAchievements(const std::string& text);
+
 protected:
 
     // ---- The action contract ----
@@ -270,6 +275,7 @@ private:
     struct Run;
     static thread_local Run* currentRun_;
 
+    static void installProgressSink();
     void runAction(const DataQueueItem& item, uint64_t generation);
     void finish(int state);
     void announceAchievements();
