@@ -23,10 +23,7 @@ std::shared_ptr<GameData> pointsDatum(const std::string& value) {
 }
 
 std::shared_ptr<PlayerAchievementData> achievement(const std::string& id, const std::string& reward) {
-    auto a = std::make_shared<PlayerAchievementData>();
-    a->id = id;
-    a->reward = reward;
-    return a;
+    return makeAchievement(id, reward);
 }
 
 }  // namespace

@@ -8,13 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "api/ClosetItemData.h"
+#include "api/CWResourceData.h"
 #include "api/LoginData.h"
+#include "api/PlayerAchievementData.h"
+#include "api/SubOwnerData.h"
+#include "core/json/Elements.h"
 #include "api/PlayerData.h"
 #include "data/DataManager.h"
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
+#include "support/TestEnvironment.h"
 
 namespace datakit {
 
@@ -134,6 +140,33 @@ inline std::shared_ptr<LoginData> makeLogin(const std::string& user = "parent@ex
     return std::make_shared<LoginData>(user, digest, device);
 }
 
+inline std::shared_ptr<PlayerAchievementData> makeAchievement(const std::string& id, const std::string& reward) {
+    auto a = std::make_shared<PlayerAchievementData>(json::Object());
+    a->id = id;
+    a->reward = reward;
+    return a;
+}
+
+inline std::shared_ptr<ClosetItemData> makeClosetItem(const std::string& id, const std::string& type = "Hat") {
+    auto item = std::make_shared<ClosetItemData>(json::Object());
+    item->id = id;
+    item->item_type = type;
+    return item;
+}
+
+inline std::shared_ptr<CWResourceData> makeResource(const std::string& id = "r1") {
+    auto resource = std::make_shared<CWResourceData>();
+    resource->id = id;
+    return resource;
+}
+
+inline std::shared_ptr<SubOwnerData> makeSubOwner(const std::string& ownerName, const std::string& displayName) {
+    auto owner = std::make_shared<SubOwnerData>();
+    owner->ownername = ownerName;
+    owner->display_name = displayName;
+    return owner;
+}
+
 // A fresh manager installed as the instance, with workers run inline unless a test swaps the launcher,
 // and the shell state back at its start values.
 class DataManagerFixture : public ::testing::Test {
@@ -166,6 +199,7 @@ protected:
         return names;
     }
 
+    testkit::TestEnvironment env;  // temporary settings and credential stores (the saved login)
     std::shared_ptr<TestDataManager> dm;
     int connectionLostShown = 0;
 };
