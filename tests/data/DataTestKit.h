@@ -29,6 +29,8 @@ class TestDataManager : public DataManager {
 public:
     using DataManager::apply;
     using DataManager::fail;
+    using DataManager::failWith;
+    using DataManager::succeedWith;
     using DataManager::isCurrentRun;
     using DataManager::publishLogin;
     using DataManager::read;
