@@ -82,17 +82,21 @@ void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Qu
         bool flipY = (uv[3].y < uv[0].y) != (q[3].y < q[0].y);
         float x0 = std::min(q[0].x, q[1].x), x1 = std::max(q[0].x, q[1].x);
         float y0 = std::min(q[0].y, q[3].y), y1 = std::max(q[0].y, q[3].y);
-        if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return;
-        SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
+        SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1)) - int(std::lround(u0)),
+                     int(std::lround(v1)) - int(std::lround(v0))};
         if (src.w <= 0 || src.h <= 0) return;
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        // Each edge is rounded on its own so that pieces sharing an edge (nine-slice parts, tiles)
+        // meet without a gap or an overlap.
+        int ix0 = int(std::lround(x0)), ix1 = int(std::lround(x1)), iy0 = int(std::lround(y0)), iy1 = int(std::lround(y1));
+        if (ix1 <= ix0 || iy1 <= iy0) return;
+        SDL_Rect dst{ix0, iy0, ix1 - ix0, iy1 - iy0};
         SDL_SetTextureColorMod(t, m.r, m.g, m.b);
         SDL_SetTextureAlphaMod(t, m.a);
         int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
         if (flip) {
-            SDL_RenderCopyExF(renderer_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyEx(renderer_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         } else {
-            SDL_RenderCopyF(renderer_, t, &src, &dst);
+            SDL_RenderCopy(renderer_, t, &src, &dst);
         }
         return;
     }
@@ -137,8 +141,9 @@ void Canvas::fillQuad(const Quad& q, Color4B c, BlendMode blend) {
         float y0 = std::min(q[0].y, q[3].y), y1 = std::max(q[0].y, q[3].y);
         SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRectF(renderer_, &r);
+        int ix0 = int(std::lround(x0)), ix1 = int(std::lround(x1)), iy0 = int(std::lround(y0)), iy1 = int(std::lround(y1));
+        SDL_Rect r{ix0, iy0, ix1 - ix0, iy1 - iy0};
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer_, &r);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
