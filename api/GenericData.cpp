@@ -9,8 +9,8 @@
 #include "api/LoginData.h"
 #include "api/SecretRedactor.h"
 #include "core/FormEncode.h"
+#include "core/ServiceCertificate.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Settings.h"
 #include "shell/ShellState.h"
@@ -87,13 +87,7 @@ std::string GenericData::sendCURL(const std::string& body) {
     SecretRedactor::install();
     lastError_.clear();
 
-    auto client = engine::HttpClient::shared();
-    const std::string caPath = engine::Files::shared()->fullPathFor("cacert.der");
-    const std::string oldPath = client->getSslVerification();
-    if (oldPath != caPath) {
-        engine::log("Coinwick: Updating SSLVerification from %s to %s", oldPath.c_str(), caPath.c_str());
-        client->setSslVerification(caPath);
-    }
+    useServiceCertificate();
 
     done_ = false;
     engine::HttpRequest request;
@@ -102,7 +96,7 @@ std::string GenericData::sendCURL(const std::string& body) {
     request.body = body;
     request.tag = engine::redact(body);
     request.callback = [this](engine::HttpClient* c, engine::HttpResponse* r) { droidResponse(c, r); };
-    client->sendImmediate(request);
+    engine::HttpClient::shared()->sendImmediate(request);
 
     if (done_) {
         std::lock_guard<std::mutex> lock(answerMutex());
