@@ -27,7 +27,6 @@
 #include "data/ThreadWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/GlobalConfigs.h"
@@ -787,7 +786,7 @@ std::shared_ptr<QuestionData> DataManager::getRandomQuestion() {
     auto& deck = model_.questionDeck;
     if (deck.empty()) deck = model_.questions;
     if (deck.empty()) return nullptr;
-    int index = engine::Random::shared().nextInt(0, static_cast<int>(deck.size()) - 1);
+    int index = SceneManager::getRandomIntInRange(0, static_cast<int>(deck.size()) - 1);
     auto question = deck[index];
     deck.erase(deck.begin() + index);
     return question;
