@@ -21,6 +21,8 @@
 #include "api/ClosetItemData.h"
 #include "api/SubOwnerData.h"
 #include "api/TransactionData.h"
+#include "api/UpdateGameData.h"
+#include "core/json/Reader.h"
 #include "core/DateManager.h"
 #include "data/LoadBarStandIn.h"
 #include "data/ThinkerStandIn.h"
@@ -72,6 +74,19 @@ RecordList<T> allWhere(const RecordList<T>& list, Pred pred) {
         if (record && pred(*record)) out.push_back(record);
     }
     return out;
+}
+
+// Changes the value of the first datum of that game and key by putting a changed copy in its place, so a
+// screen that holds the old record never sees it change; false when there is no such datum.
+bool replaceGameValue(DataModel& m, const std::string& game, const std::string& key, const std::string& value) {
+    for (auto& datum : m.gameData) {
+        if (!datum || datum->gameid != game || datum->name != key) continue;
+        auto changed = std::make_shared<GameData>(*datum);
+        changed->value = value;
+        datum = changed;
+        return true;
+    }
+    return false;
 }
 
 bool countsAsParentTask(const ChoreTransactionData& occurrence) {
@@ -580,7 +595,7 @@ void DataManager::announceAchievements() {
         if (!points) continue;
         long long sum = static_cast<long long>(toInt(points->value)) + toInt(achievement->reward);
         sum = std::clamp<long long>(sum, INT_MIN, INT_MAX);
-        points->value = std::to_string(static_cast<int>(sum));
+        replaceGameValue(model_, "SnoutlyPoints", "SnoutlyPoints", std::to_string(static_cast<int>(sum)));
     }
     engine::log("DM: %d achievements announced", static_cast<int>(earned.size()));
     clearGotAchievements();
@@ -620,10 +635,7 @@ void DataManager::setManagedPlayer(std::shared_ptr<PlayerData> player) {
 
 void DataManager::setGameDataByGameAndKey(const std::string& game, const std::string& key,
                                           const std::string& value) {
-    apply([&](DataModel& m) {
-        auto datum = firstWhere(m.gameData, [&](const GameData& d) { return d.gameid == game && d.name == key; });
-        if (datum) datum->value = value;
-    });
+    apply([&](DataModel& m) { replaceGameValue(m, game, key, value); });
 }
 
 void DataManager::setDetailStatus(int status) {
@@ -692,10 +704,13 @@ void DataManager::deleteAllPlayer(std::vector<std::string> params) {
         m.lessonVideos.clear();
         m.lessons.clear();
         m.playerLessons.clear();
-        for (const auto& achievement : m.achievements) {
+        for (auto& achievement : m.achievements) {
             if (!achievement) continue;
-            achievement->player_id.clear();
-            achievement->achieved.clear();
+            auto cleared = std::make_shared<PlayerAchievementData>(*achievement);
+            cleared->player_id.clear();
+            cleared->achieved.clear();
+            std::replace(m.gotAchievements.begin(), m.gotAchievements.end(), achievement, cleared);
+            achievement = cleared;
         }
         m.questionDeck = m.questions;
     });
@@ -1353,10 +1368,76 @@ void DataManager::login(std::vector<std::string> params) {
     succeedWith(*record, kExecutionTime | kResponse);
 }
 
-// TEMP until the family records land
+// ---------------------------------------------------------------------------------------------
+// Game data and achievements
+
 void DataManager::updateGame(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 4)) return;
-    fail("TEMP");
+    const std::string& player = params[0];
+    const std::string& game = params[1];
+    const std::string& key = params[2];
+    const std::string& value = params[3];
+    if (game == "Snoutly") {
+        engine::log("Dressing up!");
+        setThinkerText("Dressing Up");
+    }
+    if (key.find("Box") != std::string::npos) {
+        engine::log("Saving closet box");
+        setThinkerText("Saving Closet");
+    }
+    if (game == "Village" && keepLoadBar_.load()) setThinkerText("Founding Your Village");
+
+    UpdateGameData request(player, game, key, value);
+    if (!request.save()) return failWith(request);
+    apply([&](DataModel& m) {
+        // Only the current player's data are kept; another player's change lives on the service only.
+        if (!m.currentPlayer || m.currentPlayer->playername != player) return;
+        if (replaceGameValue(m, game, key, value)) return;
+        auto datum = std::make_shared<GameData>();
+        datum->gameid = game;
+        datum->name = key;
+        datum->value = value;
+        datum->playerid = m.currentPlayer->id;
+        m.gameData.push_back(datum);
+    });
+    onEngineThread([](DataManager& self) {
+        if (self.loadBar_->isVisible()) self.completeLoadBarTask();
+    });
+    updateAchievements(request.lastAchievement());
+    succeedWith(request);
 }
 
-void DataManager::updateAchievements(const std::string&) {}
+void DataManager::updateAchievements(const std::string& text) {
+    if (text.empty()) return;
+    json::Array array;
+    try {
+        json::Reader::Read_i(array, text);
+    } catch (const json::Exception& e) {
+        engine::log("DM: unreadable achievements: %s", e.what());
+        return;
+    }
+    RecordList<PlayerAchievementData> earned;  // built off the lock
+    for (json::UnknownElement& element : array) {
+        json::Object& object = element;
+        earned.push_back(std::make_shared<PlayerAchievementData>(object));
+    }
+    apply([&](DataModel& m) {
+        for (const auto& fresh : earned) {
+            auto it = std::find_if(m.achievements.begin(), m.achievements.end(),
+                                   [&](const std::shared_ptr<PlayerAchievementData>& a) { return a && a->id == fresh->id; });
+            if (it == m.achievements.end()) {
+                m.achievements.push_back(fresh);
+                m.gotAchievements.push_back(fresh);
+                continue;
+            }
+            // The known record, with the new "achieved" and "player_id", replaces the old one everywhere.
+            auto known = std::make_shared<PlayerAchievementData>(**it);
+            known->achieved = fresh->achieved;
+            known->player_id = fresh->player_id;
+            std::replace(m.gotAchievements.begin(), m.gotAchievements.end(), *it, known);
+            *it = known;
+            m.gotAchievements.push_back(known);
+        }
+    });
+    engine::log("DM: %d achievements earned", static_cast<int>(earned.size()));
+}

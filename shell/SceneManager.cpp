@@ -35,7 +35,6 @@ SceneManager::SceneBuilder builderFor(const std::string& title) {
 // The mirrors and the small stores; the mirrors are set from the worker too.
 struct ShellRecords {
     std::mutex mutex;
-    std::shared_ptr<PlayerData> currentPlayer;
     std::shared_ptr<PlayerData> parentPlayer;
     std::string village = "Default";
     std::string dayOrNight = "day";
@@ -95,16 +94,6 @@ void SceneManager::runConnectionLost() {
     auto builder = builderFor("Connection Lost");
     if (!builder) return;
     if (auto scene = builder()) presentScene(scene);
-}
-
-std::shared_ptr<PlayerData> SceneManager::getCurrentPlayer() {
-    std::lock_guard<std::mutex> lock(records().mutex);
-    return records().currentPlayer;
-}
-
-void SceneManager::setCurrentPlayer(std::shared_ptr<PlayerData> player) {
-    std::lock_guard<std::mutex> lock(records().mutex);
-    records().currentPlayer = std::move(player);
 }
 
 std::shared_ptr<PlayerData> SceneManager::getParentPlayer() {
@@ -169,7 +158,6 @@ void SceneManager::setSnoutlyAccs(const std::string& accessory) { writeText(&She
 
 void SceneManager::resetForTests() {
     ShellState::resetForTests();
-    setCurrentPlayer(nullptr);
     setParentPlayer(nullptr);
     pigPoints_.store(0);
     {

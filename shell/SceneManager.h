@@ -49,9 +49,8 @@ public:
     static void runConnectionLost();
 
     // --- Mirrors of the data manager's current records ------------------------------------------------
-    // Set by the data manager (and the frame's account edit); shared, so a screen's copy stays valid.
-    static std::shared_ptr<PlayerData> getCurrentPlayer();
-    static void setCurrentPlayer(std::shared_ptr<PlayerData> player);
+    // The current player is ShellState's; the parent player (the parent's own player record) is set by
+    // the data manager and the frame's account edit. Shared, so a screen's copy stays valid.
     static std::shared_ptr<PlayerData> getParentPlayer();
     static void setParentPlayer(std::shared_ptr<PlayerData> player);
 

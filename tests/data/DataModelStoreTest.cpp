@@ -220,8 +220,12 @@ TEST_F(DataManagerFixture, DeleteAllPlayerEmptiesOnlyThePlayerLevel) {
     EXPECT_EQ(dm->getLastPlayerUpdateTime(), 0);
     EXPECT_EQ(dm->getLastUpdateTime(), 100);
     EXPECT_EQ(dm->getAllAchievements().size(), 1u);
-    EXPECT_EQ(earned->player_id, "");
-    EXPECT_EQ(earned->achieved, "");
+    auto cleared = dm->getAllAchievements()[0];
+    EXPECT_EQ(cleared->id, "a1");
+    EXPECT_EQ(cleared->player_id, "");
+    EXPECT_EQ(cleared->achieved, "");
+    EXPECT_EQ(dm->getGotAchievements()[0], cleared) << "the earned list refers to the same record";
+    EXPECT_EQ(earned->achieved, "True") << "a changed copy replaced it; the held record is untouched";
     // The deck is whole again: two draws give both questions.
     auto first = dm->getRandomQuestion();
     auto second = dm->getRandomQuestion();
