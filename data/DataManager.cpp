@@ -8,6 +8,7 @@
 
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
+#include "api/ClosetItemData.h"
 #include "api/GameData.h"
 #include "api/GenericData.h"
 #include "api/LessonData.h"
@@ -18,12 +19,11 @@
 #include "api/PlayerData.h"
 #include "api/PlayerLessonData.h"
 #include "api/RequestProgress.h"
-#include "api/ClosetItemData.h"
 #include "api/SubOwnerData.h"
 #include "api/TransactionData.h"
 #include "api/UpdateGameData.h"
-#include "core/json/Reader.h"
 #include "core/DateManager.h"
+#include "core/json/Reader.h"
 #include "data/LoadBarStandIn.h"
 #include "data/ThinkerStandIn.h"
 #include "data/ThreadWorkerLauncher.h"
@@ -54,15 +54,18 @@ std::shared_ptr<DataManager>& instanceSlot() {
 int toInt(const std::string& text) {
     errno = 0;
     long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 
 template <class T, class Pred>
 std::shared_ptr<T> firstWhere(const RecordList<T>& list, Pred pred) {
     for (const auto& record : list) {
-        if (record && pred(*record)) return record;
+        if (record && pred(*record))
+            return record;
     }
     return nullptr;
 }
@@ -71,16 +74,19 @@ template <class T, class Pred>
 RecordList<T> allWhere(const RecordList<T>& list, Pred pred) {
     RecordList<T> out;
     for (const auto& record : list) {
-        if (record && pred(*record)) out.push_back(record);
+        if (record && pred(*record))
+            out.push_back(record);
     }
     return out;
 }
 
 // Changes the value of the first datum of that game and key by putting a changed copy in its place, so a
 // screen that holds the old record never sees it change; false when there is no such datum.
-bool replaceGameValue(DataModel& m, const std::string& game, const std::string& key, const std::string& value) {
+bool replaceGameValue(DataModel& m, const std::string& game, const std::string& key,
+                      const std::string& value) {
     for (auto& datum : m.gameData) {
-        if (!datum || datum->gameid != game || datum->name != key) continue;
+        if (!datum || datum->gameid != game || datum->name != key)
+            continue;
         auto changed = std::make_shared<GameData>(*datum);
         changed->value = value;
         datum = changed;
@@ -98,7 +104,8 @@ bool countsAsParentTask(const ChoreTransactionData& occurrence) {
 template <class T>
 bool refersInto(const RecordList<T>& list, const RecordList<T>& owners) {
     for (const auto& record : list) {
-        if (std::find(owners.begin(), owners.end(), record) != owners.end()) return true;
+        if (std::find(owners.begin(), owners.end(), record) != owners.end())
+            return true;
     }
     return false;
 }
@@ -122,13 +129,17 @@ DataManager::DataManager()
 DataManager::~DataManager() {
     // No worker may outlive the manager it writes. The model frees itself with its records; the
     // saved login is left alone, so ending the app does not sign the user out.
-    if (launcher_) launcher_->joinAll();
+    if (launcher_)
+        launcher_->joinAll();
 }
 
-std::shared_ptr<DataManager> DataManager::create() { return engine::createNode<DataManager>(); }
+std::shared_ptr<DataManager> DataManager::create() {
+    return engine::createNode<DataManager>();
+}
 
 bool DataManager::init() {
-    if (!engine::Node::init()) return false;
+    if (!engine::Node::init())
+        return false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         model_.currentPlayer.reset();
@@ -136,7 +147,8 @@ bool DataManager::init() {
     }
     thinker_ = ThinkerStandIn::create();
     loadBar_ = LoadBarStandIn::create();
-    if (!thinker_ || !loadBar_) return false;
+    if (!thinker_ || !loadBar_)
+        return false;
     thinker_->setVisible(false);
     loadBar_->setVisible(false);
     addChild(thinker_);
@@ -156,8 +168,10 @@ std::shared_ptr<DataManager> DataManager::getInstance() {
             created = manager != nullptr;
         }
     }
-    if (!manager) return nullptr;
-    if (created) installProgressSink();
+    if (!manager)
+        return nullptr;
+    if (created)
+        installProgressSink();
     manager->onEngineThread([created](DataManager& self) {
         if (created && !self.getParent()) {
             if (auto scene = engine::Director::getInstance()->getRunningScene()) {
@@ -170,9 +184,11 @@ std::shared_ptr<DataManager> DataManager::getInstance() {
 }
 
 void DataManager::moveIntoScene(const std::shared_ptr<engine::Scene>& scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     auto manager = getInstance();
-    if (!manager) return;
+    if (!manager)
+        return;
     if (manager->getParent() != scene.get()) {
         manager->removeFromParentAndCleanup(false);
         scene->addChild(manager, kZOrder);
@@ -188,10 +204,12 @@ void DataManager::installProgressSink() {
             return instanceSlot();
         };
         RequestProgress::install({[current] {
-                                      if (auto manager = current()) manager->completeLoadBarTask();
+                                      if (auto manager = current())
+                                          manager->completeLoadBarTask();
                                   },
                                   [current](const std::string& text) {
-                                      if (auto manager = current()) manager->setThinkerText(text);
+                                      if (auto manager = current())
+                                          manager->setThinkerText(text);
                                   }});
     });
 }
@@ -204,10 +222,13 @@ void DataManager::setInstance(std::shared_ptr<DataManager> manager) {
         instanceSlot() = std::move(manager);
     }
     installProgressSink();
-    if (old && old != instanceSlot()) old->removeFromParentAndCleanup(true);
+    if (old && old != instanceSlot())
+        old->removeFromParentAndCleanup(true);
 }
 
-void DataManager::update(float) { scheduleCheckState(); }
+void DataManager::update(float) {
+    scheduleCheckState();
+}
 
 void DataManager::onEngineThread(std::function<void(DataManager&)> fn) {
     if (engine::isEngineThread()) {
@@ -216,7 +237,8 @@ void DataManager::onEngineThread(std::function<void(DataManager&)> fn) {
     }
     std::weak_ptr<engine::Node> weak = weak_from_this();
     engine::runOnEngineThread([weak, fn = std::move(fn)] {
-        if (auto node = weak.lock()) fn(static_cast<DataManager&>(*node));
+        if (auto node = weak.lock())
+            fn(static_cast<DataManager&>(*node));
     });
 }
 
@@ -244,7 +266,8 @@ void DataManager::scheduleCheckState() {
         onEngineThread([](DataManager& self) { self.scheduleCheckState(); });
         return;
     }
-    if (isScheduled(kCheckStateKey)) return;
+    if (isScheduled(kCheckStateKey))
+        return;
     schedule([this](float dt) { checkState(dt); }, kCheckInterval, kCheckStateKey);
 }
 
@@ -255,7 +278,8 @@ bool DataManager::getActionQueueEmpty() const {
 
 int DataManager::highestPriorityLocked() const {
     for (const auto& item : actionQueue_) {
-        if (!item.isBackground()) return item.priority;
+        if (!item.isBackground())
+            return item.priority;
     }
     return 2;
 }
@@ -274,12 +298,15 @@ bool DataManager::getDMReadyToProceed() {
         highest = highestPriorityLocked();
     }
     int state = managerState_.load(std::memory_order_acquire);
-    if ((empty && state == kReady) || (highest == 2 && state != kError && state != kProblem)) return true;
+    if ((empty && state == kReady) || (highest == 2 && state != kError && state != kProblem))
+        return true;
     thinkerWanted_.store(highest == 1);
     return false;
 }
 
-int DataManager::getManagerState() const { return managerState_.load(std::memory_order_acquire); }
+int DataManager::getManagerState() const {
+    return managerState_.load(std::memory_order_acquire);
+}
 
 std::string DataManager::getLastResponse() const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -312,7 +339,8 @@ std::vector<DataQueueItem> DataManager::getActionQueue() const {
 }
 
 void DataManager::popFrontLocked() {
-    if (!actionQueue_.empty()) actionQueue_.pop_front();
+    if (!actionQueue_.empty())
+        actionQueue_.pop_front();
 }
 
 void DataManager::clearError() {
@@ -320,7 +348,8 @@ void DataManager::clearError() {
         std::lock_guard<std::mutex> lock(mutex_);
         popFrontLocked();
         // Removing the item of a running worker orphans that worker.
-        if (workerBusy_.load(std::memory_order_acquire)) ++generation_;
+        if (workerBusy_.load(std::memory_order_acquire))
+            ++generation_;
     }
     hideThinkerLayer();
     managerState_.store(kReady, std::memory_order_release);
@@ -340,7 +369,8 @@ void DataManager::refreshCurrentLogin() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto login = getCurrentLogin();
-        if (!login) return;
+        if (!login)
+            return;
         actionQueue_.push_front(
             DataQueueItem(signInAction_, {login->email, login->md5Password, login->device}, 0));
     }
@@ -349,7 +379,8 @@ void DataManager::refreshCurrentLogin() {
 }
 
 void DataManager::setWorkerLauncher(std::shared_ptr<WorkerLauncher> launcher) {
-    if (launcher) launcher_ = std::move(launcher);
+    if (launcher)
+        launcher_ = std::move(launcher);
 }
 
 void DataManager::setSignInAction(DataAction action) {
@@ -357,7 +388,9 @@ void DataManager::setSignInAction(DataAction action) {
     signInAction_ = std::move(action);
 }
 
-void DataManager::setAchievementPanelSink(AchievementPanelSink sink) { achievementSink_ = std::move(sink); }
+void DataManager::setAchievementPanelSink(AchievementPanelSink sink) {
+    achievementSink_ = std::move(sink);
+}
 
 void DataManager::checkState(float) {
     updateThinkerWheel();
@@ -373,11 +406,13 @@ void DataManager::checkState(float) {
     }
 
     // Achievements touch the game data and the lists a worker writes: only between workers.
-    if (!workerBusy_.load(std::memory_order_acquire)) announceAchievements();
+    if (!workerBusy_.load(std::memory_order_acquire))
+        announceAchievements();
 
     int state = managerState_.load(std::memory_order_acquire);
     if (state == kProblem) {
-        if (loadBar_ && loadBar_->isVisible()) loadBar_->setVisible(false);
+        if (loadBar_ && loadBar_->isVisible())
+            loadBar_->setVisible(false);
         std::string error, code;
         bool loginHeld, empty, background;
         {
@@ -415,7 +450,8 @@ void DataManager::checkState(float) {
     } else if (state == kSuccess) {
         engine::log("DM: CheckState -> Success!");
         refreshCount_.store(0);
-        if (loadBar_ && loadBar_->isVisible() && !keepLoadBar_.load()) loadBar_->setVisible(false);
+        if (loadBar_ && loadBar_->isVisible() && !keepLoadBar_.load())
+            loadBar_->setVisible(false);
         managerState_.store(kReady, std::memory_order_release);
         std::lock_guard<std::mutex> lock(mutex_);
         popFrontLocked();
@@ -433,12 +469,14 @@ void DataManager::checkState(float) {
 }
 
 void DataManager::nextQueueStep() {
-    if (workerBusy_.load(std::memory_order_acquire)) return;
+    if (workerBusy_.load(std::memory_order_acquire))
+        return;
     DataQueueItem item;
     uint64_t generation;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (actionQueue_.empty()) return;
+        if (actionQueue_.empty())
+            return;
         lastCode_.clear();
         item = actionQueue_.front();
         generation = generation_.load();
@@ -495,28 +533,34 @@ bool DataManager::isCurrentRun() const {
 
 void DataManager::finish(int state) {
     // Outside a worker (a clearing run directly by the caller) there is no item to finish.
-    if (currentRun_ && currentRun_->manager == this) currentRun_->finalState = state;
+    if (currentRun_ && currentRun_->manager == this)
+        currentRun_->finalState = state;
 }
 
 bool DataManager::requireLogin() {
-    if (getCurrentLogin()) return true;
+    if (getCurrentLogin())
+        return true;
     fail("No active user");
     return false;
 }
 
 bool DataManager::requirePlayer() {
-    if (getCurrentPlayer()) return true;
+    if (getCurrentPlayer())
+        return true;
     fail("No active player");
     return false;
 }
 
 bool DataManager::requireParams(const std::vector<std::string>& params, size_t count) {
-    if (params.size() >= count) return true;
+    if (params.size() >= count)
+        return true;
     fail("Not enough parameters");
     return false;
 }
 
-void DataManager::succeed() { finish(kSuccess); }
+void DataManager::succeed() {
+    finish(kSuccess);
+}
 
 void DataManager::succeedWith(const GenericData& record, unsigned copy) {
     copyFrom(record, copy);
@@ -535,45 +579,56 @@ void DataManager::failWith(const GenericData& record, unsigned copy) {
 
 void DataManager::copyFrom(const GenericData& record, unsigned copy) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (staleLocked()) return;
-    if (copy & kResponse) lastResponse_ = record.lastResponseMessage();
-    if (copy & kErrorText) lastError_ = record.lastErrorMessage();
-    if (copy & kCode) lastCode_ = record.lastResponseCode();
-    if (copy & kExecutionTime) lastExecutionTime_ = record.lastExecutionTime();
+    if (staleLocked())
+        return;
+    if (copy & kResponse)
+        lastResponse_ = record.lastResponseMessage();
+    if (copy & kErrorText)
+        lastError_ = record.lastErrorMessage();
+    if (copy & kCode)
+        lastCode_ = record.lastResponseCode();
+    if (copy & kExecutionTime)
+        lastExecutionTime_ = record.lastExecutionTime();
 }
 
 bool DataManager::publishLogin(std::shared_ptr<LoginData> login) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (staleLocked()) return false;
+    if (staleLocked())
+        return false;
     ShellState::setCurrentLogin(std::move(login));
     return true;
 }
 
 bool DataManager::apply(const std::function<void(DataModel&)>& change) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (staleLocked()) return false;
+    if (staleLocked())
+        return false;
     change(model_);
     return true;
 }
 
 void DataManager::setLastResponse(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!staleLocked()) lastResponse_ = text;
+    if (!staleLocked())
+        lastResponse_ = text;
 }
 
 void DataManager::setLastError(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!staleLocked()) lastError_ = text;
+    if (!staleLocked())
+        lastError_ = text;
 }
 
 void DataManager::setLastCode(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!staleLocked()) lastCode_ = text;
+    if (!staleLocked())
+        lastCode_ = text;
 }
 
 void DataManager::setLastExecutionTime(const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!staleLocked()) lastExecutionTime_ = text;
+    if (!staleLocked())
+        lastExecutionTime_ = text;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -583,16 +638,19 @@ void DataManager::announceAchievements() {
     RecordList<PlayerAchievementData> earned;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!model_.currentPlayer || model_.gotAchievements.empty()) return;
+        if (!model_.currentPlayer || model_.gotAchievements.empty())
+            return;
         earned = model_.gotAchievements;
     }
     for (const auto& achievement : earned) {
-        if (achievementSink_) achievementSink_(achievement);
+        if (achievementSink_)
+            achievementSink_(achievement);
         std::lock_guard<std::mutex> lock(mutex_);
         auto points = firstWhere(model_.gameData, [](const GameData& d) {
             return d.gameid == "SnoutlyPoints" && d.name == "SnoutlyPoints";
         });
-        if (!points) continue;
+        if (!points)
+            continue;
         long long sum = static_cast<long long>(toInt(points->value)) + toInt(achievement->reward);
         sum = std::clamp<long long>(sum, INT_MIN, INT_MAX);
         replaceGameValue(model_, "SnoutlyPoints", "SnoutlyPoints", std::to_string(static_cast<int>(sum)));
@@ -605,7 +663,8 @@ void DataManager::announceAchievements() {
 // Model store: setters
 
 void DataManager::setCurrentLogin(std::shared_ptr<LoginData> login) {
-    if (getCurrentLogin()) deleteAll({});
+    if (getCurrentLogin())
+        deleteAll({});
     publishLogin(std::move(login));
 }
 
@@ -624,9 +683,11 @@ void DataManager::setCurrentPlayer(std::shared_ptr<PlayerData> player) {
         m.currentPlayer = player;
     });
     // The clearing of the previous player's data must not clear the player made current here.
-    if (hadPlayer) queueDataAction(DM_ACTION(deleteAllPlayer), {kKeepCurrentPlayer}, 1);
+    if (hadPlayer)
+        queueDataAction(DM_ACTION(deleteAllPlayer), {kKeepCurrentPlayer}, 1);
     SceneManager::setCurrentPlayer(player);
-    if (SceneManager::getIsParentSection()) SceneManager::setParentPlayer(player);
+    if (SceneManager::getIsParentSection())
+        SceneManager::setParentPlayer(player);
 }
 
 void DataManager::setManagedPlayer(std::shared_ptr<PlayerData> player) {
@@ -653,12 +714,15 @@ void DataManager::setALAccounts(RecordList<ALAccountData> accounts) {
 // ---------------------------------------------------------------------------------------------
 // Model store: delete family
 
-void DataManager::queueDeleteAll() { queueDataAction(DM_ACTION(deleteAll), {}, 0); }
+void DataManager::queueDeleteAll() {
+    queueDataAction(DM_ACTION(deleteAll), {}, 0);
+}
 
 void DataManager::eraseStoredLogin() {
     LoginData erased("none", "none", "", "none");
     erased.userid = "none";
-    if (!erased.save()) engine::log("DM: the saved login could not be erased");
+    if (!erased.save())
+        engine::log("DM: the saved login could not be erased");
 }
 
 void DataManager::deleteAll(std::vector<std::string>) {
@@ -669,7 +733,8 @@ void DataManager::deleteAll(std::vector<std::string>) {
         hadPlayer = m.currentPlayer != nullptr;
         m.currentPlayer.reset();
         m.dailyFact.clear();
-        if (refersInto(m.playerChores, m.userChores)) m.playerChores.clear();
+        if (refersInto(m.playerChores, m.userChores))
+            m.playerChores.clear();
         m.players.clear();
         m.userChores.clear();
         m.userNotifications.clear();
@@ -693,7 +758,8 @@ void DataManager::deleteAllPlayer(std::vector<std::string> params) {
     apply([&](DataModel& m) {
         m.lastPlayerUpdateTime = 0;
         m.managedPlayer.reset();
-        if (!keepCurrent) m.currentPlayer.reset();
+        if (!keepCurrent)
+            m.currentPlayer.reset();
         m.gameData.clear();
         m.recurringPayments.clear();
         m.playerNotifications.clear();
@@ -705,7 +771,8 @@ void DataManager::deleteAllPlayer(std::vector<std::string> params) {
         m.lessons.clear();
         m.playerLessons.clear();
         for (auto& achievement : m.achievements) {
-            if (!achievement) continue;
+            if (!achievement)
+                continue;
             auto cleared = std::make_shared<PlayerAchievementData>(*achievement);
             cleared->player_id.clear();
             cleared->achieved.clear();
@@ -720,7 +787,8 @@ void DataManager::deleteAllPlayer(std::vector<std::string> params) {
 void DataManager::deleteKeepLogin() {
     apply([&](DataModel& m) {
         m.currentPlayer.reset();
-        if (refersInto(m.playerChores, m.userChores)) m.playerChores.clear();
+        if (refersInto(m.playerChores, m.userChores))
+            m.playerChores.clear();
         m.players.clear();
         m.userChores.clear();
         m.message.reset();
@@ -733,7 +801,9 @@ void DataManager::deleteKeepLogin() {
 // ---------------------------------------------------------------------------------------------
 // Queries
 
-std::shared_ptr<LoginData> DataManager::getCurrentLogin() { return ShellState::getCurrentLogin(); }
+std::shared_ptr<LoginData> DataManager::getCurrentLogin() {
+    return ShellState::getCurrentLogin();
+}
 
 long DataManager::getLastUpdateTime() const {
     return read([](const DataModel& m) { return m.lastUpdateTime; });
@@ -753,7 +823,8 @@ std::shared_ptr<PlayerData> DataManager::getManagedPlayer() const {
 
 std::shared_ptr<PlayerData> DataManager::getParentPlayer() const {
     auto login = getCurrentLogin();
-    if (!login) return nullptr;
+    if (!login)
+        return nullptr;
     const std::string userId = login->userid;
     return read([&](const DataModel& m) {
         return firstWhere(m.players, [&](const PlayerData& p) { return p.playername == userId; });
@@ -791,7 +862,8 @@ RecordList<GameData> DataManager::getAllDataForGame(const std::string& game) con
 
 std::string DataManager::getGameDataByGameAndKey(const std::string& game, const std::string& key) const {
     return read([&](const DataModel& m) {
-        auto datum = firstWhere(m.gameData, [&](const GameData& d) { return d.gameid == game && d.name == key; });
+        auto datum =
+            firstWhere(m.gameData, [&](const GameData& d) { return d.gameid == game && d.name == key; });
         return datum ? datum->value : std::string();
     });
 }
@@ -799,8 +871,10 @@ std::string DataManager::getGameDataByGameAndKey(const std::string& game, const 
 std::shared_ptr<QuestionData> DataManager::getRandomQuestion() {
     std::lock_guard<std::mutex> lock(mutex_);
     auto& deck = model_.questionDeck;
-    if (deck.empty()) deck = model_.questions;
-    if (deck.empty()) return nullptr;
+    if (deck.empty())
+        deck = model_.questions;
+    if (deck.empty())
+        return nullptr;
     int index = SceneManager::getRandomIntInRange(0, static_cast<int>(deck.size()) - 1);
     auto question = deck[index];
     deck.erase(deck.begin() + index);
@@ -849,13 +923,16 @@ int DataManager::getUserHasTasks() const {
     return read([](const DataModel& m) {
         std::vector<std::string> shownIds;
         for (const auto& p : m.players) {
-            if (p && p->hidden == "False") shownIds.push_back(p->id);
+            if (p && p->hidden == "False")
+                shownIds.push_back(p->id);
         }
         int count = 0;
         for (const auto& chore : m.userChores) {
-            if (!chore || chore->status == "Inactive") continue;
+            if (!chore || chore->status == "Inactive")
+                continue;
             for (const auto& occurrence : chore->activechores) {
-                if (occurrence && countsAsParentTask(*occurrence) && isStrInVec(occurrence->playerid, shownIds)) {
+                if (occurrence && countsAsParentTask(*occurrence) &&
+                    isStrInVec(occurrence->playerid, shownIds)) {
                     ++count;
                 }
             }
@@ -875,7 +952,8 @@ RecordList<ChoreData> DataManager::getAllChoresForPlayer() const {
 RecordList<ChoreData> DataManager::getAllChoresForPlayerName(const std::string& name) const {
     return read([&](const DataModel& m) {
         auto player = firstWhere(m.players, [&](const PlayerData& p) { return p.playername == name; });
-        if (!player) return RecordList<ChoreData>{};
+        if (!player)
+            return RecordList<ChoreData>{};
         return allWhere(m.userChores, [&](const ChoreData& c) { return c.playerid == player->id; });
     });
 }
@@ -896,12 +974,15 @@ RecordList<ChoreTransactionData> DataManager::getAllChoreTsForUser() const {
     return read([](const DataModel& m) { return m.choreTransactions; });
 }
 
-RecordList<ChoreTransactionData> DataManager::getAllTransactionsForList(const std::vector<std::string>& ids) const {
+RecordList<ChoreTransactionData> DataManager::getAllTransactionsForList(
+    const std::vector<std::string>& ids) const {
     return read([&](const DataModel& m) {
         RecordList<ChoreTransactionData> out;
         for (const auto& id : ids) {
-            auto found = firstWhere(m.choreTransactions, [&](const ChoreTransactionData& t) { return t.id == id; });
-            if (found) out.push_back(found);
+            auto found =
+                firstWhere(m.choreTransactions, [&](const ChoreTransactionData& t) { return t.id == id; });
+            if (found)
+                out.push_back(found);
         }
         return out;
     });
@@ -912,13 +993,17 @@ int DataManager::getNumParentChoreTasks() const {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const auto& occurrence : model_.choreTransactions) {
-            if (!occurrence) continue;
+            if (!occurrence)
+                continue;
             auto chore = firstWhere(model_.userChores,
                                     [&](const ChoreData& c) { return c.id == occurrence->choreid; });
-            if (!chore || chore->status == "Inactive") continue;
+            if (!chore || chore->status == "Inactive")
+                continue;
             auto player = playerByIdLocked(occurrence->playerid);
-            if (!player || player->hidden != "False") continue;
-            if (countsAsParentTask(*occurrence)) ++count;
+            if (!player || player->hidden != "False")
+                continue;
+            if (countsAsParentTask(*occurrence))
+                ++count;
         }
     }
     engine::log("DM: Num parent chore tasks: %d", count);
@@ -938,9 +1023,11 @@ std::string DataManager::getAllNotifsTIDsForUser() const {
         std::string ids;
         const auto& list = m.userNotifications;
         for (size_t i = 0; i < list.size(); ++i) {
-            if (!list[i] || list[i]->transactionid.empty()) continue;
+            if (!list[i] || list[i]->transactionid.empty())
+                continue;
             ids += list[i]->transactionid;
-            if (i + 1 < list.size()) ids += ",";
+            if (i + 1 < list.size())
+                ids += ",";
         }
         return ids;
     });
@@ -959,9 +1046,11 @@ int DataManager::getNumParentNotifs() const {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (const auto& notification : model_.userNotifications) {
-            if (!notification || notification->target != "User" || notification->status != "New") continue;
+            if (!notification || notification->target != "User" || notification->status != "New")
+                continue;
             auto player = playerByIdLocked(notification->playerid);
-            if (player && player->hidden == "False") ++count;
+            if (player && player->hidden == "False")
+                ++count;
         }
     }
     engine::log("DM: User has %d notifications!", count);
@@ -986,8 +1075,10 @@ RecordList<TransactionData> DataManager::getAllSyncForPlayer() const {
 
 RecordList<TransactionData> DataManager::getAllBankForPlayer() const {
     return read([](const DataModel& m) {
-        if (!m.currentPlayer) return RecordList<TransactionData>{};
-        bool linked = !m.currentPlayer->syncname.empty() && GlobalConfigs::SYNC_ENABLED && m.detailStatus == 1;
+        if (!m.currentPlayer)
+            return RecordList<TransactionData>{};
+        bool linked =
+            !m.currentPlayer->syncname.empty() && GlobalConfigs::SYNC_ENABLED && m.detailStatus == 1;
         return linked ? m.syncTransactions : m.savingsTransactions;
     });
 }
@@ -995,7 +1086,8 @@ RecordList<TransactionData> DataManager::getAllBankForPlayer() const {
 std::string DataManager::getBankBalanceForPlayer() const {
     return read([](const DataModel& m) -> std::string {
         const auto& player = m.currentPlayer;
-        if (!player) return "0.00";
+        if (!player)
+            return "0.00";
         bool linked = !player->syncname.empty() && player->syncname != "NULL" && GlobalConfigs::SYNC_ENABLED;
         const auto& account = linked ? player->syncAccount : player->savingsAccount;
         return account ? account->balance : std::string();
@@ -1003,19 +1095,25 @@ std::string DataManager::getBankBalanceForPlayer() const {
 }
 
 RecordList<TransactionData> DataManager::transactionsForAccountLocked(const std::string& name) const {
-    if (isStrInVec(name, getWalletNameVec())) return model_.spendingTransactions;
-    if (isStrInVec(name, getSaveNameVec())) return model_.savingsTransactions;
-    if (isStrInVec(name, getGiveNameVec())) return model_.givingTransactions;
+    if (isStrInVec(name, getWalletNameVec()))
+        return model_.spendingTransactions;
+    if (isStrInVec(name, getSaveNameVec()))
+        return model_.savingsTransactions;
+    if (isStrInVec(name, getGiveNameVec()))
+        return model_.givingTransactions;
     std::vector<std::string> linked{"Sync"};
-    if (auto login = getCurrentLogin()) linked = {"Sync", login->ysa_name, "Sync", "Sync"};
-    if (isStrInVec(name, linked)) return model_.syncTransactions;
+    if (auto login = getCurrentLogin())
+        linked = {"Sync", login->ysa_name, "Sync", "Sync"};
+    if (isStrInVec(name, linked))
+        return model_.syncTransactions;
     return {};
 }
 
 std::shared_ptr<TransactionData> DataManager::getTransactionByID(const std::string& id,
                                                                  const std::string& accountName) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return firstWhere(transactionsForAccountLocked(accountName), [&](const TransactionData& t) { return t.id == id; });
+    return firstWhere(transactionsForAccountLocked(accountName),
+                      [&](const TransactionData& t) { return t.id == id; });
 }
 
 std::shared_ptr<TransactionData> DataManager::getTransactionOnlyID(const std::string& id) const {
@@ -1146,34 +1244,41 @@ std::shared_ptr<SubOwnerData> DataManager::getSubOwnerByBankName(const std::stri
 
 std::shared_ptr<WebTextureNode> DataManager::getAvatarTextureByKey(const std::string& key) const {
     auto login = getCurrentLogin();
-    if (!login) return nullptr;
+    if (!login)
+        return nullptr;
     for (const auto& [avatar, picture] : login->avatars) {
-        if (avatar.name == key) return picture;
+        if (avatar.name == key)
+            return picture;
     }
     return nullptr;
 }
 
 std::shared_ptr<WebTextureNode> DataManager::getAvatarTextureByIDID(const std::string& idid) const {
     auto login = getCurrentLogin();
-    if (!login) return nullptr;
+    if (!login)
+        return nullptr;
     for (const auto& [avatar, picture] : login->avatars) {
-        if (avatar.idKey == idid) return picture;
+        if (avatar.idKey == idid)
+            return picture;
     }
     return nullptr;
 }
 
 std::string DataManager::getAvatarIDIDByKey(const std::string& key) const {
     auto login = getCurrentLogin();
-    if (!login) return {};
+    if (!login)
+        return {};
     for (const auto& entry : login->avatars) {
-        if (entry.first.name == key) return entry.first.idKey;
+        if (entry.first.name == key)
+            return entry.first.idKey;
     }
     return "1";
 }
 
 std::shared_ptr<WebTextureNode> DataManager::getClosetTextureByID(const std::string& id) const {
     auto login = getCurrentLogin();
-    if (!login) return nullptr;
+    if (!login)
+        return nullptr;
     auto it = login->closetPictures.find(toInt(id));
     return it == login->closetPictures.end() ? nullptr : it->second;
 }
@@ -1181,18 +1286,25 @@ std::shared_ptr<WebTextureNode> DataManager::getClosetTextureByID(const std::str
 engine::Color3B DataManager::colorFromLogin(bool sky) const {
     const engine::Color3B fallback = sky ? engine::Color3B(0, 144, 170) : engine::Color3B(165, 30, 36);
     auto login = getCurrentLogin();
-    if (!login) return fallback;
+    if (!login)
+        return fallback;
     const std::string& text = sky ? login->sky_color : login->primary_color;
-    if (text.empty()) return fallback;
+    if (text.empty())
+        return fallback;
     auto parts = parseIntoVecOnCommas(text);
-    if (parts.size() < 3) return fallback;
+    if (parts.size() < 3)
+        return fallback;
     auto channel = [](const std::string& part) { return static_cast<uint8_t>(toInt(part) & 0xFF); };
     return engine::Color3B(channel(parts[0]), channel(parts[1]), channel(parts[2]));
 }
 
-engine::Color3B DataManager::getSkyColor() const { return colorFromLogin(true); }
+engine::Color3B DataManager::getSkyColor() const {
+    return colorFromLogin(true);
+}
 
-engine::Color3B DataManager::getPrimColor() const { return colorFromLogin(false); }
+engine::Color3B DataManager::getPrimColor() const {
+    return colorFromLogin(false);
+}
 
 std::vector<std::string> DataManager::parseIntoVecOnCommas(const std::string& text) {
     std::vector<std::string> parts;
@@ -1204,7 +1316,8 @@ std::vector<std::string> DataManager::parseIntoVecOnCommas(const std::string& te
             continue;
         }
         part += text[i];
-        if (i + 1 == text.size()) parts.push_back(part);
+        if (i + 1 == text.size())
+            parts.push_back(part);
     }
     return parts;
 }
@@ -1216,11 +1329,17 @@ bool DataManager::isStrInVec(const std::string& text, const std::vector<std::str
 // ---------------------------------------------------------------------------------------------
 // Account names
 
-std::vector<std::string> DataManager::getWalletNameVec() const { return {"Spend", "Spending", "Spending", "Wallet"}; }
+std::vector<std::string> DataManager::getWalletNameVec() const {
+    return {"Spend", "Spending", "Spending", "Wallet"};
+}
 
-std::vector<std::string> DataManager::getSaveNameVec() const { return {"Save", "Savings", "Savings", "Saving"}; }
+std::vector<std::string> DataManager::getSaveNameVec() const {
+    return {"Save", "Savings", "Savings", "Saving"};
+}
 
-std::vector<std::string> DataManager::getGiveNameVec() const { return {"Give", "Giving", "Giving", "Charity"}; }
+std::vector<std::string> DataManager::getGiveNameVec() const {
+    return {"Give", "Giving", "Giving", "Charity"};
+}
 
 std::vector<std::string> DataManager::getSyncNameVec() const {
     // Without a login the institution's own name is unknown; only "Sync" names the linked account.
@@ -1232,9 +1351,12 @@ std::string DataManager::getTransferNameFor(const std::string& name) const {
     const auto wallet = getWalletNameVec();
     const auto save = getSaveNameVec();
     const auto give = getGiveNameVec();
-    if (isStrInVec(name, save)) return wallet[1] + " to " + save[1];
-    if (isStrInVec(name, wallet)) return save[1] + " to " + wallet[1];
-    if (isStrInVec(name, give)) return wallet[1] + " to " + give[1];
+    if (isStrInVec(name, save))
+        return wallet[1] + " to " + save[1];
+    if (isStrInVec(name, wallet))
+        return save[1] + " to " + wallet[1];
+    if (isStrInVec(name, give))
+        return wallet[1] + " to " + give[1];
     return name;
 }
 
@@ -1251,7 +1373,9 @@ void DataManager::setThinkerText(const std::string& text) {
     thinkerText_ = text;
 }
 
-void DataManager::setThinkerStyle(int style) { thinkerStyle_.store(style); }
+void DataManager::setThinkerStyle(int style) {
+    thinkerStyle_.store(style);
+}
 
 void DataManager::showThinkerWithText(const std::string& text) {
     thinkerWanted_.store(true);
@@ -1277,7 +1401,9 @@ void DataManager::hideThinkerLayer() {
     });
 }
 
-void DataManager::hideThinker() { hideThinkerLayer(); }
+void DataManager::hideThinker() {
+    hideThinkerLayer();
+}
 
 void DataManager::setLoadBarTasks(int count) {
     loadBarTasksDone_.store(0, std::memory_order_release);
@@ -1295,7 +1421,8 @@ void DataManager::completeLoadBarTask() {
 }
 
 void DataManager::updateThinkerWheel() {
-    if (!thinker_) return;
+    if (!thinker_)
+        return;
     auto& layer = *thinker_;
     auto hide = [&] {
         layer.setVisible(false);
@@ -1313,7 +1440,8 @@ void DataManager::updateThinkerWheel() {
     if (getHighestPriority() == 1 || wanted) {
         if (state == kBusy) {
             if (thinkerStyle_.load() == 2) {
-                if (loadBar_) loadBar_->setVisible(false);
+                if (loadBar_)
+                    loadBar_->setVisible(false);
                 layer.setVisible(false);
                 layer.stopAnimation();
             } else {
@@ -1333,7 +1461,8 @@ void DataManager::updateThinkerWheel() {
 void DataManager::resetIndicator() {
     keepLoadBar_.store(false);
     thinkerWanted_.store(false);
-    if (loadBar_) loadBar_->setVisible(false);
+    if (loadBar_)
+        loadBar_->setVisible(false);
     setThinkerText(kWorking);
     thinkerStyle_.store(0);
     if (thinker_) {
@@ -1354,16 +1483,20 @@ void DataManager::login(std::vector<std::string> params) {
         queueDataAction(DM_ACTION(login), params, 1);
         return succeed();
     }
-    if (!requireParams(params, 3)) return;
+    if (!requireParams(params, 3))
+        return;
     setLoadBarTasks(8);
     onEngineThread([](DataManager& self) { self.loadBar_->setVisible(self.thinker_->isVisible()); });
     engine::log("DM: Logging in from device %s", params[2].c_str());
     setThinkerText("Logging in...");
     auto record = std::make_shared<LoginData>(params[0], params[1], params[2]);
-    if (!record->load()) return failWith(*record, kErrorText | kCode | kResponse);
+    if (!record->load())
+        return failWith(*record, kErrorText | kCode | kResponse);
     engine::log("Login Successful!");
-    if (!publishLogin(record)) return;
-    if (!record->save()) engine::log("DM: the login could not be saved");
+    if (!publishLogin(record))
+        return;
+    if (!record->save())
+        engine::log("DM: the login could not be saved");
     completeLoadBarTask();
     succeedWith(*record, kExecutionTime | kResponse);
 }
@@ -1372,7 +1505,8 @@ void DataManager::login(std::vector<std::string> params) {
 // Game data and achievements
 
 void DataManager::updateGame(std::vector<std::string> params) {
-    if (!requireLogin() || !requireParams(params, 4)) return;
+    if (!requireLogin() || !requireParams(params, 4))
+        return;
     const std::string& player = params[0];
     const std::string& game = params[1];
     const std::string& key = params[2];
@@ -1385,14 +1519,18 @@ void DataManager::updateGame(std::vector<std::string> params) {
         engine::log("Saving closet box");
         setThinkerText("Saving Closet");
     }
-    if (game == "Village" && keepLoadBar_.load()) setThinkerText("Founding Your Village");
+    if (game == "Village" && keepLoadBar_.load())
+        setThinkerText("Founding Your Village");
 
     UpdateGameData request(player, game, key, value);
-    if (!request.save()) return failWith(request);
+    if (!request.save())
+        return failWith(request);
     apply([&](DataModel& m) {
         // Only the current player's data are kept; another player's change lives on the service only.
-        if (!m.currentPlayer || m.currentPlayer->playername != player) return;
-        if (replaceGameValue(m, game, key, value)) return;
+        if (!m.currentPlayer || m.currentPlayer->playername != player)
+            return;
+        if (replaceGameValue(m, game, key, value))
+            return;
         auto datum = std::make_shared<GameData>();
         datum->gameid = game;
         datum->name = key;
@@ -1401,14 +1539,16 @@ void DataManager::updateGame(std::vector<std::string> params) {
         m.gameData.push_back(datum);
     });
     onEngineThread([](DataManager& self) {
-        if (self.loadBar_->isVisible()) self.completeLoadBarTask();
+        if (self.loadBar_->isVisible())
+            self.completeLoadBarTask();
     });
     updateAchievements(request.lastAchievement());
     succeedWith(request);
 }
 
 void DataManager::updateAchievements(const std::string& text) {
-    if (text.empty()) return;
+    if (text.empty())
+        return;
     json::Array array;
     try {
         json::Reader::Read_i(array, text);
@@ -1423,8 +1563,9 @@ void DataManager::updateAchievements(const std::string& text) {
     }
     apply([&](DataModel& m) {
         for (const auto& fresh : earned) {
-            auto it = std::find_if(m.achievements.begin(), m.achievements.end(),
-                                   [&](const std::shared_ptr<PlayerAchievementData>& a) { return a && a->id == fresh->id; });
+            auto it = std::find_if(
+                m.achievements.begin(), m.achievements.end(),
+                [&](const std::shared_ptr<PlayerAchievementData>& a) { return a && a->id == fresh->id; });
             if (it == m.achievements.end()) {
                 m.achievements.push_back(fresh);
                 m.gotAchievements.push_back(fresh);

@@ -34,7 +34,7 @@ class Scene;
 // thread. Clearing the queue starts a new generation, and a worker of an older generation can
 // change nothing any more (no model change, no text, no state, no follow-up).
 class DataManager : public engine::Node {
-public:
+  public:
     enum State : int { kBusy = 0, kSuccess = 1, kError = 2, kProblem = 3, kReady = 4 };
     static constexpr int kZOrder = 10000;
     static constexpr int kRefreshLimit = 10;
@@ -144,7 +144,8 @@ public:
     virtual std::shared_ptr<ChoreData> getChoreByID(const std::string& id) const;
     virtual std::shared_ptr<ChoreTransactionData> getChoreTransactionByID(const std::string& id) const;
     virtual RecordList<ChoreTransactionData> getAllChoreTsForUser() const;
-    virtual RecordList<ChoreTransactionData> getAllTransactionsForList(const std::vector<std::string>& ids) const;
+    virtual RecordList<ChoreTransactionData> getAllTransactionsForList(
+        const std::vector<std::string>& ids) const;
     virtual int getNumParentChoreTasks() const;
     virtual RecordList<NotificationData> getAllNotifsForPlayer() const;
     virtual RecordList<NotificationData> getAllNotifsForUser() const;
@@ -226,8 +227,7 @@ public:
     // Files the achievements text of an answer (a JSON array) as newly earned; no state change.
     virtual void updateAchievements(const std::string& text);
 
-protected:
-
+  protected:
     // ---- The action contract ----
     // Every action runs on a worker with its own copy of the parameters and follows this shape:
     //
@@ -271,7 +271,7 @@ protected:
     // False on a worker whose queue was cleared after it started.
     bool isCurrentRun() const;
 
-private:
+  private:
     struct Run;
     static thread_local Run* currentRun_;
 

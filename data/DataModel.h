@@ -67,7 +67,8 @@ struct DataModel {
     RecordList<PlayerLessonData> playerLessons;
     std::vector<std::map<std::string, std::string>> playerVideos;  // one row per watched video
     RecordList<PlayerAchievementData> achievements;
-    RecordList<PlayerAchievementData> gotAchievements;  // earned, not yet announced; refers into `achievements`
+    RecordList<PlayerAchievementData>
+        gotAchievements;  // earned, not yet announced; refers into `achievements`
     RecordList<SubOwnerData> subOwners;
     RecordList<ALCredentialData> credentials;
     RecordList<ALMFAData> mfaChallenges;

@@ -14,5 +14,6 @@ DataAction::DataAction(std::string name, Function function)
     : name_(std::move(name)), function_(std::move(function)) {}
 
 void DataAction::operator()(DataManager& manager, std::vector<std::string> params) const {
-    if (function_) function_(manager, std::move(params));
+    if (function_)
+        function_(manager, std::move(params));
 }

@@ -9,7 +9,7 @@ class DataManager;
 // value, or any callable of the same shape (tests stand in for an action this way). The name is
 // what the log shows of an item; parameters never reach the log.
 class DataAction {
-public:
+  public:
     using Operation = void (DataManager::*)(std::vector<std::string>);
     using Function = std::function<void(DataManager&, std::vector<std::string>)>;
 
@@ -22,7 +22,7 @@ public:
     explicit operator bool() const { return static_cast<bool>(function_); }
     void operator()(DataManager& manager, std::vector<std::string> params) const;
 
-private:
+  private:
     std::string name_;
     Function function_;
 };

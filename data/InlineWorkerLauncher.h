@@ -3,8 +3,9 @@
 
 // Runs the action on the caller's thread before launch returns (tests without threads).
 class InlineWorkerLauncher : public WorkerLauncher {
-public:
+  public:
     void launch(std::function<void()> work) override {
-        if (work) work();
+        if (work)
+            work();
     }
 };

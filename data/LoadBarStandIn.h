@@ -5,7 +5,7 @@
 
 // Stands in for the load-progress bar until the shell's own arrives: a task count and the tasks done.
 class LoadBarStandIn : public engine::Node {
-public:
+  public:
     static std::shared_ptr<LoadBarStandIn> create();
 
     void setNumTasks(int count) {
@@ -13,12 +13,13 @@ public:
         completed_ = 0;
     }
     void completeTask() {
-        if (completed_ < numTasks_) ++completed_;
+        if (completed_ < numTasks_)
+            ++completed_;
     }
     int getNumTasks() const { return numTasks_; }
     int getCompletedTasks() const { return completed_; }
 
-private:
+  private:
     int numTasks_ = 1;
     int completed_ = 0;
 };

@@ -7,7 +7,7 @@
 // Stands in for the modal busy layer until the shell's own arrives: it keeps what the data manager
 // asks of the layer (shown, animating, text, style) so the manager's decisions can be seen.
 class ThinkerStandIn : public engine::Node {
-public:
+  public:
     static std::shared_ptr<ThinkerStandIn> create();
 
     void startAnimation() { animating_ = true; }
@@ -18,7 +18,7 @@ public:
     void setThinkerStyle(int style) { style_ = style; }
     int getThinkerStyle() const { return style_; }
 
-private:
+  private:
     bool animating_ = false;
     std::string text_ = "Working...";
     int style_ = 0;

@@ -1,9 +1,12 @@
 #include "data/ThreadWorkerLauncher.h"
 
-ThreadWorkerLauncher::~ThreadWorkerLauncher() { joinAll(); }
+ThreadWorkerLauncher::~ThreadWorkerLauncher() {
+    joinAll();
+}
 
 void ThreadWorkerLauncher::launch(std::function<void()> work) {
-    if (!work) return;
+    if (!work)
+        return;
     std::vector<Worker> finished;
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard<std::mutex> lock(mutex_);
@@ -30,6 +33,7 @@ void ThreadWorkerLauncher::joinAll() {
         all.swap(workers_);
     }
     for (auto& worker : all) {
-        if (worker.thread.joinable()) worker.thread.join();
+        if (worker.thread.joinable())
+            worker.thread.join();
     }
 }

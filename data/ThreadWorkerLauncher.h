@@ -10,7 +10,7 @@
 // One thread per action. Finished threads are joined at the next launch, the rest by joinAll and
 // on destruction, so no worker outlives the manager that owns the launcher.
 class ThreadWorkerLauncher : public WorkerLauncher {
-public:
+  public:
     ThreadWorkerLauncher() = default;
     ThreadWorkerLauncher(const ThreadWorkerLauncher&) = delete;
     ThreadWorkerLauncher& operator=(const ThreadWorkerLauncher&) = delete;
@@ -19,7 +19,7 @@ public:
     void launch(std::function<void()> work) override;
     void joinAll() override;
 
-private:
+  private:
     struct Worker {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> done;

@@ -47,7 +47,8 @@ TEST_P(ReadinessTest, FollowsQueueAndState) {
     dm->setWorkerLauncher(launcher);
     ScriptedAction action("work");
     for (int p : c.priorities) dm->queueDataAction(action.item(p, {"a", "b"}));
-    if (c.startFront) check();
+    if (c.startFront)
+        check();
     EXPECT_EQ(dm->getManagerState(), c.startFront ? DataManager::kBusy : DataManager::kReady);
     EXPECT_EQ(dm->getHighestPriority(), c.highest);
     EXPECT_EQ(dm->getDMReadyToProceed(), c.ready);
@@ -163,10 +164,10 @@ TEST_F(DataManagerFixture, BackgroundFailureIsDroppedWithoutAnError) {
 }
 
 TEST_F(DataManagerFixture, AnActionThatThrowsOrSetsNoResultEndsAsAProblem) {
-    dm->queueDataAction(DataAction("throws", [](DataManager&, std::vector<std::string>) {
-                            throw std::runtime_error("unreadable");
-                        }),
-                        {}, 0);
+    dm->queueDataAction(
+        DataAction("throws",
+                   [](DataManager&, std::vector<std::string>) { throw std::runtime_error("unreadable"); }),
+        {}, 0);
     check();
     EXPECT_EQ(dm->getManagerState(), DataManager::kProblem);
     check();
@@ -189,18 +190,21 @@ class PreconditionTest : public DataManagerFixture, public ::testing::WithParamI
 
 TEST_P(PreconditionTest, CheckedInOrderBeforeAnythingChanges) {
     const auto& c = GetParam();
-    if (c.login) SceneManager::setCurrentLogin(makeLogin());
-    if (c.player) dm->setCurrentPlayer(makePlayer("7", "Amy"));
+    if (c.login)
+        SceneManager::setCurrentLogin(makeLogin());
+    if (c.player)
+        dm->setCurrentPlayer(makePlayer("7", "Amy"));
     bool reachedBody = false;
-    dm->queueDataAction(DataAction("needsAll",
-                                   [&](DataManager& manager, std::vector<std::string> params) {
-                                       auto& m = testManager(manager);
-                                       if (!m.requireLogin() || !m.requirePlayer() || !m.requireParams(params, 2))
-                                           return;
-                                       reachedBody = true;
-                                       m.succeed();
-                                   }),
-                        std::vector<std::string>(c.params, "v"), 0);
+    dm->queueDataAction(
+        DataAction("needsAll",
+                   [&](DataManager& manager, std::vector<std::string> params) {
+                       auto& m = testManager(manager);
+                       if (!m.requireLogin() || !m.requirePlayer() || !m.requireParams(params, 2))
+                           return;
+                       reachedBody = true;
+                       m.succeed();
+                   }),
+        std::vector<std::string>(c.params, "v"), 0);
     check();
     EXPECT_EQ(reachedBody, std::string(c.error).empty());
     EXPECT_EQ(dm->getManagerState(), reachedBody ? DataManager::kSuccess : DataManager::kProblem);
@@ -210,7 +214,8 @@ TEST_P(PreconditionTest, CheckedInOrderBeforeAnythingChanges) {
 INSTANTIATE_TEST_SUITE_P(Contract, PreconditionTest,
                          ::testing::Values(PreconditionCase{"NoLoginWins", false, false, 0, "No active user"},
                                            PreconditionCase{"NoPlayer", true, false, 0, "No active player"},
-                                           PreconditionCase{"TooFewParams", true, true, 1, "Not enough parameters"},
+                                           PreconditionCase{"TooFewParams", true, true, 1,
+                                                            "Not enough parameters"},
                                            PreconditionCase{"AllThere", true, true, 2, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -292,7 +297,8 @@ struct ConnectionLostCase {
     bool clears;
 };
 
-class ConnectionLostTest : public DataManagerFixture, public ::testing::WithParamInterface<ConnectionLostCase> {};
+class ConnectionLostTest : public DataManagerFixture,
+                           public ::testing::WithParamInterface<ConnectionLostCase> {};
 
 TEST_P(ConnectionLostTest, ClearsTheQueueExceptOnTheSignInAndLostScreens) {
     const auto& c = GetParam();
@@ -309,7 +315,8 @@ TEST_P(ConnectionLostTest, ClearsTheQueueExceptOnTheSignInAndLostScreens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Queue, ConnectionLostTest,
-                         ::testing::Values(ConnectionLostCase{"Home", true}, ConnectionLostCase{"Chores", true},
+                         ::testing::Values(ConnectionLostCase{"Home", true},
+                                           ConnectionLostCase{"Chores", true},
                                            ConnectionLostCase{"Connection Lost", false},
                                            ConnectionLostCase{"Unlock", false}),
                          [](const auto& info) {

@@ -15,7 +15,7 @@ namespace {
 
 // A load of the signed-in family ("probe"), as the data actions send them.
 class ProbeRequest : public GenericData {
-public:
+  public:
     std::string toLoadString() override { return loadHead("probe"); }
     bool handleLoadResponse(const std::string& answer) override { return checkAnswer(answer, Retry::Load); }
 };
@@ -23,14 +23,16 @@ public:
 // The shape of every data action: preconditions, one request, results, final state.
 void probeAction(DataManager& manager, std::vector<std::string>) {
     auto& dm = testManager(manager);
-    if (!dm.requireLogin()) return;
+    if (!dm.requireLogin())
+        return;
     ProbeRequest request;
-    if (!request.load()) return dm.failWith(request);
+    if (!request.load())
+        return dm.failWith(request);
     dm.succeedWith(request);
 }
 
 class DataServiceTest : public testkit::ServiceTest {
-protected:
+  protected:
     void SetUp() override {
         engine::markEngineThread();
         dm = engine::createNode<TestDataManager>();
@@ -56,7 +58,8 @@ TEST_F(DataServiceTest, AnExpiredSignInIsRenewedAndTheActionRepeatedWithTheNewTo
     signInAs("42", "old-token", "amy@example.com", "feedfacefeedfacefeedfacefeedface");
     service.onSequence("probe", {R"({"status":"error","message":"Authentication failed"})",
                                  R"({"status":"success","execution_time":"0.01"})"});
-    service.on("login", R"({"status":"success","token":"new-token","userid":"42","email":"amy@example.com"})");
+    service.on("login",
+               R"({"status":"success","token":"new-token","userid":"42","email":"amy@example.com"})");
     testkit::LogCapture log;
 
     dm->queueDataAction(DataAction("probe", probeAction), {}, 1);

@@ -1,7 +1,8 @@
 // The data manager with real worker threads. These also run under ThreadSanitizer, in a build of
 // their own:
 //   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOINWICK_TSAN=ON
-//   cmake --build build/tsan --target test_data && build/tsan/tests/test_data --gtest_filter='DataManagerThreads*'
+//   cmake --build build/tsan --target test_data && build/tsan/tests/test_data
+//   --gtest_filter='DataManagerThreads*'
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -28,7 +29,7 @@ std::shared_ptr<GameData> datum(const std::string& game, const std::string& valu
 }  // namespace
 
 class DataManagerThreads : public DataManagerFixture {
-protected:
+  protected:
     void SetUp() override {
         DataManagerFixture::SetUp();
         dm->setWorkerLauncher(std::make_shared<ThreadWorkerLauncher>());
@@ -40,10 +41,12 @@ protected:
     bool engineLoop(Pred done, const std::function<void()>& screen = {}) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
             engine::drainEngineThreadQueue();
             check();
-            if (screen) screen();
+            if (screen)
+                screen();
             std::this_thread::yield();
         }
         engine::drainEngineThreadQueue();
@@ -96,8 +99,8 @@ TEST_F(DataManagerThreads, AnOrphanedWorkerBlockedInItsRequestChangesNothing) {
         answer.wait();  // the request blocks until the service answers
         m.apply([](DataModel& model) { model.gameData.push_back(datum("late", "1")); });
         m.setLastResponse("late answer");
-        m.queueDataAction(DataQueueItem(DataAction("lateFollowUp", [](DataManager&, std::vector<std::string>) {}),
-                                        {}, 0));
+        m.queueDataAction(
+            DataQueueItem(DataAction("lateFollowUp", [](DataManager&, std::vector<std::string>) {}), {}, 0));
         m.succeed();
     });
     ScriptedAction signIn("signIn");
@@ -110,7 +113,8 @@ TEST_F(DataManagerThreads, AnOrphanedWorkerBlockedInItsRequestChangesNothing) {
     EXPECT_EQ(signIn.runs(), 0u) << "two workers must never send at once";
 
     answerArrives.set_value();
-    ASSERT_TRUE(engineLoop([&] { return signIn.runs() == 1 && dm->getActionQueueEmpty() && !dm->isWorkerBusy(); }));
+    ASSERT_TRUE(
+        engineLoop([&] { return signIn.runs() == 1 && dm->getActionQueueEmpty() && !dm->isWorkerBusy(); }));
     EXPECT_TRUE(dm->getGameData().empty());
     EXPECT_EQ(dm->getLastResponse(), "");
     EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
@@ -118,7 +122,8 @@ TEST_F(DataManagerThreads, AnOrphanedWorkerBlockedInItsRequestChangesNothing) {
 
 TEST_F(DataManagerThreads, CurrentPlayerSwapsAndClearingsDoNotRace) {
     dm->apply([](DataModel& m) {
-        for (int i = 0; i < 20; ++i) m.players.push_back(makePlayer(std::to_string(i), "p" + std::to_string(i)));
+        for (int i = 0; i < 20; ++i)
+            m.players.push_back(makePlayer(std::to_string(i), "p" + std::to_string(i)));
     });
     dm->setCurrentPlayer(makePlayer("0", "p0"));
     for (int round = 1; round <= 5; ++round) {

@@ -25,7 +25,8 @@ std::shared_ptr<T> record(const std::string& id) {
     return r;
 }
 
-std::shared_ptr<GameData> gameDatum(const std::string& game, const std::string& key, const std::string& value) {
+std::shared_ptr<GameData> gameDatum(const std::string& game, const std::string& key,
+                                    const std::string& value) {
     auto d = std::make_shared<GameData>();
     d->gameid = game;
     d->name = key;
@@ -116,7 +117,8 @@ TEST_F(DataManagerFixture, GameDataChangesInMemoryOnlyForAnExistingDatum) {
     dm->setGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints", "5");
     EXPECT_TRUE(dm->getGameData().empty()) << "no datum is created";
     dm->apply([](DataModel& m) {
-        m.gameData = {gameDatum("Dig", "level", "1"), gameDatum("Dig", "level", "2"), gameDatum("Dash", "level", "3")};
+        m.gameData = {gameDatum("Dig", "level", "1"), gameDatum("Dig", "level", "2"),
+                      gameDatum("Dash", "level", "3")};
     });
     dm->setGameDataByGameAndKey("Dig", "level", "7");
     auto data = dm->getGameData();

@@ -38,7 +38,8 @@ std::shared_ptr<ChoreTransactionData> occurrence(const std::string& id, const st
     return o;
 }
 
-std::shared_ptr<ChoreData> chore(const std::string& id, const std::string& playerId, const std::string& status) {
+std::shared_ptr<ChoreData> chore(const std::string& id, const std::string& playerId,
+                                 const std::string& status) {
     auto c = std::make_shared<ChoreData>();
     c->id = id;
     c->playerid = playerId;
@@ -69,7 +70,7 @@ std::shared_ptr<PlayerData> playerWithAccounts(const std::string& syncName) {
 }
 
 class DataQueries : public DataManagerFixture {
-protected:
+  protected:
     void TearDown() override {
         GlobalConfigs::SYNC_ENABLED.store(false);
         DataManagerFixture::TearDown();
@@ -119,7 +120,8 @@ TEST_F(DataQueries, TheParentsOwnPlayerIsTheOneNamedAfterTheLoginsUserId) {
 }
 
 TEST_F(DataQueries, GameDataByGameAndKey) {
-    EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "") << "before the game data is loaded";
+    EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "")
+        << "before the game data is loaded";
     dm->apply([](DataModel& m) {
         auto a = std::make_shared<GameData>();
         a->gameid = "Dig";
@@ -201,7 +203,8 @@ TEST_F(DataQueries, ChoresOfAPlayerByNameAndOccurrencesByIds) {
     dm->apply([](DataModel& m) {
         m.players = {makePlayer("1", "Amy"), makePlayer("2", "Ben")};
         m.userChores = {chore("c1", "1", "Active"), chore("c2", "2", "Active"), chore("c3", "1", "Inactive")};
-        m.choreTransactions = {occurrence("t1", "c1", "1", "New", ""), occurrence("t2", "c2", "2", "New", "")};
+        m.choreTransactions = {occurrence("t1", "c1", "1", "New", ""),
+                               occurrence("t2", "c2", "2", "New", "")};
     });
     auto amys = dm->getAllChoresForPlayerName("Amy");
     ASSERT_EQ(amys.size(), 2u);
@@ -226,7 +229,8 @@ class NotificationIdsTest : public DataQueries, public ::testing::WithParamInter
 
 TEST_P(NotificationIdsTest, JoinsTheTransactionIds) {
     dm->apply([&](DataModel& m) {
-        for (const auto& id : GetParam().ids) m.userNotifications.push_back(notification("1", "User", "New", "", id));
+        for (const auto& id : GetParam().ids)
+            m.userNotifications.push_back(notification("1", "User", "New", "", id));
     });
     EXPECT_EQ(dm->getAllNotifsTIDsForUser(), GetParam().expected);
 }
@@ -249,7 +253,9 @@ TEST_F(DataQueries, NewNotificationsForShownPlayersAndNewIncome) {
     });
     EXPECT_EQ(dm->getNumParentNotifs(), 1);
     EXPECT_FALSE(dm->checkForNewIncomeFP());
-    dm->apply([](DataModel& m) { m.playerNotifications.push_back(notification("1", "Player", "New", "Income", "")); });
+    dm->apply([](DataModel& m) {
+        m.playerNotifications.push_back(notification("1", "Player", "New", "Income", ""));
+    });
     EXPECT_TRUE(dm->checkForNewIncomeFP());
 }
 
@@ -270,7 +276,8 @@ TEST_P(BankAccountTest, ChoosesTheLinkedOrTheSavingsAccount) {
     const auto& c = GetParam();
     GlobalConfigs::SYNC_ENABLED.store(c.syncEnabled);
     dm->apply([&](DataModel& m) {
-        if (c.syncName) m.currentPlayer = playerWithAccounts(c.syncName);
+        if (c.syncName)
+            m.currentPlayer = playerWithAccounts(c.syncName);
         m.detailStatus = c.detailStatus;
         m.savingsTransactions = {transaction("savings")};
         m.syncTransactions = {transaction("sync")};
@@ -322,7 +329,8 @@ TEST_P(TransactionByAccountTest, TheNameChoosesTheList) {
     auto found = dm->getTransactionByID("x", c.accountName);
     EXPECT_EQ(found ? found->date : std::string(), c.found);
     EXPECT_EQ(dm->getTransactionByID("y", c.accountName), nullptr);
-    EXPECT_EQ(dm->getTransactionsByMonthAndYear(3, 2026, c.accountName).size(), std::string(c.found).empty() ? 0u : 1u);
+    EXPECT_EQ(dm->getTransactionsByMonthAndYear(3, 2026, c.accountName).size(),
+              std::string(c.found).empty() ? 0u : 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -441,8 +449,9 @@ TEST_P(SplitTest, SplitsAtEachComma) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Queries, SplitTest,
-                         ::testing::Values(SplitCase{"a,b,c", {"a", "b", "c"}}, SplitCase{"a,,b", {"a", "", "b"}},
-                                           SplitCase{",a", {"", "a"}}, SplitCase{"a,", {"a"}}, SplitCase{"", {}},
+                         ::testing::Values(SplitCase{"a,b,c", {"a", "b", "c"}},
+                                           SplitCase{"a,,b", {"a", "", "b"}}, SplitCase{",a", {"", "a"}},
+                                           SplitCase{"a,", {"a"}}, SplitCase{"", {}},
                                            SplitCase{" a , b", {" a ", " b"}}, SplitCase{",", {""}}));
 
 TEST(DataNames, IsStrInVecComparesExactly) {

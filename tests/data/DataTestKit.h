@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "api/ClosetItemData.h"
 #include "api/CWResourceData.h"
+#include "api/ClosetItemData.h"
 #include "api/LoginData.h"
 #include "api/PlayerAchievementData.h"
+#include "api/PlayerData.h"
 #include "api/SubOwnerData.h"
 #include "core/json/Elements.h"
-#include "api/PlayerData.h"
 #include "data/DataManager.h"
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
@@ -26,11 +26,10 @@ namespace datakit {
 
 // The manager with the action contract opened up, so tests can write stand-in actions.
 class TestDataManager : public DataManager {
-public:
+  public:
     using DataManager::apply;
     using DataManager::fail;
     using DataManager::failWith;
-    using DataManager::succeedWith;
     using DataManager::isCurrentRun;
     using DataManager::publishLogin;
     using DataManager::read;
@@ -41,16 +40,20 @@ public:
     using DataManager::setLastError;
     using DataManager::setLastResponse;
     using DataManager::succeed;
+    using DataManager::succeedWith;
 };
 
-inline TestDataManager& testManager(DataManager& manager) { return static_cast<TestDataManager&>(manager); }
+inline TestDataManager& testManager(DataManager& manager) {
+    return static_cast<TestDataManager&>(manager);
+}
 
 // Holds each launched worker until the test runs it, so a test can act while an action "runs".
 class DeferredLauncher : public WorkerLauncher {
-public:
+  public:
     void launch(std::function<void()> work) override { pending_.push_back(std::move(work)); }
     bool runNext() {
-        if (pending_.empty()) return false;
+        if (pending_.empty())
+            return false;
         auto work = std::move(pending_.front());
         pending_.pop_front();
         work();
@@ -58,7 +61,7 @@ public:
     }
     size_t pending() const { return pending_.size(); }
 
-private:
+  private:
     std::deque<std::function<void()>> pending_;
 };
 
@@ -73,7 +76,7 @@ struct Outcome {
 // An action that records each run (its parameters) and plays the scripted outcomes in turn; the last
 // outcome repeats once the script is used up.
 class ScriptedAction {
-public:
+  public:
     explicit ScriptedAction(std::string name, std::vector<Outcome> script = {Outcome{}})
         : state_(std::make_shared<State>()) {
         state_->name = std::move(name);
@@ -91,8 +94,10 @@ public:
                 state->runs.push_back(params);
                 outcome = state->script[index];
             }
-            if (outcome.change) dm.apply(outcome.change);
-            if (outcome.success) return dm.succeed();
+            if (outcome.change)
+                dm.apply(outcome.change);
+            if (outcome.success)
+                return dm.succeed();
             dm.setLastCode(outcome.code);
             dm.fail(outcome.error);
         });
@@ -109,7 +114,7 @@ public:
         return state_->runs.at(i);
     }
 
-private:
+  private:
     struct State {
         std::mutex mutex;
         std::string name;
@@ -142,14 +147,16 @@ inline std::shared_ptr<LoginData> makeLogin(const std::string& user = "parent@ex
     return std::make_shared<LoginData>(user, digest, device);
 }
 
-inline std::shared_ptr<PlayerAchievementData> makeAchievement(const std::string& id, const std::string& reward) {
+inline std::shared_ptr<PlayerAchievementData> makeAchievement(const std::string& id,
+                                                              const std::string& reward) {
     auto a = std::make_shared<PlayerAchievementData>(json::Object());
     a->id = id;
     a->reward = reward;
     return a;
 }
 
-inline std::shared_ptr<ClosetItemData> makeClosetItem(const std::string& id, const std::string& type = "Hat") {
+inline std::shared_ptr<ClosetItemData> makeClosetItem(const std::string& id,
+                                                      const std::string& type = "Hat") {
     auto item = std::make_shared<ClosetItemData>(json::Object());
     item->id = id;
     item->item_type = type;
@@ -162,7 +169,8 @@ inline std::shared_ptr<CWResourceData> makeResource(const std::string& id = "r1"
     return resource;
 }
 
-inline std::shared_ptr<SubOwnerData> makeSubOwner(const std::string& ownerName, const std::string& displayName) {
+inline std::shared_ptr<SubOwnerData> makeSubOwner(const std::string& ownerName,
+                                                  const std::string& displayName) {
     auto owner = std::make_shared<SubOwnerData>();
     owner->ownername = ownerName;
     owner->display_name = displayName;
@@ -172,7 +180,7 @@ inline std::shared_ptr<SubOwnerData> makeSubOwner(const std::string& ownerName, 
 // A fresh manager installed as the instance, with workers run inline unless a test swaps the launcher,
 // and the shell state back at its start values.
 class DataManagerFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::markEngineThread();
         SceneManager::resetForTests();

@@ -28,7 +28,7 @@ struct OpenManager : DataManager {
 };
 
 class ShellRecords : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::markEngineThread();
         SceneManager::resetForTests();
