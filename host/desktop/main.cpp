@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     running = false;
                 }
+                input.handle(e, 0, 0);
             } else {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window, &ww, &wh);
