@@ -1,6 +1,13 @@
 #include "host/desktop/DesktopInput.h"
 
-#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace
 
 engine::Vec2 DesktopInput::toScene(int x, int y, int ww, int wh) const {
     float sx = ww > 0 ? design_.width / float(ww) : 1.f;
@@ -13,20 +20,32 @@ void DesktopInput::handle(const SDL_Event& e, int ww, int wh) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT || pressed_) return;
             pressed_ = true;
-            (void)toScene(e.button.x, e.button.y, ww, wh);
+            last_ = toScene(e.button.x, e.button.y, ww, wh);
+            dispatcher().handleTouchesBegan({{0, last_}});
             break;
         case SDL_MOUSEMOTION:
             if (!pressed_) return;
-            (void)toScene(e.motion.x, e.motion.y, ww, wh);
+            last_ = toScene(e.motion.x, e.motion.y, ww, wh);
+            dispatcher().handleTouchesMoved({{0, last_}});
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT || !pressed_) return;
             pressed_ = false;
-            (void)toScene(e.button.x, e.button.y, ww, wh);
+            last_ = toScene(e.button.x, e.button.y, ww, wh);
+            dispatcher().handleTouchesEnded({{0, last_}});
             break;
+        case SDL_WINDOWEVENT:
+            // A press that leaves with the pointer (focus lost) must not stay down for ever.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
+                pressed_ = false;
+                dispatcher().handleTouchesCancelled({{0, last_}});
+            }
+            break;
+        case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK || e.key.keysym.sym == SDLK_BACKSPACE) {
-                engine::log("Back key");
+            if (e.key.repeat) return;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
+                dispatcher().handleKey(engine::KeyCode::BACK, e.type == SDL_KEYDOWN);
             }
             break;
         default:

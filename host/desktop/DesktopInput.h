@@ -19,4 +19,5 @@ private:
 
     engine::Size design_;
     bool pressed_ = false;
+    engine::Vec2 last_;
 };
