@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "api/GenericData.h"
+
+// One item of the closet catalogue (clothing for the mascot). Its two pictures belong to the
+// signed-in login's closet picture table; the item only refers to them.
+class ClosetItemData : public GenericData {
+public:
+    explicit ClosetItemData(const json::Object& item);
+
+    using GenericData::handleLoadResponse;
+    virtual bool handleLoadResponse(const json::Object& item);
+
+    std::string id;
+    std::string item_name;
+    std::string item_type;
+    std::string cost;
+    std::string z_order;
+    ClosetTexture displayTexture;
+    ClosetTexture activeTexture;
+};

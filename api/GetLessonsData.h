@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "api/GenericData.h"
+#include "api/LessonData.h"
+
+// Loads the lesson catalogue ("getlessons").
+class GetLessonsData : public GenericData {
+public:
+    GetLessonsData();
+
+    std::string toLoadString() override;
+    bool handleLoadResponse(const std::string& answer) override;
+
+    // Answer order. A lesson without a usable quiz fails the whole answer.
+    std::vector<std::shared_ptr<LessonData>> results;
+};

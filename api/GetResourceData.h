@@ -1,0 +1,17 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "api/CWResourceData.h"
+#include "api/GenericData.h"
+
+// Loads the owner's resources for parents ("getownerresource").
+class GetResourceData : public GenericData {
+public:
+    GetResourceData();
+
+    std::string toLoadString() override;
+    bool handleLoadResponse(const std::string& answer) override;
+
+    std::vector<std::shared_ptr<CWResourceData>> resources;  // answer order; records without an id are dropped
+};

@@ -1,0 +1,8 @@
+#include "api/LessonVideoData.h"
+
+LessonVideoData::LessonVideoData(const json::Object& video) { LessonVideoData::handleLoadResponse(video); }
+
+bool LessonVideoData::handleLoadResponse(const json::Object& video) {
+    readKeys(video, {{"id", &id}, {"URL", &URL}, {"duration", &duration}});
+    return true;
+}

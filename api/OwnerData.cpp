@@ -1,0 +1,34 @@
+#include "api/OwnerData.h"
+
+OwnerData::OwnerData() {
+    policy.clearLostOnSuccess = false;
+}
+
+std::string OwnerData::toLoadString() { return loadHead("getplayers"); }
+
+bool OwnerData::handleLoadResponse(const std::string& answer) {
+    const bool ok = checkAnswer(answer, [this](const json::Object& root) {
+        players.clear();
+        for (const json::UnknownElement& element : arrayOrEmpty(root, "players")) {
+            players.push_back(std::make_shared<PlayerData>(element.CastTo<json::Object>()));
+        }
+        summarise();
+    });
+    if (!ok) {
+        // The caller takes the players only after a success; nothing half-loaded is left behind.
+        players.clear();
+    }
+    return ok;
+}
+
+void OwnerData::summarise() {
+    syncSummary = "none";
+    for (const auto& player : players) {
+        if (player->hidden == "False" && player->syncstate != "none") {
+            syncSummary = player->syncstate;
+            if (syncSummary == "invalid") {
+                break;
+            }
+        }
+    }
+}
