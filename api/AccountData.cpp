@@ -3,12 +3,12 @@
 AccountData::AccountData(const json::Object& account) { AccountData::handleLoadResponse(account); }
 
 bool AccountData::handleLoadResponse(const json::Object& account) {
-    readKeys(account, {{"balance", &balance},
-                       {"ytdbalance", &ytdbalance},
-                       {"goal", &goal},
-                       {"note", &note},
-                       {"start", &start},
-                       {"end", &end},
-                       {"type", &type}});
+    walkKeysSkippingMistyped(account, {{"balance", balance},
+                       {"ytdbalance", ytdbalance},
+                       {"goal", goal},
+                       {"note", note},
+                       {"start", start},
+                       {"end", end},
+                       {"type", type}});
     return true;
 }

@@ -32,7 +32,7 @@ std::string AddChoreData::toSaveString() {
 }
 
 bool AddChoreData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"chorestatus", &status}, {"choreid", &newChoreId}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"chorestatus", status}, {"choreid", newChoreId}});
     });
 }

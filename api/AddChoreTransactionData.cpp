@@ -33,7 +33,7 @@ std::string AddChoreTransactionData::toSaveString() {
 }
 
 bool AddChoreTransactionData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        newOccurrenceId = textOrEmpty(root, "choretransactionid");
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        newOccurrenceId = textOf(root, "choretransactionid");
     });
 }

@@ -23,7 +23,7 @@ std::string AddNotificationData::toSaveString() {
 }
 
 bool AddNotificationData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        newNotificationId = textOrEmpty(root, "notificationid");
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        newNotificationId = textOf(root, "notificationid");
     });
 }

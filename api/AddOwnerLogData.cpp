@@ -21,7 +21,7 @@ std::string AddOwnerLogData::toSaveString() {
 }
 
 bool AddOwnerLogData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"ownername", &ownerName}, {"description", &description}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"ownername", ownerName}, {"description", description}});
     });
 }

@@ -26,5 +26,5 @@ std::string AddRecurringData::toSaveString() {
 }
 
 bool AddRecurringData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) { id = textOrEmpty(root, "id"); });
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) { id = textOf(root, "id"); });
 }

@@ -12,7 +12,6 @@ AddTransactionData::AddTransactionData(std::string playername, std::string amoun
       note(std::move(note)),
       date(std::move(date)),
       accounttype(std::move(accounttype)) {
-    policy.clearLostOnSuccess = false;
 }
 
 std::string AddTransactionData::defaultNote(const std::string& amount) {
@@ -34,15 +33,17 @@ std::string AddTransactionData::toSaveString() {
 }
 
 bool AddTransactionData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         balance = TransactionData::balanceText(root, "balance");
-        id = textOrEmpty(root, "id");
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "ytdbalances")) {
-            const json::Object& entry = objectOrEmpty(element);
-            if (textOrEmpty(entry, "accounttype") == accounttype) {
-                ytdbalance = textOrEmpty(entry, "balance");
+        id = textOf(root, "id");
+        for (const json::UnknownElement& element : arrayOf(root, "ytdbalances")) {
+            const json::Object& entry = objectOf(element);
+            if (textOf(entry, "accounttype") == accounttype) {
+                ytdbalance = textOf(entry, "balance");
                 break;
             }
         }
     });
 }
+
+RequestPolicy AddTransactionData::policy() const { return RequestPolicy::standard().keepsConnectionFlagOnSuccess(); }

@@ -11,6 +11,7 @@ public:
 
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
 
     // "Withdrawal" for a negative amount, else "Deposit": the note an empty note is sent as.
     static std::string defaultNote(const std::string& amount);

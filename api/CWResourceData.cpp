@@ -8,13 +8,13 @@
 CWResourceData::CWResourceData(const json::Object& resource) { CWResourceData::handleLoadResponse(resource); }
 
 bool CWResourceData::handleLoadResponse(const json::Object& resource) {
-    readKeys(resource, {{"id", &id},
-                        {"title", &title},
-                        {"description", &description},
-                        {"url1", &url1},
-                        {"url2", &url2},
-                        {"email", &email},
-                        {"image", &image}});
+    walkKeysSkippingMistyped(resource, {{"id", id},
+                        {"title", title},
+                        {"description", description},
+                        {"url1", url1},
+                        {"url2", url2},
+                        {"email", email},
+                        {"image", image}});
     if (!image.empty()) {
         writePicture();
     }

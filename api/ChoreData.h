@@ -17,8 +17,6 @@ public:
 
     // The first open occurrence with this id, or null.
     std::shared_ptr<ChoreTransactionData> getChoreTransactionByID(const std::string& occurrenceId) const;
-    // Cuts a days text such as "1,3,5" at each comma: "" gives none, "1," gives one, ",1" starts empty.
-    static std::vector<std::string> splitDays(const std::string& days);
 
     std::string id;
     std::string userid;

@@ -3,6 +3,6 @@
 GameData::GameData(const json::Object& row) { GameData::handleLoadResponse(row); }
 
 bool GameData::handleLoadResponse(const json::Object& row) {
-    readKeys(row, {{"gameid", &gameid}, {"playerid", &playerid}, {"name", &name}, {"value", &value}});
+    walkKeysSkippingMistyped(row, {{"gameid", gameid}, {"playerid", playerid}, {"name", name}, {"value", value}});
     return true;
 }

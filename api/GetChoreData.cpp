@@ -2,11 +2,10 @@
 
 #include <utility>
 
+#include "shell/ShellState.h"
+
 GetChoreData::GetChoreData(std::string playerName, std::string choreId)
-    : playerName(std::move(playerName)), choreId(std::move(choreId)) {
-    // Clears the flag but leaves a showing connection-lost bar on the screen.
-    policy.hideBarOnSuccess = false;
-}
+    : playerName(std::move(playerName)), choreId(std::move(choreId)) {}
 
 std::string GetChoreData::toLoadString() {
     std::string body = loadHead("getchoredata");
@@ -16,9 +15,16 @@ std::string GetChoreData::toLoadString() {
 }
 
 bool GetChoreData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "choredata")) {
+    const bool ok = checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "choredata")) {
             results.push_back(std::make_shared<ChoreData>(element.CastTo<json::Object>()));
         }
     });
+    if (ok) {
+        // Lowers the flag but leaves a connection-lost bar that is showing on the screen.
+        ShellState::setConnectionLost(false);
+    }
+    return ok;
 }
+
+RequestPolicy GetChoreData::policy() const { return RequestPolicy::standard().keepsConnectionFlagOnSuccess(); }

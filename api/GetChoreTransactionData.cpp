@@ -13,8 +13,8 @@ std::string GetChoreTransactionData::toLoadString() {
 }
 
 bool GetChoreTransactionData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "chorestransactions")) {
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "chorestransactions")) {
             results.push_back(std::make_shared<ChoreTransactionData>(element.CastTo<json::Object>()));
         }
     });

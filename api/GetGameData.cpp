@@ -15,8 +15,8 @@ std::string GetGameData::toLoadString() {
 }
 
 bool GetGameData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "gamedata")) {
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "gamedata")) {
             results.push_back(std::make_shared<GameData>(element.CastTo<json::Object>()));
         }
     });

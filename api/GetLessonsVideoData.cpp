@@ -1,16 +1,17 @@
 #include "api/GetLessonsVideoData.h"
 
-GetLessonsVideoData::GetLessonsVideoData() {
-    policy.bodyToHook = false;
-    policy.answerToHook = false;
-}
+#include "shell/ShellState.h"
 
 std::string GetLessonsVideoData::toLoadString() { return loadHead("getvideos"); }
 
 bool GetLessonsVideoData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "videos")) {
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "videos")) {
             results.push_back(std::make_shared<LessonVideoData>(element.CastTo<json::Object>()));
         }
     });
 }
+
+RequestPolicy GetLessonsVideoData::policy() const { return RequestPolicy::standard().noBodyHook().noAnswerHook(); }
+
+void GetLessonsVideoData::reportJsonError(const std::string& text) { ShellState::showString(text); }

@@ -14,8 +14,8 @@ std::string GetNotificationData::toLoadString() {
 }
 
 bool GetNotificationData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "notifications")) {
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "notifications")) {
             results.push_back(std::make_shared<NotificationData>(element.CastTo<json::Object>()));
         }
     });

@@ -2,15 +2,9 @@
 
 #include <utility>
 
-GetPlayerLessonData::GetPlayerLessonData(std::string playerId) : playerId(std::move(playerId)) {
-    // A quiet background load: a failure is only a false result.
-    policy.bodyToHook = false;
-    policy.answerToHook = false;
-    policy.exceptionToHook = false;
-    policy.lostOnBadAnswer = false;
-    policy.copyMessage = false;
-    policy.retryOnUnauthorized = false;
-}
+#include "shell/ShellState.h"
+
+GetPlayerLessonData::GetPlayerLessonData(std::string playerId) : playerId(std::move(playerId)) {}
 
 std::string GetPlayerLessonData::toLoadString() {
     std::string body = loadHead("getplayerlessons");
@@ -19,16 +13,19 @@ std::string GetPlayerLessonData::toLoadString() {
 }
 
 bool GetPlayerLessonData::handleLoadResponse(const std::string& answer) {
-    // The flag is cleared only when the answer carried progress records.
     const size_t before = results.size();
-    policy.clearLostOnSuccess = false;
-    const bool ok = checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "player_lessons")) {
+    const bool ok = checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "player_lessons")) {
             results.push_back(std::make_shared<PlayerLessonData>(element.CastTo<json::Object>()));
         }
     });
+    // Only an answer that carried progress records counts as proof of a working connection.
     if (ok && results.size() > before) {
-        markConnected();
+        ShellState::setConnectionLost(false);
+        ShellState::hideConnectionLost();
     }
     return ok;
 }
+
+// A quiet background load: any failure is only a false result, without message, retry or flag.
+RequestPolicy GetPlayerLessonData::policy() const { return RequestPolicy::statusOnly(); }

@@ -13,6 +13,7 @@ public:
 
     std::string toLoadString() override;
     bool handleLoadResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
 
     std::string playerId;
     std::vector<std::shared_ptr<PlayerLessonData>> results;  // answer order

@@ -3,7 +3,6 @@
 #include <utility>
 
 GetQuestionData::GetQuestionData(std::string questionId) : questionId(std::move(questionId)) {
-    policy.bodyToHook = false;
 }
 
 std::string GetQuestionData::toLoadString() {
@@ -17,13 +16,15 @@ std::string GetQuestionData::toLoadString() {
 
 bool GetQuestionData::handleLoadResponse(const std::string& answer) {
     question.reset();
-    return checkAnswer(answer, [this](const json::Object& root) {
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
         if (!questionId.empty()) {
-            question = std::make_shared<QuestionData>(memberObjectOrEmpty(root, "question"));
+            question = std::make_shared<QuestionData>(objectOf(root, "question"));
             return;
         }
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "data")) {
-            results.push_back(std::make_shared<QuestionData>(objectOrEmpty(element)));
+        for (const json::UnknownElement& element : arrayOf(root, "data")) {
+            results.push_back(std::make_shared<QuestionData>(objectOf(element)));
         }
     });
 }
+
+RequestPolicy GetQuestionData::policy() const { return RequestPolicy::standard().noBodyHook(); }

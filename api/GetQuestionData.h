@@ -13,6 +13,7 @@ public:
 
     std::string toLoadString() override;
     bool handleLoadResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
 
     std::string questionId;
     std::shared_ptr<QuestionData> question;  // with a question id

@@ -11,8 +11,8 @@ std::string GetRecurringData::toLoadString() {
 }
 
 bool GetRecurringData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "recurrings")) {
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "recurrings")) {
             recurrings.push_back(std::make_shared<RecurringData>(element.CastTo<json::Object>()));
         }
     });

@@ -1,20 +1,18 @@
 #include "api/GetResourceData.h"
 
-GetResourceData::GetResourceData() {
-    policy.bodyToHook = false;
-    policy.clearLostOnSuccess = false;
-}
 
 std::string GetResourceData::toLoadString() { return loadHead("getownerresource"); }
 
 bool GetResourceData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
         resources.clear();
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "resource")) {
-            auto resource = std::make_shared<CWResourceData>(objectOrEmpty(element));
+        for (const json::UnknownElement& element : arrayOf(root, "resource")) {
+            auto resource = std::make_shared<CWResourceData>(objectOf(element));
             if (!resource->id.empty()) {
                 resources.push_back(std::move(resource));
             }
         }
     });
 }
+
+RequestPolicy GetResourceData::policy() const { return RequestPolicy::standard().noBodyHook().keepsConnectionFlagOnSuccess(); }

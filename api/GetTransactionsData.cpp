@@ -2,22 +2,14 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "shell/ShellState.h"
+
 GetTransactionsData::GetTransactionsData(std::string playername, std::string accounttype)
-    : playername(std::move(playername)), accounttype(std::move(accounttype)) {
-    applyPolicy();
-}
+    : playername(std::move(playername)), accounttype(std::move(accounttype)) {}
 
-GetTransactionsData::GetTransactionsData(std::string transactionids) : transactionids(std::move(transactionids)) {
-    applyPolicy();
-}
+GetTransactionsData::GetTransactionsData(std::string transactionids) : transactionids(std::move(transactionids)) {}
 
-void GetTransactionsData::applyPolicy() {
-    // Body and answer go to the platform log rather than the debug hook.
-    policy.bodyToHook = false;
-    policy.answerToHook = false;
-    policy.bodyToLog = true;
-    policy.answerToLog = true;
-}
 
 std::string GetTransactionsData::toLoadString() {
     std::string body = loadHead("gettransactions");
@@ -27,13 +19,19 @@ std::string GetTransactionsData::toLoadString() {
     } else if (!transactionids.empty()) {
         addKey(body, "transactionids", transactionids);
     }
+    engine::log("%s", body.c_str());
     return body;
 }
 
 bool GetTransactionsData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "transactions")) {
-            transactions.push_back(std::make_shared<TransactionData>(objectOrEmpty(element)));
+    engine::log("%s", answer.c_str());
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
+        for (const json::UnknownElement& element : arrayOf(root, "transactions")) {
+            transactions.push_back(std::make_shared<TransactionData>(objectOf(element)));
         }
     });
 }
+
+RequestPolicy GetTransactionsData::policy() const { return RequestPolicy::standard().noBodyHook().noAnswerHook(); }
+
+void GetTransactionsData::reportJsonError(const std::string& text) { ShellState::showString(text); }

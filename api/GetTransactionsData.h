@@ -15,12 +15,15 @@ public:
 
     std::string toLoadString() override;
     bool handleLoadResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
+
 
     std::string playername;
     std::string accounttype;
     std::string transactionids;
     std::vector<std::shared_ptr<TransactionData>> transactions;  // answer order
 
-private:
-    void applyPolicy();
+protected:
+    // Body and answer go to the platform log; a JSON error to the debug hook.
+    void reportJsonError(const std::string& text) override;
 };

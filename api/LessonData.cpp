@@ -4,20 +4,21 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/json/Reader.h"
 #include "engine/base/Log.h"
 
 LessonData::LessonData(const json::Object& lesson) { LessonData::handleLoadResponse(lesson); }
 
 bool LessonData::handleLoadResponse(const json::Object& lesson) {
     std::string color;
-    readKeys(lesson, {{"id", &id},
-                      {"video_id", &video_id},
-                      {"achievement_id", &achievement_id},
-                      {"name", &name},
-                      {"category", &category},
-                      {"difficulty", &difficulty},
-                      {"quiz_prompt", &quiz_prompt},
-                      {"lesson_color", &color}});
+    walkKeysSkippingMistyped(lesson, {{"id", id},
+                      {"video_id", video_id},
+                      {"achievement_id", achievement_id},
+                      {"name", name},
+                      {"category", category},
+                      {"difficulty", difficulty},
+                      {"quiz_prompt", quiz_prompt},
+                      {"lesson_color", color}});
     if (!color.empty()) {
         readColor(color);
     }
@@ -41,17 +42,16 @@ void LessonData::readColor(const std::string& text) {
 
 void LessonData::readQuiz(const json::Object& lesson) {
     // The quiz travels as a text holding a JSON array; each failure here throws json::Exception.
-    const json::Array questions = readArray(lesson["quiz"].CastTo<json::String>());
+    json::Array questions;
+    json::Reader::Read_i(questions, lesson["quiz"].CastTo<json::String>().Value());
     int position = 0;
     for (const json::UnknownElement& element : questions) {
-        const json::Object& entry = objectOrEmpty(element);
+        const json::Object& entry = objectOf(element);
         Question question;
         question.number = std::to_string(position++);
-        readKeys(entry, {{"question", &question.question}, {"correct", &question.correct}});
-        if (const json::Array* wrong = findArray(entry, "wrong")) {
-            for (const json::UnknownElement& answer : *wrong) {
-                question.wrong.push_back(textOrEmpty(answer));
-            }
+        walkKeysSkippingMistyped(entry, {{"question", question.question}, {"correct", question.correct}});
+        for (const json::UnknownElement& answer : arrayOf(entry, "wrong")) {
+            question.wrong.push_back(textOf(answer));
         }
         quiz.push_back(std::move(question));
     }

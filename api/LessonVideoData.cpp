@@ -3,6 +3,6 @@
 LessonVideoData::LessonVideoData(const json::Object& video) { LessonVideoData::handleLoadResponse(video); }
 
 bool LessonVideoData::handleLoadResponse(const json::Object& video) {
-    readKeys(video, {{"id", &id}, {"URL", &URL}, {"duration", &duration}});
+    walkKeysSkippingMistyped(video, {{"id", id}, {"URL", URL}, {"duration", duration}});
     return true;
 }

@@ -5,15 +5,15 @@ NotificationData::NotificationData(const json::Object& notification) {
 }
 
 bool NotificationData::handleLoadResponse(const json::Object& notification) {
-    readKeys(notification, {{"id", &id},
-                            {"amount", &amount},
-                            {"status", &status},
-                            {"type", &type},
-                            {"note", &note},
-                            {"date", &date},
-                            {"target", &target},
-                            {"userid", &userid},
-                            {"playerid", &playerid},
-                            {"transactionid", &transactionid}});
+    walkKeysSkippingMistyped(notification, {{"id", id},
+                            {"amount", amount},
+                            {"status", status},
+                            {"type", type},
+                            {"note", note},
+                            {"date", date},
+                            {"target", target},
+                            {"userid", userid},
+                            {"playerid", playerid},
+                            {"transactionid", transactionid}});
     return true;
 }

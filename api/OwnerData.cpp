@@ -1,15 +1,12 @@
 #include "api/OwnerData.h"
 
-OwnerData::OwnerData() {
-    policy.clearLostOnSuccess = false;
-}
 
 std::string OwnerData::toLoadString() { return loadHead("getplayers"); }
 
 bool OwnerData::handleLoadResponse(const std::string& answer) {
-    const bool ok = checkAnswer(answer, [this](const json::Object& root) {
+    const bool ok = checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
         players.clear();
-        for (const json::UnknownElement& element : arrayOrEmpty(root, "players")) {
+        for (const json::UnknownElement& element : arrayOf(root, "players")) {
             players.push_back(std::make_shared<PlayerData>(element.CastTo<json::Object>()));
         }
         summarise();
@@ -32,3 +29,5 @@ void OwnerData::summarise() {
         }
     }
 }
+
+RequestPolicy OwnerData::policy() const { return RequestPolicy::standard().keepsConnectionFlagOnSuccess(); }

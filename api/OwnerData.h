@@ -9,10 +9,11 @@
 // Loads every player of the signed-in parent ("getplayers").
 class OwnerData : public GenericData {
 public:
-    OwnerData();
+    OwnerData() = default;
 
     std::string toLoadString() override;
     bool handleLoadResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
 
     // "none", or the link state of a shown, linked player ("invalid" wins); empty before a load.
     std::string syncSummary;

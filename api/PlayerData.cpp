@@ -7,26 +7,22 @@ std::shared_ptr<AccountData> PlayerData::getSavingsData() const {
 }
 
 bool PlayerData::handleLoadResponse(const json::Object& player) {
-    readKeys(player, {{"id", &id},
-                      {"playername", &playername},
-                      {"birthday", &birthday},
-                      {"hidden", &hidden},
-                      {"avatarid", &avatarid},
-                      {"agerange", &agerange},
-                      {"syncname", &syncname},
-                      {"syncstate", &syncstate}});
+    walkKeysSkippingMistyped(player, {{"id", id},
+                      {"playername", playername},
+                      {"birthday", birthday},
+                      {"hidden", hidden},
+                      {"avatarid", avatarid},
+                      {"agerange", agerange},
+                      {"syncname", syncname},
+                      {"syncstate", syncstate}});
     readAccounts(player);
     readYearToDate(player);
     return true;
 }
 
 void PlayerData::readAccounts(const json::Object& player) {
-    const json::Array* accounts = findArray(player, "accounts");
-    if (accounts == nullptr) {
-        return;
-    }
-    for (const json::UnknownElement& element : *accounts) {
-        auto account = std::make_shared<AccountData>(objectOrEmpty(element));
+    for (const json::UnknownElement& element : arrayOf(player, "accounts")) {
+        auto account = std::make_shared<AccountData>(objectOf(element));
         // Type names are matched exactly; a later account of one type replaces the earlier one.
         if (account->type == "Spending") {
             spendingAccount = account;
@@ -41,18 +37,14 @@ void PlayerData::readAccounts(const json::Object& player) {
 }
 
 void PlayerData::readYearToDate(const json::Object& player) {
-    const json::Array* entries = findArray(player, "ytdbalances");
-    if (entries == nullptr) {
-        return;
-    }
     AccountData* slots[] = {spendingAccount.get(), savingsAccount.get(), givingAccount.get(),
                             syncAccount.get()};
-    for (const json::UnknownElement& element : *entries) {
-        const json::Object& entry = objectOrEmpty(element);
-        const std::string type = textOrEmpty(entry, "accounttype");
+    for (const json::UnknownElement& element : arrayOf(player, "ytdbalances")) {
+        const json::Object& entry = objectOf(element);
+        const std::string type = textOf(entry, "accounttype");
         for (AccountData* account : slots) {
             if (account != nullptr && account->type == type) {
-                account->ytdbalance = textOrEmpty(entry, "balance");
+                account->ytdbalance = textOf(entry, "balance");
                 break;
             }
         }

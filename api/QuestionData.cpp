@@ -3,12 +3,12 @@
 QuestionData::QuestionData(const json::Object& question) { QuestionData::handleLoadResponse(question); }
 
 bool QuestionData::handleLoadResponse(const json::Object& object) {
-    readKeys(object, {{"id", &id},
-                      {"question", &question},
-                      {"correct", &correct},
-                      {"answer1", &answer1},
-                      {"answer2", &answer2},
-                      {"answer3", &answer3},
-                      {"answer4", &answer4}});
+    walkKeysSkippingMistyped(object, {{"id", id},
+                      {"question", question},
+                      {"correct", correct},
+                      {"answer1", answer1},
+                      {"answer2", answer2},
+                      {"answer3", answer3},
+                      {"answer4", answer4}});
     return true;
 }

@@ -3,12 +3,12 @@
 RecurringData::RecurringData(const json::Object& recurring) { handleLoadResponse(recurring); }
 
 bool RecurringData::handleLoadResponse(const json::Object& recurring) {
-    readKeys(recurring, {{"id", &id},
-                         {"amount", &amount},
-                         {"note", &note},
-                         {"startdate", &startdate},
-                         {"lastdate", &lastdate},
-                         {"frequency", &frequency},
-                         {"account", &account}});
+    walkKeysSkippingMistyped(recurring, {{"id", id},
+                         {"amount", amount},
+                         {"note", note},
+                         {"startdate", startdate},
+                         {"lastdate", lastdate},
+                         {"frequency", frequency},
+                         {"account", account}});
     return true;
 }

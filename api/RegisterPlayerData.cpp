@@ -21,7 +21,7 @@ std::string RegisterPlayerData::toSaveString() {
 }
 
 bool RegisterPlayerData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"playername", &playerName}, {"playerid", &newPlayerId}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"playername", playerName}, {"playerid", newPlayerId}});
     });
 }

@@ -13,5 +13,5 @@ std::string RemoveRecurringData::toSaveString() {
 }
 
 bool RemoveRecurringData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [](const json::Object&) {});
+    return checkAnswer(answer, Retry::Save, [](const json::Object&) {});
 }

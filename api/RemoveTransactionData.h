@@ -10,6 +10,7 @@ public:
 
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
 
     std::string playername;
     std::string transactionid;

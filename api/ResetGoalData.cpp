@@ -13,7 +13,7 @@ std::string ResetGoalData::toSaveString() {
 }
 
 bool ResetGoalData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"goal", &goal}, {"note", &note}, {"start", &start}, {"end", &end}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"goal", goal}, {"note", note}, {"start", start}, {"end", end}});
     });
 }

@@ -26,22 +26,22 @@ std::string UpdateAccountData::toSaveString() {
 }
 
 bool UpdateAccountData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"balance", &newBalance},
-                               {"goal", &newGoal},
-                               {"note", &newNote},
-                               {"start", &newStart},
-                               {"end", &newEnd}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"balance", newBalance},
+                               {"goal", newGoal},
+                               {"note", newNote},
+                               {"start", newStart},
+                               {"end", newEnd}});
         readYearToDate(root);
     });
 }
 
 void UpdateAccountData::readYearToDate(const json::Object& root) {
     // Every entry is looked at, so the last one of this account type wins.
-    for (const json::UnknownElement& element : arrayOrEmpty(root, "ytdbalances")) {
-        const json::Object& entry = objectOrEmpty(element);
-        if (textOrEmpty(entry, "accounttype") == accountType) {
-            ytdBalance = textOrEmpty(entry, "balance");
+    for (const json::UnknownElement& element : arrayOf(root, "ytdbalances")) {
+        const json::Object& entry = objectOf(element);
+        if (textOf(entry, "accounttype") == accountType) {
+            ytdBalance = textOf(entry, "balance");
         }
     }
 }

@@ -44,20 +44,20 @@ std::string UpdateChoreData::toSaveString() {
 }
 
 bool UpdateChoreData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         // The service echoes the last date as "date" and the status as "chorestatus".
-        readKeysOrEmpty(root, {{"activechores", &activeChores},
-                               {"days", &days},
-                               {"recurring", &recurring},
-                               {"date", &lastDate},
-                               {"description", &description},
-                               {"amount", &amount},
-                               {"reward", &reward},
-                               {"chorestatus", &status},
-                               {"note", &note},
-                               {"timeofday", &timeOfDay},
-                               {"assigned", &assigned},
-                               {"approved", &approved},
-                               {"submitted", &submitted}});
+        walkKeysEmptyingAbsent(root, {{"activechores", activeChores},
+                               {"days", days},
+                               {"recurring", recurring},
+                               {"date", lastDate},
+                               {"description", description},
+                               {"amount", amount},
+                               {"reward", reward},
+                               {"chorestatus", status},
+                               {"note", note},
+                               {"timeofday", timeOfDay},
+                               {"assigned", assigned},
+                               {"approved", approved},
+                               {"submitted", submitted}});
     });
 }

@@ -34,16 +34,16 @@ std::string UpdateChoreTransactionData::toSaveString() {
 }
 
 bool UpdateChoreTransactionData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         // The day goes out as "new_days" but comes back as "day"; the status as "transactionstatus".
-        readKeysOrEmpty(root, {{"choreid", &choreId},
-                               {"day", &day},
-                               {"date", &date},
-                               {"description", &description},
-                               {"amount", &amount},
-                               {"reward", &reward},
-                               {"transactionstatus", &status},
-                               {"note", &note},
-                               {"timeofday", &timeOfDay}});
+        walkKeysEmptyingAbsent(root, {{"choreid", choreId},
+                               {"day", day},
+                               {"date", date},
+                               {"description", description},
+                               {"amount", amount},
+                               {"reward", reward},
+                               {"transactionstatus", status},
+                               {"note", note},
+                               {"timeofday", timeOfDay}});
     });
 }

@@ -15,7 +15,7 @@ std::string UpdateGameData::toSaveString() {
 }
 
 bool UpdateGameData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"name", &name}, {"value", &value}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"name", name}, {"value", value}});
     });
 }

@@ -21,13 +21,13 @@ std::string UpdateNotificationData::toSaveString() {
 }
 
 bool UpdateNotificationData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         // The status comes back as "notificationstatus".
-        readKeysOrEmpty(root, {{"notificationstatus", &status},
-                               {"amount", &amount},
-                               {"type", &type},
-                               {"note", &note},
-                               {"transactionid", &transactionId},
-                               {"playerid", &playerId}});
+        walkKeysEmptyingAbsent(root, {{"notificationstatus", status},
+                               {"amount", amount},
+                               {"type", type},
+                               {"note", note},
+                               {"transactionid", transactionId},
+                               {"playerid", playerId}});
     });
 }

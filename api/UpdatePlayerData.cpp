@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "shell/ShellState.h"
+
 UpdatePlayerData::UpdatePlayerData(std::string playerName, std::string newPlayerName, std::string newBirthday,
                                    std::string newHidden, std::string newAvatarId, std::string newAgeRange)
     : playerName(std::move(playerName)),
@@ -9,16 +11,10 @@ UpdatePlayerData::UpdatePlayerData(std::string playerName, std::string newPlayer
       newBirthday(std::move(newBirthday)),
       newHidden(std::move(newHidden)),
       newAvatarId(std::move(newAvatarId)),
-      newAgeRange(std::move(newAgeRange)) {
-    policy.bodyToHook = false;
-    policy.answerToHook = false;
-}
+      newAgeRange(std::move(newAgeRange)) {}
 
 UpdatePlayerData::UpdatePlayerData(std::string playerName, std::string newSyncId, std::string newSyncName)
-    : playerName(std::move(playerName)), newSyncId(std::move(newSyncId)), newSyncName(std::move(newSyncName)) {
-    policy.bodyToHook = false;
-    policy.answerToHook = false;
-}
+    : playerName(std::move(playerName)), newSyncId(std::move(newSyncId)), newSyncName(std::move(newSyncName)) {}
 
 std::string UpdatePlayerData::toSaveString() {
     std::string body = saveHead("updateplayer");
@@ -34,13 +30,17 @@ std::string UpdatePlayerData::toSaveString() {
 }
 
 bool UpdatePlayerData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"playername", &newPlayerName},
-                               {"birthday", &newBirthday},
-                               {"hidden", &newHidden},
-                               {"avatarid", &newAvatarId},
-                               {"agerange", &newAgeRange},
-                               {"syncid", &newSyncId},
-                               {"syncname", &newSyncName}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"playername", newPlayerName},
+                               {"birthday", newBirthday},
+                               {"hidden", newHidden},
+                               {"avatarid", newAvatarId},
+                               {"agerange", newAgeRange},
+                               {"syncid", newSyncId},
+                               {"syncname", newSyncName}});
     });
 }
+
+RequestPolicy UpdatePlayerData::policy() const { return RequestPolicy::standard().noBodyHook().noAnswerHook(); }
+
+void UpdatePlayerData::reportJsonError(const std::string& text) { ShellState::showString(text); }

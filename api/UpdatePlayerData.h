@@ -14,6 +14,8 @@ public:
 
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
+
 
     std::string playerName;
     // Sent only when not empty; after success, the service's values.
@@ -24,4 +26,8 @@ public:
     std::string newAgeRange;
     std::string newSyncId;
     std::string newSyncName;
+
+protected:
+    // The answer is not shown, but a JSON error still is.
+    void reportJsonError(const std::string& text) override;
 };

@@ -28,12 +28,12 @@ std::string UpdateRecurringData::toSaveString() {
 }
 
 bool UpdateRecurringData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"amount", &amount},
-                               {"note", &note},
-                               {"startdate", &startdate},
-                               {"lastdate", &lastdate},
-                               {"frequency", &frequency},
-                               {"account", &account}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"amount", amount},
+                               {"note", note},
+                               {"startdate", startdate},
+                               {"lastdate", lastdate},
+                               {"frequency", frequency},
+                               {"account", account}});
     });
 }

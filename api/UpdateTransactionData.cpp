@@ -2,7 +2,7 @@
 
 #include <utility>
 
-UpdateTransactionData::UpdateTransactionData() { applyPolicy(); }
+UpdateTransactionData::UpdateTransactionData() = default;
 
 UpdateTransactionData::UpdateTransactionData(std::string playername, std::string transactionid,
                                              std::string amount, std::string date, std::string syncdate,
@@ -13,21 +13,16 @@ UpdateTransactionData::UpdateTransactionData(std::string playername, std::string
       date(std::move(date)),
       syncdate(std::move(syncdate)),
       syncid(std::move(syncid)),
-      type(std::move(type)) {
-    applyPolicy();
-}
+      type(std::move(type)) {}
 
 UpdateTransactionData::UpdateTransactionData(std::string playername, std::string transactionid, std::string note)
-    : playername(std::move(playername)), transactionid(std::move(transactionid)), note(std::move(note)) {
-    applyPolicy();
-}
+    : playername(std::move(playername)), transactionid(std::move(transactionid)), note(std::move(note)) {}
 
-void UpdateTransactionData::applyPolicy() {
-    policy.bodyToHook = false;
-    policy.answerToHook = false;
-    policy.exceptionToHook = false;
-    policy.lostOnBadAnswer = false;
-    policy.clearLostOnSuccess = false;
+RequestPolicy UpdateTransactionData::policy() const {
+    // Passes nothing on and never touches the connection-lost flag.
+    RequestPolicy p = RequestPolicy::standard().noBodyHook().noAnswerHook().keepsConnectionFlagOnSuccess();
+    p.badJsonSetsConnectionLost = false;
+    return p;
 }
 
 std::string UpdateTransactionData::toSaveString() {
@@ -45,14 +40,14 @@ std::string UpdateTransactionData::toSaveString() {
 }
 
 bool UpdateTransactionData::handleSaveResponse(const std::string& answer) {
-    return checkAnswer(answer, [this](const json::Object& root) {
-        readKeysOrEmpty(root, {{"amount", &amount},
-                               {"date", &date},
-                               {"syncdate", &syncdate},
-                               {"syncid", &syncid},
-                               {"type", &type},
-                               {"balance", &balance},
-                               {"ytdbalance", &ytdbalance},
-                               {"note", &note}});
+    return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
+        walkKeysEmptyingAbsent(root, {{"amount", amount},
+                               {"date", date},
+                               {"syncdate", syncdate},
+                               {"syncid", syncid},
+                               {"type", type},
+                               {"balance", balance},
+                               {"ytdbalance", ytdbalance},
+                               {"note", note}});
     });
 }

@@ -15,6 +15,7 @@ public:
 
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;
+    RequestPolicy policy() const override;
 
     std::string playername;
     std::string transactionid;
@@ -27,7 +28,4 @@ public:
     std::string note;
     std::string balance;
     std::string ytdbalance;
-
-private:
-    void applyPolicy();
 };
