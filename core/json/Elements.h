@@ -1,0 +1,212 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/json/Exception.h"
+#include "core/json/Visitor.h"
+
+namespace json {
+
+// One scalar value (number, string or boolean). It converts to a reference to its value, so a
+// json::String can be used where a std::string is read or assigned.
+template <typename ValueTypeT>
+class TrivialType_T {
+  public:
+    TrivialType_T() : m_value() {}
+    TrivialType_T(const ValueTypeT& value) : m_value(value) {}
+    TrivialType_T(ValueTypeT&& value) : m_value(std::move(value)) {}
+
+    operator ValueTypeT&() { return m_value; }
+    operator const ValueTypeT&() const { return m_value; }
+
+    ValueTypeT& Value() { return m_value; }
+    const ValueTypeT& Value() const { return m_value; }
+
+    bool operator==(const TrivialType_T& other) const { return m_value == other.m_value; }
+
+  private:
+    ValueTypeT m_value;
+};
+
+// The null value: it holds nothing, and every null equals every other.
+class Null {
+  public:
+    bool operator==(const Null&) const { return true; }
+};
+
+// One value of any of the six kinds. Copies are deep; a default-built element is null.
+class UnknownElement {
+  public:
+    UnknownElement();
+    UnknownElement(const UnknownElement& other);
+    UnknownElement(UnknownElement&& other) noexcept;  // leaves `other` null
+    UnknownElement(const Object& object);
+    UnknownElement(Object&& object);
+    UnknownElement(const Array& array);
+    UnknownElement(Array&& array);
+    UnknownElement(const Number& number);
+    UnknownElement(const Boolean& boolean);
+    UnknownElement(const String& string);
+    UnknownElement(String&& string);
+    UnknownElement(const Null& null);
+    ~UnknownElement();
+
+    UnknownElement& operator=(const UnknownElement& other);
+    UnknownElement& operator=(UnknownElement&& other) noexcept;
+
+    // Read-only access: the value when the element holds that kind, else json::Exception "Bad cast".
+    // Offered for all six kinds.
+    template <typename ElementTypeT>
+    const ElementTypeT& CastTo() const;
+
+    // Writable access: the value of that kind; any other value is first replaced by the kind's default.
+    template <typename ElementTypeT>
+    ElementTypeT& ConvertTo();
+
+    // Whether the element holds that kind.
+    template <typename ElementTypeT>
+    bool Is() const;
+
+    operator const Object&() const { return CastTo<Object>(); }
+    operator const Array&() const { return CastTo<Array>(); }
+    operator const Number&() const { return CastTo<Number>(); }
+    operator const Boolean&() const { return CastTo<Boolean>(); }
+    operator const String&() const { return CastTo<String>(); }
+    operator const Null&() const { return CastTo<Null>(); }
+
+    operator Object&() { return ConvertTo<Object>(); }
+    operator Array&() { return ConvertTo<Array>(); }
+    operator Number&() { return ConvertTo<Number>(); }
+    operator Boolean&() { return ConvertTo<Boolean>(); }
+    operator String&() { return ConvertTo<String>(); }
+    operator Null&() { return ConvertTo<Null>(); }
+
+    // By member name: the read-only form throws when this is no object or the member is absent;
+    // the writable form makes this an object and adds the member (null) when it is absent.
+    const UnknownElement& operator[](std::string_view name) const;
+    UnknownElement& operator[](std::string_view name);
+
+    // By index: the read-only form throws when this is no array or the index is out of range;
+    // the writable form makes this an array and grows it to index + 1 elements when needed.
+    const UnknownElement& operator[](size_t index) const;
+    UnknownElement& operator[](size_t index);
+
+    void Accept(ConstVisitor& visitor) const;
+    void Accept(Visitor& visitor);
+
+    bool operator==(const UnknownElement& other) const;
+
+    class Imp;
+    template <typename ElementTypeT>
+    class Imp_T;
+    class CastVisitor;
+    class ConstCastVisitor;
+    template <typename ElementTypeT>
+    class CastVisitor_T;
+    template <typename ElementTypeT>
+    class ConstCastVisitor_T;
+
+  private:
+    explicit UnknownElement(Imp* imp) : m_pImp(imp) {}
+
+    Imp* m_pImp;
+};
+
+// An ordered list of uniquely named members. Lookup is a linear scan in member order. Appending
+// keeps references to the members already there valid.
+class Object {
+  public:
+    struct Member {
+        Member() = default;
+        Member(std::string name, UnknownElement element = UnknownElement())
+            : name(std::move(name)), element(std::move(element)) {}
+
+        bool operator==(const Member& other) const { return name == other.name && element == other.element; }
+
+        std::string name;
+        UnknownElement element;
+    };
+
+    using Members = std::deque<Member>;
+    using iterator = Members::iterator;
+    using const_iterator = Members::const_iterator;
+
+    bool Empty() const { return m_members.empty(); }
+    size_t Size() const { return m_members.size(); }
+
+    iterator begin() { return m_members.begin(); }
+    iterator end() { return m_members.end(); }
+    const_iterator begin() const { return m_members.begin(); }
+    const_iterator end() const { return m_members.end(); }
+
+    // The first member of that name (byte for byte), or end().
+    iterator Find(std::string_view name);
+    const_iterator Find(std::string_view name) const;
+
+    // Inserts a copy of the member before `where` (appends by default) and returns its position.
+    // Throws "Object member already exists: <name>" and leaves the object unchanged when the name is taken.
+    iterator Insert(const Member& member);
+    iterator Insert(const Member& member, iterator where);
+    iterator Insert(Member&& member);
+
+    iterator Erase(iterator where) { return m_members.erase(where); }
+    void Clear() { m_members.clear(); }
+
+    // Writable: the member's element, appended as null when absent. Read-only: throws
+    // "Object member not found: <name>" when absent.
+    UnknownElement& operator[](std::string_view name);
+    const UnknownElement& operator[](std::string_view name) const;
+
+    bool operator==(const Object& other) const { return m_members == other.m_members; }
+
+    // Appends without the duplicate check; for builders (the reader) that have made it themselves.
+    Member& AppendUnchecked(std::string name) { return m_members.emplace_back(std::move(name)); }
+
+  private:
+    Members m_members;
+};
+
+// An ordered sequence of elements; appending never moves the elements already there.
+class Array {
+  public:
+    using Elements = std::deque<UnknownElement>;
+    using iterator = Elements::iterator;
+    using const_iterator = Elements::const_iterator;
+
+    bool Empty() const { return m_elements.empty(); }
+    size_t Size() const { return m_elements.size(); }
+
+    iterator begin() { return m_elements.begin(); }
+    iterator end() { return m_elements.end(); }
+    const_iterator begin() const { return m_elements.begin(); }
+    const_iterator end() const { return m_elements.end(); }
+
+    // Appends (or inserts before `where`) and returns the new element's position.
+    iterator Insert(const UnknownElement& element) { return Insert(UnknownElement(element)); }
+    iterator Insert(UnknownElement&& element) {
+        m_elements.push_back(std::move(element));
+        return m_elements.end() - 1;
+    }
+    iterator Insert(const UnknownElement& element, iterator where) {
+        return m_elements.insert(where, element);
+    }
+
+    iterator Erase(iterator where) { return m_elements.erase(where); }
+    void Resize(size_t size) { m_elements.resize(size); }
+    void Clear() { m_elements.clear(); }
+
+    // Writable: grows the array to index + 1 elements (new ones null) when needed.
+    UnknownElement& operator[](size_t index);
+    // Read-only: throws "Array index out of range: <index>" past the end.
+    const UnknownElement& operator[](size_t index) const;
+
+    bool operator==(const Array& other) const { return m_elements == other.m_elements; }
+
+  private:
+    Elements m_elements;
+};
+
+}  // namespace json

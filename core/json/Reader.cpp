@@ -1,0 +1,568 @@
+#include "core/json/Reader.h"
+
+#include <charconv>
+#include <cstring>
+#include <istream>
+#include <limits>
+#include <locale>
+#include <sstream>
+#include <unordered_set>
+
+namespace json {
+
+namespace {
+
+enum CharClass : unsigned char {
+    kPlain = 0,
+    kStringStop = 1,  // ends a run of plain string bytes: '"', '\\' or a line feed
+    kNumberChar = 2,  // one of "0123456789.eE-+"
+    kWhiteSpace = 4,  // space, \t, \n, \v, \f, \r
+};
+
+struct CharTable {
+    unsigned char classes[256] = {};
+    constexpr CharTable() {
+        classes[static_cast<unsigned char>('"')] |= kStringStop;
+        classes[static_cast<unsigned char>('\\')] |= kStringStop;
+        classes[static_cast<unsigned char>('\n')] |= kStringStop;
+        for (char c : std::string_view("0123456789.eE-+"))
+            classes[static_cast<unsigned char>(c)] |= kNumberChar;
+        for (char c : std::string_view(" \t\n\v\f\r")) classes[static_cast<unsigned char>(c)] |= kWhiteSpace;
+    }
+    bool is(char c, CharClass cls) const { return classes[static_cast<unsigned char>(c)] & cls; }
+};
+constexpr CharTable kChars;
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The UTF-16 code unit of the four hexadecimal digits at p, or -1 when they are not four such digits.
+int codeUnitAt(const char* p, const char* end) {
+    if (end - p < 4)
+        return -1;
+    int unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        int digit = hexValue(p[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+char* appendUtf8(char* out, uint32_t codePoint) {
+    if (codePoint < 0x80) {
+        *out++ = static_cast<char>(codePoint);
+    } else if (codePoint < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (codePoint >> 18));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
+    }
+    return out;
+}
+
+// How many leading characters of a number token the standard stream extraction of a double takes:
+// an optional sign, digits with at most one decimal point, then, once a digit has been seen, an
+// "e" or "E" with an optional sign right after it and more digits.
+size_t extractedLength(std::string_view text) {
+    size_t i = 0;
+    const size_t n = text.size();
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool digits = false, point = false, exponent = false;
+    while (i < n) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.') {
+            if (point || exponent)
+                break;
+            point = true;
+        } else if ((c == 'e' || c == 'E') && digits && !exponent) {
+            exponent = true;
+            if (i + 1 < n && (text[i + 1] == '+' || text[i + 1] == '-'))
+                ++i;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    return i;
+}
+
+// The value the standard extraction gives for the characters it took: 0 when they do not form a
+// number (a lone sign, an exponent without digits), the largest double when it overflows.
+double convertExtracted(std::string_view taken) {
+    double value = 0;
+    auto [end, error] = std::from_chars(taken.data(), taken.data() + taken.size(), value);
+    if (error == std::errc::invalid_argument || end != taken.data() + taken.size())
+        return 0;
+    if (error == std::errc::result_out_of_range) {
+        // Rare: let the stream itself tell overflow (largest double) from underflow.
+        std::istringstream stream{std::string(taken)};
+        stream.imbue(std::locale::classic());
+        stream >> value;
+    }
+    return value;
+}
+
+[[noreturn]] void throwEndOfTokens(const Reader::Tokens& tokens) {
+    Reader::Location begin, end;
+    if (!tokens.empty()) {
+        begin = tokens.back().begin;
+        end = tokens.back().end;
+    }
+    throw Reader::ParseException("Unexpected end of token stream", begin, end);
+}
+
+[[noreturn]] void throwUnexpected(const Reader::Token& token) {
+    throw Reader::ParseException("Unexpected token: " + std::string(token.text), token.begin, token.end);
+}
+
+[[noreturn]] void throwTooDeep(const Reader::Token& token) {
+    throw Reader::ParseException(
+        "Document nested deeper than " + std::to_string(Reader::MAX_DEPTH) + " levels", token.begin,
+        token.end);
+}
+
+}  // namespace
+
+// The text being scanned and the location of the next character.
+class Reader::InputStream {
+  public:
+    explicit InputStream(std::string_view text)
+        : m_begin(text.data()),
+          m_cur(text.data()),
+          m_end(text.data() + text.size()),
+          m_lineStart(text.data()) {}
+
+    bool EOS() const { return m_cur == m_end; }
+    char Peek() const { return *m_cur; }
+    char Get() {
+        char c = *m_cur++;
+        if (c == '\n')
+            NewLine();
+        return c;
+    }
+    Location GetLocation() const {
+        return {m_line, static_cast<int32_t>(m_cur - m_lineStart), static_cast<int32_t>(m_cur - m_begin)};
+    }
+    void NewLine() {
+        ++m_line;
+        m_lineStart = m_cur;
+    }
+
+    const char* m_begin;
+    const char* m_cur;
+    const char* m_end;
+    const char* m_lineStart;
+    int32_t m_line = 0;
+};
+
+// The scanned tokens and the position of the next one to take.
+class Reader::TokenStream {
+  public:
+    explicit TokenStream(const Tokens& tokens) : m_tokens(tokens) {}
+
+    bool EOS() const { return m_pos == m_tokens.size(); }
+    const Token& Peek() const { return m_tokens[m_pos]; }
+    const Token& Get() { return m_tokens[m_pos++]; }
+    const Tokens& All() const { return m_tokens; }
+
+  private:
+    const Tokens& m_tokens;
+    size_t m_pos = 0;
+};
+
+Reader::Reader(std::string_view text) : m_text(text) {}
+Reader::~Reader() = default;
+
+void Reader::Read_i(Object& object, std::istream& input) {
+    ReadDocument(object, input);
+}
+void Reader::Read_i(Array& array, std::istream& input) {
+    ReadDocument(array, input);
+}
+void Reader::Read_i(Object& object, std::string_view text) {
+    ReadDocument(object, text);
+}
+void Reader::Read_i(Array& array, std::string_view text) {
+    ReadDocument(array, text);
+}
+
+template <typename ElementTypeT>
+void Reader::ReadDocument(ElementTypeT& element, std::istream& input) {
+    // The whole stream is taken into memory first: scanning from a buffer is many times faster
+    // than taking characters from the stream one by one.
+    std::string text;
+    char chunk[1 << 16];
+    while (input.read(chunk, sizeof chunk), input.gcount() > 0) text.append(chunk, input.gcount());
+    if (input.eof())
+        input.clear(std::ios::eofbit);  // reaching the end is not a failure
+    ReadDocument(element, std::string_view(text));
+}
+
+template <typename ElementTypeT>
+void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
+    // Locations are 32-bit counters.
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
+        throw ScanException("Document too large: " + std::to_string(text.size()) + " bytes", Location());
+    }
+    Reader reader(text);
+    Tokens tokens;
+    tokens.reserve(text.size() / 8 + 16);
+    InputStream inputStream(text);
+    reader.Scan(tokens, inputStream);
+
+    TokenStream tokenStream(tokens);
+    reader.Parse(element, tokenStream, 1);
+    if (!tokenStream.EOS()) {
+        const Token& token = tokenStream.Peek();
+        throw ParseException("Expected End of token stream; found " + std::string(token.text), token.begin,
+                             token.end);
+    }
+}
+
+void Reader::Scan(Tokens& tokens, InputStream& inputStream) {
+    for (;;) {
+        EatWhiteSpace(inputStream);
+        if (inputStream.EOS())
+            return;
+
+        Token token;
+        token.begin = inputStream.GetLocation();
+        const char c = inputStream.Peek();
+        switch (c) {
+            case '{':
+            case '}':
+            case '[':
+            case ']':
+            case ',':
+            case ':':
+                token.type = c == '{'   ? Token::TOKEN_OBJECT_BEGIN
+                             : c == '}' ? Token::TOKEN_OBJECT_END
+                             : c == '[' ? Token::TOKEN_ARRAY_BEGIN
+                             : c == ']' ? Token::TOKEN_ARRAY_END
+                             : c == ',' ? Token::TOKEN_NEXT_ELEMENT
+                                        : Token::TOKEN_MEMBER_ASSIGN;
+                token.text = std::string_view(inputStream.m_cur, 1);
+                ++inputStream.m_cur;
+                break;
+            case '"':
+                token.type = Token::TOKEN_STRING;
+                token.text = MatchString(inputStream);
+                break;
+            case '-':
+            case '0':
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6':
+            case '7':
+            case '8':
+            case '9':
+                token.type = Token::TOKEN_NUMBER;
+                token.text = MatchNumber(inputStream);
+                break;
+            case 't':
+                token.type = Token::TOKEN_BOOLEAN;
+                token.text = MatchExpectedString(inputStream, "true");
+                break;
+            case 'f':
+                token.type = Token::TOKEN_BOOLEAN;
+                token.text = MatchExpectedString(inputStream, "false");
+                break;
+            case 'n':
+                token.type = Token::TOKEN_NULL;
+                token.text = MatchExpectedString(inputStream, "null");
+                break;
+            default:
+                throw ScanException(std::string("Unexpected character in stream: ") + c,
+                                    inputStream.GetLocation());
+        }
+        token.end = inputStream.GetLocation();
+        tokens.push_back(token);
+    }
+}
+
+void Reader::EatWhiteSpace(InputStream& inputStream) {
+    const char* p = inputStream.m_cur;
+    const char* const end = inputStream.m_end;
+    while (p != end && kChars.is(*p, kWhiteSpace)) {
+        if (*p++ == '\n') {
+            inputStream.m_cur = p;
+            inputStream.NewLine();
+        }
+    }
+    inputStream.m_cur = p;
+}
+
+std::string_view Reader::MatchExpectedString(InputStream& inputStream, std::string_view expected) {
+    const char* start = inputStream.m_cur;
+    for (char c : expected) {
+        // The character that differs is taken too, so the location is just after it.
+        if (inputStream.EOS() || inputStream.Get() != c) {
+            throw ScanException("Expected string: " + std::string(expected), inputStream.GetLocation());
+        }
+    }
+    return std::string_view(start, expected.size());
+}
+
+std::string_view Reader::MatchString(InputStream& inputStream) {
+    InputStream& in = inputStream;
+    ++in.m_cur;  // the opening quote
+    const char* const end = in.m_end;
+    const char* runStart = in.m_cur;
+
+    // A string without escapes is a view of the text itself; the first escape moves the string to
+    // the decoded buffer, where the rest of it is written.
+    char* out = nullptr;
+    char* outStart = nullptr;
+    auto flushRun = [&](const char* runEnd) {
+        if (out) {
+            std::memcpy(out, runStart, runEnd - runStart);
+            out += runEnd - runStart;
+        }
+    };
+
+    for (;;) {
+        const char* p = in.m_cur;
+        while (p != end && !kChars.is(*p, kStringStop)) ++p;
+        in.m_cur = p;
+        if (p == end)
+            break;
+
+        const char c = *p;
+        if (c == '"')
+            break;
+        if (c == '\n') {
+            ++in.m_cur;
+            in.NewLine();
+            continue;
+        }
+
+        // A backslash: a backslash that ends the text is an ordinary byte (the missing quote is reported
+        // next).
+        if (p + 1 == end) {
+            ++in.m_cur;
+            break;
+        }
+        if (!out) {
+            if (!m_decoded)
+                m_decoded.reset(new char[m_text.size()]);
+            outStart = out = m_decoded.get() + m_decodedUsed;
+        }
+        flushRun(p);
+        ++in.m_cur;  // the backslash
+        const char escaped = in.Get();
+        switch (escaped) {
+            case '"':
+            case '/':
+            case '\\':
+                *out++ = escaped;
+                break;
+            case 'b':
+                *out++ = '\b';
+                break;
+            case 'f':
+                *out++ = '\f';
+                break;
+            case 'n':
+                *out++ = '\n';
+                break;
+            case 'r':
+                *out++ = '\r';
+                break;
+            case 't':
+                *out++ = '\t';
+                break;
+            case 'u': {
+                // A "\u" without four hexadecimal digits is refused like any unknown escape. A
+                // surrogate that is not part of a high-low pair becomes U+FFFD, the replacement character.
+                int unit = codeUnitAt(in.m_cur, end);
+                if (unit < 0) {
+                    throw ScanException("Unrecognized escape sequence found in string: \\u",
+                                        in.GetLocation());
+                }
+                in.m_cur += 4;
+                uint32_t codePoint = static_cast<uint32_t>(unit);
+                if (unit >= 0xD800 && unit <= 0xDBFF) {
+                    int low = (end - in.m_cur >= 6 && in.m_cur[0] == '\\' && in.m_cur[1] == 'u')
+                                  ? codeUnitAt(in.m_cur + 2, end)
+                                  : -1;
+                    if (low >= 0xDC00 && low <= 0xDFFF) {
+                        codePoint = 0x10000 + ((static_cast<uint32_t>(unit) - 0xD800) << 10) +
+                                    (static_cast<uint32_t>(low) - 0xDC00);
+                        in.m_cur += 6;
+                    } else {
+                        codePoint = 0xFFFD;
+                    }
+                } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+                    codePoint = 0xFFFD;
+                }
+                out = appendUtf8(out, codePoint);
+                break;
+            }
+            default:
+                throw ScanException(std::string("Unrecognized escape sequence found in string: \\") + escaped,
+                                    in.GetLocation());
+        }
+        runStart = in.m_cur;
+    }
+
+    if (in.EOS())
+        throw ScanException("Expected string: \"", in.GetLocation());
+    std::string_view text;
+    if (out) {
+        flushRun(in.m_cur);
+        text = std::string_view(outStart, out - outStart);
+        m_decodedUsed += out - outStart;
+    } else {
+        text = std::string_view(runStart, in.m_cur - runStart);
+    }
+    ++in.m_cur;  // the closing quote
+    return text;
+}
+
+std::string_view Reader::MatchNumber(InputStream& inputStream) {
+    const char* start = inputStream.m_cur;
+    const char* p = start;
+    while (p != inputStream.m_end && kChars.is(*p, kNumberChar)) ++p;
+    inputStream.m_cur = p;
+    return std::string_view(start, p - start);
+}
+
+std::string_view Reader::MatchExpectedToken(Token::Type type, TokenStream& tokenStream) {
+    if (tokenStream.EOS())
+        throwEndOfTokens(tokenStream.All());
+    const Token& token = tokenStream.Get();
+    if (token.type != type)
+        throwUnexpected(token);
+    return token.text;
+}
+
+void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth) {
+    if (tokenStream.EOS())
+        throwEndOfTokens(tokenStream.All());
+    const Token& token = tokenStream.Peek();
+    switch (token.type) {
+        case Token::TOKEN_OBJECT_BEGIN:
+            if (depth >= MAX_DEPTH)
+                throwTooDeep(token);
+            Parse(element.ConvertTo<Object>(), tokenStream, depth + 1);
+            break;
+        case Token::TOKEN_ARRAY_BEGIN:
+            if (depth >= MAX_DEPTH)
+                throwTooDeep(token);
+            Parse(element.ConvertTo<Array>(), tokenStream, depth + 1);
+            break;
+        case Token::TOKEN_STRING:
+            element = UnknownElement(String(std::string(tokenStream.Get().text)));
+            break;
+        case Token::TOKEN_NUMBER: {
+            Number number;
+            Parse(number, tokenStream);
+            element = UnknownElement(number);
+            break;
+        }
+        case Token::TOKEN_BOOLEAN:
+            element = UnknownElement(Boolean(tokenStream.Get().text == "true"));
+            break;
+        case Token::TOKEN_NULL:
+            tokenStream.Get();
+            element = UnknownElement();
+            break;
+        default:
+            throwUnexpected(token);
+    }
+}
+
+void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
+    MatchExpectedToken(Token::TOKEN_OBJECT_BEGIN, tokenStream);
+
+    // Duplicate names are looked for linearly in small objects; a large one gets a set of names, so
+    // that a document with a huge object cannot make the check quadratic.
+    constexpr size_t kLinearLimit = 16;
+    std::unordered_set<std::string_view> names;
+
+    bool more = !tokenStream.EOS() && tokenStream.Peek().type != Token::TOKEN_OBJECT_END;
+    while (more) {
+        const Token* nameToken = tokenStream.EOS() ? nullptr : &tokenStream.Peek();
+        std::string_view name = MatchExpectedToken(Token::TOKEN_STRING, tokenStream);
+        MatchExpectedToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
+
+        bool duplicate;
+        if (object.Size() < kLinearLimit) {
+            duplicate = object.Find(name) != object.end();
+        } else {
+            if (names.empty()) {
+                for (const Object::Member& member : object) names.insert(member.name);
+            }
+            duplicate = !names.insert(name).second;
+        }
+
+        // The value is read before a duplicate name is reported, so errors inside it come first.
+        Object::Member& member = object.AppendUnchecked(std::string(name));
+        Parse(member.element, tokenStream, depth);
+        if (duplicate) {
+            throw ParseException("Duplicate object member token: " + std::string(name), nameToken->begin,
+                                 nameToken->end);
+        }
+
+        more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
+        if (more)
+            tokenStream.Get();
+    }
+
+    MatchExpectedToken(Token::TOKEN_OBJECT_END, tokenStream);
+}
+
+void Reader::Parse(Array& array, TokenStream& tokenStream, int depth) {
+    MatchExpectedToken(Token::TOKEN_ARRAY_BEGIN, tokenStream);
+
+    bool more = !tokenStream.EOS() && tokenStream.Peek().type != Token::TOKEN_ARRAY_END;
+    while (more) {
+        UnknownElement& element = *array.Insert(UnknownElement());
+        Parse(element, tokenStream, depth);
+
+        more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
+        if (more)
+            tokenStream.Get();
+    }
+
+    MatchExpectedToken(Token::TOKEN_ARRAY_END, tokenStream);
+}
+
+void Reader::Parse(String& string, TokenStream& tokenStream) {
+    string = String(std::string(MatchExpectedToken(Token::TOKEN_STRING, tokenStream)));
+}
+
+void Reader::Parse(Number& number, TokenStream& tokenStream) {
+    const Token* token = tokenStream.EOS() ? nullptr : &tokenStream.Peek();
+    std::string_view text = MatchExpectedToken(Token::TOKEN_NUMBER, tokenStream);
+    size_t used = extractedLength(text);
+    if (used < text.size()) {
+        throw ParseException(std::string("Unexpected character in NUMBER token: ") + text[used], token->begin,
+                             token->end);
+    }
+    number = Number(convertExtracted(text));
+}
+
+}  // namespace json

@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/json/Elements.h"
+#include "core/json/Exception.h"
+
+namespace json {
+
+// Reads one object (or one array) and nothing after it. The whole text is scanned into tokens
+// first and parsed after, so a scanning error anywhere is reported before any grammar error.
+// Every problem is thrown as a ScanException or a ParseException, which carry where it was.
+class Reader {
+  public:
+    // A position in the text, counted from 0: line feeds taken, characters since the last line
+    // feed, and characters taken in all.
+    struct Location {
+        int32_t line = 0;
+        int32_t column = 0;
+        int32_t offset = 0;
+
+        bool operator==(const Location&) const = default;
+    };
+
+    class ScanException : public Exception {
+      public:
+        ScanException(const std::string& message, const Location& location)
+            : Exception(message), location(location) {}
+        Location location;
+    };
+
+    class ParseException : public Exception {
+      public:
+        ParseException(const std::string& message, const Location& tokenBegin, const Location& tokenEnd)
+            : Exception(message), tokenBegin(tokenBegin), tokenEnd(tokenEnd) {}
+        Location tokenBegin;
+        Location tokenEnd;
+    };
+
+    // Objects and arrays nested deeper than this are refused with a ParseException, so that no
+    // document can exhaust the stack of the reader, the writer or the tree's destructor.
+    static constexpr int MAX_DEPTH = 512;
+
+    // Reads into the given empty object (array). On an exception the target may hold part of the
+    // document and must be discarded. The stream is read to its end.
+    static void Read_i(Object& object, std::istream& input);
+    static void Read_i(Array& array, std::istream& input);
+    static void Read_i(Object& object, std::string_view text);
+    static void Read_i(Array& array, std::string_view text);
+
+    struct Token {
+        enum Type {
+            TOKEN_OBJECT_BEGIN,   // {
+            TOKEN_OBJECT_END,     // }
+            TOKEN_ARRAY_BEGIN,    // [
+            TOKEN_ARRAY_END,      // ]
+            TOKEN_NEXT_ELEMENT,   // ,
+            TOKEN_MEMBER_ASSIGN,  // :
+            TOKEN_STRING,         // the decoded content, without quotes
+            TOKEN_NUMBER,         // the characters as written
+            TOKEN_BOOLEAN,        // true or false
+            TOKEN_NULL,           // null
+        };
+
+        Type type;
+        std::string_view text;  // points into the text being read or the reader's decoded strings
+        Location begin;         // just before the first character
+        Location end;           // just after the last character
+    };
+    using Tokens = std::vector<Token>;
+
+    class InputStream;
+    class TokenStream;
+
+  private:
+    explicit Reader(std::string_view text);
+    ~Reader();
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    template <typename ElementTypeT>
+    static void ReadDocument(ElementTypeT& element, std::string_view text);
+    template <typename ElementTypeT>
+    static void ReadDocument(ElementTypeT& element, std::istream& input);
+
+    void Scan(Tokens& tokens, InputStream& inputStream);
+    void EatWhiteSpace(InputStream& inputStream);
+    std::string_view MatchExpectedString(InputStream& inputStream, std::string_view expected);
+    std::string_view MatchString(InputStream& inputStream);
+    std::string_view MatchNumber(InputStream& inputStream);
+
+    void Parse(UnknownElement& element, TokenStream& tokenStream, int depth);
+    void Parse(Object& object, TokenStream& tokenStream, int depth);
+    void Parse(Array& array, TokenStream& tokenStream, int depth);
+    void Parse(String& string, TokenStream& tokenStream);
+    void Parse(Number& number, TokenStream& tokenStream);
+    std::string_view MatchExpectedToken(Token::Type type, TokenStream& tokenStream);
+
+    std::string_view m_text;
+    // Decoded strings that held escapes. Sized once to the text's length (decoding never
+    // lengthens a string), so the views the tokens keep into it stay valid.
+    std::unique_ptr<char[]> m_decoded;
+    size_t m_decodedUsed = 0;
+};
+
+}  // namespace json

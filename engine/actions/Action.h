@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+// The base of every action. An action is started on one target by Node::runAction, stepped once a
+// tick by the action manager until it is done, then stopped and dropped.
+class Action {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    virtual ~Action() = default;
+    Action() = default;
+    Action(const Action&) = default;
+    Action& operator=(const Action&) = delete;
+
+    // A fresh, unstarted copy (for running the same action on another node).
+    virtual std::shared_ptr<Action> clone() const = 0;
+
+    virtual void startWithTarget(Node* target) {
+        target_ = target;
+        originalTarget_ = target;
+    }
+    // After stop the action has no target; composites check this to stop stepping their children.
+    virtual void stop() { target_ = nullptr; }
+    virtual bool isDone() const { return true; }
+    // One tick of dt seconds.
+    virtual void step(float dt) = 0;
+    // Sets the target to its state at progress t in [0, 1].
+    virtual void update(float t) = 0;
+
+    Node* getTarget() const { return target_; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+    int tag_ = kInvalidTag;
+};
+
+// An action with a fixed duration in seconds.
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+    void setDuration(float d) { duration_ = d > 0.f ? d : 0.f; }
+    std::shared_ptr<FiniteTimeAction> cloneFinite() const {
+        return std::static_pointer_cast<FiniteTimeAction>(clone());
+    }
+
+protected:
+    float duration_ = 0.f;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest;
+
+struct HttpResponse {
+    const HttpRequest* request = nullptr;  // valid while the callback runs
+    // An HTTP answer arrived, whatever its status; false when the exchange itself failed (no connection,
+    // certificate refused, time-out, connection dropped).
+    bool succeeded = false;
+    long statusCode = 0;     // the HTTP status, 0 when none arrived
+    std::vector<char> body;  // every byte of the answer, NULs included; empty when not succeeded
+    std::string errorText;   // when not succeeded: "code: <libcurl code> error: <libcurl's message>"
+
+    std::string bodyText() const { return std::string(body.begin(), body.end()); }
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Color.h"
+
+namespace engine {
+
+// A decoded picture: RGBA, 8 bits a channel, straight alpha, rows from the top.
+// A value type; decoding and saving are safe on any thread.
+class Image {
+public:
+    enum class Format { Unknown, PNG, JPEG };
+
+    // Pictures larger than this on either side are refused, so a hostile header cannot make us
+    // allocate gigabytes.
+    static constexpr int kMaxSide = 16384;
+
+    Image() = default;
+
+    // Decodes PNG or JPEG; the format is taken from the data, never from a name. Malformed or
+    // truncated data leave the image empty and return false.
+    bool initWithImageData(const uint8_t* data, size_t size);
+    bool initWithImageData(const std::vector<uint8_t>& bytes) {
+        return initWithImageData(bytes.data(), bytes.size());
+    }
+    bool initWithImageFile(const std::string& path);
+    // Copies w*h RGBA pixels.
+    bool initWithRawData(const uint8_t* rgba, int width, int height);
+    // A picture of the given size filled with one colour.
+    bool initWithColor(int width, int height, Color4B fill);
+
+    // Writes PNG (alpha kept) or, for a ".jpg"/".jpeg" name, JPEG. False when the image is empty or
+    // the file cannot be written.
+    bool saveToFile(const std::string& path) const;
+    // The picture as PNG bytes (empty on failure).
+    std::vector<uint8_t> encodePNG() const;
+
+    static Format detectFormat(const uint8_t* data, size_t size);
+
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Format getFormat() const { return format_; }
+    const uint8_t* getData() const { return pixels_.data(); }
+    uint8_t* getData() { return pixels_.data(); }
+    size_t getDataLen() const { return pixels_.size(); }
+    // True when any pixel is not fully opaque.
+    bool hasTransparency() const;
+
+    Color4B getPixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B c);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    Format format_ = Format::Unknown;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/platform/TextureCache.h"
+
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache cache;
+    return cache;
+}
+
+TexturePtr TextureCache::addImage(const std::string& assetName) {
+    if (assetName.empty()) return nullptr;
+    if (auto t = getTextureForKey(assetName)) return t;
+    auto bytes = Files::shared()->readBytes(assetName);
+    Image image;
+    if (bytes.empty() ||
+        !image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return nullptr;
+    TexturePtr texture = Texture::create(std::move(image));
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Another thread may have loaded the same picture meanwhile: keep the first one.
+    auto [it, inserted] = textures_.emplace(assetName, texture);
+    return it->second;
+}
+
+TexturePtr TextureCache::addImage(const Image& image, const std::string& key) {
+    TexturePtr texture = Texture::create(image);
+    if (!texture) return nullptr;
+    addTexture(texture, key);
+    return texture;
+}
+
+void TextureCache::addTexture(TexturePtr texture, const std::string& key) {
+    if (!texture) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    textures_[key] = std::move(texture);
+}
+
+TexturePtr TextureCache::getTextureForKey(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = textures_.find(key);
+    return it == textures_.end() ? nullptr : it->second;
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    textures_.erase(key);
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    textures_.clear();
+}
+
+size_t TextureCache::size() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return textures_.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/render/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool ensureTtf() {
+    static std::once_flag once;
+    static bool ok = false;
+    std::call_once(once, [] { ok = TTF_Init() == 0; });
+    return ok;
+}
+
+bool fileExists(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+}  // namespace
+
+Font::Font(_TTF_Font* ttf, std::string path, int size) : ttf_(ttf), path_(std::move(path)), size_(size) {
+    ascent_ = TTF_FontAscent(ttf_);
+    height_ = TTF_FontHeight(ttf_);
+    lineSkip_ = TTF_FontLineSkip(ttf_);
+}
+
+Font::~Font() {
+    if (ttf_) TTF_CloseFont(ttf_);
+}
+
+const Glyph& Font::glyph(uint32_t cp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = glyphs_.find(cp);
+    if (it != glyphs_.end()) return it->second;
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(ttf_, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        g.advance = advance;
+        g.offsetX = std::min(0, minx);
+    }
+    bool blank = cp < 0x21 || cp == 0x7F || cp == 0xA0 || maxx <= minx;
+    if (!blank) {
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(ttf_, cp, SDL_Color{255, 255, 255, 255});
+        if (s) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+            if (rgba) {
+                Image img;
+                img.initWithColor(rgba->w, rgba->h, Color4B::transparent());
+                SDL_LockSurface(rgba);
+                for (int y = 0; y < rgba->h; ++y) {
+                    std::memcpy(img.getData() + size_t(y) * rgba->w * 4,
+                                static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                                size_t(rgba->w) * 4);
+                }
+                SDL_UnlockSurface(rgba);
+                SDL_FreeSurface(rgba);
+                if (!img.empty()) g.image = std::make_shared<const Image>(std::move(img));
+            }
+        }
+    }
+    return glyphs_.emplace(cp, std::move(g)).first->second;
+}
+
+int Font::kerning(uint32_t previous, uint32_t cp) {
+    if (!previous) return 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return TTF_GetFontKerningSizeGlyphs32(ttf_, previous, cp);
+}
+
+FontCache& FontCache::getInstance() {
+    static FontCache cache;
+    return cache;
+}
+
+void FontCache::loadMapLocked() {
+    if (mapLoaded_) return;
+    mapLoaded_ = true;
+    fallback_ = kDefaultFallback;
+    auto bytes = Files::shared()->readBytes("fonts.json");
+    if (bytes.empty()) {
+        engine::log("FontCache: fonts.json not found, every font uses %s", fallback_.c_str());
+        return;
+    }
+    auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        engine::log("FontCache: fonts.json is not valid JSON");
+        return;
+    }
+    if (auto f = doc.find("fallback"); f != doc.end() && f->is_string()) fallback_ = f->get<std::string>();
+    if (auto fonts = doc.find("fonts"); fonts != doc.end() && fonts->is_object()) {
+        for (auto& [name, file] : fonts->items()) {
+            if (file.is_string()) map_[name] = file.get<std::string>();
+        }
+    }
+}
+
+std::string FontCache::resolveLocked(const std::string& fontName) {
+    if (auto it = resolved_.find(fontName); it != resolved_.end()) return it->second;
+    loadMapLocked();
+    std::string path;
+    auto lookup = [&](const std::string& key) -> std::string {
+        auto it = map_.find(key);
+        if (it == map_.end()) return {};
+        if (fileExists(it->second)) return it->second;
+        return Files::shared()->fullPathFor(it->second);
+    };
+    path = lookup(fontName);
+    if (path.empty()) {
+        // "fonts/X.ttf" and "X.ttf" name the same face.
+        std::string base = std::filesystem::path(fontName).filename().string();
+        if (base != fontName) path = lookup(base);
+    }
+    if (path.empty()) path = Files::shared()->fullPathFor(fontName);
+    if (path.empty()) {
+        engine::log("FontCache: no font file for \"%s\", using %s", fontName.c_str(), fallback_.c_str());
+        path = fallback_;
+    }
+    resolved_[fontName] = path;
+    return path;
+}
+
+std::string FontCache::resolveFontFile(const std::string& fontName) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string p = resolveLocked(fontName);
+    return fileExists(p) ? p : std::string();
+}
+
+std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size) {
+    if (!ensureTtf()) return nullptr;
+    int px = std::max(1, static_cast<int>(std::lround(std::isfinite(size) ? size : 1.f)));
+    px = std::min(px, 2048);
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string path = resolveLocked(fontName);
+    std::string key = path + "#" + std::to_string(px);
+    if (auto it = open_.find(key); it != open_.end()) {
+        if (auto f = it->second.lock()) return f;
+    }
+    TTF_Font* ttf = TTF_OpenFont(path.c_str(), px);
+    if (!ttf && path != fallback_) ttf = TTF_OpenFont(fallback_.c_str(), px);
+    if (!ttf) {
+        engine::log("FontCache: cannot open %s: %s", path.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontKerning(ttf, 1);
+    auto font = std::shared_ptr<Font>(new Font(ttf, path, px));
+    open_[key] = font;
+    // Keep the last few sizes alive so labels that change text do not reopen the file each time.
+    recent_[key] = font;
+    if (recent_.size() > 64) recent_.clear();
+    return font;
+}
+
+void FontCache::reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    mapLoaded_ = false;
+    map_.clear();
+    resolved_.clear();
+    open_.clear();
+    recent_.clear();
+}
+
+}  // namespace engine

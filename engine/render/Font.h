@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "engine/platform/Image.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+// One glyph drawn white with its coverage as alpha, ready to be tinted.
+struct Glyph {
+    std::shared_ptr<const Image> image;  // null for glyphs that draw nothing (space, control)
+    int offsetX = 0;                     // left edge of the image relative to the pen position
+    int advance = 0;
+};
+
+// One font file opened at one pixel size. Safe to use from one thread at a time per font; the
+// glyph cache has its own lock.
+class Font {
+public:
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    int getSize() const { return size_; }
+    int getAscent() const { return ascent_; }
+    int getHeight() const { return height_; }      // ascent + descent
+    int getLineSkip() const { return lineSkip_; }  // baseline to baseline
+    const std::string& getPath() const { return path_; }
+
+    const Glyph& glyph(uint32_t codepoint);
+    int kerning(uint32_t previous, uint32_t codepoint);
+
+private:
+    friend class FontCache;
+    Font(_TTF_Font* ttf, std::string path, int size);
+
+    _TTF_Font* ttf_;
+    std::string path_;
+    int size_;
+    int ascent_ = 0, height_ = 0, lineSkip_ = 0;
+    std::mutex mutex_;
+    std::unordered_map<uint32_t, Glyph> glyphs_;
+};
+
+// Opens fonts by the names the screens use. "fonts.json" (an asset) maps each name to a file;
+// a name it lacks is tried as an asset path, then the fallback face is used and the miss is logged
+// once per name.
+class FontCache {
+public:
+    static FontCache& getInstance();
+
+    // Font sizes are rounded to whole pixels (at least 1).
+    std::shared_ptr<Font> getFont(const std::string& fontName, float size);
+    // The file a font name resolves to; empty when none is found.
+    std::string resolveFontFile(const std::string& fontName);
+    // Forgets the map and the open fonts (tests point the locator elsewhere).
+    void reset();
+
+private:
+    FontCache() = default;
+    void loadMapLocked();
+    std::string resolveLocked(const std::string& fontName);
+
+    std::mutex mutex_;
+    bool mapLoaded_ = false;
+    std::unordered_map<std::string, std::string> map_;
+    std::string fallback_;
+    std::unordered_map<std::string, std::string> resolved_;
+    std::unordered_map<std::string, std::weak_ptr<Font>> open_;
+    std::unordered_map<std::string, std::shared_ptr<Font>> recent_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Size.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Font.h"
+
+namespace engine {
+
+enum class TextHAlignment { LEFT, CENTER, RIGHT };
+enum class TextVAlignment { TOP, CENTER, BOTTOM };
+
+// Lines and letter places of a text in one font: word wrap at a width, alignment in a box.
+// Coordinates are pixels from the top-left of the text's box, y downwards.
+class TextLayout {
+public:
+    struct Letter {
+        uint32_t codepoint = 0;
+        int x = 0, y = 0;          // top-left of the glyph image (drawn letters) or pen position
+        int width = 0, height = 0;  // glyph image size; 0 for letters that draw nothing
+        int advance = 0;
+        int line = 0;
+        const Glyph* glyph = nullptr;  // owned by the font
+        bool drawn() const { return glyph && glyph->image; }
+    };
+
+    // maxWidth <= 0 wraps only at line breaks; a box dimension <= 0 follows the text.
+    void build(Font& font, const std::string& utf8, float maxWidth, Size box, TextHAlignment h,
+               TextVAlignment v);
+
+    const std::vector<Letter>& letters() const { return letters_; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    int getLineCount() const { return lineCount_; }
+
+    // White text with coverage alpha, the box's size; empty when the box is empty.
+    Image render() const;
+
+    static std::vector<uint32_t> decodeUtf8(const std::string& s);
+
+private:
+    std::vector<Letter> letters_;
+    int width_ = 0, height_ = 0, lineCount_ = 0;
+};
+
+// Blurs the alpha of an image in place with a box filter of the given radius (repeated, close to
+// a Gaussian); the image grows by the radius on every side first so the blur is not cut off.
+Image blurAlpha(const Image& src, int radius);
+
+}  // namespace engine

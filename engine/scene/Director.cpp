@@ -1,0 +1,129 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/base/Clock.h"
+#include "engine/base/EngineThread.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes held in statics may be released after main returns, and their
+    // destructors still reach the director.
+    static Director* instance = new Director();
+    return instance;
+}
+
+Director::Director() : eventDispatcher_(std::make_unique<EventDispatcher>()) {}
+Director::~Director() = default;
+
+void Director::runWithScene(const std::shared_ptr<Scene>& scene) {
+    if (runningScene_) log("Director: runWithScene with a scene running; replacing it");
+    replaceScene(scene);
+}
+
+void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
+    if (!scene) {
+        log("Director: replaceScene with no scene ignored");
+        return;
+    }
+    if (scene == runningScene_) return;
+    if (scene->getParent()) {
+        log("Director: a scene that is a child of another node cannot run");
+        return;
+    }
+    std::shared_ptr<Scene> old = std::move(runningScene_);
+    runningScene_ = scene;
+    if (old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    scene->onEnter();
+    scene->onEnterTransitionDidFinish();
+    // `old` is released here, after the new scene has entered.
+}
+
+void Director::setWinSize(const Size& size) {
+    winSize_ = size;
+    if (runningScene_) runningScene_->setContentSize(size);
+}
+
+void Director::tick(float dt) {
+    drainEngineThreadQueue();
+    if (!animating_) return;
+    if (!(dt > 0.f)) dt = 0.f;
+    scheduler_.update(dt);
+    actionManager_.update(dt);
+    if (!afterUpdate_.empty()) {
+        auto hooks = afterUpdate_;
+        for (auto& [id, hook] : hooks) hook(dt);
+    }
+    drawScene();
+    ++totalFrames_;
+}
+
+void Director::drawScene() {
+    if (!renderer_ || !runningScene_) return;
+    std::shared_ptr<Scene> scene = runningScene_;
+    renderer_(*scene);
+}
+
+void Director::mainLoop() {
+    double now = Clock::monotonicSeconds();
+    double dt = resetClockBase_ ? 0.0 : now - lastLoopTime_;
+    resetClockBase_ = false;
+    lastLoopTime_ = now;
+    tick(float(std::max(0.0, dt)));
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0.0) animationInterval_ = seconds;
+}
+
+void Director::stopAnimation() { animating_ = false; }
+
+void Director::startAnimation() {
+    if (!animating_) resetClockBase_ = true;
+    animating_ = true;
+}
+
+int Director::addAfterUpdateHook(std::function<void(float)> hook) {
+    int id = nextHookId_++;
+    afterUpdate_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Director::removeAfterUpdateHook(int id) {
+    afterUpdate_.erase(std::remove_if(afterUpdate_.begin(), afterUpdate_.end(),
+                                      [id](const auto& h) { return h.first == id; }),
+                       afterUpdate_.end());
+}
+
+void Director::reset() {
+    std::shared_ptr<Scene> old = std::move(runningScene_);
+    if (old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    old.reset();
+    scheduler_.clear();
+    actionManager_.clear();
+    eventDispatcher_->clear();
+    renderer_ = nullptr;
+    afterUpdate_.clear();
+    winSize_ = {kDefaultWidth, kDefaultHeight};
+    animationInterval_ = 1.0 / 60.0;
+    animating_ = true;
+    resetClockBase_ = true;
+    totalFrames_ = 0;
+}
+
+void Director::nodeCleanedUp(Node* node) { eventDispatcher_->removeEventListenersForTarget(node); }
+void Director::nodeDestroyed(Node* node) { eventDispatcher_->removeEventListenersForTarget(node); }
+
+}  // namespace engine

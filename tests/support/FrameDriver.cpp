@@ -1,0 +1,48 @@
+#include "support/FrameDriver.h"
+
+#include <cmath>
+
+#include "engine/base/Clock.h"
+
+namespace testkit {
+
+FrameDriver::FrameDriver(float frameSeconds) : frameSeconds_(frameSeconds > 0.f ? frameSeconds : 1.f / 60.f) {
+    engine::Director::getInstance()->reset();
+    engine::Clock::setMonotonicSource([this] { return now_; });
+}
+
+FrameDriver::~FrameDriver() {
+    engine::Director::getInstance()->reset();
+    engine::Clock::setMonotonicSource(nullptr);
+}
+
+std::shared_ptr<engine::Scene> FrameDriver::runEmptyScene(const std::string& name) {
+    auto scene = engine::Scene::create(name);
+    director().runWithScene(scene);
+    return scene;
+}
+
+void FrameDriver::frame() { frame(frameSeconds_); }
+
+void FrameDriver::frame(float dt) {
+    now_ += dt;
+    director().tick(dt);
+}
+
+void FrameDriver::frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+}
+
+int FrameDriver::seconds(double seconds) {
+    int n = 0;
+    double left = seconds;
+    while (left > 1e-9) {
+        float dt = left < frameSeconds_ + 1e-9 ? float(left) : frameSeconds_;
+        frame(dt);
+        left -= dt;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace testkit
