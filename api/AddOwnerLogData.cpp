@@ -2,20 +2,24 @@
 
 #include <utility>
 
+#include "api/LoginData.h"
+#include "api/PlayerData.h"
 #include "engine/base/Log.h"
+#include "shell/ShellState.h"
 
 AddOwnerLogData::AddOwnerLogData(std::string description) : description(std::move(description)) {}
 
 std::string AddOwnerLogData::toSaveString() {
     // The signed-in owner, else the built-in institution; read afresh for a repeat after a re-login.
-    ownerName = SceneManager::getBankBrand();
-    if (auto login = currentLogin()) {
+    ownerName = ShellState::getBankBrand();
+    if (const std::shared_ptr<LoginData> login = ShellState::getCurrentLogin()) {
         ownerName = login->ownername;
     }
-    std::string body = "action=addownerlog";
+    const std::shared_ptr<PlayerData> player = ShellState::getCurrentPlayer();
+    std::string body = plainHead("addownerlog");
     addKey(body, "ownername", ownerName);
     addKey(body, "description", description);
-    addKey(body, "playerid", currentPlayerId());
+    addKey(body, "playerid", player ? player->id : std::string());
     engine::log("%s", body.c_str());
     return body;
 }

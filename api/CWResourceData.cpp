@@ -3,7 +3,7 @@
 #include "core/Base64.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Images.h"
+#include "engine/platform/Image.h"
 
 CWResourceData::CWResourceData(const json::Object& resource) { CWResourceData::handleLoadResponse(resource); }
 
@@ -43,12 +43,12 @@ void CWResourceData::writePicture() {
     }
     const std::string bytes = base64_decode(image);
     engine::Image picture;
-    if (!picture.decode(bytes)) {
+    if (!picture.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
         engine::log("CWResourceData: picture of resource %s could not be decoded", id.c_str());
         return;
     }
-    const std::string path = engine::Files::getWritablePath() + id + ".png";
-    if (!picture.savePNG(path)) {
+    const std::string path = engine::Files::shared()->writablePath() + id + ".png";
+    if (!picture.saveToFile(path)) {
         engine::log("CWResourceData: picture of resource %s could not be saved", id.c_str());
         return;
     }

@@ -4,6 +4,8 @@
 
 #include "api/GenericData.h"
 
+class WebTextureNode;
+
 // One item of the closet catalogue (clothing for the mascot). Its two pictures belong to the
 // signed-in login's closet picture table; the item only refers to them.
 class ClosetItemData : public GenericData {
@@ -18,6 +20,10 @@ public:
     std::string item_type;
     std::string cost;
     std::string z_order;
-    ClosetTexture displayTexture;
-    ClosetTexture activeTexture;
+    // The signed-in login's closet picture under the asset id read as a number (its leading digits,
+    // 0 when none); null without a login or when the table has no such picture.
+    static std::shared_ptr<WebTextureNode> textureForAssetId(const std::string& assetId);
+
+    std::shared_ptr<WebTextureNode> displayTexture;
+    std::shared_ptr<WebTextureNode> activeTexture;
 };
