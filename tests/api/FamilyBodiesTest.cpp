@@ -1,9 +1,6 @@
 // Exact request bodies of the family requests, sent through the real client to the loopback service.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 #include "FamilyServiceFixture.h"
 #include "api/AddChoreData.h"
 #include "api/AddChoreTransactionData.h"
@@ -39,20 +36,16 @@
 namespace {
 
 using family_test::FamilyServiceTest;
+using family_test::make;
 using family_test::loadHead;
 using family_test::saveHead;
 
 struct BodyCase {
     const char* name;
-    std::function<std::unique_ptr<GenericData>()> make;
+    family_test::RequestFactory make;
     bool load;
     std::string body;  // without the section suffix
 };
-
-template <typename T, typename... Args>
-std::function<std::unique_ptr<GenericData>()> make(Args... args) {
-    return [=] { return std::make_unique<T>(args...); };
-}
 
 std::vector<BodyCase> bodyCases() {
     return {
