@@ -5,6 +5,9 @@ namespace engine {
 
 class Node;
 
+// Progress (0..1) of `elapsed` within `duration`, with the completion margin applied.
+double progressOf(double elapsed, double duration);
+
 // The base of every action. An action is started on one target by Node::runAction, stepped once a
 // tick by the action manager until it is done, then stopped and dropped.
 class Action {
@@ -53,6 +56,36 @@ public:
 
 protected:
     float duration_ = 0.f;
+};
+
+// A finite action stepped by elapsed time: each tick adds dt and sets progress elapsed / duration.
+// It is done once the elapsed time reaches the duration (a zero duration: at its first tick), and
+// its last update is exactly update(1).
+class ActionInterval : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    bool isDone() const override { return done_; }
+    void step(float dt) override;
+    double getElapsed() const { return elapsed_; }
+
+    // Elapsed time within this margin of the duration counts as complete (frame times are sums of
+    // floats).
+    static constexpr double kTimeTolerance = 1e-4;
+
+protected:
+    double elapsed_ = 0.0;
+    bool done_ = false;
+};
+
+// An action that does its work in one step.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    bool isDone() const override { return done_; }
+    void step(float dt) override;
+
+protected:
+    bool done_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -213,8 +214,9 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(connectSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(totalSeconds * 1000));
+    // libcurl reads 0 as "no time-out", which must never happen: a worker would hang on a silent server.
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, long(connectSeconds * 1000)));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, long(totalSeconds * 1000)));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

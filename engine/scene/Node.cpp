@@ -5,6 +5,8 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -191,6 +193,8 @@ void Node::reorderChild(Node* child, int localZOrder) {
     insertChild(keep, localZOrder);
 }
 
+EventDispatcher& Node::getEventDispatcher() const { return director().getEventDispatcher(); }
+
 Scene* Node::getScene() const {
     const Node* n = this;
     while (n->parent_) n = n->parent_;
@@ -282,6 +286,9 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
+
+Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch& touch) const { return convertToNodeSpaceAR(touch.getLocation()); }
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect{0.f, 0.f, contentSize_.width, contentSize_.height});

@@ -17,6 +17,7 @@ namespace engine {
 
 class Action;
 class DrawContext;
+class EventDispatcher;
 class Scene;
 class Touch;
 
@@ -134,6 +135,9 @@ public:
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZOrder_; }
     void reorderChild(Node* child, int localZOrder);
+
+    // Where this node registers its listeners (the director's dispatcher).
+    EventDispatcher& getEventDispatcher() const;
 
     // The scene this node is in (null when not under a scene).
     Scene* getScene() const;

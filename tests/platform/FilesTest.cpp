@@ -115,3 +115,24 @@ TEST(Files, TestEnvironmentInstallsAndRestoresTheSharedInstance) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Files, DefaultSearchPathsComeFromCoinwickAssetsInOrder) {
+    testkit::TempFolder tmp;
+    const char* old = std::getenv("COINWICK_ASSETS");
+    std::string saved = old ? old : "";
+    ::setenv("COINWICK_ASSETS", (tmp.path() + "generated::" + tmp.path() + "source/").c_str(), 1);
+    engine::Files files;
+    auto paths = files.searchPaths();
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[0], tmp.path() + "generated/");
+    EXPECT_EQ(paths[1], tmp.path() + "source/");
+    if (old) {
+        ::setenv("COINWICK_ASSETS", saved.c_str(), 1);
+    } else {
+        ::unsetenv("COINWICK_ASSETS");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+#include "api/GenericData.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "api/LoginData.h"
+#include "api/SecretRedactor.h"
+#include "core/FormEncode.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/Settings.h"
+#include "shell/ShellState.h"
+
+namespace {
+
+// The shared answer buffer: one text for all records, written only by the completion callback. Sends
+// never overlap in the app; the lock keeps it sound even if they ever do.
+std::mutex& answerMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& answerBuffer() {
+    static std::string buffer;
+    return buffer;
+}
+
+const json::Object& emptyObject() {
+    static const json::Object empty;
+    return empty;
+}
+const json::Array& emptyArray() {
+    static const json::Array empty;
+    return empty;
+}
+
+}  // namespace
+
+// --- Running a record ---------------------------------------------------------------------------------
+
+bool GenericData::save() {
+    if (savesToDB()) return saveToDB();
+    return saveLocal();
+}
+
+bool GenericData::load() {
+    if (loadsFromDB()) return loadFromDB();
+    return loadLocal();
+}
+
+bool GenericData::saveToDB() { return exchange(Retry::Save); }
+
+bool GenericData::loadFromDB() { return exchange(Retry::Load); }
+
+bool GenericData::saveLocal() {
+    auto settings = engine::Settings::shared();
+    settings->setString(storageKey(), toSaveString());
+    return settings->flush();
+}
+
+bool GenericData::loadLocal() { return handleLoadResponse(engine::Settings::shared()->getString(storageKey())); }
+
+bool GenericData::exchange(Retry direction) {
+    lastRequest_ = direction == Retry::Load ? toLoadString() : toSaveString();
+    const std::string body = appendSection(lastRequest_);
+    if (policy().hookBody) ShellState::showString(body);
+
+    lastResponse_ = sendCURL(body);
+    engine::log("Curl Response: %s", lastResponse_.c_str());
+    if (isTransportFailure(lastResponse_)) {
+        engine::log("Coinwick: Curl Issue: %s", lastResponse_.c_str());
+        ShellState::setConnectionLost(true);
+        return false;
+    }
+
+    readErrorCode();
+    readExecutionTime();
+    readAchievement();
+    const std::string answer = lastResponse_;
+    return direction == Retry::Load ? handleLoadResponse(answer) : handleSaveResponse(answer);
+}
+
+std::string GenericData::sendCURL(const std::string& body) {
+    SecretRedactor::install();
+    lastError_.clear();
+
+    auto client = engine::HttpClient::shared();
+    const std::string caPath = engine::Files::shared()->fullPathFor("cacert.der");
+    const std::string oldPath = client->getSslVerification();
+    if (oldPath != caPath) {
+        engine::log("Coinwick: Updating SSLVerification from %s to %s", oldPath.c_str(), caPath.c_str());
+        client->setSslVerification(caPath);
+    }
+
+    done_ = false;
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = GlobalConfigs::API_URL;
+    request.body = body;
+    request.tag = engine::redact(body);
+    request.callback = [this](engine::HttpClient* c, engine::HttpResponse* r) { droidResponse(c, r); };
+    client->sendImmediate(request);
+
+    if (done_) {
+        std::lock_guard<std::mutex> lock(answerMutex());
+        return answerBuffer();
+    }
+    engine::log("Request not completed but end of function reached");
+    return kCallFailed;
+}
+
+void GenericData::droidResponse(engine::HttpClient*, engine::HttpResponse* response) {
+    engine::log("Callback reached");
+    if (!response) {
+        done_ = true;
+        return;
+    }
+    if (response->request && !response->request->tag.empty()) {
+        engine::log("%s completed", response->request->tag.c_str());
+    }
+    if (response->succeeded) {
+        std::string text = response->bodyText();
+        engine::log("Response: %s", text.c_str());
+        std::lock_guard<std::mutex> lock(answerMutex());
+        answerBuffer() = std::move(text);
+    } else {
+        engine::log("response failed");
+        engine::log("error buffer: %s", response->errorText.c_str());
+        std::lock_guard<std::mutex> lock(answerMutex());
+        answerBuffer().clear();
+    }
+    done_ = true;
+}
+
+size_t GenericData::writeCallback(const void* data, size_t size, size_t count, void*) {
+    const size_t n = size * count;
+    std::lock_guard<std::mutex> lock(answerMutex());
+    answerBuffer().append(static_cast<const char*>(data), n);
+    return n;
+}
+
+bool GenericData::checkDroidComplete() { return done_; }
+
+bool GenericData::isTransportFailure(const std::string& answer) {
+    return answer.empty() || answer == "0 response" || answer == "no curl" || answer == kCertificateFailure;
+}
+
+// --- Default slots ------------------------------------------------------------------------------------
+
+bool GenericData::handleSaveResponse(const std::string&) { return false; }
+bool GenericData::handleLoadResponse(const std::string&) { return false; }
+std::string GenericData::toSaveString() { return {}; }
+std::string GenericData::toLoadString() { return {}; }
+
+std::string GenericData::appendSection(const std::string& body) {
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, "&is_child=%d&is_parent=%d", ShellState::getIsChildSection() ? 1 : 0,
+                  ShellState::getIsParentSection() ? 1 : 0);
+    return body + suffix;
+}
+
+// --- Envelope readers ---------------------------------------------------------------------------------
+
+void GenericData::readErrorCode() {
+    json::Object answer;
+    try {
+        answer = parseAnswer(lastResponse_);
+    } catch (const json::Exception&) {
+        return;
+    }
+    auto it = answer.Find("code");
+    if (it == answer.end()) {
+        lastCode_ = "0";
+        return;
+    }
+    const json::UnknownElement& code = it->element;
+    if (code.Is<json::String>() && !code.CastTo<json::String>().Value().empty()) {
+        lastCode_ = code.CastTo<json::String>().Value();
+    } else if (code.Is<json::Number>()) {
+        const double whole = std::trunc(code.CastTo<json::Number>().Value());
+        char text[64];
+        if (std::fabs(whole) < 9e18) {
+            std::snprintf(text, sizeof text, "%lld", static_cast<long long>(whole));
+        } else {
+            std::snprintf(text, sizeof text, "%.0f", whole);
+        }
+        lastCode_ = text;
+    } else {
+        lastCode_ = "0";
+    }
+}
+
+void GenericData::readExecutionTime() {
+    try {
+        lastExecutionTime_ = textOf(parseAnswer(lastResponse_), "execution_time");
+    } catch (const json::Exception&) {
+        return;
+    }
+    engine::log("%s API Call %s took %s seconds", ShellState::getAppName().c_str(), lastRequest_.c_str(),
+                lastExecutionTime_.c_str());
+}
+
+void GenericData::readAchievement() {
+    json::Object answer;
+    try {
+        answer = parseAnswer(lastResponse_);
+    } catch (const json::Exception& e) {
+        engine::log("Achievement exception: %s", e.what());
+        return;
+    }
+    auto it = answer.Find("achievements");
+    if (it == answer.end()) return;
+    lastAchievement_ = json::Writer::ToString(it->element.Is<json::Array>() ? it->element.CastTo<json::Array>()
+                                                                            : emptyArray());
+    engine::log("Achievements: %s", lastAchievement_.c_str());
+}
+
+// --- Answer check and re-login retry ------------------------------------------------------------------
+
+bool GenericData::checkAnswerWith(const std::string& answer, Retry retry, const SuccessSteps& steps) {
+    const RequestPolicy p = policy();
+    try {
+        if (p.hookAnswer) ShellState::showString(answer);
+        const json::Object parsed = parseAnswer(answer);
+        if (textOf(parsed, "status") == "success") {
+            if (steps && !steps(parsed)) return false;
+            if (p.successClearsConnectionLost) {
+                ShellState::setConnectionLost(false);
+                ShellState::hideConnectionLost();
+            }
+            return true;
+        }
+        const std::string message = textOf(parsed, "message");
+        if (p.failureKeepsMessage) lastError_ = message;
+        if (p.retryUnauthorized && message == kUnauthorized) {
+            return retry == Retry::Load ? refreshAndRetryLoad() : refreshAndRetrySave();
+        }
+        return false;
+    } catch (const json::Exception& e) {
+        reportJsonError(std::string("Caught json::Exception: ") + e.what() + "\n");
+        if (p.badJsonSetsConnectionLost) ShellState::setConnectionLost(true);
+        return false;
+    }
+}
+
+void GenericData::reportJsonError(const std::string& text) {
+    if (policy().hookAnswer) ShellState::showString(text);
+}
+
+bool GenericData::refreshAndRetryLoad() {
+    if (retryCount_ > 4) {
+        ShellState::runUnlock();
+        return false;
+    }
+    ShellState::refreshCurrentLogin();
+    // A failed renewal has already dropped the login and shown the sign-in screen: repeating the request
+    // with an empty id and token could only fail again.
+    if (!ShellState::getCurrentLogin()) return false;
+    ++retryCount_;
+    return loadsFromDB() ? loadFromDB() : loadLocal();
+}
+
+bool GenericData::refreshAndRetrySave() {
+    if (retryCount_ > 4) {
+        ShellState::runUnlock();
+        return false;
+    }
+    ShellState::refreshCurrentLogin();
+    if (!ShellState::getCurrentLogin()) return false;
+    ++retryCount_;
+    return savesToDB() ? saveToDB() : saveLocal();
+}
+
+// --- Bodies -------------------------------------------------------------------------------------------
+
+std::string GenericData::formEncode(const std::string& value) { return ::formEncode(value); }
+
+std::string GenericData::loadHead(const std::string& action) {
+    auto login = ShellState::getCurrentLogin();
+    std::string body = "action=" + action;
+    addKey(body, "userid", login ? login->userid : std::string());
+    addKey(body, "token", login ? login->token : std::string());
+    return body;
+}
+
+std::string GenericData::saveHead(const std::string& action) {
+    auto login = ShellState::getCurrentLogin();
+    std::string body = "action=" + action;
+    addKey(body, "token", login ? login->token : std::string());
+    addKey(body, "userid", login ? login->userid : std::string());
+    return body;
+}
+
+std::string GenericData::plainHead(const std::string& action) { return "action=" + action; }
+
+void GenericData::addKey(std::string& body, const char* key, const std::string& value) {
+    body += '&';
+    body += key;
+    body += '=';
+    body += formEncode(value);
+}
+
+void GenericData::addOptionalKey(std::string& body, const char* key, const std::string& value) {
+    if (!value.empty()) addKey(body, key, value);
+}
+
+// --- Answer readers -----------------------------------------------------------------------------------
+
+json::Object GenericData::parseAnswer(const std::string& answer) {
+    json::Object object;
+    std::string text;
+    text.reserve(answer.size() + 1);
+    text = answer;
+    text += '\n';
+    json::Reader::Read_i(object, std::string_view(text));
+    return object;
+}
+
+std::string GenericData::textOf(const json::Object& object, std::string_view key) {
+    auto it = object.Find(key);
+    if (it == object.end()) return {};
+    return textOf(it->element);
+}
+
+std::string GenericData::textOf(const json::UnknownElement& element) {
+    return element.Is<json::String>() ? element.CastTo<json::String>().Value() : std::string();
+}
+
+double GenericData::numberOf(const json::Object& object, std::string_view key) {
+    auto it = object.Find(key);
+    if (it == object.end() || !it->element.Is<json::Number>()) return 0;
+    return it->element.CastTo<json::Number>().Value();
+}
+
+const json::Object& GenericData::objectOf(const json::Object& object, std::string_view key) {
+    auto it = object.Find(key);
+    if (it == object.end()) return emptyObject();
+    return objectOf(it->element);
+}
+
+const json::Object& GenericData::objectOf(const json::UnknownElement& element) {
+    return element.Is<json::Object>() ? element.CastTo<json::Object>() : emptyObject();
+}
+
+const json::Array& GenericData::arrayOf(const json::Object& object, std::string_view key) {
+    auto it = object.Find(key);
+    if (it == object.end() || !it->element.Is<json::Array>()) return emptyArray();
+    return it->element.CastTo<json::Array>();
+}
+
+void GenericData::walkKeysSkippingMistyped(const json::Object& object, KeyTable table) {
+    for (const KeyField& entry : table) {
+        auto it = object.Find(entry.key);
+        if (it == object.end() || !it->element.Is<json::String>()) continue;
+        entry.field = it->element.CastTo<json::String>().Value();
+    }
+}
+
+void GenericData::walkKeysEmptyingAbsent(const json::Object& object, KeyTable table) {
+    for (const KeyField& entry : table) entry.field = textOf(object, entry.key);
+}
+
+int GenericData::leadingInt(const std::string& text) {
+    errno = 0;
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}

@@ -1,0 +1,97 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite;
+
+// Text in a TTF/OTF font. Font names resolve through the font map ("fonts.json"). Without
+// dimensions the label is as wide as its longest line; with a width it wraps at that width; with a
+// width and height the text is aligned inside that box. The content size always reflects the laid
+// out text. The text colour is separate from the node's tint (both apply). The rendered text is
+// cached until the text, font, size, box or alignment changes.
+class Label : public Node {
+public:
+    static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                                const Size& dimensions = Size::zero(),
+                                                TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                                TextVAlignment vAlignment = TextVAlignment::TOP);
+    static std::shared_ptr<Label> create() { return createWithTTF("", "", 12.f); }
+
+    virtual bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
+
+    virtual void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontName(const std::string& fontFile);
+    const std::string& getFontName() const { return fontName_; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize_; }
+
+    void setTextColor(const Color4B& color);
+    const Color4B& getTextColor() const { return textColor_; }
+
+    // A width of 0 means no wrapping; a height of 0 follows the text.
+    void setDimensions(float width, float height);
+    Size getDimensions() const { return dimensions_; }
+    void setWidth(float width) { setDimensions(width, dimensions_.height); }
+    void setMaxLineWidth(float width) { setDimensions(width, dimensions_.height); }
+    void setAlignment(TextHAlignment h);
+    void setAlignment(TextHAlignment h, TextVAlignment v);
+    void setHorizontalAlignment(TextHAlignment h) { setAlignment(h, vAlign_); }
+    void setVerticalAlignment(TextVAlignment v) { setAlignment(hAlign_, v); }
+    TextHAlignment getHorizontalAlignment() const { return hAlign_; }
+    TextVAlignment getVerticalAlignment() const { return vAlign_; }
+
+    // A drop shadow: colour, offset in points (y up) and blur radius in pixels.
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int blurRadius = 0);
+    void disableShadow();
+    // Removes every text effect (the shadow).
+    void disableEffect() { disableShadow(); }
+    bool isShadowEnabled() const { return shadow_; }
+    const Size& getShadowOffset() const { return shadowOffset_; }
+
+    int getLineCount() const { return layout_.getLineCount(); }
+    float getLineHeight() const { return font_ ? float(font_->getLineSkip()) : 0.f; }
+
+    // Letters, one per character of the text. A letter that draws nothing (space, line break) is
+    // null. Once a letter is asked for, the label draws letter by letter, so changes to a letter's
+    // colour, scale, position or visibility show. A text change makes new letters.
+    int getStringLength() const { return static_cast<int>(layout_.letters().size()); }
+    Sprite* getLetter(int index);
+
+    void draw(DrawContext& ctx, const AffineTransform& world) override;
+
+private:
+    void relayout();
+    void makeLetters();
+
+    std::string text_;
+    std::string fontName_;
+    float fontSize_ = 12.f;
+    Size dimensions_;
+    TextHAlignment hAlign_ = TextHAlignment::LEFT;
+    TextVAlignment vAlign_ = TextVAlignment::TOP;
+    Color4B textColor_ = Color4B::white();
+
+    bool shadow_ = false;
+    Color4B shadowColor_;
+    Size shadowOffset_;
+    int shadowBlur_ = 0;
+
+    std::shared_ptr<Font> font_;
+    TextLayout layout_;
+    TexturePtr texture_;        // white text, made on first draw after a change
+    TexturePtr shadowTexture_;  // its blurred alpha
+    bool lettersActive_ = false;
+    std::vector<std::shared_ptr<Sprite>> letters_;
+};
+
+}  // namespace engine

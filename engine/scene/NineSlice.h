@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
+
+namespace engine {
+
+// A picture cut into nine by its cap insets: when the node is sized, the corners keep their size,
+// the edges stretch along their side and the centre fills the rest. The insets rectangle is in the
+// picture's pixels from its top-left corner: x and y are the left and top cap widths, width and
+// height the size of the stretchable centre. Empty insets cut the picture in thirds.
+class NineSlice : public Node {
+public:
+    // From an image file, optionally a region of it.
+    static std::shared_ptr<NineSlice> create(const std::string& file, const Rect& rect = Rect::zero(),
+                                             const Rect& capInsets = Rect::zero());
+    static std::shared_ptr<NineSlice> createWithSpriteFrameName(const std::string& frameName,
+                                                                const Rect& capInsets = Rect::zero());
+    static std::shared_ptr<NineSlice> createWithSpriteFrame(const SpriteFramePtr& frame,
+                                                            const Rect& capInsets = Rect::zero());
+
+    virtual bool initWithSpriteFrame(const SpriteFramePtr& frame, const Rect& capInsets);
+
+    void setCapInsets(const Rect& insets) { insets_ = insets; }
+    const Rect& getCapInsets() const { return insets_; }
+    // The size the picture is stretched to (the content size).
+    void setPreferredSize(const Size& size) { setContentSize(size); }
+    const Size& getPreferredSize() const { return getContentSize(); }
+    const Size& getOriginalSize() const { return frame_->getRect().size; }
+    void setSpriteFrame(const SpriteFramePtr& frame);
+
+    void draw(DrawContext& ctx, const AffineTransform& world) override;
+
+private:
+    SpriteFramePtr frame_;
+    Rect insets_;
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "shell/ShellState.h"
+
+namespace engine {
+class Scene;
+}
+
+// The app's screen switching and global state: static operations only. The part that the lower layers
+// call (section flags, connection lost, current login, branding, debug hook) is ShellState, inherited
+// here, so screens use the same names through SceneManager.
+class SceneManager : public ShellState {
+public:
+    // --- Global flags ---------------------------------------------------------------------------------
+    static bool getPickerOpen() { return pickerOpen_.load(std::memory_order_acquire); }
+    static void setPickerOpen(bool open) { pickerOpen_.store(open, std::memory_order_release); }
+    static bool getOverlayOpen() { return overlayOpen_.load(std::memory_order_acquire); }
+    static void setOverlayOpen(bool open) { overlayOpen_.store(open, std::memory_order_release); }
+    static bool getThinkerOpen() { return thinkerOpen_.load(std::memory_order_acquire); }
+    static void setThinkerOpen(bool open) { thinkerOpen_.store(open, std::memory_order_release); }
+    static bool getIsTransition() { return isTransition_.load(std::memory_order_acquire); }
+    static void setIsTransition(bool on) { isTransition_.store(on, std::memory_order_release); }
+    static bool getMusicLoaded() { return musicLoaded_.load(std::memory_order_acquire); }
+    static void setMusicLoaded(bool loaded) { musicLoaded_.store(loaded, std::memory_order_release); }
+
+    // --- Screens --------------------------------------------------------------------------------------
+    // Builds the engine scene of a screen; registered per screen title.
+    using SceneBuilder = std::function<std::shared_ptr<engine::Scene>()>;
+    static void setScreenBuilder(const std::string& title, SceneBuilder builder);
+
+    // Engine thread: replaces the running scene with the sign-in screen ("Unlock") at once, moves the
+    // data manager's node into it and restarts its state check. Without a registered sign-in screen only
+    // the title changes. ShellState::runUnlock carries calls from other threads over to here.
+    static void showSignInScreen();
+
+    // Engine thread: hands a scene to the director (first run or replacement), notes that a scene runs,
+    // and moves the data manager's node into it at z-order 10000.
+    static void presentScene(const std::shared_ptr<engine::Scene>& scene);
+
+    // Puts every flag and the screen table back to their start values (tests).
+    static void resetForTests();
+
+private:
+    static inline std::atomic<bool> pickerOpen_{false};
+    static inline std::atomic<bool> overlayOpen_{false};
+    static inline std::atomic<bool> thinkerOpen_{false};
+    static inline std::atomic<bool> isTransition_{false};
+    static inline std::atomic<bool> musicLoaded_{false};
+};

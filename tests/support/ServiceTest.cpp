@@ -1,0 +1,58 @@
+#include "support/ServiceTest.h"
+
+#include "api/LoginData.h"
+#include "data/DataManager.h"
+#include "engine/base/EngineThread.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/TextureCache.h"
+#include "shell/SceneManager.h"
+
+namespace testkit {
+
+namespace {
+
+void resetShell() {
+    SceneManager::resetForTests();
+    GlobalConfigs::restoreDefaults();
+}
+
+}  // namespace
+
+ServiceTest::ServiceTest() : debugTexts_(std::make_shared<std::vector<std::string>>()) {
+    engine::markEngineThread();
+    resetShell();
+    env.writeAsset("cacert.der", TestService::caDer());
+    GlobalConfigs::API_URL = service.url();
+    client = std::make_shared<engine::HttpClient>();
+    client->setConnectTimeout(5);
+    client->setTotalTimeout(10);
+    previousClient_ = engine::HttpClient::install(client);
+    engine::TextureCache::getInstance().removeAllTextures();
+    auto texts = debugTexts_;
+    SceneManager::setDebugTextObserver([texts](const std::string& text) { texts->push_back(text); });
+}
+
+ServiceTest::~ServiceTest() {
+    drainEngineThread();
+    DataManager::destroyInstanceForTests();
+    engine::TextureCache::getInstance().removeAllTextures();
+    engine::HttpClient::install(previousClient_);
+    resetShell();
+}
+
+std::shared_ptr<LoginData> ServiceTest::signInAs(const std::string& userid, const std::string& token,
+                                                 const std::string& email, const std::string& digest) {
+    auto login = std::make_shared<LoginData>(email, digest, "Droid", token);
+    login->userid = userid;
+    SceneManager::setCurrentLogin(login);
+    return login;
+}
+
+std::vector<std::string> ServiceTest::debugTexts() const { return *debugTexts_; }
+
+void ServiceTest::drainEngineThread() {
+    while (engine::drainEngineThreadQueue() > 0) {
+    }
+}
+
+}  // namespace testkit
