@@ -5,7 +5,7 @@
 
 // One money account of a player: "Spending", "Savings", "Giving" or "Sync".
 class AccountData : public GenericData {
-public:
+  public:
     AccountData() = default;
     explicit AccountData(const json::Object& account);
 

@@ -5,7 +5,7 @@
 
 // Gives a child a new chore ("addchoredata").
 class AddChoreData : public GenericData {
-public:
+  public:
     AddChoreData(std::string playerName, std::string days, std::string recurring, std::string date,
                  std::string description, std::string amount, std::string reward, std::string note,
                  std::string timeOfDay, std::string status);

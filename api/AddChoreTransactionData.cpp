@@ -3,9 +3,9 @@
 #include <utility>
 
 AddChoreTransactionData::AddChoreTransactionData(std::string playerName, std::string choreId, std::string day,
-                                                 std::string date, std::string description, std::string amount,
-                                                 std::string reward, std::string note, std::string timeOfDay,
-                                                 std::string status)
+                                                 std::string date, std::string description,
+                                                 std::string amount, std::string reward, std::string note,
+                                                 std::string timeOfDay, std::string status)
     : playerName(std::move(playerName)),
       choreId(std::move(choreId)),
       day(std::move(day)),

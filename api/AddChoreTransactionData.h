@@ -5,7 +5,7 @@
 
 // Adds one occurrence of a chore ("addchoretransactiondata").
 class AddChoreTransactionData : public GenericData {
-public:
+  public:
     AddChoreTransactionData(std::string playerName, std::string choreId, std::string day, std::string date,
                             std::string description, std::string amount, std::string reward, std::string note,
                             std::string timeOfDay, std::string status);

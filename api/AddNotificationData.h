@@ -5,7 +5,7 @@
 
 // Sends a notification to a child or to the parent account ("addnotification").
 class AddNotificationData : public GenericData {
-public:
+  public:
     AddNotificationData(std::string playerName, std::string target, std::string amount, std::string note,
                         std::string type, std::string transactionId);
 

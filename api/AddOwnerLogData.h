@@ -5,7 +5,7 @@
 
 // Logs a screen visit for the institution that owns the account ("addownerlog"). Sends no user id or token.
 class AddOwnerLogData : public GenericData {
-public:
+  public:
     explicit AddOwnerLogData(std::string description);
 
     std::string toSaveString() override;

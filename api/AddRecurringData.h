@@ -5,7 +5,7 @@
 
 // Sets up a recurring payment to a player ("addrecurring").
 class AddRecurringData : public GenericData {
-public:
+  public:
     AddRecurringData(std::string playername, std::string amount, std::string note, std::string startdate,
                      std::string lastdate, std::string frequency, std::string account);
 

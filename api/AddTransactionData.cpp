@@ -11,8 +11,7 @@ AddTransactionData::AddTransactionData(std::string playername, std::string amoun
       amount(std::move(amount)),
       note(std::move(note)),
       date(std::move(date)),
-      accounttype(std::move(accounttype)) {
-}
+      accounttype(std::move(accounttype)) {}
 
 std::string AddTransactionData::defaultNote(const std::string& amount) {
     return std::strtod(amount.c_str(), nullptr) < 0 ? "Withdrawal" : "Deposit";
@@ -46,4 +45,6 @@ bool AddTransactionData::handleSaveResponse(const std::string& answer) {
     });
 }
 
-RequestPolicy AddTransactionData::policy() const { return RequestPolicy::standard().keepsConnectionFlagOnSuccess(); }
+RequestPolicy AddTransactionData::policy() const {
+    return RequestPolicy::standard().keepsConnectionFlagOnSuccess();
+}

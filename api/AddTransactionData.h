@@ -5,7 +5,7 @@
 
 // Adds a deposit or withdrawal to one account of a player ("addtransaction").
 class AddTransactionData : public GenericData {
-public:
+  public:
     AddTransactionData(std::string playername, std::string amount, std::string note, std::string date,
                        std::string accounttype);
 

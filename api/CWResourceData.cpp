@@ -5,16 +5,18 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Image.h"
 
-CWResourceData::CWResourceData(const json::Object& resource) { CWResourceData::handleLoadResponse(resource); }
+CWResourceData::CWResourceData(const json::Object& resource) {
+    CWResourceData::handleLoadResponse(resource);
+}
 
 bool CWResourceData::handleLoadResponse(const json::Object& resource) {
     walkKeysSkippingMistyped(resource, {{"id", id},
-                        {"title", title},
-                        {"description", description},
-                        {"url1", url1},
-                        {"url2", url2},
-                        {"email", email},
-                        {"image", image}});
+                                        {"title", title},
+                                        {"description", description},
+                                        {"url1", url1},
+                                        {"url2", url2},
+                                        {"email", email},
+                                        {"image", image}});
     if (!image.empty()) {
         writePicture();
     }

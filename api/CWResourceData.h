@@ -6,7 +6,7 @@
 // One resource the owner offers parents, shown as a card. Its picture arrives as base64 text and is
 // written to the writable folder under the resource's id.
 class CWResourceData : public GenericData {
-public:
+  public:
     CWResourceData() = default;
     explicit CWResourceData(const json::Object& resource);
 
@@ -25,6 +25,6 @@ public:
     std::string image;      // base64 text as received
     std::string imagePath;  // set only once the picture was decoded and saved
 
-private:
+  private:
     void writePicture();
 };

@@ -1,25 +1,27 @@
 #include "api/ChoreData.h"
 
-ChoreData::ChoreData(const json::Object& chore) { ChoreData::handleLoadResponse(chore); }
+ChoreData::ChoreData(const json::Object& chore) {
+    ChoreData::handleLoadResponse(chore);
+}
 
 bool ChoreData::handleLoadResponse(const json::Object& chore) {
     walkKeysSkippingMistyped(chore, {{"id", id},
-                     {"userid", userid},
-                     {"playerid", playerid},
-                     {"playername", playername},
-                     {"days", days},
-                     {"timeofday", timeofday},
-                     {"recurring", recurring},
-                     {"startdate", startdate},
-                     {"lastdate", lastdate},
-                     {"description", description},
-                     {"amount", amount},
-                     {"reward", reward},
-                     {"status", status},
-                     {"note", note},
-                     {"assigned", assigned},
-                     {"approved", approved},
-                     {"submitted", submitted}});
+                                     {"userid", userid},
+                                     {"playerid", playerid},
+                                     {"playername", playername},
+                                     {"days", days},
+                                     {"timeofday", timeofday},
+                                     {"recurring", recurring},
+                                     {"startdate", startdate},
+                                     {"lastdate", lastdate},
+                                     {"description", description},
+                                     {"amount", amount},
+                                     {"reward", reward},
+                                     {"status", status},
+                                     {"note", note},
+                                     {"assigned", assigned},
+                                     {"approved", approved},
+                                     {"submitted", submitted}});
     for (const json::UnknownElement& element : arrayOf(chore, "activechores")) {
         activechores.push_back(std::make_shared<ChoreTransactionData>(objectOf(element)));
     }
@@ -27,7 +29,8 @@ bool ChoreData::handleLoadResponse(const json::Object& chore) {
     return true;
 }
 
-std::shared_ptr<ChoreTransactionData> ChoreData::getChoreTransactionByID(const std::string& occurrenceId) const {
+std::shared_ptr<ChoreTransactionData> ChoreData::getChoreTransactionByID(
+    const std::string& occurrenceId) const {
     for (const auto& occurrence : activechores) {
         if (occurrence->id == occurrenceId) {
             return occurrence;
@@ -35,4 +38,3 @@ std::shared_ptr<ChoreTransactionData> ChoreData::getChoreTransactionByID(const s
     }
     return nullptr;
 }
-

@@ -8,7 +8,7 @@
 
 // A task a parent gives a child, with its open occurrences.
 class ChoreData : public GenericData {
-public:
+  public:
     ChoreData() = default;
     explicit ChoreData(const json::Object& chore);
 

@@ -6,16 +6,16 @@ ChoreTransactionData::ChoreTransactionData(const json::Object& occurrence) {
 
 bool ChoreTransactionData::handleLoadResponse(const json::Object& occurrence) {
     walkKeysSkippingMistyped(occurrence, {{"id", id},
-                          {"playerid", playerid},
-                          {"playername", playername},
-                          {"choreid", choreid},
-                          {"day", day},
-                          {"timeofday", timeofday},
-                          {"date", date},
-                          {"description", description},
-                          {"amount", amount},
-                          {"reward", reward},
-                          {"status", status},
-                          {"note", note}});
+                                          {"playerid", playerid},
+                                          {"playername", playername},
+                                          {"choreid", choreid},
+                                          {"day", day},
+                                          {"timeofday", timeofday},
+                                          {"date", date},
+                                          {"description", description},
+                                          {"amount", amount},
+                                          {"reward", reward},
+                                          {"status", status},
+                                          {"note", note}});
     return true;
 }

@@ -5,7 +5,7 @@
 
 // One falling-due of a chore on one day: the ticket a child submits and a parent approves.
 class ChoreTransactionData : public GenericData {
-public:
+  public:
     ChoreTransactionData() = default;
     explicit ChoreTransactionData(const json::Object& occurrence);
 

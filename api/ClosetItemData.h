@@ -9,7 +9,7 @@ class WebTextureNode;
 // One item of the closet catalogue (clothing for the mascot). Its two pictures belong to the
 // signed-in login's closet picture table; the item only refers to them.
 class ClosetItemData : public GenericData {
-public:
+  public:
     explicit ClosetItemData(const json::Object& item);
 
     using GenericData::handleLoadResponse;

@@ -5,7 +5,7 @@
 
 // One stored game value of a player: (game id, key name) -> value.
 class GameData : public GenericData {
-public:
+  public:
     GameData() = default;
     explicit GameData(const json::Object& row);
 

@@ -27,4 +27,6 @@ bool GetChoreData::handleLoadResponse(const std::string& answer) {
     return ok;
 }
 
-RequestPolicy GetChoreData::policy() const { return RequestPolicy::standard().keepsConnectionFlagOnSuccess(); }
+RequestPolicy GetChoreData::policy() const {
+    return RequestPolicy::standard().keepsConnectionFlagOnSuccess();
+}

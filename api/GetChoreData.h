@@ -8,7 +8,7 @@
 
 // Loads the chores of the account, of one player or one chore ("getchoredata").
 class GetChoreData : public GenericData {
-public:
+  public:
     GetChoreData(std::string playerName, std::string choreId);
 
     std::string toLoadString() override;

@@ -8,7 +8,7 @@
 
 // Loads chore occurrences ("getchoretransactiondata").
 class GetChoreTransactionData : public GenericData {
-public:
+  public:
     GetChoreTransactionData(std::string playerName, std::string choreId);
 
     std::string toLoadString() override;

@@ -8,7 +8,7 @@
 
 // Loads a player's stored game values, of every game or of one ("getgamedata").
 class GetGameData : public GenericData {
-public:
+  public:
     explicit GetGameData(std::string playerName);  // every game ("all")
     GetGameData(std::string playerName, std::string gameId);
 

@@ -2,7 +2,9 @@
 
 #include "shell/ShellState.h"
 
-std::string GetLessonsData::toLoadString() { return loadHead("getlessons"); }
+std::string GetLessonsData::toLoadString() {
+    return loadHead("getlessons");
+}
 
 bool GetLessonsData::handleLoadResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
@@ -12,6 +14,10 @@ bool GetLessonsData::handleLoadResponse(const std::string& answer) {
     });
 }
 
-RequestPolicy GetLessonsData::policy() const { return RequestPolicy::standard().noBodyHook().noAnswerHook(); }
+RequestPolicy GetLessonsData::policy() const {
+    return RequestPolicy::standard().noBodyHook().noAnswerHook();
+}
 
-void GetLessonsData::reportJsonError(const std::string& text) { ShellState::showString(text); }
+void GetLessonsData::reportJsonError(const std::string& text) {
+    ShellState::showString(text);
+}

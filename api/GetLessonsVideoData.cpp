@@ -2,7 +2,9 @@
 
 #include "shell/ShellState.h"
 
-std::string GetLessonsVideoData::toLoadString() { return loadHead("getvideos"); }
+std::string GetLessonsVideoData::toLoadString() {
+    return loadHead("getvideos");
+}
 
 bool GetLessonsVideoData::handleLoadResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
@@ -12,6 +14,10 @@ bool GetLessonsVideoData::handleLoadResponse(const std::string& answer) {
     });
 }
 
-RequestPolicy GetLessonsVideoData::policy() const { return RequestPolicy::standard().noBodyHook().noAnswerHook(); }
+RequestPolicy GetLessonsVideoData::policy() const {
+    return RequestPolicy::standard().noBodyHook().noAnswerHook();
+}
 
-void GetLessonsVideoData::reportJsonError(const std::string& text) { ShellState::showString(text); }
+void GetLessonsVideoData::reportJsonError(const std::string& text) {
+    ShellState::showString(text);
+}

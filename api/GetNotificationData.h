@@ -8,7 +8,7 @@
 
 // Loads the notifications for a child or for the parent account ("getnotifications").
 class GetNotificationData : public GenericData {
-public:
+  public:
     // Note the order: target and status come before the player name.
     GetNotificationData(std::string target, std::string status, std::string playerName);
 

@@ -28,4 +28,6 @@ bool GetPlayerLessonData::handleLoadResponse(const std::string& answer) {
 }
 
 // A quiet background load: any failure is only a false result, without message, retry or flag.
-RequestPolicy GetPlayerLessonData::policy() const { return RequestPolicy::statusOnly(); }
+RequestPolicy GetPlayerLessonData::policy() const {
+    return RequestPolicy::statusOnly();
+}

@@ -8,7 +8,7 @@
 
 // Loads one player's lesson progress ("getplayerlessons").
 class GetPlayerLessonData : public GenericData {
-public:
+  public:
     explicit GetPlayerLessonData(std::string playerId);
 
     std::string toLoadString() override;

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-GetQuestionData::GetQuestionData(std::string questionId) : questionId(std::move(questionId)) {
-}
+GetQuestionData::GetQuestionData(std::string questionId) : questionId(std::move(questionId)) {}
 
 std::string GetQuestionData::toLoadString() {
     if (questionId.empty()) {
@@ -27,4 +26,6 @@ bool GetQuestionData::handleLoadResponse(const std::string& answer) {
     });
 }
 
-RequestPolicy GetQuestionData::policy() const { return RequestPolicy::standard().noBodyHook(); }
+RequestPolicy GetQuestionData::policy() const {
+    return RequestPolicy::standard().noBodyHook();
+}

@@ -8,7 +8,7 @@
 
 // Loads one question ("getquestion") or the whole question bank ("getquestions").
 class GetQuestionData : public GenericData {
-public:
+  public:
     explicit GetQuestionData(std::string questionId);
 
     std::string toLoadString() override;
@@ -16,6 +16,6 @@ public:
     RequestPolicy policy() const override;
 
     std::string questionId;
-    std::shared_ptr<QuestionData> question;  // with a question id
+    std::shared_ptr<QuestionData> question;              // with a question id
     std::vector<std::shared_ptr<QuestionData>> results;  // without one; answer order
 };

@@ -8,7 +8,7 @@
 
 // Lists the recurring payments of one player ("getrecurrings").
 class GetRecurringData : public GenericData {
-public:
+  public:
     explicit GetRecurringData(std::string playername);
 
     std::string toLoadString() override;

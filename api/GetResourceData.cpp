@@ -1,7 +1,8 @@
 #include "api/GetResourceData.h"
 
-
-std::string GetResourceData::toLoadString() { return loadHead("getownerresource"); }
+std::string GetResourceData::toLoadString() {
+    return loadHead("getownerresource");
+}
 
 bool GetResourceData::handleLoadResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
@@ -15,4 +16,6 @@ bool GetResourceData::handleLoadResponse(const std::string& answer) {
     });
 }
 
-RequestPolicy GetResourceData::policy() const { return RequestPolicy::standard().noBodyHook().keepsConnectionFlagOnSuccess(); }
+RequestPolicy GetResourceData::policy() const {
+    return RequestPolicy::standard().noBodyHook().keepsConnectionFlagOnSuccess();
+}

@@ -7,12 +7,13 @@
 
 // Loads the owner's resources for parents ("getownerresource").
 class GetResourceData : public GenericData {
-public:
+  public:
     GetResourceData() = default;
 
     std::string toLoadString() override;
     bool handleLoadResponse(const std::string& answer) override;
     RequestPolicy policy() const override;
 
-    std::vector<std::shared_ptr<CWResourceData>> resources;  // answer order; records without an id are dropped
+    std::vector<std::shared_ptr<CWResourceData>>
+        resources;  // answer order; records without an id are dropped
 };

@@ -8,8 +8,8 @@
 GetTransactionsData::GetTransactionsData(std::string playername, std::string accounttype)
     : playername(std::move(playername)), accounttype(std::move(accounttype)) {}
 
-GetTransactionsData::GetTransactionsData(std::string transactionids) : transactionids(std::move(transactionids)) {}
-
+GetTransactionsData::GetTransactionsData(std::string transactionids)
+    : transactionids(std::move(transactionids)) {}
 
 std::string GetTransactionsData::toLoadString() {
     std::string body = loadHead("gettransactions");
@@ -32,6 +32,10 @@ bool GetTransactionsData::handleLoadResponse(const std::string& answer) {
     });
 }
 
-RequestPolicy GetTransactionsData::policy() const { return RequestPolicy::standard().noBodyHook().noAnswerHook(); }
+RequestPolicy GetTransactionsData::policy() const {
+    return RequestPolicy::standard().noBodyHook().noAnswerHook();
+}
 
-void GetTransactionsData::reportJsonError(const std::string& text) { ShellState::showString(text); }
+void GetTransactionsData::reportJsonError(const std::string& text) {
+    ShellState::showString(text);
+}

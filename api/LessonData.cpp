@@ -7,18 +7,20 @@
 #include "core/json/Reader.h"
 #include "engine/base/Log.h"
 
-LessonData::LessonData(const json::Object& lesson) { LessonData::handleLoadResponse(lesson); }
+LessonData::LessonData(const json::Object& lesson) {
+    LessonData::handleLoadResponse(lesson);
+}
 
 bool LessonData::handleLoadResponse(const json::Object& lesson) {
     std::string color;
     walkKeysSkippingMistyped(lesson, {{"id", id},
-                      {"video_id", video_id},
-                      {"achievement_id", achievement_id},
-                      {"name", name},
-                      {"category", category},
-                      {"difficulty", difficulty},
-                      {"quiz_prompt", quiz_prompt},
-                      {"lesson_color", color}});
+                                      {"video_id", video_id},
+                                      {"achievement_id", achievement_id},
+                                      {"name", name},
+                                      {"category", category},
+                                      {"difficulty", difficulty},
+                                      {"quiz_prompt", quiz_prompt},
+                                      {"lesson_color", color}});
     if (!color.empty()) {
         readColor(color);
     }

@@ -8,7 +8,7 @@
 
 // One lesson: its video, its colour and its quiz.
 class LessonData : public GenericData {
-public:
+  public:
     LessonData() = default;
     // Throws json::Exception when the lesson carries no readable quiz ("quiz" missing, not a text,
     // or not a JSON array), so no half-built lesson is ever made.
@@ -28,7 +28,7 @@ public:
     std::string quiz_prompt;
     std::vector<Question> quiz;
 
-private:
+  private:
     void readColor(const std::string& text);
     void readQuiz(const json::Object& lesson);
 };

@@ -5,7 +5,7 @@
 
 // One lesson video.
 class LessonVideoData : public GenericData {
-public:
+  public:
     LessonVideoData() = default;
     explicit LessonVideoData(const json::Object& video);
 

@@ -6,14 +6,14 @@ NotificationData::NotificationData(const json::Object& notification) {
 
 bool NotificationData::handleLoadResponse(const json::Object& notification) {
     walkKeysSkippingMistyped(notification, {{"id", id},
-                            {"amount", amount},
-                            {"status", status},
-                            {"type", type},
-                            {"note", note},
-                            {"date", date},
-                            {"target", target},
-                            {"userid", userid},
-                            {"playerid", playerid},
-                            {"transactionid", transactionid}});
+                                            {"amount", amount},
+                                            {"status", status},
+                                            {"type", type},
+                                            {"note", note},
+                                            {"date", date},
+                                            {"target", target},
+                                            {"userid", userid},
+                                            {"playerid", playerid},
+                                            {"transactionid", transactionid}});
     return true;
 }

@@ -5,7 +5,7 @@
 
 // A short message between the parent account and a child: a request, an income, an approval or a decline.
 class NotificationData : public GenericData {
-public:
+  public:
     NotificationData() = default;
     explicit NotificationData(const json::Object& notification);
 

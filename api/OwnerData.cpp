@@ -1,7 +1,8 @@
 #include "api/OwnerData.h"
 
-
-std::string OwnerData::toLoadString() { return loadHead("getplayers"); }
+std::string OwnerData::toLoadString() {
+    return loadHead("getplayers");
+}
 
 bool OwnerData::handleLoadResponse(const std::string& answer) {
     const bool ok = checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
@@ -30,4 +31,6 @@ void OwnerData::summarise() {
     }
 }
 
-RequestPolicy OwnerData::policy() const { return RequestPolicy::standard().keepsConnectionFlagOnSuccess(); }
+RequestPolicy OwnerData::policy() const {
+    return RequestPolicy::standard().keepsConnectionFlagOnSuccess();
+}

@@ -8,7 +8,7 @@
 
 // Loads every player of the signed-in parent ("getplayers").
 class OwnerData : public GenericData {
-public:
+  public:
     OwnerData() = default;
 
     std::string toLoadString() override;
@@ -19,6 +19,6 @@ public:
     std::string syncSummary;
     std::vector<std::shared_ptr<PlayerData>> players;  // answer order; emptied when a load fails
 
-private:
+  private:
     void summarise();
 };

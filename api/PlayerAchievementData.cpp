@@ -8,13 +8,13 @@ PlayerAchievementData::PlayerAchievementData(const json::Object& achievement) {
 
 bool PlayerAchievementData::handleLoadResponse(const json::Object& achievement) {
     walkKeysSkippingMistyped(achievement, {{"id", id},
-                           {"player_id", player_id},
-                           {"name", name},
-                           {"description", description},
-                           {"image", image},
-                           {"achieved", achieved},
-                           {"reward", reward},
-                           {"type", type}});
+                                           {"player_id", player_id},
+                                           {"name", name},
+                                           {"description", description},
+                                           {"image", image},
+                                           {"achieved", achieved},
+                                           {"reward", reward},
+                                           {"type", type}});
     if (!image.empty()) {
         picture = WebTextureNode::create(image, "ACH" + id);
     }

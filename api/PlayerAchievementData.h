@@ -8,7 +8,7 @@ class WebTextureNode;
 
 // One achievement of a player, with its downloaded badge picture.
 class PlayerAchievementData : public GenericData {
-public:
+  public:
     explicit PlayerAchievementData(const json::Object& achievement);
 
     bool handleLoadResponse(const json::Object& achievement);

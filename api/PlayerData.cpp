@@ -1,6 +1,8 @@
 #include "api/PlayerData.h"
 
-PlayerData::PlayerData(const json::Object& player) { PlayerData::handleLoadResponse(player); }
+PlayerData::PlayerData(const json::Object& player) {
+    PlayerData::handleLoadResponse(player);
+}
 
 std::shared_ptr<AccountData> PlayerData::getSavingsData() const {
     return syncname.empty() ? savingsAccount : syncAccount;
@@ -8,13 +10,13 @@ std::shared_ptr<AccountData> PlayerData::getSavingsData() const {
 
 bool PlayerData::handleLoadResponse(const json::Object& player) {
     walkKeysSkippingMistyped(player, {{"id", id},
-                      {"playername", playername},
-                      {"birthday", birthday},
-                      {"hidden", hidden},
-                      {"avatarid", avatarid},
-                      {"agerange", agerange},
-                      {"syncname", syncname},
-                      {"syncstate", syncstate}});
+                                      {"playername", playername},
+                                      {"birthday", birthday},
+                                      {"hidden", hidden},
+                                      {"avatarid", avatarid},
+                                      {"agerange", agerange},
+                                      {"syncname", syncname},
+                                      {"syncstate", syncstate}});
     readAccounts(player);
     readYearToDate(player);
     return true;

@@ -7,7 +7,7 @@
 
 // One child of the signed-in parent, with its accounts. The player owns its account records.
 class PlayerData : public GenericData {
-public:
+  public:
     PlayerData() = default;
     explicit PlayerData(const json::Object& player);
 
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<AccountData> savingsAccount;
     std::shared_ptr<AccountData> syncAccount;
 
-private:
+  private:
     void readAccounts(const json::Object& player);
     void readYearToDate(const json::Object& player);
 };

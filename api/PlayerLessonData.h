@@ -5,7 +5,7 @@
 
 // One player's progress in one lesson.
 class PlayerLessonData : public GenericData {
-public:
+  public:
     PlayerLessonData() = default;
     explicit PlayerLessonData(const json::Object& progress);
 

@@ -2,7 +2,9 @@
 
 #include <utility>
 
-Question::Question(Question&& other) noexcept { *this = std::move(other); }
+Question::Question(Question&& other) noexcept {
+    *this = std::move(other);
+}
 
 Question& Question::operator=(Question&& other) noexcept {
     if (this == &other) {

@@ -4,7 +4,7 @@
 
 // One quiz question of a lesson. A plain value: copies are deep.
 class Question {
-public:
+  public:
     Question() = default;
     Question(const Question&) = default;
     Question& operator=(const Question&) = default;

@@ -5,7 +5,7 @@
 
 // One question of the service's question bank, with four answers.
 class QuestionData : public GenericData {
-public:
+  public:
     QuestionData() = default;
     explicit QuestionData(const json::Object& question);
 

@@ -5,7 +5,7 @@
 
 // One recurring payment to a player, such as a weekly allowance.
 class RecurringData : public GenericData {
-public:
+  public:
     RecurringData() = default;
     explicit RecurringData(const json::Object& recurring);
 

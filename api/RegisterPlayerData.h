@@ -5,8 +5,9 @@
 
 // Adds a child to the signed-in parent's account ("registerplayer").
 class RegisterPlayerData : public GenericData {
-public:
-    RegisterPlayerData(std::string playerName, std::string birthday, std::string avatarId, std::string ageRange);
+  public:
+    RegisterPlayerData(std::string playerName, std::string birthday, std::string avatarId,
+                       std::string ageRange);
 
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;

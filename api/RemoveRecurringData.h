@@ -5,7 +5,7 @@
 
 // Ends a recurring payment ("removerecurring").
 class RemoveRecurringData : public GenericData {
-public:
+  public:
     RemoveRecurringData(std::string playername, std::string recurringid);
 
     std::string toSaveString() override;

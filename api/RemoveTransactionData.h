@@ -5,7 +5,7 @@
 
 // Removes one transaction of a player ("removetransaction").
 class RemoveTransactionData : public GenericData {
-public:
+  public:
     RemoveTransactionData(std::string playername, std::string transactionid);
 
     std::string toSaveString() override;

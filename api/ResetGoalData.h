@@ -5,7 +5,7 @@
 
 // Resets the goal of one account of a player ("resetaccount").
 class ResetGoalData : public GenericData {
-public:
+  public:
     ResetGoalData(std::string playerName, std::string accountType);
 
     std::string toSaveString() override;

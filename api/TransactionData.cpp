@@ -2,16 +2,18 @@
 
 #include <cstdio>
 
-TransactionData::TransactionData(const json::Object& transaction) { handleLoadResponse(transaction); }
+TransactionData::TransactionData(const json::Object& transaction) {
+    handleLoadResponse(transaction);
+}
 
 bool TransactionData::handleLoadResponse(const json::Object& transaction) {
     walkKeysSkippingMistyped(transaction, {{"id", id},
-                           {"amount", amount},
-                           {"note", note},
-                           {"date", date},
-                           {"accounttype", accounttype},
-                           {"syncdate", syncdate},
-                           {"syncid", syncid}});
+                                           {"amount", amount},
+                                           {"note", note},
+                                           {"date", date},
+                                           {"accounttype", accounttype},
+                                           {"syncdate", syncdate},
+                                           {"syncid", syncid}});
     return true;
 }
 

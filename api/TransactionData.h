@@ -5,7 +5,7 @@
 
 // One entry of a player's money register.
 class TransactionData : public GenericData {
-public:
+  public:
     TransactionData() = default;
     explicit TransactionData(const json::Object& transaction);
 

@@ -28,10 +28,10 @@ std::string UpdateAccountData::toSaveString() {
 bool UpdateAccountData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         walkKeysEmptyingAbsent(root, {{"balance", newBalance},
-                               {"goal", newGoal},
-                               {"note", newNote},
-                               {"start", newStart},
-                               {"end", newEnd}});
+                                      {"goal", newGoal},
+                                      {"note", newNote},
+                                      {"start", newStart},
+                                      {"end", newEnd}});
         readYearToDate(root);
     });
 }

@@ -5,7 +5,7 @@
 
 // Changes the balance and goal of one account of a player ("updateaccount").
 class UpdateAccountData : public GenericData {
-public:
+  public:
     UpdateAccountData(std::string playerName, std::string accountType, std::string newBalance,
                       std::string newGoal, std::string newNote, std::string newStart, std::string newEnd);
 
@@ -22,6 +22,6 @@ public:
     std::string newEnd;
     std::string ytdBalance;  // from the answer's "ytdbalances" entry of this account type
 
-private:
+  private:
     void readYearToDate(const json::Object& root);
 };

@@ -47,17 +47,17 @@ bool UpdateChoreData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         // The service echoes the last date as "date" and the status as "chorestatus".
         walkKeysEmptyingAbsent(root, {{"activechores", activeChores},
-                               {"days", days},
-                               {"recurring", recurring},
-                               {"date", lastDate},
-                               {"description", description},
-                               {"amount", amount},
-                               {"reward", reward},
-                               {"chorestatus", status},
-                               {"note", note},
-                               {"timeofday", timeOfDay},
-                               {"assigned", assigned},
-                               {"approved", approved},
-                               {"submitted", submitted}});
+                                      {"days", days},
+                                      {"recurring", recurring},
+                                      {"date", lastDate},
+                                      {"description", description},
+                                      {"amount", amount},
+                                      {"reward", reward},
+                                      {"chorestatus", status},
+                                      {"note", note},
+                                      {"timeofday", timeOfDay},
+                                      {"assigned", assigned},
+                                      {"approved", approved},
+                                      {"submitted", submitted}});
     });
 }

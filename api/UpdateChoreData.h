@@ -5,7 +5,7 @@
 
 // Changes a chore ("updatechoredata"); every field after the chore id is sent only when not empty.
 class UpdateChoreData : public GenericData {
-public:
+  public:
     UpdateChoreData(std::string playerName, std::string choreId, std::string activeChores, std::string days,
                     std::string recurring, std::string lastDate, std::string description, std::string amount,
                     std::string reward, std::string status, std::string note, std::string timeOfDay,

@@ -37,13 +37,13 @@ bool UpdateChoreTransactionData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         // The day goes out as "new_days" but comes back as "day"; the status as "transactionstatus".
         walkKeysEmptyingAbsent(root, {{"choreid", choreId},
-                               {"day", day},
-                               {"date", date},
-                               {"description", description},
-                               {"amount", amount},
-                               {"reward", reward},
-                               {"transactionstatus", status},
-                               {"note", note},
-                               {"timeofday", timeOfDay}});
+                                      {"day", day},
+                                      {"date", date},
+                                      {"description", description},
+                                      {"amount", amount},
+                                      {"reward", reward},
+                                      {"transactionstatus", status},
+                                      {"note", note},
+                                      {"timeofday", timeOfDay}});
     });
 }

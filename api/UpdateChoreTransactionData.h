@@ -5,7 +5,7 @@
 
 // Changes one chore occurrence ("updatechoretransactiondata"); empty fields are not sent.
 class UpdateChoreTransactionData : public GenericData {
-public:
+  public:
     UpdateChoreTransactionData(std::string playerName, std::string occurrenceId, std::string status,
                                std::string day, std::string date, std::string description, std::string amount,
                                std::string reward, std::string note, std::string timeOfDay);

@@ -2,8 +2,12 @@
 
 #include <utility>
 
-UpdateGameData::UpdateGameData(std::string playerName, std::string gameId, std::string name, std::string value)
-    : playerName(std::move(playerName)), gameId(std::move(gameId)), name(std::move(name)), value(std::move(value)) {}
+UpdateGameData::UpdateGameData(std::string playerName, std::string gameId, std::string name,
+                               std::string value)
+    : playerName(std::move(playerName)),
+      gameId(std::move(gameId)),
+      name(std::move(name)),
+      value(std::move(value)) {}
 
 std::string UpdateGameData::toSaveString() {
     std::string body = saveHead("updategamedata");

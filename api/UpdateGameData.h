@@ -5,7 +5,7 @@
 
 // Stores one game value of a player, creating the row when there is none ("updategamedata").
 class UpdateGameData : public GenericData {
-public:
+  public:
     UpdateGameData(std::string playerName, std::string gameId, std::string name, std::string value);
 
     std::string toSaveString() override;

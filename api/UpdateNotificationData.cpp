@@ -24,10 +24,10 @@ bool UpdateNotificationData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         // The status comes back as "notificationstatus".
         walkKeysEmptyingAbsent(root, {{"notificationstatus", status},
-                               {"amount", amount},
-                               {"type", type},
-                               {"note", note},
-                               {"transactionid", transactionId},
-                               {"playerid", playerId}});
+                                      {"amount", amount},
+                                      {"type", type},
+                                      {"note", note},
+                                      {"transactionid", transactionId},
+                                      {"playerid", playerId}});
     });
 }

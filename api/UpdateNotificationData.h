@@ -5,9 +5,9 @@
 
 // Changes a notification, for example approves a child's request ("updatenotification").
 class UpdateNotificationData : public GenericData {
-public:
-    UpdateNotificationData(std::string notificationId, std::string status, std::string amount, std::string type,
-                           std::string note);
+  public:
+    UpdateNotificationData(std::string notificationId, std::string status, std::string amount,
+                           std::string type, std::string note);
 
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;

@@ -14,7 +14,9 @@ UpdatePlayerData::UpdatePlayerData(std::string playerName, std::string newPlayer
       newAgeRange(std::move(newAgeRange)) {}
 
 UpdatePlayerData::UpdatePlayerData(std::string playerName, std::string newSyncId, std::string newSyncName)
-    : playerName(std::move(playerName)), newSyncId(std::move(newSyncId)), newSyncName(std::move(newSyncName)) {}
+    : playerName(std::move(playerName)),
+      newSyncId(std::move(newSyncId)),
+      newSyncName(std::move(newSyncName)) {}
 
 std::string UpdatePlayerData::toSaveString() {
     std::string body = saveHead("updateplayer");
@@ -32,15 +34,19 @@ std::string UpdatePlayerData::toSaveString() {
 bool UpdatePlayerData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         walkKeysEmptyingAbsent(root, {{"playername", newPlayerName},
-                               {"birthday", newBirthday},
-                               {"hidden", newHidden},
-                               {"avatarid", newAvatarId},
-                               {"agerange", newAgeRange},
-                               {"syncid", newSyncId},
-                               {"syncname", newSyncName}});
+                                      {"birthday", newBirthday},
+                                      {"hidden", newHidden},
+                                      {"avatarid", newAvatarId},
+                                      {"agerange", newAgeRange},
+                                      {"syncid", newSyncId},
+                                      {"syncname", newSyncName}});
     });
 }
 
-RequestPolicy UpdatePlayerData::policy() const { return RequestPolicy::standard().noBodyHook().noAnswerHook(); }
+RequestPolicy UpdatePlayerData::policy() const {
+    return RequestPolicy::standard().noBodyHook().noAnswerHook();
+}
 
-void UpdatePlayerData::reportJsonError(const std::string& text) { ShellState::showString(text); }
+void UpdatePlayerData::reportJsonError(const std::string& text) {
+    ShellState::showString(text);
+}

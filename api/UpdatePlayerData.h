@@ -5,7 +5,7 @@
 
 // Changes a child's profile, or links and unlinks its bank account ("updateplayer").
 class UpdatePlayerData : public GenericData {
-public:
+  public:
     // Profile form: the sync fields stay empty.
     UpdatePlayerData(std::string playerName, std::string newPlayerName, std::string newBirthday,
                      std::string newHidden, std::string newAvatarId, std::string newAgeRange);
@@ -15,7 +15,6 @@ public:
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;
     RequestPolicy policy() const override;
-
 
     std::string playerName;
     // Sent only when not empty; after success, the service's values.
@@ -27,7 +26,7 @@ public:
     std::string newSyncId;
     std::string newSyncName;
 
-protected:
+  protected:
     // The answer is not shown, but a JSON error still is.
     void reportJsonError(const std::string& text) override;
 };

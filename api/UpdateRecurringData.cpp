@@ -30,10 +30,10 @@ std::string UpdateRecurringData::toSaveString() {
 bool UpdateRecurringData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         walkKeysEmptyingAbsent(root, {{"amount", amount},
-                               {"note", note},
-                               {"startdate", startdate},
-                               {"lastdate", lastdate},
-                               {"frequency", frequency},
-                               {"account", account}});
+                                      {"note", note},
+                                      {"startdate", startdate},
+                                      {"lastdate", lastdate},
+                                      {"frequency", frequency},
+                                      {"account", account}});
     });
 }

@@ -5,9 +5,10 @@
 
 // Changes a recurring payment ("updaterecurring"); empty fields are not sent.
 class UpdateRecurringData : public GenericData {
-public:
+  public:
     UpdateRecurringData(std::string playername, std::string recurringid, std::string amount, std::string note,
-                        std::string startdate, std::string lastdate, std::string frequency, std::string account);
+                        std::string startdate, std::string lastdate, std::string frequency,
+                        std::string account);
 
     std::string toSaveString() override;
     bool handleSaveResponse(const std::string& answer) override;

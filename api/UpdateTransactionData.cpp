@@ -15,7 +15,8 @@ UpdateTransactionData::UpdateTransactionData(std::string playername, std::string
       syncid(std::move(syncid)),
       type(std::move(type)) {}
 
-UpdateTransactionData::UpdateTransactionData(std::string playername, std::string transactionid, std::string note)
+UpdateTransactionData::UpdateTransactionData(std::string playername, std::string transactionid,
+                                             std::string note)
     : playername(std::move(playername)), transactionid(std::move(transactionid)), note(std::move(note)) {}
 
 RequestPolicy UpdateTransactionData::policy() const {
@@ -42,12 +43,12 @@ std::string UpdateTransactionData::toSaveString() {
 bool UpdateTransactionData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         walkKeysEmptyingAbsent(root, {{"amount", amount},
-                               {"date", date},
-                               {"syncdate", syncdate},
-                               {"syncid", syncid},
-                               {"type", type},
-                               {"balance", balance},
-                               {"ytdbalance", ytdbalance},
-                               {"note", note}});
+                                      {"date", date},
+                                      {"syncdate", syncdate},
+                                      {"syncid", syncid},
+                                      {"type", type},
+                                      {"balance", balance},
+                                      {"ytdbalance", ytdbalance},
+                                      {"note", note}});
     });
 }

@@ -5,7 +5,7 @@
 
 // Changes one transaction of a player ("updatetransaction").
 class UpdateTransactionData : public GenericData {
-public:
+  public:
     UpdateTransactionData();
     // Changes amount, date, linked-account match and account type; empty fields are not sent.
     UpdateTransactionData(std::string playername, std::string transactionid, std::string amount,

@@ -4,8 +4,8 @@
 #include "FamilyServiceFixture.h"
 #include "api/AddChoreData.h"
 #include "api/AddChoreTransactionData.h"
-#include "api/AddOwnerLogData.h"
 #include "api/AddNotificationData.h"
+#include "api/AddOwnerLogData.h"
 #include "api/AddRecurringData.h"
 #include "api/AddTransactionData.h"
 #include "api/GetChoreData.h"
@@ -101,7 +101,8 @@ TEST_F(FamilyAnswers, PlayerSavesReadTheEchoedValues) {
     EXPECT_EQ(reg.newPlayerId, "");
 
     ResetGoalData reset("Ada", "Savings");
-    ASSERT_TRUE(exchange(reset, false, R"({"status": "success", "goal": "0.00", "note": "", "start": 3})").ok);
+    ASSERT_TRUE(
+        exchange(reset, false, R"({"status": "success", "goal": "0.00", "note": "", "start": 3})").ok);
     EXPECT_EQ(reset.goal, "0.00");
     EXPECT_EQ(reset.start, "");
 
@@ -145,7 +146,8 @@ TEST_F(FamilyAnswers, AddTransactionReadsBalanceForms) {
     for (const AddBalanceCase& c : cases) {
         SCOPED_TRACE(c.answer);
         AddTransactionData add("Ada", "2.00", "", "", "Spending");
-        ASSERT_TRUE(exchange(add, false, std::string(R"({"status": "success", "id": "77", )") + c.answer + "}").ok);
+        ASSERT_TRUE(
+            exchange(add, false, std::string(R"({"status": "success", "id": "77", )") + c.answer + "}").ok);
         EXPECT_EQ(add.id, "77");
         EXPECT_EQ(add.balance, c.balance);
         EXPECT_EQ(add.ytdbalance, c.ytdbalance);
@@ -208,8 +210,9 @@ TEST_F(FamilyAnswers, UpdateTransactionWithoutLoginSendsAnEmptyHead) {
     ShellState::setCurrentLogin(nullptr);
     UpdateTransactionData update("Ada", "77", "Gift");
     const family_test::Exchange sent = exchange(update, false, R"({"status": "success"})");
-    EXPECT_EQ(sent.body, "action=updatetransaction&userid=&token=&playername=Ada&transactionid=77&new_note=Gift" +
-                             parentSuffix());
+    EXPECT_EQ(sent.body,
+              "action=updatetransaction&userid=&token=&playername=Ada&transactionid=77&new_note=Gift" +
+                  parentSuffix());
 }
 
 // --- Recurring payments -----------------------------------------------------------------------------
@@ -317,7 +320,8 @@ TEST_F(FamilyAnswers, OccurrenceRequestsReadTheirOwnKeys) {
 
 TEST_F(FamilyAnswers, NotificationRequestsReadTheirOwnKeys) {
     GetNotificationData list("User", "New", "");
-    ASSERT_TRUE(exchange(list, true, R"({"status": "success", "notifications": [{"id": "40", "amount": 2}]})").ok);
+    ASSERT_TRUE(
+        exchange(list, true, R"({"status": "success", "notifications": [{"id": "40", "amount": 2}]})").ok);
     ASSERT_EQ(list.results.size(), 1u);
     EXPECT_EQ(list.results[0]->amount, "");
 
@@ -372,8 +376,9 @@ TEST_F(FamilyAnswers, GameRowsAndUpdateEcho) {
 
 TEST_F(FamilyAnswers, OwnerLogNamesOwnerEventAndPlayerWithoutToken) {
     AddOwnerLogData withLogin("Parent Home");
-    EXPECT_EQ(exchange(withLogin, false, R"({"status": "success"})").body,
-              "action=addownerlog&ownername=Ostrander+FCU&description=Parent+Home&playerid=" + parentSuffix());
+    EXPECT_EQ(
+        exchange(withLogin, false, R"({"status": "success"})").body,
+        "action=addownerlog&ownername=Ostrander+FCU&description=Parent+Home&playerid=" + parentSuffix());
     EXPECT_EQ(withLogin.ownerName, "");  // the answer held no "ownername"
 
     signIn("Smith & Co");
@@ -381,8 +386,8 @@ TEST_F(FamilyAnswers, OwnerLogNamesOwnerEventAndPlayerWithoutToken) {
     player->id = "8";
     ShellState::setCurrentPlayer(player);
     AddOwnerLogData withPlayer("Bank & Home");
-    const family_test::Exchange sent =
-        exchange(withPlayer, false, R"({"status": "success", "ownername": "Smith & Co", "description": "Bank"})");
+    const family_test::Exchange sent = exchange(
+        withPlayer, false, R"({"status": "success", "ownername": "Smith & Co", "description": "Bank"})");
     EXPECT_EQ(sent.body, "action=addownerlog&ownername=Smith+%26+Co&description=Bank+%26+Home&playerid=8" +
                              parentSuffix());
     EXPECT_EQ(withPlayer.ownerName, "Smith & Co");
@@ -395,7 +400,8 @@ TEST_F(FamilyAnswers, OwnerLogWithoutLoginUsesTheBuiltInInstitution) {
     const family_test::Exchange sent = exchange(log, false, R"({"status": "success"})");
     EXPECT_TRUE(sent.ok);
     EXPECT_EQ(sent.body,
-              std::string("action=addownerlog&ownername=Ostrander+FCU&description=Unlock&playerid=") + parentSuffix());
+              std::string("action=addownerlog&ownername=Ostrander+FCU&description=Unlock&playerid=") +
+                  parentSuffix());
 }
 
 }  // namespace

@@ -36,8 +36,8 @@
 namespace {
 
 using family_test::FamilyServiceTest;
-using family_test::make;
 using family_test::loadHead;
+using family_test::make;
 using family_test::saveHead;
 
 struct BodyCase {
@@ -58,15 +58,15 @@ std::vector<BodyCase> bodyCases() {
          saveHead("registerplayer") + "&playername=Ada&protected=False"},
         {"reset goal, empty type", make<ResetGoalData>("Ada", ""), false,
          saveHead("resetaccount") + "&playername=Ada&accounttype="},
-        {"update account, goal only", make<UpdateAccountData>("Ada", "Savings", "", "10.00", "", "", ""), false,
-         saveHead("updateaccount") + "&playername=Ada&accounttype=Savings&new_goal=10.00"},
+        {"update account, goal only", make<UpdateAccountData>("Ada", "Savings", "", "10.00", "", "", ""),
+         false, saveHead("updateaccount") + "&playername=Ada&accounttype=Savings&new_goal=10.00"},
         {"update account, all",
          make<UpdateAccountData>("Ada", "Giving", "3.00", "20.00", "Bike", "2026-01-01", "2026-06-01"), false,
          saveHead("updateaccount") +
              "&playername=Ada&accounttype=Giving&new_balance=3.00&new_goal=20.00&new_note=Bike"
              "&new_start=2026-01-01&new_end=2026-06-01"},
-        {"update player, profile",
-         make<UpdatePlayerData>("Ada", "Ada B", "2015-03-02", "True", "5", "9-12"), false,
+        {"update player, profile", make<UpdatePlayerData>("Ada", "Ada B", "2015-03-02", "True", "5", "9-12"),
+         false,
          saveHead("updateplayer") +
              "&playername=Ada&new_playername=Ada+B&new_birthday=2015-03-02&new_hidden=True&new_avatarid=5"
              "&new_agerange=9-12"},
@@ -93,25 +93,28 @@ std::vector<BodyCase> bodyCases() {
         {"remove transaction", make<RemoveTransactionData>("Ada", "77"), false,
          saveHead("removetransaction") + "&playername=Ada&transactionid=77"},
         {"update transaction, match",
-         make<UpdateTransactionData>("Ada", "77", "-4.00", "2026-02-02", "2026-02-03", "bank-1", "Sync"), false,
+         make<UpdateTransactionData>("Ada", "77", "-4.00", "2026-02-02", "2026-02-03", "bank-1", "Sync"),
+         false,
          loadHead("updatetransaction") +
              "&playername=Ada&transactionid=77&new_amount=-4.00&new_date=2026-02-02&new_syncdate=2026-02-03"
              "&new_syncid=bank-1&new_type=Sync"},
         {"update transaction, note", make<UpdateTransactionData>("Ada", "77", "Gift"), false,
          loadHead("updatetransaction") + "&playername=Ada&transactionid=77&new_note=Gift"},
         // Recurring payments.
-        {"recurrings, empty name", make<GetRecurringData>(""), true, loadHead("getrecurrings") + "&playername="},
+        {"recurrings, empty name", make<GetRecurringData>(""), true,
+         loadHead("getrecurrings") + "&playername="},
         {"add recurring, required only", make<AddRecurringData>("Ada", "", "", "", "", "", ""), false,
          saveHead("addrecurring") + "&playername=Ada&amount=&frequency="},
         {"add recurring, all",
-         make<AddRecurringData>("Ada", "5.00", "Allowance", "2026-01-01", "2026-01-08", "7", "Spending"), false,
+         make<AddRecurringData>("Ada", "5.00", "Allowance", "2026-01-01", "2026-01-08", "7", "Spending"),
+         false,
          saveHead("addrecurring") +
              "&playername=Ada&amount=5.00&frequency=7&note=Allowance&startdate=2026-01-01&lastdate=2026-01-08"
              "&account=Spending"},
         {"remove recurring", make<RemoveRecurringData>("Ada", "3"), false,
          saveHead("removerecurring") + "&playername=Ada&recurringid=3"},
-        {"update recurring, amount only", make<UpdateRecurringData>("Ada", "3", "6.00", "", "", "", "", ""), false,
-         saveHead("updaterecurring") + "&playername=Ada&recurringid=3&new_amount=6.00"},
+        {"update recurring, amount only", make<UpdateRecurringData>("Ada", "3", "6.00", "", "", "", "", ""),
+         false, saveHead("updaterecurring") + "&playername=Ada&recurringid=3&new_amount=6.00"},
         {"update recurring, all",
          make<UpdateRecurringData>("Ada", "3", "6.00", "Weekly", "2026-01-01", "2026-01-15", "30", "Giving"),
          false,
@@ -145,7 +148,8 @@ std::vector<BodyCase> bodyCases() {
          false,
          saveHead("updatechoredata") +
              "&playername=Ada&choreid=31&new_activechores=100%2C101&new_days=1%2C3&new_recurring=1"
-             "&new_lastdate=2026-01-12&new_description=Dishes&new_amount=1.00&new_reward=r&new_status=Inactive"
+             "&new_lastdate=2026-01-12&new_description=Dishes&new_amount=1.00&new_reward=r&new_status="
+             "Inactive"
              "&new_note=n&new_timeofday=PM&new_assigned=4&new_approved=2&new_submitted=1"},
         // Chore occurrences.
         {"occurrences", make<GetChoreTransactionData>("", ""), true, loadHead("getchoretransactiondata")},
@@ -154,18 +158,19 @@ std::vector<BodyCase> bodyCases() {
         {"add occurrence, required only",
          make<AddChoreTransactionData>("Ada", "31", "1", "2026-01-05", "", "1.00", "", "", "AM", "Assigned"),
          false,
-         saveHead("addchoretransactiondata") +
-             "&playername=Ada&choreid=31&day=1&amount=1.00&note=&timeofday=AM&date=2026-01-05&status=Assigned"},
+         saveHead("addchoretransactiondata") + "&playername=Ada&choreid=31&day=1&amount=1.00&note=&timeofday="
+                                               "AM&date=2026-01-05&status=Assigned"},
         {"add occurrence, all",
          make<AddChoreTransactionData>("Ada", "31", "1", "2026-01-05", "Dishes", "1.00", "r", "n", "AM",
                                        "Assigned"),
          false,
-         saveHead("addchoretransactiondata") +
-             "&playername=Ada&choreid=31&day=1&amount=1.00&note=n&timeofday=AM&date=2026-01-05&status=Assigned"
-             "&description=Dishes&reward=r"},
+         saveHead("addchoretransactiondata") + "&playername=Ada&choreid=31&day=1&amount=1.00&note=n&"
+                                               "timeofday=AM&date=2026-01-05&status=Assigned"
+                                               "&description=Dishes&reward=r"},
         {"update occurrence, status only",
          make<UpdateChoreTransactionData>("Ada", "100", "Submitted", "", "", "", "", "", "", ""), false,
-         saveHead("updatechoretransactiondata") + "&playername=Ada&choretransactionid=100&new_status=Submitted"},
+         saveHead("updatechoretransactiondata") +
+             "&playername=Ada&choretransactionid=100&new_status=Submitted"},
         {"update occurrence, all",
          make<UpdateChoreTransactionData>("Ada", "100", "Approved", "2", "2026-01-06", "Dishes", "1.00", "r",
                                           "n", "PM"),
@@ -180,12 +185,12 @@ std::vector<BodyCase> bodyCases() {
          loadHead("getnotifications") + "&target=Player&status=New&playername=Ada"},
         {"add notification, required only", make<AddNotificationData>("Ada", "Player", "", "", "Income", ""),
          false, saveHead("addnotification") + "&playername=Ada&amount=&type=Income&target=Player"},
-        {"add notification, all", make<AddNotificationData>("Ada", "User", "2.00", "Ice cream", "Request", "77"),
-         false,
+        {"add notification, all",
+         make<AddNotificationData>("Ada", "User", "2.00", "Ice cream", "Request", "77"), false,
          saveHead("addnotification") +
              "&playername=Ada&amount=2.00&type=Request&target=User&note=Ice+cream&transactionid=77"},
-        {"update notification, status only", make<UpdateNotificationData>("40", "Approved", "", "", ""), false,
-         saveHead("updatenotification") + "&notificationid=40&new_status=Approved"},
+        {"update notification, status only", make<UpdateNotificationData>("40", "Approved", "", "", ""),
+         false, saveHead("updatenotification") + "&notificationid=40&new_status=Approved"},
         {"update notification, all", make<UpdateNotificationData>("40", "Declined", "2.00", "Decline", "No"),
          false,
          saveHead("updatenotification") +
@@ -194,7 +199,8 @@ std::vector<BodyCase> bodyCases() {
         {"lessons", make<GetLessonsData>(), true, loadHead("getlessons")},
         {"videos", make<GetLessonsVideoData>(), true, loadHead("getvideos")},
         {"player lessons, no id", make<GetPlayerLessonData>(""), true, loadHead("getplayerlessons")},
-        {"player lessons", make<GetPlayerLessonData>("8"), true, loadHead("getplayerlessons") + "&player_id=8"},
+        {"player lessons", make<GetPlayerLessonData>("8"), true,
+         loadHead("getplayerlessons") + "&player_id=8"},
         {"question bank", make<GetQuestionData>(""), true, loadHead("getquestions")},
         {"one question", make<GetQuestionData>("2"), true, loadHead("getquestion") + "&questionid=2"},
         // Game data.

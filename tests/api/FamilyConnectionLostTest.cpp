@@ -66,16 +66,19 @@ std::vector<FlagCase> flagCases() {
         {"updaterecurring", make<UpdateRecurringData>("Ada", "3", "2", e, e, e, e, e), false, true, true},
         {"getownerresource", make<GetResourceData>(), true, true, false},
         {"getchoredata", make<GetChoreData>(e, e), true, true, true},
-        {"addchoredata", make<AddChoreData>("Ada", "1", "1", e, e, "1", e, e, "AM", "Active"), false, true, true},
-        {"updatechoredata", make<UpdateChoreData>("Ada", "3", e, e, e, e, e, e, e, e, e, e, e, e, e), false, true,
+        {"addchoredata", make<AddChoreData>("Ada", "1", "1", e, e, "1", e, e, "AM", "Active"), false, true,
          true},
+        {"updatechoredata", make<UpdateChoreData>("Ada", "3", e, e, e, e, e, e, e, e, e, e, e, e, e), false,
+         true, true},
         {"getchoretransactiondata", make<GetChoreTransactionData>(e, e), true, true, true},
-        {"addchoretransactiondata", make<AddChoreTransactionData>("Ada", "3", "1", e, e, "1", e, e, "AM", "Assigned"),
-         false, true, true},
-        {"updatechoretransactiondata", make<UpdateChoreTransactionData>("Ada", "9", "Submitted", e, e, e, e, e, e, e),
-         false, true, true},
+        {"addchoretransactiondata",
+         make<AddChoreTransactionData>("Ada", "3", "1", e, e, "1", e, e, "AM", "Assigned"), false, true,
+         true},
+        {"updatechoretransactiondata",
+         make<UpdateChoreTransactionData>("Ada", "9", "Submitted", e, e, e, e, e, e, e), false, true, true},
         {"getnotifications", make<GetNotificationData>("User", "New", e), true, true, true},
-        {"addnotification", make<AddNotificationData>("Ada", "User", "1", e, "Request", e), false, true, true},
+        {"addnotification", make<AddNotificationData>("Ada", "User", "1", e, "Request", e), false, true,
+         true},
         {"updatenotification", make<UpdateNotificationData>("4", "Approved", e, e, e), false, true, true},
         {"getlessons", make<GetLessonsData>(), true, true, true},
         {"getvideos", make<GetLessonsVideoData>(), true, true, true},
@@ -123,7 +126,8 @@ TEST_F(FamilyConnectionLost, FailedStatusLeavesTheFlagAlone) {
         for (bool lost : {false, true}) {
             ShellState::setConnectionLost(lost);
             auto request = c.make();
-            EXPECT_FALSE(exchange(*request, c.load, R"({"status": "error", "message": "No such player"})").ok);
+            EXPECT_FALSE(
+                exchange(*request, c.load, R"({"status": "error", "message": "No such player"})").ok);
             EXPECT_EQ(ShellState::isConnectionLost(), lost);
         }
     }

@@ -12,7 +12,7 @@ namespace {
 using family_test::FamilyServiceTest;
 
 class FamilyLessons : public FamilyServiceTest {
-protected:
+  protected:
     std::vector<std::string> hooked;
     void SetUp() override {
         FamilyServiceTest::SetUp();

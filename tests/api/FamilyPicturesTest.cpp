@@ -27,11 +27,12 @@ std::string pngBytes(engine::Color4B color) {
 
 std::string pngBase64(engine::Color4B color) {
     const std::string png = pngBytes(color);
-    return base64_encode(reinterpret_cast<const unsigned char*>(png.data()), static_cast<uint32_t>(png.size()));
+    return base64_encode(reinterpret_cast<const unsigned char*>(png.data()),
+                         static_cast<uint32_t>(png.size()));
 }
 
 class FamilyPictures : public FamilyServiceTest {
-protected:
+  protected:
     std::string writable() const { return engine::Files::shared()->writablePath(); }
     static engine::Color4B pixelOf(const std::string& path) {
         engine::Image image;
@@ -46,8 +47,10 @@ protected:
 TEST_F(FamilyPictures, ResourcePictureIsWrittenUnderItsId) {
     const engine::Color4B red{200, 0, 0, 255};
     GetResourceData load;
-    ASSERT_TRUE(exchange(load, true, resourceAnswer(R"({"id": "17", "title": "Saving 101", "url1": "https://a",
-        "email": "help@example.com", "image": ")" + pngBase64(red) + "\"}"))
+    ASSERT_TRUE(exchange(load, true,
+                         resourceAnswer(R"({"id": "17", "title": "Saving 101", "url1": "https://a",
+        "email": "help@example.com", "image": ")" +
+                                        pngBase64(red) + "\"}"))
                     .ok);
     ASSERT_EQ(load.resources.size(), 1u);
     const CWResourceData& resource = *load.resources[0];
@@ -58,7 +61,8 @@ TEST_F(FamilyPictures, ResourcePictureIsWrittenUnderItsId) {
     // The next answer's picture replaces the file.
     const engine::Color4B blue{0, 0, 200, 255};
     GetResourceData again;
-    ASSERT_TRUE(exchange(again, true, resourceAnswer(R"({"id": "17", "image": ")" + pngBase64(blue) + "\"}")).ok);
+    ASSERT_TRUE(
+        exchange(again, true, resourceAnswer(R"({"id": "17", "image": ")" + pngBase64(blue) + "\"}")).ok);
     EXPECT_EQ(pixelOf(writable() + "17.png"), blue);
 }
 
@@ -123,7 +127,8 @@ TEST_F(FamilyPictures, AchievementBadgeIsDownloadedEvenForANumericId) {
     ASSERT_TRUE(numeric.picture);
     EXPECT_FALSE(numeric.picture->getFileName().empty());
 
-    PlayerAchievementData plain(jsonObject(R"({"id": "8", "player_id": "3", "achieved": "1", "type": "goal"})"));
+    PlayerAchievementData plain(
+        jsonObject(R"({"id": "8", "player_id": "3", "achieved": "1", "type": "goal"})"));
     EXPECT_EQ(plain.player_id, "3");
     EXPECT_EQ(plain.achieved, "1");
     EXPECT_EQ(plain.type, "goal");

@@ -8,6 +8,7 @@
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
+#include "engine/platform/HttpClient.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/ShellState.h"
 #include "support/TestEnvironment.h"
@@ -39,11 +40,13 @@ struct Exchange {
 };
 
 class FamilyServiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ShellState::resetForTests();
         GlobalConfigs::restoreDefaults();
-        env_.writeAsset("cacert.der", testkit::TestService::caDer());
+        // Picture downloads use the client's trust setting, which the first request normally sets.
+        engine::HttpClient::shared()->setSslVerification(
+            env_.writeAsset("cacert.der", testkit::TestService::caDer()));
         GlobalConfigs::API_URL = service_.url();
         ShellState::setIsChildSection(false);
         ShellState::setIsParentSection(true);
@@ -61,7 +64,9 @@ protected:
         login->ownername = ownerName;
         return login;
     }
-    void signIn(const std::string& ownerName = "Ostrander FCU") { ShellState::setCurrentLogin(makeLogin(ownerName)); }
+    void signIn(const std::string& ownerName = "Ostrander FCU") {
+        ShellState::setCurrentLogin(makeLogin(ownerName));
+    }
 
     static std::string parentSuffix() { return "&is_child=0&is_parent=1"; }
 

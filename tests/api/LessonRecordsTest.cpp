@@ -13,10 +13,9 @@ namespace {
 
 using family_test::jsonObject;
 
-const char* kQuiz =
-    R"("[{\"question\":\"Q1\",\"correct\":\"A\",\"wrong\":[\"B\",\"C\"]},)"
-    R"({\"question\":\"Q2\",\"correct\":\"D\"},)"
-    R"({\"question\":7,\"correct\":\"E\",\"wrong\":[\"F\",3]}]")";
+const char* kQuiz = R"("[{\"question\":\"Q1\",\"correct\":\"A\",\"wrong\":[\"B\",\"C\"]},)"
+                    R"({\"question\":\"Q2\",\"correct\":\"D\"},)"
+                    R"({\"question\":7,\"correct\":\"E\",\"wrong\":[\"F\",3]}]")";
 
 TEST(LessonRecords, QuizQuestionsAreNumberedFromZero) {
     LessonData lesson(jsonObject(std::string(R"({"id": "4", "video_id": "9", "achievement_id": "2",

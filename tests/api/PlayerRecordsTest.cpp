@@ -1,8 +1,8 @@
 // Parsing of player and account objects: key tables, account slots and year-to-date figures.
 #include <gtest/gtest.h>
 
-#include "api/PlayerData.h"
 #include "FamilyTestKit.h"
+#include "api/PlayerData.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ TEST(PlayerRecords, YearToDateListReplacesTheAccountsOwnFigure) {
                         {"accounttype": "savings", "balance": "8.00"},
                         "junk",
                         {"accounttype": "Giving", "balance": "4.25"}]})"));
-    EXPECT_EQ(player.givingAccount->ytdbalance, "4.25");  // a later entry overwrites an earlier one
-    EXPECT_EQ(player.spendingAccount->ytdbalance, "");    // a numeric figure reads as empty text
+    EXPECT_EQ(player.givingAccount->ytdbalance, "4.25");   // a later entry overwrites an earlier one
+    EXPECT_EQ(player.spendingAccount->ytdbalance, "");     // a numeric figure reads as empty text
     EXPECT_EQ(player.savingsAccount->ytdbalance, "3.00");  // type names match case-sensitively
     EXPECT_FALSE(player.syncAccount);
 }
