@@ -27,6 +27,7 @@
 #include "api/UpdatePlayerData.h"
 #include "api/UpdateRecurringData.h"
 #include "api/UpdateTransactionData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -187,6 +188,15 @@ TEST_F(FamilyAnswers, TransactionListTakesEveryElement) {
     GetTransactionsData none("Ada", "Spending");
     ASSERT_TRUE(exchange(none, true, R"({"status": "success"})").ok);
     EXPECT_TRUE(none.transactions.empty());
+}
+
+TEST_F(FamilyAnswers, TransactionListLogsBodyAndAnswerWithoutTheToken) {
+    testkit::LogCapture log;
+    GetTransactionsData list("Ada", "Spending");
+    ASSERT_TRUE(exchange(list, true, R"({"status": "success", "token": "tok-1", "transactions": []})").ok);
+    EXPECT_TRUE(log.contains("action=gettransactions&userid=5&token="));
+    EXPECT_TRUE(log.contains(R"("transactions": [])"));
+    EXPECT_FALSE(log.contains(family_test::kToken));
 }
 
 TEST_F(FamilyAnswers, UpdateTransactionEmptiesWhatTheAnswerLacks) {

@@ -45,6 +45,7 @@ struct FlagCase {
     bool load;
     bool badJsonSetsFlag;
     bool successClearsFlag;
+    const char* hooks = "body answer error";  // what reaches the debug text hook
     const char* success = R"({"status": "success"})";
 };
 
@@ -53,18 +54,18 @@ std::vector<FlagCase> flagCases() {
     return {
         {"getplayers", make<OwnerData>(), true, true, false},
         {"registerplayer", make<RegisterPlayerData>("Ada", e, e, e), false, true, true},
-        {"updateplayer", make<UpdatePlayerData>("Ada", "s1", "CU"), false, true, true},
+        {"updateplayer", make<UpdatePlayerData>("Ada", "s1", "CU"), false, true, true, "error"},
         {"updateaccount", make<UpdateAccountData>("Ada", "Savings", e, "5", e, e, e), false, true, true},
         {"resetaccount", make<ResetGoalData>("Ada", "Savings"), false, true, true},
-        {"gettransactions", make<GetTransactionsData>("Ada", "Spending"), true, true, true},
+        {"gettransactions", make<GetTransactionsData>("Ada", "Spending"), true, true, true, "error"},
         {"addtransaction", make<AddTransactionData>("Ada", "1", e, e, "Spending"), false, true, false},
         {"removetransaction", make<RemoveTransactionData>("Ada", "7"), false, false, false},
-        {"updatetransaction", make<UpdateTransactionData>("Ada", "7", "n"), false, false, false},
+        {"updatetransaction", make<UpdateTransactionData>("Ada", "7", "n"), false, false, false, ""},
         {"getrecurrings", make<GetRecurringData>("Ada"), true, true, true},
         {"addrecurring", make<AddRecurringData>("Ada", "1", e, e, e, "7", e), false, true, true},
         {"removerecurring", make<RemoveRecurringData>("Ada", "3"), false, true, true},
         {"updaterecurring", make<UpdateRecurringData>("Ada", "3", "2", e, e, e, e, e), false, true, true},
-        {"getownerresource", make<GetResourceData>(), true, true, false},
+        {"getownerresource", make<GetResourceData>(), true, true, false, "answer error"},
         {"getchoredata", make<GetChoreData>(e, e), true, true, true},
         {"addchoredata", make<AddChoreData>("Ada", "1", "1", e, e, "1", e, e, "AM", "Active"), false, true,
          true},
@@ -80,13 +81,13 @@ std::vector<FlagCase> flagCases() {
         {"addnotification", make<AddNotificationData>("Ada", "User", "1", e, "Request", e), false, true,
          true},
         {"updatenotification", make<UpdateNotificationData>("4", "Approved", e, e, e), false, true, true},
-        {"getlessons", make<GetLessonsData>(), true, true, true},
-        {"getvideos", make<GetLessonsVideoData>(), true, true, true},
-        {"getplayerlessons, empty list", make<GetPlayerLessonData>("8"), true, false, false},
-        {"getplayerlessons, one record", make<GetPlayerLessonData>("8"), true, false, true,
+        {"getlessons", make<GetLessonsData>(), true, true, true, "error"},
+        {"getvideos", make<GetLessonsVideoData>(), true, true, true, "error"},
+        {"getplayerlessons, empty list", make<GetPlayerLessonData>("8"), true, false, false, ""},
+        {"getplayerlessons, one record", make<GetPlayerLessonData>("8"), true, false, true, "",
          R"({"status": "success", "player_lessons": [{"id": "1"}]})"},
-        {"getquestion", make<GetQuestionData>("2"), true, true, true},
-        {"getquestions", make<GetQuestionData>(e), true, true, true},
+        {"getquestion", make<GetQuestionData>("2"), true, true, true, "answer error"},
+        {"getquestions", make<GetQuestionData>(e), true, true, true, "answer error"},
         {"getgamedata", make<GetGameData>("Ada"), true, true, true},
         {"updategamedata", make<UpdateGameData>("Ada", "Dash", "best", "9"), false, true, true},
         {"addownerlog", make<AddOwnerLogData>("Parent Home"), false, true, true},
@@ -130,6 +131,27 @@ TEST_F(FamilyConnectionLost, FailedStatusLeavesTheFlagAlone) {
                 exchange(*request, c.load, R"({"status": "error", "message": "No such player"})").ok);
             EXPECT_EQ(ShellState::isConnectionLost(), lost);
         }
+    }
+}
+
+TEST_F(FamilyConnectionLost, WhatReachesTheDebugTextHook) {
+    std::vector<std::string> hooked;
+    ShellState::setDebugTextObserver([&hooked](const std::string& text) { hooked.push_back(text); });
+    const std::string notJson = "<html>busy</html>";
+    for (const FlagCase& c : flagCases()) {
+        SCOPED_TRACE(c.name);
+        hooked.clear();
+        auto request = c.make();
+        exchange(*request, c.load, notJson);
+        std::string seen;
+        for (const std::string& text : hooked) {
+            const char* kind = text.rfind("action=", 0) == 0                    ? "body"
+                               : text == notJson                                ? "answer"
+                               : text.rfind("Caught json::Exception: ", 0) == 0 ? "error"
+                                                                                : "other";
+            seen += seen.empty() ? kind : std::string(" ") + kind;
+        }
+        EXPECT_EQ(seen, c.hooks);
     }
 }
 

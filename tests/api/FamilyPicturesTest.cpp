@@ -125,6 +125,8 @@ TEST_F(FamilyPictures, AchievementBadgeIsDownloadedEvenForANumericId) {
     EXPECT_EQ(numeric.name, "Saver");
     EXPECT_EQ(numeric.reward, "");
     ASSERT_TRUE(numeric.picture);
+    EXPECT_EQ(numeric.picture->getId(), "ACH");  // "ACH" and the (empty) id
+    EXPECT_EQ(numeric.picture->getUrl(), url);
     EXPECT_FALSE(numeric.picture->getFileName().empty());
 
     PlayerAchievementData plain(
