@@ -8,10 +8,12 @@
 
 #include "api/LoginData.h"
 #include "api/SecretRedactor.h"
+#include "core/Base64.h"
 #include "core/FormEncode.h"
+#include "core/ServiceCertificate.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
 #include "shell/ShellState.h"
 
@@ -80,20 +82,18 @@ bool GenericData::exchange(Retry direction) {
     readExecutionTime();
     readAchievement();
     const std::string answer = lastResponse_;
-    return direction == Retry::Load ? handleLoadResponse(answer) : handleSaveResponse(answer);
+    const bool ok = direction == Retry::Load ? handleLoadResponse(answer) : handleSaveResponse(answer);
+    parsedValid_ = false;
+    parsed_.reset();
+    parsedText_.clear();
+    return ok;
 }
 
 std::string GenericData::sendCURL(const std::string& body) {
     SecretRedactor::install();
     lastError_.clear();
 
-    auto client = engine::HttpClient::shared();
-    const std::string caPath = engine::Files::shared()->fullPathFor("cacert.der");
-    const std::string oldPath = client->getSslVerification();
-    if (oldPath != caPath) {
-        engine::log("Coinwick: Updating SSLVerification from %s to %s", oldPath.c_str(), caPath.c_str());
-        client->setSslVerification(caPath);
-    }
+    useServiceCertificate();
 
     done_ = false;
     engine::HttpRequest request;
@@ -102,7 +102,7 @@ std::string GenericData::sendCURL(const std::string& body) {
     request.body = body;
     request.tag = engine::redact(body);
     request.callback = [this](engine::HttpClient* c, engine::HttpResponse* r) { droidResponse(c, r); };
-    client->sendImmediate(request);
+    engine::HttpClient::shared()->sendImmediate(request);
 
     if (done_) {
         std::lock_guard<std::mutex> lock(answerMutex());
@@ -140,6 +140,13 @@ size_t GenericData::writeCallback(const void* data, size_t size, size_t count, v
     std::lock_guard<std::mutex> lock(answerMutex());
     answerBuffer().append(static_cast<const char*>(data), n);
     return n;
+}
+
+std::shared_ptr<engine::Image> GenericData::getImageFromBase64(const std::string& text) {
+    const std::string bytes = base64_decode(text);
+    auto image = std::make_shared<engine::Image>();
+    if (!image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) return nullptr;
+    return image;
 }
 
 bool GenericData::checkDroidComplete() { return done_; }
@@ -182,12 +189,13 @@ std::string GenericData::appendSection(const std::string& body) {
 // --- Envelope readers ---------------------------------------------------------------------------------
 
 void GenericData::readErrorCode() {
-    json::Object answer;
+    std::shared_ptr<const json::Object> parsed;
     try {
-        answer = parseAnswer(lastResponse_);
+        parsed = answerObject(lastResponse_);
     } catch (const json::Exception&) {
         return;
     }
+    const json::Object& answer = *parsed;
     auto it = answer.Find("code");
     if (it == answer.end()) {
         lastCode_ = "0";
@@ -212,7 +220,7 @@ void GenericData::readErrorCode() {
 
 void GenericData::readExecutionTime() {
     try {
-        lastExecutionTime_ = textOf(parseAnswer(lastResponse_), "execution_time");
+        lastExecutionTime_ = textOf(*answerObject(lastResponse_), "execution_time");
     } catch (const json::Exception&) {
         return;
     }
@@ -221,13 +229,14 @@ void GenericData::readExecutionTime() {
 }
 
 void GenericData::readAchievement() {
-    json::Object answer;
+    std::shared_ptr<const json::Object> parsed;
     try {
-        answer = parseAnswer(lastResponse_);
+        parsed = answerObject(lastResponse_);
     } catch (const json::Exception& e) {
         engine::log("Achievement exception: %s", e.what());
         return;
     }
+    const json::Object& answer = *parsed;
     auto it = answer.Find("achievements");
     if (it == answer.end()) return;
     lastAchievement_ = json::Writer::ToString(it->element.Is<json::Array>() ? it->element.CastTo<json::Array>()
@@ -241,16 +250,16 @@ bool GenericData::checkAnswerWith(const std::string& answer, Retry retry, const 
     const RequestPolicy p = policy();
     try {
         if (p.hookAnswer) ShellState::showString(answer);
-        const json::Object parsed = parseAnswer(answer);
-        if (textOf(parsed, "status") == "success") {
-            if (steps && !steps(parsed)) return false;
+        const std::shared_ptr<const json::Object> parsed = answerObject(answer);
+        if (textOf(*parsed, "status") == "success") {
+            if (steps && !steps(*parsed)) return false;
             if (p.successClearsConnectionLost) {
                 ShellState::setConnectionLost(false);
                 ShellState::hideConnectionLost();
             }
             return true;
         }
-        const std::string message = textOf(parsed, "message");
+        const std::string message = textOf(*parsed, "message");
         if (p.failureKeepsMessage) lastError_ = message;
         if (p.retryUnauthorized && message == kUnauthorized) {
             return retry == Retry::Load ? refreshAndRetryLoad() : refreshAndRetrySave();
@@ -267,7 +276,11 @@ void GenericData::reportJsonError(const std::string& text) {
     if (policy().hookAnswer) ShellState::showString(text);
 }
 
-bool GenericData::refreshAndRetryLoad() {
+bool GenericData::refreshAndRetryLoad() { return refreshAndRetry(Retry::Load); }
+
+bool GenericData::refreshAndRetrySave() { return refreshAndRetry(Retry::Save); }
+
+bool GenericData::refreshAndRetry(Retry direction) {
     if (retryCount_ > 4) {
         ShellState::runUnlock();
         return false;
@@ -277,17 +290,7 @@ bool GenericData::refreshAndRetryLoad() {
     // with an empty id and token could only fail again.
     if (!ShellState::getCurrentLogin()) return false;
     ++retryCount_;
-    return loadsFromDB() ? loadFromDB() : loadLocal();
-}
-
-bool GenericData::refreshAndRetrySave() {
-    if (retryCount_ > 4) {
-        ShellState::runUnlock();
-        return false;
-    }
-    ShellState::refreshCurrentLogin();
-    if (!ShellState::getCurrentLogin()) return false;
-    ++retryCount_;
+    if (direction == Retry::Load) return loadsFromDB() ? loadFromDB() : loadLocal();
     return savesToDB() ? saveToDB() : saveLocal();
 }
 
@@ -334,6 +337,22 @@ json::Object GenericData::parseAnswer(const std::string& answer) {
     text += '\n';
     json::Reader::Read_i(object, std::string_view(text));
     return object;
+}
+
+std::shared_ptr<const json::Object> GenericData::answerObject(const std::string& answer) {
+    if (!parsedValid_ || parsedText_ != answer) {
+        parsedText_ = answer;
+        parsed_.reset();
+        parseError_.clear();
+        parsedValid_ = true;
+        try {
+            parsed_ = std::make_shared<const json::Object>(parseAnswer(answer));
+        } catch (const json::Exception& e) {
+            parseError_ = e.what();
+        }
+    }
+    if (!parsed_) throw json::Exception(parseError_);
+    return parsed_;
 }
 
 std::string GenericData::textOf(const json::Object& object, std::string_view key) {

@@ -51,6 +51,7 @@
 namespace engine {
 class HttpClient;
 struct HttpResponse;
+class Image;
 }  // namespace engine
 
 // What a request does around its answer; each record states it once, in policy().
@@ -137,6 +138,8 @@ public:
     bool refreshAndRetryLoad();
     bool refreshAndRetrySave();
 
+    // Decodes base64 text into a picture (format taken from the bytes); null when they are not one.
+    static std::shared_ptr<engine::Image> getImageFromBase64(const std::string& text);
     // A transfer-library write function appending to the shared answer buffer.
     static size_t writeCallback(const void* data, size_t size, size_t count, void* user);
 
@@ -222,6 +225,16 @@ protected:
     // The request text of the last exchange (before the section suffix), for the timing log line.
     std::string lastRequest_;
 
+    // The answer read as one JSON object, shared by the envelope readers and the answer check of one
+    // exchange so that an answer is parsed once; throws json::Exception when it is not one.
+    std::shared_ptr<const json::Object> answerObject(const std::string& answer);
+
 private:
     bool exchange(Retry direction);
+    bool refreshAndRetry(Retry direction);
+
+    bool parsedValid_ = false;
+    std::string parsedText_;
+    std::shared_ptr<const json::Object> parsed_;
+    std::string parseError_;  // the reader's message when parsedText_ is not JSON
 };

@@ -1,9 +1,12 @@
 #include "core/ErrorManager.h"
 
-namespace {
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Sequence.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "shell/ShellState.h"
 
-// The address the service's failure messages point users to.
-std::string supportEmail() { return ErrorManager::supportEmail(); }
+namespace {
 
 // Both tables share their code rows; knownCodes puts its own rows first, so its S01 wins there.
 struct Tables {
@@ -11,7 +14,8 @@ struct Tables {
 };
 
 Tables buildTables() {
-    const std::string email = supportEmail();
+    // The support address is read once, when the tables are first used (after the settings are loaded).
+    const std::string email = ErrorManager::supportEmail();
     const std::string kUnclear = "Error: It's not clear what went wrong";
     const std::string kLoginExpired = "Login expired! Try restarting the app!";
     const std::string kOops = "Oops! That didn't work! Try restarting the app";
@@ -119,4 +123,77 @@ std::string ErrorManager::lookup(const std::vector<Error>& table, const std::str
     return {};
 }
 
-std::string ErrorManager::supportEmail() { return "support@coinwick.app"; }
+std::string ErrorManager::supportEmail() { return GlobalConfigs::SUPPORT_EMAIL; }
+
+// --- Banner -----------------------------------------------------------------------------------------------
+
+std::shared_ptr<ErrorManager> ErrorManager::create() { return engine::createNode<ErrorManager>(); }
+
+bool ErrorManager::init() {
+    if (!Node::init()) return false;
+    label_ = engine::Label::createWithTTF("No Error To Report", "Archer-Bold-Pro.otf", 50);
+    if (!label_) return false;
+    label_->setPosition(0, 0);
+    label_->setOpacity(0);
+    addChild(label_, 1);
+
+    engine::Size s = label_->getContentSize() * 1.15f;
+    box_ = engine::ColorLayer::create(engine::Color4B(88, 89, 91, 225), s.width, s.height);
+    if (!box_) return false;
+    box_->setPosition(-s.width / 2, -s.height / 2);
+    box_->setOpacity(0);
+    addChild(box_, 0);
+
+    setContentSize(s);
+    return true;
+}
+
+void ErrorManager::setMaxWidth(float width) {
+    maxWidth_ = width;
+    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_) setScale(maxWidth_ / getContentSize().width);
+}
+
+engine::Color3B ErrorManager::colorFor(MsgType type) {
+    switch (type) {
+        case MSG_ERROR:
+            return {224, 32, 39};
+        case MSG_SUCCESS:
+            return {0, 120, 70};
+        default:
+            return {255, 255, 255};
+    }
+}
+
+void ErrorManager::showUserMsg(const std::string& text, MsgType type) {
+    setVisible(true);
+    label_->setString(text);
+
+    engine::Size s = label_->getContentSize() * 1.15f;
+    box_->setContentSize(s);
+    box_->setPosition(-s.width / 2, -s.height / 2);
+    box_->setColor(colorFor(type));
+
+    auto showThenFade = [] {
+        return engine::Sequence::create(engine::DelayTime::create(kShowSeconds), engine::FadeOut::create(kFadeSeconds));
+    };
+    label_->stopAllActions();
+    label_->setOpacity(kLabelOpacity);
+    label_->runAction(showThenFade());
+    box_->stopAllActions();
+    box_->setOpacity(kBoxOpacity);
+    box_->runAction(showThenFade());
+
+    setScale(1.0f);
+    setContentSize(s);
+    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_) setScale(maxWidth_ / s.width);
+}
+
+void ErrorManager::showUserMsgFor(const std::string& text, MsgType type, const std::vector<std::string>&) {
+    std::string message = lookup(knownErrors(), text);
+    showUserMsg(message.empty() ? "Error: Something went wrong" : message, type);
+}
+
+void ErrorManager::showUserMsgForCode(const std::string& code, MsgType type, const std::vector<std::string>&) {
+    std::string message = lookup(knownCodes(), code);
+    showUserMsg(message.empty() ? "Error: Something went wrong" : message, type);
+}

@@ -1,7 +1,15 @@
 #pragma once
 #include <string>
 
+#include <memory>
+
+#include "engine/base/Color.h"
 #include "engine/base/Size.h"
+
+namespace engine {
+class ColorLayer;
+class Node;
+}  // namespace engine
 
 // The window's proportions and bar heights, read from the director on every call. The app is laid
 // out for a portrait window with a 9:16 design box; windows narrower than 0.55 (width / height) are
@@ -17,4 +25,17 @@ public:
     static float getTopBarHeight();
     static float getRegularBarHeight();
     static float getTopOfScreen();
+
+    // A grey rule 1.25 high; the window's width when `width` is 0 or less.
+    static std::shared_ptr<engine::ColorLayer> getHorizontalLine(float width);
+
+    // Badges put on a node, added to `container` (the node itself, or a node in the same space as the
+    // node's parent) under the badge's name. A badge that cannot be made is left out.
+    static void turnGreenCheckOn(engine::Node* node, float size, engine::Node* container);
+    static void turnBoxHighlightOn(engine::Node* node, const engine::Color4B& colour, const engine::Size& size,
+                                   engine::Node* container);
+    static void turnAlertOn(engine::Node* node, float size, engine::Node* container);
+    static void turnGreenCheckOff(engine::Node* container);
+    static void turnBoxHighlightOff(engine::Node* container);
+    static void turnAlertOff(engine::Node* container);
 };

@@ -5,6 +5,7 @@
 
 #include "core/FormEncode.h"
 #include "core/MD5.h"
+#include "core/ServiceCertificate.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpClient.h"
@@ -119,6 +120,7 @@ bool WebTextureNode::init(const std::string& url, const std::string& id) {
     request.tag = "WebTextureNode Load";
     request.callback = [this](engine::HttpClient* c, engine::HttpResponse* r) { imageLoadComplete(c, r); };
     engine::log("starting %s texture load", request.url.c_str());
+    useServiceCertificate();
     engine::HttpClient::shared()->sendImmediate(request);
     engine::log("end of texture init reached");
     return true;

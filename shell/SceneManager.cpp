@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <random>
 
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -61,4 +62,51 @@ void SceneManager::resetForTests() {
     setMusicLoaded(false);
     std::lock_guard<std::mutex> lock(screens().mutex);
     screens().builders.clear();
+}
+
+// --- Text tools ---------------------------------------------------------------------------------------
+
+std::string SceneManager::getCashFormatted(int64_t cents) {
+    // The magnitude as unsigned, so the most negative amount does not overflow.
+    uint64_t magnitude = cents < 0 ? uint64_t(0) - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    std::string out = cents < 0 ? "-$" : "$";
+    out.append(digits, 0, digits.size() - 2);
+    out += '.';
+    out.append(digits, digits.size() - 2, 2);
+    return out;
+}
+
+std::string SceneManager::removeInvalidCharacters(const std::string& text) {
+    static const std::string kKeptPunctuation = "@.$ ,|'\n-*()_!/\\~#";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (letterOrDigit || kKeptPunctuation.find(c) != std::string::npos) out += c;
+    }
+    return out;
+}
+
+bool SceneManager::getIsValidEmailAddr(const std::string& text) {
+    bool seenAt = false, seenDot = false;
+    for (char c : text) {
+        if (c == '@') {
+            if (seenAt) return false;
+            seenAt = true;
+        } else if (seenDot) {
+            if (c != '.') return true;
+        } else if (seenAt && c == '.') {
+            seenDot = true;
+        }
+    }
+    return false;
+}
+
+int SceneManager::getRandomIntInRange(int low, int high) {
+    if (high < low) return low;
+    std::random_device device("/dev/urandom");
+    std::mt19937 generator(device());
+    return std::uniform_int_distribution<int>(low, high)(generator);
 }

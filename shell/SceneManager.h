@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,17 @@ public:
     // Engine thread: hands a scene to the director (first run or replacement), notes that a scene runs,
     // and moves the data manager's node into it at z-order 10000.
     static void presentScene(const std::shared_ptr<engine::Scene>& scene);
+
+    // --- Text tools -----------------------------------------------------------------------------------
+    // Whole cents as "$d.cc" with no thousands separators ("$0.05", "$123.45"); negative amounts get "-".
+    static std::string getCashFormatted(int64_t cents);
+    // Keeps letters, digits and "@.$ ,|'\n-*()_!/\~#"; drops every other byte (all of a multi-byte character).
+    static std::string removeInvalidCharacters(const std::string& text);
+    // One "@", a later ".", and a character other than "." after that dot.
+    static bool getIsValidEmailAddr(const std::string& text);
+    // Uniform in [low, high] from a generator freshly seeded by the system random device; low when
+    // high < low. Safe on any thread.
+    static int getRandomIntInRange(int low, int high);
 
     // Puts every flag and the screen table back to their start values (tests).
     static void resetForTests();

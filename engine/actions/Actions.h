@@ -2,6 +2,8 @@
 // Every action class, for callers that use several.
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/Animate.h"
+#include "engine/actions/Animation.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"

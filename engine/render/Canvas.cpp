@@ -11,27 +11,48 @@ namespace {
 
 SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
+// a * b / 255, rounded, for 0..255 values.
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+    uint32_t t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
 
-// True when the quad is an upright rectangle (corners in tl, tr, br, bl order, possibly mirrored).
-bool isUpright(const Canvas::Quad& q) {
-    return near(q[0].y, q[1].y) && near(q[2].y, q[3].y) && near(q[0].x, q[3].x) && near(q[1].x, q[2].x);
+// Source-over of a premultiplied colour (p* already times a) onto a straight-alpha ARGB8888 pixel.
+inline uint32_t over(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t a) {
+    const uint32_t da = d >> 24;
+    const uint32_t ia = 255 - a;
+    if (da == 255) {
+        const uint32_t r = pr + mul255((d >> 16) & 255, ia), g = pg + mul255((d >> 8) & 255, ia),
+                       b = pb + mul255(d & 255, ia);
+        return 0xFF000000u | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+    }
+    // Over a partly transparent pixel the result is turned back into straight alpha.
+    const uint32_t oa = a + mul255(da, ia);
+    if (oa == 0) return 0;
+    const uint32_t wd = mul255(da, ia);
+    const uint32_t r = (pr * 255 + ((d >> 16) & 255) * wd + oa / 2) / oa;
+    const uint32_t g = (pg * 255 + ((d >> 8) & 255) * wd + oa / 2) / oa;
+    const uint32_t b = (pb * 255 + (d & 255) * wd + oa / 2) / oa;
+    return (std::min(oa, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+}
+
+inline uint32_t add(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb) {
+    return (d & 0xFF000000u) | (std::min(((d >> 16) & 255) + pr, 255u) << 16) |
+           (std::min(((d >> 8) & 255) + pg, 255u) << 8) | std::min((d & 255) + pb, 255u);
 }
 
 }  // namespace
 
 Canvas::Canvas(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    clip_ = SDL_Rect{0, 0, width_, height_};
+    // ARGB8888: the order SDL's own blitters and window surfaces handle fastest.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         engine::log("Canvas: cannot make a %dx%d surface: %s", width_, height_, SDL_GetError());
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) {
-        engine::log("Canvas: no software renderer: %s", SDL_GetError());
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!renderer_) engine::log("Canvas: no software renderer: %s", SDL_GetError());
 }
 
 Canvas::~Canvas() {
@@ -40,13 +61,151 @@ Canvas::~Canvas() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void Canvas::flushSdl() const {
+    if (sdlPending_ && renderer_) SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+}
+
+SDL_Surface* Canvas::getSurface() const {
+    flushSdl();
+    return surface_;
+}
+
 void Canvas::clear(Color4B c) {
-    if (!renderer_) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (!surface_) return;
+    flushSdl();
+    const uint32_t px = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+    for (int y = 0; y < height_; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch);
+        std::fill(row, row + width_, px);
+    }
+}
+
+const std::vector<uint32_t>& Canvas::premultiplied(const std::shared_ptr<const Texture>& texture) {
+    auto it = pixels_.find(texture->getId());
+    if (it != pixels_.end()) return it->second.argb;
+    const Image& img = texture->getImage();
+    Pixels px;
+    px.source = texture;
+    px.argb.resize(size_t(img.getWidth()) * img.getHeight());
+    const uint8_t* p = img.getData();
+    for (size_t i = 0; i < px.argb.size(); ++i, p += 4) {
+        const uint32_t a = p[3];
+        px.argb[i] = (a << 24) | (mul255(p[0], a) << 16) | (mul255(p[1], a) << 8) | mul255(p[2], a);
+    }
+    return pixels_.emplace(texture->getId(), std::move(px)).first->second.argb;
+}
+
+void Canvas::rasterQuad(const uint32_t* tex, int texW, int texH, const Quad& q, const Quad& uv, Color4B m,
+                        BlendMode blend) {
+    if (!surface_ || clip_.w <= 0 || clip_.h <= 0) return;
+    flushSdl();
+    // Edges from the top-left corner: p = P0 + s * e1 + t * e2, with s, t in [0, 1].
+    const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y;
+    const float e2x = q[3].x - q[0].x, e2y = q[3].y - q[0].y;
+    const float det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-6f) return;
+    // s and t as linear functions of the pixel centre.
+    const float sdx = e2y / det, sdy = -e2x / det;
+    const float tdx = -e1y / det, tdy = e1x / det;
+    const float s00 = -(q[0].x * sdx + q[0].y * sdy), t00 = -(q[0].x * tdx + q[0].y * tdy);
+
+    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
+    for (const Vec2& p : q) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    const int y0 = std::max(clip_.y, int(std::floor(minY))), y1 = std::min(clip_.y + clip_.h, int(std::ceil(maxY)));
+    const int cx0 = std::max(clip_.x, int(std::floor(minX))), cx1 = std::min(clip_.x + clip_.w, int(std::ceil(maxX)));
+    if (y0 >= y1 || cx0 >= cx1) return;
+
+    // Texture coordinates from (s, t): uv = U0 + s * (U1 - U0) + t * (U3 - U0).
+    const float ua = uv[1].x - uv[0].x, va = uv[1].y - uv[0].y, ub = uv[3].x - uv[0].x, vb = uv[3].y - uv[0].y;
+    int uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+    if (tex) {
+        float lo = uv[0].x, hi = uv[0].x, vlo = uv[0].y, vhi = uv[0].y;
+        for (const Vec2& p : uv) {
+            lo = std::min(lo, p.x);
+            hi = std::max(hi, p.x);
+            vlo = std::min(vlo, p.y);
+            vhi = std::max(vhi, p.y);
+        }
+        // Samples stay inside the region, so a frame never shows its neighbours in the sheet.
+        uMin = std::clamp(int(std::lround(lo)), 0, texW - 1);
+        uMax = std::clamp(int(std::lround(hi)) - 1, uMin, texW - 1);
+        vMin = std::clamp(int(std::lround(vlo)), 0, texH - 1);
+        vMax = std::clamp(int(std::lround(vhi)) - 1, vMin, texH - 1);
+    }
+    const bool tinted = m.r != 255 || m.g != 255 || m.b != 255 || m.a != 255;
+    const uint32_t fr = m.r, fg = m.g, fb = m.b, fa = m.a;
+    // The fill colour, premultiplied.
+    const uint32_t cr = mul255(fr, fa), cg = mul255(fg, fa), cb = mul255(fb, fa);
+    const bool additive = blend == BlendMode::Additive;
+    const float eps = 1e-4f;
+    for (int y = y0; y < y1; ++y) {
+        const float py = y + 0.5f;
+        // The x range of this row where 0 <= s < 1 and 0 <= t < 1.
+        float xa = float(cx0), xb = float(cx1);
+        auto limit = [&](float base, float dx) {
+            if (std::fabs(dx) < 1e-9f) {
+                if (base < -eps || base >= 1.f - eps) xb = xa - 1;
+                return;
+            }
+            float a = (0.f - base) / dx - 0.5f, b = (1.f - base) / dx - 0.5f;
+            if (a > b) std::swap(a, b);
+            xa = std::max(xa, a);
+            xb = std::min(xb, b);
+        };
+        limit(s00 + sdy * py, sdx);
+        limit(t00 + tdy * py, tdx);
+        const int ix0 = std::max(cx0, int(std::ceil(xa - eps))), ix1 = std::min(cx1, int(std::ceil(xb - eps)));
+        if (ix0 >= ix1) continue;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch);
+        if (!tex) {
+            if (!additive && fa == 255) {
+                std::fill(row + ix0, row + ix1, 0xFF000000u | (fr << 16) | (fg << 8) | fb);
+            } else {
+                for (int x = ix0; x < ix1; ++x) row[x] = additive ? add(row[x], cr, cg, cb) : over(row[x], cr, cg, cb, fa);
+            }
+            continue;
+        }
+        const float s = s00 + sdx * (ix0 + 0.5f) + sdy * py, t = t00 + tdx * (ix0 + 0.5f) + tdy * py;
+        // Texel steps in 16.16 fixed point.
+        const float u = uv[0].x + s * ua + t * ub, v = uv[0].y + s * va + t * vb;
+        const float du = sdx * ua + tdx * ub, dv = sdx * va + tdx * vb;
+        int32_t fu = int32_t(u * 65536.f), fv = int32_t(v * 65536.f);
+        const int32_t fdu = int32_t(du * 65536.f), fdv = int32_t(dv * 65536.f);
+        if (fdv == 0 && !tinted && !additive) {
+            // Upright and untinted: one texel row, the common case.
+            const uint32_t* src = tex + size_t(std::clamp(fv >> 16, vMin, vMax)) * texW;
+            for (int x = ix0; x < ix1; ++x, fu += fdu) {
+                const uint32_t c = src[std::clamp(fu >> 16, uMin, uMax)];
+                const uint32_t a = c >> 24;
+                if (a == 255) {
+                    row[x] = c;
+                } else if (a != 0) {
+                    row[x] = over(row[x], (c >> 16) & 255, (c >> 8) & 255, c & 255, a);
+                }
+            }
+            continue;
+        }
+        for (int x = ix0; x < ix1; ++x, fu += fdu, fv += fdv) {
+            const uint32_t c = tex[size_t(std::clamp(fv >> 16, vMin, vMax)) * texW + std::clamp(fu >> 16, uMin, uMax)];
+            uint32_t a = c >> 24;
+            if (a == 0) continue;
+            uint32_t r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
+            if (tinted) {
+                // Premultiplied channels scale by tint and opacity together.
+                r = mul255(mul255(r, fr), fa);
+                g = mul255(mul255(g, fg), fa);
+                b = mul255(mul255(b, fb), fa);
+                a = mul255(a, fa);
+            }
+            row[x] = additive ? add(row[x], r, g, b) : over(row[x], r, g, b, a);
+        }
+    }
 }
 
 SDL_Texture* Canvas::upload(const std::shared_ptr<const Texture>& texture) {
@@ -60,57 +219,22 @@ SDL_Texture* Canvas::upload(const std::shared_ptr<const Texture>& texture) {
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, img.getData(), img.getWidth() * 4);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     uploads_[texture->getId()] = Upload{t, texture};
     return t;
 }
 
-void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Quad& q, const Quad& uv,
-                         Color4B m, BlendMode blend) {
-    if (!renderer_ || !texture || m.a == 0) return;
-    SDL_Texture* t = upload(texture);
-    if (!t) return;
-    SDL_SetTextureBlendMode(t, toSdl(blend));
-    const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
+void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Quad& q, const Quad& uv, Color4B m,
+                         BlendMode blend) {
+    if (!texture || m.a == 0) return;
     ++drawCalls_;
-    // Upright quads over upright texture regions take the blitter, which is much faster than the
-    // triangle rasteriser and filters when scaling.
-    if (isUpright(q) && isUpright(uv)) {
-        float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
-        float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
-        bool flipX = (uv[1].x < uv[0].x) != (q[1].x < q[0].x);
-        bool flipY = (uv[3].y < uv[0].y) != (q[3].y < q[0].y);
-        float x0 = std::min(q[0].x, q[1].x), x1 = std::max(q[0].x, q[1].x);
-        float y0 = std::min(q[0].y, q[3].y), y1 = std::max(q[0].y, q[3].y);
-        if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return;
-        SDL_Rect src{int(std::lround(u0)), int(std::lround(v0)), int(std::lround(u1 - u0)), int(std::lround(v1 - v0))};
-        if (src.w <= 0 || src.h <= 0) return;
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-        SDL_SetTextureColorMod(t, m.r, m.g, m.b);
-        SDL_SetTextureAlphaMod(t, m.a);
-        int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        if (flip) {
-            SDL_RenderCopyExF(renderer_, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        } else {
-            SDL_RenderCopyF(renderer_, t, &src, &dst);
-        }
-        return;
-    }
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_Color c{m.r, m.g, m.b, m.a};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{q[i].x, q[i].y}, c, {uv[i].x / tw, uv[i].y / th}};
-    if (isUpright(uv)) {
-        static const int idx[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, t, v, 4, idx, 6);
-        return;
-    }
-    // A quarter-turned texture region on an upright quad: SDL's software path would take the pair
-    // of triangles for a plain rectangle copy and lose the turn, so each triangle goes on its own.
-    static const int first[3] = {0, 1, 2}, second[3] = {0, 2, 3};
-    SDL_RenderGeometry(renderer_, t, v, 4, first, 3);
-    SDL_RenderGeometry(renderer_, t, v, 4, second, 3);
+    const auto& px = premultiplied(texture);
+    rasterQuad(px.data(), texture->getPixelsWide(), texture->getPixelsHigh(), q, uv, m, blend);
+}
+
+void Canvas::fillQuad(const Quad& q, Color4B c, BlendMode blend) {
+    if (c.a == 0) return;
+    ++drawCalls_;
+    rasterQuad(nullptr, 0, 0, q, q, c, blend);
 }
 
 void Canvas::drawTriangles(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& points,
@@ -126,44 +250,35 @@ void Canvas::drawTriangles(const std::shared_ptr<const Texture>& texture, const 
     SDL_Color c{m.r, m.g, m.b, m.a};
     std::vector<SDL_Vertex> v(points.size() - points.size() % 3);
     for (size_t i = 0; i < v.size(); ++i) v[i] = SDL_Vertex{{points[i].x, points[i].y}, c, {uvs[i].x / tw, uvs[i].y / th}};
-    SDL_RenderGeometry(renderer_, t, v.data(), int(v.size()), nullptr, 0);
-}
-
-void Canvas::fillQuad(const Quad& q, Color4B c, BlendMode blend) {
-    if (!renderer_ || c.a == 0) return;
-    ++drawCalls_;
-    if (isUpright(q)) {
-        float x0 = std::min(q[0].x, q[1].x), x1 = std::max(q[0].x, q[1].x);
-        float y0 = std::min(q[0].y, q[3].y), y1 = std::max(q[0].y, q[3].y);
-        SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRectF(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        return;
-    }
-    SDL_Color col{c.r, c.g, c.b, c.a};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{q[i].x, q[i].y}, col, {0, 0}};
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    // Untextured geometry blends with the draw blend mode.
-    SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // One call per triangle: SDL's software path would read a pair that forms a rectangle as a
+    // plain copy and lose a quarter-turned texture mapping.
+    for (size_t i = 0; i + 2 < v.size(); i += 3) SDL_RenderGeometry(renderer_, t, &v[i], 3, nullptr, 0);
+    sdlPending_ = true;
 }
 
 void Canvas::setClip(const std::optional<SDL_Rect>& clip) {
+    SDL_Rect full{0, 0, width_, height_};
+    if (!clip) {
+        clip_ = full;
+    } else {
+        SDL_Rect r = *clip;
+        if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &full, &clip_)) clip_ = SDL_Rect{0, 0, 0, 0};
+    }
     if (!renderer_) return;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+    } else if (clip_.w > 0 && clip_.h > 0) {
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    } else {
+        SDL_Rect none{-10, -10, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &none);
     }
-    SDL_Rect r = *clip;
-    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-10, -10, 1, 1};  // nothing visible
-    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void Canvas::collectGarbage() {
+    for (auto it = pixels_.begin(); it != pixels_.end();) {
+        it = it->second.source.expired() ? pixels_.erase(it) : std::next(it);
+    }
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.texture);
@@ -177,14 +292,10 @@ void Canvas::collectGarbage() {
 Image Canvas::snapshot() const {
     Image img;
     if (!surface_) return img;
-    if (renderer_) SDL_RenderFlush(renderer_);
+    flushSdl();
     img.initWithColor(width_, height_, Color4B::transparent());
-    SDL_LockSurface(surface_);
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(img.getData() + size_t(y) * width_ * 4,
-                    static_cast<const uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch, size_t(width_) * 4);
-    }
-    SDL_UnlockSurface(surface_);
+    SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
+                      SDL_PIXELFORMAT_RGBA32, img.getData(), width_ * 4);
     return img;
 }
 

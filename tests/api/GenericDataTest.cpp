@@ -2,6 +2,8 @@
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
+#include "core/Base64.h"
+#include "engine/platform/Image.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "support/FrameDriver.h"
@@ -347,6 +349,18 @@ TEST(GenericDataHelpers, KeyTableWalksSkipOrEmptyMistypedMembers) {
     EXPECT_EQ(name, "");
     EXPECT_EQ(note, "");
     EXPECT_EQ(absent, "");
+}
+
+TEST(GenericDataHelpers, Base64PicturesDecodeOrGiveNull) {
+    engine::Image image;
+    image.initWithColor(3, 2, engine::Color4B(1, 2, 3, 4));
+    auto png = image.encodePNG();
+    auto decoded = GenericData::getImageFromBase64(base64_encode(png.data(), static_cast<uint32_t>(png.size())));
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->getWidth(), 3);
+    EXPECT_EQ(decoded->getPixel(1, 1), engine::Color4B(1, 2, 3, 4));
+    EXPECT_EQ(GenericData::getImageFromBase64("bm90IGEgcGljdHVyZQ=="), nullptr);
+    EXPECT_EQ(GenericData::getImageFromBase64(""), nullptr);
 }
 
 TEST(GenericDataHelpers, LeadingIntReadsLikeTheStandardConversion) {

@@ -4,6 +4,7 @@
 
 #include "core/GameDictionary.h"
 #include "core/JsonFileReader.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -108,6 +109,9 @@ TEST(GameDictionary, NoMembersWithoutAGoodItemsArray) {
 TEST(AssetFiles, ShippedFilesHaveTheirShape) {
     testkit::TestEnvironment env;
     env.files()->addSearchPath(COINWICK_SOURCE_DIR "/assets/");
+    env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/");
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("CW_SpendChoiceSS.plist"));
 
     V deposits = JsonFileReader::strVecFromFileAndKey("ListPickerOptions.json", "deposit_options");
     V withdrawals = JsonFileReader::strVecFromFileAndKey("ListPickerOptions.json", "withdraw_options");
@@ -126,7 +130,7 @@ TEST(AssetFiles, ShippedFilesHaveTheirShape) {
         EXPECT_TRUE(itemNames.insert(m->getMemberName()).second) << m->getMemberName();
         const std::string& display = item["DisplayName"].CastTo<json::String>();
         EXPECT_FALSE(display.empty());
-        EXPECT_FALSE(item["Icon"].CastTo<json::String>().Value().empty());
+        EXPECT_TRUE(frames.hasSpriteFrame(item["Icon"].CastTo<json::String>())) << display;
         int type = int(item["Type"].CastTo<json::Number>().Value());
         types.insert(type);
         savingsAmongSpent |= type == 0 && display == "Savings";

@@ -1,9 +1,38 @@
 #include <gtest/gtest.h>
 
+#include "core/LabelTools.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "support/FrameDriver.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct ArtFixture : ::testing::Test {
+    testkit::TestEnvironment env;
+    testkit::FrameDriver driver;
+    void SetUp() override {
+        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        driver.director().setWinSize({1080, 2340});
+    }
+};
+
+const engine::Color3B kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+
+std::vector<engine::Color3B> letterColours(engine::Label& label) {
+    std::vector<engine::Color3B> out;
+    for (int i = 0; i < label.getStringLength(); ++i) {
+        engine::Sprite* letter = label.getLetter(i);
+        out.push_back(letter ? letter->getColor() : engine::Color3B(0, 0, 0));  // black marks a blank
+    }
+    return out;
+}
+
+}  // namespace
 
 TEST(UITools, WindowMetrics) {
     testkit::FrameDriver driver;
@@ -42,4 +71,92 @@ TEST(NodeTools, VisibleOnlyWhenEveryAncestorIs) {
     EXPECT_FALSE(NodeTools::isVisible(leaf.get()));
     EXPECT_TRUE(NodeTools::isVisible(mid.get()));
     EXPECT_FALSE(NodeTools::isVisible(nullptr));
+}
+
+TEST_F(ArtFixture, BadgesSitOnTheirNode) {
+    auto parent = engine::Node::create();
+    auto node = engine::Node::create();
+    node->setContentSize({100, 50});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(200, 300);
+    parent->addChild(node, 5);
+
+    UITools::turnGreenCheckOn(node.get(), 20, parent.get());
+    auto* check = parent->getChildByName(UITools::checkTag);
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->getPosition().fuzzyEquals({200 + 50 - 10, 300 + 25 - 10}, 1e-3f));
+    EXPECT_NEAR(check->getBoundingBox().size.width, 20.f, 1e-3f);
+    EXPECT_EQ(check->getLocalZOrder(), 6);
+
+    UITools::turnAlertOn(node.get(), 20, parent.get());
+    auto* alert = parent->getChildByName(UITools::alertTag);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->getPosition().fuzzyEquals({200 + 9.6f - 25, 300 + 12.5f - 9.6f}, 1e-3f));
+
+    // On the node itself nothing is added for the node's position.
+    UITools::turnBoxHighlightOn(node.get(), engine::Color4B(27, 187, 194, 255), {100, 50}, node.get());
+    auto* box = node->getChildByName(UITools::boxhighlightTag);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), engine::Size(105, 55));
+    EXPECT_TRUE(box->getPosition().fuzzyEquals({-52.5f, -27.5f}, 1e-3f));
+    EXPECT_EQ(box->getLocalZOrder(), 4);
+    EXPECT_EQ(box->getColor(), engine::Color3B(27, 187, 194));
+
+    auto corner = engine::Node::create();  // anchor (0, 0): the frame starts half the growth below
+    UITools::turnBoxHighlightOn(corner.get(), engine::Color4B::white(), {40, 40}, corner.get());
+    EXPECT_TRUE(corner->getChildByName(UITools::boxhighlightTag)->getPosition().fuzzyEquals({-1, -1}, 1e-3f));
+
+    UITools::turnGreenCheckOff(parent.get());
+    UITools::turnAlertOff(parent.get());
+    UITools::turnBoxHighlightOff(node.get());
+    UITools::turnBoxHighlightOff(node.get());  // none left: nothing happens
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(node->getChildrenCount(), 0u);
+}
+
+TEST_F(ArtFixture, HorizontalLine) {
+    auto line = UITools::getHorizontalLine(0);
+    EXPECT_EQ(line->getContentSize(), engine::Size(1080, 1.25f));
+    EXPECT_EQ(line->getColor(), engine::Color3B(88, 89, 91));
+    EXPECT_EQ(line->getOpacity(), 255);
+    EXPECT_EQ(UITools::getHorizontalLine(300)->getContentSize().width, 300.f);
+}
+
+TEST_F(ArtFixture, ColouringLetters) {
+    auto label = engine::Label::createWithTTF("ab cd", "fonts/Roboto-Regular.ttf", 30);
+    ASSERT_EQ(label->getStringLength(), 5);
+    ASSERT_EQ(label->getLetter(2), nullptr);
+
+    LabelTools::labelColorCharacters(label.get(), 1, 3, kRed);
+    using C = std::vector<engine::Color3B>;
+    const engine::Color3B blank{0, 0, 0};
+    EXPECT_EQ(letterColours(*label), (C{kWhite, kRed, blank, kRed, kWhite}));
+    LabelTools::labelColorCharacters(label.get(), 3, 100, kGreen);  // stops at the last letter
+    LabelTools::labelColorCharacters(label.get(), 5, 1, kBlue);     // past the end: nothing
+    LabelTools::labelColorCharacters(label.get(), 0, 0, kBlue);     // no count: nothing
+    LabelTools::labelColorCharacters(label.get(), -2, 3, kBlue);    // only the part inside the label
+    EXPECT_EQ(letterColours(*label), (C{kBlue, kRed, blank, kGreen, kGreen}));
+
+    LabelTools::labelColorMulti(label.get(), {1, 9, 4}, {1, 1, 1}, {kGreen, kRed, kRed});
+    EXPECT_EQ(letterColours(*label), (C{kBlue, kGreen, blank, kGreen, kGreen}));  // stopped at the run at 9
+    LabelTools::labelColorMulti(label.get(), {0, 4}, {1, 1}, {kWhite});  // one colour: one run
+    EXPECT_EQ(letterColours(*label), (C{kWhite, kGreen, blank, kGreen, kGreen}));
+}
+
+TEST_F(ArtFixture, ResizingLettersKeepsThemSideBySide) {
+    auto label = engine::Label::createWithTTF("ab cd", "fonts/Roboto-Regular.ttf", 30);
+    float y1 = label->getLetter(1)->getPositionY();
+    LabelTools::labelResizeCharacters(label.get(), 1, 1, 60);
+    engine::Sprite* b = label->getLetter(1);
+    EXPECT_NEAR(b->getBoundingBox().size.height, 60.f, 0.01f);
+    EXPECT_EQ(b->getPositionY(), y1);
+    float w0 = label->getLetter(0)->getBoundingBox().size.width;
+    auto right = [](engine::Sprite* s) { return s->getPositionX() + s->getBoundingBox().size.width / 2; };
+    auto left = [](engine::Sprite* s) { return s->getPositionX() - s->getBoundingBox().size.width / 2; };
+    EXPECT_NEAR(left(b), right(label->getLetter(0)), 0.01f);
+    // The blank between the words counts as 0.65 of the first letter's width.
+    EXPECT_NEAR(left(label->getLetter(3)) - right(b), 0.65f * w0, 0.01f);
+    EXPECT_NEAR(left(label->getLetter(4)), right(label->getLetter(3)), 0.01f);
+    LabelTools::labelResizeCharacters(label.get(), 7, 1, 10);  // past the end: nothing
+    EXPECT_NEAR(b->getBoundingBox().size.height, 60.f, 0.01f);
 }

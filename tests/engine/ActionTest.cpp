@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -258,4 +262,38 @@ TEST_F(ActionTest, ClonesRunIndependently) {
     EXPECT_EQ(node->getPosition(), Vec2(10, 0));
     EXPECT_NEAR(other->getPositionX(), 5.f, 1e-3);
     EXPECT_EQ(log, std::vector<std::string>{"done"});
+}
+
+TEST_F(ActionTest, FrameAnimationShowsEachFrameForItsDelay) {
+    Image image;
+    ASSERT_TRUE(image.initWithColor(40, 10, Color4B::white()));
+    auto texture = Texture::create(image);
+    std::vector<SpriteFramePtr> frames;
+    for (int i = 0; i < 4; ++i) frames.push_back(SpriteFrame::create(texture, Rect(float(i) * 10, 0, 10, 10)));
+    auto sprite = Sprite::createWithSpriteFrame(frames[3]);
+    scene->addChild(sprite);
+
+    // The order 0, 1, 0, 2 at 0.15 s a frame, twice.
+    auto animation = Animation::createWithSpriteFrames({frames[0], frames[1], frames[0], frames[2]}, 0.15f, 2);
+    auto animate = Animate::create(animation);
+    EXPECT_FLOAT_EQ(animate->getDuration(), 1.2f);
+    sprite->runAction(animate);
+    std::vector<int> shown;
+    for (int f = 0; f < 72; ++f) {
+        driver.frame();
+        for (int i = 0; i < 4; ++i)
+            if (sprite->isFrameDisplayed(frames[i]) && (shown.empty() || shown.back() != i)) shown.push_back(i);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 2, 0, 1, 0, 2}));
+    EXPECT_TRUE(sprite->isFrameDisplayed(frames[2]));
+    EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+
+    // Restoring the original frame when stopped early.
+    animation->setRestoreOriginalFrame(true);
+    sprite->setSpriteFrame(frames[3]);
+    sprite->runAction(RepeatForever::create(Animate::create(animation)));
+    driver.seconds(0.2);
+    EXPECT_TRUE(sprite->isFrameDisplayed(frames[1]));
+    sprite->stopAllActions();
+    EXPECT_TRUE(sprite->isFrameDisplayed(frames[3]));
 }

@@ -1,0 +1,54 @@
+#include "host/desktop/DesktopInput.h"
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+}  // namespace
+
+engine::Vec2 DesktopInput::toScene(int x, int y, int ww, int wh) const {
+    float sx = ww > 0 ? design_.width / float(ww) : 1.f;
+    float sy = wh > 0 ? design_.height / float(wh) : 1.f;
+    return {float(x) * sx, design_.height - float(y) * sy};
+}
+
+void DesktopInput::handle(const SDL_Event& e, int ww, int wh) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button != SDL_BUTTON_LEFT || pressed_) return;
+            pressed_ = true;
+            last_ = toScene(e.button.x, e.button.y, ww, wh);
+            dispatcher().handleTouchesBegan({{0, last_}});
+            break;
+        case SDL_MOUSEMOTION:
+            if (!pressed_) return;
+            last_ = toScene(e.motion.x, e.motion.y, ww, wh);
+            dispatcher().handleTouchesMoved({{0, last_}});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || !pressed_) return;
+            pressed_ = false;
+            last_ = toScene(e.button.x, e.button.y, ww, wh);
+            dispatcher().handleTouchesEnded({{0, last_}});
+            break;
+        case SDL_WINDOWEVENT:
+            // A press that leaves with the pointer (focus lost) must not stay down for ever.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed_) {
+                pressed_ = false;
+                dispatcher().handleTouchesCancelled({{0, last_}});
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.repeat) return;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
+                dispatcher().handleKey(engine::KeyCode::BACK, e.type == SDL_KEYDOWN);
+            }
+            break;
+        default:
+            break;
+    }
+}

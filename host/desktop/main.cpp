@@ -1,0 +1,131 @@
+// The desktop host: an SDL2 window titled "Coinwick" showing the app's frames at 60 a second.
+// The mouse is touch 0 (press, drag, release); Escape and Backspace are the back key; minimising
+// the window pauses the app and restoring it resumes it; closing the window ends the app.
+//   coinwick_desktop [--size WxH] [--frames N] [--demo]
+// The window size can also come from COINWICK_WINDOW_SIZE ("WxH"); --frames ends after N frames.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/render/DemoScene.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "host/desktop/DesktopInput.h"
+
+namespace {
+
+struct Options {
+    int width = 540, height = 960;
+    long frames = -1;
+    bool demo = false;
+};
+
+bool parseSize(const char* text, int& w, int& h) {
+    int pw = 0, ph = 0;
+    if (!text || std::sscanf(text, "%dx%d", &pw, &ph) != 2 || pw < 64 || ph < 64 || pw > 8192 || ph > 8192) return false;
+    w = pw;
+    h = ph;
+    return true;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    if (const char* env = std::getenv("COINWICK_WINDOW_SIZE"); env && *env && !parseSize(env, o.width, o.height)) {
+        std::fprintf(stderr, "coinwick_desktop: COINWICK_WINDOW_SIZE must look like 540x960\n");
+    }
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--size" && i + 1 < argc) {
+            if (!parseSize(argv[++i], o.width, o.height)) return false;
+        } else if (a == "--frames" && i + 1 < argc) {
+            o.frames = std::strtol(argv[++i], nullptr, 10);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fprintf(stderr, "usage: coinwick_desktop [--size WxH] [--frames N] [--demo]\n");
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "coinwick_desktop: no display (%s); use coinwick_headless instead\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("Coinwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        std::fprintf(stderr, "coinwick_desktop: cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+
+    auto* director = engine::Director::getInstance();
+    const engine::Size design(float(o.width), float(o.height));
+    director->setWinSize(design);
+    director->setAnimationInterval(1.0 / 60.0);
+    engine::Renderer renderer(o.width, o.height);
+    renderer.attachTo(*director);
+    // The app's start-up replaces this scene once the shell runs here.
+    director->runWithScene(o.demo ? engine::DemoScene::create(design) : engine::Scene::create("Coinwick"));
+
+    DesktopInput input(design);
+    SDL_Surface* frame = renderer.getCanvas().getSurface();
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    const double interval = director->getAnimationInterval();
+    long drawn = 0;
+    bool running = true;
+    while (running) {
+        const double start = engine::Clock::monotonicSeconds();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) {
+                running = false;
+            } else if (e.type == SDL_WINDOWEVENT) {
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    director->stopAnimation();
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    if (!director->isAnimating()) director->startAnimation();
+                } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    running = false;
+                }
+                input.handle(e, 0, 0);
+            } else {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window, &ww, &wh);
+                input.handle(e, ww, wh);
+            }
+        }
+        if (!running) break;
+        director->mainLoop();
+        if (director->isAnimating()) {
+            if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
+                SDL_BlitScaled(frame, nullptr, screen, nullptr);
+                SDL_UpdateWindowSurface(window);
+            }
+            ++drawn;
+        }
+        if (o.frames >= 0 && drawn >= o.frames) break;
+        const double left = interval - (engine::Clock::monotonicSeconds() - start);
+        SDL_Delay(left > 0 ? Uint32(left * 1000.0) : (director->isAnimating() ? 0 : 50));
+    }
+
+    renderer.detach();
+    director->reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
