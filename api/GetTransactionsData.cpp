@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "api/SecretRedactor.h"
 #include "engine/base/Log.h"
 #include "shell/ShellState.h"
 
@@ -19,6 +20,8 @@ std::string GetTransactionsData::toLoadString() {
     } else if (!transactionids.empty()) {
         addKey(body, "transactionids", transactionids);
     }
+    // Built before the first send of the process can have installed the redactor, so make sure of it.
+    SecretRedactor::install();
     engine::log("%s", body.c_str());
     return body;
 }
