@@ -84,13 +84,13 @@ TEST_F(FamilyLessons, QuestionOneOrAll) {
 }
 
 TEST_F(FamilyLessons, PlayerLessonsFailQuietly) {
-    service_.on("login", R"({"status": "success", "userid": "5", "token": "tok-2"})");
+    service.on("login", R"({"status": "success", "userid": "5", "token": "tok-2"})");
     GetPlayerLessonData progress("8");
-    service_.on("getplayerlessons", R"({"status": "error", "message": "Unauthorized access attempt."})");
+    service.on("getplayerlessons", R"({"status": "error", "message": "Unauthorized access attempt."})");
     EXPECT_FALSE(run(progress, true).ok);
     EXPECT_EQ(progress.lastErrorMessage(), "");
-    EXPECT_EQ(service_.count("login"), 0u);
-    EXPECT_EQ(service_.count("getplayerlessons"), 1u);
+    EXPECT_EQ(service.count("login"), 0u);
+    EXPECT_EQ(service.count("getplayerlessons"), 1u);
 
     GetPlayerLessonData notJson("8");
     EXPECT_FALSE(exchange(notJson, true, "oops").ok);
@@ -99,13 +99,13 @@ TEST_F(FamilyLessons, PlayerLessonsFailQuietly) {
 }
 
 TEST_F(FamilyLessons, LessonsSignInAgainOnUnauthorized) {
-    service_.on("login", R"({"status": "success", "userid": "5", "token": "tok-2"})");
-    service_.onSequence("getlessons", {R"({"status": "error", "message": "Unauthorized access attempt."})",
+    service.on("login", R"({"status": "success", "userid": "5", "token": "tok-2"})");
+    service.onSequence("getlessons", {R"({"status": "error", "message": "Unauthorized access attempt."})",
                                        R"({"status": "success", "lessons": []})"});
     GetLessonsData lessons;
     EXPECT_TRUE(run(lessons, true).ok);
-    EXPECT_EQ(service_.count("getlessons"), 2u);
-    EXPECT_EQ(service_.last("getlessons").field("token"), "tok-2");
+    EXPECT_EQ(service.count("getlessons"), 2u);
+    EXPECT_EQ(service.last("getlessons").field("token"), "tok-2");
 }
 
 }  // namespace

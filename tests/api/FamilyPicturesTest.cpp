@@ -117,8 +117,8 @@ TEST_F(FamilyPictures, AFailedPictureLeavesTheEarlierFile) {
 }
 
 TEST_F(FamilyPictures, AchievementBadgeIsDownloadedEvenForANumericId) {
-    service_.serveFile("/pics/badge.png", pngBytes({9, 9, 9, 255}));
-    const std::string url = service_.baseUrl() + "/pics/badge.png";
+    service.serveFile("/pics/badge.png", pngBytes({9, 9, 9, 255}));
+    const std::string url = service.baseUrl() + "/pics/badge.png";
     PlayerAchievementData numeric(jsonObject(R"({"id": 7, "name": "Saver", "reward": 50,
         "image": ")" + url + "\"}"));
     EXPECT_EQ(numeric.id, "");
@@ -138,8 +138,8 @@ TEST_F(FamilyPictures, AchievementBadgeIsDownloadedEvenForANumericId) {
 }
 
 TEST_F(FamilyPictures, ClosetItemPicturesComeFromTheLoginsTable) {
-    service_.serveFile("/pics/hat.png", pngBytes({5, 5, 5, 255}));
-    const auto hat = WebTextureNode::create(service_.baseUrl() + "/pics/hat.png", "closet-3");
+    service.serveFile("/pics/hat.png", pngBytes({5, 5, 5, 255}));
+    const auto hat = WebTextureNode::create(service.baseUrl() + "/pics/hat.png", "closet-3");
     ASSERT_TRUE(hat);
     auto login = makeLogin();
     login->closetPictures[3] = hat;

@@ -1,5 +1,5 @@
 #pragma once
-// A loopback family service, a signed-in parent and the parent section, for the family request tests.
+// The loopback family service, a signed-in parent and the parent section, for the family request tests.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,11 +8,8 @@
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
-#include "engine/platform/HttpClient.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/ShellState.h"
-#include "support/TestEnvironment.h"
-#include "support/TestService.h"
+#include "support/ServiceTest.h"
 
 namespace family_test {
 
@@ -35,36 +32,25 @@ RequestFactory make(Args... args) {
 
 struct Exchange {
     bool ok = false;
-    std::string body;    // the body the service received
-    std::string action;  // its action
+    std::string body;  // the body the service received
 };
 
-class FamilyServiceTest : public ::testing::Test {
+class FamilyServiceTest : public testkit::ServiceTest {
   protected:
     void SetUp() override {
-        ShellState::resetForTests();
-        GlobalConfigs::restoreDefaults();
-        // Picture downloads use the client's trust setting, which the first request normally sets.
-        engine::HttpClient::shared()->setSslVerification(
-            env_.writeAsset("cacert.der", testkit::TestService::caDer()));
-        GlobalConfigs::API_URL = service_.url();
         ShellState::setIsChildSection(false);
         ShellState::setIsParentSection(true);
         signIn();
     }
 
-    void TearDown() override {
-        ShellState::resetForTests();
-        GlobalConfigs::restoreDefaults();
-    }
-
+    // A login record, filled before it is published.
     static std::shared_ptr<LoginData> makeLogin(const std::string& ownerName = "Ostrander FCU") {
         auto login = std::make_shared<LoginData>("parent@example.com", std::string(32, 'a'), "Droid", kToken);
         login->userid = kUserId;
         login->ownername = ownerName;
         return login;
     }
-    void signIn(const std::string& ownerName = "Ostrander FCU") {
+    static void signIn(const std::string& ownerName = "Ostrander FCU") {
         ShellState::setCurrentLogin(makeLogin(ownerName));
     }
 
@@ -72,21 +58,16 @@ class FamilyServiceTest : public ::testing::Test {
 
     // Every action is answered with `answer`; runs the record and reports what the service received.
     Exchange exchange(GenericData& request, bool load, const std::string& answer) {
-        service_.setFallback(testkit::Reply::text(answer));
+        service.setFallback(testkit::Reply::text(answer));
         return run(request, load);
     }
     Exchange run(GenericData& request, bool load) {
-        service_.clearRequests();
+        service.clearRequests();
         Exchange result;
         result.ok = load ? request.load() : request.save();
-        const testkit::RecordedRequest sent = service_.last();
-        result.body = sent.body;
-        result.action = sent.action;
+        result.body = service.last().body;
         return result;
     }
-
-    testkit::TestEnvironment env_;
-    testkit::TestService service_;
 };
 
 }  // namespace family_test
