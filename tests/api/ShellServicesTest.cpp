@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "api/LoginData.h"
 #include "api/SecretRedactor.h"
@@ -8,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"
 #include "support/TempFolder.h"
@@ -105,6 +108,52 @@ TEST_F(ShellServicesTest, BrandColoursComeFromTheLoginOrTheDefaults) {
     });
     EXPECT_EQ(dm->getSkyColor(), engine::Color3B(44, 20, 0));
     EXPECT_EQ(dm->getPrimColor(), engine::Color3B(165, 30, 36));
+}
+
+TEST_F(ShellServicesTest, WorkerCallsChangeTheSceneOnlyOnTheEngineThread) {
+    testkit::FrameDriver driver;
+    auto first = driver.runEmptyScene("first");
+    SceneManager::noteSceneRunning(true);
+    first->addChild(engine::Node::create(), 7822, "connectionLostNode");
+    auto dm = DataManager::getInstance();
+    DataManager::moveIntoScene(first);
+    std::shared_ptr<engine::Scene> signIn = engine::Scene::create("Unlock");
+    SceneManager::setScreenBuilder("Unlock", [signIn] { return signIn; });
+
+    std::thread worker([] {
+        SceneManager::hideConnectionLost();
+        SceneManager::runUnlock();
+    });
+    worker.join();
+    // Nothing has changed yet: the worker only posted the work.
+    EXPECT_NE(first->getChildByName("connectionLostNode"), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), first);
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Unlock");
+
+    driver.frame();
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), signIn);
+    EXPECT_EQ(dm->getParent(), signIn.get());
+    EXPECT_EQ(dm->getLocalZOrder(), DataManager::kZOrder);
+    EXPECT_TRUE(dm->isScheduled("DM_checkState"));
+}
+
+TEST_F(ShellServicesTest, ManyRenewalsWhileTheEngineThreadReadsTheLogin) {
+    signInAs("42", "t0");
+    service.on("login", R"({"status":"success","userid":"42","token":"t1","email":"ann@example.com","appname":"P"})");
+    SceneManager::noteSceneRunning(true);
+    std::thread worker([] {
+        for (int i = 0; i < 20; ++i) SceneManager::refreshCurrentLogin();
+    });
+    size_t reads = 0;
+    while (reads < 2000) {
+        auto login = SceneManager::getCurrentLogin();
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->userid, "42");
+        reads += SceneManager::getAppName().size() > 0;
+    }
+    worker.join();
+    EXPECT_EQ(service.count("login"), 20u);
+    EXPECT_EQ(SceneManager::getCurrentLogin()->token, "t1");
 }
 
 TEST(DataManagerText, ParseIntoVecOnCommasKeepsEmptyInnerPieces) {
