@@ -6,6 +6,7 @@
 #include "core/FormEncode.h"
 #include "core/MD5.h"
 #include "core/ServiceCertificate.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpClient.h"
@@ -28,7 +29,18 @@ engine::TexturePtr textureFromBytes(const std::vector<char>& bytes) {
 }  // namespace
 
 std::shared_ptr<WebTextureNode> WebTextureNode::create(const std::string& url, const std::string& id) {
-    return engine::createNode<WebTextureNode>(url, id);
+    // Pictures of the sign-in answer are made on the worker, and the records holding them may be dropped
+    // there too; a node's destructor talks to the engine's scheduler, so it always runs on the engine
+    // thread.
+    std::shared_ptr<WebTextureNode> node(new WebTextureNode, [](WebTextureNode* n) {
+        if (engine::isEngineThread()) {
+            delete n;
+        } else {
+            engine::runOnEngineThread([n] { delete n; });
+        }
+    });
+    if (!node->init(url, id)) return nullptr;
+    return node;
 }
 
 std::string WebTextureNode::getSubString(const std::string& url) {

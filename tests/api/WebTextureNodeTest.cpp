@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "core/MD5.h"
 #include "core/WebTextureNode.h"
+#include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TextureCache.h"
 #include "shell/GlobalConfigs.h"
+#include "support/FrameDriver.h"
 #include "support/ServiceTest.h"
 
 namespace {
@@ -22,6 +27,7 @@ std::string pngBytes(int w, int h) {
 
 class WebTextureNodeTest : public testkit::ServiceTest {
 protected:
+    static size_t drainEngineThreadQueueCount() { return engine::drainEngineThreadQueue(); }
     std::string url(const std::string& path) { return service.baseUrl() + path; }
     size_t downloads() {
         size_t n = 0;
@@ -141,6 +147,34 @@ TEST_F(WebTextureNodeTest, PictureIdsCannotOverwriteOtherSettings) {
     ASSERT_NE(WebTextureNode::create(url("/p.png"), "_cw_login_"), nullptr);
     EXPECT_EQ(engine::Settings::shared()->getString("_cw_login_"), "saved");
     EXPECT_EQ(storedUrl("_cw_login_"), url("/p.png"));
+}
+
+TEST_F(WebTextureNodeTest, NodesMadeAndDroppedOnAWorkerAreFreedOnTheEngineThread) {
+    testkit::FrameDriver driver;
+    auto scene = driver.runEmptyScene();
+    int ticks = 0;
+    scene->schedule([&ticks](float) { ++ticks; }, 0, "busy");
+    service.serveFile("/w.png", pngBytes(2, 2));
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i < 10; ++i) {
+            auto node = WebTextureNode::create(url("/w.png"), "W" + std::to_string(i));
+            if (!node || node->getFileName().empty()) ADD_FAILURE() << "no picture";
+        }
+        done = true;
+    });
+    // The engine thread keeps changing its schedules meanwhile, as screens do.
+    for (int n = 0; !done; ++n) {
+        auto node = engine::Node::create();
+        scene->addChild(node);
+        node->schedule([](float) {}, 0, "k" + std::to_string(n));
+        driver.frame();
+        node->removeFromParent();
+    }
+    worker.join();
+    driver.frame();
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(drainEngineThreadQueueCount(), 0u);
 }
 
 TEST(WebTextureNodeNames, LocalNamesFollowTheLastPartOfTheAddress) {
