@@ -26,7 +26,7 @@ std::string pngBytes(int w, int h) {
 }
 
 class WebTextureNodeTest : public testkit::ServiceTest {
-protected:
+  protected:
     static size_t drainEngineThreadQueueCount() { return engine::drainEngineThreadQueue(); }
     std::string url(const std::string& path) { return service.baseUrl() + path; }
     size_t downloads() {
@@ -123,7 +123,8 @@ TEST_F(WebTextureNodeTest, PicturesOnTheCloudHostGoThroughTheServiceProxy) {
     service.on("gets3asset", Reply::bytes(pngBytes(7, 2), "image/png"));
     const std::string address = "https://pictures.example/bucket/logo name.png?v=2";
     EXPECT_EQ(WebTextureNode::requestUrl(address),
-              service.url() + "?action=gets3asset&url=https%3A%2F%2Fpictures.example%2Fbucket%2Flogo+name.png%3Fv%3D2");
+              service.url() +
+                  "?action=gets3asset&url=https%3A%2F%2Fpictures.example%2Fbucket%2Flogo+name.png%3Fv%3D2");
     auto node = WebTextureNode::create(address, "LOGO");
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(service.count("gets3asset"), 1u);
@@ -159,7 +160,8 @@ TEST_F(WebTextureNodeTest, NodesMadeAndDroppedOnAWorkerAreFreedOnTheEngineThread
     std::thread worker([&] {
         for (int i = 0; i < 10; ++i) {
             auto node = WebTextureNode::create(url("/w.png"), "W" + std::to_string(i));
-            if (!node || node->getFileName().empty()) ADD_FAILURE() << "no picture";
+            if (!node || node->getFileName().empty())
+                ADD_FAILURE() << "no picture";
         }
         done = true;
     });
@@ -179,15 +181,20 @@ TEST_F(WebTextureNodeTest, NodesMadeAndDroppedOnAWorkerAreFreedOnTheEngineThread
 
 TEST(WebTextureNodeNames, LocalNamesFollowTheLastPartOfTheAddress) {
     const std::vector<std::pair<std::string, std::string>> parts = {
-        {"https://h/p/badge.jpg", "badge.jpg"}, {"https://h/p/avatar", "avatar.png"}, {"https://h/p/", ".png"},
-        {"https://h/p/.", ".png"},              {"https://h/p/..", ".png"},          {"plain", "plain.png"},
+        {"https://h/p/badge.jpg", "badge.jpg"},
+        {"https://h/p/avatar", "avatar.png"},
+        {"https://h/p/", ".png"},
+        {"https://h/p/.", ".png"},
+        {"https://h/p/..", ".png"},
+        {"plain", "plain.png"},
         {"https://h/a.b/c", "c.png"},
     };
-    for (const auto& [address, part] : parts) EXPECT_EQ(WebTextureNode::getSubString(address), part) << address;
+    for (const auto& [address, part] : parts)
+        EXPECT_EQ(WebTextureNode::getSubString(address), part) << address;
 
     const std::vector<std::pair<std::string, std::string>> extensions = {
-        {"https://h/badge.jpg", ".jpg"},     {"https://h/avatar", ".png"},     {"https://h/x.png?v=1", ".png"},
-        {"https://h/evil.p/../../x", ".png"}, {"https://h/a.JPEG", ".JPEG"},   {"https://h/a.b%2F..", ".png"},
+        {"https://h/badge.jpg", ".jpg"},      {"https://h/avatar", ".png"},  {"https://h/x.png?v=1", ".png"},
+        {"https://h/evil.p/../../x", ".png"}, {"https://h/a.JPEG", ".JPEG"}, {"https://h/a.b%2F..", ".png"},
     };
     for (const auto& [address, extension] : extensions) {
         const std::string name = WebTextureNode::localFileName(address);
