@@ -37,6 +37,18 @@ inline uint32_t over(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t
     return (std::min(oa, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
 }
 
+// The box around a quad: min x, min y, max x, max y.
+std::array<float, 4> bounds(const Canvas::Quad& q) {
+    std::array<float, 4> b{q[0].x, q[0].y, q[0].x, q[0].y};
+    for (const Vec2& p : q) {
+        b[0] = std::min(b[0], p.x);
+        b[1] = std::min(b[1], p.y);
+        b[2] = std::max(b[2], p.x);
+        b[3] = std::max(b[3], p.y);
+    }
+    return b;
+}
+
 inline uint32_t add(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb) {
     return (d & 0xFF000000u) | (std::min(((d >> 16) & 255) + pr, 255u) << 16) |
            (std::min(((d >> 8) & 255) + pg, 255u) << 8) | std::min((d & 255) + pb, 255u);
@@ -191,13 +203,7 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
     const float tdx = -e1y / det, tdy = e1x / det;
     const float s00 = -(q[0].x * sdx + q[0].y * sdy), t00 = -(q[0].x * tdx + q[0].y * tdy);
 
-    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
-    for (const Vec2& p : q) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    const auto [minX, minY, maxX, maxY] = bounds(q);
     const int y0 = std::max(clip_.y, int(std::floor(minY))), y1 = std::min(clip_.y + clip_.h, int(std::ceil(maxY)));
     const int cx0 = std::max(clip_.x, int(std::floor(minX))), cx1 = std::min(clip_.x + clip_.w, int(std::ceil(maxX)));
     if (y0 >= y1 || cx0 >= cx1) return;
@@ -206,13 +212,7 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
     const float ua = uv[1].x - uv[0].x, va = uv[1].y - uv[0].y, ub = uv[3].x - uv[0].x, vb = uv[3].y - uv[0].y;
     int uMin = 0, uMax = 0, vMin = 0, vMax = 0;
     if (tex) {
-        float lo = uv[0].x, hi = uv[0].x, vlo = uv[0].y, vhi = uv[0].y;
-        for (const Vec2& p : uv) {
-            lo = std::min(lo, p.x);
-            hi = std::max(hi, p.x);
-            vlo = std::min(vlo, p.y);
-            vhi = std::max(vhi, p.y);
-        }
+        const auto [lo, vlo, hi, vhi] = bounds(uv);
         // Samples stay inside the region, so a frame never shows its neighbours in the sheet.
         uMin = std::clamp(int(std::lround(lo)), 0, texW - 1);
         uMax = std::clamp(int(std::lround(hi)) - 1, uMin, texW - 1);

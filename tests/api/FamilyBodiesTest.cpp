@@ -225,10 +225,18 @@ TEST_F(FamilyBodies, EveryRequestSendsItsKeysInOrder) {
     }
 }
 
-TEST_F(FamilyBodies, AddKeepsItsDefaultNoteForARepeat) {
+TEST_F(FamilyBodies, ARepeatAfterSignInSendsTheSameNoteAndTheNewToken) {
+    service.on("login", R"({"status": "success", "userid": "5", "token": "tok-2"})");
+    service.onSequence("addtransaction", {R"({"status": "error", "message": "Unauthorized access attempt."})",
+                                          R"({"status": "success", "balance": "4.00"})"});
     AddTransactionData add("Ada", "-1.00", "", "", "Spending");
-    exchange(add, false, R"({"status": "success"})");
-    EXPECT_EQ(add.note, "Withdrawal");
+    EXPECT_TRUE(run(add, false).ok);
+    const auto sent = service.requestsFor("addtransaction");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].field("note"), "Withdrawal");
+    EXPECT_EQ(sent[1].field("note"), "Withdrawal");
+    EXPECT_EQ(sent[1].field("token"), "tok-2");
+    EXPECT_EQ(add.balance, "4.00");
 }
 
 }  // namespace
