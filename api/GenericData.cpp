@@ -155,6 +155,23 @@ bool GenericData::isTransportFailure(const std::string& answer) {
     return answer.empty() || answer == "0 response" || answer == "no curl" || answer == kCertificateFailure;
 }
 
+std::vector<std::string> GenericData::splitOnCommas(const std::string& text) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (char c : text) {
+        if (c == ',') {
+            pieces.push_back(piece);
+            piece.clear();
+        } else {
+            piece += c;
+        }
+    }
+    if (!text.empty() && text.back() != ',') {
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
 // --- Default slots ------------------------------------------------------------------------------------
 
 bool GenericData::handleSaveResponse(const std::string&) { return false; }

@@ -44,6 +44,7 @@
 #include <mutex>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/json/Json.h"
 
@@ -152,6 +153,9 @@ public:
     // Whether an answer is one of the transport-failure texts (empty, "0 response", "no curl", the
     // certificate error).
     static bool isTransportFailure(const std::string& answer);
+    // The pieces between commas, spaces kept: "1,,3" gives 1, "" and 3; ",1" starts with ""; a comma at
+    // the end adds no empty piece; "" gives none. (Chore day lists, lesson colours.)
+    static std::vector<std::string> splitOnCommas(const std::string& text);
 
     // Reads the answer text (a line feed appended) as one JSON object; throws json::Exception.
     static json::Object parseAnswer(const std::string& answer);

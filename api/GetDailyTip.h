@@ -7,7 +7,7 @@
 
 // Loads the day's money tip ("getdailytip"); its body does not go to the debug hook.
 class GetDailyTip : public GenericData {
-public:
+  public:
     std::string toLoadString() override { return loadHead("getdailytip"); }
     bool handleLoadResponse(const std::string& answer) override;
     RequestPolicy policy() const override { return RequestPolicy::standard().noBodyHook(); }

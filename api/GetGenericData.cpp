@@ -17,7 +17,8 @@ std::string GetGenericData::toLoadString() {
 bool GetGenericData::handleLoadResponse(const std::string& answer) {
     RequestProgress::completeLoadBarTask();
     engine::log("Max String Length: (%lu), Response Length (%lu)",
-                static_cast<unsigned long>(std::string().max_size()), static_cast<unsigned long>(answer.size()));
+                static_cast<unsigned long>(std::string().max_size()),
+                static_cast<unsigned long>(answer.size()));
     return checkAnswer(answer, Retry::Load, [this](const json::Object& a) {
         for (const json::UnknownElement& element : arrayOf(a, resultKey)) {
             const json::Object& object = element.CastTo<json::Object>();

@@ -10,7 +10,7 @@
 // as JSON text (a text keeps its quotes, a number reads 12.5, a list its indented JSON).
 // It looks only at "status": no debug hook, no last error, no retry, no connection-lost change.
 class GetGenericData : public GenericData {
-public:
+  public:
     GetGenericData(std::string action, std::map<std::string, std::string> parameters, std::string resultKey);
 
     std::string toLoadString() override;

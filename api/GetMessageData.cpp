@@ -7,6 +7,7 @@ std::string GetMessageData::toLoadString() {
 }
 
 bool GetMessageData::handleLoadResponse(const std::string& answer) {
-    return checkAnswer(answer, Retry::Load,
-                       [this](const json::Object& a) { message = std::make_shared<MessageData>(objectOf(a, "message")); });
+    return checkAnswer(answer, Retry::Load, [this](const json::Object& a) {
+        message = std::make_shared<MessageData>(objectOf(a, "message"));
+    });
 }

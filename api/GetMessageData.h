@@ -7,7 +7,7 @@
 
 // Loads the owner's message ("getownermessage"); sent without user id or token.
 class GetMessageData : public GenericData {
-public:
+  public:
     explicit GetMessageData(std::string ownerName) : ownername(std::move(ownerName)) {}
 
     std::string toLoadString() override;

@@ -10,7 +10,8 @@
 bool AvatarData::operator<(const AvatarData& other) const {
     const int mine = GenericData::leadingInt(ownerId);
     const int theirs = GenericData::leadingInt(other.ownerId);
-    if (mine != theirs) return mine < theirs;
+    if (mine != theirs)
+        return mine < theirs;
     return name < other.name;
 }
 
@@ -84,11 +85,12 @@ void LoginData::readPictures(const json::Object& assets) {
         const char* key;
         std::shared_ptr<WebTextureNode>& node;
     };
-    for (const Logo& logo : {Logo{"banklogo", banklogo}, Logo{"bankcolorlogo", bankcolorlogo},
-                             Logo{"applogo", applogo}}) {
+    for (const Logo& logo :
+         {Logo{"banklogo", banklogo}, Logo{"bankcolorlogo", bankcolorlogo}, Logo{"applogo", applogo}}) {
         const json::Object& entry = objectOf(assets, logo.key);
         const std::string asset = textOf(entry, "asset");
-        if (!asset.empty()) logo.node = WebTextureNode::create(asset, textOf(entry, "id"));
+        if (!asset.empty())
+            logo.node = WebTextureNode::create(asset, textOf(entry, "id"));
         RequestProgress::completeLoadBarTask();
     }
 
@@ -97,11 +99,14 @@ void LoginData::readPictures(const json::Object& assets) {
     for (const json::UnknownElement& element : arrayOf(assets, "avatars")) {
         const json::Object& entry = objectOf(element);
         const std::string asset = textOf(entry, "asset");
-        if (asset.empty()) continue;
+        if (asset.empty())
+            continue;
         const std::string id = textOf(entry, "id");
         AvatarData key{textOf(entry, "ownerid"), "ID" + id, textOf(entry, "name")};
-        if (avatars.count(key)) continue;
-        if (auto node = WebTextureNode::create(asset, id)) avatars.emplace(std::move(key), std::move(node));
+        if (avatars.count(key))
+            continue;
+        if (auto node = WebTextureNode::create(asset, id))
+            avatars.emplace(std::move(key), std::move(node));
     }
     RequestProgress::completeLoadBarTask();
 
@@ -109,15 +114,20 @@ void LoginData::readPictures(const json::Object& assets) {
     for (const json::UnknownElement& element : arrayOf(assets, "closetitems")) {
         const json::Object& entry = objectOf(element);
         const std::string id = textOf(entry, "id");
-        if (id.empty()) continue;
+        if (id.empty())
+            continue;
         const int number = leadingInt(id);
-        if (closetPictures.count(number)) continue;
-        if (auto node = WebTextureNode::create(textOf(entry, "asset"), id)) closetPictures.emplace(number, std::move(node));
+        if (closetPictures.count(number))
+            continue;
+        if (auto node = WebTextureNode::create(textOf(entry, "asset"), id))
+            closetPictures.emplace(number, std::move(node));
     }
     RequestProgress::completeLoadBarTask();
 }
 
-void LoginData::reportJsonError(const std::string& text) { engine::log("Login Error: %s", text.c_str()); }
+void LoginData::reportJsonError(const std::string& text) {
+    engine::log("Login Error: %s", text.c_str());
+}
 
 // --- Saved login --------------------------------------------------------------------------------------
 
@@ -149,7 +159,8 @@ bool LoginData::recoverLogin() {
         return false;
     };
     const std::string stored = engine::Settings::shared()->getString(kStorageKey);
-    if (stored.empty()) return fail();
+    if (stored.empty())
+        return fail();
     json::Object saved;
     try {
         saved = parseAnswer(stored);
@@ -181,8 +192,10 @@ bool LoginData::recoverLogin() {
             secret.field = secure->get(secret.entry);
         }
     }
-    if (foundInSettings && movedAll) saveLocal();
+    if (foundInSettings && movedAll)
+        saveLocal();
 
-    if (email.empty() || md5Password.empty() || email == "none") return fail();
+    if (email.empty() || md5Password.empty() || email == "none")
+        return fail();
     return true;
 }

@@ -24,7 +24,7 @@ struct AvatarData {
 // Once published as the current login (ShellState::setCurrentLogin) a record is never changed: a renewed
 // sign-in or an edit publishes a new record (ShellState::updateCurrentLogin copies, edits, swaps).
 class LoginData : public GenericData {
-public:
+  public:
     LoginData() = default;
     LoginData(std::string signInName, std::string passwordDigest, std::string device);
     LoginData(std::string signInName, std::string passwordDigest, std::string device, std::string token);
@@ -88,10 +88,10 @@ public:
     std::shared_ptr<WebTextureNode> applogo;
     std::shared_ptr<WebTextureNode> qcheader;  // the ZovozIdove header
 
-protected:
+  protected:
     void reportJsonError(const std::string& text) override;
 
-private:
+  private:
     void readPictures(const json::Object& assets);
     bool writeSecrets();
 };

@@ -5,7 +5,7 @@
 
 // The owner's message to its users.
 class MessageData : public GenericData {
-public:
+  public:
     MessageData() = default;
     explicit MessageData(const json::Object& object) { handleLoadResponse(object); }
     // Key table "id", "message", "url": text members are copied, others skipped.

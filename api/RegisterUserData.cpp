@@ -2,13 +2,14 @@
 
 #include "shell/ShellState.h"
 
-RegisterUserData::RegisterUserData(std::string nick, std::string passwordDigest, std::string mail, std::string first,
-                                   std::string last, std::string zip)
+RegisterUserData::RegisterUserData(std::string nick, std::string passwordDigest, std::string mail,
+                                   std::string first, std::string last, std::string zip)
     : RegisterUserData(std::move(nick), std::move(passwordDigest), std::move(mail), std::move(first),
                        std::move(last), std::move(zip), GlobalConfigs::REGISTRATION_CODE) {}
 
-RegisterUserData::RegisterUserData(std::string nick, std::string passwordDigest, std::string mail, std::string first,
-                                   std::string last, std::string zip, std::string registrationCode)
+RegisterUserData::RegisterUserData(std::string nick, std::string passwordDigest, std::string mail,
+                                   std::string first, std::string last, std::string zip,
+                                   std::string registrationCode)
     : code(std::move(registrationCode)),
       nickname(std::move(nick)),
       password(std::move(passwordDigest)),

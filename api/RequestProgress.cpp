@@ -22,7 +22,8 @@ void RequestProgress::completeLoadBarTask() {
         std::lock_guard<std::mutex> lock(sinkMutex());
         fn = sink().completeLoadBarTask;
     }
-    if (fn) fn();
+    if (fn)
+        fn();
 }
 
 void RequestProgress::setThinkerText(const std::string& text) {
@@ -31,7 +32,8 @@ void RequestProgress::setThinkerText(const std::string& text) {
         std::lock_guard<std::mutex> lock(sinkMutex());
         fn = sink().setThinkerText;
     }
-    if (fn) fn(text);
+    if (fn)
+        fn(text);
 }
 
 void RequestProgress::install(Sink s) {

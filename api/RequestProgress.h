@@ -6,7 +6,7 @@
 // installs its load bar and busy-text operations here when it is created; without a manager the calls
 // do nothing. Safe from any thread.
 class RequestProgress {
-public:
+  public:
     // One task of the load bar is done (DataManager::completeLoadBarTask).
     static void completeLoadBarTask();
     // The text the busy indicator shows (DataManager::setThinkerText).

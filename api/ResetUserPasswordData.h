@@ -5,7 +5,7 @@
 
 // Asks the service to reset a forgotten password ("resetuserpassword"); sent without user id or token.
 class ResetUserPasswordData : public GenericData {
-public:
+  public:
     explicit ResetUserPasswordData(std::string emailAddress) : email(std::move(emailAddress)) {}
 
     std::string toSaveString() override {

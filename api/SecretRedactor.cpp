@@ -9,13 +9,14 @@
 
 namespace {
 
-constexpr std::string_view kFormKeys[] = {"password", "new_password", "token",       "code",
-                                          "credentials", "mfa",        "md5Password", "lastToken"};
+constexpr std::string_view kFormKeys[] = {"password",    "new_password", "token",       "code",
+                                          "credentials", "mfa",          "md5Password", "lastToken"};
 constexpr std::string_view kJsonKeys[] = {"token", "password", "new_password", "md5Password", "lastToken"};
 
 bool isFormKey(std::string_view key) {
     for (auto k : kFormKeys) {
-        if (k == key) return true;
+        if (k == key)
+            return true;
     }
     return false;
 }
@@ -25,14 +26,15 @@ void maskFormValues(std::string& text) {
     size_t pos = 0;
     while ((pos = text.find('=', pos)) != std::string::npos) {
         size_t keyStart = pos;
-        while (keyStart > 0 && text[keyStart - 1] != '&' && text[keyStart - 1] != '?' && text[keyStart - 1] != ' ' &&
-               text[keyStart - 1] != '\n') {
+        while (keyStart > 0 && text[keyStart - 1] != '&' && text[keyStart - 1] != '?' &&
+               text[keyStart - 1] != ' ' && text[keyStart - 1] != '\n') {
             --keyStart;
         }
         std::string_view key(text.data() + keyStart, pos - keyStart);
         size_t valueStart = pos + 1;
         size_t valueEnd = text.find_first_of("& \n", valueStart);
-        if (valueEnd == std::string::npos) valueEnd = text.size();
+        if (valueEnd == std::string::npos)
+            valueEnd = text.size();
         if (isFormKey(key) && valueEnd > valueStart) {
             text.replace(valueStart, valueEnd - valueStart, SecretRedactor::kMask);
             valueEnd = valueStart + std::strlen(SecretRedactor::kMask);
@@ -48,13 +50,17 @@ void maskJsonValues(std::string& text) {
         size_t pos = 0;
         while ((pos = text.find(quoted, pos)) != std::string::npos) {
             size_t i = pos + quoted.size();
-            while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+            while (i < text.size() &&
+                   (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+                ++i;
             if (i >= text.size() || text[i] != ':') {
                 pos += quoted.size();
                 continue;
             }
             ++i;
-            while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+            while (i < text.size() &&
+                   (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
+                ++i;
             if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) {
                 pos = i;
                 continue;
@@ -74,7 +80,8 @@ void maskJsonValues(std::string& text) {
 }
 
 void maskLiteral(std::string& text, const std::string& secret) {
-    if (secret.empty()) return;
+    if (secret.empty())
+        return;
     size_t pos = 0;
     while ((pos = text.find(secret, pos)) != std::string::npos) {
         text.replace(pos, secret.size(), SecretRedactor::kMask);
@@ -85,8 +92,10 @@ void maskLiteral(std::string& text, const std::string& secret) {
 }  // namespace
 
 void SecretRedactor::redact(std::string& text) {
-    if (text.find('=') != std::string::npos) maskFormValues(text);
-    if (text.find('"') != std::string::npos) maskJsonValues(text);
+    if (text.find('=') != std::string::npos)
+        maskFormValues(text);
+    if (text.find('"') != std::string::npos)
+        maskJsonValues(text);
     maskLiteral(text, GlobalConfigs::REGISTRATION_CODE);
 }
 

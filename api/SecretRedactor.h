@@ -10,7 +10,7 @@
 //   - the app's registration code (GlobalConfigs::REGISTRATION_CODE) wherever it appears.
 // A masked value reads "***"; an empty value stays empty.
 class SecretRedactor {
-public:
+  public:
     // Registers the redactor with the log sink once per process; later calls do nothing.
     static void install();
     // Masks the secrets of one text in place.

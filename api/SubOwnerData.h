@@ -7,7 +7,7 @@
 // One institution served under the app's owner, offered at parent sign-up; built from an answer object
 // or from a row of the generic "getownersubowners" load.
 class SubOwnerData : public GenericData {
-public:
+  public:
     SubOwnerData() = default;
     explicit SubOwnerData(const json::Object& object);
     explicit SubOwnerData(std::map<std::string, std::string> row);

@@ -5,7 +5,7 @@
 
 // The daily money tip.
 class TipData : public GenericData {
-public:
+  public:
     TipData() = default;
     explicit TipData(const json::Object& object) { handleLoadResponse(object); }
     // Key table "id", "date", "note": text members are copied, others skipped.

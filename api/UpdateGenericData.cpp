@@ -12,6 +12,7 @@ std::string UpdateGenericData::toSaveString() {
 
 bool UpdateGenericData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& a) {
-        if (!resultKey.empty()) result = textOf(a, resultKey);
+        if (!resultKey.empty())
+            result = textOf(a, resultKey);
     });
 }

@@ -21,12 +21,17 @@ std::string UpdateUserData::toSaveString() {
 
 bool UpdateUserData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& a) {
-        walkKeysEmptyingAbsent(a, {{"email", new_email}, {"nickname", new_nickname}, {"subscription", new_subscription}});
-        if (new_email.empty() && new_password.empty() && new_nickname.empty()) return;
+        walkKeysEmptyingAbsent(
+            a, {{"email", new_email}, {"nickname", new_nickname}, {"subscription", new_subscription}});
+        if (new_email.empty() && new_password.empty() && new_nickname.empty())
+            return;
         ShellState::updateCurrentLogin([this](LoginData& login) {
-            if (!new_email.empty()) login.email = new_email;
-            if (!new_password.empty()) login.md5Password = new_password;
-            if (!new_nickname.empty()) login.nickname = new_nickname;
+            if (!new_email.empty())
+                login.email = new_email;
+            if (!new_password.empty())
+                login.md5Password = new_password;
+            if (!new_nickname.empty())
+                login.nickname = new_nickname;
         });
     });
 }

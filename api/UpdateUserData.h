@@ -7,7 +7,7 @@
 // ("updateuser"). Only non-empty changes are sent; success reads the stored values back and publishes a
 // current login carrying them.
 class UpdateUserData : public GenericData {
-public:
+  public:
     // Note the argument order: e-mail first.
     UpdateUserData(std::string newEmail, std::string newPasswordDigest, std::string newNickname,
                    std::string newSubscription);

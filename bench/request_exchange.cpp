@@ -13,17 +13,22 @@
 namespace {
 
 std::string playersAnswer(int players) {
-    std::string out = R"({"status":"success","code":"200","execution_time":"0.012","achievements":[],"players":[)";
+    std::string out =
+        R"({"status":"success","code":"200","execution_time":"0.012","achievements":[],"players":[)";
     for (int p = 0; p < players; ++p) {
-        if (p) out += ",";
-        out += R"({"id":")" + std::to_string(100 + p) + R"(","playername":"Player )" + std::to_string(p) +
-               R"(","birthday":"2009-04-0)" + std::to_string(p % 9 + 1) +
-               R"(","hidden":"False","avatarid":"3","agerange":"8-10","syncname":"","syncstate":"","accounts":[)";
+        if (p)
+            out += ",";
+        out +=
+            R"({"id":")" + std::to_string(100 + p) + R"(","playername":"Player )" + std::to_string(p) +
+            R"(","birthday":"2009-04-0)" + std::to_string(p % 9 + 1) +
+            R"(","hidden":"False","avatarid":"3","agerange":"8-10","syncname":"","syncstate":"","accounts":[)";
         const char* types[] = {"Spending", "Savings", "Giving", "Sync"};
         for (int a = 0; a < 4; ++a) {
-            if (a) out += ",";
-            out += R"({"balance":"12.50","ytdbalance":"40.00","goal":"Bike","note":"for the summer","start":"2017-01-01","end":"2017-06-01","type":")" +
-                   std::string(types[a]) + R"("})";
+            if (a)
+                out += ",";
+            out +=
+                R"({"balance":"12.50","ytdbalance":"40.00","goal":"Bike","note":"for the summer","start":"2017-01-01","end":"2017-06-01","type":")" +
+                std::string(types[a]) + R"("})";
         }
         out += "]}";
     }
@@ -32,7 +37,7 @@ std::string playersAnswer(int players) {
 
 // A players load as the family records parse it: one key-table walk per player and per account.
 class PlayersProbe : public GenericData {
-public:
+  public:
     struct Account {
         std::string balance, ytdbalance, goal, note, start, end, type;
     };
@@ -83,7 +88,7 @@ public:
 };
 
 class LoginProbe : public LoginData {
-public:
+  public:
     using LoginData::LoginData;
     bool parseOnly(const std::string& answer) {
         lastResponse_ = answer;
@@ -112,8 +117,8 @@ struct Fixture {
         GlobalConfigs::API_URL = service.url();
         service.on("login", kLoginAnswer);
         service.on("getplayers", players);
-        auto login = std::make_shared<LoginData>("ann@example.com", "5f4dcc3b5aa765d61d8327deb882cf99", "Droid",
-                                                 "tok-123456");
+        auto login = std::make_shared<LoginData>("ann@example.com", "5f4dcc3b5aa765d61d8327deb882cf99",
+                                                 "Droid", "tok-123456");
         login->userid = "42";
         SceneManager::setCurrentLogin(login);
     }
@@ -128,7 +133,8 @@ void BM_SignInExchange(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
         LoginData login("ann@example.com", "5f4dcc3b5aa765d61d8327deb882cf99", "Droid");
-        if (!login.load()) state.SkipWithError("sign-in failed");
+        if (!login.load())
+            state.SkipWithError("sign-in failed");
     }
 }
 BENCHMARK(BM_SignInExchange)->Unit(benchmark::kMicrosecond);
@@ -145,7 +151,8 @@ void BM_SignInParseOnly(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
         LoginProbe login("ann@example.com", "5f4dcc3b5aa765d61d8327deb882cf99", "Droid");
-        if (!login.parseOnly(kLoginAnswer)) state.SkipWithError("parse failed");
+        if (!login.parseOnly(kLoginAnswer))
+            state.SkipWithError("parse failed");
     }
 }
 BENCHMARK(BM_SignInParseOnly)->Unit(benchmark::kMicrosecond);
@@ -154,7 +161,8 @@ void BM_PlayersExchange(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
         PlayersProbe request;
-        if (!request.load() || request.players.size() != 8) state.SkipWithError("players load failed");
+        if (!request.load() || request.players.size() != 8)
+            state.SkipWithError("players load failed");
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fixture().players.size()));
 }
@@ -172,7 +180,8 @@ void BM_PlayersParseOnly(benchmark::State& state) {
     fixture();
     for (auto _ : state) {
         PlayersProbe request;
-        if (!request.parseOnly(fixture().players)) state.SkipWithError("parse failed");
+        if (!request.parseOnly(fixture().players))
+            state.SkipWithError("parse failed");
     }
 }
 BENCHMARK(BM_PlayersParseOnly)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,9 @@ constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 3
 constexpr std::array<int, 12> kMonthOffsets = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
 constexpr const char* kNoDate = "0000-00-00";
 
-bool isNotGiven(const std::string& date) { return date == "0000-00-00" || date == "0000-00-00 00:00:00"; }
+bool isNotGiven(const std::string& date) {
+    return date == "0000-00-00" || date == "0000-00-00 00:00:00";
+}
 
 struct DateParts {
     std::string year, month, day;
@@ -32,10 +34,14 @@ DateParts splitDate(const std::string& date, bool spaceNeedsDay, size_t limit) {
             ++dashes;
             continue;
         }
-        if (c == ' ' && (!spaceNeedsDay || dashes == 2)) break;
-        if (dashes == 0) parts.year += c;
-        else if (dashes == 1) parts.month += c;
-        else if (dashes == 2) parts.day += c;
+        if (c == ' ' && (!spaceNeedsDay || dashes == 2))
+            break;
+        if (dashes == 0)
+            parts.year += c;
+        else if (dashes == 1)
+            parts.month += c;
+        else if (dashes == 2)
+            parts.day += c;
     }
     return parts;
 }
@@ -50,13 +56,18 @@ Ymd parse(const std::string& date) {
 }
 
 int compare(const Ymd& a, const Ymd& b) {
-    if (a.year != b.year) return a.year < b.year ? -1 : 1;
-    if (a.month != b.month) return a.month < b.month ? -1 : 1;
-    if (a.day != b.day) return a.day < b.day ? -1 : 1;
+    if (a.year != b.year)
+        return a.year < b.year ? -1 : 1;
+    if (a.month != b.month)
+        return a.month < b.month ? -1 : 1;
+    if (a.day != b.day)
+        return a.day < b.day ? -1 : 1;
     return 0;
 }
 
-bool isReal(const Ymd& d) { return DateManager::isRealDate(d.month, d.day, d.year); }
+bool isReal(const Ymd& d) {
+    return DateManager::isRealDate(d.month, d.day, d.year);
+}
 
 std::string formatDB(int64_t year, int month, int day) {
     char buf[48];
@@ -70,8 +81,10 @@ Ymd today() {
 }
 
 int clampToInt(int64_t v) {
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(v);
 }
 
@@ -89,11 +102,15 @@ std::string shift(const char* op, const std::string& date, int64_t days) {
 
 }  // namespace
 
-bool DateManager::isLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateManager::isLeapYear(int64_t year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateManager::daysInMonth(int month, int64_t year) {
-    if (month < 1 || month > 12) return 0;
-    if (month == 2 && isLeapYear(year)) return 29;
+    if (month < 1 || month > 12)
+        return 0;
+    if (month == 2 && isLeapYear(year))
+        return 29;
     return kMonthLengths[static_cast<size_t>(month - 1)];
 }
 
@@ -136,19 +153,22 @@ int DateManager::getDayOfWeek(int day, int month, int year) {
 }
 
 std::string DateManager::convertIntDayToString(int weekday) {
-    if (weekday < 0 || weekday > 6) return "Out Of Bounds";
+    if (weekday < 0 || weekday > 6)
+        return "Out Of Bounds";
     return kDayNames[static_cast<size_t>(weekday)];
 }
 
 int DateManager::convertStringDayToInt(const std::string& name) {
     for (size_t i = 0; i < kDayNames.size(); ++i) {
-        if (name == kDayNames[i]) return static_cast<int>(i);
+        if (name == kDayNames[i])
+            return static_cast<int>(i);
     }
     return 9;
 }
 
 std::string DateManager::getMonthNameForNum(int month) {
-    if (month < 1 || month > 12) return moNames[0];
+    if (month < 1 || month > 12)
+        return moNames[0];
     return moNames[static_cast<size_t>(month - 1)];
 }
 
@@ -163,7 +183,9 @@ std::string DateManager::getMonthNumforName(const std::string& name) {
     return "01";
 }
 
-std::string DateManager::getCurrentYear() { return std::to_string(today().year); }
+std::string DateManager::getCurrentYear() {
+    return std::to_string(today().year);
+}
 
 std::string DateManager::getTodaysDateDB() {
     Ymd t = today();
@@ -181,7 +203,8 @@ std::vector<int> DateManager::parseDateIntoAmJulianFormat(const std::string& dat
 }
 
 std::string DateManager::formatDateForDisplay(const std::string& date) {
-    if (isNotGiven(date)) return "Not Given";
+    if (isNotGiven(date))
+        return "Not Given";
     DateParts p = splitDate(date, false, 10);
     return getMonthNameForNum(StringTools::toInt(p.month)) + " " + p.day + ", " + p.year;
 }
@@ -190,12 +213,15 @@ std::string DateManager::formatDateForDisplayDropYear(const std::string& date) {
     std::string display = formatDateForDisplay(date);
     std::string year = std::to_string(parse(date).year);
     size_t at = display.find(year);
-    if (at == std::string::npos || at < 2) return display;
+    if (at == std::string::npos || at < 2)
+        return display;
     return display.substr(0, at - 2);
 }
 
-std::string DateManager::formatDateForDisplaySeparator(const std::string& date, const std::string& separator) {
-    if (isNotGiven(date)) return "Not Given";
+std::string DateManager::formatDateForDisplaySeparator(const std::string& date,
+                                                       const std::string& separator) {
+    if (isNotGiven(date))
+        return "Not Given";
     DateParts p = splitDate(date, false, std::string::npos);
     std::string shortYear = p.year.size() > 2 ? p.year.substr(2) : std::string();
     return p.month + separator + p.day + separator + shortYear;
@@ -241,16 +267,19 @@ int DateManager::getNumDaysBetween(const std::string& date1, const std::string& 
     }
     // Counting towards a day that does not exist would never arrive.
     if (!isReal(a) || !isReal(b)) {
-        engine::log("DateManager::getNumDaysBetween %s is not a real date", (isReal(a) ? date2 : date1).c_str());
+        engine::log("DateManager::getNumDaysBetween %s is not a real date",
+                    (isReal(a) ? date2 : date1).c_str());
         return 1000;
     }
-    if (isLeapYear(a.year)) engine::log("DateManager::getNumDaysBetween date1 is a leap year");
+    if (isLeapYear(a.year))
+        engine::log("DateManager::getNumDaysBetween date1 is a leap year");
     return clampToInt(toDayNumber(b.year, b.month, b.day) - toDayNumber(a.year, a.month, a.day));
 }
 
 int DateManager::getNumDaysFromToToday(const std::string& date) {
     Ymd now = today(), d = parse(date);
-    if (compare(d, now) >= 0) return 0;
+    if (compare(d, now) >= 0)
+        return 0;
     if (!isReal(d)) {
         engine::log("DateManager::getNumDaysFromToToday %s is not a real date", date.c_str());
         return 0;

@@ -8,12 +8,12 @@
 // "0000-00-00" and "0000-00-00 00:00:00" mean no date. Today comes from the engine's wall clock.
 // Stateless: safe on any thread.
 class DateManager {
-public:
+  public:
     DateManager() = delete;
 
-    static constexpr std::array<const char*, 12> moNames = {
-        "January", "February", "March",     "April",   "May",      "June",
-        "July",    "August",   "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> moNames = {"January",   "February", "March",    "April",
+                                                            "May",       "June",     "July",     "August",
+                                                            "September", "October",  "November", "December"};
 
     // 0 = Sunday .. 6 = Saturday.
     static int getDayOfWeek(int day, int month, int year);

@@ -9,7 +9,7 @@
 
 // The start-up check that the date forms and the forward day count give the known answers.
 class DateManagerTest : public engine::Node {
-public:
+  public:
     using TestSets = std::map<std::string, std::vector<DateTestObject>>;
 
     static std::shared_ptr<DateManagerTest> create();
@@ -22,6 +22,6 @@ public:
 
     TestSets& testSets() { return tests_; }
 
-private:
+  private:
     TestSets tests_;
 };

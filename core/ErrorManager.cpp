@@ -22,7 +22,8 @@ Tables buildTables() {
     const std::string kNoMatch = "Login/Password do not match";
     const std::string kTransNotCreated = "Transaction not created! Check input and try again!";
     const std::string kRecurNotCreated = "Recurring payment not created! Check input and try again!";
-    const std::string kNoInternet = std::string("Unable to reach the internet... email ") + email + " if this persists";
+    const std::string kNoInternet =
+        std::string("Unable to reach the internet... email ") + email + " if this persists";
     const std::string kBalanceNotUpdated = "Balance not updated! Check input and try again!";
     const std::string kFIExists = "FI already exists!";
     const std::string kFINotAdded = "FI not added, check input!";
@@ -39,62 +40,191 @@ Tables buildTables() {
     const std::string kRegFailed = std::string("Registration failed! Email ") + email + " with code N60!";
     const std::string kEmailNotInUse = "Email not in use.";
     const std::string kPlayerNotFound = "Player not found";
-    const std::string kInfoNotRight = "That info isn't right!" "\n" "Double check your input";
+    const std::string kInfoNotRight =
+        "That info isn't right!"
+        "\n"
+        "Double check your input";
     const std::string kNoQuestion = "No question found with that id!";
     const std::string kNotEnoughInfo = "Not enough info provided!";
     const std::string kAlreadyInUse = "Already in use! Must be unique";
     const std::string kBadDate = "Not a valid date";
     const std::string kSomethingWrong = "Error: Something went wrong";
     std::vector<Error> shared = {
-        {"B36", kUnclear}, {"X60", kLoginExpired}, {"A01", kOops}, {"A35", kNoMatch},
-        {"A40", kNoMatch}, {"A67", kOops}, {"A86", kOops}, {"B33", kOops},
-        {"B63", kTransNotCreated}, {"B93", kRecurNotCreated}, {"C10", kNoInternet}, {"C59", kOops},
-        {"D95", kBalanceNotUpdated}, {"E56", kFIExists}, {"E61", kNoInternet}, {"E81", kFINotAdded},
-        {"F09", kNoInternet}, {"F25", kNoInternet}, {"F39", kNoInternet}, {"F71", kNothingToUpdate},
-        {"F87", kNameInUse}, {"F92", kNoInternet}, {"G12", kEmailInUse}, {"G17", kNoInternet},
-        {"G63", kNoInternet}, {"G89", kNoOwner}, {"H04", kNoInternet}, {"H25", kNoInternet},
-        {"H34", kNoInternet}, {"H52", kNoInternet}, {"H63", kNoInternet}, {"H77", kNoInternet},
-        {"H86", kNoInternet}, {"I00", kNoInternet}, {"I21", kNoInternet}, {"I30", kNoInternet},
-        {"I52", kNoUserToDelete}, {"I58", kUserNotFound}, {"I68", kPlayersNotFound}, {"J00", kOpFailed},
-        {"J10", kNoInternet}, {"J54", kNoInternet}, {"J70", kNoInternet}, {"J85", kNoInternet},
-        {"J99", kNoInternet}, {"K09", kNoInternet}, {"K30", kNoInternet}, {"K41", kNoInternet},
-        {"K54", kNoInternet}, {"K57", kNothingToUpdate}, {"K67", kNoInternet}, {"K91", kNoInternet},
-        {"L09", kNothingToUpdate}, {"L18", kNoInternet}, {"L42", kNoInternet}, {"L64", kNameRequired},
-        {"L98", kNoInternet}, {"M44", kNoMatch2}, {"M62", kNameInUse}, {"M67", kNoInternet},
-        {"M80", kEmailInUse}, {"M85", kNoInternet}, {"N10", kNoInternet}, {"N23", kNoInternet},
-        {"N34", kNoInternet}, {"N60", kRegFailed}, {"N66", kNothingToUpdate}, {"N82", kNameInUse},
-        {"N87", kNoInternet}, {"O07", kEmailInUse}, {"O12", kNoInternet}, {"O35", kNoInternet},
-        {"P33", kNoInternet}, {"P55", kNoInternet}, {"P77", kEmailNotInUse}, {"P85", kNameInUse},
-        {"Q01", kNoInternet}, {"Q22", kNoInternet}, {"Q42", kNothingToUpdate}, {"Q49", kNameInUse},
-        {"Q56", kPlayerNotFound}, {"Q60", kPlayerNotFound}, {"Q85", kNoInternet}, {"R10", kNoInternet},
-        {"R22", kNoInternet}, {"R42", kNothingToUpdate}, {"R48", kPlayerNotFound}, {"R52", kPlayerNotFound},
-        {"R75", kNoInternet}, {"R97", kPlayerNotFound}, {"S01", kPlayerNotFound}, {"S22", kNoInternet},
-        {"S37", kNoInternet}, {"S51", kNothingToUpdate}, {"S57", kPlayerNotFound}, {"S61", kPlayerNotFound},
-        {"S72", kNoInternet}, {"S78", kInfoNotRight}, {"T01", kNoInternet}, {"T46", kPlayerNotFound},
-        {"T50", kPlayerNotFound}, {"T60", kNoInternet}, {"T66", kInfoNotRight}, {"T77", kNoInternet},
-        {"T98", kPlayerNotFound}, {"U02", kPlayerNotFound}, {"U13", kNoInternet}, {"U34", kPlayerNotFound},
-        {"U38", kPlayerNotFound}, {"U61", kNoInternet}, {"U77", kNothingToUpdate}, {"U83", kPlayerNotFound},
-        {"U87", kPlayerNotFound}, {"U98", kNoInternet}, {"V24", kNoInternet}, {"V45", kPlayerNotFound},
-        {"V49", kPlayerNotFound}, {"V59", kNoInternet}, {"V65", kInfoNotRight}, {"V76", kNoInternet},
-        {"V90", kPlayerNotFound}, {"V94", kPlayerNotFound}, {"W04", kNoInternet}, {"W25", kPlayerNotFound},
-        {"W29", kPlayerNotFound}, {"W49", kNoInternet}, {"W70", kNothingToUpdate}, {"W80", kNoInternet},
-        {"X10", kNoInternet}, {"X35", kPlayerNotFound}, {"X39", kPlayerNotFound}, {"X51", kNoInternet},
-        {"X63", kNoInternet}, {"X93", kNoInternet}, {"Y13", kNoInternet}, {"Y29", kNoInternet},
-        {"Y55", kNoInternet}, {"Y82", kNoInternet}, {"Z01", kNoInternet}, {"Z15", kNoInternet},
-        {"Z22", kNoInternet}, {"Z34", kNoInternet}, {"Z45", kNoInternet}, {"Z65", kNoInternet},
-        {"Z71", kNoQuestion}, {"Z88", kNoInternet}, {"ZA1", kPlayerNotFound}, {"ZA2", kPlayerNotFound},
-        {"ZA3", kNoInternet}, {"ZA4", kNoInternet}, {"ZA5", kInfoNotRight}, {"ZA6", kNoInternet},
-        {"ZA7", kNoInternet}, {"ZA8", kNoInternet}, {"ZA9", kPlayerNotFound}, {"ZA0", kNoInternet},
-        {"ZB0", kNoInternet}, {"ZB1", kPlayerNotFound}, {"ZB2", kPlayerNotFound}, {"ZB3", kNoInternet},
-        {"ZB4", kNoInternet}, {"ZB5", kPlayerNotFound}, {"ZB6", kPlayerNotFound}, {"ZB7", kNoInternet},
-        {"ZB8", kInfoNotRight}, {"ZB9", kPlayerNotFound}, {"ZC0", kNoInternet}, {"ZC1", kNoInternet},
+        {"B36", kUnclear},
+        {"X60", kLoginExpired},
+        {"A01", kOops},
+        {"A35", kNoMatch},
+        {"A40", kNoMatch},
+        {"A67", kOops},
+        {"A86", kOops},
+        {"B33", kOops},
+        {"B63", kTransNotCreated},
+        {"B93", kRecurNotCreated},
+        {"C10", kNoInternet},
+        {"C59", kOops},
+        {"D95", kBalanceNotUpdated},
+        {"E56", kFIExists},
+        {"E61", kNoInternet},
+        {"E81", kFINotAdded},
+        {"F09", kNoInternet},
+        {"F25", kNoInternet},
+        {"F39", kNoInternet},
+        {"F71", kNothingToUpdate},
+        {"F87", kNameInUse},
+        {"F92", kNoInternet},
+        {"G12", kEmailInUse},
+        {"G17", kNoInternet},
+        {"G63", kNoInternet},
+        {"G89", kNoOwner},
+        {"H04", kNoInternet},
+        {"H25", kNoInternet},
+        {"H34", kNoInternet},
+        {"H52", kNoInternet},
+        {"H63", kNoInternet},
+        {"H77", kNoInternet},
+        {"H86", kNoInternet},
+        {"I00", kNoInternet},
+        {"I21", kNoInternet},
+        {"I30", kNoInternet},
+        {"I52", kNoUserToDelete},
+        {"I58", kUserNotFound},
+        {"I68", kPlayersNotFound},
+        {"J00", kOpFailed},
+        {"J10", kNoInternet},
+        {"J54", kNoInternet},
+        {"J70", kNoInternet},
+        {"J85", kNoInternet},
+        {"J99", kNoInternet},
+        {"K09", kNoInternet},
+        {"K30", kNoInternet},
+        {"K41", kNoInternet},
+        {"K54", kNoInternet},
+        {"K57", kNothingToUpdate},
+        {"K67", kNoInternet},
+        {"K91", kNoInternet},
+        {"L09", kNothingToUpdate},
+        {"L18", kNoInternet},
+        {"L42", kNoInternet},
+        {"L64", kNameRequired},
+        {"L98", kNoInternet},
+        {"M44", kNoMatch2},
+        {"M62", kNameInUse},
+        {"M67", kNoInternet},
+        {"M80", kEmailInUse},
+        {"M85", kNoInternet},
+        {"N10", kNoInternet},
+        {"N23", kNoInternet},
+        {"N34", kNoInternet},
+        {"N60", kRegFailed},
+        {"N66", kNothingToUpdate},
+        {"N82", kNameInUse},
+        {"N87", kNoInternet},
+        {"O07", kEmailInUse},
+        {"O12", kNoInternet},
+        {"O35", kNoInternet},
+        {"P33", kNoInternet},
+        {"P55", kNoInternet},
+        {"P77", kEmailNotInUse},
+        {"P85", kNameInUse},
+        {"Q01", kNoInternet},
+        {"Q22", kNoInternet},
+        {"Q42", kNothingToUpdate},
+        {"Q49", kNameInUse},
+        {"Q56", kPlayerNotFound},
+        {"Q60", kPlayerNotFound},
+        {"Q85", kNoInternet},
+        {"R10", kNoInternet},
+        {"R22", kNoInternet},
+        {"R42", kNothingToUpdate},
+        {"R48", kPlayerNotFound},
+        {"R52", kPlayerNotFound},
+        {"R75", kNoInternet},
+        {"R97", kPlayerNotFound},
+        {"S01", kPlayerNotFound},
+        {"S22", kNoInternet},
+        {"S37", kNoInternet},
+        {"S51", kNothingToUpdate},
+        {"S57", kPlayerNotFound},
+        {"S61", kPlayerNotFound},
+        {"S72", kNoInternet},
+        {"S78", kInfoNotRight},
+        {"T01", kNoInternet},
+        {"T46", kPlayerNotFound},
+        {"T50", kPlayerNotFound},
+        {"T60", kNoInternet},
+        {"T66", kInfoNotRight},
+        {"T77", kNoInternet},
+        {"T98", kPlayerNotFound},
+        {"U02", kPlayerNotFound},
+        {"U13", kNoInternet},
+        {"U34", kPlayerNotFound},
+        {"U38", kPlayerNotFound},
+        {"U61", kNoInternet},
+        {"U77", kNothingToUpdate},
+        {"U83", kPlayerNotFound},
+        {"U87", kPlayerNotFound},
+        {"U98", kNoInternet},
+        {"V24", kNoInternet},
+        {"V45", kPlayerNotFound},
+        {"V49", kPlayerNotFound},
+        {"V59", kNoInternet},
+        {"V65", kInfoNotRight},
+        {"V76", kNoInternet},
+        {"V90", kPlayerNotFound},
+        {"V94", kPlayerNotFound},
+        {"W04", kNoInternet},
+        {"W25", kPlayerNotFound},
+        {"W29", kPlayerNotFound},
+        {"W49", kNoInternet},
+        {"W70", kNothingToUpdate},
+        {"W80", kNoInternet},
+        {"X10", kNoInternet},
+        {"X35", kPlayerNotFound},
+        {"X39", kPlayerNotFound},
+        {"X51", kNoInternet},
+        {"X63", kNoInternet},
+        {"X93", kNoInternet},
+        {"Y13", kNoInternet},
+        {"Y29", kNoInternet},
+        {"Y55", kNoInternet},
+        {"Y82", kNoInternet},
+        {"Z01", kNoInternet},
+        {"Z15", kNoInternet},
+        {"Z22", kNoInternet},
+        {"Z34", kNoInternet},
+        {"Z45", kNoInternet},
+        {"Z65", kNoInternet},
+        {"Z71", kNoQuestion},
+        {"Z88", kNoInternet},
+        {"ZA1", kPlayerNotFound},
+        {"ZA2", kPlayerNotFound},
+        {"ZA3", kNoInternet},
+        {"ZA4", kNoInternet},
+        {"ZA5", kInfoNotRight},
+        {"ZA6", kNoInternet},
+        {"ZA7", kNoInternet},
+        {"ZA8", kNoInternet},
+        {"ZA9", kPlayerNotFound},
+        {"ZA0", kNoInternet},
+        {"ZB0", kNoInternet},
+        {"ZB1", kPlayerNotFound},
+        {"ZB2", kPlayerNotFound},
+        {"ZB3", kNoInternet},
+        {"ZB4", kNoInternet},
+        {"ZB5", kPlayerNotFound},
+        {"ZB6", kPlayerNotFound},
+        {"ZB7", kNoInternet},
+        {"ZB8", kInfoNotRight},
+        {"ZB9", kPlayerNotFound},
+        {"ZC0", kNoInternet},
+        {"ZC1", kNoInternet},
         {"ZC2", kNotEnoughInfo},
     };
     std::vector<Error> ownCodes = {
-        {"A02", kInfoNotRight}, {"A03", kNoMatch}, {"A04", kOpFailed}, {"A05", kOops},
-        {"A06", kOpFailed}, {"A07", kOops}, {"A08", kOops}, {"A09", kInfoNotRight},
-        {"S01", kOops}, {"S02", kOpFailed}, {"S03", kOpFailed}, {"D01", kAlreadyInUse},
-        {"D02", kOpFailed}, {"D03", kBadDate}, {"D04", kSomethingWrong}, {"D05", kOpFailed},
+        {"A02", kInfoNotRight},   {"A03", kNoMatch},    {"A04", kOpFailed},       {"A05", kOops},
+        {"A06", kOpFailed},       {"A07", kOops},       {"A08", kOops},           {"A09", kInfoNotRight},
+        {"S01", kOops},           {"S02", kOpFailed},   {"S03", kOpFailed},       {"D01", kAlreadyInUse},
+        {"D02", kOpFailed},       {"D03", kBadDate},    {"D04", kSomethingWrong}, {"D05", kOpFailed},
         {"N01", kSomethingWrong}, {"N02", kNoInternet}, {"N03", kNoInternet},
     };
     Tables t;
@@ -113,33 +243,45 @@ const Tables& tables() {
 
 }  // namespace
 
-const std::vector<Error>& ErrorManager::knownErrors() { return tables().errors; }
-const std::vector<Error>& ErrorManager::knownCodes() { return tables().codes; }
+const std::vector<Error>& ErrorManager::knownErrors() {
+    return tables().errors;
+}
+const std::vector<Error>& ErrorManager::knownCodes() {
+    return tables().codes;
+}
 
 std::string ErrorManager::lookup(const std::vector<Error>& table, const std::string& text) {
     for (const Error& row : table) {
-        if (text == row.key) return row.message;
+        if (text == row.key)
+            return row.message;
     }
     return {};
 }
 
-std::string ErrorManager::supportEmail() { return GlobalConfigs::SUPPORT_EMAIL; }
+std::string ErrorManager::supportEmail() {
+    return GlobalConfigs::SUPPORT_EMAIL;
+}
 
 // --- Banner -----------------------------------------------------------------------------------------------
 
-std::shared_ptr<ErrorManager> ErrorManager::create() { return engine::createNode<ErrorManager>(); }
+std::shared_ptr<ErrorManager> ErrorManager::create() {
+    return engine::createNode<ErrorManager>();
+}
 
 bool ErrorManager::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     label_ = engine::Label::createWithTTF("No Error To Report", "Archer-Bold-Pro.otf", 50);
-    if (!label_) return false;
+    if (!label_)
+        return false;
     label_->setPosition(0, 0);
     label_->setOpacity(0);
     addChild(label_, 1);
 
     engine::Size s = label_->getContentSize() * 1.15f;
     box_ = engine::ColorLayer::create(engine::Color4B(88, 89, 91, 225), s.width, s.height);
-    if (!box_) return false;
+    if (!box_)
+        return false;
     box_->setPosition(-s.width / 2, -s.height / 2);
     box_->setOpacity(0);
     addChild(box_, 0);
@@ -150,7 +292,8 @@ bool ErrorManager::init() {
 
 void ErrorManager::setMaxWidth(float width) {
     maxWidth_ = width;
-    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_) setScale(maxWidth_ / getContentSize().width);
+    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_)
+        setScale(maxWidth_ / getContentSize().width);
 }
 
 engine::Color3B ErrorManager::colorFor(MsgType type) {
@@ -174,7 +317,8 @@ void ErrorManager::showUserMsg(const std::string& text, MsgType type) {
     box_->setColor(colorFor(type));
 
     auto showThenFade = [] {
-        return engine::Sequence::create(engine::DelayTime::create(kShowSeconds), engine::FadeOut::create(kFadeSeconds));
+        return engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
+                                        engine::FadeOut::create(kFadeSeconds));
     };
     label_->stopAllActions();
     label_->setOpacity(kLabelOpacity);
@@ -185,7 +329,8 @@ void ErrorManager::showUserMsg(const std::string& text, MsgType type) {
 
     setScale(1.0f);
     setContentSize(s);
-    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_) setScale(maxWidth_ / s.width);
+    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_)
+        setScale(maxWidth_ / s.width);
 }
 
 void ErrorManager::showUserMsgFor(const std::string& text, MsgType type, const std::vector<std::string>&) {
@@ -193,7 +338,8 @@ void ErrorManager::showUserMsgFor(const std::string& text, MsgType type, const s
     showUserMsg(message.empty() ? "Error: Something went wrong" : message, type);
 }
 
-void ErrorManager::showUserMsgForCode(const std::string& code, MsgType type, const std::vector<std::string>&) {
+void ErrorManager::showUserMsgForCode(const std::string& code, MsgType type,
+                                      const std::vector<std::string>&) {
     std::string message = lookup(knownCodes(), code);
     showUserMsg(message.empty() ? "Error: Something went wrong" : message, type);
 }

@@ -26,7 +26,7 @@ enum MsgType : int32_t { MSG_ERROR = 0, MSG_SUCCESS = 1, MSG_NEUTRAL = 2 };
 //
 // It also holds the two tables that turn what the service reports into a sentence for the user.
 class ErrorManager : public engine::Node {
-public:
+  public:
     static constexpr float kShowSeconds = 4.0f;
     static constexpr float kFadeSeconds = 2.0f;
     static constexpr uint8_t kLabelOpacity = 255;
@@ -43,7 +43,8 @@ public:
     // The sentence of `text` in knownErrors ("Error: Something went wrong" when none); the list is unused.
     void showUserMsgFor(const std::string& text, MsgType type, const std::vector<std::string>& params = {});
     // The same with knownCodes.
-    void showUserMsgForCode(const std::string& code, MsgType type, const std::vector<std::string>& params = {});
+    void showUserMsgForCode(const std::string& code, MsgType type,
+                            const std::vector<std::string>& params = {});
 
     engine::Label* getLabel() const { return label_.get(); }
     engine::ColorLayer* getBox() const { return box_.get(); }
@@ -59,7 +60,7 @@ public:
     // The support address the failure messages name (a build setting).
     static std::string supportEmail();
 
-private:
+  private:
     float maxWidth_ = -1.f;
     std::shared_ptr<engine::Label> label_;
     std::shared_ptr<engine::ColorLayer> box_;

@@ -7,7 +7,8 @@ std::shared_ptr<GameDictionary> GameDictionary::create(const std::string& fileNa
 }
 
 bool GameDictionary::init(const std::string& fileName) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     fileName_ = fileName;
     loadFile();
     buildMembers();
@@ -29,7 +30,8 @@ void GameDictionary::buildMembers() {
         return;
     }
     auto items = root.Find("Items");
-    if (items == root.end() || !items->element.Is<json::Array>()) return;
+    if (items == root.end() || !items->element.Is<json::Array>())
+        return;
     const json::Array list = items->element.CastTo<json::Array>();
     for (const json::UnknownElement& element : list) {
         // An item that is no object, or has no text name, still becomes a member (with an empty name).
@@ -39,7 +41,8 @@ void GameDictionary::buildMembers() {
         if (nameMember != item.end() && nameMember->element.Is<json::String>())
             name = nameMember->element.CastTo<json::String>().Value();
         auto member = DictionaryMember::create(name, item);
-        if (!member) continue;
+        if (!member)
+            continue;
         addChild(member);
         members_.push_back(member);
     }
@@ -47,7 +50,8 @@ void GameDictionary::buildMembers() {
 
 json::Object GameDictionary::getMemberByName(const std::string& name) const {
     for (const auto& member : members_) {
-        if (member->getMemberName() == name) return member->getMemberObject();
+        if (member->getMemberName() == name)
+            return member->getMemberObject();
     }
     return {};
 }

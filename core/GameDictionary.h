@@ -11,7 +11,7 @@
 // A missing or broken file gives a dictionary without members. The members are also children of the
 // dictionary node, which keeps them as long as it lives.
 class GameDictionary : public engine::Node {
-public:
+  public:
     static std::shared_ptr<GameDictionary> create(const std::string& fileName);
     virtual bool init(const std::string& fileName);
 
@@ -24,7 +24,7 @@ public:
 
     const std::string& getFileName() const { return fileName_; }
 
-private:
+  private:
     using engine::Node::init;
 
     std::string fileName_;

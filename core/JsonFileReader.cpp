@@ -21,7 +21,8 @@ std::vector<std::string> JsonFileReader::strVecFromFileAndKey(const std::string&
     const json::Object object = objectFromFile(fileName);
     std::vector<std::string> texts;
     auto member = object.Find(key);
-    if (member == object.end() || !member->element.Is<json::Array>()) return texts;
+    if (member == object.end() || !member->element.Is<json::Array>())
+        return texts;
     for (const json::UnknownElement& e : member->element.CastTo<json::Array>()) {
         texts.push_back(e.Is<json::String>() ? e.CastTo<json::String>().Value() : std::string());
     }

@@ -6,7 +6,7 @@
 
 // Reads JSON asset files. Never fails: a missing or broken file gives what could be read of it.
 class JsonFileReader {
-public:
+  public:
     // The file's top-level object; empty when the file is missing, empty or fails in scanning, and the
     // members completed before a later grammar error.
     static json::Object objectFromFile(const std::string& fileName);

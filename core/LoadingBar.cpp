@@ -18,21 +18,26 @@ std::shared_ptr<engine::Sprite> frameOrEmpty(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<LoadingBar> LoadingBar::create() { return engine::createNode<LoadingBar>(); }
+std::shared_ptr<LoadingBar> LoadingBar::create() {
+    return engine::createNode<LoadingBar>();
+}
 
 bool LoadingBar::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
 
     background_ = frameOrEmpty("LoadBarBG.png");
-    if (!background_) return false;
+    if (!background_)
+        return false;
     background_->setAnchorPoint({0.f, 0.5f});
     background_->setPosition(0.f, background_->getContentSize().height / 2);
     addChild(background_, 1);
 
     auto fg = frameOrEmpty("LoadBarFG.png");
     fill_ = fg ? engine::ProgressTimer::create(fg) : nullptr;
-    if (!fill_) return false;
+    if (!fill_)
+        return false;
     fill_->setType(engine::ProgressTimer::Type::BAR);
     fill_->setAnchorPoint({0.f, 0.5f});
     fill_->setMidpoint({0.f, 0.5f});
@@ -75,7 +80,8 @@ void LoadingBar::setNumTasksComplete(int n) {
 void LoadingBar::completeTask() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (numTasksComplete_ < INT_MAX) ++numTasksComplete_;
+        if (numTasksComplete_ < INT_MAX)
+            ++numTasksComplete_;
     }
     updateLoadBar();
 }
@@ -83,8 +89,10 @@ void LoadingBar::completeTask() {
 void LoadingBar::updateLoadBar() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (numTasksComplete_ > numTasks_) numTasksComplete_ = numTasks_;
-        if (numTasks_ < 1) numTasks_ = 1;
+        if (numTasksComplete_ > numTasks_)
+            numTasksComplete_ = numTasks_;
+        if (numTasks_ < 1)
+            numTasks_ = 1;
     }
     if (engine::isEngineThread()) {
         applyFill();
@@ -93,7 +101,8 @@ void LoadingBar::updateLoadBar() {
     // The posted step reads the counts when it runs, so a late one never shows an older value.
     std::weak_ptr<LoadingBar> weak = std::static_pointer_cast<LoadingBar>(shared_from_this());
     engine::runOnEngineThread([weak] {
-        if (auto bar = weak.lock()) bar->applyFill();
+        if (auto bar = weak.lock())
+            bar->applyFill();
     });
 }
 
@@ -106,4 +115,6 @@ void LoadingBar::applyFill() {
     fill_->setPercentage(percent);
 }
 
-float LoadingBar::getPercentage() const { return fill_->getPercentage(); }
+float LoadingBar::getPercentage() const {
+    return fill_->getPercentage();
+}

@@ -13,7 +13,7 @@ class Sprite;
 // tasks and completed tasks and fills from the left in proportion. The counts may change on the data
 // manager's worker; the fill itself is only ever touched on the engine thread.
 class LoadingBar : public engine::Node {
-public:
+  public:
     static std::shared_ptr<LoadingBar> create();
     bool init() override;
 
@@ -30,7 +30,7 @@ public:
     float getPercentage() const;
     engine::ProgressTimer* getFill() const { return fill_.get(); }
 
-private:
+  private:
     // Engine thread: sets the fill from the counts as they are now.
     void applyFill();
 

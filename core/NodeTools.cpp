@@ -2,4 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-bool NodeTools::isVisible(const engine::Node* node) { return node && node->isVisibleInTree(); }
+bool NodeTools::isVisible(const engine::Node* node) {
+    return node && node->isVisibleInTree();
+}

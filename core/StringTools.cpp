@@ -9,20 +9,26 @@ int StringTools::toInt(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
+        if (value > static_cast<long long>(INT_MAX) + 1)
+            value = static_cast<long long>(INT_MAX) + 1;
     }
-    if (negative) value = -value;
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 
 size_t StringTools::utf8SafeCut(const std::string& text, size_t pos) {
-    if (pos >= text.size()) return text.size();
+    if (pos >= text.size())
+        return text.size();
     // A byte 10xxxxxx continues a sequence; cutting before it would leave half a character.
     while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
     return pos;
@@ -37,18 +43,23 @@ engine::Color3B StringTools::getColor3BForString(const std::string& text) {
 }
 
 std::string StringTools::truncateStringAfter(const std::string& text, int n) {
-    if (n < 0) n = 0;
-    if (text.size() <= static_cast<size_t>(n)) return text;
+    if (n < 0)
+        n = 0;
+    if (text.size() <= static_cast<size_t>(n))
+        return text;
     // Too small a limit for any text before the dots: as many dots as fit.
-    if (n <= 3) return std::string(static_cast<size_t>(n), '.');
+    if (n <= 3)
+        return std::string(static_cast<size_t>(n), '.');
     return text.substr(0, utf8SafeCut(text, static_cast<size_t>(n - 3))) + "...";
 }
 
 std::string StringTools::formatDollarAmt(const std::string& input) {
     std::string text = input.empty() ? "0" : input;
-    if (text.size() > 2 && text.find(".00") != std::string::npos) text = text.substr(0, text.find('.'));
+    if (text.size() > 2 && text.find(".00") != std::string::npos)
+        text = text.substr(0, text.find('.'));
     size_t dash = text.find('-');
-    if (dash != std::string::npos) return "-$" + text.substr(dash + 1);
+    if (dash != std::string::npos)
+        return "-$" + text.substr(dash + 1);
     return "$" + text;
 }
 
@@ -62,18 +73,22 @@ engine::Color3B StringTools::getColorForAmountStr(const std::string& text) {
     return isNegative(text) ? engine::Color3B(170, 60, 70) : engine::Color3B(100, 160, 67);
 }
 
-bool StringTools::isNegative(const std::string& text) { return std::atof(text.c_str()) < 0.0; }
+bool StringTools::isNegative(const std::string& text) {
+    return std::atof(text.c_str()) < 0.0;
+}
 
 int StringTools::isStrInVec(const std::string& text, const std::vector<std::string>& list) {
     for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i] == text) return static_cast<int>(i);
+        if (list[i] == text)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
 std::string StringTools::str_replace(const std::string& search, const std::string& replacement,
                                      const std::string& subject) {
-    if (search.empty()) return subject;
+    if (search.empty())
+        return subject;
     std::string out;
     out.reserve(subject.size());
     size_t from = 0;
@@ -106,6 +121,7 @@ std::vector<std::string> StringTools::string_split(const std::string& text, char
             piece += c;
         }
     }
-    if (!piece.empty()) pieces.push_back(piece);
+    if (!piece.empty())
+        pieces.push_back(piece);
     return pieces;
 }

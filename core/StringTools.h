@@ -7,7 +7,7 @@
 // Text helpers every screen uses: money text, colours from text, searching, replacing, splitting, case.
 // Text is handled as bytes, except that length cuts never split a UTF-8 sequence.
 class StringTools {
-public:
+  public:
     // "r,g,b" -> colour; at most three parts, each read like atoi and taken modulo 256, missing parts 0.
     static engine::Color3B getColor3BForString(const std::string& text);
     // The first n - 3 bytes and "..." when the text is longer than n bytes, else the text.

@@ -11,7 +11,9 @@ const std::string UITools::boxhighlightTag = "box_light_high";
 const std::string UITools::alertTag = "uit_alert_tag";
 
 namespace {
-engine::Size window() { return engine::Director::getInstance()->getWinSize(); }
+engine::Size window() {
+    return engine::Director::getInstance()->getWinSize();
+}
 }  // namespace
 
 bool UITools::getIsTall() {
@@ -21,13 +23,18 @@ bool UITools::getIsTall() {
 
 engine::Size UITools::getScaleScreen() {
     engine::Size w = window();
-    if (getIsTall()) return {w.width, w.width * 1.7777778f};
+    if (getIsTall())
+        return {w.width, w.width * 1.7777778f};
     return {std::min(0.5625f * w.height, w.width), w.height};
 }
 
-float UITools::getTopBarHeight() { return (getIsTall() ? 0.12f : 0.0825f) * window().height; }
+float UITools::getTopBarHeight() {
+    return (getIsTall() ? 0.12f : 0.0825f) * window().height;
+}
 
-float UITools::getRegularBarHeight() { return 0.0825f * window().height; }
+float UITools::getRegularBarHeight() {
+    return 0.0825f * window().height;
+}
 
 float UITools::getTopOfScreen() {
     float h = window().height;
@@ -35,7 +42,8 @@ float UITools::getTopOfScreen() {
 }
 
 std::shared_ptr<engine::ColorLayer> UITools::getHorizontalLine(float width) {
-    return engine::ColorLayer::create(engine::Color4B(88, 89, 91, 255), width > 0 ? width : window().width, 1.25f);
+    return engine::ColorLayer::create(engine::Color4B(88, 89, 91, 255), width > 0 ? width : window().width,
+                                      1.25f);
 }
 
 namespace {
@@ -44,7 +52,8 @@ namespace {
 // position is added so it lands at the same place in the container's space.
 void placeBadge(engine::Node* node, engine::Node* container, const std::shared_ptr<engine::Node>& badge,
                 engine::Vec2 offset, const std::string& name, int z) {
-    if (container != node) offset += node->getPosition();
+    if (container != node)
+        offset += node->getPosition();
     badge->setPosition(offset);
     badge->setName(name);
     container->addChild(badge, z);
@@ -52,49 +61,63 @@ void placeBadge(engine::Node* node, engine::Node* container, const std::shared_p
 
 std::shared_ptr<engine::Sprite> badgeSprite(const char* file, float width) {
     auto sprite = engine::Sprite::create(file);
-    if (sprite && sprite->getContentSize().width > 0) sprite->setScale(width / sprite->getContentSize().width);
+    if (sprite && sprite->getContentSize().width > 0)
+        sprite->setScale(width / sprite->getContentSize().width);
     return sprite;
 }
 
 void removeBadge(engine::Node* container, const std::string& name) {
-    if (container && container->getChildByName(name)) container->removeChildByName(name, true);
+    if (container && container->getChildByName(name))
+        container->removeChildByName(name, true);
 }
 
 }  // namespace
 
 void UITools::turnGreenCheckOn(engine::Node* node, float size, engine::Node* container) {
-    if (!node || !container) return;
+    if (!node || !container)
+        return;
     auto check = badgeSprite("GreenCheckMark.png", size);
-    if (!check) return;
+    if (!check)
+        return;
     engine::Vec2 a = node->getAnchorPoint();
     engine::Size b = node->getBoundingBox().size;
-    placeBadge(node, container, check, {b.width * (1 - a.x) - size / 2, b.height * (1 - a.y) - size / 2}, checkTag,
-               node->getLocalZOrder() + 1);
+    placeBadge(node, container, check, {b.width * (1 - a.x) - size / 2, b.height * (1 - a.y) - size / 2},
+               checkTag, node->getLocalZOrder() + 1);
 }
 
 void UITools::turnBoxHighlightOn(engine::Node* node, const engine::Color4B& colour, const engine::Size& size,
                                  engine::Node* container) {
-    if (!node || !container) return;
+    if (!node || !container)
+        return;
     float g = 0.05f * size.width;
     engine::Size grown{size.width + g, size.height + g};
     auto box = engine::ColorLayer::create(colour, grown.width, grown.height);
-    if (!box) return;
+    if (!box)
+        return;
     engine::Vec2 a = node->getAnchorPoint();
     engine::Vec2 offset{a.x == 0 ? -g / 2 : -(grown.width * a.x), a.y == 0 ? -g / 2 : -(grown.height * a.y)};
     placeBadge(node, container, box, offset, boxhighlightTag, node->getLocalZOrder() - 1);
 }
 
 void UITools::turnAlertOn(engine::Node* node, float size, engine::Node* container) {
-    if (!node || !container) return;
+    if (!node || !container)
+        return;
     auto alert = badgeSprite("AlertIcon.png", size);
-    if (!alert) return;
+    if (!alert)
+        return;
     engine::Vec2 a = node->getAnchorPoint();
     engine::Size b = node->getBoundingBox().size;
     placeBadge(node, container, alert,
-               {0.48f * size - 0.5f * b.width * (1 - a.x), 0.5f * b.height * (1 - a.y) - 0.48f * size}, alertTag,
-               node->getLocalZOrder() + 1);
+               {0.48f * size - 0.5f * b.width * (1 - a.x), 0.5f * b.height * (1 - a.y) - 0.48f * size},
+               alertTag, node->getLocalZOrder() + 1);
 }
 
-void UITools::turnGreenCheckOff(engine::Node* container) { removeBadge(container, checkTag); }
-void UITools::turnBoxHighlightOff(engine::Node* container) { removeBadge(container, boxhighlightTag); }
-void UITools::turnAlertOff(engine::Node* container) { removeBadge(container, alertTag); }
+void UITools::turnGreenCheckOff(engine::Node* container) {
+    removeBadge(container, checkTag);
+}
+void UITools::turnBoxHighlightOff(engine::Node* container) {
+    removeBadge(container, boxhighlightTag);
+}
+void UITools::turnAlertOff(engine::Node* container) {
+    removeBadge(container, alertTag);
+}

@@ -15,7 +15,7 @@ class Node;
 // out for a portrait window with a 9:16 design box; windows narrower than 0.55 (width / height) are
 // tall and get a taller title bar.
 class UITools {
-public:
+  public:
     static const std::string checkTag;
     static const std::string boxhighlightTag;
     static const std::string alertTag;
@@ -32,8 +32,8 @@ public:
     // Badges put on a node, added to `container` (the node itself, or a node in the same space as the
     // node's parent) under the badge's name. A badge that cannot be made is left out.
     static void turnGreenCheckOn(engine::Node* node, float size, engine::Node* container);
-    static void turnBoxHighlightOn(engine::Node* node, const engine::Color4B& colour, const engine::Size& size,
-                                   engine::Node* container);
+    static void turnBoxHighlightOn(engine::Node* node, const engine::Color4B& colour,
+                                   const engine::Size& size, engine::Node* container);
     static void turnAlertOn(engine::Node* node, float size, engine::Node* container);
     static void turnGreenCheckOff(engine::Node* container);
     static void turnBoxHighlightOff(engine::Node* container);

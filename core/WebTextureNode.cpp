@@ -6,6 +6,7 @@
 #include "core/FormEncode.h"
 #include "core/MD5.h"
 #include "core/ServiceCertificate.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/HttpClient.h"
@@ -19,7 +20,8 @@ namespace {
 // Decodes bytes into a texture; null when they are not a picture.
 engine::TexturePtr textureFromBytes(const std::vector<char>& bytes) {
     engine::Image image;
-    if (bytes.empty() || !image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+    if (bytes.empty() ||
+        !image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
         return nullptr;
     }
     return engine::Texture::create(std::move(image));
@@ -28,15 +30,29 @@ engine::TexturePtr textureFromBytes(const std::vector<char>& bytes) {
 }  // namespace
 
 std::shared_ptr<WebTextureNode> WebTextureNode::create(const std::string& url, const std::string& id) {
-    return engine::createNode<WebTextureNode>(url, id);
+    // Pictures of the sign-in answer are made on the worker, and the records holding them may be dropped
+    // there too; a node's destructor talks to the engine's scheduler, so it always runs on the engine
+    // thread.
+    std::shared_ptr<WebTextureNode> node(new WebTextureNode, [](WebTextureNode* n) {
+        if (engine::isEngineThread()) {
+            delete n;
+        } else {
+            engine::runOnEngineThread([n] { delete n; });
+        }
+    });
+    if (!node->init(url, id))
+        return nullptr;
+    return node;
 }
 
 std::string WebTextureNode::getSubString(const std::string& url) {
     size_t slash = url.rfind('/');
     std::string part = slash == std::string::npos ? url : url.substr(slash + 1);
-    if (part == "." || part == "..") part.clear();
+    if (part == "." || part == "..")
+        part.clear();
     std::string result = part;
-    if (part.empty() || part.find('.') == std::string::npos) result += ".png";
+    if (part.empty() || part.find('.') == std::string::npos)
+        result += ".png";
     engine::log("WebTextureNode::getSubString(%s) -> %s", url.c_str(), result.c_str());
     return result;
 }
@@ -50,7 +66,8 @@ std::string WebTextureNode::localFileName(const std::string& url) {
         std::string candidate = part.substr(dot + 1);
         bool plain = !candidate.empty() && candidate.size() <= 5;
         for (unsigned char c : candidate) plain = plain && std::isalnum(c);
-        if (plain) extension = candidate;
+        if (plain)
+            extension = candidate;
     }
     return md5(url) + "." + extension;
 }
@@ -68,10 +85,12 @@ std::string WebTextureNode::localPath(const std::string& url) const {
 }
 
 bool WebTextureNode::init(const std::string& url, const std::string& id) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     url_ = url;
     id_ = id;
-    if (url.empty() || id.empty()) return false;
+    if (url.empty() || id.empty())
+        return false;
 
     auto files = engine::Files::shared();
     auto settings = engine::Settings::shared();
@@ -159,6 +178,7 @@ void WebTextureNode::imageLoadComplete(engine::HttpClient*, engine::HttpResponse
 }
 
 engine::TexturePtr WebTextureNode::getTexture() const {
-    if (fileName_.empty()) return nullptr;
+    if (fileName_.empty())
+        return nullptr;
     return textureFromBytes(engine::Files::shared()->readBytes(fileName_));
 }

@@ -19,7 +19,7 @@ struct HttpResponse;
 //   auto badge = WebTextureNode::create(url, "ACH7");   // null for an empty address or id
 //   if (badge && !badge->getFileName().empty()) sprite = ... badge->getFileName() ...
 class WebTextureNode : public engine::Node {
-public:
+  public:
     static std::shared_ptr<WebTextureNode> create(const std::string& url, const std::string& id);
     using Node::init;
     virtual bool init(const std::string& url, const std::string& id);
@@ -47,7 +47,7 @@ public:
 
     static constexpr const char* kSettingsPrefix = "_cw_pic_";
 
-private:
+  private:
     std::string localPath(const std::string& url) const;
 
     std::string id_;

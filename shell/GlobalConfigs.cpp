@@ -28,7 +28,8 @@ Setting* settingsTable(size_t& count) {
         {"server_url", "COINWICK_SERVER_URL", &GlobalConfigs::SERVER_URL, kServerUrl},
         {"cloud_host", "COINWICK_CLOUD_HOST", &GlobalConfigs::CLOUD_HOST, kCloudHost},
         {"support_email", "COINWICK_SUPPORT_EMAIL", &GlobalConfigs::SUPPORT_EMAIL, kSupportEmail},
-        {"registration_code", "COINWICK_REGISTRATION_CODE", &GlobalConfigs::REGISTRATION_CODE, kRegistrationCode},
+        {"registration_code", "COINWICK_REGISTRATION_CODE", &GlobalConfigs::REGISTRATION_CODE,
+         kRegistrationCode},
         {"owner_id", "COINWICK_OWNER_ID", &GlobalConfigs::OWNER_ID, kOwnerId},
     };
     count = sizeof(table) / sizeof(table[0]);
@@ -37,7 +38,8 @@ Setting* settingsTable(size_t& count) {
 
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
+    if (b == std::string::npos)
+        return {};
     size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
@@ -57,11 +59,14 @@ std::map<std::string, std::string> GlobalConfigs::parseSettingsText(const std::s
     std::string line;
     while (std::getline(in, line)) {
         size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
+        if (hash != std::string::npos)
+            line.erase(hash);
         size_t eq = line.find('=');
-        if (eq == std::string::npos) continue;
+        if (eq == std::string::npos)
+            continue;
         std::string key = trim(line.substr(0, eq));
-        if (!key.empty()) out[key] = trim(line.substr(eq + 1));
+        if (!key.empty())
+            out[key] = trim(line.substr(eq + 1));
     }
     return out;
 }
@@ -87,7 +92,8 @@ bool GlobalConfigs::apply(const std::map<std::string, std::string>& values) {
         }
     }
     if (serverGiven && !apiGiven) {
-        if (!SERVER_URL.empty() && SERVER_URL.back() != '/') SERVER_URL += '/';
+        if (!SERVER_URL.empty() && SERVER_URL.back() != '/')
+            SERVER_URL += '/';
         API_URL = SERVER_URL + "api/";
     }
     return allKnown;
@@ -110,7 +116,8 @@ bool GlobalConfigs::loadAtStartup() {
     Setting* table = settingsTable(count);
     std::map<std::string, std::string> fromEnv;
     for (size_t i = 0; i < count; ++i) {
-        if (const char* v = std::getenv(table[i].env); v && *v) fromEnv[table[i].key] = v;
+        if (const char* v = std::getenv(table[i].env); v && *v)
+            fromEnv[table[i].key] = v;
     }
     apply(fromEnv);
     return ok;

@@ -20,7 +20,7 @@
 // apply() before they send anything. The registration code is a secret of the deployment: the log
 // redactor masks it and nothing logs it.
 class GlobalConfigs {
-public:
+  public:
     static std::string API_URL;
     static std::string SERVER_URL;
     static std::string CLOUD_HOST;

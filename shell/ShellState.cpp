@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "api/LoginData.h"
+#include "api/PlayerData.h"
 #include "api/SecretRedactor.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,11 @@ namespace {
 
 std::atomic<std::shared_ptr<LoginData>>& currentLoginSlot() {
     static std::atomic<std::shared_ptr<LoginData>> slot;
+    return slot;
+}
+
+std::atomic<std::shared_ptr<PlayerData>>& currentPlayerSlot() {
+    static std::atomic<std::shared_ptr<PlayerData>> slot;
     return slot;
 }
 
@@ -51,7 +57,15 @@ void ShellState::hideConnectionLost() {
     }
 }
 
-// --- Current login ------------------------------------------------------------------------------------
+// --- Current login and player -------------------------------------------------------------------------
+
+std::shared_ptr<PlayerData> ShellState::getCurrentPlayer() {
+    return currentPlayerSlot().load(std::memory_order_acquire);
+}
+
+void ShellState::setCurrentPlayer(std::shared_ptr<PlayerData> player) {
+    currentPlayerSlot().store(std::move(player), std::memory_order_release);
+}
 
 std::shared_ptr<LoginData> ShellState::getCurrentLogin() { return currentLoginSlot().load(std::memory_order_acquire); }
 
@@ -166,6 +180,7 @@ void ShellState::resetForTests() {
     setConnectionLost(false);
     noteSceneRunning(false);
     setCurrentLogin(nullptr);
+    setCurrentPlayer(nullptr);
     setCurrentSceneTitle("Welcome!");
     setDebugTextObserver({});
 }

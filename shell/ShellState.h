@@ -7,6 +7,7 @@
 #include "shell/GlobalConfigs.h"
 
 class LoginData;
+class PlayerData;
 
 // The small part of the shell that the lower layers (core, api, data) may call: the section flags sent
 // with every request, the connection-lost flag, the current login, the current screen title, the
@@ -42,6 +43,11 @@ public:
                                     std::shared_ptr<LoginData> replacement);
     // Copies the current login, lets `change` edit the copy and publishes it; false with no login.
     static bool updateCurrentLogin(const std::function<void(LoginData&)>& change);
+
+    // The child whose section is open (null when none), installed by the data manager; published whole
+    // like the login. The owner log names it.
+    static std::shared_ptr<PlayerData> getCurrentPlayer();
+    static void setCurrentPlayer(std::shared_ptr<PlayerData> player);
 
     // Signs in again with the current login's name, digest and device. Success publishes the renewed
     // record; failure (or no login) leaves no login current and shows the sign-in screen. Callers learn

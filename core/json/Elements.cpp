@@ -1,5 +1,6 @@
 #include "core/json/Elements.h"
 
+#include <iterator>
 #include <string>
 
 namespace json {
@@ -244,7 +245,7 @@ Object::iterator Object::Insert(Member&& member) {
     if (Find(member.name) != end())
         throw Exception("Object member already exists: " + member.name);
     m_members.push_back(std::move(member));
-    return m_members.end() - 1;
+    return std::prev(m_members.end());
 }
 
 UnknownElement& Object::operator[](std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -115,7 +116,7 @@ class UnknownElement {
     Imp* m_pImp;
 };
 
-// An ordered list of uniquely named members. Lookup is a linear scan in member order. Appending
+// An ordered list of uniquely named members. Lookup is a linear scan in member order. Inserting
 // keeps references to the members already there valid.
 class Object {
   public:
@@ -130,7 +131,7 @@ class Object {
         UnknownElement element;
     };
 
-    using Members = std::deque<Member>;
+    using Members = std::list<Member>;
     using iterator = Members::iterator;
     using const_iterator = Members::const_iterator;
 

@@ -24,7 +24,6 @@ struct CharTable {
     constexpr CharTable() {
         classes[static_cast<unsigned char>('"')] |= kStringStop;
         classes[static_cast<unsigned char>('\\')] |= kStringStop;
-        classes[static_cast<unsigned char>('\n')] |= kStringStop;
         for (char c : std::string_view("0123456789.eE-+"))
             classes[static_cast<unsigned char>(c)] |= kNumberChar;
         for (char c : std::string_view(" \t\n\v\f\r")) classes[static_cast<unsigned char>(c)] |= kWhiteSpace;
@@ -121,72 +120,56 @@ double convertExtracted(std::string_view taken) {
     return value;
 }
 
-[[noreturn]] void throwEndOfTokens(const Reader::Tokens& tokens) {
-    Reader::Location begin, end;
-    if (!tokens.empty()) {
-        begin = tokens.back().begin;
-        end = tokens.back().end;
-    }
-    throw Reader::ParseException("Unexpected end of token stream", begin, end);
-}
-
-[[noreturn]] void throwUnexpected(const Reader::Token& token) {
-    throw Reader::ParseException("Unexpected token: " + std::string(token.text), token.begin, token.end);
-}
-
-[[noreturn]] void throwTooDeep(const Reader::Token& token) {
-    throw Reader::ParseException(
-        "Document nested deeper than " + std::to_string(Reader::MAX_DEPTH) + " levels", token.begin,
-        token.end);
-}
-
 }  // namespace
 
-// The text being scanned and the location of the next character.
+// The text being scanned and the position of the next character.
 class Reader::InputStream {
   public:
     explicit InputStream(std::string_view text)
-        : m_begin(text.data()),
-          m_cur(text.data()),
-          m_end(text.data() + text.size()),
-          m_lineStart(text.data()) {}
+        : m_begin(text.data()), m_cur(text.data()), m_end(text.data() + text.size()) {}
 
     bool EOS() const { return m_cur == m_end; }
     char Peek() const { return *m_cur; }
-    char Get() {
-        char c = *m_cur++;
-        if (c == '\n')
-            NewLine();
-        return c;
-    }
-    Location GetLocation() const {
-        return {m_line, static_cast<int32_t>(m_cur - m_lineStart), static_cast<int32_t>(m_cur - m_begin)};
-    }
-    void NewLine() {
-        ++m_line;
-        m_lineStart = m_cur;
-    }
+    char Get() { return *m_cur++; }
+    int32_t Offset() const { return static_cast<int32_t>(m_cur - m_begin); }
 
     const char* m_begin;
     const char* m_cur;
     const char* m_end;
-    const char* m_lineStart;
-    int32_t m_line = 0;
 };
 
 // The scanned tokens and the position of the next one to take.
 class Reader::TokenStream {
   public:
-    explicit TokenStream(const Tokens& tokens) : m_tokens(tokens) {}
+    TokenStream(Reader& reader, std::string_view text) : m_reader(reader), m_input(text) {}
 
-    bool EOS() const { return m_pos == m_tokens.size(); }
-    const Token& Peek() const { return m_tokens[m_pos]; }
-    const Token& Get() { return m_tokens[m_pos++]; }
-    const Tokens& All() const { return m_tokens; }
+    bool EOS() {
+        if (m_hasCurrent)
+            return false;
+        m_reader.EatWhiteSpace(m_input);
+        return m_input.EOS();
+    }
+    // Only after EOS() said false. The token stays valid until the next Peek.
+    const Token& Peek() {
+        if (!m_hasCurrent) {
+            m_reader.ScanToken<true>(m_input, m_current);
+            m_hasCurrent = true;
+        }
+        return m_current;
+    }
+    const Token& Get() {
+        Peek();
+        m_hasCurrent = false;
+        return m_current;
+    }
+    // The last token of the text, or null when it has none.
+    const Token* Last() const { return m_reader.m_hasTokens ? &m_reader.m_lastToken : nullptr; }
 
   private:
-    const Tokens& m_tokens;
-    size_t m_pos = 0;
+    Reader& m_reader;
+    InputStream m_input;
+    Token m_current{};
+    bool m_hasCurrent = false;
 };
 
 Reader::Reader(std::string_view text) : m_text(text) {}
@@ -224,93 +207,90 @@ void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
         throw ScanException("Document too large: " + std::to_string(text.size()) + " bytes", Location());
     }
     Reader reader(text);
-    Tokens tokens;
-    tokens.reserve(text.size() / 8 + 16);
     InputStream inputStream(text);
-    reader.Scan(tokens, inputStream);
+    reader.Scan(inputStream);
 
-    TokenStream tokenStream(tokens);
+    TokenStream tokenStream(reader, text);
     reader.Parse(element, tokenStream, 1);
     if (!tokenStream.EOS()) {
         const Token& token = tokenStream.Peek();
-        throw ParseException("Expected End of token stream; found " + std::string(token.text), token.begin,
-                             token.end);
+        reader.ThrowParse("Expected End of token stream; found " + std::string(token.text), &token);
     }
 }
 
-void Reader::Scan(Tokens& tokens, InputStream& inputStream) {
-    for (;;) {
-        EatWhiteSpace(inputStream);
-        if (inputStream.EOS())
-            return;
-
-        Token token;
-        token.begin = inputStream.GetLocation();
-        const char c = inputStream.Peek();
-        switch (c) {
-            case '{':
-            case '}':
-            case '[':
-            case ']':
-            case ',':
-            case ':':
-                token.type = c == '{'   ? Token::TOKEN_OBJECT_BEGIN
-                             : c == '}' ? Token::TOKEN_OBJECT_END
-                             : c == '[' ? Token::TOKEN_ARRAY_BEGIN
-                             : c == ']' ? Token::TOKEN_ARRAY_END
-                             : c == ',' ? Token::TOKEN_NEXT_ELEMENT
-                                        : Token::TOKEN_MEMBER_ASSIGN;
-                token.text = std::string_view(inputStream.m_cur, 1);
-                ++inputStream.m_cur;
-                break;
-            case '"':
-                token.type = Token::TOKEN_STRING;
-                token.text = MatchString(inputStream);
-                break;
-            case '-':
-            case '0':
-            case '1':
-            case '2':
-            case '3':
-            case '4':
-            case '5':
-            case '6':
-            case '7':
-            case '8':
-            case '9':
-                token.type = Token::TOKEN_NUMBER;
-                token.text = MatchNumber(inputStream);
-                break;
-            case 't':
-                token.type = Token::TOKEN_BOOLEAN;
-                token.text = MatchExpectedString(inputStream, "true");
-                break;
-            case 'f':
-                token.type = Token::TOKEN_BOOLEAN;
-                token.text = MatchExpectedString(inputStream, "false");
-                break;
-            case 'n':
-                token.type = Token::TOKEN_NULL;
-                token.text = MatchExpectedString(inputStream, "null");
-                break;
-            default:
-                throw ScanException(std::string("Unexpected character in stream: ") + c,
-                                    inputStream.GetLocation());
-        }
-        token.end = inputStream.GetLocation();
-        tokens.push_back(token);
+void Reader::Scan(InputStream& inputStream) {
+    Token token;
+    while (ScanToken<false>(inputStream, token)) {
+        m_lastToken = token;
+        m_hasTokens = true;
     }
+}
+
+template <bool Decode>
+bool Reader::ScanToken(InputStream& inputStream, Token& token) {
+    EatWhiteSpace(inputStream);
+    if (inputStream.EOS())
+        return false;
+
+    token.beginOffset = inputStream.Offset();
+    const char c = inputStream.Peek();
+    switch (c) {
+        case '{':
+        case '}':
+        case '[':
+        case ']':
+        case ',':
+        case ':':
+            token.type = c == '{'   ? Token::TOKEN_OBJECT_BEGIN
+                         : c == '}' ? Token::TOKEN_OBJECT_END
+                         : c == '[' ? Token::TOKEN_ARRAY_BEGIN
+                         : c == ']' ? Token::TOKEN_ARRAY_END
+                         : c == ',' ? Token::TOKEN_NEXT_ELEMENT
+                                    : Token::TOKEN_MEMBER_ASSIGN;
+            token.text = std::string_view(inputStream.m_cur, 1);
+            ++inputStream.m_cur;
+            break;
+        case '"':
+            token.type = Token::TOKEN_STRING;
+            token.text = MatchString<Decode>(inputStream);
+            break;
+        case '-':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            token.type = Token::TOKEN_NUMBER;
+            token.text = MatchNumber(inputStream);
+            break;
+        case 't':
+            token.type = Token::TOKEN_BOOLEAN;
+            token.text = MatchExpectedString(inputStream, "true");
+            break;
+        case 'f':
+            token.type = Token::TOKEN_BOOLEAN;
+            token.text = MatchExpectedString(inputStream, "false");
+            break;
+        case 'n':
+            token.type = Token::TOKEN_NULL;
+            token.text = MatchExpectedString(inputStream, "null");
+            break;
+        default:
+            ThrowScan(std::string("Unexpected character in stream: ") + c, inputStream);
+    }
+    token.endOffset = inputStream.Offset();
+    return true;
 }
 
 void Reader::EatWhiteSpace(InputStream& inputStream) {
     const char* p = inputStream.m_cur;
     const char* const end = inputStream.m_end;
-    while (p != end && kChars.is(*p, kWhiteSpace)) {
-        if (*p++ == '\n') {
-            inputStream.m_cur = p;
-            inputStream.NewLine();
-        }
-    }
+    while (p != end && kChars.is(*p, kWhiteSpace)) ++p;
     inputStream.m_cur = p;
 }
 
@@ -319,12 +299,13 @@ std::string_view Reader::MatchExpectedString(InputStream& inputStream, std::stri
     for (char c : expected) {
         // The character that differs is taken too, so the location is just after it.
         if (inputStream.EOS() || inputStream.Get() != c) {
-            throw ScanException("Expected string: " + std::string(expected), inputStream.GetLocation());
+            ThrowScan("Expected string: " + std::string(expected), inputStream);
         }
     }
     return std::string_view(start, expected.size());
 }
 
+template <bool Decode>
 std::string_view Reader::MatchString(InputStream& inputStream) {
     InputStream& in = inputStream;
     ++in.m_cur;  // the opening quote
@@ -332,11 +313,13 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
     const char* runStart = in.m_cur;
 
     // A string without escapes is a view of the text itself; the first escape moves the string to
-    // the decoded buffer, where the rest of it is written.
+    // the decoded buffer, where the rest of it is written. The checking pass writes each escape's
+    // character into a scratch buffer and keeps nothing.
+    char scratch[4];
     char* out = nullptr;
     char* outStart = nullptr;
     auto flushRun = [&](const char* runEnd) {
-        if (out) {
+        if (Decode && out) {
             std::memcpy(out, runStart, runEnd - runStart);
             out += runEnd - runStart;
         }
@@ -352,24 +335,22 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
         const char c = *p;
         if (c == '"')
             break;
-        if (c == '\n') {
-            ++in.m_cur;
-            in.NewLine();
-            continue;
-        }
-
         // A backslash: a backslash that ends the text is an ordinary byte (the missing quote is reported
         // next).
         if (p + 1 == end) {
             ++in.m_cur;
             break;
         }
-        if (!out) {
-            if (!m_decoded)
-                m_decoded.reset(new char[m_text.size()]);
-            outStart = out = m_decoded.get() + m_decodedUsed;
+        if constexpr (Decode) {
+            if (!out) {
+                if (!m_decoded)
+                    m_decoded.reset(new char[m_text.size()]);
+                outStart = out = m_decoded.get() + m_decodedUsed;
+            }
+            flushRun(p);
+        } else {
+            out = scratch;
         }
-        flushRun(p);
         ++in.m_cur;  // the backslash
         const char escaped = in.Get();
         switch (escaped) {
@@ -398,8 +379,7 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
                 // surrogate that is not part of a high-low pair becomes U+FFFD, the replacement character.
                 int unit = codeUnitAt(in.m_cur, end);
                 if (unit < 0) {
-                    throw ScanException("Unrecognized escape sequence found in string: \\u",
-                                        in.GetLocation());
+                    ThrowScan("Unrecognized escape sequence found in string: \\u", in);
                 }
                 in.m_cur += 4;
                 uint32_t codePoint = static_cast<uint32_t>(unit);
@@ -421,16 +401,17 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
                 break;
             }
             default:
-                throw ScanException(std::string("Unrecognized escape sequence found in string: \\") + escaped,
-                                    in.GetLocation());
+                ThrowScan(std::string("Unrecognized escape sequence found in string: \\") + escaped, in);
         }
         runStart = in.m_cur;
     }
 
     if (in.EOS())
-        throw ScanException("Expected string: \"", in.GetLocation());
+        ThrowScan("Expected string: \"", in);
     std::string_view text;
-    if (out) {
+    if (!Decode) {
+        // Only checked.
+    } else if (out) {
         flushRun(in.m_cur);
         text = std::string_view(outStart, out - outStart);
         m_decodedUsed += out - outStart;
@@ -451,26 +432,26 @@ std::string_view Reader::MatchNumber(InputStream& inputStream) {
 
 std::string_view Reader::MatchExpectedToken(Token::Type type, TokenStream& tokenStream) {
     if (tokenStream.EOS())
-        throwEndOfTokens(tokenStream.All());
+        ThrowParse("Unexpected end of token stream", tokenStream.Last());
     const Token& token = tokenStream.Get();
     if (token.type != type)
-        throwUnexpected(token);
+        ThrowParse("Unexpected token: " + std::string(token.text), &token);
     return token.text;
 }
 
 void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth) {
     if (tokenStream.EOS())
-        throwEndOfTokens(tokenStream.All());
+        ThrowParse("Unexpected end of token stream", tokenStream.Last());
     const Token& token = tokenStream.Peek();
     switch (token.type) {
         case Token::TOKEN_OBJECT_BEGIN:
             if (depth >= MAX_DEPTH)
-                throwTooDeep(token);
+                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", &token);
             Parse(element.ConvertTo<Object>(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_ARRAY_BEGIN:
             if (depth >= MAX_DEPTH)
-                throwTooDeep(token);
+                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", &token);
             Parse(element.ConvertTo<Array>(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_STRING:
@@ -490,7 +471,7 @@ void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth)
             element = UnknownElement();
             break;
         default:
-            throwUnexpected(token);
+            ThrowParse("Unexpected token: " + std::string(token.text), &token);
     }
 }
 
@@ -504,7 +485,7 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
 
     bool more = !tokenStream.EOS() && tokenStream.Peek().type != Token::TOKEN_OBJECT_END;
     while (more) {
-        const Token* nameToken = tokenStream.EOS() ? nullptr : &tokenStream.Peek();
+        Token nameToken = tokenStream.EOS() ? Token{} : tokenStream.Peek();  // a copy: the stream moves on
         std::string_view name = MatchExpectedToken(Token::TOKEN_STRING, tokenStream);
         MatchExpectedToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
 
@@ -522,8 +503,7 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
         Object::Member& member = object.AppendUnchecked(std::string(name));
         Parse(member.element, tokenStream, depth);
         if (duplicate) {
-            throw ParseException("Duplicate object member token: " + std::string(name), nameToken->begin,
-                                 nameToken->end);
+            ThrowParse("Duplicate object member token: " + std::string(name), &nameToken);
         }
 
         more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
@@ -559,10 +539,36 @@ void Reader::Parse(Number& number, TokenStream& tokenStream) {
     std::string_view text = MatchExpectedToken(Token::TOKEN_NUMBER, tokenStream);
     size_t used = extractedLength(text);
     if (used < text.size()) {
-        throw ParseException(std::string("Unexpected character in NUMBER token: ") + text[used], token->begin,
-                             token->end);
+        ThrowParse(std::string("Unexpected character in NUMBER token: ") + text[used], token);
     }
     number = Number(convertExtracted(text));
+}
+
+Reader::Location Reader::LocationAt(int32_t offset) const {
+    Location location;
+    location.offset = offset;
+    const char* const begin = m_text.data();
+    const char* const at = begin + offset;
+    const char* lineStart = begin;
+    for (const char* p = begin; p < at;) {
+        p = static_cast<const char*>(std::memchr(p, '\n', at - p));
+        if (!p)
+            break;
+        ++location.line;
+        lineStart = ++p;
+    }
+    location.column = static_cast<int32_t>(at - lineStart);
+    return location;
+}
+
+void Reader::ThrowScan(const std::string& message, const InputStream& inputStream) const {
+    throw ScanException(message, LocationAt(inputStream.Offset()));
+}
+
+void Reader::ThrowParse(const std::string& message, const Token* token) const {
+    if (!token)
+        throw ParseException(message, Location(), Location());
+    throw ParseException(message, LocationAt(token->beginOffset), LocationAt(token->endOffset));
 }
 
 }  // namespace json

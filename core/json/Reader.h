@@ -4,16 +4,20 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/json/Elements.h"
 #include "core/json/Exception.h"
 
 namespace json {
 
-// Reads one object (or one array) and nothing after it. The whole text is scanned into tokens
-// first and parsed after, so a scanning error anywhere is reported before any grammar error.
-// Every problem is thrown as a ScanException or a ParseException, which carry where it was.
+// Reads one object (or one array) and nothing after it. The whole text is scanned first and
+// parsed after, so a scanning error anywhere is reported before any grammar error. Every problem
+// is thrown as a ScanException or a ParseException, which carry where it was.
+//
+// The first pass only checks the tokens and notes the last one; the parser then takes the tokens
+// from a second scan of the checked text, one at a time. So the reader keeps no token list: its
+// memory is the text and the tree, and the text is held in memory rather than taken character
+// by character from the stream.
 class Reader {
   public:
     // A position in the text, counted from 0: line feeds taken, characters since the last line
@@ -53,7 +57,7 @@ class Reader {
     static void Read_i(Array& array, std::string_view text);
 
     struct Token {
-        enum Type {
+        enum Type : uint8_t {
             TOKEN_OBJECT_BEGIN,   // {
             TOKEN_OBJECT_END,     // }
             TOKEN_ARRAY_BEGIN,    // [
@@ -66,12 +70,13 @@ class Reader {
             TOKEN_NULL,           // null
         };
 
+        // Only offsets are kept, which keeps tokens small; an exception turns them into full
+        // locations (the line and column follow from the text before the offset).
         Type type;
+        int32_t beginOffset;    // just before the first character
+        int32_t endOffset;      // just after the last character
         std::string_view text;  // points into the text being read or the reader's decoded strings
-        Location begin;         // just before the first character
-        Location end;           // just after the last character
     };
-    using Tokens = std::vector<Token>;
 
     class InputStream;
     class TokenStream;
@@ -87,9 +92,14 @@ class Reader {
     template <typename ElementTypeT>
     static void ReadDocument(ElementTypeT& element, std::istream& input);
 
-    void Scan(Tokens& tokens, InputStream& inputStream);
+    // Checks every token of the text and notes the last one.
+    void Scan(InputStream& inputStream);
+    // The next token, or false at the end of the text; Decode false only checks a string's escapes.
+    template <bool Decode>
+    bool ScanToken(InputStream& inputStream, Token& token);
     void EatWhiteSpace(InputStream& inputStream);
     std::string_view MatchExpectedString(InputStream& inputStream, std::string_view expected);
+    template <bool Decode>
     std::string_view MatchString(InputStream& inputStream);
     std::string_view MatchNumber(InputStream& inputStream);
 
@@ -100,7 +110,14 @@ class Reader {
     void Parse(Number& number, TokenStream& tokenStream);
     std::string_view MatchExpectedToken(Token::Type type, TokenStream& tokenStream);
 
+    Location LocationAt(int32_t offset) const;
+    [[noreturn]] void ThrowScan(const std::string& message, const InputStream& inputStream) const;
+    // Located at the token, or at zeros when there is none.
+    [[noreturn]] void ThrowParse(const std::string& message, const Token* token) const;
+
     std::string_view m_text;
+    bool m_hasTokens = false;
+    Token m_lastToken{};
     // Decoded strings that held escapes. Sized once to the text's length (decoding never
     // lengthens a string), so the views the tokens keep into it stay valid.
     std::unique_ptr<char[]> m_decoded;

@@ -36,6 +36,45 @@ SDL_Surface* wrapSurface(const Image& img) {
                                               SDL_PIXELFORMAT_RGBA32);
 }
 
+uint32_t be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t be16(const uint8_t* p) { return (uint32_t(p[0]) << 8) | p[1]; }
+
+// The pixel size a PNG or JPEG header announces, read before decoding so that a small hostile file
+// cannot make the decoder allocate an enormous picture. False when the header cannot be read.
+bool announcedSize(Image::Format fmt, const uint8_t* data, size_t size, uint32_t& w, uint32_t& h) {
+    if (fmt == Image::Format::PNG) {
+        if (size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+        w = be32(data + 16);
+        h = be32(data + 20);
+        return true;
+    }
+    size_t pos = 2;
+    while (pos + 4 <= size) {
+        if (data[pos] != 0xFF) return false;
+        uint8_t marker = data[pos + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            pos += 2;
+            continue;
+        }
+        uint32_t len = be16(data + pos + 2);
+        if (len < 2) return false;
+        bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (sof) {
+            if (pos + 9 > size) return false;
+            h = be16(data + pos + 5);
+            w = be16(data + pos + 7);
+            return true;
+        }
+        if (marker == 0xDA || marker == 0xD9) return false;  // image data before any frame header
+        pos += 2 + len;
+    }
+    return false;
+}
+
 }  // namespace
 
 Image::Format Image::detectFormat(const uint8_t* data, size_t size) {
@@ -51,6 +90,11 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
     format_ = Format::Unknown;
     Format fmt = detectFormat(data, size);
     if (fmt == Format::Unknown || size > size_t(INT32_MAX)) return false;
+    uint32_t announcedW = 0, announcedH = 0;
+    if (!announcedSize(fmt, data, size, announcedW, announcedH) || announcedW == 0 || announcedH == 0 ||
+        announcedW > uint32_t(kMaxSide) || announcedH > uint32_t(kMaxSide)) {
+        return false;
+    }
     initCodecs();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;

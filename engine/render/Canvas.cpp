@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -36,6 +37,18 @@ inline uint32_t over(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t
     return (std::min(oa, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
 }
 
+// The box around a quad: min x, min y, max x, max y.
+std::array<float, 4> bounds(const Canvas::Quad& q) {
+    std::array<float, 4> b{q[0].x, q[0].y, q[0].x, q[0].y};
+    for (const Vec2& p : q) {
+        b[0] = std::min(b[0], p.x);
+        b[1] = std::min(b[1], p.y);
+        b[2] = std::max(b[2], p.x);
+        b[3] = std::max(b[3], p.y);
+    }
+    return b;
+}
+
 inline uint32_t add(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb) {
     return (d & 0xFF000000u) | (std::min(((d >> 16) & 255) + pr, 255u) << 16) |
            (std::min(((d >> 8) & 255) + pg, 255u) << 8) | std::min((d & 255) + pb, 255u);
@@ -44,6 +57,13 @@ inline uint32_t add(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb) {
 }  // namespace
 
 Canvas::Canvas(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
+    static const int kThreads = [] {
+        if (const char* env = std::getenv("COINWICK_RENDER_THREADS"); env && *env) {
+            return std::clamp(std::atoi(env), 1, 16);
+        }
+        return int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    }();
+    threads_ = kThreads;
     clip_ = SDL_Rect{0, 0, width_, height_};
     // ARGB8888: the order SDL's own blitters and window surfaces handle fastest.
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -56,6 +76,7 @@ Canvas::Canvas(int width, int height) : width_(std::max(1, width)), height_(std:
 }
 
 Canvas::~Canvas() {
+    stopWorkers();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -66,13 +87,81 @@ void Canvas::flushSdl() const {
     sdlPending_ = false;
 }
 
+void Canvas::runBand(int band, int bands) {
+    const int y0 = height_ * band / bands, y1 = height_ * (band + 1) / bands;
+    for (const Command& c : commands_) {
+        SDL_Rect r = c.clip;
+        const int top = std::max(r.y, y0), bottom = std::min(r.y + r.h, y1);
+        if (top >= bottom) continue;
+        r.y = top;
+        r.h = bottom - top;
+        rasterQuad(c, r);
+    }
+}
+
+void Canvas::workerLoop(int index) {
+    uint64_t seen = 0;
+    for (;;) {
+        int bands;
+        {
+            std::unique_lock<std::mutex> lock(workMutex_);
+            workStart_.wait(lock, [&] { return workStop_ || workGeneration_ != seen; });
+            if (workStop_) return;
+            seen = workGeneration_;
+            bands = workBands_;
+        }
+        runBand(index + 1, bands);
+        std::lock_guard<std::mutex> lock(workMutex_);
+        if (--workPending_ == 0) workDone_.notify_one();
+    }
+}
+
+void Canvas::stopWorkers() {
+    {
+        std::lock_guard<std::mutex> lock(workMutex_);
+        workStop_ = true;
+    }
+    workStart_.notify_all();
+    for (auto& t : workers_) t.join();
+    workers_.clear();
+}
+
+void Canvas::flushQuads() const {
+    if (commands_.empty()) return;
+    flushSdl();
+    auto* self = const_cast<Canvas*>(this);
+    // Small pictures (tests, icons) are drawn on this thread; a screen is split into bands.
+    const int bands = height_ >= 256 && commands_.size() >= 8 ? threads_ : 1;
+    if (bands == 1) {
+        self->runBand(0, 1);
+    } else {
+        if (int(self->workers_.size()) < bands - 1) {
+            for (int i = int(self->workers_.size()); i < bands - 1; ++i) self->workers_.emplace_back([self, i] { self->workerLoop(i); });
+        }
+        {
+            std::lock_guard<std::mutex> lock(self->workMutex_);
+            self->workBands_ = bands;
+            self->workPending_ = bands - 1;
+            ++self->workGeneration_;
+        }
+        self->workStart_.notify_all();
+        self->runBand(0, bands);
+        std::unique_lock<std::mutex> lock(self->workMutex_);
+        self->workDone_.wait(lock, [self] { return self->workPending_ == 0; });
+    }
+    commands_.clear();
+}
+
 SDL_Surface* Canvas::getSurface() const {
+    flushQuads();
     flushSdl();
     return surface_;
 }
 
 void Canvas::clear(Color4B c) {
     if (!surface_) return;
+    // Whatever was queued is covered by the clear.
+    commands_.clear();
     flushSdl();
     const uint32_t px = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
     for (int y = 0; y < height_; ++y) {
@@ -96,10 +185,14 @@ const std::vector<uint32_t>& Canvas::premultiplied(const std::shared_ptr<const T
     return pixels_.emplace(texture->getId(), std::move(px)).first->second.argb;
 }
 
-void Canvas::rasterQuad(const uint32_t* tex, int texW, int texH, const Quad& q, const Quad& uv, Color4B m,
-                        BlendMode blend) {
+void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
+    const uint32_t* tex = cmd.tex;
+    const int texW = cmd.texW, texH = cmd.texH;
+    const Quad& q = cmd.q;
+    const Quad& uv = cmd.uv;
+    const Color4B m = cmd.m;
+    const BlendMode blend = cmd.blend;
     if (!surface_ || clip_.w <= 0 || clip_.h <= 0) return;
-    flushSdl();
     // Edges from the top-left corner: p = P0 + s * e1 + t * e2, with s, t in [0, 1].
     const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y;
     const float e2x = q[3].x - q[0].x, e2y = q[3].y - q[0].y;
@@ -110,13 +203,7 @@ void Canvas::rasterQuad(const uint32_t* tex, int texW, int texH, const Quad& q, 
     const float tdx = -e1y / det, tdy = e1x / det;
     const float s00 = -(q[0].x * sdx + q[0].y * sdy), t00 = -(q[0].x * tdx + q[0].y * tdy);
 
-    float minX = q[0].x, maxX = q[0].x, minY = q[0].y, maxY = q[0].y;
-    for (const Vec2& p : q) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    const auto [minX, minY, maxX, maxY] = bounds(q);
     const int y0 = std::max(clip_.y, int(std::floor(minY))), y1 = std::min(clip_.y + clip_.h, int(std::ceil(maxY)));
     const int cx0 = std::max(clip_.x, int(std::floor(minX))), cx1 = std::min(clip_.x + clip_.w, int(std::ceil(maxX)));
     if (y0 >= y1 || cx0 >= cx1) return;
@@ -125,13 +212,7 @@ void Canvas::rasterQuad(const uint32_t* tex, int texW, int texH, const Quad& q, 
     const float ua = uv[1].x - uv[0].x, va = uv[1].y - uv[0].y, ub = uv[3].x - uv[0].x, vb = uv[3].y - uv[0].y;
     int uMin = 0, uMax = 0, vMin = 0, vMax = 0;
     if (tex) {
-        float lo = uv[0].x, hi = uv[0].x, vlo = uv[0].y, vhi = uv[0].y;
-        for (const Vec2& p : uv) {
-            lo = std::min(lo, p.x);
-            hi = std::max(hi, p.x);
-            vlo = std::min(vlo, p.y);
-            vhi = std::max(vhi, p.y);
-        }
+        const auto [lo, vlo, hi, vhi] = bounds(uv);
         // Samples stay inside the region, so a frame never shows its neighbours in the sheet.
         uMin = std::clamp(int(std::lround(lo)), 0, texW - 1);
         uMax = std::clamp(int(std::lround(hi)) - 1, uMin, texW - 1);
@@ -228,18 +309,19 @@ void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Qu
     if (!texture || m.a == 0) return;
     ++drawCalls_;
     const auto& px = premultiplied(texture);
-    rasterQuad(px.data(), texture->getPixelsWide(), texture->getPixelsHigh(), q, uv, m, blend);
+    commands_.push_back(Command{px.data(), texture->getPixelsWide(), texture->getPixelsHigh(), q, uv, m, blend, clip_});
 }
 
 void Canvas::fillQuad(const Quad& q, Color4B c, BlendMode blend) {
     if (c.a == 0) return;
     ++drawCalls_;
-    rasterQuad(nullptr, 0, 0, q, q, c, blend);
+    commands_.push_back(Command{nullptr, 0, 0, q, q, c, blend, clip_});
 }
 
 void Canvas::drawTriangles(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& points,
                            const std::vector<Vec2>& uvs, Color4B m, BlendMode blend) {
     if (!renderer_ || !texture || m.a == 0 || points.size() < 3 || uvs.size() != points.size()) return;
+    flushQuads();
     SDL_Texture* t = upload(texture);
     if (!t) return;
     ++drawCalls_;
@@ -276,6 +358,7 @@ void Canvas::setClip(const std::optional<SDL_Rect>& clip) {
 }
 
 void Canvas::collectGarbage() {
+    flushQuads();
     for (auto it = pixels_.begin(); it != pixels_.end();) {
         it = it->second.source.expired() ? pixels_.erase(it) : std::next(it);
     }
@@ -292,6 +375,7 @@ void Canvas::collectGarbage() {
 Image Canvas::snapshot() const {
     Image img;
     if (!surface_) return img;
+    flushQuads();
     flushSdl();
     img.initWithColor(width_, height_, Color4B::transparent());
     SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,

@@ -1,7 +1,11 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,21 +51,41 @@ public:
     // Limits drawing to a pixel rectangle; nullopt draws everywhere again.
     void setClip(const std::optional<SDL_Rect>& clip);
 
+    // Finishes the frame's drawing (reading the pixels does this too).
+    void finish() { flushQuads(); flushSdl(); }
     // Drops uploads of textures that no longer exist.
     void collectGarbage();
     Image snapshot() const;
     // The frame as an SDL surface (ARGB8888), for blitting to a window.
     SDL_Surface* getSurface() const;
     int getDrawCalls() const { return drawCalls_; }
+    // Threads that share a large frame (by default the machine's cores up to 4, or
+    // COINWICK_RENDER_THREADS); 1 draws on the calling thread only.
+    void setThreads(int n) { threads_ = std::clamp(n, 1, 16); }
+    int getThreads() const { return threads_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
 private:
     SDL_Texture* upload(const std::shared_ptr<const Texture>& texture);
     void flushSdl() const;
+    // Draws the queued quads (before anything reads or draws the pixels another way).
+    void flushQuads() const;
     // The texture's pixels as premultiplied ARGB words, made once per texture.
     const std::vector<uint32_t>& premultiplied(const std::shared_ptr<const Texture>& texture);
-    // Our own rasteriser: `tex` null fills with the colour.
-    void rasterQuad(const uint32_t* tex, int texW, int texH, const Quad& q, const Quad& uv, Color4B m, BlendMode blend);
+    // A quad waiting to be rasterised; the frame's quads are drawn together, in order, by a few
+    // threads that each own a band of rows.
+    struct Command {
+        const uint32_t* tex = nullptr;  // null fills with the colour
+        int texW = 0, texH = 0;
+        Quad q, uv;
+        Color4B m;
+        BlendMode blend = BlendMode::Normal;
+        SDL_Rect clip;
+    };
+    void rasterQuad(const Command& c, const SDL_Rect& clip);
+    void runBand(int band, int bands);
+    void workerLoop(int index);
+    void stopWorkers();
 
     struct Upload {
         SDL_Texture* texture = nullptr;
@@ -76,9 +100,18 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     mutable bool sdlPending_ = false;  // SDL draws queued that are not yet on the surface
+    mutable std::vector<Command> commands_;
+    // Band workers (started on the first large frame).
+    std::vector<std::thread> workers_;
+    std::mutex workMutex_;
+    std::condition_variable workStart_, workDone_;
+    uint64_t workGeneration_ = 0;
+    int workBands_ = 1, workPending_ = 0;
+    bool workStop_ = false;
     SDL_Rect clip_;
     std::unordered_map<uint64_t, Upload> uploads_;
     int drawCalls_ = 0;
+    int threads_ = 1;
 };
 
 }  // namespace engine

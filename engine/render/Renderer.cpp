@@ -35,6 +35,7 @@ void Renderer::render(Node& root) {
     root.visit(*this, AffineTransform::identity());
     canvas_.setClip(std::nullopt);
     clips_.clear();
+    canvas_.finish();
     ++frames_;
     if (frames_ % 60 == 0) canvas_.collectGarbage();
     if (ScreenCapture::hasPending()) ScreenCapture::frameDrawn([this] { return canvas_.snapshot(); });

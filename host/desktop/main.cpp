@@ -11,11 +11,13 @@
 #include <string>
 
 #include "engine/base/Clock.h"
+#include "api/SecretRedactor.h"
 #include "engine/base/Log.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shell/GlobalConfigs.h"
 #include "host/desktop/DesktopInput.h"
 
 namespace {
@@ -56,6 +58,9 @@ bool parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Build settings (settings file, environment) and the log redactor come before anything else runs.
+    GlobalConfigs::loadAtStartup();
+    SecretRedactor::install();
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: coinwick_desktop [--size WxH] [--frames N] [--demo]\n");

@@ -56,7 +56,8 @@ TEST_F(GenericRequestsTest, OnlyTheStatusDecides) {
         {"result key absent", R"({"status":"success"})", true, 0},
         {"result not an array", R"({"status":"success","data":{"a":1}})", true, 0},
         {"a number among the rows", R"({"status":"success","data":[{"a":"1"},3,{"b":"2"}]})", false, 1},
-        {"error with unauthorized", R"({"status":"error","message":"Unauthorized access attempt."})", false, 0},
+        {"error with unauthorized", R"({"status":"error","message":"Unauthorized access attempt."})", false,
+         0},
         {"not JSON", Reply::text("oops"), false, 0},
     };
     for (const Case& c : cases) {
@@ -154,7 +155,8 @@ TEST_F(OwnerContentTest, TheDailyTipKeepsTextMembersOnly) {
     service.on("getdailytip", R"({"status":"success","dailytip":{"id":"1","date":"2017-01-05","note":12}})");
     GetDailyTip request;
     ASSERT_TRUE(request.load());
-    EXPECT_EQ(service.last("getdailytip").body, "action=getdailytip&userid=42&token=tok&is_child=0&is_parent=0");
+    EXPECT_EQ(service.last("getdailytip").body,
+              "action=getdailytip&userid=42&token=tok&is_child=0&is_parent=0");
     ASSERT_NE(request.tip, nullptr);
     EXPECT_EQ(request.tip->date, "2017-01-05");
     EXPECT_EQ(request.tip->note, "");
@@ -170,10 +172,11 @@ TEST_F(ParentUserTest, RegistrationSendsEveryKeyAndTheRightCode) {
     SceneManager::setConnectionLost(true);
     RegisterUserData builtIn("Mom", "d41d8cd98f00b204e9800998ecf8427e", "ann@example.com", "Ann", "Lee", "");
     ASSERT_TRUE(builtIn.save());
-    EXPECT_EQ(service.last("registeruser").body,
-              "action=registeruser&code=" + GlobalConfigs::REGISTRATION_CODE +
-                  "&nickname=Mom&password=d41d8cd98f00b204e9800998ecf8427e&email=ann%40example.com&firstname=Ann"
-                  "&lastname=Lee&zipcode=&is_child=0&is_parent=0");
+    EXPECT_EQ(
+        service.last("registeruser").body,
+        "action=registeruser&code=" + GlobalConfigs::REGISTRATION_CODE +
+            "&nickname=Mom&password=d41d8cd98f00b204e9800998ecf8427e&email=ann%40example.com&firstname=Ann"
+            "&lastname=Lee&zipcode=&is_child=0&is_parent=0");
     EXPECT_EQ(builtIn.token, "new-token");
     EXPECT_TRUE(SceneManager::isConnectionLost());
 
@@ -190,7 +193,8 @@ TEST_F(ParentUserTest, PasswordResetSendsOnlyTheAddress) {
     SceneManager::setConnectionLost(true);
     ResetUserPasswordData request("");
     ASSERT_TRUE(request.save());
-    EXPECT_EQ(service.last("resetuserpassword").body, "action=resetuserpassword&email=&is_child=0&is_parent=0");
+    EXPECT_EQ(service.last("resetuserpassword").body,
+              "action=resetuserpassword&email=&is_child=0&is_parent=0");
     EXPECT_FALSE(SceneManager::isConnectionLost());
 }
 
@@ -235,7 +239,8 @@ TEST_F(ParentUserTest, NoSecretReachesTheLogTheTagsOrTheDebugHook) {
     const std::string newDigest = "e10adc3949ba59abbe56e057f20f883e";
     testkit::LogCapture log;
 
-    service.on("login", R"({"status":"success","userid":"42","token":"tok-SECRET-1","email":"ann@example.com"})");
+    service.on("login",
+               R"({"status":"success","userid":"42","token":"tok-SECRET-1","email":"ann@example.com"})");
     LoginData login("ann@example.com", digest, "Droid");
     ASSERT_TRUE(login.load());
     SceneManager::setCurrentLogin(std::make_shared<LoginData>(login));
@@ -252,13 +257,14 @@ TEST_F(ParentUserTest, NoSecretReachesTheLogTheTagsOrTheDebugHook) {
 
     std::string seen = log.joined();
     for (const auto& text : debugTexts()) seen += text + "\n";
-    for (const std::string& secret : {digest, newDigest, std::string("tok-SECRET"), GlobalConfigs::REGISTRATION_CODE,
-                                      std::string("SUBOWNER-CODE")}) {
+    for (const std::string& secret : {digest, newDigest, std::string("tok-SECRET"),
+                                      GlobalConfigs::REGISTRATION_CODE, std::string("SUBOWNER-CODE")}) {
         EXPECT_EQ(seen.find(secret), std::string::npos) << secret;
     }
     // The tags ("... completed") and the hook did see the bodies, masked.
     EXPECT_TRUE(log.contains("action=registeruser&code=***&nickname=Mom&password=***&email="));
-    EXPECT_TRUE(log.contains("action=updateuser&userid=42&token=***&new_password=***&is_child=0&is_parent=0 completed"));
+    EXPECT_TRUE(log.contains(
+        "action=updateuser&userid=42&token=***&new_password=***&is_child=0&is_parent=0 completed"));
     EXPECT_NE(seen.find("\"token\":\"***\""), std::string::npos);
     // The service itself received the real values.
     EXPECT_EQ(service.last("updateuser").field("new_password"), newDigest);

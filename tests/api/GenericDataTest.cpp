@@ -16,7 +16,7 @@ using testkit::Reply;
 
 // A request whose action, keys and policy a test chooses; counts how often its handler ran.
 class ProbeRequest : public GenericData {
-public:
+  public:
     std::string action = "probe";
     std::vector<std::pair<std::string, std::string>> keys;
     std::vector<std::pair<std::string, std::string>> optionalKeys;
@@ -31,7 +31,7 @@ public:
     bool handleSaveResponse(const std::string& answer) override { return handle(answer, Retry::Save); }
     RequestPolicy policy() const override { return rules; }
 
-private:
+  private:
     std::string build(std::string body) {
         for (auto& [k, v] : keys) addKey(body, k.c_str(), v);
         for (auto& [k, v] : optionalKeys) addOptionalKey(body, k.c_str(), v);
@@ -45,7 +45,7 @@ private:
 
 // A request whose completion callback never marks the send as done.
 class SilentCallbackRequest : public ProbeRequest {
-public:
+  public:
     void droidResponse(engine::HttpClient*, engine::HttpResponse*) override {}
 };
 
@@ -153,7 +153,8 @@ TEST_F(GenericDataTest, HeadsCarryTheCurrentLoginInTheirOrder) {
     ProbeRequest load;
     load.keys = {{"playername", "Max"}};
     ASSERT_TRUE(load.load());
-    EXPECT_EQ(service.last("probe").body, "action=probe&userid=42&token=tok&playername=Max&is_child=0&is_parent=0");
+    EXPECT_EQ(service.last("probe").body,
+              "action=probe&userid=42&token=tok&playername=Max&is_child=0&is_parent=0");
 
     ProbeRequest save;
     ASSERT_TRUE(save.save());
@@ -172,8 +173,8 @@ TEST_F(GenericDataTest, OptionalKeysAreDroppedWhenEmptyAndKeysKeepTheirOrder) {
     request.optionalKeys = {{"note", ""}, {"date", "2017-01-05"}, {"memo", ""}};
     ASSERT_TRUE(request.load());
     auto sent = service.last("probe");
-    EXPECT_EQ(sent.fieldNames(),
-              (std::vector<std::string>{"action", "userid", "token", "b", "a", "date", "is_child", "is_parent"}));
+    EXPECT_EQ(sent.fieldNames(), (std::vector<std::string>{"action", "userid", "token", "b", "a", "date",
+                                                           "is_child", "is_parent"}));
     EXPECT_EQ(sent.body, "action=probe&userid=&token=&b=2&a=&date=2017-01-05&is_child=0&is_parent=0");
 }
 
@@ -206,8 +207,9 @@ TEST_F(GenericDataTest, TheSectionSuffixFollowsTheSectionFlagsAtSendTime) {
         const char* suffix;
     };
     service.on("probe", R"({"status":"success"})");
-    for (const Case& c : {Case{true, false, "&is_child=1&is_parent=0"}, Case{false, true, "&is_child=0&is_parent=1"},
-                          Case{false, false, "&is_child=0&is_parent=0"}}) {
+    for (const Case& c :
+         {Case{true, false, "&is_child=1&is_parent=0"}, Case{false, true, "&is_child=0&is_parent=1"},
+          Case{false, false, "&is_child=0&is_parent=0"}}) {
         SceneManager::setIsChildSection(c.child);
         SceneManager::setIsParentSection(c.parent);
         ProbeRequest request;
@@ -281,8 +283,9 @@ const char* kUnauthorizedAnswer = R"({"status":"error","message":"Unauthorized a
 
 TEST_F(GenericDataTest, FiveUnauthorizedAnswersThenSuccessRepeatEachTimeWithTheNewToken) {
     signInAs("42", "t0");
-    service.onSequence("probe", {kUnauthorizedAnswer, kUnauthorizedAnswer, kUnauthorizedAnswer, kUnauthorizedAnswer,
-                                 kUnauthorizedAnswer, R"({"status":"success","value":"done"})"});
+    service.onSequence("probe",
+                       {kUnauthorizedAnswer, kUnauthorizedAnswer, kUnauthorizedAnswer, kUnauthorizedAnswer,
+                        kUnauthorizedAnswer, R"({"status":"success","value":"done"})"});
     service.onSequence("login", {loginAnswer("t1"), loginAnswer("t2"), loginAnswer("t3"), loginAnswer("t4"),
                                  loginAnswer("t5")});
     ProbeRequest request;
@@ -339,7 +342,8 @@ TEST_F(GenericDataTest, WithoutALoginTheRetryGoesStraightToSignIn) {
 TEST(GenericDataHelpers, KeyTableWalksSkipOrEmptyMistypedMembers) {
     json::Object object = GenericData::parseAnswer(R"({"id":"7","name":5,"note":null})");
     std::string id = "old", name = "old", note = "old", absent = "old";
-    GenericData::walkKeysSkippingMistyped(object, {{"id", id}, {"name", name}, {"note", note}, {"x", absent}});
+    GenericData::walkKeysSkippingMistyped(object,
+                                          {{"id", id}, {"name", name}, {"note", note}, {"x", absent}});
     EXPECT_EQ(id, "7");
     EXPECT_EQ(name, "old");
     EXPECT_EQ(note, "old");
@@ -355,7 +359,8 @@ TEST(GenericDataHelpers, Base64PicturesDecodeOrGiveNull) {
     engine::Image image;
     image.initWithColor(3, 2, engine::Color4B(1, 2, 3, 4));
     auto png = image.encodePNG();
-    auto decoded = GenericData::getImageFromBase64(base64_encode(png.data(), static_cast<uint32_t>(png.size())));
+    auto decoded =
+        GenericData::getImageFromBase64(base64_encode(png.data(), static_cast<uint32_t>(png.size())));
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->getWidth(), 3);
     EXPECT_EQ(decoded->getPixel(1, 1), engine::Color4B(1, 2, 3, 4));
@@ -365,7 +370,8 @@ TEST(GenericDataHelpers, Base64PicturesDecodeOrGiveNull) {
 
 TEST(GenericDataHelpers, LeadingIntReadsLikeTheStandardConversion) {
     const std::vector<std::pair<std::string, int>> cases = {
-        {"5", 5}, {"05", 5}, {"5x", 5}, {" -12", -12}, {"+3", 3}, {"x5", 0}, {"", 0}, {"99999999999", INT_MAX},
+        {"5", 5},  {"05", 5}, {"5x", 5}, {" -12", -12},
+        {"+3", 3}, {"x5", 0}, {"", 0},   {"99999999999", INT_MAX},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(GenericData::leadingInt(text), value) << text;
 }

@@ -24,7 +24,7 @@ std::string pngBytes(int w, int h) {
 }
 
 class LoginDataTest : public testkit::ServiceTest {
-protected:
+  protected:
     std::string pictureUrl(const std::string& name) { return service.baseUrl() + "/pics/" + name; }
     void servePicture(const std::string& name) { service.serveFile("/pics/" + name, pngBytes(4, 3)); }
 };
@@ -51,7 +51,8 @@ TEST_F(LoginDataTest, TheBodyNamesAnEmailOrAUserName) {
 TEST_F(LoginDataTest, ASuccessfulAnswerFillsEveryFieldAndAdvancesTheLoadBarSevenTimes) {
     auto dm = DataManager::getInstance();
     SceneManager::setConnectionLost(true);
-    service.on("login", R"({"status":"success","email":"ann@example.com","token":"tok-1","ownername":"Ostrander FCU",
+    service.on("login",
+               R"({"status":"success","email":"ann@example.com","token":"tok-1","ownername":"Ostrander FCU",
         "nickname":"Mom","userid":"42","version":"4.2.6","versionmessage":"Update!","subscription":"T",
         "hashkey":"h","birthdaynote":"b","youtube":"y","resources":"r","ebanking_name":"eB","ysa_name":"Youth",
         "sync_pin":"1234","sync_enabled":"1","mx_userid":"MX-1","ysa_email":"y@x","ysa_url":"u",
@@ -92,7 +93,8 @@ TEST_F(LoginDataTest, MissingOrMistypedAnswerKeysEmptyTheirFields) {
 
 TEST_F(LoginDataTest, TheSyncSwitchFollowsTheTextOne) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {R"("1")", true}, {R"("01")", true}, {"1", false}, {R"("2")", false}, {R"("")", false}, {R"("1x")", true},
+        {R"("1")", true},  {R"("01")", true}, {"1", false},
+        {R"("2")", false}, {R"("")", false},  {R"("1x")", true},
     };
     for (const auto& [value, on] : cases) {
         SCOPED_TRACE(value);
@@ -105,26 +107,35 @@ TEST_F(LoginDataTest, TheSyncSwitchFollowsTheTextOne) {
 }
 
 TEST_F(LoginDataTest, PicturesFollowTheAssetRules) {
-    for (const char* name : {"qc.png", "logo.png", "color.png", "app.png", "a1.png", "a2.png", "a3.png", "c5.png",
-                             "c5x.png", "c6.png"}) {
+    for (const char* name : {"qc.png", "logo.png", "color.png", "app.png", "a1.png", "a2.png", "a3.png",
+                             "c5.png", "c5x.png", "c6.png"}) {
         servePicture(name);
     }
     const std::string answer = R"({"status":"success","assets":{
         "qcheader":{"id":"qc"},
         "banklogo":{"asset":"","id":"logo"},
-        "bankcolorlogo":{"asset":")" + pictureUrl("color.png") + R"(","id":"color"},
-        "applogo":{"asset":")" + pictureUrl("app.png") + R"(","id":"app"},
+        "bankcolorlogo":{"asset":")" +
+                               pictureUrl("color.png") + R"(","id":"color"},
+        "applogo":{"asset":")" +
+                               pictureUrl("app.png") + R"(","id":"app"},
         "avatars":[
-            {"ownerid":"7","id":"1","name":"Fox","asset":")" + pictureUrl("a1.png") + R"("},
-            {"ownerid":"07","id":"2","name":"Fox","asset":")" + pictureUrl("a2.png") + R"("},
-            {"ownerid":"7","id":"3","name":"Owl","asset":")" + pictureUrl("a3.png") + R"("},
+            {"ownerid":"7","id":"1","name":"Fox","asset":")" +
+                               pictureUrl("a1.png") + R"("},
+            {"ownerid":"07","id":"2","name":"Fox","asset":")" +
+                               pictureUrl("a2.png") + R"("},
+            {"ownerid":"7","id":"3","name":"Owl","asset":")" +
+                               pictureUrl("a3.png") + R"("},
             {"ownerid":"7","id":"4","name":"Cat","asset":""},
             12],
         "closetitems":[
-            {"id":"5","asset":")" + pictureUrl("c5.png") + R"("},
-            {"id":"5x","asset":")" + pictureUrl("c5x.png") + R"("},
-            {"id":"6","asset":")" + pictureUrl("c6.png") + R"("},
-            {"id":"","asset":")" + pictureUrl("c6.png") + R"("}]}})";
+            {"id":"5","asset":")" +
+                               pictureUrl("c5.png") + R"("},
+            {"id":"5x","asset":")" +
+                               pictureUrl("c5x.png") + R"("},
+            {"id":"6","asset":")" +
+                               pictureUrl("c6.png") + R"("},
+            {"id":"","asset":")" +
+                               pictureUrl("c6.png") + R"("}]}})";
     service.on("login", answer);
     LoginData login("ann", kDigest, "Droid");
     ASSERT_TRUE(login.load());
@@ -241,8 +252,8 @@ TEST_F(LoginDataTest, SavingWritesThePlainMembersAndKeepsTheSecretsApart) {
 TEST_F(LoginDataTest, UnusableSavedLoginsFailToRecover) {
     struct Case {
         const char* name;
-        const char* stored;   // nullptr: nothing stored
-        const char* digest;   // in the protected storage
+        const char* stored;  // nullptr: nothing stored
+        const char* digest;  // in the protected storage
     };
     const Case cases[] = {
         {"nothing stored", nullptr, kDigest},
@@ -257,7 +268,8 @@ TEST_F(LoginDataTest, UnusableSavedLoginsFailToRecover) {
         SCOPED_TRACE(c.name);
         auto settings = engine::Settings::shared();
         settings->remove("_cw_login_");
-        if (c.stored) settings->setString("_cw_login_", c.stored);
+        if (c.stored)
+            settings->setString("_cw_login_", c.stored);
         engine::SecureStore::shared()->set("md5Password", c.digest);
         LoginData login;
         EXPECT_FALSE(login.recoverLogin());

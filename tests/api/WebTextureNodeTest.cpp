@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "core/MD5.h"
 #include "core/WebTextureNode.h"
+#include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TextureCache.h"
 #include "shell/GlobalConfigs.h"
+#include "support/FrameDriver.h"
 #include "support/ServiceTest.h"
 
 namespace {
@@ -21,7 +26,8 @@ std::string pngBytes(int w, int h) {
 }
 
 class WebTextureNodeTest : public testkit::ServiceTest {
-protected:
+  protected:
+    static size_t drainEngineThreadQueueCount() { return engine::drainEngineThreadQueue(); }
     std::string url(const std::string& path) { return service.baseUrl() + path; }
     size_t downloads() {
         size_t n = 0;
@@ -117,7 +123,8 @@ TEST_F(WebTextureNodeTest, PicturesOnTheCloudHostGoThroughTheServiceProxy) {
     service.on("gets3asset", Reply::bytes(pngBytes(7, 2), "image/png"));
     const std::string address = "https://pictures.example/bucket/logo name.png?v=2";
     EXPECT_EQ(WebTextureNode::requestUrl(address),
-              service.url() + "?action=gets3asset&url=https%3A%2F%2Fpictures.example%2Fbucket%2Flogo+name.png%3Fv%3D2");
+              service.url() +
+                  "?action=gets3asset&url=https%3A%2F%2Fpictures.example%2Fbucket%2Flogo+name.png%3Fv%3D2");
     auto node = WebTextureNode::create(address, "LOGO");
     ASSERT_NE(node, nullptr);
     ASSERT_EQ(service.count("gets3asset"), 1u);
@@ -143,17 +150,51 @@ TEST_F(WebTextureNodeTest, PictureIdsCannotOverwriteOtherSettings) {
     EXPECT_EQ(storedUrl("_cw_login_"), url("/p.png"));
 }
 
+TEST_F(WebTextureNodeTest, NodesMadeAndDroppedOnAWorkerAreFreedOnTheEngineThread) {
+    testkit::FrameDriver driver;
+    auto scene = driver.runEmptyScene();
+    int ticks = 0;
+    scene->schedule([&ticks](float) { ++ticks; }, 0, "busy");
+    service.serveFile("/w.png", pngBytes(2, 2));
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i < 10; ++i) {
+            auto node = WebTextureNode::create(url("/w.png"), "W" + std::to_string(i));
+            if (!node || node->getFileName().empty())
+                ADD_FAILURE() << "no picture";
+        }
+        done = true;
+    });
+    // The engine thread keeps changing its schedules meanwhile, as screens do.
+    for (int n = 0; !done; ++n) {
+        auto node = engine::Node::create();
+        scene->addChild(node);
+        node->schedule([](float) {}, 0, "k" + std::to_string(n));
+        driver.frame();
+        node->removeFromParent();
+    }
+    worker.join();
+    driver.frame();
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(drainEngineThreadQueueCount(), 0u);
+}
+
 TEST(WebTextureNodeNames, LocalNamesFollowTheLastPartOfTheAddress) {
     const std::vector<std::pair<std::string, std::string>> parts = {
-        {"https://h/p/badge.jpg", "badge.jpg"}, {"https://h/p/avatar", "avatar.png"}, {"https://h/p/", ".png"},
-        {"https://h/p/.", ".png"},              {"https://h/p/..", ".png"},          {"plain", "plain.png"},
+        {"https://h/p/badge.jpg", "badge.jpg"},
+        {"https://h/p/avatar", "avatar.png"},
+        {"https://h/p/", ".png"},
+        {"https://h/p/.", ".png"},
+        {"https://h/p/..", ".png"},
+        {"plain", "plain.png"},
         {"https://h/a.b/c", "c.png"},
     };
-    for (const auto& [address, part] : parts) EXPECT_EQ(WebTextureNode::getSubString(address), part) << address;
+    for (const auto& [address, part] : parts)
+        EXPECT_EQ(WebTextureNode::getSubString(address), part) << address;
 
     const std::vector<std::pair<std::string, std::string>> extensions = {
-        {"https://h/badge.jpg", ".jpg"},     {"https://h/avatar", ".png"},     {"https://h/x.png?v=1", ".png"},
-        {"https://h/evil.p/../../x", ".png"}, {"https://h/a.JPEG", ".JPEG"},   {"https://h/a.b%2F..", ".png"},
+        {"https://h/badge.jpg", ".jpg"},      {"https://h/avatar", ".png"},  {"https://h/x.png?v=1", ".png"},
+        {"https://h/evil.p/../../x", ".png"}, {"https://h/a.JPEG", ".JPEG"}, {"https://h/a.b%2F..", ".png"},
     };
     for (const auto& [address, extension] : extensions) {
         const std::string name = WebTextureNode::localFileName(address);

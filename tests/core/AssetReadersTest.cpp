@@ -44,7 +44,8 @@ TEST(JsonFileReader, MissingBrokenAndMistyped) {
     EXPECT_EQ(std::next(partial.begin())->element, json::UnknownElement(two));
     EXPECT_EQ(partial.Find("d"), partial.end());
 
-    EXPECT_EQ(JsonFileReader::strVecFromFileAndKey("opts.json", "deposit_options"), (V{"Gift", "", "Job", ""}));
+    EXPECT_EQ(JsonFileReader::strVecFromFileAndKey("opts.json", "deposit_options"),
+              (V{"Gift", "", "Job", ""}));
     EXPECT_TRUE(JsonFileReader::strVecFromFileAndKey("opts.json", "withdraw_options").empty());
     EXPECT_TRUE(JsonFileReader::strVecFromFileAndKey("opts.json", "n").empty());
     EXPECT_TRUE(JsonFileReader::strVecFromFileAndKey("opts.json", "absent").empty());

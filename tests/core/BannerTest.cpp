@@ -143,7 +143,8 @@ TEST_F(BannerFixture, TranslatedMessagesAndTheirFallbacks) {
         {false, "D03", "Error: Something went wrong"},
         {false, "b36", "Error: Something went wrong"},
         {true, "B36 ", "Error: Something went wrong"},
-        {true, "N02", "Unable to reach the internet... email " + ErrorManager::supportEmail() + " if this persists"},
+        {true, "N02",
+         "Unable to reach the internet... email " + ErrorManager::supportEmail() + " if this persists"},
     };
     for (const Case& c : cases) {
         if (c.byCode)

@@ -139,7 +139,7 @@ TEST_F(ArtFixture, ColouringLetters) {
 
     LabelTools::labelColorMulti(label.get(), {1, 9, 4}, {1, 1, 1}, {kGreen, kRed, kRed});
     EXPECT_EQ(letterColours(*label), (C{kBlue, kGreen, blank, kGreen, kGreen}));  // stopped at the run at 9
-    LabelTools::labelColorMulti(label.get(), {0, 4}, {1, 1}, {kWhite});  // one colour: one run
+    LabelTools::labelColorMulti(label.get(), {0, 4}, {1, 1}, {kWhite});           // one colour: one run
     EXPECT_EQ(letterColours(*label), (C{kWhite, kGreen, blank, kGreen, kGreen}));
 }
 

@@ -12,9 +12,8 @@ TEST(StringTools, MoneyText) {
         const char* in;
         const char* out;
     } amt[] = {
-        {"", "$0"},          {"12.00", "$12"},     {"12.50", "$12.50"}, {"-5.00", "-$5"},
-        {"-5.25", "-$5.25"}, {"5", "$5"},          {".00", "$"},        {"1.00x", "$1"},
-        {"3.5-", "-$"},      {"1000.05", "$1000.05"},
+        {"", "$0"},  {"12.00", "$12"}, {"12.50", "$12.50"}, {"-5.00", "-$5"}, {"-5.25", "-$5.25"},
+        {"5", "$5"}, {".00", "$"},     {"1.00x", "$1"},     {"3.5-", "-$"},   {"1000.05", "$1000.05"},
     };
     for (const Case& c : amt) EXPECT_EQ(ST::formatDollarAmt(c.in), c.out) << c.in;
 
@@ -22,9 +21,14 @@ TEST(StringTools, MoneyText) {
         double in;
         const char* out;
     } num[] = {
-        {5, "$5"},  {-3.5, "-$3.50"}, {0, "$0"}, {0.1 + 0.2, "$0.30"},
+        {5, "$5"},
+        {-3.5, "-$3.50"},
+        {0, "$0"},
+        {0.1 + 0.2, "$0.30"},
         // Beyond a float's 24-bit mantissa the cents and the units must survive.
-        {16777217.0, "$16777217"}, {16777217.25, "$16777217.25"}, {123456789.99, "$123456789.99"},
+        {16777217.0, "$16777217"},
+        {16777217.25, "$16777217.25"},
+        {123456789.99, "$123456789.99"},
     };
     for (const FCase& c : num) EXPECT_EQ(ST::formatDollarFloatToStr(c.in), c.out) << c.in;
 
@@ -41,9 +45,14 @@ TEST(StringTools, ColourFromText) {
         const char* in;
         engine::Color3B out;
     } cases[] = {
-        {"255,128", {255, 128, 0}},   {"1,2,3,4", {1, 2, 3}},       {"300,0,0", {44, 0, 0}},
-        {" 10, 20 ,30", {10, 20, 30}}, {"", {0, 0, 0}},            {"a,7b,9", {0, 7, 9}},
-        {"-1,256,512", {255, 0, 0}},  {"99999999999,0,0", {255, 0, 0}},
+        {"255,128", {255, 128, 0}},
+        {"1,2,3,4", {1, 2, 3}},
+        {"300,0,0", {44, 0, 0}},
+        {" 10, 20 ,30", {10, 20, 30}},
+        {"", {0, 0, 0}},
+        {"a,7b,9", {0, 7, 9}},
+        {"-1,256,512", {255, 0, 0}},
+        {"99999999999,0,0", {255, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(ST::getColor3BForString(c.in), c.out) << c.in;
 }
@@ -59,15 +68,21 @@ TEST(StringTools, Truncate) {
     EXPECT_EQ(ST::truncateStringAfter("", -5), "");
     // "é" is two bytes and "€" three: a cut inside either backs up to the character's start.
     EXPECT_EQ(ST::truncateStringAfter("ab\xC3\xA9xyz", 6), "ab...");
-    EXPECT_EQ(ST::truncateStringAfter("a\xE2\x82\xAC" "bcdef", 6), "a...");
-    EXPECT_EQ(ST::truncateStringAfter("a\xE2\x82\xAC" "bcdef", 7), "a\xE2\x82\xAC...");
+    EXPECT_EQ(ST::truncateStringAfter("a\xE2\x82\xAC"
+                                      "bcdef",
+                                      6),
+              "a...");
+    EXPECT_EQ(ST::truncateStringAfter("a\xE2\x82\xAC"
+                                      "bcdef",
+                                      7),
+              "a\xE2\x82\xAC...");
 }
 
 TEST(StringTools, ReplaceSplitCaseSearch) {
     struct Rep {
         const char *search, *rep, *subject, *out;
     } reps[] = {
-        {"a", "aa", "aba", "aabaa"}, {"", "x", "abc", "abc"},    {"&", "%26", "a&b&", "a%26b%26"},
+        {"a", "aa", "aba", "aabaa"}, {"", "x", "abc", "abc"},   {"&", "%26", "a&b&", "a%26b%26"},
         {"ab", "", "abab", ""},      {"aa", "a", "aaaa", "aa"}, {"q", "z", "abc", "abc"},
     };
     for (const Rep& r : reps) EXPECT_EQ(ST::str_replace(r.search, r.rep, r.subject), r.out) << r.subject;
@@ -77,8 +92,9 @@ TEST(StringTools, ReplaceSplitCaseSearch) {
         const char* in;
         V out;
     } splits[] = {
-        {"a,b", {"a", "b"}}, {"a,,b", {"a", "", "b"}}, {",a", {"", "a"}},
-        {"a,", {"a"}},       {",", {""}},              {"", {}},
+        {"a,b", {"a", "b"}}, {"a,,b", {"a", "", "b"}},
+        {",a", {"", "a"}},   {"a,", {"a"}},
+        {",", {""}},         {"", {}},
     };
     for (const Split& s : splits) EXPECT_EQ(ST::string_split(s.in, ','), s.out) << s.in;
 
@@ -99,7 +115,8 @@ TEST(StringTools, ReplaceSplitCaseSearch) {
 
 TEST(CircleMaths, NumberTests) {
     for (const char* yes : {"-12", "+7", "0", "123456"}) EXPECT_TRUE(CircleMaths::isInteger(yes)) << yes;
-    for (const char* no : {"", "+", "-", "12a", " 5", "1.0", "a1"}) EXPECT_FALSE(CircleMaths::isInteger(no)) << no;
+    for (const char* no : {"", "+", "-", "12a", " 5", "1.0", "a1"})
+        EXPECT_FALSE(CircleMaths::isInteger(no)) << no;
     for (const char* yes : {"", "1.5", " 2", "0x1f", "inf", "nan", "-3e2"})
         EXPECT_TRUE(CircleMaths::isNumber(yes)) << yes;
     for (const char* no : {"1.5x", "abc", "1 "}) EXPECT_FALSE(CircleMaths::isNumber(no)) << no;

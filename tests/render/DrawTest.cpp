@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "engine/platform/Files.h"
+#include "engine/render/DemoScene.h"
+
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ProgressTimer.h"
@@ -356,4 +362,28 @@ TEST_F(DrawTest, LabelLettersCanBeColouredOneByOne) {
     EXPECT_LT(label->getLetter(0)->getPositionX(), label->getLetter(1)->getPositionX());
     EXPECT_LT(label->getLetter(1)->getPositionX(), label->getLetter(3)->getPositionX());
     EXPECT_GT(label->getLetter(0)->getContentSize().width, 0.f);
+}
+
+TEST(Canvas, BandsOnSeveralThreadsDrawTheSamePixels) {
+    testkit::FrameDriver driver;
+    engine::Director::getInstance()->setWinSize(engine::Size(540, 960));
+    auto files = engine::Files::shared();
+    files->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+    auto scene = engine::DemoScene::create(engine::Size(540, 960));
+    // Turned and tinted pieces cross the band edges too.
+    for (int i = 0; i < 12; ++i) {
+        auto s = Sprite::createWithTexture(RenderProbe::quarters(90, 70, kRed, kGreen, kBlue, kYellow));
+        s->setPosition(40.f + 40 * i, 240.f + 50 * i);
+        s->setRotation(17.f * i);
+        s->setOpacity(uint8_t(120 + 10 * i));
+        scene->addChild(s, 20);
+    }
+    engine::Renderer one(540, 960), four(540, 960);
+    one.getCanvas().setThreads(1);
+    four.getCanvas().setThreads(4);
+    one.render(*scene);
+    four.render(*scene);
+    engine::Image a = one.snapshot(), b = four.snapshot();
+    ASSERT_EQ(a.getDataLen(), b.getDataLen());
+    EXPECT_EQ(0, std::memcmp(a.getData(), b.getData(), a.getDataLen()));
 }

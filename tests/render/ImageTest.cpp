@@ -24,6 +24,18 @@ Image checker(int w, int h) {
     return img;
 }
 
+// Rewrites the CRC of the PNG chunk whose type starts at `at` and whose data is `len` bytes.
+void setChunkCrc(std::vector<uint8_t>& png, size_t at, size_t len) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = at; i < at + 4 + len; ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xFFFFFFFFu;
+    size_t p = at + 4 + len;
+    png[p] = uint8_t(crc >> 24), png[p + 1] = uint8_t(crc >> 16), png[p + 2] = uint8_t(crc >> 8), png[p + 3] = uint8_t(crc);
+}
+
 }  // namespace
 
 TEST(Image, PngRoundTripKeepsEveryPixelAndAlpha) {
@@ -93,11 +105,25 @@ TEST(Image, MalformedTruncatedAndRandomBytesFailCleanly) {
         {"jpeg markers only", {0xFF, 0xD8, 0xFF, 0xE0}},
         {"jpeg cut in half", std::vector<uint8_t>(jpg.begin(), jpg.begin() + jpg.size() / 2)},
     };
-    // A PNG whose header claims an enormous picture.
+    // Headers that announce enormous pictures are refused before anything is decoded, also when
+    // the size is one a decoder would accept (20000 x 20000 would take 1.6 GB).
     auto huge = png;
     huge[16] = 0x7F;
     huge[20] = 0x7F;
     cases.push_back({"png with a huge size", huge});
+    auto big = png;
+    big[16] = 0, big[17] = 0, big[18] = 0x4E, big[19] = 0x20;
+    big[20] = 0, big[21] = 0, big[22] = 0x4E, big[23] = 0x20;
+    setChunkCrc(big, 12, 13);  // a valid header, so only the size guard can refuse it
+    cases.push_back({"png of 20000 x 20000", big});
+    auto bigJpeg = jpg;
+    for (size_t i = 2; i + 9 < bigJpeg.size(); ++i) {
+        if (bigJpeg[i] == 0xFF && bigJpeg[i + 1] == 0xC0) {
+            bigJpeg[i + 5] = 0x4E, bigJpeg[i + 6] = 0x20, bigJpeg[i + 7] = 0x4E, bigJpeg[i + 8] = 0x20;
+            break;
+        }
+    }
+    cases.push_back({"jpeg of 20000 x 20000", bigJpeg});
     engine::Random rnd(7);
     for (int i = 0; i < 20; ++i) {
         std::vector<uint8_t> r(size_t(rnd.nextInt(1, 600)));

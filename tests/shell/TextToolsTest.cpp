@@ -10,10 +10,17 @@ TEST(TextTools, CashFromCents) {
         int64_t cents;
         const char* text;
     } cases[] = {
-        {0, "$0.00"},         {5, "$0.05"},          {7, "$0.07"},
-        {99, "$0.99"},        {100, "$1.00"},        {12345, "$123.45"},
-        {123456789, "$1234567.89"}, {-5, "-$0.05"}, {-12345, "-$123.45"},
-        {INT64_MAX, "$92233720368547758.07"}, {INT64_MIN, "-$92233720368547758.08"},
+        {0, "$0.00"},
+        {5, "$0.05"},
+        {7, "$0.07"},
+        {99, "$0.99"},
+        {100, "$1.00"},
+        {12345, "$123.45"},
+        {123456789, "$1234567.89"},
+        {-5, "-$0.05"},
+        {-12345, "-$123.45"},
+        {INT64_MAX, "$92233720368547758.07"},
+        {INT64_MIN, "-$92233720368547758.08"},
     };
     for (const Case& c : cases) EXPECT_EQ(SceneManager::getCashFormatted(c.cents), c.text) << c.cents;
 }
@@ -39,9 +46,12 @@ TEST(TextTools, EmailAddressTest) {
         const char* text;
         bool valid;
     } cases[] = {
-        {"ann@example", false}, {"ann@example.c", true}, {"ann@example.com", true}, {"@.x", true},
-        {"ann@.com", true},     {"ann@example.", false}, {"ann@example..", false}, {"ann@@example.com", false},
-        {"ann@ex@ample.com", false}, {"ann@example.@com", false}, {"ann.example.com", false}, {"", false},
+        {"ann@example", false},      {"ann@example.c", true},
+        {"ann@example.com", true},   {"@.x", true},
+        {"ann@.com", true},          {"ann@example.", false},
+        {"ann@example..", false},    {"ann@@example.com", false},
+        {"ann@ex@ample.com", false}, {"ann@example.@com", false},
+        {"ann.example.com", false},  {"", false},
         {"ann@example..com", true},  {"ann@example.com@x", true},
     };
     for (const Case& c : cases) EXPECT_EQ(SceneManager::getIsValidEmailAddr(c.text), c.valid) << c.text;

@@ -6,9 +6,13 @@
 
 namespace testkit {
 
-FixedToday::FixedToday(int year, int month, int day) { set(year, month, day); }
+FixedToday::FixedToday(int year, int month, int day) {
+    set(year, month, day);
+}
 
-FixedToday::~FixedToday() { engine::Clock::setWallSource({}); }
+FixedToday::~FixedToday() {
+    engine::Clock::setWallSource({});
+}
 
 void FixedToday::set(int year, int month, int day) {
     std::tm t{};

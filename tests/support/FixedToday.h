@@ -4,7 +4,7 @@ namespace testkit {
 
 // Pins the engine's wall clock to local noon of the given day while alive, so "today" is known.
 class FixedToday {
-public:
+  public:
     FixedToday(int year, int month, int day);
     ~FixedToday();
     FixedToday(const FixedToday&) = delete;

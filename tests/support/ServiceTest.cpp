@@ -48,7 +48,9 @@ std::shared_ptr<LoginData> ServiceTest::signInAs(const std::string& userid, cons
     return login;
 }
 
-std::vector<std::string> ServiceTest::debugTexts() const { return *debugTexts_; }
+std::vector<std::string> ServiceTest::debugTexts() const {
+    return *debugTexts_;
+}
 
 void ServiceTest::drainEngineThread() {
     while (engine::drainEngineThreadQueue() > 0) {

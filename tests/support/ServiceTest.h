@@ -25,10 +25,11 @@ namespace testkit {
 //       service.on("getplayers", R"({"status":"success","players":[]})");
 //       OwnerData request;
 //       EXPECT_TRUE(request.load());
-//       EXPECT_EQ(service.last("getplayers").body, "action=getplayers&userid=42&token=tok&is_child=0&is_parent=0");
+//       EXPECT_EQ(service.last("getplayers").body,
+//       "action=getplayers&userid=42&token=tok&is_child=0&is_parent=0");
 //   }
 class ServiceTest : public ::testing::Test {
-protected:
+  protected:
     ServiceTest();
     ~ServiceTest() override;
 
@@ -45,7 +46,7 @@ protected:
     TestService service;
     std::shared_ptr<engine::HttpClient> client;
 
-private:
+  private:
     std::shared_ptr<engine::HttpClient> previousClient_;
     std::shared_ptr<std::vector<std::string>> debugTexts_;
 };
