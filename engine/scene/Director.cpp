@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 
 namespace engine {
 
@@ -31,8 +32,14 @@ void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
         return;
     }
     if (scene == runningScene_) return;
+    if (transition_) finishTransition();
+    if (scene == runningScene_) return;
     if (scene->getParent()) {
         log("Director: a scene that is a child of another node cannot run");
+        return;
+    }
+    if (auto transition = std::dynamic_pointer_cast<TransitionScene>(scene)) {
+        startTransition(transition);
         return;
     }
     std::shared_ptr<Scene> old = std::move(runningScene_);
@@ -47,6 +54,49 @@ void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
     // `old` is released here, after the new scene has entered.
 }
 
+void Director::startTransition(const std::shared_ptr<TransitionScene>& transition) {
+    std::shared_ptr<Scene> in = transition->getInScene();
+    if (!in || in == runningScene_ || in->getParent()) {
+        log("Director: transition to a scene that is running or inside another node ignored");
+        return;
+    }
+    // With nothing to switch from, the new scene simply starts.
+    if (!runningScene_) {
+        replaceScene(in);
+        return;
+    }
+    transition->out_ = runningScene_;
+    transition->elapsed_ = 0.f;
+    transition->setContentSize(winSize_);
+    transition_ = transition;
+    runningScene_ = transition;
+    inputWasEnabled_ = eventDispatcher_->isEnabled();
+    eventDispatcher_->setEnabled(false);
+    skipTransitionStep_ = inTick_;
+    transition->out_->onExitTransitionDidStart();
+    transition->onEnter();
+    in->onEnter();
+    if (transition_ == transition && transition->getDuration() <= 0.f) finishTransition();
+}
+
+void Director::finishTransition() {
+    std::shared_ptr<TransitionScene> transition = std::move(transition_);
+    if (!transition) return;
+    std::shared_ptr<Scene> out = std::move(transition->out_);
+    std::shared_ptr<Scene> in = transition->in_;
+    runningScene_ = in;
+    eventDispatcher_->setEnabled(inputWasEnabled_);
+    transition->onExit();
+    transition->cleanup();
+    transition->in_.reset();
+    if (out) {
+        out->onExit();
+        out->cleanup();
+    }
+    in->onEnterTransitionDidFinish();
+    // The old scene is let go here; it is freed unless someone else still holds it.
+}
+
 void Director::setWinSize(const Size& size) {
     winSize_ = size;
     if (runningScene_) runningScene_->setContentSize(size);
@@ -56,12 +106,23 @@ void Director::tick(float dt) {
     drainEngineThreadQueue();
     if (!animating_) return;
     if (!(dt > 0.f)) dt = 0.f;
+    inTick_ = true;
     scheduler_.update(dt);
     actionManager_.update(dt);
     if (!afterUpdate_.empty()) {
         auto hooks = afterUpdate_;
         for (auto& [id, hook] : hooks) hook(dt);
     }
+    if (transition_) {
+        if (skipTransitionStep_) {
+            skipTransitionStep_ = false;
+        } else {
+            transition_->elapsed_ += dt;
+            // A little slack, so that frames adding up to the duration end it.
+            if (transition_->elapsed_ + 1e-5f >= transition_->getDuration()) finishTransition();
+        }
+    }
+    inTick_ = false;
     drawScene();
     ++totalFrames_;
 }
@@ -104,6 +165,19 @@ void Director::removeAfterUpdateHook(int id) {
 }
 
 void Director::reset() {
+    if (transition_) {
+        std::shared_ptr<TransitionScene> transition = std::move(transition_);
+        std::shared_ptr<Scene> out = std::move(transition->out_);
+        if (out) {
+            out->onExit();
+            out->cleanup();
+        }
+        transition->onExit();
+        runningScene_ = transition->in_;
+        transition->in_.reset();
+    }
+    skipTransitionStep_ = false;
+    inputWasEnabled_ = true;
     std::shared_ptr<Scene> old = std::move(runningScene_);
     if (old) {
         old->onExitTransitionDidStart();

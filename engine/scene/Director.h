@@ -15,6 +15,7 @@ namespace engine {
 class EventDispatcher;
 class Node;
 class Scene;
+class TransitionScene;
 
 // Owns the running scene and engine time. One per process, on the engine thread.
 class Director {
@@ -31,7 +32,11 @@ public:
     void runWithScene(const std::shared_ptr<Scene>& scene);
     // Replaces the running scene at once: the old one exits and is cleaned up (its actions, schedules
     // and listeners stop), the new one enters, and the director lets go of the old one.
+    // Given a TransitionScene, the switch runs over the transition's time instead (see there); a
+    // replace while a transition runs completes that transition first.
     void replaceScene(const std::shared_ptr<Scene>& scene);
+    // While a transition runs, touches and keys reach no one.
+    bool isInTransition() const { return bool(transition_); }
 
     // --- Window ---------------------------------------------------------------------------------
     const Size& getWinSize() const { return winSize_; }
@@ -83,7 +88,14 @@ private:
     Director();
     ~Director();
 
+    void startTransition(const std::shared_ptr<TransitionScene>& transition);
+    void finishTransition();
+
     std::shared_ptr<Scene> runningScene_;
+    std::shared_ptr<TransitionScene> transition_;
+    bool inTick_ = false;
+    bool skipTransitionStep_ = false;  // a transition started inside this tick waits for the next
+    bool inputWasEnabled_ = true;
     Size winSize_{kDefaultWidth, kDefaultHeight};
     double animationInterval_ = 1.0 / 60.0;
     bool animating_ = true;
