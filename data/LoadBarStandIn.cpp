@@ -1,0 +1,5 @@
+#include "data/LoadBarStandIn.h"
+
+std::shared_ptr<LoadBarStandIn> LoadBarStandIn::create() {
+    return engine::createNode<LoadBarStandIn>();
+}
