@@ -1,20 +1,47 @@
 #include "data/DataManager.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <exception>
+
+#include "api/ChoreData.h"
+#include "api/ChoreTransactionData.h"
+#include "api/ClosetItemData.h"
+#include "api/GameData.h"
 #include "api/GenericData.h"
+#include "api/LessonData.h"
+#include "api/LessonVideoData.h"
 #include "api/LoginData.h"
+#include "api/NotificationData.h"
+#include "api/PlayerAchievementData.h"
+#include "api/PlayerData.h"
+#include "api/PlayerLessonData.h"
 #include "api/RequestProgress.h"
 #include "api/SubOwnerData.h"
-#include "core/WebTextureNode.h"
+#include "api/TransactionData.h"
+#include "api/UpdateGameData.h"
+#include "core/DateManager.h"
+#include "core/LoadingBar.h"
+#include "core/json/Reader.h"
+#include "data/ThinkerStandIn.h"
+#include "data/ThreadWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/ShellState.h"
+#include "shell/GlobalConfigs.h"
+#include "shell/SceneManager.h"
 
 namespace {
 
+constexpr const char* kCheckStateKey = "DM_checkState";
+constexpr float kCheckInterval = 0.2f;
+
 std::mutex& instanceMutex() {
-    static std::mutex m;
-    return m;
+    static std::mutex mutex;
+    return mutex;
 }
 
 std::shared_ptr<DataManager>& instanceSlot() {
@@ -22,189 +49,1536 @@ std::shared_ptr<DataManager>& instanceSlot() {
     return instance;
 }
 
-engine::Color3B colorFromText(const std::string& text, engine::Color3B fallback) {
-    if (text.empty()) return fallback;
-    auto parts = DataManager::parseIntoVecOnCommas(text);
-    if (parts.size() < 3) return fallback;
-    // Channels wrap modulo 256, as the service's colour texts have always been read.
-    auto channel = [](const std::string& t) { return static_cast<uint8_t>(GenericData::leadingInt(t)); };
-    return {channel(parts[0]), channel(parts[1]), channel(parts[2])};
+// A decimal whole number at the start of the text (leading spaces and a sign allowed); 0 when none,
+// clamped to the int range.
+int toInt(const std::string& text) {
+    errno = 0;
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+template <class T, class Pred>
+std::shared_ptr<T> firstWhere(const RecordList<T>& list, Pred pred) {
+    for (const auto& record : list) {
+        if (record && pred(*record))
+            return record;
+    }
+    return nullptr;
+}
+
+template <class T, class Pred>
+RecordList<T> allWhere(const RecordList<T>& list, Pred pred) {
+    RecordList<T> out;
+    for (const auto& record : list) {
+        if (record && pred(*record))
+            out.push_back(record);
+    }
+    return out;
+}
+
+// Changes the value of the first datum of that game and key by putting a changed copy in its place, so a
+// screen that holds the old record never sees it change; false when there is no such datum.
+bool replaceGameValue(DataModel& m, const std::string& game, const std::string& key,
+                      const std::string& value) {
+    for (auto& datum : m.gameData) {
+        if (!datum || datum->gameid != game || datum->name != key)
+            continue;
+        auto changed = std::make_shared<GameData>(*datum);
+        changed->value = value;
+        datum = changed;
+        return true;
+    }
+    return false;
+}
+
+bool countsAsParentTask(const ChoreTransactionData& occurrence) {
+    return occurrence.status == "Submitted" ||
+           (occurrence.status == "Assigned" && DateManager::isDateInPast(occurrence.date));
+}
+
+// True when `list` holds one of the records of `owners` (a list built by taking records out of it).
+template <class T>
+bool refersInto(const RecordList<T>& list, const RecordList<T>& owners) {
+    for (const auto& record : list) {
+        if (std::find(owners.begin(), owners.end(), record) != owners.end())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-// --- Node life ----------------------------------------------------------------------------------------
+struct DataManager::Run {
+    DataManager* manager;
+    uint64_t generation;
+    int finalState = -1;
+};
+
+thread_local DataManager::Run* DataManager::currentRun_ = nullptr;
+
+// ---------------------------------------------------------------------------------------------
+// Node life
+
+DataManager::DataManager()
+    : launcher_(std::make_shared<ThreadWorkerLauncher>()), signInAction_(DM_ACTION(login)) {}
+
+DataManager::~DataManager() {
+    // No worker may outlive the manager it writes. The model frees itself with its records; the
+    // saved login is left alone, so ending the app does not sign the user out.
+    if (launcher_)
+        launcher_->joinAll();
+}
+
+std::shared_ptr<DataManager> DataManager::create() {
+    return engine::createNode<DataManager>();
+}
+
+bool DataManager::init() {
+    if (!engine::Node::init())
+        return false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        model_.currentPlayer.reset();
+        model_.players.clear();
+    }
+    thinker_ = ThinkerStandIn::create();
+    loadBar_ = LoadingBar::create();
+    if (!thinker_ || !loadBar_)
+        return false;
+    thinker_->setVisible(false);
+    loadBar_->setVisible(false);
+    addChild(thinker_);
+    addChild(loadBar_);
+    return true;
+}
 
 std::shared_ptr<DataManager> DataManager::getInstance() {
     std::shared_ptr<DataManager> manager;
     bool created = false;
     {
         std::lock_guard<std::mutex> lock(instanceMutex());
-        if (!instanceSlot()) {
-            instanceSlot() = create();
-            created = true;
-            std::weak_ptr<DataManager> weak = instanceSlot();
-            RequestProgress::install({[weak] {
-                                          if (auto dm = weak.lock()) dm->completeLoadBarTask();
-                                      },
-                                      [weak](const std::string& text) {
-                                          if (auto dm = weak.lock()) dm->setThinkerText(text);
-                                      }});
-        }
         manager = instanceSlot();
-    }
-    if (!manager) return nullptr;
-    auto arm = [weak = std::weak_ptr<DataManager>(manager), created] {
-        auto dm = weak.lock();
-        if (!dm) return;
-        if (created && !dm->getParent()) {
-            if (auto scene = engine::Director::getInstance()->getRunningScene()) scene->addChild(dm, kZOrder);
+        if (!manager) {
+            manager = create();
+            instanceSlot() = manager;
+            created = manager != nullptr;
         }
-        dm->scheduleCheckState();
-    };
-    if (engine::isEngineThread()) {
-        arm();
-    } else if (created) {
-        engine::runOnEngineThread(arm);
     }
+    if (!manager)
+        return nullptr;
+    if (created)
+        installProgressSink();
+    manager->onEngineThread([created](DataManager& self) {
+        if (created && !self.getParent()) {
+            if (auto scene = engine::Director::getInstance()->getRunningScene()) {
+                scene->addChild(self.shared_from_this(), kZOrder);
+            }
+        }
+        self.scheduleCheckState();
+    });
     return manager;
 }
 
-std::shared_ptr<DataManager> DataManager::create() { return engine::createNode<DataManager>(); }
-
-bool DataManager::init() {
-    if (!Node::init()) return false;
-    std::lock_guard<std::mutex> lock(modelMutex_);
-    currentPlayer_.reset();
-    return true;
-}
-
-void DataManager::scheduleCheckState() {
-    if (isScheduled("DM_checkState")) return;
-    schedule([this](float dt) { checkState(dt); }, 0.2f, "DM_checkState");
-}
-
 void DataManager::moveIntoScene(const std::shared_ptr<engine::Scene>& scene) {
-    if (!scene) return;
-    auto dm = getInstance();
-    if (!dm) return;
-    if (dm->getParent() != scene.get()) {
-        dm->removeFromParentAndCleanup(false);
-        scene->addChild(dm, kZOrder);
+    if (!scene)
+        return;
+    auto manager = getInstance();
+    if (!manager)
+        return;
+    if (manager->getParent() != scene.get()) {
+        manager->removeFromParentAndCleanup(false);
+        scene->addChild(manager, kZOrder);
     }
-    dm->scheduleCheckState();
+    manager->scheduleCheckState();
 }
 
-void DataManager::destroyInstanceForTests() {
+void DataManager::installProgressSink() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto current = [] {
+            std::lock_guard<std::mutex> lock(instanceMutex());
+            return instanceSlot();
+        };
+        RequestProgress::install({[current] {
+                                      if (auto manager = current())
+                                          manager->completeLoadBarTask();
+                                  },
+                                  [current](const std::string& text) {
+                                      if (auto manager = current())
+                                          manager->setThinkerText(text);
+                                  }});
+    });
+}
+
+void DataManager::setInstance(std::shared_ptr<DataManager> manager) {
     std::shared_ptr<DataManager> old;
     {
         std::lock_guard<std::mutex> lock(instanceMutex());
-        old.swap(instanceSlot());
+        old = std::move(instanceSlot());
+        instanceSlot() = std::move(manager);
     }
-    RequestProgress::install({});
-    if (old) old->removeFromParentAndCleanup(true);
+    installProgressSink();
+    if (old && old != instanceSlot())
+        old->removeFromParentAndCleanup(true);
 }
 
-void DataManager::checkState(float) {}
+void DataManager::update(float) {
+    scheduleCheckState();
+}
 
-// --- Current records ----------------------------------------------------------------------------------
+void DataManager::onEngineThread(std::function<void(DataManager&)> fn) {
+    if (engine::isEngineThread()) {
+        fn(*this);
+        return;
+    }
+    std::weak_ptr<engine::Node> weak = weak_from_this();
+    engine::runOnEngineThread([weak, fn = std::move(fn)] {
+        if (auto node = weak.lock())
+            fn(static_cast<DataManager&>(*node));
+    });
+}
 
-std::shared_ptr<LoginData> DataManager::getCurrentLogin() { return ShellState::getCurrentLogin(); }
+// ---------------------------------------------------------------------------------------------
+// Queue and polling
+
+void DataManager::queueDataAction(DataQueueItem item) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (staleLocked()) {
+            engine::log("DM: dropped follow-up %s of a cleared queue", item.action.name().c_str());
+            return;
+        }
+        actionQueue_.push_back(std::move(item));
+    }
+    onEngineThread([](DataManager& self) { self.scheduleCheckState(); });
+}
+
+void DataManager::queueDataAction(DataAction action, std::vector<std::string> params, int priority) {
+    queueDataAction(DataQueueItem(std::move(action), std::move(params), priority));
+}
+
+void DataManager::scheduleCheckState() {
+    if (!engine::isEngineThread()) {
+        onEngineThread([](DataManager& self) { self.scheduleCheckState(); });
+        return;
+    }
+    if (isScheduled(kCheckStateKey))
+        return;
+    schedule([this](float dt) { checkState(dt); }, kCheckInterval, kCheckStateKey);
+}
+
+bool DataManager::getActionQueueEmpty() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return actionQueue_.empty();
+}
+
+int DataManager::highestPriorityLocked() const {
+    for (const auto& item : actionQueue_) {
+        if (!item.isBackground())
+            return item.priority;
+    }
+    return 2;
+}
+
+int DataManager::getHighestPriority() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return highestPriorityLocked();
+}
+
+bool DataManager::getDMReadyToProceed() {
+    bool empty;
+    int highest;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        empty = actionQueue_.empty();
+        highest = highestPriorityLocked();
+    }
+    int state = managerState_.load(std::memory_order_acquire);
+    if ((empty && state == kReady) || (highest == 2 && state != kError && state != kProblem))
+        return true;
+    thinkerWanted_.store(highest == 1);
+    return false;
+}
+
+int DataManager::getManagerState() const {
+    return managerState_.load(std::memory_order_acquire);
+}
+
+std::string DataManager::getLastResponse() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastResponse_;
+}
+
+std::string DataManager::getLastError() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastError_;
+}
+
+std::string DataManager::getLastCode() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastCode_;
+}
+
+std::string DataManager::getLastExecutionTime() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastExecutionTime_;
+}
+
+std::vector<std::string> DataManager::getLastParams() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return actionQueue_.empty() ? std::vector<std::string>{} : actionQueue_.front().params;
+}
+
+std::vector<DataQueueItem> DataManager::getActionQueue() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return {actionQueue_.begin(), actionQueue_.end()};
+}
+
+void DataManager::popFrontLocked() {
+    if (!actionQueue_.empty())
+        actionQueue_.pop_front();
+}
+
+void DataManager::clearError() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        popFrontLocked();
+        // Removing the item of a running worker orphans that worker.
+        if (workerBusy_.load(std::memory_order_acquire))
+            ++generation_;
+    }
+    hideThinkerLayer();
+    managerState_.store(kReady, std::memory_order_release);
+}
+
+void DataManager::clearActionQueue() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        actionQueue_.clear();
+        ++generation_;
+    }
+    hideThinkerLayer();
+    managerState_.store(kReady, std::memory_order_release);
+}
+
+void DataManager::refreshCurrentLogin() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto login = getCurrentLogin();
+        if (!login)
+            return;
+        actionQueue_.push_front(
+            DataQueueItem(signInAction_, {login->email, login->md5Password, login->device}, 0));
+    }
+    managerState_.store(kReady, std::memory_order_release);
+    scheduleCheckState();
+}
+
+void DataManager::setWorkerLauncher(std::shared_ptr<WorkerLauncher> launcher) {
+    if (launcher)
+        launcher_ = std::move(launcher);
+}
+
+void DataManager::setSignInAction(DataAction action) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    signInAction_ = std::move(action);
+}
+
+void DataManager::setAchievementPanelSink(AchievementPanelSink sink) {
+    achievementSink_ = std::move(sink);
+}
+
+void DataManager::checkState(float) {
+    updateThinkerWheel();
+
+    if (SceneManager::isConnectionLost()) {
+        std::string title = SceneManager::getCurrentSceneTitle();
+        if (title != "Connection Lost" && title != "Unlock") {
+            engine::log("DM: CheckState, connection lost");
+            clearActionQueue();
+            SceneManager::runConnectionLost();
+            return;
+        }
+    }
+
+    // Achievements touch the game data and the lists a worker writes: only between workers.
+    if (!workerBusy_.load(std::memory_order_acquire))
+        announceAchievements();
+
+    int state = managerState_.load(std::memory_order_acquire);
+    if (state == kProblem) {
+        if (loadBar_ && loadBar_->isVisible())
+            loadBar_->setVisible(false);
+        std::string error, code;
+        bool loginHeld, empty, background;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            error = lastError_;
+            code = lastCode_;
+            loginHeld = getCurrentLogin() != nullptr;
+            empty = actionQueue_.empty();
+            background = !empty && actionQueue_.front().isBackground();
+        }
+        engine::log("DM: CheckState -> Problem!");
+        engine::log("DMState Problem occured with message: %s and code: %s", error.c_str(), code.c_str());
+        if (loginHeld && (error == "Authentication failed" || code == "A08" || refreshCount_.load() >= 1)) {
+            if (refreshCount_.load() < kRefreshLimit) {
+                engine::log("DM: CheckState -> Refresh!");
+                ++refreshCount_;
+                refreshCurrentLogin();
+            } else {
+                engine::log("DM: CheckState -> Refresh Maxed!");
+                clearActionQueue();
+                clearError();
+                SceneManager::runConnectionLost();
+            }
+        } else if (empty) {
+            managerState_.store(kReady, std::memory_order_release);
+        } else if (background) {
+            engine::log("DM: CheckState -> Problem in Background!");
+            managerState_.store(kReady, std::memory_order_release);
+            std::lock_guard<std::mutex> lock(mutex_);
+            popFrontLocked();
+        } else {
+            engine::log("DM: CheckState -> Error!");
+            managerState_.store(kError, std::memory_order_release);
+        }
+    } else if (state == kSuccess) {
+        engine::log("DM: CheckState -> Success!");
+        refreshCount_.store(0);
+        if (loadBar_ && loadBar_->isVisible() && !keepLoadBar_.load())
+            loadBar_->setVisible(false);
+        managerState_.store(kReady, std::memory_order_release);
+        std::lock_guard<std::mutex> lock(mutex_);
+        popFrontLocked();
+    }
+
+    if (getActionQueueEmpty()) {
+        resetIndicator();
+    } else if (managerState_.load(std::memory_order_acquire) == kReady &&
+               !workerBusy_.load(std::memory_order_acquire)) {
+        // A worker orphaned by a cleared queue still runs: the next action waits for it, because
+        // two actions must never send at the same time.
+        engine::log("DM: CheckState -> Ready! -> Next Step!");
+        nextQueueStep();
+    }
+}
+
+void DataManager::nextQueueStep() {
+    if (workerBusy_.load(std::memory_order_acquire))
+        return;
+    DataQueueItem item;
+    uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (actionQueue_.empty())
+            return;
+        lastCode_.clear();
+        item = actionQueue_.front();
+        generation = generation_.load();
+    }
+    engine::log("DMStep with param count: %d", static_cast<int>(item.params.size()));
+    managerState_.store(kBusy, std::memory_order_release);
+    workerBusy_.store(true, std::memory_order_release);
+    auto launcher = launcher_;
+    launcher->launch([this, item = std::move(item), generation] { runAction(item, generation); });
+    updateThinkerWheel();
+}
+
+void DataManager::runAction(const DataQueueItem& item, uint64_t generation) {
+    Run run{this, generation};
+    Run* outer = currentRun_;
+    currentRun_ = &run;
+    try {
+        item.action(*this, item.params);
+    } catch (const std::exception& e) {
+        engine::log("DM: action %s failed: %s", item.action.name().c_str(), e.what());
+        run.finalState = kProblem;
+    } catch (...) {
+        engine::log("DM: action %s failed", item.action.name().c_str());
+        run.finalState = kProblem;
+    }
+    currentRun_ = outer;
+    int state = run.finalState;
+    if (state != kSuccess && state != kProblem) {
+        // An action that set no result would block the queue for ever.
+        engine::log("DM: action %s ended without a result", item.action.name().c_str());
+        state = kProblem;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    bool current = generation == generation_.load();
+    workerBusy_.store(false, std::memory_order_release);
+    if (current) {
+        managerState_.store(state, std::memory_order_release);
+    } else {
+        engine::log("DM: result of %s ignored, its queue was cleared", item.action.name().c_str());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The action contract
+
+bool DataManager::staleLocked() const {
+    return currentRun_ && currentRun_->manager == this && currentRun_->generation != generation_.load();
+}
+
+bool DataManager::isCurrentRun() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return !staleLocked();
+}
+
+void DataManager::finish(int state) {
+    // Outside a worker (a clearing run directly by the caller) there is no item to finish.
+    if (currentRun_ && currentRun_->manager == this)
+        currentRun_->finalState = state;
+}
+
+bool DataManager::requireLogin() {
+    if (getCurrentLogin())
+        return true;
+    fail("No active user");
+    return false;
+}
+
+bool DataManager::requirePlayer() {
+    if (getCurrentPlayer())
+        return true;
+    fail("No active player");
+    return false;
+}
+
+bool DataManager::requireParams(const std::vector<std::string>& params, size_t count) {
+    if (params.size() >= count)
+        return true;
+    fail("Not enough parameters");
+    return false;
+}
+
+void DataManager::succeed() {
+    finish(kSuccess);
+}
+
+void DataManager::succeedWith(const GenericData& record, unsigned copy) {
+    copyFrom(record, copy);
+    finish(kSuccess);
+}
+
+void DataManager::fail(const std::string& error) {
+    setLastError(error);
+    finish(kProblem);
+}
+
+void DataManager::failWith(const GenericData& record, unsigned copy) {
+    copyFrom(record, copy);
+    finish(kProblem);
+}
+
+void DataManager::copyFrom(const GenericData& record, unsigned copy) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (staleLocked())
+        return;
+    if (copy & kResponse)
+        lastResponse_ = record.lastResponseMessage();
+    if (copy & kErrorText)
+        lastError_ = record.lastErrorMessage();
+    if (copy & kCode)
+        lastCode_ = record.lastResponseCode();
+    if (copy & kExecutionTime)
+        lastExecutionTime_ = record.lastExecutionTime();
+}
+
+bool DataManager::publishLogin(std::shared_ptr<LoginData> login) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (staleLocked())
+        return false;
+    ShellState::setCurrentLogin(std::move(login));
+    return true;
+}
+
+bool DataManager::apply(const std::function<void(DataModel&)>& change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (staleLocked())
+        return false;
+    change(model_);
+    return true;
+}
+
+void DataManager::setLastResponse(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!staleLocked())
+        lastResponse_ = text;
+}
+
+void DataManager::setLastError(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!staleLocked())
+        lastError_ = text;
+}
+
+void DataManager::setLastCode(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!staleLocked())
+        lastCode_ = text;
+}
+
+void DataManager::setLastExecutionTime(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!staleLocked())
+        lastExecutionTime_ = text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Achievements
+
+void DataManager::announceAchievements() {
+    RecordList<PlayerAchievementData> earned;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!model_.currentPlayer || model_.gotAchievements.empty())
+            return;
+        earned = model_.gotAchievements;
+    }
+    for (const auto& achievement : earned) {
+        if (achievementSink_)
+            achievementSink_(achievement);
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto points = firstWhere(model_.gameData, [](const GameData& d) {
+            return d.gameid == "SnoutlyPoints" && d.name == "SnoutlyPoints";
+        });
+        if (!points)
+            continue;
+        long long sum = static_cast<long long>(toInt(points->value)) + toInt(achievement->reward);
+        sum = std::clamp<long long>(sum, INT_MIN, INT_MAX);
+        replaceGameValue(model_, "SnoutlyPoints", "SnoutlyPoints", std::to_string(static_cast<int>(sum)));
+    }
+    engine::log("DM: %d achievements announced", static_cast<int>(earned.size()));
+    clearGotAchievements();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model store: setters
+
+void DataManager::setCurrentLogin(std::shared_ptr<LoginData> login) {
+    if (getCurrentLogin())
+        deleteAll({});
+    publishLogin(std::move(login));
+}
+
+void DataManager::setLastUpdateTime(long seconds) {
+    apply([&](DataModel& m) { m.lastUpdateTime = seconds; });
+}
+
+void DataManager::setLastPlayerUpdateTime(long seconds) {
+    apply([&](DataModel& m) { m.lastPlayerUpdateTime = seconds; });
+}
+
+void DataManager::setCurrentPlayer(std::shared_ptr<PlayerData> player) {
+    bool hadPlayer = false;
+    apply([&](DataModel& m) {
+        hadPlayer = m.currentPlayer != nullptr;
+        m.currentPlayer = player;
+    });
+    // The clearing of the previous player's data must not clear the player made current here.
+    if (hadPlayer)
+        queueDataAction(DM_ACTION(deleteAllPlayer), {kKeepCurrentPlayer}, 1);
+    SceneManager::setCurrentPlayer(player);
+    if (SceneManager::getIsParentSection())
+        SceneManager::setParentPlayer(player);
+}
+
+void DataManager::setManagedPlayer(std::shared_ptr<PlayerData> player) {
+    apply([&](DataModel& m) { m.managedPlayer = std::move(player); });
+}
+
+void DataManager::setGameDataByGameAndKey(const std::string& game, const std::string& key,
+                                          const std::string& value) {
+    apply([&](DataModel& m) { replaceGameValue(m, game, key, value); });
+}
+
+void DataManager::setDetailStatus(int status) {
+    apply([&](DataModel& m) { m.detailStatus = status; });
+}
+
+void DataManager::setMFAChallenges(RecordList<ALMFAData> challenges) {
+    apply([&](DataModel& m) { m.mfaChallenges = std::move(challenges); });
+}
+
+void DataManager::setALAccounts(RecordList<ALAccountData> accounts) {
+    apply([&](DataModel& m) { m.alAccounts = std::move(accounts); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model store: delete family
+
+void DataManager::queueDeleteAll() {
+    queueDataAction(DM_ACTION(deleteAll), {}, 0);
+}
+
+void DataManager::eraseStoredLogin() {
+    LoginData erased("none", "none", "", "none");
+    erased.userid = "none";
+    if (!erased.save())
+        engine::log("DM: the saved login could not be erased");
+}
+
+void DataManager::deleteAll(std::vector<std::string>) {
+    eraseStoredLogin();
+    bool hadPlayer = false;
+    apply([&](DataModel& m) {
+        m.lastUpdateTime = 0;
+        hadPlayer = m.currentPlayer != nullptr;
+        m.currentPlayer.reset();
+        m.dailyFact.clear();
+        if (refersInto(m.playerChores, m.userChores))
+            m.playerChores.clear();
+        m.players.clear();
+        m.userChores.clear();
+        m.userNotifications.clear();
+        m.resources.clear();
+        m.message.reset();
+        m.alAccounts.clear();
+        m.mfaChallenges.clear();
+        m.detailStatus = DataModel::kNoDetailStatus;
+    });
+    publishLogin(nullptr);
+    if (hadPlayer) {
+        SceneManager::setCurrentPlayer(nullptr);
+        SceneManager::setParentPlayer(nullptr);
+    }
+    deleteAllPlayer({});
+    succeed();
+}
+
+void DataManager::deleteAllPlayer(std::vector<std::string> params) {
+    bool keepCurrent = !params.empty() && params[0] == kKeepCurrentPlayer;
+    apply([&](DataModel& m) {
+        m.lastPlayerUpdateTime = 0;
+        m.managedPlayer.reset();
+        if (!keepCurrent)
+            m.currentPlayer.reset();
+        m.gameData.clear();
+        m.recurringPayments.clear();
+        m.playerNotifications.clear();
+        m.spendingTransactions.clear();
+        m.savingsTransactions.clear();
+        m.givingTransactions.clear();
+        m.accountTransactions.clear();
+        m.lessonVideos.clear();
+        m.lessons.clear();
+        m.playerLessons.clear();
+        for (auto& achievement : m.achievements) {
+            if (!achievement)
+                continue;
+            auto cleared = std::make_shared<PlayerAchievementData>(*achievement);
+            cleared->player_id.clear();
+            cleared->achieved.clear();
+            std::replace(m.gotAchievements.begin(), m.gotAchievements.end(), achievement, cleared);
+            achievement = cleared;
+        }
+        m.questionDeck = m.questions;
+    });
+    succeed();
+}
+
+void DataManager::deleteKeepLogin() {
+    apply([&](DataModel& m) {
+        m.currentPlayer.reset();
+        if (refersInto(m.playerChores, m.userChores))
+            m.playerChores.clear();
+        m.players.clear();
+        m.userChores.clear();
+        m.message.reset();
+    });
+    SceneManager::setCurrentPlayer(nullptr);
+    deleteAllPlayer({});
+    succeed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+std::shared_ptr<LoginData> DataManager::getCurrentLogin() {
+    return ShellState::getCurrentLogin();
+}
+
+long DataManager::getLastUpdateTime() const {
+    return read([](const DataModel& m) { return m.lastUpdateTime; });
+}
+
+long DataManager::getLastPlayerUpdateTime() const {
+    return read([](const DataModel& m) { return m.lastPlayerUpdateTime; });
+}
 
 std::shared_ptr<PlayerData> DataManager::getCurrentPlayer() const {
-    std::lock_guard<std::mutex> lock(modelMutex_);
-    return currentPlayer_;
+    return read([](const DataModel& m) { return m.currentPlayer; });
 }
 
-// --- Busy indicator and load bar ----------------------------------------------------------------------
-
-void DataManager::setThinkerText(const std::string& text) {
-    std::lock_guard<std::mutex> lock(textMutex_);
-    thinkerText_ = text;
+std::shared_ptr<PlayerData> DataManager::getManagedPlayer() const {
+    return read([](const DataModel& m) { return m.managedPlayer; });
 }
 
-std::string DataManager::getThinkerText() const {
-    std::lock_guard<std::mutex> lock(textMutex_);
-    return thinkerText_;
+std::shared_ptr<PlayerData> DataManager::getParentPlayer() const {
+    auto login = getCurrentLogin();
+    if (!login)
+        return nullptr;
+    const std::string userId = login->userid;
+    return read([&](const DataModel& m) {
+        return firstWhere(m.players, [&](const PlayerData& p) { return p.playername == userId; });
+    });
 }
 
-void DataManager::completeLoadBarTask() { loadBarTasksDone_.fetch_add(1, std::memory_order_acq_rel); }
-
-void DataManager::setLoadBarTasks(int count) {
-    loadBarTasks_.store(count, std::memory_order_release);
-    loadBarTasksDone_.store(0, std::memory_order_release);
+std::shared_ptr<PlayerData> DataManager::getPlayerDataByName(const std::string& name) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.players, [&](const PlayerData& p) { return p.playername == name; });
+    });
 }
 
-// --- Sub-owners ---------------------------------------------------------------------------------------
+std::shared_ptr<PlayerData> DataManager::playerByIdLocked(const std::string& id) const {
+    return firstWhere(model_.players, [&](const PlayerData& p) { return p.id == id; });
+}
 
-std::vector<std::shared_ptr<SubOwnerData>> DataManager::getSubOwners() const {
-    std::lock_guard<std::mutex> lock(modelMutex_);
-    return subOwners_;
+std::shared_ptr<PlayerData> DataManager::getPlayerDataByID(const std::string& id) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return playerByIdLocked(id);
+}
+
+RecordList<CWResourceData> DataManager::getResources() const {
+    return read([](const DataModel& m) { return m.resources; });
+}
+
+RecordList<GameData> DataManager::getGameData() const {
+    return read([](const DataModel& m) { return m.gameData; });
+}
+
+RecordList<GameData> DataManager::getAllDataForGame(const std::string& game) const {
+    return read([&](const DataModel& m) {
+        return allWhere(m.gameData, [&](const GameData& d) { return d.gameid == game; });
+    });
+}
+
+std::string DataManager::getGameDataByGameAndKey(const std::string& game, const std::string& key) const {
+    return read([&](const DataModel& m) {
+        auto datum =
+            firstWhere(m.gameData, [&](const GameData& d) { return d.gameid == game && d.name == key; });
+        return datum ? datum->value : std::string();
+    });
+}
+
+std::shared_ptr<QuestionData> DataManager::getRandomQuestion() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& deck = model_.questionDeck;
+    if (deck.empty())
+        deck = model_.questions;
+    if (deck.empty())
+        return nullptr;
+    int index = SceneManager::getRandomIntInRange(0, static_cast<int>(deck.size()) - 1);
+    auto question = deck[index];
+    deck.erase(deck.begin() + index);
+    return question;
+}
+
+std::string DataManager::getDailyFact() const {
+    return read([](const DataModel& m) { return m.dailyFact; });
+}
+
+std::vector<std::string> DataManager::getRecentFacts() const {
+    return read([](const DataModel& m) { return m.recentFacts; });
+}
+
+std::shared_ptr<MessageData> DataManager::getMessage() const {
+    return read([](const DataModel& m) { return m.message; });
+}
+
+RecordList<PlayerData> DataManager::getAllPlayersForUser() const {
+    return read([](const DataModel& m) { return m.players; });
+}
+
+RecordList<PlayerData> DataManager::getAllShownPlayersForUser() const {
+    return read([](const DataModel& m) {
+        return allWhere(m.players, [](const PlayerData& p) { return p.hidden == "False"; });
+    });
+}
+
+RecordList<ALCredentialData> DataManager::getCredentialData() const {
+    return read([](const DataModel& m) { return m.credentials; });
+}
+
+int DataManager::getDetailStatus() const {
+    return read([](const DataModel& m) { return m.detailStatus; });
+}
+
+RecordList<ALMFAData> DataManager::getMFAChallenges() const {
+    return read([](const DataModel& m) { return m.mfaChallenges; });
+}
+
+RecordList<ALAccountData> DataManager::getALAccounts() const {
+    return read([](const DataModel& m) { return m.alAccounts; });
+}
+
+int DataManager::getUserHasTasks() const {
+    return read([](const DataModel& m) {
+        std::vector<std::string> shownIds;
+        for (const auto& p : m.players) {
+            if (p && p->hidden == "False")
+                shownIds.push_back(p->id);
+        }
+        int count = 0;
+        for (const auto& chore : m.userChores) {
+            if (!chore || chore->status == "Inactive")
+                continue;
+            for (const auto& occurrence : chore->activechores) {
+                if (occurrence && countsAsParentTask(*occurrence) &&
+                    isStrInVec(occurrence->playerid, shownIds)) {
+                    ++count;
+                }
+            }
+        }
+        return count;
+    });
+}
+
+RecordList<ChoreData> DataManager::getAllChoresForUser() const {
+    return read([](const DataModel& m) { return m.userChores; });
+}
+
+RecordList<ChoreData> DataManager::getAllChoresForPlayer() const {
+    return read([](const DataModel& m) { return m.playerChores; });
+}
+
+RecordList<ChoreData> DataManager::getAllChoresForPlayerName(const std::string& name) const {
+    return read([&](const DataModel& m) {
+        auto player = firstWhere(m.players, [&](const PlayerData& p) { return p.playername == name; });
+        if (!player)
+            return RecordList<ChoreData>{};
+        return allWhere(m.userChores, [&](const ChoreData& c) { return c.playerid == player->id; });
+    });
+}
+
+std::shared_ptr<ChoreData> DataManager::getChoreByID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.userChores, [&](const ChoreData& c) { return c.id == id; });
+    });
+}
+
+std::shared_ptr<ChoreTransactionData> DataManager::getChoreTransactionByID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.choreTransactions, [&](const ChoreTransactionData& t) { return t.id == id; });
+    });
+}
+
+RecordList<ChoreTransactionData> DataManager::getAllChoreTsForUser() const {
+    return read([](const DataModel& m) { return m.choreTransactions; });
+}
+
+RecordList<ChoreTransactionData> DataManager::getAllTransactionsForList(
+    const std::vector<std::string>& ids) const {
+    return read([&](const DataModel& m) {
+        RecordList<ChoreTransactionData> out;
+        for (const auto& id : ids) {
+            auto found =
+                firstWhere(m.choreTransactions, [&](const ChoreTransactionData& t) { return t.id == id; });
+            if (found)
+                out.push_back(found);
+        }
+        return out;
+    });
+}
+
+int DataManager::getNumParentChoreTasks() const {
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& occurrence : model_.choreTransactions) {
+            if (!occurrence)
+                continue;
+            auto chore = firstWhere(model_.userChores,
+                                    [&](const ChoreData& c) { return c.id == occurrence->choreid; });
+            if (!chore || chore->status == "Inactive")
+                continue;
+            auto player = playerByIdLocked(occurrence->playerid);
+            if (!player || player->hidden != "False")
+                continue;
+            if (countsAsParentTask(*occurrence))
+                ++count;
+        }
+    }
+    engine::log("DM: Num parent chore tasks: %d", count);
+    return count;
+}
+
+RecordList<NotificationData> DataManager::getAllNotifsForPlayer() const {
+    return read([](const DataModel& m) { return m.playerNotifications; });
+}
+
+RecordList<NotificationData> DataManager::getAllNotifsForUser() const {
+    return read([](const DataModel& m) { return m.userNotifications; });
+}
+
+std::string DataManager::getAllNotifsTIDsForUser() const {
+    return read([](const DataModel& m) {
+        std::string ids;
+        const auto& list = m.userNotifications;
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!list[i] || list[i]->transactionid.empty())
+                continue;
+            ids += list[i]->transactionid;
+            if (i + 1 < list.size())
+                ids += ",";
+        }
+        return ids;
+    });
+}
+
+bool DataManager::checkForNewIncomeFP() const {
+    return read([](const DataModel& m) {
+        return firstWhere(m.playerNotifications, [](const NotificationData& n) {
+                   return n.type == "Income" && n.status == "New";
+               }) != nullptr;
+    });
+}
+
+int DataManager::getNumParentNotifs() const {
+    int count = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& notification : model_.userNotifications) {
+            if (!notification || notification->target != "User" || notification->status != "New")
+                continue;
+            auto player = playerByIdLocked(notification->playerid);
+            if (player && player->hidden == "False")
+                ++count;
+        }
+    }
+    engine::log("DM: User has %d notifications!", count);
+    return count;
+}
+
+RecordList<TransactionData> DataManager::getAllSpendingForPlayer() const {
+    return read([](const DataModel& m) { return m.spendingTransactions; });
+}
+
+RecordList<TransactionData> DataManager::getAllSavingsForPlayer() const {
+    return read([](const DataModel& m) { return m.savingsTransactions; });
+}
+
+RecordList<TransactionData> DataManager::getAllGivingForPlayer() const {
+    return read([](const DataModel& m) { return m.givingTransactions; });
+}
+
+RecordList<TransactionData> DataManager::getAllSyncForPlayer() const {
+    return read([](const DataModel& m) { return m.syncTransactions; });
+}
+
+RecordList<TransactionData> DataManager::getAllBankForPlayer() const {
+    return read([](const DataModel& m) {
+        if (!m.currentPlayer)
+            return RecordList<TransactionData>{};
+        bool linked =
+            !m.currentPlayer->syncname.empty() && GlobalConfigs::SYNC_ENABLED && m.detailStatus == 1;
+        return linked ? m.syncTransactions : m.savingsTransactions;
+    });
+}
+
+std::string DataManager::getBankBalanceForPlayer() const {
+    return read([](const DataModel& m) -> std::string {
+        const auto& player = m.currentPlayer;
+        if (!player)
+            return "0.00";
+        bool linked = !player->syncname.empty() && player->syncname != "NULL" && GlobalConfigs::SYNC_ENABLED;
+        const auto& account = linked ? player->syncAccount : player->savingsAccount;
+        return account ? account->balance : std::string();
+    });
+}
+
+RecordList<TransactionData> DataManager::transactionsForAccountLocked(const std::string& name) const {
+    if (isStrInVec(name, getWalletNameVec()))
+        return model_.spendingTransactions;
+    if (isStrInVec(name, getSaveNameVec()))
+        return model_.savingsTransactions;
+    if (isStrInVec(name, getGiveNameVec()))
+        return model_.givingTransactions;
+    std::vector<std::string> linked{"Sync"};
+    if (auto login = getCurrentLogin())
+        linked = {"Sync", login->ysa_name, "Sync", "Sync"};
+    if (isStrInVec(name, linked))
+        return model_.syncTransactions;
+    return {};
+}
+
+std::shared_ptr<TransactionData> DataManager::getTransactionByID(const std::string& id,
+                                                                 const std::string& accountName) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return firstWhere(transactionsForAccountLocked(accountName),
+                      [&](const TransactionData& t) { return t.id == id; });
+}
+
+std::shared_ptr<TransactionData> DataManager::getTransactionOnlyID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.accountTransactions, [&](const TransactionData& t) { return t.id == id; });
+    });
+}
+
+RecordList<TransactionData> DataManager::getTransactionsByMonthAndYear(int month, int year,
+                                                                       const std::string& accountName) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return allWhere(transactionsForAccountLocked(accountName), [&](const TransactionData& t) {
+        auto parts = DateManager::parseDateIntoAmJulianFormat(t.date);
+        return parts.size() >= 3 && parts[0] == month && parts[2] == year;
+    });
+}
+
+bool DataManager::isTransInAcct(const std::string& id, const RecordList<TransactionData>& list) const {
+    return firstWhere(list, [&](const TransactionData& t) { return t.id == id; }) != nullptr;
+}
+
+RecordList<RecurringData> DataManager::getAllRecursForPlayer() const {
+    return read([](const DataModel& m) { return m.recurringPayments; });
+}
+
+RecordList<LessonData> DataManager::getAllLessons() const {
+    return read([](const DataModel& m) { return m.lessons; });
+}
+
+RecordList<LessonVideoData> DataManager::getAllLessonVideos() const {
+    return read([](const DataModel& m) { return m.lessonVideos; });
+}
+
+RecordList<PlayerLessonData> DataManager::getAllPlayerLessons() const {
+    return read([](const DataModel& m) { return m.playerLessons; });
+}
+
+std::vector<std::map<std::string, std::string>> DataManager::getAllPlayerVideos() const {
+    return read([](const DataModel& m) { return m.playerVideos; });
+}
+
+std::shared_ptr<LessonData> DataManager::getLessonForLID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.lessons, [&](const LessonData& l) { return l.id == id; });
+    });
+}
+
+std::shared_ptr<LessonVideoData> DataManager::getLessonVideoForVID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.lessonVideos, [&](const LessonVideoData& v) { return v.id == id; });
+    });
+}
+
+std::shared_ptr<PlayerLessonData> DataManager::getPlayerLessonForLID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.playerLessons, [&](const PlayerLessonData& p) { return p.lesson_id == id; });
+    });
+}
+
+RecordList<LessonData> DataManager::getAllLessonsForCategory(const std::string& category) const {
+    return read([&](const DataModel& m) {
+        return allWhere(m.lessons, [&](const LessonData& l) { return l.category == category; });
+    });
+}
+
+RecordList<PlayerLessonData> DataManager::getAllPlayerLessonsForCategory(const std::string& category) const {
+    return read([&](const DataModel& m) {
+        return allWhere(m.playerLessons, [&](const PlayerLessonData& p) {
+            auto lesson = firstWhere(m.lessons, [&](const LessonData& l) { return l.id == p.lesson_id; });
+            return lesson && lesson->category == category;
+        });
+    });
+}
+
+RecordList<PlayerAchievementData> DataManager::getGotAchievements() const {
+    return read([](const DataModel& m) { return m.gotAchievements; });
+}
+
+RecordList<PlayerAchievementData> DataManager::getAllAchievements() const {
+    return read([](const DataModel& m) { return m.achievements; });
+}
+
+void DataManager::clearGotAchievements() {
+    apply([](DataModel& m) { m.gotAchievements.clear(); });
+}
+
+std::shared_ptr<PlayerAchievementData> DataManager::getAchievementForID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.achievements, [&](const PlayerAchievementData& a) { return a.id == id; });
+    });
+}
+
+RecordList<ClosetItemData> DataManager::getAllClosetItems() const {
+    return read([](const DataModel& m) { return m.closetItems; });
+}
+
+std::shared_ptr<ClosetItemData> DataManager::getClosetItemByID(const std::string& id) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.closetItems, [&](const ClosetItemData& c) { return c.id == id; });
+    });
+}
+
+RecordList<ClosetItemData> DataManager::getAllCLosetItemsForType(const std::string& type) const {
+    return read([&](const DataModel& m) {
+        return allWhere(m.closetItems, [&](const ClosetItemData& c) { return c.item_type == type; });
+    });
+}
+
+RecordList<SubOwnerData> DataManager::getSubOwners() const {
+    return read([](const DataModel& m) { return m.subOwners; });
+}
+
+void DataManager::setSubOwners(RecordList<SubOwnerData> subOwners) {
+    apply([&](DataModel& m) { m.subOwners = std::move(subOwners); });
 }
 
 std::shared_ptr<SubOwnerData> DataManager::getSubOwnerByDisplayName(const std::string& name) const {
-    std::lock_guard<std::mutex> lock(modelMutex_);
-    for (const auto& owner : subOwners_) {
-        if (owner && owner->display_name == name) return owner;
+    return read([&](const DataModel& m) {
+        return firstWhere(m.subOwners, [&](const SubOwnerData& s) { return s.display_name == name; });
+    });
+}
+
+std::shared_ptr<SubOwnerData> DataManager::getSubOwnerByBankName(const std::string& name) const {
+    return read([&](const DataModel& m) {
+        return firstWhere(m.subOwners, [&](const SubOwnerData& s) { return s.ownername == name; });
+    });
+}
+
+std::shared_ptr<WebTextureNode> DataManager::getAvatarTextureByKey(const std::string& key) const {
+    auto login = getCurrentLogin();
+    if (!login)
+        return nullptr;
+    for (const auto& [avatar, picture] : login->avatars) {
+        if (avatar.name == key)
+            return picture;
     }
     return nullptr;
 }
-
-void DataManager::setSubOwners(std::vector<std::shared_ptr<SubOwnerData>> subOwners) {
-    std::lock_guard<std::mutex> lock(modelMutex_);
-    subOwners_ = std::move(subOwners);
-}
-
-// --- Login pictures and colours -----------------------------------------------------------------------
 
 std::shared_ptr<WebTextureNode> DataManager::getAvatarTextureByIDID(const std::string& idid) const {
     auto login = getCurrentLogin();
-    if (!login) return nullptr;
-    for (const auto& [key, picture] : login->avatars) {
-        if (key.idKey == idid) return picture;
+    if (!login)
+        return nullptr;
+    for (const auto& [avatar, picture] : login->avatars) {
+        if (avatar.idKey == idid)
+            return picture;
     }
     return nullptr;
 }
 
-std::shared_ptr<WebTextureNode> DataManager::getAvatarTextureByKey(const std::string& name) const {
+std::string DataManager::getAvatarIDIDByKey(const std::string& key) const {
     auto login = getCurrentLogin();
-    if (!login) return nullptr;
-    for (const auto& [key, picture] : login->avatars) {
-        if (key.name == name) return picture;
+    if (!login)
+        return {};
+    for (const auto& entry : login->avatars) {
+        if (entry.first.name == key)
+            return entry.first.idKey;
     }
-    return nullptr;
+    return "1";
 }
 
 std::shared_ptr<WebTextureNode> DataManager::getClosetTextureByID(const std::string& id) const {
     auto login = getCurrentLogin();
-    if (!login) return nullptr;
-    auto it = login->closetPictures.find(GenericData::leadingInt(id));
+    if (!login)
+        return nullptr;
+    auto it = login->closetPictures.find(toInt(id));
     return it == login->closetPictures.end() ? nullptr : it->second;
 }
 
-engine::Color3B DataManager::getPrimColor() const {
+engine::Color3B DataManager::colorFromLogin(bool sky) const {
+    const engine::Color3B fallback = sky ? engine::Color3B(0, 144, 170) : engine::Color3B(165, 30, 36);
     auto login = getCurrentLogin();
-    return colorFromText(login ? login->primary_color : std::string(), {165, 30, 36});
+    if (!login)
+        return fallback;
+    const std::string& text = sky ? login->sky_color : login->primary_color;
+    if (text.empty())
+        return fallback;
+    auto parts = parseIntoVecOnCommas(text);
+    if (parts.size() < 3)
+        return fallback;
+    auto channel = [](const std::string& part) { return static_cast<uint8_t>(toInt(part) & 0xFF); };
+    return engine::Color3B(channel(parts[0]), channel(parts[1]), channel(parts[2]));
 }
 
 engine::Color3B DataManager::getSkyColor() const {
-    auto login = getCurrentLogin();
-    return colorFromText(login ? login->sky_color : std::string(), {0, 144, 170});
+    return colorFromLogin(true);
 }
 
-// --- Text helpers -------------------------------------------------------------------------------------
+engine::Color3B DataManager::getPrimColor() const {
+    return colorFromLogin(false);
+}
 
 std::vector<std::string> DataManager::parseIntoVecOnCommas(const std::string& text) {
     std::vector<std::string> parts;
-    std::string piece;
-    for (char c : text) {
-        if (c == ',') {
-            parts.push_back(piece);
-            piece.clear();
-        } else {
-            piece += c;
+    std::string part;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ',') {
+            parts.push_back(part);
+            part.clear();
+            continue;
         }
+        part += text[i];
+        if (i + 1 == text.size())
+            parts.push_back(part);
     }
-    if (!piece.empty()) parts.push_back(piece);
     return parts;
+}
+
+bool DataManager::isStrInVec(const std::string& text, const std::vector<std::string>& list) {
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Account names
+
+std::vector<std::string> DataManager::getWalletNameVec() const {
+    return {"Spend", "Spending", "Spending", "Wallet"};
+}
+
+std::vector<std::string> DataManager::getSaveNameVec() const {
+    return {"Save", "Savings", "Savings", "Saving"};
+}
+
+std::vector<std::string> DataManager::getGiveNameVec() const {
+    return {"Give", "Giving", "Giving", "Charity"};
+}
+
+std::vector<std::string> DataManager::getSyncNameVec() const {
+    // Without a login the institution's own name is unknown; only "Sync" names the linked account.
+    auto login = getCurrentLogin();
+    return {"Sync", login ? login->ysa_name : std::string("Sync"), "Sync", "Sync"};
+}
+
+std::string DataManager::getTransferNameFor(const std::string& name) const {
+    const auto wallet = getWalletNameVec();
+    const auto save = getSaveNameVec();
+    const auto give = getGiveNameVec();
+    if (isStrInVec(name, save))
+        return wallet[1] + " to " + save[1];
+    if (isStrInVec(name, wallet))
+        return save[1] + " to " + wallet[1];
+    if (isStrInVec(name, give))
+        return wallet[1] + " to " + give[1];
+    return name;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Busy indicator (driving the stand-in layer until the shell's own arrives) and load bar
+
+std::string DataManager::getThinkerText() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return thinkerText_;
+}
+
+void DataManager::setThinkerText(const std::string& text) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    thinkerText_ = text;
+}
+
+void DataManager::setThinkerStyle(int style) {
+    thinkerStyle_.store(style);
+}
+
+void DataManager::showThinkerWithText(const std::string& text) {
+    thinkerWanted_.store(true);
+    setThinkerText(text);
+    onEngineThread([text](DataManager& self) {
+        auto& layer = *self.thinker_;
+        if (self.thinkerStyle_.load() == 2) {
+            layer.setVisible(false);
+            layer.stopAnimation();
+            return;
+        }
+        layer.setThinkerStyle(self.thinkerStyle_.load());
+        layer.startAnimation();
+        layer.setVisible(true);
+        layer.setThinkerText(text);
+    });
+}
+
+void DataManager::hideThinkerLayer() {
+    onEngineThread([](DataManager& self) {
+        self.thinker_->stopAnimation();
+        self.thinker_->setVisible(false);
+    });
+}
+
+void DataManager::hideThinker() {
+    hideThinkerLayer();
+}
+
+void DataManager::setLoadBarTasks(int count) {
+    loadBarTasksDone_.store(0, std::memory_order_release);
+    onEngineThread([count](DataManager& self) { self.loadBar_->setNumTasks(count); });
+}
+
+void DataManager::showLoadBar() {
+    keepLoadBar_.store(true);
+    onEngineThread([](DataManager& self) { self.loadBar_->setVisible(true); });
+}
+
+void DataManager::completeLoadBarTask() {
+    loadBarTasksDone_.fetch_add(1, std::memory_order_acq_rel);
+    onEngineThread([](DataManager& self) { self.loadBar_->completeTask(); });
+}
+
+void DataManager::updateThinkerWheel() {
+    if (!thinker_)
+        return;
+    auto& layer = *thinker_;
+    auto hide = [&] {
+        layer.setVisible(false);
+        layer.stopAnimation();
+        layer.setThinkerText(kWorking);
+        setThinkerText(kWorking);
+    };
+    int state = managerState_.load(std::memory_order_acquire);
+    if (state == kError) {
+        hide();
+        thinkerStyle_.store(0);
+        return;
+    }
+    bool wanted = thinkerWanted_.load();
+    if (getHighestPriority() == 1 || wanted) {
+        if (state == kBusy) {
+            if (thinkerStyle_.load() == 2) {
+                if (loadBar_)
+                    loadBar_->setVisible(false);
+                layer.setVisible(false);
+                layer.stopAnimation();
+            } else {
+                layer.setVisible(true);
+                layer.startAnimation();
+                layer.setThinkerText(getThinkerText());
+                layer.setThinkerStyle(thinkerStyle_.load());
+            }
+        } else if (!wanted) {
+            hide();
+        }
+        return;
+    }
+    hide();
+}
+
+void DataManager::resetIndicator() {
+    keepLoadBar_.store(false);
+    thinkerWanted_.store(false);
+    if (loadBar_)
+        loadBar_->setVisible(false);
+    setThinkerText(kWorking);
+    thinkerStyle_.store(0);
+    if (thinker_) {
+        thinker_->setThinkerStyle(0);
+        thinker_->stopAnimation();
+        thinker_->setVisible(false);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fixed actions
+
+void DataManager::login(std::vector<std::string> params) {
+    auto current = getCurrentLogin();
+    if (current && !params.empty() && params[0] != current->email) {
+        // Another user: sign the old one out first, then sign in again with the same values.
+        queueDeleteAll();
+        queueDataAction(DM_ACTION(login), params, 1);
+        return succeed();
+    }
+    if (!requireParams(params, 3))
+        return;
+    setLoadBarTasks(8);
+    onEngineThread([](DataManager& self) { self.loadBar_->setVisible(self.thinker_->isVisible()); });
+    engine::log("DM: Logging in from device %s", params[2].c_str());
+    setThinkerText("Logging in...");
+    auto record = std::make_shared<LoginData>(params[0], params[1], params[2]);
+    if (!record->load())
+        return failWith(*record, kErrorText | kCode | kResponse);
+    engine::log("Login Successful!");
+    if (!publishLogin(record))
+        return;
+    if (!record->save())
+        engine::log("DM: the login could not be saved");
+    completeLoadBarTask();
+    succeedWith(*record, kExecutionTime | kResponse);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game data and achievements
+
+void DataManager::updateGame(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, 4))
+        return;
+    const std::string& player = params[0];
+    const std::string& game = params[1];
+    const std::string& key = params[2];
+    const std::string& value = params[3];
+    if (game == "Snoutly") {
+        engine::log("Dressing up!");
+        setThinkerText("Dressing Up");
+    }
+    if (key.find("Box") != std::string::npos) {
+        engine::log("Saving closet box");
+        setThinkerText("Saving Closet");
+    }
+    if (game == "Village" && keepLoadBar_.load())
+        setThinkerText("Founding Your Village");
+
+    UpdateGameData request(player, game, key, value);
+    if (!request.save())
+        return failWith(request);
+    apply([&](DataModel& m) {
+        // Only the current player's data are kept; another player's change lives on the service only.
+        if (!m.currentPlayer || m.currentPlayer->playername != player)
+            return;
+        if (replaceGameValue(m, game, key, value))
+            return;
+        auto datum = std::make_shared<GameData>();
+        datum->gameid = game;
+        datum->name = key;
+        datum->value = value;
+        datum->playerid = m.currentPlayer->id;
+        m.gameData.push_back(datum);
+    });
+    onEngineThread([](DataManager& self) {
+        if (self.loadBar_->isVisible())
+            self.completeLoadBarTask();
+    });
+    updateAchievements(request.lastAchievement());
+    succeedWith(request);
+}
+
+void DataManager::updateAchievements(const std::string& text) {
+    if (text.empty())
+        return;
+    json::Array array;
+    try {
+        json::Reader::Read_i(array, text);
+    } catch (const json::Exception& e) {
+        engine::log("DM: unreadable achievements: %s", e.what());
+        return;
+    }
+    RecordList<PlayerAchievementData> earned;  // built off the lock
+    for (json::UnknownElement& element : array) {
+        json::Object& object = element;
+        earned.push_back(std::make_shared<PlayerAchievementData>(object));
+    }
+    apply([&](DataModel& m) {
+        for (const auto& fresh : earned) {
+            auto it = std::find_if(
+                m.achievements.begin(), m.achievements.end(),
+                [&](const std::shared_ptr<PlayerAchievementData>& a) { return a && a->id == fresh->id; });
+            if (it == m.achievements.end()) {
+                m.achievements.push_back(fresh);
+                m.gotAchievements.push_back(fresh);
+                continue;
+            }
+            // The known record, with the new "achieved" and "player_id", replaces the old one everywhere.
+            auto known = std::make_shared<PlayerAchievementData>(**it);
+            known->achieved = fresh->achieved;
+            known->player_id = fresh->player_id;
+            std::replace(m.gotAchievements.begin(), m.gotAchievements.end(), *it, known);
+            *it = known;
+            m.gotAchievements.push_back(known);
+        }
+    });
+    engine::log("DM: %d achievements earned", static_cast<int>(earned.size()));
 }

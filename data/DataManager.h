@@ -1,91 +1,315 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "data/DataModel.h"
+#include "data/DataQueueItem.h"
+#include "data/WorkerLauncher.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
 
-class LoginData;
-class PlayerData;
-class SubOwnerData;
+class GenericData;
+class LoadingBar;
+class ThinkerStandIn;
 class WebTextureNode;
 
 namespace engine {
 class Scene;
 }
 
-// The single data manager: a scene-graph node that lives across scenes (held by a static shared_ptr, so
-// moving it between scenes never destroys it), owns the in-memory model and runs the data actions.
+// The one place every screen reads and writes family data. Screens queue data actions and poll;
+// the manager runs the front action on a worker, follows the state it leaves, renews an expired
+// sign-in, reacts to a lost connection and turns earned achievements into pop-ups and points.
 //
-// Threads: the engine thread runs the state check and every node operation; the request records call
-// in from the worker (getInstance, getCurrentLogin, completeLoadBarTask, setThinkerText, ...). Worker
-// calls never touch a node: node work is posted to the engine thread. Model lists are guarded by one
-// model mutex and handed out as copies of shared_ptr lists.
+// Threads: the engine thread runs checkState, the screens' calls and everything that touches a
+// node; one worker at a time runs an action. The queue, the model and the manager's texts are
+// guarded by one mutex, taken only for short copies and swaps; the state, the busy flag and the
+// generation are atomics. A worker never touches the scheduler or a node: it posts to the engine
+// thread. Clearing the queue starts a new generation, and a worker of an older generation can
+// change nothing any more (no model change, no text, no state, no follow-up).
 class DataManager : public engine::Node {
-public:
+  public:
+    enum State : int { kBusy = 0, kSuccess = 1, kError = 2, kProblem = 3, kReady = 4 };
     static constexpr int kZOrder = 10000;
+    static constexpr int kRefreshLimit = 10;
+    static constexpr const char* kWorking = "Working...";
+    // Parameter of the player-level clearing that setCurrentPlayer queues: it clears what belonged
+    // to the player being replaced but keeps the player that call made current.
+    static constexpr const char* kKeepCurrentPlayer = "keepCurrentPlayer";
 
-    // --- Node life ------------------------------------------------------------------------------------
-    // The single manager: created on first use and added to the running scene at z-order 10000; every
-    // call re-arms the state check. From another thread, the scene work is posted to the engine thread.
+    // ---- Node life ----
+    // The manager; the first call creates it, keeps it for the life of the app and adds it to the
+    // running scene at z-order 10000; every call re-arms the state check.
     static std::shared_ptr<DataManager> getInstance();
     static std::shared_ptr<DataManager> create();
-    bool init() override;
-    // Schedules the state check every 0.2 s under "DM_checkState" unless it is already scheduled.
-    void scheduleCheckState();
+    DataManager();
+    ~DataManager() override;
     // Engine thread: moves the manager's node into `scene` at z-order 10000 and re-arms the state check.
     static void moveIntoScene(const std::shared_ptr<engine::Scene>& scene);
-    // Drops the single manager (tests).
-    static void destroyInstanceForTests();
+    // Installs `manager` as the instance (none drops it); tests start each case on a fresh one.
+    static void setInstance(std::shared_ptr<DataManager> manager);
+    static void destroyInstanceForTests() { setInstance(nullptr); }
 
-    // --- Current records ------------------------------------------------------------------------------
-    // The current login: the same record as SceneManager::getCurrentLogin(); null while nobody is signed in.
+    bool init() override;
+    void update(float dt) override;
+
+    // ---- Queue and polling ----
+    virtual void queueDataAction(DataQueueItem item);
+    void queueDataAction(DataAction action, std::vector<std::string> params, int priority);
+    void scheduleCheckState();
+    void checkState(float dt = 0);
+    void nextQueueStep();
+    bool getActionQueueEmpty() const;
+    virtual int getHighestPriority() const;
+    bool getDMReadyToProceed();
+    virtual int getManagerState() const;
+    std::string getLastResponse() const;
+    std::string getLastError() const;
+    std::string getLastCode() const;
+    std::string getLastExecutionTime() const;
+    std::vector<std::string> getLastParams() const;
+    virtual void clearError();
+    virtual void clearActionQueue();
+    // Puts a sign-in with the current login's own values in front of the queue (no login: nothing).
+    void refreshCurrentLogin();
+    int getRefreshCount() const { return refreshCount_.load(); }
+    // A copy of the queue, front first (tests, diagnostics).
+    std::vector<DataQueueItem> getActionQueue() const;
+    // True while a worker runs, including one whose queue was cleared.
+    bool isWorkerBusy() const { return workerBusy_.load(std::memory_order_acquire); }
+
+    // ---- Seams ----
+    // Replaces how workers start (default: a thread per action, joined when the manager goes).
+    void setWorkerLauncher(std::shared_ptr<WorkerLauncher> launcher);
+    WorkerLauncher& getWorkerLauncher() const { return *launcher_; }
+    // The sign-in queued by the re-login (default: DM_ACTION(login)).
+    void setSignInAction(DataAction action);
+    // Where earned achievements go as pop-ups (the achievement pop-up manager registers itself).
+    using AchievementPanelSink = std::function<void(std::shared_ptr<PlayerAchievementData>)>;
+    void setAchievementPanelSink(AchievementPanelSink sink);
+
+    // ---- Model store: setters (engine thread) ----
+    virtual void setCurrentLogin(std::shared_ptr<LoginData> login);
+    virtual void setLastUpdateTime(long seconds);
+    virtual void setLastPlayerUpdateTime(long seconds);
+    virtual void setCurrentPlayer(std::shared_ptr<PlayerData> player);
+    virtual void setManagedPlayer(std::shared_ptr<PlayerData> player);
+    virtual void setGameDataByGameAndKey(const std::string& game, const std::string& key,
+                                         const std::string& value);
+    virtual void setDetailStatus(int status);
+    virtual void setMFAChallenges(RecordList<ALMFAData> challenges);
+    virtual void setALAccounts(RecordList<ALAccountData> accounts);
+
+    // ---- Model store: delete family ----
+    virtual void queueDeleteAll();
+    virtual void eraseStoredLogin();
+    virtual void deleteAll(std::vector<std::string> params);
+    virtual void deleteKeepLogin();
+    virtual void deleteAllPlayer(std::vector<std::string> params);
+
+    // ---- Queries (copies, or shared records, taken under the lock) ----
+    // The current login: the one record the shell publishes (ShellState); none while signed out.
     static std::shared_ptr<LoginData> getCurrentLogin();
-    std::shared_ptr<PlayerData> getCurrentPlayer() const;
-
-    // --- Busy indicator and load bar ------------------------------------------------------------------
-    void setThinkerText(const std::string& text);
-    std::string getThinkerText() const;
-    // Advances the load bar by one completed task (carried over to the engine thread).
-    void completeLoadBarTask();
-    // Tasks completed since the bar was last set up.
-    int getLoadBarTasksDone() const { return loadBarTasksDone_.load(std::memory_order_acquire); }
-    void setLoadBarTasks(int count);
-
-    // --- Sub-owners -----------------------------------------------------------------------------------
-    std::vector<std::shared_ptr<SubOwnerData>> getSubOwners() const;
-    // The first sub-owner whose display name equals the text byte for byte; null when none.
-    std::shared_ptr<SubOwnerData> getSubOwnerByDisplayName(const std::string& name) const;
-    void setSubOwners(std::vector<std::shared_ptr<SubOwnerData>> subOwners);
-
-    // --- Login pictures and colours -------------------------------------------------------------------
-    // The current login's avatar picture whose ID key ("ID" + id) equals the text; null without a login.
-    std::shared_ptr<WebTextureNode> getAvatarTextureByIDID(const std::string& idid) const;
-    // The current login's avatar picture whose name equals the text; null without a login.
-    std::shared_ptr<WebTextureNode> getAvatarTextureByKey(const std::string& key) const;
-    // The closet picture stored under the text's leading integer (0 when none); null without a login.
-    std::shared_ptr<WebTextureNode> getClosetTextureByID(const std::string& id) const;
-    // The login's "primary_color" / "sky_color" ("r,g,b"); defaults 165,30,36 and 0,144,170.
-    engine::Color3B getPrimColor() const;
-    engine::Color3B getSkyColor() const;
-
-    // --- Text helpers ---------------------------------------------------------------------------------
-    // Pieces between commas, spaces kept: "a,,b" -> a, "", b; ",a" -> "", a; "a," -> a; "" -> none.
+    virtual long getLastUpdateTime() const;
+    virtual long getLastPlayerUpdateTime() const;
+    virtual std::shared_ptr<PlayerData> getCurrentPlayer() const;
+    virtual std::shared_ptr<PlayerData> getParentPlayer() const;
+    virtual std::shared_ptr<PlayerData> getManagedPlayer() const;
+    virtual std::shared_ptr<PlayerData> getPlayerDataByName(const std::string& name) const;
+    virtual std::shared_ptr<PlayerData> getPlayerDataByID(const std::string& id) const;
+    virtual RecordList<CWResourceData> getResources() const;
+    virtual RecordList<GameData> getGameData() const;
+    virtual RecordList<GameData> getAllDataForGame(const std::string& game) const;
+    virtual std::string getGameDataByGameAndKey(const std::string& game, const std::string& key) const;
+    virtual std::shared_ptr<QuestionData> getRandomQuestion();
+    virtual std::string getDailyFact() const;
+    virtual std::vector<std::string> getRecentFacts() const;
+    virtual std::shared_ptr<MessageData> getMessage() const;
+    virtual RecordList<PlayerData> getAllPlayersForUser() const;
+    virtual RecordList<PlayerData> getAllShownPlayersForUser() const;
+    virtual RecordList<ALCredentialData> getCredentialData() const;
+    virtual int getDetailStatus() const;
+    virtual RecordList<ALMFAData> getMFAChallenges() const;
+    virtual RecordList<ALAccountData> getALAccounts() const;
+    virtual int getUserHasTasks() const;
+    virtual RecordList<ChoreData> getAllChoresForUser() const;
+    virtual RecordList<ChoreData> getAllChoresForPlayer() const;
+    virtual RecordList<ChoreData> getAllChoresForPlayerName(const std::string& name) const;
+    virtual std::shared_ptr<ChoreData> getChoreByID(const std::string& id) const;
+    virtual std::shared_ptr<ChoreTransactionData> getChoreTransactionByID(const std::string& id) const;
+    virtual RecordList<ChoreTransactionData> getAllChoreTsForUser() const;
+    virtual RecordList<ChoreTransactionData> getAllTransactionsForList(
+        const std::vector<std::string>& ids) const;
+    virtual int getNumParentChoreTasks() const;
+    virtual RecordList<NotificationData> getAllNotifsForPlayer() const;
+    virtual RecordList<NotificationData> getAllNotifsForUser() const;
+    virtual std::string getAllNotifsTIDsForUser() const;
+    virtual bool checkForNewIncomeFP() const;
+    virtual int getNumParentNotifs() const;
+    virtual RecordList<TransactionData> getAllSpendingForPlayer() const;
+    virtual RecordList<TransactionData> getAllSavingsForPlayer() const;
+    virtual RecordList<TransactionData> getAllGivingForPlayer() const;
+    virtual RecordList<TransactionData> getAllSyncForPlayer() const;
+    virtual RecordList<TransactionData> getAllBankForPlayer() const;
+    virtual std::string getBankBalanceForPlayer() const;
+    virtual std::shared_ptr<TransactionData> getTransactionByID(const std::string& id,
+                                                                const std::string& accountName) const;
+    virtual std::shared_ptr<TransactionData> getTransactionOnlyID(const std::string& id) const;
+    virtual RecordList<TransactionData> getTransactionsByMonthAndYear(int month, int year,
+                                                                      const std::string& accountName) const;
+    virtual bool isTransInAcct(const std::string& id, const RecordList<TransactionData>& list) const;
+    virtual RecordList<RecurringData> getAllRecursForPlayer() const;
+    virtual RecordList<LessonData> getAllLessons() const;
+    virtual RecordList<LessonVideoData> getAllLessonVideos() const;
+    virtual RecordList<PlayerLessonData> getAllPlayerLessons() const;
+    virtual std::vector<std::map<std::string, std::string>> getAllPlayerVideos() const;
+    virtual std::shared_ptr<LessonData> getLessonForLID(const std::string& id) const;
+    virtual std::shared_ptr<LessonVideoData> getLessonVideoForVID(const std::string& id) const;
+    virtual std::shared_ptr<PlayerLessonData> getPlayerLessonForLID(const std::string& id) const;
+    virtual RecordList<LessonData> getAllLessonsForCategory(const std::string& category) const;
+    virtual RecordList<PlayerLessonData> getAllPlayerLessonsForCategory(const std::string& category) const;
+    virtual RecordList<PlayerAchievementData> getGotAchievements() const;
+    virtual RecordList<PlayerAchievementData> getAllAchievements() const;
+    virtual void clearGotAchievements();
+    virtual std::shared_ptr<PlayerAchievementData> getAchievementForID(const std::string& id) const;
+    virtual std::shared_ptr<WebTextureNode> getAvatarTextureByKey(const std::string& key) const;
+    virtual std::shared_ptr<WebTextureNode> getAvatarTextureByIDID(const std::string& idid) const;
+    virtual std::string getAvatarIDIDByKey(const std::string& key) const;
+    virtual engine::Color3B getSkyColor() const;
+    virtual engine::Color3B getPrimColor() const;
+    virtual std::shared_ptr<WebTextureNode> getClosetTextureByID(const std::string& id) const;
+    virtual RecordList<ClosetItemData> getAllClosetItems() const;
+    virtual std::shared_ptr<ClosetItemData> getClosetItemByID(const std::string& id) const;
+    virtual RecordList<ClosetItemData> getAllCLosetItemsForType(const std::string& type) const;
+    virtual RecordList<SubOwnerData> getSubOwners() const;
+    void setSubOwners(RecordList<SubOwnerData> subOwners);
+    virtual std::shared_ptr<SubOwnerData> getSubOwnerByDisplayName(const std::string& name) const;
+    virtual std::shared_ptr<SubOwnerData> getSubOwnerByBankName(const std::string& name) const;
     static std::vector<std::string> parseIntoVecOnCommas(const std::string& text);
+    static bool isStrInVec(const std::string& text, const std::vector<std::string>& list);
 
-protected:
-    // The state check, every 0.2 s on the engine thread.
-    virtual void checkState(float dt);
+    // ---- Account names ----
+    virtual std::string getTransferNameFor(const std::string& name) const;
+    virtual std::vector<std::string> getGiveNameVec() const;
+    virtual std::vector<std::string> getSaveNameVec() const;
+    virtual std::vector<std::string> getWalletNameVec() const;
+    virtual std::vector<std::string> getSyncNameVec() const;
 
-    mutable std::mutex modelMutex_;
-    std::shared_ptr<PlayerData> currentPlayer_;                 // guarded by modelMutex_
-    std::vector<std::shared_ptr<SubOwnerData>> subOwners_;      // guarded by modelMutex_
+    // ---- Busy indicator and load bar ----
+    // Worker calls are handed to the engine thread; the text is guarded.
+    virtual void showThinkerWithText(const std::string& text);
+    virtual void setThinkerText(const std::string& text);
+    virtual void hideThinker();
+    virtual void setThinkerStyle(int style);
+    virtual void setLoadBarTasks(int count);
+    virtual void showLoadBar();
+    virtual void completeLoadBarTask();
+    // Tasks completed since the bar was last set up (readable from any thread).
+    int getLoadBarTasksDone() const { return loadBarTasksDone_.load(std::memory_order_acquire); }
+    void updateThinkerWheel();
+    std::string getThinkerText() const;
+    bool getThinkerWanted() const { return thinkerWanted_.load(); }
+    bool getKeepLoadBar() const { return keepLoadBar_.load(); }
+    std::shared_ptr<ThinkerStandIn> getThinkerLayer() const { return thinker_; }
+    std::shared_ptr<LoadingBar> getLoadBar() const { return loadBar_; }
 
-    mutable std::mutex textMutex_;
-    std::string thinkerText_ = "Working...";  // guarded by textMutex_
-    std::atomic<int> loadBarTasks_{0};
+    // ---- Fixed actions ----
+    void login(std::vector<std::string> params);
+
+    // ---- Game data and achievements ----
+    virtual void updateGame(std::vector<std::string> params);
+    // Files the achievements text of an answer (a JSON array) as newly earned; no state change.
+    virtual void updateAchievements(const std::string& text);
+
+  protected:
+    // ---- The action contract ----
+    // Every action runs on a worker with its own copy of the parameters and follows this shape:
+    //
+    //   void DataManager::loadSomething(std::vector<std::string> params) {
+    //       if (!requireLogin() || !requirePlayer() || !requireParams(params, 2)) return;  // state 3
+    //       setThinkerText("Loading...");
+    //       GetSomethingData request(params[0], params[1]);      // built and sent off the lock
+    //       if (!request.load()) return failWith(request);       // error + code copied, state 3
+    //       apply([&](DataModel& m) { m.something = std::move(request.results); });  // one locked step
+    //       queueDataAction(DM_ACTION(loadOther), {params[0]}, 2);   // follow-ups run after this item
+    //       succeedWith(request);                                // execution time copied, state 1
+    //   }
+    //
+    // The preconditions go in that order, each only where the action needs it. The final state is
+    // published when the action returns (the last call of succeed/fail wins), after its texts and
+    // model changes. Results are built off the lock; apply() holds the lock only for the swap, so
+    // never send a request or call the shell inside it. A record that screens may hold is changed
+    // only inside apply(). A worker whose queue was cleared meanwhile is stale: apply() and the text
+    // setters refuse (apply returns false), its follow-ups are dropped and its state is ignored.
+    enum Copy : unsigned { kResponse = 1, kErrorText = 2, kCode = 4, kExecutionTime = 8 };
+    bool requireLogin();
+    bool requirePlayer();
+    bool requireParams(const std::vector<std::string>& params, size_t count);
+    void succeed();
+    void succeedWith(const GenericData& record, unsigned copy = kExecutionTime);
+    void fail(const std::string& error);
+    void failWith(const GenericData& record, unsigned copy = kErrorText | kCode);
+    void copyFrom(const GenericData& record, unsigned copy);
+    bool apply(const std::function<void(DataModel&)>& change);
+    // Publishes the current login whole (none signs out); refused on a stale worker.
+    bool publishLogin(std::shared_ptr<LoginData> login);
+    template <class F>
+    auto read(F&& reader) const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return reader(static_cast<const DataModel&>(model_));
+    }
+    void setLastResponse(const std::string& text);
+    void setLastError(const std::string& text);
+    void setLastCode(const std::string& text);
+    void setLastExecutionTime(const std::string& text);
+    // False on a worker whose queue was cleared after it started.
+    bool isCurrentRun() const;
+
+  private:
+    struct Run;
+    static thread_local Run* currentRun_;
+
+    static void installProgressSink();
+    void runAction(const DataQueueItem& item, uint64_t generation);
+    void finish(int state);
+    void announceAchievements();
+    void popFrontLocked();
+    int highestPriorityLocked() const;
+    void resetIndicator();
+    void hideThinkerLayer();
+    bool staleLocked() const;
+    void onEngineThread(std::function<void(DataManager&)> fn);
+    RecordList<TransactionData> transactionsForAccountLocked(const std::string& accountName) const;
+    std::shared_ptr<PlayerData> playerByIdLocked(const std::string& id) const;
+    engine::Color3B colorFromLogin(bool sky) const;
+
+    mutable std::mutex mutex_;  // the queue, the model and the texts below
+    std::deque<DataQueueItem> actionQueue_;
+    DataModel model_;
+    std::string lastResponse_;
+    std::string lastError_;
+    std::string lastCode_;
+    std::string lastExecutionTime_;
+    std::string thinkerText_ = kWorking;
+
+    std::atomic<int> managerState_{kReady};
+    std::atomic<bool> workerBusy_{false};
+    std::atomic<uint64_t> generation_{0};
+    std::atomic<int> refreshCount_{0};
+    std::atomic<bool> thinkerWanted_{false};
+    std::atomic<bool> keepLoadBar_{false};
+    std::atomic<int> thinkerStyle_{0};
     std::atomic<int> loadBarTasksDone_{0};
+
+    std::shared_ptr<WorkerLauncher> launcher_;
+    DataAction signInAction_;
+    AchievementPanelSink achievementSink_;
+    std::shared_ptr<ThinkerStandIn> thinker_;
+    std::shared_ptr<LoadingBar> loadBar_;
 };

@@ -4,8 +4,13 @@
 #include <mutex>
 #include <random>
 
+#include "api/GenericData.h"
+#include "api/PlayerData.h"
+#include "core/DateManager.h"
 #include "data/DataManager.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -26,6 +31,32 @@ SceneManager::SceneBuilder builderFor(const std::string& title) {
     auto it = screens().builders.find(title);
     return it == screens().builders.end() ? SceneManager::SceneBuilder{} : it->second;
 }
+
+// The mirrors and the small stores; the mirrors are set from the worker too.
+struct ShellRecords {
+    std::mutex mutex;
+    std::shared_ptr<PlayerData> parentPlayer;
+    std::string village = "Default";
+    std::string dayOrNight = "day";
+    std::string hat, coat, accessory;
+};
+
+ShellRecords& records() {
+    static ShellRecords r;
+    return r;
+}
+
+std::string readText(std::string ShellRecords::*field) {
+    std::lock_guard<std::mutex> lock(records().mutex);
+    return records().*field;
+}
+
+void writeText(std::string ShellRecords::*field, const std::string& value) {
+    std::lock_guard<std::mutex> lock(records().mutex);
+    records().*field = value;
+}
+
+constexpr const char* kPoints = "SnoutlyPoints";
 
 }  // namespace
 
@@ -53,8 +84,90 @@ void SceneManager::presentScene(const std::shared_ptr<engine::Scene>& scene) {
     DataManager::moveIntoScene(scene);
 }
 
+void SceneManager::runConnectionLost() {
+    if (!engine::isEngineThread()) {
+        engine::runOnEngineThread([] { runConnectionLost(); });
+        return;
+    }
+    setCurrentSceneTitle("Connection Lost");
+    engine::log("Transitioning To Scene %s", "Connection Lost");
+    auto builder = builderFor("Connection Lost");
+    if (!builder) return;
+    if (auto scene = builder()) presentScene(scene);
+}
+
+std::shared_ptr<PlayerData> SceneManager::getParentPlayer() {
+    std::lock_guard<std::mutex> lock(records().mutex);
+    return records().parentPlayer;
+}
+
+void SceneManager::setParentPlayer(std::shared_ptr<PlayerData> player) {
+    std::lock_guard<std::mutex> lock(records().mutex);
+    records().parentPlayer = std::move(player);
+}
+
+int SceneManager::getPigPoints() {
+    auto manager = DataManager::getInstance();
+    std::string text = manager ? manager->getGameDataByGameAndKey(kPoints, kPoints) : std::string();
+    pigPoints_.store(GenericData::leadingInt(text));
+    return pigPoints_.load();
+}
+
+void SceneManager::setPigPoints(int points) {
+    int kept = std::min(points, GlobalConfigs::MAX_POINTS);
+    pigPoints_.store(kept);
+    if (auto manager = DataManager::getInstance()) {
+        manager->setGameDataByGameAndKey(kPoints, kPoints, std::to_string(kept));
+    }
+}
+
+void SceneManager::savePigPoints() {
+    auto player = getCurrentPlayer();
+    auto manager = DataManager::getInstance();
+    if (!player || !manager) return;
+    manager->queueDataAction(DM_ACTION(updateGame),
+                             {player->playername, kPoints, kPoints, std::to_string(pigPoints_.load())}, 2);
+}
+
+bool SceneManager::getBirthdaySeen() {
+    auto player = getCurrentPlayer();
+    if (!player) return false;
+    auto settings = engine::Settings::shared();
+    std::string seen = settings->getString(player->playername + "Birthday", "0000-00-00");
+    return seen == DateManager::getTodaysDateDB();
+}
+
+void SceneManager::setBirthdaySeen(bool seen) {
+    auto player = getCurrentPlayer();
+    if (!seen || !player) return;
+    auto settings = engine::Settings::shared();
+    settings->setString(player->playername + "Birthday", DateManager::getTodaysDateDB());
+    settings->flush();
+}
+
+std::string SceneManager::getVillage() { return readText(&ShellRecords::village); }
+void SceneManager::setVillage(const std::string& village) { writeText(&ShellRecords::village, village); }
+std::string SceneManager::getDayorNight() { return readText(&ShellRecords::dayOrNight); }
+void SceneManager::setDayorNight(const std::string& value) { writeText(&ShellRecords::dayOrNight, value); }
+std::string SceneManager::getSnoutlyHat() { return readText(&ShellRecords::hat); }
+void SceneManager::setSnoutlyHat(const std::string& hat) { writeText(&ShellRecords::hat, hat); }
+std::string SceneManager::getSnoutlyCoat() { return readText(&ShellRecords::coat); }
+void SceneManager::setSnoutlyCoat(const std::string& coat) { writeText(&ShellRecords::coat, coat); }
+std::string SceneManager::getSnoutlyAccs() { return readText(&ShellRecords::accessory); }
+void SceneManager::setSnoutlyAccs(const std::string& accessory) { writeText(&ShellRecords::accessory, accessory); }
+
 void SceneManager::resetForTests() {
     ShellState::resetForTests();
+    setParentPlayer(nullptr);
+    pigPoints_.store(0);
+    {
+        std::lock_guard<std::mutex> lock(records().mutex);
+        records().village = "Default";
+        records().dayOrNight = "day";
+        records().hat.clear();
+        records().coat.clear();
+        records().accessory.clear();
+    }
     setPickerOpen(false);
     setOverlayOpen(false);
     setThinkerOpen(false);

@@ -7,6 +7,8 @@
 
 #include "shell/ShellState.h"
 
+class PlayerData;
+
 namespace engine {
 class Scene;
 }
@@ -42,6 +44,40 @@ public:
     // and moves the data manager's node into it at z-order 10000.
     static void presentScene(const std::shared_ptr<engine::Scene>& scene);
 
+    // Engine thread (others are carried over): the direct switch to the lost-connection screen; sets the
+    // title "Connection Lost" itself and presents the screen registered under that title.
+    static void runConnectionLost();
+
+    // --- Mirrors of the data manager's current records ------------------------------------------------
+    // The current player is ShellState's; the parent player (the parent's own player record) is set by
+    // the data manager and the frame's account edit. Shared, so a screen's copy stays valid.
+    static std::shared_ptr<PlayerData> getParentPlayer();
+    static void setParentPlayer(std::shared_ptr<PlayerData> player);
+
+    // --- Points ---------------------------------------------------------------------------------------
+    // Reads the "SnoutlyPoints" game datum (leading decimal number, 0 when none) and keeps it.
+    static int getPigPoints();
+    // Keeps min(points, GlobalConfigs::MAX_POINTS) and writes it into the datum in memory only.
+    static void setPigPoints(int points);
+    // With a current player, queues the save of the kept points (background).
+    static void savePigPoints();
+
+    // --- Birthday greeting (settings store, key: player name + "Birthday") ---------------------------
+    static bool getBirthdaySeen();
+    static void setBirthdaySeen(bool seen);
+
+    // --- Small stores that games hand between their screens (engine thread) --------------------------
+    static std::string getVillage();
+    static void setVillage(const std::string& village);
+    static std::string getDayorNight();
+    static void setDayorNight(const std::string& dayOrNight);
+    static std::string getSnoutlyHat();
+    static void setSnoutlyHat(const std::string& hat);
+    static std::string getSnoutlyCoat();
+    static void setSnoutlyCoat(const std::string& coat);
+    static std::string getSnoutlyAccs();
+    static void setSnoutlyAccs(const std::string& accessory);
+
     // --- Text tools -----------------------------------------------------------------------------------
     // Whole cents as "$d.cc" with no thousands separators ("$0.05", "$123.45"); negative amounts get "-".
     static std::string getCashFormatted(int64_t cents);
@@ -62,4 +98,5 @@ private:
     static inline std::atomic<bool> thinkerOpen_{false};
     static inline std::atomic<bool> isTransition_{false};
     static inline std::atomic<bool> musicLoaded_{false};
+    static inline std::atomic<int> pigPoints_{0};
 };

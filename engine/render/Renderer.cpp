@@ -17,13 +17,22 @@ Renderer::Renderer(int widthPoints, int heightPoints, float scale)
 
 Renderer::~Renderer() { detach(); }
 
+namespace {
+// The renderer the director draws through, so that a renderer going away detaches only itself.
+Renderer* attachedRenderer = nullptr;
+}  // namespace
+
 void Renderer::attachTo(Director& director) {
     director_ = &director;
+    attachedRenderer = this;
     director.setRenderer([this](Scene& scene) { render(scene); });
 }
 
 void Renderer::detach() {
-    if (director_) director_->setRenderer(nullptr);
+    if (director_ && attachedRenderer == this) {
+        director_->setRenderer(nullptr);
+        attachedRenderer = nullptr;
+    }
     director_ = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
@@ -89,7 +90,7 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadiu
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
-    shadowBlur_ = std::max(0, blurRadius);
+    shadowBlur_ = std::clamp(blurRadius, 0, 32);
 }
 
 void Label::disableShadow() {

@@ -104,3 +104,22 @@ TEST(Label, AlignsInsideItsBoxAndChangesFontAndSize) {
     EXPECT_NE(engine::FontCache::getInstance().resolveFontFile("Archer-Bold-Pro.otf"),
               engine::FontCache::getInstance().resolveFontFile("fonts/Roboto-Regular.ttf"));
 }
+
+TEST(Renderer, DrawsTheRunningSceneEachTickAndDetachesOnlyItself) {
+    testkit::FrameDriver driver;
+    driver.runEmptyScene();
+    auto second = std::make_unique<engine::Renderer>(10, 10);
+    {
+        engine::Renderer first(10, 10);
+        first.attachTo(driver.director());
+        driver.frame();
+        EXPECT_EQ(first.getFramesDrawn(), 1);
+        second->attachTo(driver.director());
+    }  // the first goes away after the second took over
+    EXPECT_TRUE(driver.director().hasRenderer());
+    driver.frames(2);
+    EXPECT_EQ(second->getFramesDrawn(), 2);
+    second.reset();
+    EXPECT_FALSE(driver.director().hasRenderer());
+    driver.frame();  // nothing draws, nothing breaks
+}

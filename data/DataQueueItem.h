@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+class DataManager;
+
+// The operation of a queued data action: a DataManager operation taking its parameter list by
+// value, or any callable of the same shape (tests stand in for an action this way). The name is
+// what the log shows of an item; parameters never reach the log.
+class DataAction {
+  public:
+    using Operation = void (DataManager::*)(std::vector<std::string>);
+    using Function = std::function<void(DataManager&, std::vector<std::string>)>;
+
+    DataAction() = default;
+    // A member operation; a virtual one dispatches to the override of the manager it runs on.
+    DataAction(std::string name, Operation operation);
+    DataAction(std::string name, Function function);
+
+    const std::string& name() const { return name_; }
+    explicit operator bool() const { return static_cast<bool>(function_); }
+    void operator()(DataManager& manager, std::vector<std::string> params) const;
+
+  private:
+    std::string name_;
+    Function function_;
+};
+
+// DM_ACTION(loadHome) names the operation DataManager::loadHome under its own name.
+#define DM_ACTION(operation) DataAction(#operation, &DataManager::operation)
+
+// One queued data action: what to run, its parameters by position, and its priority
+// (0 foreground, 1 foreground with the busy indicator, anything else background).
+struct DataQueueItem {
+    DataAction action;
+    std::vector<std::string> params;
+    int priority = 0;
+
+    DataQueueItem() = default;
+    DataQueueItem(DataAction action, std::vector<std::string> params, int priority)
+        : action(std::move(action)), params(std::move(params)), priority(priority) {}
+
+    bool isBackground() const { return priority != 0 && priority != 1; }
+};

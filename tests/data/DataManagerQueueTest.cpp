@@ -1,0 +1,541 @@
+// The data manager's queue, state machine, re-login, connection-lost reaction, orphaned workers and
+// achievements, driven through the state check with stand-in actions.
+#include <gtest/gtest.h>
+
+#include "DataTestKit.h"
+#include "api/GameData.h"
+#include "api/PlayerAchievementData.h"
+#include "core/LoadingBar.h"
+#include "data/ThinkerStandIn.h"
+#include "engine/base/Log.h"
+#include "support/FrameDriver.h"
+#include "support/LogCapture.h"
+
+using namespace datakit;
+
+namespace {
+
+std::shared_ptr<GameData> pointsDatum(const std::string& value) {
+    auto datum = std::make_shared<GameData>();
+    datum->gameid = "SnoutlyPoints";
+    datum->name = "SnoutlyPoints";
+    datum->value = value;
+    return datum;
+}
+
+std::shared_ptr<PlayerAchievementData> achievement(const std::string& id, const std::string& reward) {
+    return makeAchievement(id, reward);
+}
+
+}  // namespace
+
+// ---- Priorities and readiness ----
+
+struct ReadinessCase {
+    const char* name;
+    std::vector<int> priorities;
+    bool startFront;  // the front item's worker has started (state 0)
+    bool ready;
+    int highest;
+    bool thinkerWanted;
+};
+
+class ReadinessTest : public DataManagerFixture, public ::testing::WithParamInterface<ReadinessCase> {};
+
+TEST_P(ReadinessTest, FollowsQueueAndState) {
+    const auto& c = GetParam();
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    ScriptedAction action("work");
+    for (int p : c.priorities) dm->queueDataAction(action.item(p, {"a", "b"}));
+    if (c.startFront)
+        check();
+    EXPECT_EQ(dm->getManagerState(), c.startFront ? DataManager::kBusy : DataManager::kReady);
+    EXPECT_EQ(dm->getHighestPriority(), c.highest);
+    EXPECT_EQ(dm->getDMReadyToProceed(), c.ready);
+    EXPECT_EQ(dm->getThinkerWanted(), c.thinkerWanted);
+    if (c.priorities.empty()) {
+        EXPECT_TRUE(dm->getLastParams().empty());
+    }
+    launcher->runNext();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queue, ReadinessTest,
+    ::testing::Values(ReadinessCase{"Empty", {}, false, true, 2, false},
+                      ReadinessCase{"OnlyBackgroundRunning", {2, 2}, true, true, 2, false},
+                      ReadinessCase{"FirstForegroundDecides", {2, 0, 1}, false, false, 0, false},
+                      ReadinessCase{"BusyWishForPriorityOne", {1}, false, false, 1, true},
+                      ReadinessCase{"BusyWishBehindBackground", {2, 1, 0}, true, false, 1, true},
+                      ReadinessCase{"PriorityZeroWantsNoIndicator", {0, 1}, true, false, 0, false},
+                      ReadinessCase{"OtherValuesAreBackground", {7, -1}, false, true, 2, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataManagerFixture, BackgroundWorkKeepsTheBusyLayerHidden) {
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    ScriptedAction action("background");
+    dm->queueDataAction(action.item(2));
+    check();
+    EXPECT_TRUE(dm->getDMReadyToProceed());
+    dm->updateThinkerWheel();
+    EXPECT_FALSE(dm->getThinkerLayer()->isVisible());
+    launcher->runNext();
+}
+
+TEST_F(DataManagerFixture, PriorityOneShowsTheBusyLayerWhileItRuns) {
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    ScriptedAction action("foreground");
+    dm->queueDataAction(action.item(1));
+    EXPECT_FALSE(dm->getDMReadyToProceed());
+    dm->setThinkerText("Logging in...");
+    check();
+    auto layer = dm->getThinkerLayer();
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_TRUE(layer->isAnimating());
+    EXPECT_EQ(layer->getThinkerText(), "Logging in...");
+    launcher->runNext();
+    check();  // success popped, queue empty: everything reset
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_FALSE(layer->isAnimating());
+    EXPECT_EQ(dm->getThinkerText(), "Working...");
+    EXPECT_FALSE(dm->getThinkerWanted());
+}
+
+TEST_F(DataManagerFixture, AShownLoadBarStaysUpAcrossSuccessesUntilTheQueueIsEmpty) {
+    ScriptedAction step("step");
+    DataAction counting("counting", [](DataManager& manager, std::vector<std::string>) {
+        manager.completeLoadBarTask();
+        testManager(manager).succeed();
+    });
+    dm->setLoadBarTasks(4);
+    dm->showLoadBar();
+    dm->queueDataAction(counting, {}, 1);
+    dm->queueDataAction(step.item(1));
+    check(2);
+    auto bar = dm->getLoadBar();
+    EXPECT_TRUE(bar->isVisible()) << "kept after the first success";
+    EXPECT_EQ(bar->getNumTasksComplete(), 1);
+    EXPECT_EQ(dm->getLoadBarTasksDone(), 1);
+    check();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(dm->getKeepLoadBar());
+}
+
+TEST_F(DataManagerFixture, AProblemHidesTheLoadBar) {
+    ScriptedAction failing("failing", {failure("Nope")});
+    dm->queueDataAction(failing.item(1));
+    dm->queueDataAction(failing.item(1));
+    dm->getLoadBar()->setVisible(true);
+    check(2);
+    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
+}
+
+// ---- State machine ----
+
+TEST_F(DataManagerFixture, SuccessPopsTheItemAndStartsTheNextInTheSameCheck) {
+    ScriptedAction first("first"), second("second");
+    dm->queueDataAction(first.item(0, {"x"}));
+    dm->queueDataAction(second.item(0));
+    check();
+    EXPECT_EQ(first.runs(), 1u);
+    EXPECT_EQ(first.paramsOfRun(0), std::vector<std::string>{"x"});
+    EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess);
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"first", "second"}));
+    check();
+    EXPECT_EQ(second.runs(), 1u);
+    EXPECT_EQ(queuedNames(), std::vector<std::string>{"second"});
+    check();
+    EXPECT_TRUE(dm->getActionQueueEmpty());
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+    EXPECT_TRUE(dm->getDMReadyToProceed());
+    EXPECT_EQ(first.runs(), 1u);
+}
+
+TEST_F(DataManagerFixture, ForegroundFailureBlocksTheQueueUntilClearError) {
+    ScriptedAction failing("failing", {failure("Invalid amount", "T12")});
+    ScriptedAction next("next");
+    dm->queueDataAction(failing.item(1, {"p0", "p1"}));
+    dm->queueDataAction(next.item(0));
+    check(2);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
+    check(5);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
+    EXPECT_EQ(next.runs(), 0u);
+    EXPECT_FALSE(dm->getDMReadyToProceed());
+    EXPECT_FALSE(dm->getThinkerLayer()->isVisible());  // the screen's banner must be reachable
+    EXPECT_EQ(dm->getLastError(), "Invalid amount");
+    EXPECT_EQ(dm->getLastCode(), "T12");
+    EXPECT_EQ(dm->getLastParams(), (std::vector<std::string>{"p0", "p1"}));
+
+    dm->clearError();
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+    EXPECT_EQ(dm->getLastError(), "Invalid amount");
+    EXPECT_EQ(dm->getLastCode(), "T12");
+    EXPECT_EQ(queuedNames(), std::vector<std::string>{"next"});
+    check();
+    EXPECT_EQ(next.runs(), 1u);
+    EXPECT_EQ(failing.runs(), 1u);
+    EXPECT_EQ(dm->getLastCode(), "");  // emptied when an action starts
+}
+
+TEST_F(DataManagerFixture, BackgroundFailureIsDroppedWithoutAnError) {
+    ScriptedAction failing("failing", {failure("Nope")});
+    ScriptedAction next("next");
+    dm->queueDataAction(failing.item(2));
+    dm->queueDataAction(next.item(0));
+    check(2);
+    EXPECT_EQ(next.runs(), 1u);
+    EXPECT_NE(dm->getManagerState(), DataManager::kError);
+    check();
+    EXPECT_TRUE(dm->getActionQueueEmpty());
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+}
+
+TEST_F(DataManagerFixture, AnActionThatThrowsOrSetsNoResultEndsAsAProblem) {
+    dm->queueDataAction(
+        DataAction("throws",
+                   [](DataManager&, std::vector<std::string>) { throw std::runtime_error("unreadable"); }),
+        {}, 0);
+    check();
+    EXPECT_EQ(dm->getManagerState(), DataManager::kProblem);
+    check();
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
+    dm->clearError();
+    dm->queueDataAction(DataAction("silent", [](DataManager&, std::vector<std::string>) {}), {}, 0);
+    check();
+    EXPECT_EQ(dm->getManagerState(), DataManager::kProblem);
+}
+
+struct PreconditionCase {
+    const char* name;
+    bool login;
+    bool player;
+    size_t params;
+    const char* error;  // empty: the action goes on
+};
+
+class PreconditionTest : public DataManagerFixture, public ::testing::WithParamInterface<PreconditionCase> {};
+
+TEST_P(PreconditionTest, CheckedInOrderBeforeAnythingChanges) {
+    const auto& c = GetParam();
+    if (c.login)
+        SceneManager::setCurrentLogin(makeLogin());
+    if (c.player)
+        dm->setCurrentPlayer(makePlayer("7", "Amy"));
+    bool reachedBody = false;
+    dm->queueDataAction(
+        DataAction("needsAll",
+                   [&](DataManager& manager, std::vector<std::string> params) {
+                       auto& m = testManager(manager);
+                       if (!m.requireLogin() || !m.requirePlayer() || !m.requireParams(params, 2))
+                           return;
+                       reachedBody = true;
+                       m.succeed();
+                   }),
+        std::vector<std::string>(c.params, "v"), 0);
+    check();
+    EXPECT_EQ(reachedBody, std::string(c.error).empty());
+    EXPECT_EQ(dm->getManagerState(), reachedBody ? DataManager::kSuccess : DataManager::kProblem);
+    EXPECT_EQ(dm->getLastError(), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Contract, PreconditionTest,
+                         ::testing::Values(PreconditionCase{"NoLoginWins", false, false, 0, "No active user"},
+                                           PreconditionCase{"NoPlayer", true, false, 0, "No active player"},
+                                           PreconditionCase{"TooFewParams", true, true, 1,
+                                                            "Not enough parameters"},
+                                           PreconditionCase{"AllThere", true, true, 2, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Re-login ----
+
+struct ReloginCase {
+    const char* name;
+    const char* error;
+    const char* code;
+};
+
+class ReloginTest : public DataManagerFixture, public ::testing::WithParamInterface<ReloginCase> {};
+
+TEST_P(ReloginTest, SignInGoesFirstStartsAtOnceThenTheFailedActionRunsAgain) {
+    SceneManager::setCurrentLogin(makeLogin("amy@example.com", "feedfacefeedfacefeedfacefeedface", "Droid"));
+    ScriptedAction signIn("signIn");
+    dm->setSignInAction(signIn.action());
+    ScriptedAction action("loadThings", {failure(GetParam().error, GetParam().code), Outcome{}});
+    dm->queueDataAction(action.item(1, {"a"}));
+    check();
+    EXPECT_EQ(dm->getManagerState(), DataManager::kProblem);
+    check();
+    ASSERT_EQ(signIn.runs(), 1u) << "the inserted sign-in starts in the same check";
+    EXPECT_EQ(signIn.paramsOfRun(0),
+              (std::vector<std::string>{"amy@example.com", "feedfacefeedfacefeedfacefeedface", "Droid"}));
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"signIn", "loadThings"}));
+    EXPECT_EQ(dm->getRefreshCount(), 1);
+    check();
+    EXPECT_EQ(action.runs(), 2u);
+    EXPECT_EQ(action.paramsOfRun(1), std::vector<std::string>{"a"});
+    check();
+    EXPECT_TRUE(dm->getActionQueueEmpty());
+    EXPECT_EQ(dm->getRefreshCount(), 0);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, ReloginTest,
+                         ::testing::Values(ReloginCase{"AuthenticationFailed", "Authentication failed", ""},
+                                           ReloginCase{"CodeA08", "Token expired", "A08"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataManagerFixture, TenFailedRenewalsClearTheQueueAndShowConnectionLostOnce) {
+    SceneManager::setCurrentLogin(makeLogin());
+    SceneManager::setCurrentSceneTitle("Home");
+    ScriptedAction signIn("signIn", {failure("Server busy", "S01")});
+    dm->setSignInAction(signIn.action());
+    ScriptedAction action("loadThings", {failure("Authentication failed")});
+    ScriptedAction later("later");
+    dm->queueDataAction(action.item(0));
+    dm->queueDataAction(later.item(0));
+    check(40);
+    EXPECT_EQ(signIn.runs(), 10u);
+    EXPECT_EQ(action.runs(), 1u);
+    EXPECT_EQ(later.runs(), 0u);
+    EXPECT_EQ(connectionLostShown, 1);
+    EXPECT_TRUE(dm->getActionQueueEmpty());
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+}
+
+TEST_F(DataManagerFixture, WithoutALoginAnExpiredSignInStaysAnError) {
+    ScriptedAction signIn("signIn");
+    dm->setSignInAction(signIn.action());
+    ScriptedAction foreground("foreground", {failure("Authentication failed", "A08")});
+    ScriptedAction background("background", {failure("Authentication failed", "A08")});
+    dm->queueDataAction(background.item(2));
+    dm->queueDataAction(foreground.item(0));
+    check(4);
+    EXPECT_EQ(signIn.runs(), 0u);
+    EXPECT_EQ(background.runs(), 1u);
+    EXPECT_EQ(foreground.runs(), 1u);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
+    EXPECT_EQ(queuedNames(), std::vector<std::string>{"foreground"});
+}
+
+// ---- Connection lost ----
+
+struct ConnectionLostCase {
+    const char* title;
+    bool clears;
+};
+
+class ConnectionLostTest : public DataManagerFixture,
+                           public ::testing::WithParamInterface<ConnectionLostCase> {};
+
+TEST_P(ConnectionLostTest, ClearsTheQueueExceptOnTheSignInAndLostScreens) {
+    const auto& c = GetParam();
+    ScriptedAction action("action");
+    dm->queueDataAction(action.item(0));
+    dm->queueDataAction(action.item(1));
+    SceneManager::setCurrentSceneTitle(c.title);
+    SceneManager::setConnectionLost(true);
+    check();
+    EXPECT_EQ(dm->getActionQueueEmpty(), c.clears);
+    EXPECT_EQ(action.runs(), c.clears ? 0u : 1u);
+    EXPECT_EQ(connectionLostShown, c.clears ? 1 : 0);
+    EXPECT_EQ(dm->getManagerState(), c.clears ? DataManager::kReady : DataManager::kSuccess);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, ConnectionLostTest,
+                         ::testing::Values(ConnectionLostCase{"Home", true},
+                                           ConnectionLostCase{"Chores", true},
+                                           ConnectionLostCase{"Connection Lost", false},
+                                           ConnectionLostCase{"Unlock", false}),
+                         [](const auto& info) {
+                             std::string n = info.param.title;
+                             n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
+                             return n;
+                         });
+
+// ---- Orphaned workers ----
+
+TEST_F(DataManagerFixture, AWorkerWhoseQueueWasClearedChangesNothing) {
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    SceneManager::setCurrentLogin(makeLogin());
+    Outcome late;
+    late.change = [](DataModel& m) { m.gameData.push_back(pointsDatum("999")); };
+    ScriptedAction slow("slow", {late});
+    ScriptedAction followUp("followUp");
+    DataAction slowWithFollowUp("slowWithFollowUp", [&](DataManager& manager, std::vector<std::string> p) {
+        manager.queueDataAction(followUp.item(0));
+        slow.action()(manager, p);
+    });
+    ScriptedAction signIn("signIn");
+
+    dm->queueDataAction(slowWithFollowUp, {}, 0);
+    check();
+    ASSERT_EQ(launcher->pending(), 1u);
+    EXPECT_TRUE(dm->isWorkerBusy());
+    dm->clearActionQueue();
+    dm->queueDataAction(signIn.item(0, {"u", "d", "Droid"}));
+    check();
+    EXPECT_EQ(launcher->pending(), 1u) << "no second worker while the orphan runs";
+
+    launcher->runNext();  // the orphan ends with success, a model change and a follow-up
+    EXPECT_FALSE(dm->isWorkerBusy());
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+    EXPECT_TRUE(dm->getGameData().empty());
+    EXPECT_EQ(queuedNames(), std::vector<std::string>{"signIn"});
+
+    check();
+    ASSERT_EQ(launcher->pending(), 1u);
+    EXPECT_EQ(signIn.runs(), 0u);
+    launcher->runNext();
+    EXPECT_EQ(signIn.runs(), 1u);
+    check();
+    EXPECT_TRUE(dm->getActionQueueEmpty());
+    EXPECT_EQ(followUp.runs(), 0u);
+}
+
+TEST_F(DataManagerFixture, AnOrphanedExpiredSignInStartsNoRenewal) {
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    SceneManager::setCurrentLogin(makeLogin());
+    ScriptedAction signIn("signIn");
+    dm->setSignInAction(signIn.action());
+    ScriptedAction expired("expired", {failure("Authentication failed")});
+    dm->queueDataAction(expired.item(0));
+    check();
+    dm->clearActionQueue();
+    launcher->runNext();
+    check(3);
+    EXPECT_EQ(launcher->pending(), 0u);
+    EXPECT_EQ(signIn.runs(), 0u);
+    EXPECT_EQ(dm->getRefreshCount(), 0);
+    EXPECT_EQ(dm->getLastError(), "");
+}
+
+TEST_F(DataManagerFixture, ClearErrorWhileAWorkerRunsOrphansIt) {
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    ScriptedAction first("first"), second("second");
+    dm->queueDataAction(first.item(0));
+    dm->queueDataAction(second.item(0));
+    check();
+    dm->clearError();  // removes the running item
+    launcher->runNext();
+    check();
+    EXPECT_EQ(queuedNames(), std::vector<std::string>{"second"}) << "the orphan's success popped nothing";
+}
+
+// ---- Achievements ----
+
+TEST_F(DataManagerFixture, EarnedAchievementsBecomePopUpsAndPoints) {
+    std::vector<std::string> shown;
+    dm->setAchievementPanelSink([&](std::shared_ptr<PlayerAchievementData> a) { shown.push_back(a->id); });
+    dm->setCurrentPlayer(makePlayer("7", "Amy"));
+    dm->apply([](DataModel& m) {
+        m.gameData.push_back(pointsDatum("100"));
+        m.achievements = {achievement("a1", "10"), achievement("a2", "5")};
+        m.gotAchievements = m.achievements;
+    });
+    check();
+    EXPECT_EQ(shown, (std::vector<std::string>{"a1", "a2"}));
+    EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "115");
+    EXPECT_TRUE(dm->getGotAchievements().empty());
+    EXPECT_EQ(dm->getAllAchievements().size(), 2u);
+}
+
+TEST_F(DataManagerFixture, AchievementsWaitForAPlayerAndForTheWorker) {
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    int shown = 0;
+    dm->setAchievementPanelSink([&](std::shared_ptr<PlayerAchievementData>) { ++shown; });
+    dm->apply([](DataModel& m) {
+        m.gameData.push_back(pointsDatum("not a number"));
+        m.gotAchievements = {achievement("a1", "25")};
+    });
+    check();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(dm->getGotAchievements().size(), 1u);
+    EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "not a number");
+
+    ScriptedAction running("running");
+    dm->queueDataAction(running.item(2));
+    check();  // starts the worker
+    dm->apply([](DataModel& m) { m.currentPlayer = makePlayer("7", "Amy"); });
+    check();  // the worker runs: nothing is applied meanwhile
+    EXPECT_EQ(shown, 0);
+    launcher->runNext();
+    check();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "25");
+}
+
+// ---- The schedule ----
+
+TEST(DataManagerSchedule, ChecksEveryFifthOfASecondOnceMovedIntoAScene) {
+    engine::markEngineThread();
+    SceneManager::resetForTests();
+    testkit::FrameDriver driver;
+    auto scene = driver.runEmptyScene();
+    auto dm = DataManager::create();
+    DataManager::setInstance(dm);
+    dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
+    DataManager::moveIntoScene(scene);
+    EXPECT_EQ(dm->getParent(), scene.get());
+    EXPECT_TRUE(dm->isScheduled("DM_checkState"));
+    ScriptedAction action("action");
+    dm->queueDataAction(action.item(0));
+    driver.seconds(0.15);
+    EXPECT_EQ(action.runs(), 0u);
+    driver.seconds(0.1);
+    EXPECT_EQ(action.runs(), 1u);
+    driver.seconds(0.25);
+    EXPECT_TRUE(dm->getActionQueueEmpty());
+
+    dm->unscheduleAll();  // as the sign-in screen's error response does
+    dm->queueDataAction(action.item(0));
+    EXPECT_TRUE(dm->isScheduled("DM_checkState"));
+    DataManager::setInstance(nullptr);
+    SceneManager::resetForTests();
+}
+
+TEST_F(DataManagerFixture, TheLogShowsCountsNeverParameters) {
+    testkit::LogCapture log;
+    ScriptedAction signIn("signIn");
+    dm->queueDataAction(signIn.item(1, {"amy@example.com", "feedfacefeedfacefeedfacefeedface", "Droid"}));
+    check(2);
+    EXPECT_TRUE(log.contains("DMStep with param count: 3"));
+    EXPECT_FALSE(log.contains("amy@example.com"));
+    EXPECT_FALSE(log.contains("feedface"));
+}
+
+TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutlivesTheScene) {
+    engine::markEngineThread();
+    SceneManager::resetForTests();
+    DataManager::setInstance(nullptr);
+    testkit::FrameDriver driver;
+    auto first = driver.runEmptyScene("first");
+    auto dm = DataManager::getInstance();
+    ASSERT_TRUE(dm);
+    EXPECT_EQ(dm->getParent(), first.get());
+    EXPECT_EQ(dm->getLocalZOrder(), DataManager::kZOrder);
+    EXPECT_TRUE(dm->isScheduled("DM_checkState"));
+    EXPECT_EQ(DataManager::getInstance(), dm) << "one manager";
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+    EXPECT_FALSE(dm->getThinkerLayer()->isVisible());
+    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+
+    std::weak_ptr<DataManager> weak = dm;
+    dm.reset();
+    auto second = std::make_shared<engine::Scene>();
+    driver.director().replaceScene(second);
+    driver.frame();
+    ASSERT_FALSE(weak.expired()) << "a scene replacement does not destroy the manager";
+    DataManager::moveIntoScene(second);
+    EXPECT_EQ(weak.lock()->getParent(), second.get());
+    EXPECT_TRUE(weak.lock()->isScheduled("DM_checkState"));
+    DataManager::setInstance(nullptr);
+    SceneManager::resetForTests();
+}
