@@ -96,7 +96,8 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
         prev = cp;
     }
     lineWidths.push_back(lineWidthOf(lineStart, cps.size()));
-    lineCount_ = static_cast<int>(lineWidths.size());
+    // An empty text has no lines and takes no room beyond its box.
+    lineCount_ = cps.empty() ? 0 : static_cast<int>(lineWidths.size());
 
     int textWidth = 0;
     for (int w : lineWidths) textWidth = std::max(textWidth, w);
