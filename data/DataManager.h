@@ -227,6 +227,35 @@ class DataManager : public engine::Node {
     // Files the achievements text of an answer (a JSON array) as newly earned; no state change.
     virtual void updateAchievements(const std::string& text);
 
+    // ---- Chores, notifications, lessons, points and the navigation log (DataManagerChores.cpp) ----
+    virtual void addChore(std::vector<std::string> params);
+    virtual void addChoreTrans(std::vector<std::string> params);
+    virtual void updateRecurringChores(std::vector<std::string> params);
+    virtual void updateChore(std::vector<std::string> params);
+    virtual void updateChoreAndActives(std::vector<std::string> params);
+    virtual void updateChoreTransaction(std::vector<std::string> params);
+    virtual void addNotification(std::vector<std::string> params);
+    virtual void updateNotification(std::vector<std::string> params);
+    virtual void clearNotifications(std::vector<std::string> params);
+    virtual void updatePlayerLesson(std::vector<std::string> params);
+    virtual void updatePlayerLessonVideo(std::vector<std::string> params);
+    virtual void addSnoutlyPointsFP(std::vector<std::string> params);
+    virtual void addOwnerLog(std::vector<std::string> params);
+    // Where addChore keeps its progress in its own queued item when it stops part-way: the new
+    // chore's id, and the occurrence id saved for each day (empty for a day still to save), so that
+    // repeating the item (a re-login, or a screen queuing getLastParams() again) resumes instead of
+    // making the chore twice.
+    static constexpr size_t kChoreIdSlot = 10;
+    static constexpr size_t kSavedOccurrencesSlot = 11;
+    // PENDING: follow-ups queued above whose own actions land with the money and list loads.
+    virtual void addTransactionFP(std::vector<std::string> params);
+    virtual void removeTransaction(std::vector<std::string> params);
+    virtual void loadChoresForUser(std::vector<std::string> params);
+
+  protected:
+    // Replaces the parameters of the running action's queued item (refused on a stale worker).
+    void keepRunningParams(std::vector<std::string> params);
+
   protected:
     // ---- The action contract ----
     // Every action runs on a worker with its own copy of the parameters and follows this shape:

@@ -1,0 +1,681 @@
+// Data actions of chores and their occurrences, notifications, lesson progress, points, game data and
+// the navigation log. Every one follows the action contract of DataManager.h: preconditions, request
+// records sent off the lock, one locked model step per change, the final state last.
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "api/AddChoreData.h"
+#include "api/AddChoreTransactionData.h"
+#include "api/AddNotificationData.h"
+#include "api/AddOwnerLogData.h"
+#include "api/ChoreData.h"
+#include "api/ChoreTransactionData.h"
+#include "api/GameData.h"
+#include "api/GetGameData.h"
+#include "api/LoginData.h"
+#include "api/NotificationData.h"
+#include "api/PlayerData.h"
+#include "api/PlayerLessonData.h"
+#include "api/UpdateChoreData.h"
+#include "api/UpdateChoreTransactionData.h"
+#include "api/UpdateGameData.h"
+#include "api/UpdateGenericData.h"
+#include "api/UpdateNotificationData.h"
+#include "core/DateManager.h"
+#include "data/DataManager.h"
+#include "shell/GlobalConfigs.h"
+
+namespace {
+
+constexpr int kAddChoreParams = 9;
+constexpr int kChoreUpdateParams = 15;
+constexpr int kOccurrenceUpdateParams = 10;
+
+int toInt(const std::string& text) {
+    return GenericData::leadingInt(text);
+}
+
+std::string joinWithCommas(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const auto& id : ids) text += id + ",";
+    return text;
+}
+
+// The weekday (0 Sunday .. 6 Saturday) of a DB date.
+int weekdayOf(const std::string& date) {
+    const std::vector<int> mdy = DateManager::parseDateIntoAmJulianFormat(date);
+    return DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2]);
+}
+
+// Today, and the dates of the next occurrence of a weekday counted from it (today itself for today's).
+struct Week {
+    std::string today = DateManager::getTodaysDateDB();
+    int weekday = weekdayOf(today);
+
+    std::string next(const std::string& day) const {
+        int ahead = ((toInt(day) - weekday) % 7 + 7) % 7;
+        return DateManager::getDBDateFromPlus(today, ahead);
+    }
+};
+
+// The later of two DB dates; an empty latest takes the date.
+void keepLatest(std::string& latest, const std::string& date) {
+    if (latest.empty() || DateManager::isDateLessThan(latest, date))
+        latest = date;
+}
+
+std::string playerIdNamed(const DataModel& m, const std::string& name) {
+    for (const auto& p : m.players) {
+        if (p && p->playername == name)
+            return p->id;
+    }
+    return {};
+}
+
+template <class T>
+void replaceIn(RecordList<T>& list, const std::shared_ptr<T>& old, const std::shared_ptr<T>& fresh) {
+    std::replace(list.begin(), list.end(), old, fresh);
+}
+
+// Screens may hold the records: a change puts a changed copy in the old one's place in every list.
+void replaceChore(DataModel& m, const std::shared_ptr<ChoreData>& old, const std::shared_ptr<ChoreData>& fresh) {
+    replaceIn(m.userChores, old, fresh);
+    replaceIn(m.playerChores, old, fresh);
+}
+
+// The occurrence is also one of its chore's active ones: that chore is copied with the new reference.
+void replaceOccurrence(DataModel& m, const std::shared_ptr<ChoreTransactionData>& old,
+                       const std::shared_ptr<ChoreTransactionData>& fresh) {
+    replaceIn(m.choreTransactions, old, fresh);
+    auto relink = [&](RecordList<ChoreData>& chores) {
+        for (auto& chore : chores) {
+            if (!chore || std::find(chore->activechores.begin(), chore->activechores.end(), old) ==
+                              chore->activechores.end()) {
+                continue;
+            }
+            auto copy = std::make_shared<ChoreData>(*chore);
+            replaceIn(copy->activechores, old, fresh);
+            replaceChore(m, chore, copy);
+        }
+    };
+    relink(m.userChores);
+    relink(m.playerChores);
+}
+
+template <class T, class Pred>
+std::shared_ptr<T> findFirst(const RecordList<T>& list, Pred pred) {
+    for (const auto& record : list) {
+        if (record && pred(*record))
+            return record;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<ChoreTransactionData> occurrenceById(const DataModel& m, const std::string& id) {
+    return findFirst(m.choreTransactions, [&](const ChoreTransactionData& t) { return t.id == id; });
+}
+
+// The model's copy of an occurrence that was just saved.
+std::shared_ptr<ChoreTransactionData> fileOccurrence(const AddChoreTransactionData& saved,
+                                                     const std::string& playerId) {
+    auto occurrence = std::make_shared<ChoreTransactionData>();
+    occurrence->id = saved.newOccurrenceId;
+    occurrence->choreid = saved.choreId;
+    occurrence->playername = saved.playerName;
+    occurrence->playerid = playerId;
+    occurrence->day = saved.day;
+    occurrence->date = saved.date;
+    occurrence->description = saved.description;
+    occurrence->amount = saved.amount;
+    occurrence->reward = saved.reward;
+    occurrence->note = saved.note;
+    occurrence->timeofday = saved.timeOfDay;
+    occurrence->status = saved.status;
+    return occurrence;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Chore creation and schedule
+
+void DataManager::keepRunningParams(std::vector<std::string> params) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // In a current run the front item is the running one.
+    if (!currentRun_ || staleLocked() || actionQueue_.empty())
+        return;
+    actionQueue_.front().params = std::move(params);
+}
+
+void DataManager::addChore(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, kAddChoreParams))
+        return;
+    const std::vector<std::string> days = parseIntoVecOnCommas(params[1]);
+    if (days.empty())  // no day, no occurrence and no last date: nothing worth making
+        return fail("Not enough parameters");
+    const std::string& player = params[0];
+    const std::string status = params.size() > 9 ? params[9] : "Assigned";
+
+    // A repeat of an item that stopped part-way: the chore exists, so are the occurrences saved then.
+    std::string choreId = params.size() > kChoreIdSlot ? params[kChoreIdSlot] : "";
+    std::vector<std::string> savedIds;
+    if (!choreId.empty() && params.size() > kSavedOccurrencesSlot)
+        savedIds = parseIntoVecOnCommas(params[kSavedOccurrencesSlot]);
+    savedIds.resize(days.size());
+
+    std::string executionTime = getLastExecutionTime();
+    if (choreId.empty()) {
+        AddChoreData request(player, params[1], params[2], params[3], params[4], params[5], params[6],
+                             params[7], params[8], "Active");
+        if (!request.save())
+            return failWith(request);
+        choreId = request.newChoreId;
+        executionTime = request.lastExecutionTime();
+        auto chore = std::make_shared<ChoreData>();
+        chore->id = choreId;
+        chore->days = params[1];
+        chore->daylist = days;
+        chore->recurring = params[2];
+        chore->startdate = params[3];
+        chore->lastdate = params[3];
+        chore->description = params[4];
+        chore->amount = params[5];
+        chore->reward = params[6];
+        chore->note = params[7];
+        chore->timeofday = params[8];
+        chore->status = request.status;
+        chore->playername = player;
+        apply([&](DataModel& m) {
+            chore->playerid = playerIdNamed(m, player);
+            m.userChores.push_back(chore);
+            if (!m.playerChores.empty() && m.playerChores.front() &&
+                m.playerChores.front()->playerid == chore->playerid) {
+                m.playerChores.push_back(chore);
+            }
+        });
+    }
+    setLastResponse(choreId);
+
+    const Week week;
+    std::optional<AddChoreTransactionData> lastFailure;
+    for (size_t i = 0; i < days.size(); ++i) {
+        if (!savedIds[i].empty())
+            continue;
+        AddChoreTransactionData request(player, choreId, days[i], week.next(days[i]), params[4], params[5],
+                                        params[6], params[7], params[8], status);
+        if (!request.save()) {
+            copyFrom(request, kErrorText | kCode);
+            lastFailure = request;
+            continue;
+        }
+        savedIds[i] = request.newOccurrenceId;
+        apply([&](DataModel& m) {
+            m.choreTransactions.push_back(fileOccurrence(request, playerIdNamed(m, player)));
+        });
+    }
+
+    std::vector<std::string> activeIds;
+    for (const auto& id : savedIds) {
+        if (!id.empty())
+            activeIds.push_back(id);
+    }
+    queueDataAction(DM_ACTION(updateChore),
+                    {player, choreId, joinWithCommas(activeIds), "", "", week.next(days.back()), "", "", "",
+                     "", "", "", std::to_string(days.size()), "", ""},
+                    1);
+    setLastExecutionTime(executionTime);
+    if (!lastFailure)
+        return succeed();
+
+    // Keep what was done in the item itself: repeating it makes only the missing occurrences.
+    std::vector<std::string> progress(params.begin(), params.begin() + kAddChoreParams);
+    progress.push_back(status);
+    progress.push_back(choreId);
+    std::string perDay;
+    for (const auto& id : savedIds) perDay += id + ",";
+    progress.push_back(perDay);
+    keepRunningParams(std::move(progress));
+    failWith(*lastFailure);
+}
+
+void DataManager::addChoreTrans(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, kAddChoreParams))
+        return;
+    const std::string status = params.size() > 9 ? params[9] : "Assigned";
+    AddChoreTransactionData request(params[0], params[1], params[2], params[3], params[4], params[5], params[6],
+                                    params[7], params[8], status);
+    if (!request.save())
+        return failWith(request);
+    apply([&](DataModel& m) {
+        m.choreTransactions.push_back(fileOccurrence(request, playerIdNamed(m, params[0])));
+    });
+    setLastResponse(request.newOccurrenceId);
+    succeedWith(request);
+}
+
+void DataManager::updateRecurringChores(std::vector<std::string>) {
+    const RecordList<ChoreData> chores = read([](const DataModel& m) { return m.userChores; });
+    bool rolledOver = false;
+    for (const auto& chore : chores) {
+        if (!chore || chore->status == "Inactive")
+            continue;
+        auto player = getPlayerDataByID(chore->playerid);
+        if (!player || chore->recurring != "1")
+            continue;
+        const std::string& name = player->playername;
+        std::string activeIds;
+        std::string latest;
+        int added = 0;
+        const auto occurrences = chore->activechores;
+        for (const auto& t : occurrences) {
+            if (!t)
+                continue;
+            const int age = DateManager::getNumDaysFromToToday(t->date);
+            if (age < 7) {
+                activeIds += t->id + ",";
+                keepLatest(latest, t->date);
+                continue;
+            }
+            rolledOver = true;
+            if (t->status == "Assigned") {
+                // Missed for a week: closed. A failed close is left for the next roll-over.
+                UpdateChoreTransactionData close(name, t->id, "Inactive", "", "", "", "", "", "", "");
+                if (close.save()) {
+                    apply([&](DataModel& m) {
+                        auto held = occurrenceById(m, t->id);
+                        if (!held)
+                            return;
+                        auto closed = std::make_shared<ChoreTransactionData>(*held);
+                        closed->status = close.status;
+                        replaceOccurrence(m, held, closed);
+                    });
+                }
+            }
+            // One successor per whole week since; only the newest joins the active ones.
+            const int weeks = age / 7;
+            for (int j = 1; j <= weeks; ++j) {
+                const std::string date = DateManager::getDBDateFromPlus(t->date, 7 * j);
+                AddChoreTransactionData next(name, t->choreid, t->day, date, t->description, t->amount,
+                                             t->reward, t->note, t->timeofday, "Assigned");
+                if (!next.save())
+                    continue;
+                ++added;
+                if (j == weeks) {
+                    activeIds += next.newOccurrenceId + ",";
+                    keepLatest(latest, date);
+                }
+            }
+        }
+        if (added > 0) {
+            // The reload below brings the service's answer in; this result changes nothing here.
+            UpdateChoreData update(name, chore->id, activeIds, "", "", latest, "", "", "", "", "", "",
+                                   std::to_string(toInt(chore->assigned) + added), "", "");
+            update.save();
+        }
+    }
+    if (rolledOver)
+        queueDataAction(DM_ACTION(loadChoresForUser), {}, 1);
+    succeed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chore state updates
+
+void DataManager::updateChore(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, kChoreUpdateParams))
+        return;
+    UpdateChoreData request(params[0], params[1], params[2], params[3], params[4], params[5], params[6],
+                            params[7], params[8], params[9], params[10], params[11], params[12], params[13],
+                            params[14]);
+    if (!request.save())
+        return failWith(request);
+    const std::vector<std::string> activeIds = parseIntoVecOnCommas(request.activeChores);
+    const std::vector<std::string> dayList = parseIntoVecOnCommas(request.days);
+    apply([&](DataModel& m) {
+        auto held = findFirst(m.userChores, [&](const ChoreData& c) { return c.id == params[1]; });
+        if (!held)
+            return;
+        auto chore = std::make_shared<ChoreData>(*held);
+        chore->lastdate = request.lastDate;
+        chore->description = request.description;
+        chore->amount = request.amount;
+        chore->reward = request.reward;
+        chore->recurring = request.recurring;
+        chore->status = request.status;
+        chore->note = request.note;
+        chore->timeofday = request.timeOfDay;
+        chore->assigned = request.assigned;
+        chore->approved = request.approved;
+        chore->submitted = request.submitted;
+        if (!params[2].empty()) {
+            chore->activechores.clear();
+            for (const auto& id : activeIds) {
+                if (auto occurrence = occurrenceById(m, id))
+                    chore->activechores.push_back(occurrence);
+            }
+        }
+        if (!params[3].empty()) {
+            chore->days = request.days;
+            chore->daylist = dayList;
+        }
+        replaceChore(m, held, chore);
+    });
+    setLastResponse(params[1]);
+    if (getCurrentPlayer())
+        updateAchievements(request.lastAchievement());
+    succeedWith(request);
+}
+
+void DataManager::updateChoreTransaction(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, kOccurrenceUpdateParams))
+        return;
+    UpdateChoreTransactionData request(params[0], params[1], params[2], params[3], params[4], params[5],
+                                       params[6], params[7], params[8], params[9]);
+    if (!request.save())
+        return failWith(request);
+    apply([&](DataModel& m) {
+        auto held = occurrenceById(m, params[1]);
+        if (!held)
+            return;
+        auto occurrence = std::make_shared<ChoreTransactionData>(*held);
+        occurrence->choreid = request.choreId;
+        occurrence->status = request.status;
+        occurrence->timeofday = request.timeOfDay;
+        occurrence->day = request.day;
+        occurrence->date = request.date;
+        occurrence->amount = request.amount;
+        occurrence->reward = request.reward;
+        occurrence->note = request.note;
+        occurrence->description = request.description;
+        replaceOccurrence(m, held, occurrence);
+    });
+    setLastResponse(params[1]);
+    if (getCurrentPlayer())
+        updateAchievements(request.lastAchievement());
+    succeedWith(request);
+}
+
+void DataManager::updateChoreAndActives(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, kChoreUpdateParams))
+        return;
+    const std::string& player = params[0];
+    auto chore = getChoreByID(params[1]);
+    if (!chore)
+        return fail("The chore is no longer there");
+    const Week week;
+
+    const std::vector<std::string> newDays = parseIntoVecOnCommas(params[3]);
+    std::vector<std::string> addedDays;
+    for (const auto& day : newDays) {
+        if (!isStrInVec(day, chore->daylist))
+            addedDays.push_back(day);
+    }
+    int assignedChange = static_cast<int>(addedDays.size());
+    int approvedChange = 0;
+    int submittedChange = 0;
+    std::string activeIds;
+    std::string latest;
+
+    for (const auto& t : chore->activechores) {
+        if (!t)
+            continue;
+        if (!isStrInVec(t->day, newDays)) {
+            // The day was taken off: its occurrence closes and leaves the counter it stood in.
+            queueDataAction(DM_ACTION(updateChoreTransaction),
+                            {player, t->id, "Inactive", "", "", "", "", "", "", ""}, 1);
+            if (t->status == "Assigned" || t->status == "Rejected")
+                --assignedChange;
+            else if (t->status == "Submitted")
+                --submittedChange;
+            else if (t->status == "Approved")
+                --approvedChange;
+            continue;
+        }
+        keepLatest(latest, t->date);
+        activeIds += t->id + ",";
+        queueDataAction(DM_ACTION(updateChoreTransaction),
+                        {player, t->id, "", "", "", params[6], params[7], "", params[10], params[11]}, 1);
+    }
+
+    for (const auto& day : addedDays) {
+        const std::string date = week.next(day);
+        AddChoreTransactionData request(player, chore->id, day, date, params[6], params[7], "", params[10],
+                                        params[11], "Assigned");
+        if (!request.save()) {
+            copyFrom(request, kErrorText | kCode);
+            break;
+        }
+        keepLatest(latest, date);
+        activeIds += request.newOccurrenceId + ",";
+        apply([&](DataModel& m) {
+            m.choreTransactions.push_back(fileOccurrence(request, playerIdNamed(m, player)));
+        });
+        if (getCurrentPlayer())
+            updateAchievements(request.lastAchievement());
+    }
+
+    queueDataAction(DM_ACTION(updateChore),
+                    {player, chore->id, activeIds, joinWithCommas(newDays), params[4], latest, params[6],
+                     params[7], "", "", params[10], params[11],
+                     std::to_string(toInt(chore->assigned) + assignedChange),
+                     std::to_string(toInt(chore->approved) + approvedChange),
+                     std::to_string(toInt(chore->submitted) + submittedChange)},
+                    1);
+    succeed();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notifications
+
+void DataManager::addNotification(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, 6))
+        return;
+    AddNotificationData request(params[0], params[1], params[2], params[3], params[4], params[5]);
+    if (!request.save())
+        return failWith(request);
+    auto notification = std::make_shared<NotificationData>();
+    notification->id = request.newNotificationId;
+    notification->target = params[1];
+    notification->amount = params[2];
+    notification->note = params[3];
+    notification->type = params[4];
+    notification->transactionid = params[5];
+    notification->status = "New";
+    if (auto login = getCurrentLogin())
+        notification->userid = login->userid;
+    notification->date = DateManager::getTodaysDateDB();
+    apply([&](DataModel& m) {
+        notification->playerid = playerIdNamed(m, params[0]);
+        (params[1] == "Player" ? m.playerNotifications : m.userNotifications).push_back(notification);
+    });
+    setLastResponse(request.newNotificationId);
+    succeedWith(request);
+}
+
+void DataManager::updateNotification(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, 5))
+        return;
+    UpdateNotificationData request(params[0], params[1], params[2], params[3], params[4]);
+    if (!request.save())
+        return failWith(request);
+    auto child = getPlayerDataByID(request.playerId);
+
+    std::string target;
+    std::string transactionIds;
+    apply([&](DataModel& m) {
+        for (auto* list : {&m.userNotifications, &m.playerNotifications}) {
+            auto held = findFirst(*list, [&](const NotificationData& n) { return n.id == params[0]; });
+            if (!held)
+                continue;
+            auto changed = std::make_shared<NotificationData>(*held);
+            changed->status = request.status;
+            changed->amount = request.amount;
+            changed->type = request.type;
+            changed->note = request.note;
+            if (!request.transactionId.empty())
+                changed->transactionid = request.transactionId;
+            replaceIn(*list, held, changed);
+            target = changed->target;
+            transactionIds = changed->transactionid;
+        }
+    });
+
+    // A child's request to the parent: the money move it asked for, or its undoing, and word back.
+    // Without a loaded child there is no name to send them under.
+    if (target == "User" && request.type == "Request" && child) {
+        const std::string& name = child->playername;
+        if (request.status == "Approved") {
+            if (transactionIds.empty()) {
+                std::string account = request.note;
+                for (const auto& words : {getGiveNameVec(), getSaveNameVec(), getWalletNameVec()}) {
+                    if (isStrInVec(request.note, words)) {
+                        account = words[2];
+                        break;
+                    }
+                }
+                queueDataAction(DM_ACTION(addTransactionFP), {name, request.amount, request.note, "", account}, 1);
+            }
+            queueDataAction(DM_ACTION(addNotification),
+                            {name, "Player", request.amount, request.note, "Approval", transactionIds}, 1);
+        } else if (request.status == "Declined") {
+            if (transactionIds.empty()) {
+                queueDataAction(DM_ACTION(addTransactionFP),
+                                {name, request.amount, "Income", "", getWalletNameVec()[2]}, 1);
+            }
+            for (const auto& id : parseIntoVecOnCommas(transactionIds)) {
+                if (!id.empty())
+                    queueDataAction(DM_ACTION(removeTransaction), {name, id}, 1);
+            }
+            queueDataAction(DM_ACTION(addNotification),
+                            {name, "Player", request.amount, request.note, "Decline", transactionIds}, 1);
+        }
+    }
+    if (getCurrentPlayer())
+        updateAchievements(request.lastAchievement());
+    succeedWith(request);
+}
+
+void DataManager::clearNotifications(std::vector<std::string>) {
+    if (!requireLogin() || !requirePlayer())
+        return;
+    auto player = getCurrentPlayer();
+    setThinkerText("Taking Down Notifications");
+    UpdateGenericData request("clearnotifications", {{"playername", player->playername}}, "message");
+    if (!request.save())
+        return failWith(request, kResponse | kErrorText | kCode);
+    apply([&](DataModel& m) {
+        for (auto& notification : m.playerNotifications) {
+            if (!notification || notification->playerid != player->id || notification->target != "Player")
+                continue;
+            auto dealtWith = std::make_shared<NotificationData>(*notification);
+            dealtWith->status = "Approved";
+            notification = dealtWith;
+        }
+    });
+    setLastError("");
+    succeedWith(request, kResponse | kCode);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lesson progress, points, game data and the navigation log
+
+void DataManager::updatePlayerLesson(std::vector<std::string> params) {
+    if (!requireLogin() || !requirePlayer() || !requireParams(params, 3))
+        return;
+    auto player = getCurrentPlayer();
+    UpdateGenericData request("updateplayerlesson",
+                              {{"lesson_id", params[0]},
+                               {"questions_right", params[1]},
+                               {"total_questions", params[2]},
+                               {"player_id", player->id}},
+                              "player_lesson");
+    if (!request.save())
+        return failWith(request);
+    const std::string today = DateManager::getTodaysDateDB();
+    apply([&](DataModel& m) {
+        auto held = findFirst(m.playerLessons, [&](const PlayerLessonData& p) { return p.lesson_id == params[0]; });
+        auto progress = held ? std::make_shared<PlayerLessonData>(*held) : std::make_shared<PlayerLessonData>();
+        progress->questions_right = params[1];
+        progress->total_questions = params[2];
+        progress->last_attempt = today;
+        if (held) {
+            replaceIn(m.playerLessons, held, progress);
+            return;
+        }
+        progress->lesson_id = params[0];
+        progress->first_attempt = today;
+        m.playerLessons.push_back(progress);
+    });
+    updateAchievements(request.lastAchievement());
+    succeedWith(request, kExecutionTime | kResponse | kCode);
+}
+
+void DataManager::updatePlayerLessonVideo(std::vector<std::string> params) {
+    if (!requireLogin() || !requirePlayer() || !requireParams(params, 2))
+        return;
+    std::map<std::string, std::string> values = {
+        {"video_id", params[0]}, {"time_stamp", params[1]}, {"playerid", getCurrentPlayer()->id}};
+    UpdateGenericData request("updateplayervideodata", values, "data");
+    if (!request.save())
+        return failWith(request);
+    apply([&](DataModel& m) {
+        for (auto& video : m.playerVideos) {
+            auto it = video.find("video_id");
+            if (it != video.end() && it->second == params[0]) {
+                video["time_stamp"] = params[1];
+                return;
+            }
+        }
+        m.playerVideos.push_back(values);
+    });
+    succeedWith(request, kExecutionTime | kResponse | kCode);
+}
+
+void DataManager::addSnoutlyPointsFP(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, 2))
+        return;
+    const std::string& player = params[0];
+    GetGameData stored(player, "SnoutlyPoints");
+    if (!stored.load())
+        return failWith(stored);
+    long long points = 0;
+    for (const auto& datum : stored.results) {
+        if (datum && datum->name == "SnoutlyPoints") {
+            points = toInt(datum->value);
+            break;
+        }
+    }
+    updateAchievements(stored.lastAchievement());
+
+    const long long total = std::clamp<long long>(points + toInt(params[1]), 0, GlobalConfigs::MAX_POINTS);
+    const std::string value = std::to_string(total);
+    UpdateGameData request(player, "SnoutlyPoints", "SnoutlyPoints", value);
+    if (!request.save())
+        return failWith(request);
+    apply([&](DataModel& m) {
+        if (!m.currentPlayer || m.currentPlayer->playername != player)
+            return;
+        for (auto& datum : m.gameData) {
+            if (datum && datum->name == "SnoutlyPoints") {
+                auto changed = std::make_shared<GameData>(*datum);
+                changed->value = value;
+                datum = changed;
+                return;
+            }
+        }
+    });
+    updateAchievements(request.lastAchievement());
+    succeedWith(request);
+}
+
+void DataManager::addOwnerLog(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, 1))
+        return;
+    AddOwnerLogData request(params[0]);
+    if (!request.save())
+        return failWith(request);
+    if (getCurrentPlayer())
+        updateAchievements(request.lastAchievement());
+    succeedWith(request);
+}
