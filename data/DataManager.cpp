@@ -1577,9 +1577,11 @@ void DataManager::updateAchievements(const std::string& text) {
         return;
     }
     RecordList<PlayerAchievementData> earned;  // built off the lock
-    for (json::UnknownElement& element : array) {
-        json::Object& object = element;
-        earned.push_back(std::make_shared<PlayerAchievementData>(object));
+    for (const json::UnknownElement& element : array) {
+        // Only objects are achievements; anything else in the array is skipped, the rest kept.
+        if (!element.Is<json::Object>())
+            continue;
+        earned.push_back(std::make_shared<PlayerAchievementData>(element.CastTo<json::Object>()));
     }
     apply([&](DataModel& m) {
         for (const auto& fresh : earned) {
