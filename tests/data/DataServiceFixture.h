@@ -43,6 +43,16 @@ class DataServiceFixture : public testkit::ServiceTest {
         dm->queueDataAction(std::move(action), std::move(params), priority);
         check();
     }
+    // Runs one action like run() and returns the busy text it left (the next indicator update resets it).
+    std::string runNotingText(DataAction action, std::vector<std::string> params = {}, int priority = 1) {
+        auto text = std::make_shared<std::string>();
+        DataAction noting(action.name(), [action, text](DataManager& manager, std::vector<std::string> p) {
+            action(manager, std::move(p));
+            *text = manager.getThinkerText();
+        });
+        run(noting, std::move(params), priority);
+        return *text;
+    }
     // Runs state checks until the queue is empty (at most `limit`).
     void settle(int limit = 100) {
         for (int i = 0; i < limit && !dm->getActionQueueEmpty(); ++i) check();
