@@ -23,8 +23,8 @@
 #include "api/TransactionData.h"
 #include "api/UpdateGameData.h"
 #include "core/DateManager.h"
+#include "core/LoadingBar.h"
 #include "core/json/Reader.h"
-#include "data/LoadBarStandIn.h"
 #include "data/ThinkerStandIn.h"
 #include "data/ThreadWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
@@ -146,7 +146,7 @@ bool DataManager::init() {
         model_.players.clear();
     }
     thinker_ = ThinkerStandIn::create();
-    loadBar_ = LoadBarStandIn::create();
+    loadBar_ = LoadingBar::create();
     if (!thinker_ || !loadBar_)
         return false;
     thinker_->setVisible(false);
@@ -1361,7 +1361,7 @@ std::string DataManager::getTransferNameFor(const std::string& name) const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Busy indicator and load bar (driving the stand-ins until the shell's own arrive)
+// Busy indicator (driving the stand-in layer until the shell's own arrives) and load bar
 
 std::string DataManager::getThinkerText() const {
     std::lock_guard<std::mutex> lock(mutex_);

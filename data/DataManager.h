@@ -16,7 +16,7 @@
 #include "engine/scene/Node.h"
 
 class GenericData;
-class LoadBarStandIn;
+class LoadingBar;
 class ThinkerStandIn;
 class WebTextureNode;
 
@@ -218,7 +218,7 @@ class DataManager : public engine::Node {
     bool getThinkerWanted() const { return thinkerWanted_.load(); }
     bool getKeepLoadBar() const { return keepLoadBar_.load(); }
     std::shared_ptr<ThinkerStandIn> getThinkerLayer() const { return thinker_; }
-    std::shared_ptr<LoadBarStandIn> getLoadBar() const { return loadBar_; }
+    std::shared_ptr<LoadingBar> getLoadBar() const { return loadBar_; }
 
     // ---- Fixed actions ----
     void login(std::vector<std::string> params);
@@ -355,7 +355,7 @@ class DataManager : public engine::Node {
     DataAction signInAction_;
     AchievementPanelSink achievementSink_;
     std::shared_ptr<ThinkerStandIn> thinker_;
-    std::shared_ptr<LoadBarStandIn> loadBar_;
+    std::shared_ptr<LoadingBar> loadBar_;
 
     // ---- Loads and account link ----
     void showLoadBarUnkept();

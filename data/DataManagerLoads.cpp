@@ -39,7 +39,7 @@
 #include "api/TransactionData.h"
 #include "core/json/Reader.h"
 #include "data/DataManager.h"
-#include "data/LoadBarStandIn.h"
+#include "core/LoadingBar.h"
 #include "engine/base/Log.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"

@@ -9,6 +9,11 @@ namespace json {
 class UnknownElement::Imp {
   public:
     virtual ~Imp() = default;
+
+    // Holders are the most frequent allocation of a tree.
+    static void* operator new(size_t size) { return NodePool::Allocate(size); }
+    static void operator delete(void* block, size_t size) noexcept { NodePool::Release(block, size); }
+
     virtual Imp* Clone() const = 0;
     virtual bool Compare(const Imp& other) const = 0;
     virtual void Accept(ConstVisitor& visitor) const = 0;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/json/Exception.h"
+#include "core/json/NodePool.h"
 #include "core/json/Visitor.h"
 
 namespace json {
@@ -131,7 +132,7 @@ class Object {
         UnknownElement element;
     };
 
-    using Members = std::list<Member>;
+    using Members = std::list<Member, NodeAllocator<Member>>;
     using iterator = Members::iterator;
     using const_iterator = Members::const_iterator;
 
@@ -173,7 +174,7 @@ class Object {
 // An ordered sequence of elements; appending never moves the elements already there.
 class Array {
   public:
-    using Elements = std::deque<UnknownElement>;
+    using Elements = std::deque<UnknownElement, NodeAllocator<UnknownElement>>;
     using iterator = Elements::iterator;
     using const_iterator = Elements::const_iterator;
 

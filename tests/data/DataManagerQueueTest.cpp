@@ -5,6 +5,7 @@
 #include "DataTestKit.h"
 #include "api/GameData.h"
 #include "api/PlayerAchievementData.h"
+#include "core/LoadingBar.h"
 #include "data/ThinkerStandIn.h"
 #include "engine/base/Log.h"
 #include "support/FrameDriver.h"
@@ -100,6 +101,36 @@ TEST_F(DataManagerFixture, PriorityOneShowsTheBusyLayerWhileItRuns) {
     EXPECT_FALSE(layer->isAnimating());
     EXPECT_EQ(dm->getThinkerText(), "Working...");
     EXPECT_FALSE(dm->getThinkerWanted());
+}
+
+TEST_F(DataManagerFixture, AShownLoadBarStaysUpAcrossSuccessesUntilTheQueueIsEmpty) {
+    ScriptedAction step("step");
+    DataAction counting("counting", [](DataManager& manager, std::vector<std::string>) {
+        manager.completeLoadBarTask();
+        testManager(manager).succeed();
+    });
+    dm->setLoadBarTasks(4);
+    dm->showLoadBar();
+    dm->queueDataAction(counting, {}, 1);
+    dm->queueDataAction(step.item(1));
+    check(2);
+    auto bar = dm->getLoadBar();
+    EXPECT_TRUE(bar->isVisible()) << "kept after the first success";
+    EXPECT_EQ(bar->getNumTasksComplete(), 1);
+    EXPECT_EQ(dm->getLoadBarTasksDone(), 1);
+    check();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE(dm->getKeepLoadBar());
+}
+
+TEST_F(DataManagerFixture, AProblemHidesTheLoadBar) {
+    ScriptedAction failing("failing", {failure("Nope")});
+    dm->queueDataAction(failing.item(1));
+    dm->queueDataAction(failing.item(1));
+    dm->getLoadBar()->setVisible(true);
+    check(2);
+    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
 }
 
 // ---- State machine ----
@@ -478,4 +509,33 @@ TEST_F(DataManagerFixture, TheLogShowsCountsNeverParameters) {
     EXPECT_TRUE(log.contains("DMStep with param count: 3"));
     EXPECT_FALSE(log.contains("amy@example.com"));
     EXPECT_FALSE(log.contains("feedface"));
+}
+
+TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutlivesTheScene) {
+    engine::markEngineThread();
+    SceneManager::resetForTests();
+    DataManager::setInstance(nullptr);
+    testkit::FrameDriver driver;
+    auto first = driver.runEmptyScene("first");
+    auto dm = DataManager::getInstance();
+    ASSERT_TRUE(dm);
+    EXPECT_EQ(dm->getParent(), first.get());
+    EXPECT_EQ(dm->getLocalZOrder(), DataManager::kZOrder);
+    EXPECT_TRUE(dm->isScheduled("DM_checkState"));
+    EXPECT_EQ(DataManager::getInstance(), dm) << "one manager";
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+    EXPECT_FALSE(dm->getThinkerLayer()->isVisible());
+    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+
+    std::weak_ptr<DataManager> weak = dm;
+    dm.reset();
+    auto second = std::make_shared<engine::Scene>();
+    driver.director().replaceScene(second);
+    driver.frame();
+    ASSERT_FALSE(weak.expired()) << "a scene replacement does not destroy the manager";
+    DataManager::moveIntoScene(second);
+    EXPECT_EQ(weak.lock()->getParent(), second.get());
+    EXPECT_TRUE(weak.lock()->isScheduled("DM_checkState"));
+    DataManager::setInstance(nullptr);
+    SceneManager::resetForTests();
 }

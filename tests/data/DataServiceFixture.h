@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DataTestKit.h"
-#include "data/LoadBarStandIn.h"
+#include "core/LoadingBar.h"
 #include "support/ServiceTest.h"
 
 namespace datakit {
@@ -63,7 +63,7 @@ class DataServiceFixture : public testkit::ServiceTest {
         return names;
     }
     int barTasks() const { return dm->getLoadBar()->getNumTasks(); }
-    int barDone() const { return dm->getLoadBar()->getCompletedTasks(); }
+    int barDone() const { return dm->getLoadBar()->getNumTasksComplete(); }
 
     std::shared_ptr<TestDataManager> dm;
     int connectionLostShown = 0;
