@@ -314,6 +314,9 @@ class DataManager : public engine::Node {
     void setLastExecutionTime(const std::string& text);
     // False on a worker whose queue was cleared after it started.
     bool isCurrentRun() const;
+    // Blanks the given parameter positions of the running action's queued item (all when none are
+    // given), so secrets such as bank credentials do not stay in the queue once the action used them.
+    void wipeRunningParams(std::vector<size_t> positions = {});
 
   private:
     struct Run;

@@ -14,7 +14,7 @@ namespace {
 
 enum CharClass : unsigned char {
     kPlain = 0,
-    kStringStop = 1,  // ends a run of plain string bytes: '"', '\\' or a line feed
+    kStringStop = 1,  // ends a run of plain string bytes: '"' or '\\'
     kNumberChar = 2,  // one of "0123456789.eE-+"
     kWhiteSpace = 4,  // space, \t, \n, \v, \f, \r
 };
@@ -138,7 +138,7 @@ class Reader::InputStream {
     const char* m_end;
 };
 
-// The scanned tokens and the position of the next one to take.
+// The tokens of the checked text, scanned again one at a time as the parser takes them.
 class Reader::TokenStream {
   public:
     TokenStream(Reader& reader, std::string_view text) : m_reader(reader), m_input(text) {}
@@ -191,10 +191,18 @@ void Reader::Read_i(Array& array, std::string_view text) {
 template <typename ElementTypeT>
 void Reader::ReadDocument(ElementTypeT& element, std::istream& input) {
     // The whole stream is taken into memory first: scanning from a buffer is many times faster
-    // than taking characters from the stream one by one.
-    std::string text;
-    char chunk[1 << 16];
-    while (input.read(chunk, sizeof chunk), input.gcount() > 0) text.append(chunk, input.gcount());
+    // than taking characters from the stream one by one. It is read straight into the string,
+    // doubling its room, with no buffer on the stack (workers may have small stacks).
+    std::string text(16 * 1024, '\0');
+    size_t used = 0;
+    for (;;) {
+        input.read(text.data() + used, static_cast<std::streamsize>(text.size() - used));
+        used += static_cast<size_t>(input.gcount());
+        if (used < text.size() || !input)
+            break;
+        text.resize(text.size() * 2);
+    }
+    text.resize(used);
     if (input.eof())
         input.clear(std::ios::eofbit);  // reaching the end is not a failure
     ReadDocument(element, std::string_view(text));

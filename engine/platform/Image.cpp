@@ -98,7 +98,10 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
     initCodecs();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return false;
-    SDL_Surface* decoded = IMG_LoadTyped_RW(rw, 1, fmt == Format::PNG ? "PNG" : "JPG");
+    // The format's own decoder only: SDL_image's general loader probes every format it knows (SVG,
+    // XCF, ...) and would hand bytes that merely fail the JPEG check to those parsers.
+    SDL_Surface* decoded = fmt == Format::PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!decoded) return false;
     bool ok = false;
     if (decoded->w > 0 && decoded->h > 0 && decoded->w <= kMaxSide && decoded->h <= kMaxSide) {

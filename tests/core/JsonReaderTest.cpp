@@ -304,3 +304,15 @@ TEST(JsonReader, ReadsAStreamToItsEndWithoutFailing) {
         EXPECT_STREQ(e.what(), "Unexpected character in stream: @");
     }
 }
+
+TEST(JsonReader, ReadsALongStreamWhole) {
+    // Longer than the first read, so the text grows while it is taken from the stream.
+    std::string text = "[";
+    for (int i = 0; i < 20000; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\"";
+    text += "]";
+    std::istringstream stream(text);
+    json::Array array;
+    json::Reader::Read_i(array, stream);
+    ASSERT_EQ(array.Size(), 20000u);
+    EXPECT_EQ(array[19999].CastTo<json::String>().Value(), "19999");
+}

@@ -123,3 +123,33 @@ TEST(Renderer, DrawsTheRunningSceneEachTickAndDetachesOnlyItself) {
     EXPECT_FALSE(driver.director().hasRenderer());
     driver.frame();  // nothing draws, nothing breaks
 }
+
+TEST(Label, EmptyTextTakesNoRoomUnlessBoxed) {
+    auto label = engine::Label::createWithTTF("", "Archer-Semibold.otf", 20);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getContentSize(), engine::Size(0, 0));
+    EXPECT_EQ(label->getLineCount(), 0);
+    label->setString("Bank");
+    EXPECT_GT(label->getContentSize().height, 0.f);
+    label->setString("");
+    EXPECT_EQ(label->getContentSize(), engine::Size(0, 0));
+    label->setDimensions(120, 0);
+    EXPECT_EQ(label->getContentSize(), engine::Size(120, 0));
+    testkit::RenderProbe probe(50, 50);
+    auto scene = engine::Scene::create();
+    scene->addChild(label);
+    probe.render(*scene);  // draws nothing, breaks nothing
+    EXPECT_EQ(probe.count(Color4B::black()), 50 * 50);
+}
+
+TEST(Label, ATextTooLargeForOnePictureDrawsNothingAndDoesNotCrash) {
+    auto label = engine::Label::createWithTTF(std::string(5000, 'W'), "Archer-Bold-Pro.otf", 120);
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->getContentSize().width, 16384.f);
+    label->enableShadow(Color4B(0, 0, 0, 255), engine::Size(2, -2), 3);
+    auto scene = engine::Scene::create();
+    scene->addChild(label);
+    testkit::RenderProbe probe(40, 40);
+    probe.render(*scene);
+    EXPECT_EQ(probe.count(Color4B::black()), 40 * 40);
+}

@@ -387,3 +387,34 @@ TEST(Canvas, BandsOnSeveralThreadsDrawTheSamePixels) {
     ASSERT_EQ(a.getDataLen(), b.getDataLen());
     EXPECT_EQ(0, std::memcmp(a.getData(), b.getData(), a.getDataLen()));
 }
+
+TEST_F(DrawTest, FlippedAndTrimmedFramesDrawInPlace) {
+    auto s = Sprite::createWithTexture(RenderProbe::quarters(40, 40, kRed, kGreen, kBlue, kYellow));
+    s->setPosition(50, 50);
+    s->setFlippedX(true);
+    scene->addChild(s);
+    probe.render(*scene);
+    EXPECT_EQ(probe.at(40, 60), kGreen);
+    EXPECT_EQ(probe.at(60, 60), kRed);
+    s->setFlippedX(false);
+    s->setFlippedY(true);
+    probe.render(*scene);
+    EXPECT_EQ(probe.at(40, 60), kBlue);
+    EXPECT_EQ(probe.at(40, 40), kRed);
+    // A trimmed frame: 10x10 of picture inside an original 40x20, offset 5 right and 3 up of centre.
+    auto frame = engine::SpriteFrame::create(RenderProbe::solid(10, 10, kWhite), engine::Rect(0, 0, 10, 10), false,
+                                             Vec2(5, 3), engine::Size(40, 20));
+    auto t = Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(t->getContentSize(), engine::Size(40, 20));
+    t->setAnchorPoint(Vec2(0, 0));
+    t->setPosition(0, 0);
+    s->removeFromParent();
+    scene->addChild(t);
+    probe.render(*scene);
+    // Centre (20, 10) + offset (5, 3) = (25, 13): the picture covers 20..30 by 8..18.
+    EXPECT_EQ(probe.at(20.5f, 8.5f), kWhite);
+    EXPECT_EQ(probe.at(29.5f, 17.5f), kWhite);
+    EXPECT_EQ(probe.at(19.5f, 12), kBlack);
+    EXPECT_EQ(probe.at(25, 18.5f), kBlack);
+    EXPECT_EQ(probe.count(kWhite), 100);
+}

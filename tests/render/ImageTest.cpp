@@ -105,6 +105,10 @@ TEST(Image, MalformedTruncatedAndRandomBytesFailCleanly) {
         {"jpeg markers only", {0xFF, 0xD8, 0xFF, 0xE0}},
         {"jpeg cut in half", std::vector<uint8_t>(jpg.begin(), jpg.begin() + jpg.size() / 2)},
     };
+    // A JPEG start followed by another format's text must not reach that format's parser.
+    const std::string svg = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x08\x00\x08", 11) + "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                            "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>";
+    cases.push_back({"jpeg marker then svg", std::vector<uint8_t>(svg.begin(), svg.end())});
     // Headers that announce enormous pictures are refused before anything is decoded, also when
     // the size is one a decoder would accept (20000 x 20000 would take 1.6 GB).
     auto huge = png;

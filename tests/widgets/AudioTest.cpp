@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/RecordingAudio.h"
@@ -79,6 +82,27 @@ TEST_F(SdlAudioTest, MusicLoopsStopsAndKeepsItsVolume) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
 
+TEST(SdlAudioWithoutDeviceTest, CallsStillSucceedAndKeepTheirState) {
+    testkit::TestEnvironment env;
+    auto wav = engine::WaveTone::make(engine::WaveTone::shapeForName("click", 0.05));
+    env.writeAsset("click.wav", std::string(wav.begin(), wav.end()));
+    engine::SdlAudio audio{engine::SdlAudio::Options{"no-such-driver"}};
+    EXPECT_FALSE(audio.hasDevice());
+    unsigned a = audio.playEffect("click.wav", false, 1.f, 0.f, 1.f);
+    EXPECT_NE(a, engine::Audio::kNoEffect);
+    EXPECT_NE(audio.playEffect("click.wav", false, 1.f, 0.f, 1.f), a);
+    EXPECT_EQ(audio.playEffect("missing.wav", false, 1.f, 0.f, 1.f), engine::Audio::kNoEffect);
+    audio.stopEffect(a);
+    audio.setEffectsVolume(0.2f);
+    EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.2f);
+    audio.playBackgroundMusic("click.wav", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseAll();
+    audio.resumeAll();
+    audio.stopBackgroundMusic(true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
 TEST(RecordingAudioTest, RecordsEveryCallInOrder) {
     engine::RecordingAudio audio;
     audio.setEffectsVolume(0.2f);
@@ -109,4 +133,25 @@ TEST(RecordingAudioTest, InstalledEngineIsTheSharedOne) {
     auto previous = engine::Audio::install(fake);
     EXPECT_EQ(engine::Audio::shared(), fake);
     engine::Audio::install(previous);
+}
+
+TEST(PlaceholderSoundsTest, EveryListedSoundIsGeneratedAndPlays) {
+    testkit::TestEnvironment env;
+    env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/assets/sounds.json");
+    auto doc = nlohmann::json::parse(in);
+    engine::SdlAudio audio{engine::SdlAudio::Options{"dummy"}};
+    int count = 0;
+    for (const char* list : {"effects", "music"}) {
+        for (const auto& entry : doc.at(list)) {
+            std::string name = entry.at("name");
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(engine::SdlAudio::findSoundFile(name).empty());
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 40);
+    EXPECT_NE(audio.playEffect("menuclickv3.mp3", false, 1.f, 0.f, 1.f), engine::Audio::kNoEffect);
+    audio.playBackgroundMusic("Ambler.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
 }
