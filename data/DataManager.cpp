@@ -531,6 +531,26 @@ bool DataManager::isCurrentRun() const {
     return !staleLocked();
 }
 
+void DataManager::wipeRunningParams(std::vector<size_t> positions) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Only the item of a current run is the front item; an orphan's item is gone already.
+    if (!currentRun_ || currentRun_->manager != this || staleLocked() || actionQueue_.empty())
+        return;
+    auto& params = actionQueue_.front().params;
+    auto wipe = [](std::string& text) {
+        std::fill(text.begin(), text.end(), '\0');  // overwrite the buffer, not only the length
+        text.clear();
+    };
+    if (positions.empty()) {
+        for (auto& param : params) wipe(param);
+        return;
+    }
+    for (size_t position : positions) {
+        if (position < params.size())
+            wipe(params[position]);
+    }
+}
+
 void DataManager::finish(int state) {
     // Outside a worker (a clearing run directly by the caller) there is no item to finish.
     if (currentRun_ && currentRun_->manager == this)

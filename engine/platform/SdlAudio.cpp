@@ -36,7 +36,8 @@ SdlAudio::SdlAudio(const Options& options) {
 }
 
 bool SdlAudio::openDevice(const std::string& driver) {
-    if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    // Override: an asked-for driver wins over SDL_AUDIODRIVER in the environment.
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         return false;

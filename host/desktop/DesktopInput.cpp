@@ -2,6 +2,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Keyboard.h"
 
 namespace {
 
@@ -41,8 +42,25 @@ void DesktopInput::handle(const SDL_Event& e, int ww, int wh) {
                 dispatcher().handleTouchesCancelled({{0, last_}});
             }
             break;
+        case SDL_TEXTINPUT:
+            engine::Keyboard::getInstance().insertText(e.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // While a text box is being edited the keys edit it; Escape hides the keyboard.
+            if (engine::Keyboard::getInstance().isOpen()) {
+                if (e.type != SDL_KEYDOWN) return;
+                auto& keyboard = engine::Keyboard::getInstance();
+                switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE: keyboard.deleteBackward(); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: keyboard.pressReturn(); break;
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK: keyboard.close(); break;
+                    default: break;
+                }
+                return;
+            }
             if (e.key.repeat) return;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
                 dispatcher().handleKey(engine::KeyCode::BACK, e.type == SDL_KEYDOWN);

@@ -6,7 +6,9 @@
 
 // Turns SDL mouse and key events into the engine's touches and back key: the left button is touch 0
 // (began, moved while held, ended), Escape and Backspace are the back key. Window pixels are mapped
-// onto the design size, y up.
+// onto the design size, y up. While the engine's keyboard is open (a text box is being edited), the
+// window's text input types into it, Backspace deletes, Return is the return key and Escape hides
+// the keyboard.
 class DesktopInput {
 public:
     explicit DesktopInput(const engine::Size& design) : design_(design) {}

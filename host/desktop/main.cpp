@@ -13,10 +13,12 @@
 #include "engine/base/Clock.h"
 #include "api/SecretRedactor.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Keyboard.h"
 #include "shell/GlobalConfigs.h"
 #include "host/desktop/DesktopInput.h"
 
@@ -88,6 +90,12 @@ int main(int argc, char** argv) {
     director->runWithScene(o.demo ? engine::DemoScene::create(design) : engine::Scene::create("Coinwick"));
 
     DesktopInput input(design);
+    // Text input runs only while a text box is being edited.
+    SDL_StopTextInput();
+    engine::Keyboard::getInstance().setVisibilityHandler([](bool open) {
+        if (open) SDL_StartTextInput();
+        else SDL_StopTextInput();
+    });
     SDL_Surface* frame = renderer.getCanvas().getSurface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     const double interval = director->getAnimationInterval();
@@ -102,8 +110,12 @@ int main(int argc, char** argv) {
             } else if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                     director->stopAnimation();
+                    engine::Audio::shared()->pauseAll();
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    if (!director->isAnimating()) director->startAnimation();
+                    if (!director->isAnimating()) {
+                        director->startAnimation();
+                        engine::Audio::shared()->resumeAll();
+                    }
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                     running = false;
                 }

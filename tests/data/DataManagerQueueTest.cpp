@@ -250,6 +250,19 @@ INSTANTIATE_TEST_SUITE_P(Contract, PreconditionTest,
                                            PreconditionCase{"AllThere", true, true, 2, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DataManagerFixture, AnActionCanWipeTheSecretsOfItsQueuedItem) {
+    DataAction bankSignIn("bankSignIn", [](DataManager& manager, std::vector<std::string> params) {
+        auto& m = testManager(manager);
+        EXPECT_EQ(params.at(1), "hunter2") << "the action still has its own copy";
+        m.wipeRunningParams({1, 2, 9});
+        m.fail("Wrong answer");
+    });
+    dm->queueDataAction(bankSignIn, {"Amy", "hunter2", "blue"}, 1);
+    check(2);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
+    EXPECT_EQ(dm->getLastParams(), (std::vector<std::string>{"Amy", "", ""}));
+}
+
 // ---- Re-login ----
 
 struct ReloginCase {

@@ -41,6 +41,7 @@ class TestDataManager : public DataManager {
     using DataManager::setLastResponse;
     using DataManager::succeed;
     using DataManager::succeedWith;
+    using DataManager::wipeRunningParams;
 };
 
 inline TestDataManager& testManager(DataManager& manager) {

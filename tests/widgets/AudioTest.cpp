@@ -82,6 +82,27 @@ TEST_F(SdlAudioTest, MusicLoopsStopsAndKeepsItsVolume) {
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
 }
 
+TEST(SdlAudioWithoutDeviceTest, CallsStillSucceedAndKeepTheirState) {
+    testkit::TestEnvironment env;
+    auto wav = engine::WaveTone::make(engine::WaveTone::shapeForName("click", 0.05));
+    env.writeAsset("click.wav", std::string(wav.begin(), wav.end()));
+    engine::SdlAudio audio{engine::SdlAudio::Options{"no-such-driver"}};
+    EXPECT_FALSE(audio.hasDevice());
+    unsigned a = audio.playEffect("click.wav", false, 1.f, 0.f, 1.f);
+    EXPECT_NE(a, engine::Audio::kNoEffect);
+    EXPECT_NE(audio.playEffect("click.wav", false, 1.f, 0.f, 1.f), a);
+    EXPECT_EQ(audio.playEffect("missing.wav", false, 1.f, 0.f, 1.f), engine::Audio::kNoEffect);
+    audio.stopEffect(a);
+    audio.setEffectsVolume(0.2f);
+    EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.2f);
+    audio.playBackgroundMusic("click.wav", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseAll();
+    audio.resumeAll();
+    audio.stopBackgroundMusic(true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
 TEST(RecordingAudioTest, RecordsEveryCallInOrder) {
     engine::RecordingAudio audio;
     audio.setEffectsVolume(0.2f);
