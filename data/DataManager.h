@@ -369,7 +369,7 @@ class DataManager : public engine::Node {
     // Queues the poll that follows a "still working" answer; a chain started anew counts from zero.
     void queueLinkPoll(bool continuesChain);
     // Wipes the credentials of the action's own copy and of its queued item (kept for a re-login repeat).
-    void wipeUsedSecrets(std::vector<std::string>& params);
+    void wipeUsedSecrets(std::vector<std::string>& params, bool failed);
     std::atomic<int> loadBarTaskCount_{1};  // the bar's task count as last set, readable by a worker
     std::atomic<int> linkPolls_{0};
     std::function<void()> linkPollPause_;

@@ -5,10 +5,10 @@
 #include <map>
 #include <optional>
 
+#include "api/CWResourceData.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/ClosetItemData.h"
-#include "api/CWResourceData.h"
 #include "api/GameData.h"
 #include "api/GetChoreData.h"
 #include "api/GetChoreTransactionData.h"
@@ -37,9 +37,9 @@
 #include "api/RecurringData.h"
 #include "api/TipData.h"
 #include "api/TransactionData.h"
+#include "core/LoadingBar.h"
 #include "core/json/Reader.h"
 #include "data/DataManager.h"
-#include "core/LoadingBar.h"
 #include "engine/base/Log.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
@@ -288,8 +288,8 @@ void DataManager::loadPlayerHome(std::vector<std::string> params) {
             }
             engine::log("NO Existing Achievement found. Creating new");
             auto fresh = unknown.find(id);
-            m.achievements.push_back(fresh != unknown.end() ? fresh->second
-                                                            : std::make_shared<PlayerAchievementData>(object));
+            m.achievements.push_back(
+                fresh != unknown.end() ? fresh->second : std::make_shared<PlayerAchievementData>(object));
         }
     });
     updateAchievements(request.lastAchievement());

@@ -36,10 +36,10 @@ void DataManager::regUser(std::vector<std::string> params) {
     const std::string device = params.size() >= 7 && !params[6].empty() ? params[6] : "Autologin";
     engine::log("DM: Starting registration from device %s", device.c_str());
     // Without a code of its own the request registers under the app's default code.
-    auto request = params.size() >= 8
-                       ? RegisterUserData(params[0], params[1], params[2], params[3], params[4], params[5],
-                                          params[7])
-                       : RegisterUserData(params[0], params[1], params[2], params[3], params[4], params[5]);
+    auto request =
+        params.size() >= 8
+            ? RegisterUserData(params[0], params[1], params[2], params[3], params[4], params[5], params[7])
+            : RegisterUserData(params[0], params[1], params[2], params[3], params[4], params[5]);
     if (!request.save())
         return failWith(request);
     engine::log("Registration complete!");

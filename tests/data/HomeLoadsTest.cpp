@@ -26,7 +26,8 @@ std::shared_ptr<ChoreData> makeChore(const std::string& id, const std::string& p
     return chore;
 }
 
-std::shared_ptr<GameData> makeDatum(const std::string& game, const std::string& key, const std::string& value) {
+std::shared_ptr<GameData> makeDatum(const std::string& game, const std::string& key,
+                                    const std::string& value) {
     auto datum = std::make_shared<GameData>();
     datum->gameid = game;
     datum->name = key;
@@ -73,7 +74,8 @@ class HomeLoadTest : public DataServiceFixture {
 
 TEST_F(HomeLoadTest, OnlyTheSectionsPresentChangeAndTheBarEndsFull) {
     fillModel();
-    service.on("gethome", homeAnswer(R"({"players":[{"id":"7","playername":"Ada"},{"id":"9","playername":"Ben"}]})"));
+    service.on("gethome",
+               homeAnswer(R"({"players":[{"id":"7","playername":"Ada"},{"id":"9","playername":"Ben"}]})"));
     EXPECT_EQ(runNotingText(DM_ACTION(loadHome)), "Finding Friends");
 
     EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess);
@@ -177,7 +179,8 @@ TEST_F(HomeLoadTest, EmptyNullAndMistypedSectionsDoNotCrashAndLeaveTheirListsAlo
 
 TEST_F(HomeLoadTest, AFailedLoadChangesNothing) {
     fillModel();
-    service.on("gethome", R"({"status":"error","message":"Server busy","code":"J00","execution_time":"0.1"})");
+    service.on("gethome",
+               R"({"status":"error","message":"Server busy","code":"J00","execution_time":"0.1"})");
     run(DM_ACTION(loadHome));
     EXPECT_EQ(dm->getManagerState(), DataManager::kProblem);
     EXPECT_EQ(dm->getLastCode(), "J00");

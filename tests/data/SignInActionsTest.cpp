@@ -83,8 +83,7 @@ TEST_F(SignInActionsTest, TheSameUserAgainReplacesTheLoginAndItsMirrorAndKeepsTh
 TEST_F(SignInActionsTest, AnotherUserSignsTheOldOneOutFirstAndEndsWithOnlyTheNewLogin) {
     signInAs("42", "t-old", "amy@example.com");
     dm->apply([](DataModel& m) { m.players = {makePlayer("7", "Ada")}; });
-    service.on("login",
-               R"({"status":"success","token":"t-bob","userid":"51","email":"bob@example.com"})");
+    service.on("login", R"({"status":"success","token":"t-bob","userid":"51","email":"bob@example.com"})");
 
     run(DM_ACTION(login), {"bob@example.com", kDigest, "Droid"});
     EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess);
