@@ -45,6 +45,12 @@ bool Menu::initWithArray(const std::vector<std::shared_ptr<MenuItem>>& items) {
     return true;
 }
 
+void Menu::onEnter() {
+    // A menu removed with clean-up lost its listener; back in a scene it takes touches again.
+    if (listener_ && !listener_->isRegistered()) getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    Node::onEnter();
+}
+
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;
     for (const auto& c : getChildren()) width += c->getContentSize().width * c->getScaleX() + padding;

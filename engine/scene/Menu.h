@@ -41,6 +41,7 @@ public:
     MenuItem* getSelectedItem() const { return selectedItem_.get(); }
 
     void removeChild(Node* child, bool cleanup = true) override;
+    void onEnter() override;
     void onExit() override;
 
 private:

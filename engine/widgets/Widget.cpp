@@ -31,15 +31,25 @@ void Widget::setTouchEnabled(bool enabled) {
         tracking_ = false;
         if (highlighted_) setHighlighted(false);
     }
-    if (enabled && !listener_) {
+    if (enabled) registerListener();
+}
+
+void Widget::registerListener() {
+    if (!listener_) {
         listener_ = EventListenerTouchOneByOne::create();
         listener_->setSwallowTouches(swallow_);
         listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
         listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
         listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
         listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
     }
+    if (!listener_->isRegistered()) getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void Widget::onEnter() {
+    // A widget removed with clean-up lost its listener; back in a scene it takes touches again.
+    if (touchEnabled_) registerListener();
+    Node::onEnter();
 }
 
 void Widget::setSwallowTouches(bool swallow) {

@@ -44,6 +44,7 @@ public:
     const Vec2& getTouchMovePosition() const { return touchMoved_; }
     const Vec2& getTouchEndPosition() const { return touchEnded_; }
 
+    void onEnter() override;
     void onExit() override;
 
 protected:
@@ -62,6 +63,7 @@ protected:
 
 private:
     void updatePressState();
+    void registerListener();
 
     bool enabled_ = true;
     bool touchEnabled_ = false;

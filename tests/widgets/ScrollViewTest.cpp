@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/FrameDriver.h"
+#include "support/RenderProbe.h"
 #include "support/TouchInjector.h"
 
 using engine::ScrollView;
@@ -167,4 +170,24 @@ TEST_F(ScrollViewTest, HorizontalViewMovesOnlyAcross) {
     input.end();
     EXPECT_FLOAT_EQ(view->getInnerContainerPosition().x, -100);
     EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, 0);
+}
+
+TEST_F(ScrollViewTest, DrawsOnlyInsideItsViewAndFollowsActions) {
+    const engine::Color4B red(255, 0, 0, 255), black(0, 0, 0, 255);
+    auto fill = engine::ColorLayer::create(red, 200, 600);
+    view->addChild(fill);
+    testkit::RenderProbe probe(960, 640);
+    probe.render(*scene);
+    EXPECT_EQ(probe.at(200, 200), red);
+    EXPECT_EQ(probe.at(200, 310), black);  // the container goes on above the view, unseen
+    EXPECT_EQ(probe.at(200, 90), black);
+
+    // The container can be moved by actions; a drag goes on from where it is.
+    view->getInnerContainer()->runAction(engine::MoveBy::create(0.1f, {0, 150}));
+    driver.seconds(0.2);
+    EXPECT_FLOAT_EQ(y(), -250);
+    input.begin({200, 200});
+    input.drag({200, 230}, 3, &driver);
+    input.end();
+    EXPECT_FLOAT_EQ(y(), -220);
 }
