@@ -16,7 +16,7 @@ class Touch;
 // then ENDED when released on the widget or CANCELED when released off it (or when the touch is
 // cancelled). A click listener hears only the ENDED. The anchor is the centre.
 class Widget : public Node {
-public:
+  public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     using TouchCallback = std::function<void(Node* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Node* sender)>;
@@ -47,7 +47,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
@@ -61,7 +61,7 @@ protected:
     bool canTakeTouch() const;
     bool isTracking() const { return tracking_; }
 
-private:
+  private:
     void updatePressState();
     void registerListener();
 

@@ -20,7 +20,7 @@ using engine::Widget;
 namespace {
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = driver.runEmptyScene();
         item = engine::MenuItem::create([this](engine::Node* sender) {
@@ -236,7 +236,8 @@ TEST_F(MenuTest, MovedWithCleanUpTheyStillTakeTouches) {
     button->addClickEventListener([&](engine::Node*) { ++clicks; });
     auto other = engine::Node::create();
     scene->addChild(other);
-    for (engine::Node* n : {static_cast<engine::Node*>(button.get()), static_cast<engine::Node*>(menu.get())}) {
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(button.get()), static_cast<engine::Node*>(menu.get())}) {
         auto keep = n->self();
         n->removeFromParent();  // with clean-up: listeners dropped
         other->addChild(keep);

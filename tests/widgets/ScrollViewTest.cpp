@@ -20,7 +20,7 @@ namespace {
 
 // A 200 x 200 view at (100..300, 100..300) on a 200 x 600 container, showing its top.
 class ScrollViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = driver.runEmptyScene();
         view = ScrollView::create();
@@ -38,7 +38,8 @@ protected:
     std::vector<Ev> collapsed() const {
         std::vector<Ev> out;
         for (Ev e : events)
-            if (out.empty() || !(e == Ev::SCROLLING && out.back() == Ev::SCROLLING)) out.push_back(e);
+            if (out.empty() || !(e == Ev::SCROLLING && out.back() == Ev::SCROLLING))
+                out.push_back(e);
         return out;
     }
 
@@ -83,8 +84,8 @@ TEST_F(ScrollViewTest, WithBounceItIsPulledPastAnEdgeAndSpringsBack) {
     driver.seconds(0.31);
     EXPECT_FLOAT_EQ(y(), -400);
     // Coming back from beyond the edge is a bounce, not a scroll to the top.
-    EXPECT_EQ(collapsed(), (std::vector<Ev>{Ev::SCROLLING_BEGAN, Ev::SCROLLING, Ev::BOUNCE_TOP, Ev::AUTOSCROLL_ENDED,
-                                            Ev::SCROLLING_ENDED}));
+    EXPECT_EQ(collapsed(), (std::vector<Ev>{Ev::SCROLLING_BEGAN, Ev::SCROLLING, Ev::BOUNCE_TOP,
+                                            Ev::AUTOSCROLL_ENDED, Ev::SCROLLING_ENDED}));
 }
 
 TEST_F(ScrollViewTest, AButtonInsideStillGetsATapAndKeepsItsDrag) {
@@ -129,8 +130,8 @@ TEST_F(ScrollViewTest, ScrollToTopRunsOverItsTime) {
     EXPECT_FALSE(saw(Ev::SCROLL_TO_TOP));
     driver.seconds(0.5);
     EXPECT_FLOAT_EQ(y(), -400);
-    EXPECT_EQ(collapsed(), (std::vector<Ev>{Ev::SCROLLING, Ev::SCROLL_TO_TOP, Ev::AUTOSCROLL_ENDED,
-                                            Ev::SCROLLING_ENDED}));
+    EXPECT_EQ(collapsed(),
+              (std::vector<Ev>{Ev::SCROLLING, Ev::SCROLL_TO_TOP, Ev::AUTOSCROLL_ENDED, Ev::SCROLLING_ENDED}));
 
     // Attenuated, it covers more than half of the way in the first half of the time.
     view->jumpToBottom();
