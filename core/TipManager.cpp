@@ -5,6 +5,7 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "data/DataManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
@@ -189,13 +190,13 @@ void TipManager::resetAllTips() {
     if (const auto login = ShellState::getCurrentLogin()) {
         for (const Tip& tip : tips_) settings->setBool(tip.name + login->userid, false);
     }
-    if (shownPlayersSource()) {
-        for (const auto& player : shownPlayersSource()()) {
-            // The source lists shown players; a hidden one slipping in keeps its flags all the same.
-            if (!player || player->hidden != "False")
-                continue;
-            for (const Tip& tip : tips_) settings->setBool(tip.name + player->id, false);
-        }
+    const auto players = shownPlayersSource() ? shownPlayersSource()()
+                                              : DataManager::getInstance()->getAllShownPlayersForUser();
+    for (const auto& player : players) {
+        // The list holds shown players; a hidden one slipping in keeps its flags all the same.
+        if (!player || player->hidden != "False")
+            continue;
+        for (const Tip& tip : tips_) settings->setBool(tip.name + player->id, false);
     }
     settings->flush();
 }

@@ -60,7 +60,8 @@ class TipManager : public engine::Node {
     // Drops the single tip manager (tests).
     static void destroyInstanceForTests();
 
-    // Where resetAllTips finds the family's shown players (hidden flag "False"); none until installed.
+    // Where resetAllTips finds the family's shown players (hidden flag "False"); without one, the data
+    // manager's (DataManager::getAllShownPlayersForUser).
     using ShownPlayersSource = std::function<std::vector<std::shared_ptr<PlayerData>>()>;
     static void setShownPlayersSource(ShownPlayersSource source);
 

@@ -5,6 +5,7 @@
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "core/TipManager.h"
+#include "data/DataManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
@@ -43,6 +44,7 @@ struct TipsTest : ::testing::Test {
     }
     void TearDown() override {
         TipManager::destroyInstanceForTests();
+        DataManager::destroyInstanceForTests();
         TipManager::setShownPlayersSource({});
         ShellState::resetForTests();
     }
@@ -254,6 +256,15 @@ TEST_F(TipsTest, ResetClearsTheParentAndShownPlayersOnly) {
         EXPECT_FALSE(flag(std::string(name) + "8"));
         EXPECT_TRUE(flag(std::string(name) + "9"));  // a hidden player keeps its flags
     }
+
+    // The data manager's list by default: no players loaded, so only the parent is reset.
+    TipManager::setShownPlayersSource({});
+    setFlag("Reconcile7", true);
+    setFlag("Reconcile42", true);
+    tips()->resetAllTips();
+    EXPECT_FALSE(flag("Reconcile42"));
+    EXPECT_TRUE(flag("Reconcile7"));
+    TipManager::setShownPlayersSource([] { return std::vector{player("7")}; });
 
     // Without a login only the players are reset.
     setFlag("Reconcile42", true);
