@@ -21,16 +21,6 @@ class ProgressSavesTest : public SaveActionsFixture {
         datum->value = value;
         dm->apply([&](DataModel& m) { m.gameData = {datum}; });
     }
-    // Runs one action and returns the busy text it left (the next indicator update resets it).
-    std::string runNotingText(DataAction action, std::vector<std::string> params) {
-        auto text = std::make_shared<std::string>();
-        DataAction noting(action.name(), [action, text](DataManager& manager, std::vector<std::string> p) {
-            action(manager, std::move(p));
-            *text = manager.getThinkerText();
-        });
-        run(noting, std::move(params));
-        return *text;
-    }
 };
 
 std::string pointsAnswer(const std::string& value) {
