@@ -5,6 +5,8 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
 
 const std::string UITools::checkTag = "grn_chk_mark";
 const std::string UITools::boxhighlightTag = "box_light_high";
@@ -39,6 +41,40 @@ float UITools::getRegularBarHeight() {
 float UITools::getTopOfScreen() {
     float h = window().height;
     return h - getTopBarHeight() + 0.0825f * h;
+}
+
+std::shared_ptr<engine::EditBox> UITools::getStandardEBConifg(const engine::Size& size,
+                                                              const std::string& backgroundImage,
+                                                              float fontSize) {
+    auto box = engine::EditBox::create(size, backgroundImage, engine::EditBox::TextureResType::LOCAL);
+    if (!box)
+        return nullptr;
+    const float whole = static_cast<float>(static_cast<int>(fontSize));
+    box->setFont("fonts/Roboto-Regular.ttf", whole);
+    box->setPlaceholderFont("fonts/Roboto-Regular.ttf", whole);
+    box->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
+    box->setFontColor(engine::Color3B::white());
+    box->setPlaceholderFontColor(engine::Color4B(88, 89, 91, 255));
+    box->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
+    box->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
+    box->setText("");
+    return box;
+}
+
+std::shared_ptr<engine::ScrollView> UITools::getStandardSVConfig(const engine::Size& viewSize,
+                                                                 const engine::Size& innerSize) {
+    auto view = engine::ScrollView::create();
+    if (!view)
+        return nullptr;
+    view->setContentSize(viewSize);
+    view->setInnerContainerSize(innerSize);
+    view->setDirection(engine::ScrollView::Direction::VERTICAL);
+    view->setVisible(true);
+    view->setTouchEnabled(true);
+    view->setBounceEnabled(true);
+    view->setEnabled(true);
+    view->setName("scrollView");
+    return view;
 }
 
 std::shared_ptr<engine::ColorLayer> UITools::getHorizontalLine(float width) {

@@ -8,7 +8,9 @@
 
 namespace engine {
 class ColorLayer;
+class EditBox;
 class Node;
+class ScrollView;
 }  // namespace engine
 
 // The window's proportions and bar heights, read from the director on every call. The app is laid
@@ -25,6 +27,15 @@ class UITools {
     static float getTopBarHeight();
     static float getRegularBarHeight();
     static float getTopOfScreen();
+
+    // The app's single-line edit box: Roboto at the font size cut to a whole number, centred white text,
+    // grey placeholder, a capital at the start of each sentence, empty.
+    static std::shared_ptr<engine::EditBox> getStandardEBConifg(const engine::Size& size,
+                                                                const std::string& backgroundImage,
+                                                                float fontSize);
+    // The app's vertical scroll view named "scrollView", bouncing at its ends.
+    static std::shared_ptr<engine::ScrollView> getStandardSVConfig(const engine::Size& viewSize,
+                                                                   const engine::Size& innerSize);
 
     // A grey rule 1.25 high; the window's width when `width` is 0 or less.
     static std::shared_ptr<engine::ColorLayer> getHorizontalLine(float width);

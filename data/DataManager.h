@@ -257,15 +257,18 @@ class DataManager : public engine::Node {
     //       if (!request.load()) return failWith(request);       // error + code copied, state 3
     //       apply([&](DataModel& m) { m.something = std::move(request.results); });  // one locked step
     //       queueDataAction(DM_ACTION(loadOther), {params[0]}, 2);   // follow-ups run after this item
+    //       updateAchievements(request.lastAchievement());       // earned ones pop up at the next check
     //       succeedWith(request);                                // execution time copied, state 1
     //   }
     //
     // The preconditions go in that order, each only where the action needs it. The final state is
     // published when the action returns (the last call of succeed/fail wins), after its texts and
     // model changes. Results are built off the lock; apply() holds the lock only for the swap, so
-    // never send a request or call the shell inside it. A record that screens may hold is changed
-    // only inside apply(). A worker whose queue was cleared meanwhile is stale: apply() and the text
-    // setters refuse (apply returns false), its follow-ups are dropped and its state is ignored.
+    // never send a request or call the shell inside it. A record that screens may hold is not
+    // changed in place: put a changed copy in its place inside apply() (as updateGame does), and
+    // when a list is replaced, empty what refers into it (current player, deck, earned list) in the
+    // same apply(). A worker whose queue was cleared meanwhile is stale: apply(), publishLogin() and
+    // the text setters refuse, its follow-ups are dropped and its state is ignored.
     enum Copy : unsigned { kResponse = 1, kErrorText = 2, kCode = 4, kExecutionTime = 8 };
     bool requireLogin();
     bool requirePlayer();

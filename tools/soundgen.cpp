@@ -16,7 +16,8 @@ namespace {
 
 std::string wavName(const std::string& name) {
     auto dot = name.find_last_of('.');
-    if (dot != std::string::npos && name.substr(dot) == ".wav") return name;
+    if (dot != std::string::npos && name.substr(dot) == ".wav")
+        return name;
     return (dot == std::string::npos ? name : name.substr(0, dot)) + ".wav";
 }
 
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
     int written = 0;
     for (const char* list : {"effects", "music"}) {
         auto it = doc.find(list);
-        if (it == doc.end() || !it->is_array()) continue;
+        if (it == doc.end() || !it->is_array())
+            continue;
         for (const auto& entry : *it) {
             std::string name = entry.value("name", "");
             if (!plainName(name)) {

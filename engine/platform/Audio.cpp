@@ -21,7 +21,8 @@ std::shared_ptr<Audio>& sharedSlot() {
 std::shared_ptr<Audio> Audio::shared() {
     std::lock_guard<std::mutex> lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<SdlAudio>();
+    if (!slot)
+        slot = std::make_shared<SdlAudio>();
     return slot;
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 // The process-wide engine is an SdlAudio (SDL2_mixer, on a silent device where there is no sound
 // card); tests install a RecordingAudio.
 class Audio {
-public:
+  public:
     static constexpr unsigned kNoEffect = 0;
 
     virtual ~Audio() = default;
@@ -19,8 +19,8 @@ public:
     // --- Effects --------------------------------------------------------------------------------
     // Plays `file` (an asset name or a full path) once, or until stopped when looping. Pitch is a
     // playback-rate factor, pan runs from -1 (left) to 1 (right), gain scales the effects volume.
-    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f, float pan = 0.f,
-                                float gain = 1.f) = 0;
+    virtual unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.f,
+                                float pan = 0.f, float gain = 1.f) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void stopAllEffects() = 0;
     virtual void pauseEffect(unsigned id) = 0;

@@ -21,7 +21,8 @@ std::shared_ptr<Browser>& sharedSlot() {
 bool startsWithNoCase(const std::string& s, const char* prefix) {
     size_t i = 0;
     for (; prefix[i]; ++i)
-        if (i >= s.size() || std::tolower((unsigned char)s[i]) != prefix[i]) return false;
+        if (i >= s.size() || std::tolower((unsigned char)s[i]) != prefix[i])
+            return false;
     return true;
 }
 
@@ -29,11 +30,15 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
 
 bool Browser::isOpenableUrl(const std::string& url) {
     size_t rest;
-    if (startsWithNoCase(url, "https://")) rest = 8;
-    else if (startsWithNoCase(url, "http://")) rest = 7;
-    else return false;
+    if (startsWithNoCase(url, "https://"))
+        rest = 8;
+    else if (startsWithNoCase(url, "http://"))
+        rest = 7;
+    else
+        return false;
     for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7f) return false;
+        if (c <= 0x20 || c == 0x7f)
+            return false;
     // A host must follow: not empty, not starting a path or query.
     return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
 }
@@ -49,7 +54,8 @@ bool Browser::openUrl(const std::string& url) {
 std::shared_ptr<Browser> Browser::shared() {
     std::lock_guard<std::mutex> lock(sharedMutex());
     auto& slot = sharedSlot();
-    if (!slot) slot = std::make_shared<XdgBrowser>();
+    if (!slot)
+        slot = std::make_shared<XdgBrowser>();
     return slot;
 }
 

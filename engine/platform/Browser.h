@@ -9,7 +9,7 @@ namespace engine {
 //
 // The process-wide browser is an XdgBrowser; tests install a RecordingBrowser.
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
 
     // True when the address was handed to the browser.
@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<Browser> shared();
     static std::shared_ptr<Browser> install(std::shared_ptr<Browser> browser);
 
-protected:
+  protected:
     // Called only with addresses that passed isOpenableUrl.
     virtual bool launch(const std::string& url) = 0;
 };

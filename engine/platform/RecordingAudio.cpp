@@ -14,12 +14,14 @@ std::string fmt2(float v) {
 
 }  // namespace
 
-unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float /*pan*/, float gain) {
+unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float /*pan*/,
+                                    float gain) {
     unsigned id = nextId_++;
     float volume = std::clamp(effectsVolume_ * gain, 0.f, 1.f);
     playing_[id] = Effect{file, volume, loop, false};
     effectFiles_.push_back(file);
-    record("effect " + file + " volume=" + fmt2(volume) + " loop=" + (loop ? "1" : "0") + " -> " + std::to_string(id));
+    record("effect " + file + " volume=" + fmt2(volume) + " loop=" + (loop ? "1" : "0") + " -> " +
+           std::to_string(id));
     return id;
 }
 
@@ -35,18 +37,24 @@ void RecordingAudio::stopAllEffects() {
 
 void RecordingAudio::pauseEffect(unsigned id) {
     auto it = playing_.find(id);
-    if (it != playing_.end()) it->second.paused = true;
+    if (it != playing_.end())
+        it->second.paused = true;
     record("pause effect " + std::to_string(id));
 }
 
 void RecordingAudio::resumeEffect(unsigned id) {
     auto it = playing_.find(id);
-    if (it != playing_.end()) it->second.paused = false;
+    if (it != playing_.end())
+        it->second.paused = false;
     record("resume effect " + std::to_string(id));
 }
 
-void RecordingAudio::preloadEffect(const std::string& file) { record("preload effect " + file); }
-void RecordingAudio::unloadEffect(const std::string& file) { record("unload effect " + file); }
+void RecordingAudio::preloadEffect(const std::string& file) {
+    record("preload effect " + file);
+}
+void RecordingAudio::unloadEffect(const std::string& file) {
+    record("unload effect " + file);
+}
 
 void RecordingAudio::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.f, 1.f);
@@ -69,7 +77,8 @@ void RecordingAudio::stopBackgroundMusic(bool releaseData) {
 }
 
 void RecordingAudio::pauseBackgroundMusic() {
-    if (musicPlaying_) musicPaused_ = true;
+    if (musicPlaying_)
+        musicPaused_ = true;
     record("pause music");
 }
 
@@ -78,7 +87,9 @@ void RecordingAudio::resumeBackgroundMusic() {
     record("resume music");
 }
 
-void RecordingAudio::preloadBackgroundMusic(const std::string& file) { record("preload music " + file); }
+void RecordingAudio::preloadBackgroundMusic(const std::string& file) {
+    record("preload music " + file);
+}
 
 void RecordingAudio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.f, 1.f);
@@ -87,7 +98,8 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
 
 void RecordingAudio::pauseAll() {
     for (auto& [id, e] : playing_) e.paused = true;
-    if (musicPlaying_) musicPaused_ = true;
+    if (musicPlaying_)
+        musicPaused_ = true;
     record("pause all");
 }
 
@@ -97,6 +109,8 @@ void RecordingAudio::resumeAll() {
     record("resume all");
 }
 
-std::vector<std::string> RecordingAudio::effectFiles() const { return effectFiles_; }
+std::vector<std::string> RecordingAudio::effectFiles() const {
+    return effectFiles_;
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // loop=1", "stop music", "effects volume 0.20", "pause all". Effects get ids 1, 2, 3 ... and stay
 // in playingEffects() until stopped.
 class RecordingAudio : public Audio {
-public:
+  public:
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(unsigned id) override;
     void stopAllEffects() override;
@@ -54,7 +54,7 @@ public:
     // Volume the current music started with.
     float musicStartVolume() const { return musicStartVolume_; }
 
-private:
+  private:
     void record(std::string line) { events_.push_back(std::move(line)); }
 
     std::vector<std::string> events_;

@@ -9,17 +9,17 @@ namespace engine {
 // A browser for tests: opens nothing and keeps the addresses it was asked to open (only those that
 // passed the address check).
 class RecordingBrowser : public Browser {
-public:
+  public:
     const std::vector<std::string>& opened() const { return opened_; }
     void clear() { opened_.clear(); }
 
-protected:
+  protected:
     bool launch(const std::string& url) override {
         opened_.push_back(url);
         return true;
     }
 
-private:
+  private:
     std::vector<std::string> opened_;
 };
 

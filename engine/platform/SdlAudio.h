@@ -19,7 +19,7 @@ namespace engine {
 // ".wav" (the placeholder sounds of the build are WAV files). A sound that is still missing is
 // logged once per name and plays nothing.
 class SdlAudio : public Audio {
-public:
+  public:
     struct Options {
         // An SDL audio driver to use ("dummy" for silence); empty: the system's default device,
         // then the silent one.
@@ -61,7 +61,7 @@ public:
     // Where a sound name is found (with the ".wav" fallback); empty when nowhere.
     static std::string findSoundFile(const std::string& name);
 
-private:
+  private:
     struct Effect {
         int channel = -1;
         float gain = 1.f;

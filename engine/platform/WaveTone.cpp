@@ -16,7 +16,9 @@ void put32(std::vector<char>& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xff));
 }
 
-void putTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void putTag(std::vector<char>& out, const char* tag) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace engine {
 // A short tone as the bytes of a 16-bit mono PCM WAV file: the placeholder sounds of the build and
 // the sounds of the audio tests.
 class WaveTone {
-public:
+  public:
     struct Shape {
         double seconds = 0.2;
         double frequency = 440.0;  // Hz at the start

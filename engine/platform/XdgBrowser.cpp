@@ -14,7 +14,8 @@ extern char** environ;
 
 namespace engine {
 
-XdgBrowser::XdgBrowser(std::string program, bool waitForExit) : program_(std::move(program)), wait_(waitForExit) {}
+XdgBrowser::XdgBrowser(std::string program, bool waitForExit)
+    : program_(std::move(program)), wait_(waitForExit) {}
 
 bool XdgBrowser::launch(const std::string& url) {
     std::string program = program_;

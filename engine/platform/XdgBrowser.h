@@ -9,13 +9,13 @@ namespace engine {
 // one argument: no shell ever sees the address. The opener is not waited for unless asked (tests
 // wait, so that its work is done when openUrl returns).
 class XdgBrowser : public Browser {
-public:
+  public:
     explicit XdgBrowser(std::string program = "xdg-open", bool waitForExit = false);
 
-protected:
+  protected:
     bool launch(const std::string& url) override;
 
-private:
+  private:
     std::string program_;
     bool wait_;
 };

@@ -377,7 +377,7 @@ Image Canvas::snapshot() const {
     if (!surface_) return img;
     flushQuads();
     flushSdl();
-    img.initWithColor(width_, height_, Color4B::transparent());
+    if (!img.initWithColor(width_, height_, Color4B::transparent())) return img;
     SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
                       SDL_PIXELFORMAT_RGBA32, img.getData(), width_ * 4);
     return img;

@@ -59,7 +59,10 @@ const Glyph& Font::glyph(uint32_t cp) {
             SDL_FreeSurface(s);
             if (rgba) {
                 Image img;
-                img.initWithColor(rgba->w, rgba->h, Color4B::transparent());
+                if (!img.initWithColor(rgba->w, rgba->h, Color4B::transparent())) {
+                    SDL_FreeSurface(rgba);
+                    return glyphs_.emplace(cp, std::move(g)).first->second;
+                }
                 SDL_LockSurface(rgba);
                 for (int y = 0; y < rgba->h; ++y) {
                     std::memcpy(img.getData() + size_t(y) * rgba->w * 4,

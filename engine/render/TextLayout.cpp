@@ -130,8 +130,10 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
 
 Image TextLayout::render() const {
     Image out;
-    if (width_ <= 0 || height_ <= 0) return out;
-    out.initWithColor(width_, height_, Color4B(255, 255, 255, 0));
+    // A text too large for one picture (more than 16 million pixels) draws nothing.
+    if (width_ <= 0 || height_ <= 0 || int64_t(width_) * height_ > (int64_t(1) << 24)) return out;
+    // A text too large for one picture draws nothing rather than overrunning it.
+    if (!out.initWithColor(width_, height_, Color4B(255, 255, 255, 0))) return Image();
     uint8_t* dst = out.getData();
     for (const Letter& L : letters_) {
         if (!L.drawn()) continue;
@@ -156,6 +158,7 @@ Image TextLayout::render() const {
 Image blurAlpha(const Image& src, int radius) {
     if (src.empty() || radius <= 0) return src;
     int w = src.getWidth() + 2 * radius, h = src.getHeight() + 2 * radius;
+    if (int64_t(w) * h > (int64_t(1) << 24)) return src;
     std::vector<int> a(size_t(w) * h, 0), tmp(size_t(w) * h, 0);
     for (int y = 0; y < src.getHeight(); ++y)
         for (int x = 0; x < src.getWidth(); ++x)
@@ -184,7 +187,7 @@ Image blurAlpha(const Image& src, int radius) {
         }
     }
     Image out;
-    out.initWithColor(w, h, Color4B(255, 255, 255, 0));
+    if (!out.initWithColor(w, h, Color4B(255, 255, 255, 0))) return Image();
     for (size_t i = 0; i < a.size(); ++i) out.getData()[i * 4 + 3] = static_cast<uint8_t>(std::clamp(a[i], 0, 255));
     return out;
 }

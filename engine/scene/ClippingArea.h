@@ -8,7 +8,7 @@ class Node;
 // A node that shows its children only inside an area (a scroll view's view). Touch handling asks it
 // so that a child scrolled out of sight cannot be touched.
 class ClippingArea {
-public:
+  public:
     virtual ~ClippingArea() = default;
     // Whether a window point lies inside the area shown.
     virtual bool clipsInWorldPoint(const Vec2& worldPoint) const = 0;

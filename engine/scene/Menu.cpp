@@ -9,7 +9,9 @@
 
 namespace engine {
 
-std::shared_ptr<Menu> Menu::create() { return createWithArray({}); }
+std::shared_ptr<Menu> Menu::create() {
+    return createWithArray({});
+}
 
 std::shared_ptr<Menu> Menu::create(std::initializer_list<std::shared_ptr<MenuItem>> items) {
     return createWithArray(std::vector<std::shared_ptr<MenuItem>>(items));
@@ -17,12 +19,14 @@ std::shared_ptr<Menu> Menu::create(std::initializer_list<std::shared_ptr<MenuIte
 
 std::shared_ptr<Menu> Menu::createWithArray(const std::vector<std::shared_ptr<MenuItem>>& items) {
     auto menu = std::make_shared<Menu>();
-    if (!menu->init() || !menu->initWithArray(items)) return nullptr;
+    if (!menu->init() || !menu->initWithArray(items))
+        return nullptr;
     return menu;
 }
 
 bool Menu::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     const Size win = Director::getInstance()->getWinSize();
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::anchorMiddle());
@@ -34,7 +38,8 @@ bool Menu::init() {
 bool Menu::initWithArray(const std::vector<std::shared_ptr<MenuItem>>& items) {
     int z = 0;
     for (const auto& item : items)
-        if (item) addChild(item, z++);
+        if (item)
+            addChild(item, z++);
     listener_ = EventListenerTouchOneByOne::create();
     listener_->setSwallowTouches(true);
     listener_->onTouchBegan = [this](Touch* t, Event*) { return onTouchBegan(t); };
@@ -43,6 +48,13 @@ bool Menu::initWithArray(const std::vector<std::shared_ptr<MenuItem>>& items) {
     listener_->onTouchCancelled = [this](Touch* t, Event*) { onTouchCancelled(t); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
     return true;
+}
+
+void Menu::onEnter() {
+    // A menu removed with clean-up lost its listener; back in a scene it takes touches again.
+    if (listener_ && !listener_->isRegistered())
+        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    Node::onEnter();
 }
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
@@ -72,31 +84,40 @@ MenuItem* Menu::getItemForTouch(const Touch& touch) const {
     const auto& children = getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        if (item->containsWorldPoint(at)) return item;
+        if (!item || !item->isVisible() || !item->isEnabled())
+            continue;
+        if (item->containsWorldPoint(at))
+            return item;
     }
     return nullptr;
 }
 
 void Menu::select(MenuItem* item) {
-    if (item == selectedItem_.get()) return;
-    if (selectedItem_) selectedItem_->unselected();
+    if (item == selectedItem_.get())
+        return;
+    if (selectedItem_)
+        selectedItem_->unselected();
     selectedItem_ = item ? std::static_pointer_cast<MenuItem>(item->self()) : nullptr;
-    if (selectedItem_) selectedItem_->selected();
+    if (selectedItem_)
+        selectedItem_->selected();
 }
 
 bool Menu::onTouchBegan(Touch* touch) {
-    if (tracking_ || !enabled_ || !isVisibleInTree()) return false;
-    if (!ClippingArea::isPointVisibleThroughAncestors(*this, touch->getLocation())) return false;
+    if (tracking_ || !enabled_ || !isVisibleInTree())
+        return false;
+    if (!ClippingArea::isPointVisibleThroughAncestors(*this, touch->getLocation()))
+        return false;
     MenuItem* item = getItemForTouch(*touch);
-    if (!item) return false;
+    if (!item)
+        return false;
     tracking_ = true;
     select(item);
     return true;
 }
 
 void Menu::onTouchMoved(Touch* touch) {
-    if (!tracking_) return;
+    if (!tracking_)
+        return;
     MenuItem* item = ClippingArea::isPointVisibleThroughAncestors(*this, touch->getLocation())
                          ? getItemForTouch(*touch)
                          : nullptr;
@@ -104,7 +125,8 @@ void Menu::onTouchMoved(Touch* touch) {
 }
 
 void Menu::onTouchEnded(Touch*) {
-    if (!tracking_) return;
+    if (!tracking_)
+        return;
     tracking_ = false;
     auto hold = self();
     std::shared_ptr<MenuItem> item = std::move(selectedItem_);
@@ -115,13 +137,15 @@ void Menu::onTouchEnded(Touch*) {
 }
 
 void Menu::onTouchCancelled(Touch*) {
-    if (!tracking_) return;
+    if (!tracking_)
+        return;
     tracking_ = false;
     select(nullptr);
 }
 
 void Menu::removeChild(Node* child, bool cleanup) {
-    if (selectedItem_ && child == selectedItem_.get()) selectedItem_.reset();
+    if (selectedItem_ && child == selectedItem_.get())
+        selectedItem_.reset();
     Node::removeChild(child, cleanup);
 }
 

@@ -20,7 +20,7 @@ class Touch;
 // Like a layer it covers the window: by default it sits at the window's centre, and items placed at
 // (0, 0) stand there; the align operations lay the items out around the menu's origin.
 class Menu : public Node {
-public:
+  public:
     static std::shared_ptr<Menu> create();
     static std::shared_ptr<Menu> create(std::initializer_list<std::shared_ptr<MenuItem>> items);
     static std::shared_ptr<Menu> createWithArray(const std::vector<std::shared_ptr<MenuItem>>& items);
@@ -41,9 +41,10 @@ public:
     MenuItem* getSelectedItem() const { return selectedItem_.get(); }
 
     void removeChild(Node* child, bool cleanup = true) override;
+    void onEnter() override;
     void onExit() override;
 
-private:
+  private:
     bool onTouchBegan(Touch* touch);
     void onTouchMoved(Touch* touch);
     void onTouchEnded(Touch* touch);

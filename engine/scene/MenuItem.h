@@ -10,7 +10,7 @@ namespace engine {
 // is released on it; activation calls the callback with the item. A disabled item is never
 // selected and its callback never runs. The anchor is the centre.
 class MenuItem : public Node {
-public:
+  public:
     using Callback = std::function<void(Node* sender)>;
 
     static std::shared_ptr<MenuItem> create(Callback callback = nullptr);
@@ -31,7 +31,7 @@ public:
     // The item's box in its parent's coordinates.
     Rect rect() const { return getBoundingBox(); }
 
-private:
+  private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;

@@ -6,23 +6,27 @@ namespace engine {
 namespace {
 
 std::shared_ptr<Node> picture(const std::string& name, bool frame, bool required) {
-    if (name.empty()) return required ? Sprite::create() : nullptr;
+    if (name.empty())
+        return required ? Sprite::create() : nullptr;
     auto sprite = frame ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
-    if (!sprite && required) return Sprite::create();
+    if (!sprite && required)
+        return Sprite::create();
     return sprite;
 }
 
 }  // namespace
 
-std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
-                                                     Callback callback) {
+std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalFile,
+                                                     const std::string& selectedFile, Callback callback) {
     return create(normalFile, selectedFile, "", std::move(callback));
 }
 
-std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalFile, const std::string& selectedFile,
+std::shared_ptr<MenuItemImage> MenuItemImage::create(const std::string& normalFile,
+                                                     const std::string& selectedFile,
                                                      const std::string& disabledFile, Callback callback) {
     auto item = std::make_shared<MenuItemImage>();
-    if (!item->init() || !item->initWithFiles(normalFile, selectedFile, disabledFile, false, std::move(callback)))
+    if (!item->init() ||
+        !item->initWithFiles(normalFile, selectedFile, disabledFile, false, std::move(callback)))
         return nullptr;
     return item;
 }

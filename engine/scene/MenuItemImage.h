@@ -9,10 +9,11 @@ namespace engine {
 // A menu item from picture files or sprite-sheet frame names. A picture that cannot be found is
 // logged and shown as nothing; the item still works (with no size it takes no touch).
 class MenuItemImage : public MenuItemSprite {
-public:
-    static std::shared_ptr<MenuItemImage> create(const std::string& normalFile, const std::string& selectedFile,
-                                                 Callback callback);
-    static std::shared_ptr<MenuItemImage> create(const std::string& normalFile, const std::string& selectedFile,
+  public:
+    static std::shared_ptr<MenuItemImage> create(const std::string& normalFile,
+                                                 const std::string& selectedFile, Callback callback);
+    static std::shared_ptr<MenuItemImage> create(const std::string& normalFile,
+                                                 const std::string& selectedFile,
                                                  const std::string& disabledFile, Callback callback);
     static std::shared_ptr<MenuItemImage> createWithSpriteFrameNames(const std::string& normalFrame,
                                                                      const std::string& selectedFrame,

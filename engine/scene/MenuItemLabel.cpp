@@ -7,19 +7,22 @@ namespace engine {
 
 std::shared_ptr<MenuItemLabel> MenuItemLabel::create(const std::shared_ptr<Node>& label, Callback callback) {
     auto item = std::make_shared<MenuItemLabel>();
-    if (!item->init() || !item->initWithLabel(label, std::move(callback))) return nullptr;
+    if (!item->init() || !item->initWithLabel(label, std::move(callback)))
+        return nullptr;
     return item;
 }
 
 bool MenuItemLabel::initWithLabel(const std::shared_ptr<Node>& label, Callback callback) {
-    if (!initWithCallback(std::move(callback))) return false;
+    if (!initWithCallback(std::move(callback)))
+        return false;
     originalScale_ = 1.f;
     setLabel(label);
     return true;
 }
 
 void MenuItemLabel::setLabel(const std::shared_ptr<Node>& label) {
-    if (label_) removeChild(label_.get(), true);
+    if (label_)
+        removeChild(label_.get(), true);
     label_ = label;
     if (!label_) {
         setContentSize(Size::zero());
@@ -40,24 +43,29 @@ void MenuItemLabel::setString(const std::string& text) {
 }
 
 void MenuItemLabel::activate() {
-    if (!isEnabled()) return;
+    if (!isEnabled())
+        return;
     stopActionByTag(kZoomActionTag);
     setScale(originalScale_);
     MenuItem::activate();
 }
 
 void MenuItemLabel::selected() {
-    if (!isEnabled()) return;
+    if (!isEnabled())
+        return;
     MenuItem::selected();
-    if (auto* zoom = getActionByTag(kZoomActionTag)) stopAction(zoom);
-    else originalScale_ = getScaleX();
+    if (auto* zoom = getActionByTag(kZoomActionTag))
+        stopAction(zoom);
+    else
+        originalScale_ = getScaleX();
     auto action = ScaleTo::create(0.1f, originalScale_ * 1.2f);
     action->setTag(kZoomActionTag);
     runAction(action);
 }
 
 void MenuItemLabel::unselected() {
-    if (!isEnabled()) return;
+    if (!isEnabled())
+        return;
     MenuItem::unselected();
     stopActionByTag(kZoomActionTag);
     auto action = ScaleTo::create(0.1f, originalScale_);

@@ -11,8 +11,9 @@ class Label;
 // Tappable text: a menu item showing a label (or any node). While selected it grows to 1.2 times its
 // scale; while disabled the label is tinted grey.
 class MenuItemLabel : public MenuItem {
-public:
-    static std::shared_ptr<MenuItemLabel> create(const std::shared_ptr<Node>& label, Callback callback = nullptr);
+  public:
+    static std::shared_ptr<MenuItemLabel> create(const std::shared_ptr<Node>& label,
+                                                 Callback callback = nullptr);
     virtual bool initWithLabel(const std::shared_ptr<Node>& label, Callback callback);
 
     Node* getLabel() const { return label_.get(); }
@@ -27,7 +28,7 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-private:
+  private:
     static constexpr int kZoomActionTag = 0xC0C1;
 
     std::shared_ptr<Node> label_;

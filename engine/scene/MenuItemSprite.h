@@ -8,7 +8,7 @@ namespace engine {
 // A menu item shown by pictures: the normal one, and optionally others while selected and while
 // disabled (the normal one stands in for a missing one). The item is the normal picture's size.
 class MenuItemSprite : public MenuItem {
-public:
+  public:
     static std::shared_ptr<MenuItemSprite> create(const std::shared_ptr<Node>& normal,
                                                   const std::shared_ptr<Node>& selected,
                                                   const std::shared_ptr<Node>& disabled, Callback callback);
@@ -16,7 +16,8 @@ public:
                                                   const std::shared_ptr<Node>& selected, Callback callback) {
         return create(normal, selected, nullptr, std::move(callback));
     }
-    virtual bool initWithNormalSprite(const std::shared_ptr<Node>& normal, const std::shared_ptr<Node>& selected,
+    virtual bool initWithNormalSprite(const std::shared_ptr<Node>& normal,
+                                      const std::shared_ptr<Node>& selected,
                                       const std::shared_ptr<Node>& disabled, Callback callback);
 
     void setNormalImage(const std::shared_ptr<Node>& image);
@@ -30,7 +31,7 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-private:
+  private:
     void replace(std::shared_ptr<Node>& slot, const std::shared_ptr<Node>& image);
     void updateImagesVisibility();
 

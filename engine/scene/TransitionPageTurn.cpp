@@ -13,10 +13,12 @@ constexpr Color4B kFoldShadow{0, 0, 0, 70};
 
 }  // namespace
 
-std::shared_ptr<TransitionPageTurn> TransitionPageTurn::create(float duration, const std::shared_ptr<Scene>& scene,
+std::shared_ptr<TransitionPageTurn> TransitionPageTurn::create(float duration,
+                                                               const std::shared_ptr<Scene>& scene,
                                                                bool backwards) {
     auto t = std::make_shared<TransitionPageTurn>();
-    if (!t->init() || !t->initWithDuration(duration, scene)) return nullptr;
+    if (!t->init() || !t->initWithDuration(duration, scene))
+        return nullptr;
     t->backwards_ = backwards;
     return t;
 }
@@ -29,10 +31,13 @@ void TransitionPageTurn::drawScenes(DrawContext& ctx, const AffineTransform& par
     const auto& under = backwards_ ? getOutScene() : getInScene();
     const auto& page = backwards_ ? getInScene() : getOutScene();
     const float edge = backwards_ ? w * progress : w * (1.f - progress);
-    if (under) under->visit(ctx, parentToWorld);
-    if (!page || edge <= 0.f) return;
+    if (under)
+        under->visit(ctx, parentToWorld);
+    if (!page || edge <= 0.f)
+        return;
     if (!r) {
-        if (progress < 0.5f) page->visit(ctx, parentToWorld);
+        if (progress < 0.5f)
+            page->visit(ctx, parentToWorld);
         return;
     }
     r->pushClip(parentToWorld, Rect(0, 0, edge, h));

@@ -8,15 +8,15 @@ namespace engine {
 // Page turn: forwards, the old scene's page turns away from its right edge and shows the new scene
 // under it; backwards, the new scene's page turns in over the old one.
 class TransitionPageTurn : public TransitionScene {
-public:
+  public:
     static std::shared_ptr<TransitionPageTurn> create(float duration, const std::shared_ptr<Scene>& scene,
                                                       bool backwards);
     bool isBackwards() const { return backwards_; }
 
-protected:
+  protected:
     void drawScenes(DrawContext& ctx, const AffineTransform& parentToWorld, float progress) override;
 
-private:
+  private:
     bool backwards_ = false;
 };
 

@@ -21,12 +21,14 @@ bool TransitionScene::initWithDuration(float duration, const std::shared_ptr<Sce
 }
 
 float TransitionScene::getProgress() const {
-    if (duration_ <= 0.f) return 1.f;
+    if (duration_ <= 0.f)
+        return 1.f;
     return std::clamp(elapsed_ / duration_, 0.f, 1.f);
 }
 
 void TransitionScene::visit(DrawContext& ctx, const AffineTransform& parentToWorld) {
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     drawScenes(ctx, parentToWorld, getProgress());
 }
 

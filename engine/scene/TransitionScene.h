@@ -11,7 +11,7 @@ namespace engine {
 // anyone. When the time is up the new scene becomes the running scene and gets its "entering
 // transition finished" call; the old scene exits, is cleaned up and let go.
 class TransitionScene : public Scene {
-public:
+  public:
     // The scene being switched to.
     const std::shared_ptr<Scene>& getInScene() const { return in_; }
     // The scene being left; set when the director starts the transition.
@@ -23,12 +23,12 @@ public:
 
     void visit(DrawContext& ctx, const AffineTransform& parentToWorld) override;
 
-protected:
+  protected:
     bool initWithDuration(float duration, const std::shared_ptr<Scene>& scene);
     // Draws both scenes at `progress` (0..1) of the effect.
     virtual void drawScenes(DrawContext& ctx, const AffineTransform& parentToWorld, float progress) = 0;
 
-private:
+  private:
     friend class Director;
 
     std::shared_ptr<Scene> in_;

@@ -14,7 +14,7 @@ class Label;
 // a set size stretches the pictures, as nine-slices when scale-9 is on. With the pressed action on,
 // a button without a pressed picture grows by the zoom scale while pressed.
 class Button : public Widget {
-public:
+  public:
     enum class TextureResType { LOCAL, PLIST };
 
     static std::shared_ptr<Button> create();
@@ -51,12 +51,12 @@ public:
     Node* getRendererClicked() const { return images_[1].node.get(); }
     Node* getRendererDisabled() const { return images_[2].node.get(); }
 
-protected:
+  protected:
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;
 
-private:
+  private:
     struct Image {
         std::string name;
         TextureResType type = TextureResType::LOCAL;

@@ -16,11 +16,16 @@ const char* const kMaskDot = "\u2022";
 
 TextEntry::Accepts acceptsFor(EditBox::InputMode mode) {
     switch (mode) {
-        case EditBox::InputMode::ANY: return TextEntry::Accepts::ANYTHING;
-        case EditBox::InputMode::NUMERIC: return TextEntry::Accepts::DIGITS;
-        case EditBox::InputMode::DECIMAL: return TextEntry::Accepts::DECIMAL;
-        case EditBox::InputMode::PHONE_NUMBER: return TextEntry::Accepts::PHONE;
-        default: return TextEntry::Accepts::SINGLE_LINE;
+        case EditBox::InputMode::ANY:
+            return TextEntry::Accepts::ANYTHING;
+        case EditBox::InputMode::NUMERIC:
+            return TextEntry::Accepts::DIGITS;
+        case EditBox::InputMode::DECIMAL:
+            return TextEntry::Accepts::DECIMAL;
+        case EditBox::InputMode::PHONE_NUMBER:
+            return TextEntry::Accepts::PHONE;
+        default:
+            return TextEntry::Accepts::SINGLE_LINE;
     }
 }
 
@@ -30,23 +35,27 @@ std::shared_ptr<EditBox> EditBox::create(const Size& size, const std::shared_ptr
                                          const std::shared_ptr<NineSlice>& pressed,
                                          const std::shared_ptr<NineSlice>& disabled) {
     auto box = std::make_shared<EditBox>();
-    if (!box->init() || !box->initWithSize(size, normal, pressed, disabled)) return nullptr;
+    if (!box->init() || !box->initWithSize(size, normal, pressed, disabled))
+        return nullptr;
     return box;
 }
 
-std::shared_ptr<EditBox> EditBox::create(const Size& size, const std::string& normalImage, TextureResType type) {
+std::shared_ptr<EditBox> EditBox::create(const Size& size, const std::string& normalImage,
+                                         TextureResType type) {
     auto bg = type == TextureResType::PLIST ? NineSlice::createWithSpriteFrameName(normalImage)
                                             : NineSlice::create(normalImage);
     return create(size, bg);
 }
 
 bool EditBox::initWithSize(const Size& size, const std::shared_ptr<NineSlice>& normal,
-                           const std::shared_ptr<NineSlice>& pressed, const std::shared_ptr<NineSlice>& disabled) {
+                           const std::shared_ptr<NineSlice>& pressed,
+                           const std::shared_ptr<NineSlice>& disabled) {
     backgrounds_[0] = normal;
     backgrounds_[1] = pressed;
     backgrounds_[2] = disabled;
     for (auto& bg : backgrounds_) {
-        if (!bg) continue;
+        if (!bg)
+            continue;
         bg->setAnchorPoint(Vec2::zero());
         Node::addChild(bg, -1);
     }
@@ -55,7 +64,8 @@ bool EditBox::initWithSize(const Size& size, const std::shared_ptr<NineSlice>& n
     Node::addChild(clip_, 1);
     label_ = Label::createWithTTF("", fontName_, fontSize_);
     placeholderLabel_ = Label::createWithTTF("", placeholderFontName_, placeholderFontSize_);
-    if (!label_ || !placeholderLabel_) return false;
+    if (!label_ || !placeholderLabel_)
+        return false;
     for (auto* l : {label_.get(), placeholderLabel_.get()}) l->setAnchorPoint(Vec2(0.f, 0.5f));
     clip_->addChild(placeholderLabel_);
     clip_->addChild(label_);
@@ -68,14 +78,17 @@ bool EditBox::initWithSize(const Size& size, const std::shared_ptr<NineSlice>& n
     return true;
 }
 
-EditBox::~EditBox() { Keyboard::getInstance().detach(this); }
+EditBox::~EditBox() {
+    Keyboard::getInstance().detach(this);
+}
 
 // --- Look -----------------------------------------------------------------------------------------
 
 void EditBox::setContentSize(const Size& size) {
     Widget::setContentSize(size);
     for (auto& bg : backgrounds_)
-        if (bg) bg->setPreferredSize(size);
+        if (bg)
+            bg->setPreferredSize(size);
     if (clip_) {
         clip_->setContentSize(size);
         refresh();
@@ -83,22 +96,32 @@ void EditBox::setContentSize(const Size& size) {
 }
 
 void EditBox::showBackground(int slot) {
-    if (!backgrounds_[slot]) slot = 0;
+    if (!backgrounds_[slot])
+        slot = 0;
     for (int i = 0; i < 3; ++i)
-        if (backgrounds_[i]) backgrounds_[i]->setVisible(i == slot);
+        if (backgrounds_[i])
+            backgrounds_[i]->setVisible(i == slot);
 }
 
-void EditBox::onPressStateChangedToNormal() { showBackground(0); }
-void EditBox::onPressStateChangedToPressed() { showBackground(1); }
-void EditBox::onPressStateChangedToDisabled() { showBackground(2); }
+void EditBox::onPressStateChangedToNormal() {
+    showBackground(0);
+}
+void EditBox::onPressStateChangedToPressed() {
+    showBackground(1);
+}
+void EditBox::onPressStateChangedToDisabled() {
+    showBackground(2);
+}
 
 std::string EditBox::getDisplayedText() const {
-    if (entry_.text().empty()) return placeholder_;
+    if (entry_.text().empty())
+        return placeholder_;
     return flag_ == InputFlag::PASSWORD ? entry_.masked(kMaskDot) : entry_.text();
 }
 
 void EditBox::refresh() {
-    if (!label_) return;
+    if (!label_)
+        return;
     const Size& size = getContentSize();
     const bool empty = entry_.text().empty();
     label_->setString(empty ? std::string() : getDisplayedText());
@@ -111,7 +134,8 @@ void EditBox::refresh() {
         float x = kPadding;
         if (w > inner) {
             // Too long: show the end, where typing happens.
-            if (keepEndVisible) x = kPadding + inner - w;
+            if (keepEndVisible)
+                x = kPadding + inner - w;
         } else if (align_ == TextHAlignment::CENTER) {
             x = (size.width - w) / 2;
         } else if (align_ == TextHAlignment::RIGHT) {
@@ -123,9 +147,12 @@ void EditBox::refresh() {
     place(*placeholderLabel_, false);
     caret_->setVisible(editing_);
     caret_->setContentSize({2.f, fontSize_});
-    float caretX = empty ? placeholderLabel_->getPositionX() : label_->getPositionX() + label_->getContentSize().width;
-    if (empty && align_ == TextHAlignment::CENTER) caretX = size.width / 2;
-    if (empty && align_ == TextHAlignment::RIGHT) caretX = size.width - kPadding;
+    float caretX =
+        empty ? placeholderLabel_->getPositionX() : label_->getPositionX() + label_->getContentSize().width;
+    if (empty && align_ == TextHAlignment::CENTER)
+        caretX = size.width / 2;
+    if (empty && align_ == TextHAlignment::RIGHT)
+        caretX = size.width - kPadding;
     caret_->setPosition(std::min(caretX, size.width - kPadding), (size.height - fontSize_) / 2);
 }
 
@@ -142,8 +169,12 @@ void EditBox::setFont(const std::string& fontName, float fontSize) {
     refresh();
 }
 
-void EditBox::setFontName(const std::string& fontName) { setFont(fontName, fontSize_); }
-void EditBox::setFontSize(float fontSize) { setFont(fontName_, fontSize); }
+void EditBox::setFontName(const std::string& fontName) {
+    setFont(fontName, fontSize_);
+}
+void EditBox::setFontSize(float fontSize) {
+    setFont(fontName_, fontSize);
+}
 
 void EditBox::setFontColor(const Color4B& color) {
     fontColor_ = color;
@@ -164,8 +195,12 @@ void EditBox::setPlaceholderFont(const std::string& fontName, float fontSize) {
     refresh();
 }
 
-void EditBox::setPlaceholderFontName(const std::string& fontName) { setPlaceholderFont(fontName, placeholderFontSize_); }
-void EditBox::setPlaceholderFontSize(float fontSize) { setPlaceholderFont(placeholderFontName_, fontSize); }
+void EditBox::setPlaceholderFontName(const std::string& fontName) {
+    setPlaceholderFont(fontName, placeholderFontSize_);
+}
+void EditBox::setPlaceholderFontSize(float fontSize) {
+    setPlaceholderFont(placeholderFontName_, fontSize);
+}
 
 void EditBox::setPlaceholderFontColor(const Color4B& color) {
     placeholderColor_ = color;
@@ -189,19 +224,24 @@ void EditBox::setInputFlag(InputFlag flag) {
 
 void EditBox::setMaxLength(int characters) {
     entry_.setMaxLength(characters);
-    if (entry_.set(entry_.text())) refresh();
+    if (entry_.set(entry_.text()))
+        refresh();
 }
 
 bool EditBox::suggestsCapital() const {
     const std::string& t = entry_.text();
     switch (flag_) {
-        case InputFlag::INITIAL_CAPS_ALL_CHARACTERS: return true;
-        case InputFlag::INITIAL_CAPS_WORD: return t.empty() || t.back() == ' ' || t.back() == '\n';
+        case InputFlag::INITIAL_CAPS_ALL_CHARACTERS:
+            return true;
+        case InputFlag::INITIAL_CAPS_WORD:
+            return t.empty() || t.back() == ' ' || t.back() == '\n';
         case InputFlag::INITIAL_CAPS_SENTENCE: {
             size_t i = t.find_last_not_of(" \n");
-            return i == std::string::npos || ((t[i] == '.' || t[i] == '!' || t[i] == '?') && i + 1 < t.size());
+            return i == std::string::npos ||
+                   ((t[i] == '.' || t[i] == '!' || t[i] == '?') && i + 1 < t.size());
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -210,24 +250,29 @@ bool EditBox::suggestsCapital() const {
 void EditBox::onTouchEnded(Touch* touch, Event* event) {
     bool inside = isTracking() && hitTest(touch->getLocation());
     Widget::onTouchEnded(touch, event);
-    if (inside) openKeyboard();
+    if (inside)
+        openKeyboard();
 }
 
 void EditBox::openKeyboard() {
-    if (editing_ || !isEnabled()) return;
+    if (editing_ || !isEnabled())
+        return;
     auto hold = self();
     Keyboard::getInstance().attach(this);
     editing_ = true;
     refresh();
-    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+    if (delegate_)
+        delegate_->editBoxEditingDidBegin(this);
 }
 
 void EditBox::closeKeyboard() {
-    if (editing_) endEditing();
+    if (editing_)
+        endEditing();
 }
 
 void EditBox::endEditing() {
-    if (!editing_) return;
+    if (!editing_)
+        return;
     auto hold = self();
     editing_ = false;
     Keyboard::getInstance().detach(this);
@@ -248,28 +293,37 @@ void EditBox::textChangedByTyping() {
 }
 
 void EditBox::keyboardInsertText(const std::string& utf8) {
-    if (!editing_) return;
-    if (entry_.insert(utf8)) textChangedByTyping();
+    if (!editing_)
+        return;
+    if (entry_.insert(utf8))
+        textChangedByTyping();
 }
 
 void EditBox::keyboardDeleteBackward() {
-    if (!editing_) return;
-    if (entry_.deleteBackward()) textChangedByTyping();
+    if (!editing_)
+        return;
+    if (entry_.deleteBackward())
+        textChangedByTyping();
 }
 
 void EditBox::keyboardReturn() {
-    if (!editing_) return;
+    if (!editing_)
+        return;
     if (mode_ == InputMode::ANY) {
-        if (entry_.insert("\n")) textChangedByTyping();
+        if (entry_.insert("\n"))
+            textChangedByTyping();
         return;
     }
     endEditing();
 }
 
-void EditBox::keyboardClosed() { endEditing(); }
+void EditBox::keyboardClosed() {
+    endEditing();
+}
 
 void EditBox::setEnabled(bool enabled) {
-    if (!enabled) endEditing();
+    if (!enabled)
+        endEditing();
     Widget::setEnabled(enabled);
 }
 

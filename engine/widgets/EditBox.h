@@ -19,7 +19,7 @@ class NineSlice;
 // Told about an edit box's editing. When editing ends (return key, a touch elsewhere, the box
 // disabled or leaving the screen) the delegate hears editBoxEditingDidEnd and then editBoxReturn.
 class EditBoxDelegate {
-public:
+  public:
     virtual ~EditBoxDelegate() = default;
     virtual void editBoxEditingDidBegin(EditBox*) {}
     virtual void editBoxEditingDidEnd(EditBox*) {}
@@ -34,7 +34,7 @@ public:
 // counts characters; a password box shows one dot per character. The capitalisation flags are a
 // hint for the keyboard's shift key (suggestsCapital), not a change to what is typed.
 class EditBox : public Widget, public KeyboardTarget {
-public:
+  public:
     enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
     enum class InputFlag {
         NONE,
@@ -54,7 +54,8 @@ public:
     static std::shared_ptr<EditBox> create(const Size& size, const std::string& normalImage,
                                            TextureResType type = TextureResType::LOCAL);
     virtual bool initWithSize(const Size& size, const std::shared_ptr<NineSlice>& normal,
-                              const std::shared_ptr<NineSlice>& pressed, const std::shared_ptr<NineSlice>& disabled);
+                              const std::shared_ptr<NineSlice>& pressed,
+                              const std::shared_ptr<NineSlice>& disabled);
     ~EditBox() override;
 
     void setText(const std::string& text);
@@ -109,13 +110,13 @@ public:
     void keyboardClosed() override;
     bool keyboardOwnsPoint(const Vec2& worldPoint) const override { return hitTest(worldPoint); }
 
-protected:
+  protected:
     void onTouchEnded(Touch* touch, Event* event) override;
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;
 
-private:
+  private:
     void endEditing();
     void textChangedByTyping();
     void refresh();

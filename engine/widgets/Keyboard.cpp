@@ -19,36 +19,46 @@ Keyboard& Keyboard::getInstance() {
 }
 
 void Keyboard::attach(KeyboardTarget* target) {
-    if (target == target_) return;
-    if (target_) close();
+    if (target == target_)
+        return;
+    if (target_)
+        close();
     target_ = target;
-    if (!target_) return;
+    if (!target_)
+        return;
     watchTouches(true);
-    if (visibility_) visibility_(true);
+    if (visibility_)
+        visibility_(true);
 }
 
 void Keyboard::detach(KeyboardTarget* target) {
-    if (!target || target != target_) return;
+    if (!target || target != target_)
+        return;
     target_ = nullptr;
     watchTouches(false);
-    if (visibility_) visibility_(false);
+    if (visibility_)
+        visibility_(false);
 }
 
 void Keyboard::insertText(const std::string& utf8) {
-    if (target_ && !utf8.empty()) target_->keyboardInsertText(utf8);
+    if (target_ && !utf8.empty())
+        target_->keyboardInsertText(utf8);
 }
 
 void Keyboard::deleteBackward() {
-    if (target_) target_->keyboardDeleteBackward();
+    if (target_)
+        target_->keyboardDeleteBackward();
 }
 
 void Keyboard::pressReturn() {
-    if (target_) target_->keyboardReturn();
+    if (target_)
+        target_->keyboardReturn();
 }
 
 void Keyboard::close() {
     KeyboardTarget* target = target_;
-    if (!target) return;
+    if (!target)
+        return;
     target->keyboardClosed();
     // A target that did not let go is let go of here.
     detach(target);
@@ -57,17 +67,20 @@ void Keyboard::close() {
 void Keyboard::watchTouches(bool on) {
     auto& dispatcher = Director::getInstance()->getEventDispatcher();
     if (!on) {
-        if (outsideTouch_ && outsideTouch_->isRegistered()) dispatcher.removeEventListener(outsideTouch_);
+        if (outsideTouch_ && outsideTouch_->isRegistered())
+            dispatcher.removeEventListener(outsideTouch_);
         return;
     }
     if (!outsideTouch_) {
         outsideTouch_ = EventListenerTouchOneByOne::create();
         outsideTouch_->onTouchBegan = [this](Touch* touch, Event*) {
-            if (target_ && !target_->keyboardOwnsPoint(touch->getLocation())) close();
+            if (target_ && !target_->keyboardOwnsPoint(touch->getLocation()))
+                close();
             return false;  // never takes the touch
         };
     }
-    if (!outsideTouch_->isRegistered()) dispatcher.addEventListenerWithFixedPriority(outsideTouch_, kOutsideTouchPriority);
+    if (!outsideTouch_->isRegistered())
+        dispatcher.addEventListenerWithFixedPriority(outsideTouch_, kOutsideTouchPriority);
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class EventListenerTouchOneByOne;
 
 // What the keyboard types into: an edit box or a text field while it is being edited.
 class KeyboardTarget {
-public:
+  public:
     virtual ~KeyboardTarget() = default;
     virtual void keyboardInsertText(const std::string& utf8) = 0;
     virtual void keyboardDeleteBackward() = 0;
@@ -29,7 +29,7 @@ public:
 // anywhere off the target closes the keyboard first (the touch then goes on as usual). Engine thread
 // only.
 class Keyboard {
-public:
+  public:
     static Keyboard& getInstance();
 
     // Makes `target` the one typed into; a previous target is closed first.
@@ -49,7 +49,7 @@ public:
     // Told when the keyboard opens and closes (the desktop host starts and stops text input).
     void setVisibilityHandler(std::function<void(bool open)> handler) { visibility_ = std::move(handler); }
 
-private:
+  private:
     Keyboard() = default;
     void watchTouches(bool on);
 

@@ -11,17 +11,20 @@ namespace {
 
 constexpr float kEdgeSlack = 0.01f;
 constexpr float kBounceBackSeconds = 0.3f;
-constexpr double kVelocityWindow = 0.1;  // seconds of moves that give the release speed
+constexpr double kVelocityWindow = 0.1;    // seconds of moves that give the release speed
 constexpr float kInertiaMinSpeed = 100.f;  // points per second
 constexpr float kInertiaSeconds = 0.6f;
 constexpr float kInertiaReach = 0.25f;  // seconds of the release speed the glide covers
 
 }  // namespace
 
-std::shared_ptr<ScrollView> ScrollView::create() { return createNode<ScrollView>(); }
+std::shared_ptr<ScrollView> ScrollView::create() {
+    return createNode<ScrollView>();
+}
 
 bool ScrollView::init() {
-    if (!Widget::init()) return false;
+    if (!Widget::init())
+        return false;
     container_ = Node::create();
     container_->setAnchorPoint(Vec2::zero());
     Node::addChild(container_, 0);  // qualified: the overrides would put it into itself
@@ -31,14 +34,16 @@ bool ScrollView::init() {
 
 void ScrollView::onEnter() {
     Widget::onEnter();
-    if (!isUpdateScheduled()) scheduleUpdate();
+    if (!isUpdateScheduled())
+        scheduleUpdate();
 }
 
 // --- Geometry -------------------------------------------------------------------------------------
 
 void ScrollView::setContentSize(const Size& size) {
     Widget::setContentSize(size);
-    if (container_) setInnerContainerSize(container_->getContentSize());
+    if (container_)
+        setInnerContainerSize(container_->getContentSize());
 }
 
 void ScrollView::setInnerContainerSize(const Size& size) {
@@ -49,14 +54,21 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     container_->setContentSize(inner);
     Vec2 p = container_->getPosition();
     p.y = top - inner.height;
-    if (top < view.height || container_->getContentSize().height == 0.f) p.y = view.height - inner.height;
+    if (top < view.height || container_->getContentSize().height == 0.f)
+        p.y = view.height - inner.height;
     container_->setPosition(clamp(p));
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return container_->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return container_->getContentSize();
+}
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) { container_->setPosition(position); }
-const Vec2& ScrollView::getInnerContainerPosition() const { return container_->getPosition(); }
+void ScrollView::setInnerContainerPosition(const Vec2& position) {
+    container_->setPosition(position);
+}
+const Vec2& ScrollView::getInnerContainerPosition() const {
+    return container_->getPosition();
+}
 
 Vec2 ScrollView::minPosition() const {
     const Size& view = getContentSize();
@@ -71,17 +83,23 @@ Vec2 ScrollView::clamp(const Vec2& p) const {
 
 Vec2 ScrollView::axisMask(const Vec2& v) const {
     switch (direction_) {
-        case Direction::VERTICAL: return {0.f, v.y};
-        case Direction::HORIZONTAL: return {v.x, 0.f};
-        case Direction::BOTH: return v;
-        case Direction::NONE: break;
+        case Direction::VERTICAL:
+            return {0.f, v.y};
+        case Direction::HORIZONTAL:
+            return {v.x, 0.f};
+        case Direction::BOTH:
+            return v;
+        case Direction::NONE:
+            break;
     }
     return Vec2::zero();
 }
 
 // --- Children -------------------------------------------------------------------------------------
 
-void ScrollView::addChild(const std::shared_ptr<Node>& child) { container_->addChild(child); }
+void ScrollView::addChild(const std::shared_ptr<Node>& child) {
+    container_->addChild(child);
+}
 void ScrollView::addChild(const std::shared_ptr<Node>& child, int localZOrder) {
     container_->addChild(child, localZOrder);
 }
@@ -93,16 +111,21 @@ void ScrollView::addChild(const std::shared_ptr<Node>& child, int localZOrder, c
 }
 
 void ScrollView::removeChild(Node* child, bool cleanup) {
-    if (child && child->getParent() == container_.get()) container_->removeChild(child, cleanup);
-    else if (child != container_.get()) Widget::removeChild(child, cleanup);
+    if (child && child->getParent() == container_.get())
+        container_->removeChild(child, cleanup);
+    else if (child != container_.get())
+        Widget::removeChild(child, cleanup);
 }
 
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { container_->removeAllChildrenWithCleanup(cleanup); }
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    container_->removeAllChildrenWithCleanup(cleanup);
+}
 
 // --- Drawing --------------------------------------------------------------------------------------
 
 bool ScrollView::clipsInWorldPoint(const Vec2& worldPoint) const {
-    if (!clipping_) return true;
+    if (!clipping_)
+        return true;
     const Size& s = getContentSize();
     return Rect(0, 0, s.width, s.height).containsPoint(convertToNodeSpace(worldPoint));
 }
@@ -122,7 +145,8 @@ void ScrollView::visit(DrawContext& ctx, const AffineTransform& parentToWorld) {
 // --- Events ---------------------------------------------------------------------------------------
 
 void ScrollView::report(EventType type) {
-    if (!eventCallback_) return;
+    if (!eventCallback_)
+        return;
     auto hold = self();
     auto cb = eventCallback_;
     cb(this, type);
@@ -131,18 +155,23 @@ void ScrollView::report(EventType type) {
 void ScrollView::reportEdges(const Vec2& before, const Vec2& after) {
     Vec2 lo = minPosition();
     if (direction_ == Direction::VERTICAL || direction_ == Direction::BOTH) {
-        if (lo.y < 0.f && after.y <= lo.y + kEdgeSlack && before.y > lo.y + kEdgeSlack) report(EventType::SCROLL_TO_TOP);
-        if (lo.y < 0.f && after.y >= -kEdgeSlack && before.y < -kEdgeSlack) report(EventType::SCROLL_TO_BOTTOM);
+        if (lo.y < 0.f && after.y <= lo.y + kEdgeSlack && before.y > lo.y + kEdgeSlack)
+            report(EventType::SCROLL_TO_TOP);
+        if (lo.y < 0.f && after.y >= -kEdgeSlack && before.y < -kEdgeSlack)
+            report(EventType::SCROLL_TO_BOTTOM);
     }
     if (direction_ == Direction::HORIZONTAL || direction_ == Direction::BOTH) {
-        if (lo.x < 0.f && after.x >= -kEdgeSlack && before.x < -kEdgeSlack) report(EventType::SCROLL_TO_LEFT);
-        if (lo.x < 0.f && after.x <= lo.x + kEdgeSlack && before.x > lo.x + kEdgeSlack) report(EventType::SCROLL_TO_RIGHT);
+        if (lo.x < 0.f && after.x >= -kEdgeSlack && before.x < -kEdgeSlack)
+            report(EventType::SCROLL_TO_LEFT);
+        if (lo.x < 0.f && after.x <= lo.x + kEdgeSlack && before.x > lo.x + kEdgeSlack)
+            report(EventType::SCROLL_TO_RIGHT);
     }
 }
 
 void ScrollView::moveContainer(const Vec2& position) {
     Vec2 before = container_->getPosition();
-    if (before == position) return;
+    if (before == position)
+        return;
     container_->setPosition(position);
     report(EventType::SCROLLING);
     reportEdges(before, position);
@@ -150,7 +179,8 @@ void ScrollView::moveContainer(const Vec2& position) {
 
 // --- Timed scrolls ---------------------------------------------------------------------------------
 
-void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenuated, bool afterDrag, bool bounce) {
+void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenuated, bool afterDrag,
+                                 bool bounce) {
     auto_ = AutoScroll{};
     auto_.active = true;
     auto_.from = container_->getPosition();
@@ -159,7 +189,8 @@ void ScrollView::startAutoScroll(const Vec2& target, float seconds, bool attenua
     auto_.attenuated = attenuated;
     auto_.afterDrag = afterDrag;
     auto_.bounce = bounce;
-    if (seconds <= 0.f) finishAutoScroll();
+    if (seconds <= 0.f)
+        finishAutoScroll();
 }
 
 void ScrollView::finishAutoScroll() {
@@ -168,20 +199,27 @@ void ScrollView::finishAutoScroll() {
     moveContainer(done.to);
     if (done.bounce) {
         Vec2 lo = minPosition();
-        if (done.from.y < lo.y) report(EventType::BOUNCE_TOP);
-        if (done.from.y > 0.f) report(EventType::BOUNCE_BOTTOM);
-        if (done.from.x > 0.f) report(EventType::BOUNCE_LEFT);
-        if (done.from.x < lo.x) report(EventType::BOUNCE_RIGHT);
+        if (done.from.y < lo.y)
+            report(EventType::BOUNCE_TOP);
+        if (done.from.y > 0.f)
+            report(EventType::BOUNCE_BOTTOM);
+        if (done.from.x > 0.f)
+            report(EventType::BOUNCE_LEFT);
+        if (done.from.x < lo.x)
+            report(EventType::BOUNCE_RIGHT);
     }
     report(EventType::AUTOSCROLL_ENDED);
     report(EventType::SCROLLING_ENDED);
 }
 
-void ScrollView::stopAutoScroll() { auto_.active = false; }
+void ScrollView::stopAutoScroll() {
+    auto_.active = false;
+}
 
 void ScrollView::update(float dt) {
     clock_ += dt;
-    if (!auto_.active) return;
+    if (!auto_.active)
+        return;
     auto_.elapsed += dt;
     // A little slack, so that frames adding up to the time end it.
     float t = std::min(1.f, auto_.elapsed / auto_.seconds);
@@ -193,11 +231,15 @@ void ScrollView::update(float dt) {
     moveContainer(auto_.from + (auto_.to - auto_.from) * e);
 }
 
-void ScrollView::scrollToTop(float seconds, bool attenuated) { scrollToPercentVertical(0.f, seconds, attenuated); }
+void ScrollView::scrollToTop(float seconds, bool attenuated) {
+    scrollToPercentVertical(0.f, seconds, attenuated);
+}
 void ScrollView::scrollToBottom(float seconds, bool attenuated) {
     scrollToPercentVertical(100.f, seconds, attenuated);
 }
-void ScrollView::scrollToLeft(float seconds, bool attenuated) { scrollToPercentHorizontal(0.f, seconds, attenuated); }
+void ScrollView::scrollToLeft(float seconds, bool attenuated) {
+    scrollToPercentHorizontal(0.f, seconds, attenuated);
+}
 void ScrollView::scrollToRight(float seconds, bool attenuated) {
     scrollToPercentHorizontal(100.f, seconds, attenuated);
 }
@@ -214,10 +256,18 @@ void ScrollView::scrollToPercentHorizontal(float percent, float seconds, bool at
     startAutoScroll(target, seconds, attenuated, false, false);
 }
 
-void ScrollView::jumpToTop() { jumpToPercentVertical(0.f); }
-void ScrollView::jumpToBottom() { jumpToPercentVertical(100.f); }
-void ScrollView::jumpToLeft() { jumpToPercentHorizontal(0.f); }
-void ScrollView::jumpToRight() { jumpToPercentHorizontal(100.f); }
+void ScrollView::jumpToTop() {
+    jumpToPercentVertical(0.f);
+}
+void ScrollView::jumpToBottom() {
+    jumpToPercentVertical(100.f);
+}
+void ScrollView::jumpToLeft() {
+    jumpToPercentHorizontal(0.f);
+}
+void ScrollView::jumpToRight() {
+    jumpToPercentHorizontal(100.f);
+}
 
 void ScrollView::jumpToPercentVertical(float percent) {
     auto_.active = false;
@@ -234,7 +284,8 @@ void ScrollView::jumpToPercentHorizontal(float percent) {
 // --- Touches --------------------------------------------------------------------------------------
 
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
-    if (!Widget::onTouchBegan(touch, event)) return false;
+    if (!Widget::onTouchBegan(touch, event))
+        return false;
     // A finger on the content catches a glide or bounce in flight.
     auto_.active = false;
     dragging_ = false;
@@ -244,25 +295,30 @@ bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
-    if (!isTracking()) return;
+    if (!isTracking())
+        return;
     Widget::onTouchMoved(touch, event);
     Vec2 delta = axisMask(touch->getDelta());
-    if (delta == Vec2::zero()) return;
+    if (delta == Vec2::zero())
+        return;
     if (!dragging_) {
         dragging_ = true;
         scrolledThisTouch_ = true;
         report(EventType::SCROLLING_BEGAN);
     }
     recentMoves_.emplace_back(clock_, delta);
-    while (!recentMoves_.empty() && clock_ - recentMoves_.front().first > kVelocityWindow) recentMoves_.pop_front();
+    while (!recentMoves_.empty() && clock_ - recentMoves_.front().first > kVelocityWindow)
+        recentMoves_.pop_front();
 
     Vec2 pos = container_->getPosition();
     Vec2 lo = minPosition(), hi = maxPosition();
     Vec2 next = pos + delta;
     auto axis = [&](float p, float d, float n, float low, float high) {
         bool outward = (n < low && d < 0.f) || (n > high && d > 0.f);
-        if (!outward) return bounce_ ? n : std::clamp(n, low, high);
-        if (!bounce_) return std::clamp(n, low, high);
+        if (!outward)
+            return bounce_ ? n : std::clamp(n, low, high);
+        if (!bounce_)
+            return std::clamp(n, low, high);
         return p + d * 0.5f;  // pulled past an edge: the container follows half as far
     };
     next.x = axis(pos.x, delta.x, next.x, lo.x, hi.x);
@@ -271,13 +327,15 @@ void ScrollView::onTouchMoved(Touch* touch, Event* event) {
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event* event) {
-    if (!isTracking()) return;
+    if (!isTracking())
+        return;
     Widget::onTouchEnded(touch, event);
     release();
 }
 
 void ScrollView::onTouchCancelled(Touch* touch, Event* event) {
-    if (!isTracking()) return;
+    if (!isTracking())
+        return;
     Widget::onTouchCancelled(touch, event);
     release();
 }
@@ -308,7 +366,8 @@ void ScrollView::release() {
         }
     }
     recentMoves_.clear();
-    if (scrolled) report(EventType::SCROLLING_ENDED);
+    if (scrolled)
+        report(EventType::SCROLLING_ENDED);
 }
 
 }  // namespace engine

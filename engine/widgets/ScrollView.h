@@ -24,7 +24,7 @@ namespace engine {
 // (scrollToTop ...) reports SCROLLING as it goes, then the edge event, AUTOSCROLL_ENDED and
 // SCROLLING_ENDED.
 class ScrollView : public Widget, public ClippingArea {
-public:
+  public:
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
     enum class EventType {
         SCROLL_TO_TOP,
@@ -101,13 +101,13 @@ public:
     void update(float dt) override;
     void onEnter() override;
 
-protected:
+  protected:
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
 
-private:
+  private:
     struct AutoScroll {
         bool active = false;
         Vec2 from, to;

@@ -9,44 +9,54 @@
 
 namespace engine {
 
-std::shared_ptr<Slider> Slider::create() { return createNode<Slider>(); }
+std::shared_ptr<Slider> Slider::create() {
+    return createNode<Slider>();
+}
 
-std::shared_ptr<Slider> Slider::create(const std::string& bar, const std::string& thumb, TextureResType type) {
+std::shared_ptr<Slider> Slider::create(const std::string& bar, const std::string& thumb,
+                                       TextureResType type) {
     auto s = create();
-    if (!s) return nullptr;
+    if (!s)
+        return nullptr;
     s->loadBarTexture(bar, type);
     s->loadSlidBallTextures(thumb, "", "", type);
     return s;
 }
 
 bool Slider::init() {
-    if (!Widget::init()) return false;
+    if (!Widget::init())
+        return false;
     setTouchEnabled(true);
     return true;
 }
 
 void Slider::replace(std::shared_ptr<Sprite>& slot, const std::string& name, TextureResType type, int z) {
-    if (slot) removeChild(slot.get(), true);
+    if (slot)
+        removeChild(slot.get(), true);
     slot = nullptr;
-    if (name.empty()) return;
+    if (name.empty())
+        return;
     slot = type == TextureResType::PLIST ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
-    if (slot) addChild(slot, z);
+    if (slot)
+        addChild(slot, z);
 }
 
 void Slider::loadBarTexture(const std::string& name, TextureResType type) {
     replace(bar_, name, type, -2);
-    if (bar_) setContentSize(bar_->getContentSize());
+    if (bar_)
+        setContentSize(bar_->getContentSize());
     layout();
 }
 
 void Slider::loadProgressBarTexture(const std::string& name, TextureResType type) {
     replace(progress_, name, type, -1);
-    if (progress_) progress_->setAnchorPoint(Vec2(0.f, 0.5f));
+    if (progress_)
+        progress_->setAnchorPoint(Vec2(0.f, 0.5f));
     layout();
 }
 
-void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                                  TextureResType type) {
+void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed,
+                                  const std::string& disabled, TextureResType type) {
     loadSlidBallTextureNormal(normal, type);
     loadSlidBallTexturePressed(pressed, type);
     loadSlidBallTextureDisabled(disabled, type);
@@ -67,7 +77,8 @@ void Slider::loadSlidBallTextureDisabled(const std::string& name, TextureResType
 
 void Slider::layout() {
     const Size& s = getContentSize();
-    if (bar_) bar_->setPosition(s.width / 2, s.height / 2);
+    if (bar_)
+        bar_->setPosition(s.width / 2, s.height / 2);
     if (progress_) {
         progress_->setPosition(0.f, s.height / 2);
         const Size& own = progress_->getContentSize();
@@ -77,14 +88,17 @@ void Slider::layout() {
         progress_->setVisible(percent_ > 0);
     }
     for (auto& t : thumbs_)
-        if (t) t->setPosition(s.width * percent_ / 100.f, s.height / 2);
+        if (t)
+            t->setPosition(s.width * percent_ / 100.f, s.height / 2);
     showThumb(!isEnabled() ? 2 : isHighlighted() ? 1 : 0);
 }
 
 void Slider::showThumb(int slot) {
-    if (!thumbs_[slot]) slot = 0;
+    if (!thumbs_[slot])
+        slot = 0;
     for (int i = 0; i < 3; ++i)
-        if (thumbs_[i]) thumbs_[i]->setVisible(i == slot);
+        if (thumbs_[i])
+            thumbs_[i]->setVisible(i == slot);
 }
 
 void Slider::setPercent(int percent) {
@@ -92,8 +106,12 @@ void Slider::setPercent(int percent) {
     layout();
 }
 
-Node* Slider::getRendererNormal() const { return thumbs_[0].get(); }
-Node* Slider::getRendererPressed() const { return thumbs_[1].get(); }
+Node* Slider::getRendererNormal() const {
+    return thumbs_[0].get();
+}
+Node* Slider::getRendererPressed() const {
+    return thumbs_[1].get();
+}
 
 bool Slider::hitTest(const Vec2& worldPoint) const {
     const Size& s = getContentSize();
@@ -107,13 +125,15 @@ bool Slider::hitTest(const Vec2& worldPoint) const {
 
 int Slider::percentAt(const Vec2& worldPoint) const {
     float w = getContentSize().width;
-    if (w <= 0.f) return percent_;
+    if (w <= 0.f)
+        return percent_;
     float f = std::clamp(convertToNodeSpace(worldPoint).x / w, 0.f, 1.f);
     return int(std::lround(f * 100.f));
 }
 
 void Slider::report(EventType type) {
-    if (!callback_) return;
+    if (!callback_)
+        return;
     auto hold = self();
     auto cb = callback_;
     cb(this, type);
@@ -121,33 +141,38 @@ void Slider::report(EventType type) {
 
 void Slider::dragTo(const Vec2& worldPoint) {
     int p = percentAt(worldPoint);
-    if (p == percent_) return;
+    if (p == percent_)
+        return;
     setPercent(p);
     report(EventType::ON_PERCENTAGE_CHANGED);
 }
 
 bool Slider::onTouchBegan(Touch* touch, Event* event) {
-    if (!Widget::onTouchBegan(touch, event)) return false;
+    if (!Widget::onTouchBegan(touch, event))
+        return false;
     report(EventType::ON_SLIDEBALL_DOWN);
     dragTo(touch->getLocation());
     return true;
 }
 
 void Slider::onTouchMoved(Touch* touch, Event* event) {
-    if (!isTracking()) return;
+    if (!isTracking())
+        return;
     Widget::onTouchMoved(touch, event);
     setHighlighted(true);  // pressed while dragged, on the bar or not
     dragTo(touch->getLocation());
 }
 
 void Slider::onTouchEnded(Touch* touch, Event* event) {
-    if (!isTracking()) return;
+    if (!isTracking())
+        return;
     Widget::onTouchEnded(touch, event);
     report(EventType::ON_SLIDEBALL_UP);
 }
 
 void Slider::onTouchCancelled(Touch* touch, Event* event) {
-    if (!isTracking()) return;
+    if (!isTracking())
+        return;
     Widget::onTouchCancelled(touch, event);
     report(EventType::ON_SLIDEBALL_CANCEL);
 }

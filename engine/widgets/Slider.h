@@ -13,7 +13,7 @@ class Sprite;
 // 0 to 100. A touch on the bar (or the thumb) moves the thumb there and drags it; each change of the
 // percent by touch reports ON_PERCENTAGE_CHANGED. setPercent reports nothing.
 class Slider : public Widget {
-public:
+  public:
     enum class EventType { ON_PERCENTAGE_CHANGED, ON_SLIDEBALL_DOWN, ON_SLIDEBALL_UP, ON_SLIDEBALL_CANCEL };
     enum class TextureResType { LOCAL, PLIST };
     using EventCallback = std::function<void(Node* sender, EventType type)>;
@@ -39,7 +39,7 @@ public:
     Node* getRendererNormal() const;
     Node* getRendererPressed() const;
 
-protected:
+  protected:
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
     void onTouchEnded(Touch* touch, Event* event) override;
@@ -48,7 +48,7 @@ protected:
     void onPressStateChangedToPressed() override { showThumb(1); }
     void onPressStateChangedToDisabled() override { showThumb(2); }
 
-private:
+  private:
     void replace(std::shared_ptr<Sprite>& slot, const std::string& name, TextureResType type, int z);
     void layout();
     void showThumb(int slot);

@@ -6,13 +6,15 @@ namespace engine {
 
 std::shared_ptr<Text> Text::create(const std::string& text, const std::string& fontName, float fontSize) {
     auto t = std::make_shared<Text>();
-    if (!t->init() || !t->initWithText(text, fontName, fontSize)) return nullptr;
+    if (!t->init() || !t->initWithText(text, fontName, fontSize))
+        return nullptr;
     return t;
 }
 
 bool Text::initWithText(const std::string& text, const std::string& fontName, float fontSize) {
     label_ = Label::createWithTTF(text, fontName, fontSize);
-    if (!label_) return false;
+    if (!label_)
+        return false;
     label_->setAnchorPoint(Vec2::zero());
     addChild(label_);
     fit();
@@ -29,7 +31,9 @@ void Text::setString(const std::string& text) {
     fit();
 }
 
-const std::string& Text::getString() const { return label_->getString(); }
+const std::string& Text::getString() const {
+    return label_->getString();
+}
 
 void Text::setFontName(const std::string& font) {
     label_->setFontName(font);
@@ -41,8 +45,12 @@ void Text::setFontSize(float size) {
     fit();
 }
 
-float Text::getFontSize() const { return label_->getFontSize(); }
-void Text::setTextColor(const Color4B& color) { label_->setTextColor(color); }
+float Text::getFontSize() const {
+    return label_->getFontSize();
+}
+void Text::setTextColor(const Color4B& color) {
+    label_->setTextColor(color);
+}
 
 void Text::setTextHorizontalAlignment(TextHAlignment alignment) {
     label_->setHorizontalAlignment(alignment);

@@ -12,7 +12,7 @@ class Label;
 // Text that can take touches: a label in a widget of the label's size. Touch is off until
 // setTouchEnabled(true); then it reports its touches like any widget.
 class Text : public Widget {
-public:
+  public:
     static std::shared_ptr<Text> create(const std::string& text, const std::string& fontName, float fontSize);
     virtual bool initWithText(const std::string& text, const std::string& fontName, float fontSize);
 
@@ -27,7 +27,7 @@ public:
     void setTextAreaSize(const Size& size);
     Label* getLabel() const { return label_.get(); }
 
-private:
+  private:
     void fit();
 
     std::shared_ptr<Label> label_;

@@ -8,13 +8,13 @@ namespace engine {
 // characters (never cutting a character in two), filtered by what the input accepts, and shown
 // masked for passwords.
 class TextEntry {
-public:
+  public:
     enum class Accepts {
-        ANYTHING,      // any text, line breaks included
-        SINGLE_LINE,   // any text but line breaks
-        DIGITS,        // 0-9
-        DECIMAL,       // digits, sign and decimal separators
-        PHONE,         // digits and the characters of a dialled number
+        ANYTHING,     // any text, line breaks included
+        SINGLE_LINE,  // any text but line breaks
+        DIGITS,       // 0-9
+        DECIMAL,      // digits, sign and decimal separators
+        PHONE,        // digits and the characters of a dialled number
     };
 
     // Characters, not bytes; 0 or less: no limit.
@@ -43,7 +43,7 @@ public:
     // The byte length of the sequence starting at `i` (1 for a stray byte).
     static size_t sequenceLength(const std::string& utf8, size_t i);
 
-private:
+  private:
     std::string filter(const std::string& utf8) const;
 
     std::string text_;

@@ -6,12 +6,15 @@
 
 namespace engine {
 
-std::shared_ptr<TextField> TextField::create() { return createNode<TextField>(); }
+std::shared_ptr<TextField> TextField::create() {
+    return createNode<TextField>();
+}
 
 std::shared_ptr<TextField> TextField::create(const std::string& placeholder, const std::string& fontName,
                                              float fontSize) {
     auto field = create();
-    if (!field) return nullptr;
+    if (!field)
+        return nullptr;
     field->fontName_ = fontName;
     field->fontSize_ = fontSize;
     field->label_->setFontName(fontName);
@@ -21,10 +24,12 @@ std::shared_ptr<TextField> TextField::create(const std::string& placeholder, con
 }
 
 bool TextField::init() {
-    if (!Widget::init()) return false;
+    if (!Widget::init())
+        return false;
     entry_.setAccepts(TextEntry::Accepts::SINGLE_LINE);
     label_ = Label::createWithTTF("", fontName_, fontSize_);
-    if (!label_) return false;
+    if (!label_)
+        return false;
     label_->setAnchorPoint(Vec2::zero());
     addChild(label_);
     setTouchEnabled(true);
@@ -32,7 +37,9 @@ bool TextField::init() {
     return true;
 }
 
-TextField::~TextField() { Keyboard::getInstance().detach(this); }
+TextField::~TextField() {
+    Keyboard::getInstance().detach(this);
+}
 
 void TextField::refresh() {
     const bool empty = entry_.text().empty();
@@ -96,7 +103,8 @@ void TextField::setTextAreaSize(const Size& size) {
 
 void TextField::applyMaxLength() {
     entry_.setMaxLength(maxLengthEnabled_ ? std::max(1, maxLength_) : 0);
-    if (entry_.set(entry_.text())) refresh();
+    if (entry_.set(entry_.text()))
+        refresh();
 }
 
 void TextField::setMaxLengthEnabled(bool enabled) {
@@ -115,13 +123,15 @@ void TextField::setPasswordEnabled(bool enabled) {
 }
 
 void TextField::setPasswordStyleText(const std::string& mask) {
-    if (TextEntry::characterCount(mask) != 1) return;  // one character per typed one
+    if (TextEntry::characterCount(mask) != 1)
+        return;  // one character per typed one
     mask_ = mask;
     refresh();
 }
 
 bool TextField::hitTest(const Vec2& worldPoint) const {
-    if (!touchArea_) return Widget::hitTest(worldPoint);
+    if (!touchArea_)
+        return Widget::hitTest(worldPoint);
     const Size& s = getContentSize();
     Vec2 local = convertToNodeSpace(worldPoint);
     Rect area(s.width / 2 - touchSize_.width / 2, s.height / 2 - touchSize_.height / 2, touchSize_.width,
@@ -130,7 +140,8 @@ bool TextField::hitTest(const Vec2& worldPoint) const {
 }
 
 void TextField::report(EventType type) {
-    if (!callback_) return;
+    if (!callback_)
+        return;
     auto hold = self();
     auto cb = callback_;
     cb(this, type);
@@ -139,37 +150,43 @@ void TextField::report(EventType type) {
 void TextField::onTouchEnded(Touch* touch, Event* event) {
     bool inside = isTracking() && hitTest(touch->getLocation());
     Widget::onTouchEnded(touch, event);
-    if (inside) attachWithIME();
+    if (inside)
+        attachWithIME();
 }
 
 void TextField::attachWithIME() {
-    if (attached_ || !isEnabled()) return;
+    if (attached_ || !isEnabled())
+        return;
     Keyboard::getInstance().attach(this);
     attached_ = true;
     report(EventType::ATTACH_WITH_IME);
 }
 
 void TextField::detachWithIME() {
-    if (!attached_) return;
+    if (!attached_)
+        return;
     attached_ = false;
     Keyboard::getInstance().detach(this);
     report(EventType::DETACH_WITH_IME);
 }
 
 void TextField::keyboardInsertText(const std::string& utf8) {
-    if (!attached_ || !entry_.insert(utf8)) return;
+    if (!attached_ || !entry_.insert(utf8))
+        return;
     refresh();
     report(EventType::INSERT_TEXT);
 }
 
 void TextField::keyboardDeleteBackward() {
-    if (!attached_ || !entry_.deleteBackward()) return;
+    if (!attached_ || !entry_.deleteBackward())
+        return;
     refresh();
     report(EventType::DELETE_BACKWARD);
 }
 
 void TextField::setEnabled(bool enabled) {
-    if (!enabled) detachWithIME();
+    if (!enabled)
+        detachWithIME();
     Widget::setEnabled(enabled);
 }
 

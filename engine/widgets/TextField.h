@@ -19,7 +19,7 @@ class Label;
 // field instead of on the text. Events: ATTACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD,
 // DETACH_WITH_IME.
 class TextField : public Widget, public KeyboardTarget {
-public:
+  public:
     enum class EventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
     using EventCallback = std::function<void(Node* sender, EventType type)>;
 
@@ -71,10 +71,10 @@ public:
     void keyboardClosed() override { detachWithIME(); }
     bool keyboardOwnsPoint(const Vec2& worldPoint) const override { return hitTest(worldPoint); }
 
-protected:
+  protected:
     void onTouchEnded(Touch* touch, Event* event) override;
 
-private:
+  private:
     void report(EventType type);
     void refresh();
     void applyMaxLength();

@@ -13,7 +13,7 @@ namespace engine {
 // any other address is refused. Events: PLAYING, PAUSED, STOPPED, COMPLETED. A tap while touch is
 // enabled pauses and resumes.
 class VideoPlayer : public Widget {
-public:
+  public:
     enum class EventType { PLAYING, PAUSED, STOPPED, COMPLETED, ERROR };
     using EventCallback = std::function<void(Node* sender, EventType type)>;
 
@@ -52,10 +52,10 @@ public:
     void onEnter() override;
     void draw(DrawContext& ctx, const AffineTransform& world) override;
 
-protected:
+  protected:
     void onTouchEnded(Touch* touch, Event* event) override;
 
-private:
+  private:
     enum class State { IDLE, PLAYING, PAUSED };
     void report(EventType type);
     bool hasSource() const { return !url_.empty() || !file_.empty(); }

@@ -8,7 +8,8 @@
 namespace engine {
 
 bool Widget::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setAnchorPoint(Vec2::anchorMiddle());
     return true;
 }
@@ -16,7 +17,8 @@ bool Widget::init() {
 Widget::~Widget() = default;
 
 void Widget::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     if (!enabled) {
         tracking_ = false;
@@ -29,45 +31,69 @@ void Widget::setTouchEnabled(bool enabled) {
     touchEnabled_ = enabled;
     if (!enabled) {
         tracking_ = false;
-        if (highlighted_) setHighlighted(false);
+        if (highlighted_)
+            setHighlighted(false);
     }
-    if (enabled && !listener_) {
+    if (enabled)
+        registerListener();
+}
+
+void Widget::registerListener() {
+    if (!listener_) {
         listener_ = EventListenerTouchOneByOne::create();
         listener_->setSwallowTouches(swallow_);
         listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
         listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
         listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
         listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
     }
+    if (!listener_->isRegistered())
+        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void Widget::onEnter() {
+    // A widget removed with clean-up lost its listener; back in a scene it takes touches again.
+    if (touchEnabled_)
+        registerListener();
+    Node::onEnter();
 }
 
 void Widget::setSwallowTouches(bool swallow) {
     swallow_ = swallow;
-    if (listener_) listener_->setSwallowTouches(swallow);
+    if (listener_)
+        listener_->setSwallowTouches(swallow);
 }
 
-bool Widget::isSwallowTouches() const { return swallow_; }
+bool Widget::isSwallowTouches() const {
+    return swallow_;
+}
 
 void Widget::setHighlighted(bool highlighted) {
-    if (highlighted_ == highlighted) return;
+    if (highlighted_ == highlighted)
+        return;
     highlighted_ = highlighted;
     updatePressState();
 }
 
 void Widget::updatePressState() {
-    if (!enabled_) onPressStateChangedToDisabled();
-    else if (highlighted_) onPressStateChangedToPressed();
-    else onPressStateChangedToNormal();
+    if (!enabled_)
+        onPressStateChangedToDisabled();
+    else if (highlighted_)
+        onPressStateChangedToPressed();
+    else
+        onPressStateChangedToNormal();
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
     const Size& s = getContentSize();
-    if (!Rect(0, 0, s.width, s.height).containsPoint(convertToNodeSpace(worldPoint))) return false;
+    if (!Rect(0, 0, s.width, s.height).containsPoint(convertToNodeSpace(worldPoint)))
+        return false;
     return ClippingArea::isPointVisibleThroughAncestors(*this, worldPoint);
 }
 
-bool Widget::canTakeTouch() const { return enabled_ && touchEnabled_ && isVisibleInTree(); }
+bool Widget::canTakeTouch() const {
+    return enabled_ && touchEnabled_ && isVisibleInTree();
+}
 
 void Widget::reportTouch(TouchEventType type) {
     auto hold = self();  // a listener may remove the widget
@@ -82,7 +108,8 @@ void Widget::reportTouch(TouchEventType type) {
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event*) {
-    if (!canTakeTouch() || !hitTest(touch->getLocation())) return false;
+    if (!canTakeTouch() || !hitTest(touch->getLocation()))
+        return false;
     touchBegan_ = touch->getLocation();
     tracking_ = true;
     setHighlighted(true);
@@ -91,14 +118,16 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 }
 
 void Widget::onTouchMoved(Touch* touch, Event*) {
-    if (!tracking_) return;
+    if (!tracking_)
+        return;
     touchMoved_ = touch->getLocation();
     setHighlighted(hitTest(touchMoved_));
     reportTouch(TouchEventType::MOVED);
 }
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
-    if (!tracking_) return;
+    if (!tracking_)
+        return;
     tracking_ = false;
     touchEnded_ = touch->getLocation();
     bool inside = hitTest(touchEnded_);
@@ -107,7 +136,8 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {
-    if (!tracking_) return;
+    if (!tracking_)
+        return;
     tracking_ = false;
     touchEnded_ = touch->getLocation();
     setHighlighted(false);
@@ -116,7 +146,8 @@ void Widget::onTouchCancelled(Touch* touch, Event*) {
 
 void Widget::onExit() {
     tracking_ = false;
-    if (highlighted_) setHighlighted(false);
+    if (highlighted_)
+        setHighlighted(false);
     Node::onExit();
 }
 

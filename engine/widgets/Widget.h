@@ -16,7 +16,7 @@ class Touch;
 // then ENDED when released on the widget or CANCELED when released off it (or when the touch is
 // cancelled). A click listener hears only the ENDED. The anchor is the centre.
 class Widget : public Node {
-public:
+  public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     using TouchCallback = std::function<void(Node* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Node* sender)>;
@@ -44,9 +44,10 @@ public:
     const Vec2& getTouchMovePosition() const { return touchMoved_; }
     const Vec2& getTouchEndPosition() const { return touchEnded_; }
 
+    void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     virtual bool onTouchBegan(Touch* touch, Event* event);
     virtual void onTouchMoved(Touch* touch, Event* event);
     virtual void onTouchEnded(Touch* touch, Event* event);
@@ -60,8 +61,9 @@ protected:
     bool canTakeTouch() const;
     bool isTracking() const { return tracking_; }
 
-private:
+  private:
     void updatePressState();
+    void registerListener();
 
     bool enabled_ = true;
     bool touchEnabled_ = false;

@@ -7,6 +7,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 
@@ -159,4 +161,27 @@ TEST_F(ArtFixture, ResizingLettersKeepsThemSideBySide) {
     EXPECT_NEAR(left(label->getLetter(4)), right(label->getLetter(3)), 0.01f);
     LabelTools::labelResizeCharacters(label.get(), 7, 1, 10);  // past the end: nothing
     EXPECT_NEAR(b->getBoundingBox().size.height, 60.f, 0.01f);
+}
+
+TEST_F(ArtFixture, StandardEditBoxAndScrollView) {
+    auto box = UITools::getStandardEBConifg({600, 90}, "GreenCheckMark.png", 31.8f);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getContentSize(), engine::Size(600, 90));
+    EXPECT_EQ(box->getFontName(), "fonts/Roboto-Regular.ttf");
+    EXPECT_EQ(box->getFontSize(), 31.f);
+    EXPECT_EQ(box->getTextHorizontalAlignment(), engine::TextHAlignment::CENTER);
+    EXPECT_EQ(box->getInputFlag(), engine::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
+    EXPECT_EQ(box->getInputMode(), engine::EditBox::InputMode::SINGLE_LINE);
+    EXPECT_EQ(box->getText(), "");
+
+    auto view = UITools::getStandardSVConfig({1080, 800}, {1080, 2400});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getName(), "scrollView");
+    EXPECT_EQ(view->getContentSize(), engine::Size(1080, 800));
+    EXPECT_EQ(view->getInnerContainerSize(), engine::Size(1080, 2400));
+    EXPECT_EQ(view->getDirection(), engine::ScrollView::Direction::VERTICAL);
+    EXPECT_TRUE(view->isBounceEnabled());
+    EXPECT_TRUE(view->isTouchEnabled());
+    EXPECT_TRUE(view->isEnabled());
+    EXPECT_TRUE(view->isVisible());
 }

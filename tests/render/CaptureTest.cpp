@@ -141,3 +141,15 @@ TEST(Label, EmptyTextTakesNoRoomUnlessBoxed) {
     probe.render(*scene);  // draws nothing, breaks nothing
     EXPECT_EQ(probe.count(Color4B::black()), 50 * 50);
 }
+
+TEST(Label, ATextTooLargeForOnePictureDrawsNothingAndDoesNotCrash) {
+    auto label = engine::Label::createWithTTF(std::string(5000, 'W'), "Archer-Bold-Pro.otf", 120);
+    ASSERT_TRUE(label);
+    EXPECT_GT(label->getContentSize().width, 16384.f);
+    label->enableShadow(Color4B(0, 0, 0, 255), engine::Size(2, -2), 3);
+    auto scene = engine::Scene::create();
+    scene->addChild(label);
+    testkit::RenderProbe probe(40, 40);
+    probe.render(*scene);
+    EXPECT_EQ(probe.count(Color4B::black()), 40 * 40);
+}

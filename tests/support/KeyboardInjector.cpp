@@ -4,14 +4,22 @@
 
 namespace testkit {
 
-void KeyboardInjector::type(const std::string& utf8) { engine::Keyboard::getInstance().insertText(utf8); }
+void KeyboardInjector::type(const std::string& utf8) {
+    engine::Keyboard::getInstance().insertText(utf8);
+}
 
 void KeyboardInjector::backspace(int times) {
     for (int i = 0; i < times; ++i) engine::Keyboard::getInstance().deleteBackward();
 }
 
-void KeyboardInjector::pressReturn() { engine::Keyboard::getInstance().pressReturn(); }
-void KeyboardInjector::close() { engine::Keyboard::getInstance().close(); }
-bool KeyboardInjector::isOpen() const { return engine::Keyboard::getInstance().isOpen(); }
+void KeyboardInjector::pressReturn() {
+    engine::Keyboard::getInstance().pressReturn();
+}
+void KeyboardInjector::close() {
+    engine::Keyboard::getInstance().close();
+}
+bool KeyboardInjector::isOpen() const {
+    return engine::Keyboard::getInstance().isOpen();
+}
 
 }  // namespace testkit

@@ -5,7 +5,7 @@ namespace testkit {
 
 // Types into whatever the engine's keyboard is attached to, as the host's text input would.
 class KeyboardInjector {
-public:
+  public:
     void type(const std::string& utf8);
     // The delete key, `times` times.
     void backspace(int times = 1);

@@ -15,7 +15,7 @@
 namespace {
 
 class SdlAudioTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto wav = engine::WaveTone::make(engine::WaveTone::shapeForName("click", 0.05));
         env.writeAsset("click.wav", std::string(wav.begin(), wav.end()));
@@ -30,7 +30,8 @@ protected:
 
 int countLines(const testkit::LogCapture& logs, const std::string& needle) {
     auto lines = logs.lines();
-    return int(std::count_if(lines.begin(), lines.end(), [&](auto& l) { return l.find(needle) != std::string::npos; }));
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](auto& l) { return l.find(needle) != std::string::npos; }));
 }
 
 }  // namespace

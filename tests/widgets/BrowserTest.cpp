@@ -42,7 +42,8 @@ TEST(BrowserTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
     testkit::TempFolder folder;
     std::string out = folder.path() + "args.txt";
     std::string marker = folder.path() + "pwned";
-    std::string script = folder.write("opener.sh", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + out + "'\n");
+    std::string script =
+        folder.write("opener.sh", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + out + "'\n");
     ASSERT_EQ(chmod(script.c_str(), 0700), 0);
 
     engine::XdgBrowser browser(script, /*waitForExit=*/true);

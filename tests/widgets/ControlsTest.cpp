@@ -16,7 +16,7 @@ using engine::Vec2;
 namespace {
 
 class ControlsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         picture("Bar.png", 200, 20, {90, 90, 90, 255});
         picture("Thumb.png", 30, 30, {255, 255, 255, 255});

@@ -29,7 +29,7 @@ struct Recorder : engine::EditBoxDelegate {
 };
 
 class EditBoxTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = driver.runEmptyScene();
         box = makeBox("login", {300, 400});
@@ -68,8 +68,9 @@ TEST_F(EditBoxTest, TapEditsAndTheDelegateHearsEachStepInOrder) {
     EXPECT_FALSE(box->isEditing());
     EXPECT_FALSE(keys.isOpen());
     EXPECT_EQ(box->getText(), "ab");
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"began login", "changed login ab", "changed login abc",
-                                                        "changed login ab", "ended login", "return login"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"began login", "changed login ab", "changed login abc",
+                                        "changed login ab", "ended login", "return login"}));
     // Typing after the end goes nowhere.
     keys.type("zz");
     EXPECT_EQ(box->getText(), "ab");
@@ -83,10 +84,18 @@ TEST_F(EditBoxTest, EveryWayOfEndingEndsThenReturns) {
         std::vector<std::string> tail;
     };
     const Case cases[] = {
-        {"touch elsewhere", [&] { touch.tap({800, 100}); }, {"ended login", "return login"}},
+        {"touch elsewhere",
+         [&] {
+             touch.tap({800, 100});
+         },
+         {"ended login", "return login"}},
         {"keyboard hidden", [&] { keys.close(); }, {"ended login", "return login"}},
         {"box disabled", [&] { box->setEnabled(false); }, {"ended login", "return login"}},
-        {"another box tapped", [&] { touch.tap({300, 300}); }, {"ended login", "return login", "began password"}},
+        {"another box tapped",
+         [&] {
+             touch.tap({300, 300});
+         },
+         {"ended login", "return login", "began password"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,10 +117,16 @@ TEST_F(EditBoxTest, MaximumLengthCountsCharactersNotBytes) {
         std::string expected;
     };
     const Case cases[] = {
-        {5, {"h\xC3\xA9llo w\xC3\xB6rld"}, "h\xC3\xA9llo"},                             // héllo
-        {3, {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86"}, "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},  // 日本語
-        {1, {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80"}, "\xF0\x9F\x98\x80"},                   // one emoji
-        {3, {"ab", "\xC3\xA7\xE2\x82\xAC" "d"}, "ab\xC3\xA7"},                             // abç
+        {5, {"h\xC3\xA9llo w\xC3\xB6rld"}, "h\xC3\xA9llo"},  // héllo
+        {3,
+         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86"},
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},                       // 日本語
+        {1, {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80"}, "\xF0\x9F\x98\x80"},  // one emoji
+        {3,
+         {"ab",
+          "\xC3\xA7\xE2\x82\xAC"
+          "d"},
+         "ab\xC3\xA7"},  // abç
         {0, {"unlimited text"}, "unlimited text"},
     };
     for (const Case& c : cases) {
@@ -238,13 +253,14 @@ TEST(TextFieldTest, AttachTypeDeleteAndDetachAreReported) {
     touch.tap({530, 330});  // off the text, inside the touch area
     ASSERT_TRUE(field->getAttachWithIME());
     keys.type("\xC3\xA9t\xC3\xA9!!");  // été!! cut to four characters
-    keys.type("more");                  // full: nothing added, nothing reported
+    keys.type("more");                 // full: nothing added, nothing reported
     keys.backspace();
     keys.pressReturn();
     EXPECT_FALSE(field->getAttachWithIME());
     EXPECT_EQ(field->getString(), "\xC3\xA9t\xC3\xA9");
     using E = TextField::EventType;
-    EXPECT_EQ(events, (std::vector<E>{E::ATTACH_WITH_IME, E::INSERT_TEXT, E::DELETE_BACKWARD, E::DETACH_WITH_IME}));
+    EXPECT_EQ(events,
+              (std::vector<E>{E::ATTACH_WITH_IME, E::INSERT_TEXT, E::DELETE_BACKWARD, E::DETACH_WITH_IME}));
 
     field->setPasswordEnabled(true);
     field->setString("");

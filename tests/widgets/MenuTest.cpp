@@ -20,7 +20,7 @@ using engine::Widget;
 namespace {
 
 class MenuTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = driver.runEmptyScene();
         item = engine::MenuItem::create([this](engine::Node* sender) {
@@ -225,4 +225,25 @@ TEST(ButtonTest, TouchableTextTakesTouchesOnlyWhenAsked) {
     text->setTouchEnabled(true);
     EXPECT_TRUE(input.tap({300, 300}));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MenuTest, MovedWithCleanUpTheyStillTakeTouches) {
+    auto button = engine::Button::create();
+    button->setContentSize({100, 50});
+    button->setPosition(600, 100);
+    scene->addChild(button);
+    int clicks = 0;
+    button->addClickEventListener([&](engine::Node*) { ++clicks; });
+    auto other = engine::Node::create();
+    scene->addChild(other);
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(button.get()), static_cast<engine::Node*>(menu.get())}) {
+        auto keep = n->self();
+        n->removeFromParent();  // with clean-up: listeners dropped
+        other->addChild(keep);
+    }
+    EXPECT_TRUE(input.tap({600, 100}));
+    EXPECT_TRUE(input.tap({200, 200}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(fired, 1);
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/FrameDriver.h"
+#include "support/RenderProbe.h"
 #include "support/TouchInjector.h"
 
 using engine::ScrollView;
@@ -17,7 +20,7 @@ namespace {
 
 // A 200 x 200 view at (100..300, 100..300) on a 200 x 600 container, showing its top.
 class ScrollViewTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         scene = driver.runEmptyScene();
         view = ScrollView::create();
@@ -35,7 +38,8 @@ protected:
     std::vector<Ev> collapsed() const {
         std::vector<Ev> out;
         for (Ev e : events)
-            if (out.empty() || !(e == Ev::SCROLLING && out.back() == Ev::SCROLLING)) out.push_back(e);
+            if (out.empty() || !(e == Ev::SCROLLING && out.back() == Ev::SCROLLING))
+                out.push_back(e);
         return out;
     }
 
@@ -80,8 +84,8 @@ TEST_F(ScrollViewTest, WithBounceItIsPulledPastAnEdgeAndSpringsBack) {
     driver.seconds(0.31);
     EXPECT_FLOAT_EQ(y(), -400);
     // Coming back from beyond the edge is a bounce, not a scroll to the top.
-    EXPECT_EQ(collapsed(), (std::vector<Ev>{Ev::SCROLLING_BEGAN, Ev::SCROLLING, Ev::BOUNCE_TOP, Ev::AUTOSCROLL_ENDED,
-                                            Ev::SCROLLING_ENDED}));
+    EXPECT_EQ(collapsed(), (std::vector<Ev>{Ev::SCROLLING_BEGAN, Ev::SCROLLING, Ev::BOUNCE_TOP,
+                                            Ev::AUTOSCROLL_ENDED, Ev::SCROLLING_ENDED}));
 }
 
 TEST_F(ScrollViewTest, AButtonInsideStillGetsATapAndKeepsItsDrag) {
@@ -126,8 +130,8 @@ TEST_F(ScrollViewTest, ScrollToTopRunsOverItsTime) {
     EXPECT_FALSE(saw(Ev::SCROLL_TO_TOP));
     driver.seconds(0.5);
     EXPECT_FLOAT_EQ(y(), -400);
-    EXPECT_EQ(collapsed(), (std::vector<Ev>{Ev::SCROLLING, Ev::SCROLL_TO_TOP, Ev::AUTOSCROLL_ENDED,
-                                            Ev::SCROLLING_ENDED}));
+    EXPECT_EQ(collapsed(),
+              (std::vector<Ev>{Ev::SCROLLING, Ev::SCROLL_TO_TOP, Ev::AUTOSCROLL_ENDED, Ev::SCROLLING_ENDED}));
 
     // Attenuated, it covers more than half of the way in the first half of the time.
     view->jumpToBottom();
@@ -167,4 +171,24 @@ TEST_F(ScrollViewTest, HorizontalViewMovesOnlyAcross) {
     input.end();
     EXPECT_FLOAT_EQ(view->getInnerContainerPosition().x, -100);
     EXPECT_FLOAT_EQ(view->getInnerContainerPosition().y, 0);
+}
+
+TEST_F(ScrollViewTest, DrawsOnlyInsideItsViewAndFollowsActions) {
+    const engine::Color4B red(255, 0, 0, 255), black(0, 0, 0, 255);
+    auto fill = engine::ColorLayer::create(red, 200, 600);
+    view->addChild(fill);
+    testkit::RenderProbe probe(960, 640);
+    probe.render(*scene);
+    EXPECT_EQ(probe.at(200, 200), red);
+    EXPECT_EQ(probe.at(200, 310), black);  // the container goes on above the view, unseen
+    EXPECT_EQ(probe.at(200, 90), black);
+
+    // The container can be moved by actions; a drag goes on from where it is.
+    view->getInnerContainer()->runAction(engine::MoveBy::create(0.1f, {0, 150}));
+    driver.seconds(0.2);
+    EXPECT_FLOAT_EQ(y(), -250);
+    input.begin({200, 200});
+    input.drag({200, 230}, 3, &driver);
+    input.end();
+    EXPECT_FLOAT_EQ(y(), -220);
 }

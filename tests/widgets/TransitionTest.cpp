@@ -20,7 +20,7 @@ namespace {
 
 // Counts the life-cycle calls the director makes.
 class Probe : public engine::Node {
-public:
+  public:
     int entered = 0, finished = 0, exited = 0;
     void onEnter() override {
         Node::onEnter();
@@ -69,7 +69,7 @@ const Case kCases[] = {
 };
 
 class TransitionTest : public ::testing::Test {
-protected:
+  protected:
     testkit::FrameDriver driver;
     testkit::TouchInjector input;
     engine::Director& director = *engine::Director::getInstance();

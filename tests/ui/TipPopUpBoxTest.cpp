@@ -1,0 +1,144 @@
+// The "Quick Tip" bubble on its own: layout, its shown flag, its touches and its closing animation.
+#include <gtest/gtest.h>
+
+#include "engine/platform/Settings.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "support/FrameDriver.h"
+#include "support/TestEnvironment.h"
+#include "support/TouchInjector.h"
+#include "ui/overlays/TipPopUpBox.h"
+
+namespace {
+
+constexpr float kB = 432.f;  // 0.4 of the 1080-wide design box
+constexpr float kU = 43.2f;
+
+struct BubbleTest : ::testing::Test {
+    testkit::TestEnvironment env;
+    testkit::FrameDriver driver;
+    testkit::TouchInjector touch;
+    std::shared_ptr<engine::Scene> scene;
+
+    void SetUp() override {
+        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        driver.director().setWinSize({1080, 1920});
+        scene = driver.runEmptyScene();
+    }
+    std::shared_ptr<TipPopUpBox> open(const std::string& text, TPUB_Orientation o = TPUB_BELOW,
+                                      const std::string& key = "Tip42") {
+        auto box = TipPopUpBox::create(text, o);
+        EXPECT_NE(box, nullptr);
+        box->setPosition(540, 960);
+        scene->addChild(box);
+        box->setKeyToCheck(key);
+        return box;
+    }
+    static engine::Label* textLabel(TipPopUpBox& box) {
+        for (const auto& child : box.getChildren()) {
+            auto* label = dynamic_cast<engine::Label*>(child.get());
+            if (label && label->getString() != TipPopUpBox::kTitle)
+                return label;
+        }
+        return nullptr;
+    }
+    static bool flag(const std::string& key) { return engine::Settings::shared()->getBool(key, false); }
+};
+
+TEST_F(BubbleTest, LayoutPerOrientation) {
+    struct Case {
+        TPUB_Orientation o;
+        float rotation;
+        engine::Vec2 backgroundCentre;  // in the bubble's space
+    };
+    const float g = 0.65f * kU;
+    const Case cases[] = {
+        {TPUB_BELOW, 0, {0, -g - kB / 2}},
+        {TPUB_ABOVE, 180, {0, g + kB / 2}},
+        {TPUB_RIGHT, -90, {g + kB / 2, 0}},
+        {TPUB_LEFT, 90, {-g - kB / 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.o);
+        auto box = open("Short tip", c.o);
+        EXPECT_FLOAT_EQ(box->getContentSize().width, kB);
+        EXPECT_FLOAT_EQ(box->getContentSize().height, kB);
+        EXPECT_FLOAT_EQ(box->getPointer()->getRotation(), c.rotation);
+        const engine::Rect bg = box->getBackground()->getBoundingBox();
+        EXPECT_NEAR(bg.size.width, kB, 0.01);
+        EXPECT_NEAR(bg.size.height, kB, 0.01);
+        EXPECT_NEAR(bg.origin.x + bg.size.width / 2, c.backgroundCentre.x, 0.01);
+        EXPECT_NEAR(bg.origin.y + bg.size.height / 2, c.backgroundCentre.y, 0.01);
+        box->removeFromParent();
+    }
+}
+
+TEST_F(BubbleTest, ALongTextShrinksToFourAndAHalfUnits) {
+    auto shortOne = open("Get those chores done!");
+    EXPECT_FLOAT_EQ(textLabel(*shortOne)->getScale(), 1.f);
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += "Retrieving your balances can take some time. ";
+    auto longOne = open(longText);
+    engine::Label* label = textLabel(*longOne);
+    EXPECT_LT(label->getScale(), 1.f);
+    EXPECT_NEAR(label->getContentSize().height * label->getScale(), 4.5f * kU, 0.01);
+}
+
+TEST_F(BubbleTest, AStoredFlagRemovesIt) {
+    engine::Settings::shared()->setBool("Tip42", true);
+    auto box = open("Seen already");
+    EXPECT_EQ(box->getParent(), nullptr);
+    EXPECT_EQ(open("Other", TPUB_BELOW, "Tip43")->getParent(), scene.get());
+}
+
+TEST_F(BubbleTest, ClosingAnimationShrinksThenRemoves) {
+    auto box = open("Closing");
+    box->handleTouchClose();
+    EXPECT_TRUE(box->isClosing());
+    EXPECT_FALSE(box->getCloseButton()->isVisible());
+    const float pointerScale = box->getPointer()->getScale();
+    driver.seconds(0.2);
+    EXPECT_NEAR(box->getBackground()->getScaleX(), 0.f, 1e-4);
+    EXPECT_FLOAT_EQ(box->getPointer()->getScale(), pointerScale);
+    box->handleTouchClose();  // a second close does not restart the animation
+    driver.seconds(0.19);
+    EXPECT_EQ(box->getParent(), scene.get());
+    driver.seconds(0.02);
+    EXPECT_EQ(box->getParent(), nullptr);
+    EXPECT_FALSE(flag("Tip42"));
+}
+
+TEST_F(BubbleTest, TheCrossStoresTheFlagUnlessTheKeyIsEmpty) {
+    auto keyed = open("With key");
+    EXPECT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*keyed->getCloseButton())));
+    EXPECT_TRUE(flag("Tip42"));
+    EXPECT_TRUE(keyed->isClosing());
+
+    auto keyless = open("No key", TPUB_BELOW, "");
+    keyless->menuButtonClose();
+    EXPECT_TRUE(keyless->isClosing());
+    EXPECT_FALSE(engine::Settings::shared()->contains(""));
+}
+
+TEST_F(BubbleTest, TheTopStripIsLeftToTheCross) {
+    auto box = open("Strip");
+    // Just inside the background's top edge, away from the cross: not taken by the body.
+    const engine::Rect bg = box->getBackground()->getBoundingBox();
+    const engine::Vec2 strip =
+        box->convertToWorldSpace({bg.origin.x + 10, bg.origin.y + bg.size.height - 10});
+    EXPECT_FALSE(touch.tap(strip));
+    EXPECT_FALSE(box->isClosing());
+    const engine::Vec2 body = box->convertToWorldSpace({bg.origin.x + 10, bg.origin.y + 10});
+    EXPECT_TRUE(touch.tap(body));
+    EXPECT_TRUE(box->isClosing());
+    EXPECT_FALSE(flag("Tip42"));
+}
+
+TEST_F(BubbleTest, OpacityReachesEveryDirectChild) {
+    auto box = open("Fade");
+    box->setOpacity(100);
+    for (const auto& child : box->getChildren()) EXPECT_EQ(child->getOpacity(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Event;
+class Label;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+// Where the bubble sits relative to its origin, the point it explains.
+enum TPUB_Orientation : int32_t {
+    TPUB_BELOW = 0,  // pointer up, bubble below the point
+    TPUB_ABOVE = 1,  // pointer down, bubble above
+    TPUB_RIGHT = 2,  // bubble to the right
+    TPUB_LEFT = 3,   // bubble to the left
+};
+
+// The "Quick Tip" bubble: a square speech bubble with a pointer, a title, the tip's text and a close
+// cross. Shown once per flag key: setKeyToCheck() removes the bubble at once when the settings store
+// already holds true under the key; the cross stores true there and closes it. A tap on the body or
+// handleTouchClose() closes it without storing anything, so the tip comes back next time.
+class TipPopUpBox : public engine::Node {
+  public:
+    static std::shared_ptr<TipPopUpBox> create(const std::string& text, TPUB_Orientation orientation);
+    virtual bool init(const std::string& text, TPUB_Orientation orientation);
+
+    // Sets the bubble's own opacity and that of every direct child.
+    void setOpacity(uint8_t opacity) override;
+
+    // Keeps the key; when the store holds true under it, the bubble leaves its parent at once (with
+    // clean-up). Call it after adding the bubble to its parent.
+    void setKeyToCheck(const std::string& key);
+    // The close cross: stores true under the key (when there is one) and flushes, then closes.
+    void menuButtonClose();
+    // Closes without storing the flag.
+    void handleTouchClose();
+    // Stores true under the key and flushes, without closing.
+    void setKeyTrue();
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    const std::string& getText() const { return text_; }
+    TPUB_Orientation getOrientation() const { return orientation_; }
+    const std::string& getKeyToCheck() const { return keyToCheck_; }
+    // True from the start of the closing animation until the bubble has left its parent.
+    bool isClosing() const { return closing_; }
+    // The close cross's touch area (3 by 3 units), centred on the cross.
+    engine::Node* getCloseButton() const { return closeButton_.get(); }
+    engine::Sprite* getBackground() const { return background_.get(); }
+    engine::Sprite* getPointer() const { return pointer_.get(); }
+
+    static constexpr const char* kTitle = "Quick Tip";
+    static constexpr float kCloseSeconds = 0.4f;
+
+  private:
+    void addEvents();
+    void closeAnimation();
+
+    std::string text_;
+    TPUB_Orientation orientation_ = TPUB_ABOVE;
+    std::string keyToCheck_;
+    std::shared_ptr<engine::Label> titleLabel_;
+    std::shared_ptr<engine::Label> textLabel_;
+    std::shared_ptr<engine::Sprite> background_;
+    std::shared_ptr<engine::Sprite> pointer_;
+    std::shared_ptr<engine::Node> closeButton_;
+    std::shared_ptr<engine::Sprite> closeCross_;
+    bool closing_ = false;
+    bool closePressed_ = false;
+};
