@@ -226,6 +226,8 @@ class DataManager : public engine::Node {
     virtual void addTransactionFP(std::vector<std::string> params);
     virtual void addTransferFP(std::vector<std::string> params);
     virtual void addTransWithSyncFP(std::vector<std::string> params);
+    // Links a found bank account to a player (queued by address, not through a virtual slot).
+    void addAccountSyncFP(std::vector<std::string> params);
     virtual void removeTransaction(std::vector<std::string> params);
     virtual void updateTransaction(std::vector<std::string> params);
     virtual void updateTransactionNote(std::vector<std::string> params);

@@ -1,11 +1,12 @@
-// The data manager's money actions (transactions, transfers, recurring payments and their catch-up,
-// account updates) and the profile, password and goal saves.
-#include <cmath>
+// The data manager's money actions (transactions, transfers, the bank link of a player, recurring
+// payments and their catch-up, account updates) and the profile, password and goal saves.
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include "api/ALAccountData.h"
 #include "api/AccountData.h"
 #include "api/AddNotificationData.h"
 #include "api/AddRecurringData.h"
@@ -101,8 +102,8 @@ void fileAddition(DataModel& m, const std::string& playerName, const AddTransact
 
 // The first transaction of that id in the spending, savings, giving and linked lists, in that order.
 std::shared_ptr<TransactionData>* findTransaction(DataModel& m, const std::string& id) {
-    for (auto* list : {&m.spendingTransactions, &m.savingsTransactions, &m.givingTransactions,
-                       &m.syncTransactions}) {
+    for (auto* list :
+         {&m.spendingTransactions, &m.savingsTransactions, &m.givingTransactions, &m.syncTransactions}) {
         for (auto& transaction : *list) {
             if (transaction && transaction->id == id)
                 return &transaction;
@@ -204,7 +205,8 @@ void DataManager::addTransferFP(std::vector<std::string> params) {
     if (!second.save()) {
         // The first side stands on the service and in the model: "<first id>," names the side that was
         // saved, so the screen can tell the user the transfer is only half done.
-        engine::log("DM: transfer half done: the first side %s was saved, the second failed", first.id.c_str());
+        engine::log("DM: transfer half done: the first side %s was saved, the second failed",
+                    first.id.c_str());
         setLastResponse(first.id + ",");
         return failWith(second);
     }
@@ -222,8 +224,32 @@ void DataManager::addTransWithSyncFP(std::vector<std::string> params) {
     apply([&](DataModel& m) { fileAddition(m, params[0], request, false); });
     setLastResponse(request.id);
     // The match with the linked transaction is written by its own action, after what already waits.
-    queueDataAction(DM_ACTION(updateTransaction), {params[0], request.id, "", "", params[5], params[6], ""}, 1);
+    queueDataAction(DM_ACTION(updateTransaction), {params[0], request.id, "", "", params[5], params[6], ""},
+                    1);
     succeedWith(request);
+}
+
+void DataManager::addAccountSyncFP(std::vector<std::string> params) {
+    if (!requireLogin() || !requireParams(params, 3))
+        return;
+    UpdatePlayerData request(params[0], params[1], params[2]);
+    if (!request.save())
+        return failWith(request);
+    apply([&](DataModel& m) {
+        std::string balance = "0.00";
+        for (const auto& account : m.alAccounts) {
+            if (account && account->id == request.newSyncId) {
+                balance = account->balance;
+                break;
+            }
+        }
+        auto player = playerNamed(m, params[0]);
+        if (!player)
+            return;
+        player->syncname = request.newSyncName;
+        editAccount(*player, &PlayerData::syncAccount, [&](AccountData& a) { a.balance = balance; });
+    });
+    succeedWith(request, kExecutionTime | kCode);
 }
 
 void DataManager::removeTransaction(std::vector<std::string> params) {
@@ -261,7 +287,8 @@ void DataManager::removeTransaction(std::vector<std::string> params) {
 void DataManager::updateTransaction(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 7))
         return;
-    UpdateTransactionData request(params[0], params[1], params[2], params[3], params[4], params[5], params[6]);
+    UpdateTransactionData request(params[0], params[1], params[2], params[3], params[4], params[5],
+                                  params[6]);
     if (!request.save())
         return failWith(request);
     apply([&](DataModel& m) {
@@ -284,7 +311,9 @@ void DataManager::updateTransactionNote(std::vector<std::string> params) {
     UpdateTransactionData request(params[0], params[1], params[2]);
     if (!request.save())
         return failWith(request);
-    apply([&](DataModel& m) { editTransaction(m, params[1], [&](TransactionData& t) { t.note = request.note; }); });
+    apply([&](DataModel& m) {
+        editTransaction(m, params[1], [&](TransactionData& t) { t.note = request.note; });
+    });
     if (getCurrentPlayer())
         updateAchievements(request.lastAchievement());
     succeedWith(request);
@@ -456,7 +485,8 @@ void DataManager::updateUser(std::vector<std::string> params) {
     UpdateUserData request(params[0], params[1], params[2], params[3]);
     if (!request.save())
         return failWith(request);
-    const bool anyGiven = !params[0].empty() || !params[1].empty() || !params[2].empty() || !params[3].empty();
+    const bool anyGiven =
+        !params[0].empty() || !params[1].empty() || !params[2].empty() || !params[3].empty();
     auto current = getCurrentLogin();
     if (anyGiven && current) {
         // The published login is never changed in place: an edited copy replaces it.

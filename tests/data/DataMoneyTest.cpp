@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestKit.h"
+#include "api/ALAccountData.h"
 #include "api/AccountData.h"
 #include "api/RecurringData.h"
 #include "api/TransactionData.h"
@@ -99,7 +100,8 @@ TEST_F(DataMoneyTest, AWithdrawalWithoutANoteIsFiledFirstInSavingsWithTheAnswere
     auto heldSavings = amy->savingsAccount;
     service.on("addtransaction", kSaved);
 
-    EXPECT_EQ(run(DM_ACTION(addTransactionFP), {"Amy", "-5", "", "2026-12-01", "Savings"}), DataManager::kSuccess);
+    EXPECT_EQ(run(DM_ACTION(addTransactionFP), {"Amy", "-5", "", "2026-12-01", "Savings"}),
+              DataManager::kSuccess);
 
     auto sent = service.last("addtransaction");
     EXPECT_EQ(sent.field("note"), "Withdrawal");
@@ -194,11 +196,11 @@ TEST_F(DataMoneyTest, ATransferWhoseSecondSideFailsReportsAProblemAndTheSavedSid
     signInAs("42", "tok");
     auto amy = makeSaver("7", "Amy");
     loadPlayers({amy});
-    service.onSequence("addtransaction",
-                       {R"({"status":"success","id":"a1","balance":"5"})",
-                        R"({"status":"error","message":"Account locked","code":"T12"})"});
+    service.onSequence("addtransaction", {R"({"status":"success","id":"a1","balance":"5"})",
+                                          R"({"status":"error","message":"Account locked","code":"T12"})"});
 
-    EXPECT_EQ(run(DM_ACTION(addTransferFP), {"Amy", "-10", "", "", "Spending", "Giving"}), DataManager::kProblem);
+    EXPECT_EQ(run(DM_ACTION(addTransferFP), {"Amy", "-10", "", "", "Spending", "Giving"}),
+              DataManager::kProblem);
 
     EXPECT_EQ(dm->getLastError(), "Account locked");
     EXPECT_EQ(dm->getLastCode(), "T12");
@@ -218,8 +220,9 @@ TEST_F(DataMoneyTest, AMatchedTransactionQueuesTheSyncUpdateWithSevenParameters)
     service.on("addtransaction", kSaved);
     service.on("updatetransaction", R"({"status":"success","syncdate":"2026-12-02","syncid":"L5"})");
 
-    EXPECT_EQ(run(DM_ACTION(addTransWithSyncFP), {"Amy", "8", "Bank", "2026-12-01", "Savings", "2026-12-02", "L5"}),
-              DataManager::kSuccess);
+    EXPECT_EQ(
+        run(DM_ACTION(addTransWithSyncFP), {"Amy", "8", "Bank", "2026-12-01", "Savings", "2026-12-02", "L5"}),
+        DataManager::kSuccess);
     EXPECT_EQ(dm->getLastResponse(), "t9");
     auto queue = dm->getActionQueue();
     ASSERT_EQ(queue.size(), 2u);
@@ -318,6 +321,33 @@ TEST_F(DataMoneyTest, AnUpdatedTransactionStaysInItsListWithTheAnsweredFields) {
     EXPECT_EQ(model().syncTransactions[0]->note, "Birthday money");
 }
 
+TEST_F(DataMoneyTest, LinkingABankAccountTakesItsBalanceFromTheFoundAccounts) {
+    signInAs("42", "tok");
+    auto amy = makeSaver("7", "Amy");
+    auto ben = makePlayer("8", "Ben");  // no linked-account record
+    loadPlayers({amy, ben});
+    auto found = std::make_shared<ALAccountData>();
+    found->id = "acc-2";
+    found->balance = "812.40";
+    dm->setALAccounts({found});
+    service.on("updateplayer", R"({"status":"success","code":201,"syncid":"acc-2","syncname":"Kids Saver"})");
+
+    EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Amy", "acc-2", "Kids Saver"}), DataManager::kSuccess);
+    settle();
+    EXPECT_EQ(service.last("updateplayer").field("new_syncid"), "acc-2");
+    EXPECT_EQ(amy->syncname, "Kids Saver");
+    EXPECT_EQ(amy->syncAccount->balance, "812.40");
+    EXPECT_EQ(dm->getLastCode(), "201");
+
+    service.on("updateplayer", R"({"status":"success","syncid":"other","syncname":"Other"})");
+    EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Amy", "other", "Other"}), DataManager::kSuccess);
+    settle();
+    EXPECT_EQ(amy->syncAccount->balance, "0.00") << "an account the link did not find";
+    EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Ben", "other", "Other"}), DataManager::kSuccess);
+    EXPECT_EQ(ben->syncname, "Other");
+    EXPECT_FALSE(ben->syncAccount);
+}
+
 // ---- Recurring payments ----
 
 TEST_F(DataMoneyTest, AddingUpdatingAndRemovingRecurringPayments) {
@@ -326,7 +356,8 @@ TEST_F(DataMoneyTest, AddingUpdatingAndRemovingRecurringPayments) {
     dm->setManagedPlayer(amy);
     service.on("addrecurring", R"({"status":"success","id":"r5"})");
 
-    EXPECT_EQ(run(DM_ACTION(addRecurring), {"Amy", "5.00", "Allowance", "2026-12-01", "2026-12-01", "7", "Spending"}),
+    EXPECT_EQ(run(DM_ACTION(addRecurring),
+                  {"Amy", "5.00", "Allowance", "2026-12-01", "2026-12-01", "7", "Spending"}),
               DataManager::kSuccess);
     settle();
     EXPECT_EQ(dm->getLastResponse(), "r5");
@@ -346,7 +377,8 @@ TEST_F(DataMoneyTest, AddingUpdatingAndRemovingRecurringPayments) {
     service.on("updaterecurring",
                R"({"status":"success","amount":"6.00","note":"Allowance","startdate":"2026-12-01",)"
                R"("lastdate":"2026-12-08","frequency":"7","account":"Spending"})");
-    EXPECT_EQ(run(DM_ACTION(updateRecurringPmt), {"Amy", "r5", "6.00", "", "", "", "", ""}), DataManager::kSuccess);
+    EXPECT_EQ(run(DM_ACTION(updateRecurringPmt), {"Amy", "r5", "6.00", "", "", "", "", ""}),
+              DataManager::kSuccess);
     settle();
     EXPECT_FALSE(service.last("updaterecurring").has("new_lastdate"));
     EXPECT_EQ(model().recurringPayments[0]->amount, "6.00");
@@ -420,7 +452,8 @@ TEST_F(DataMoneyTest, TheCatchUpPaysWholePeriodsInWholeCents) {
         auto dated = service.last("updaterecurring");
         EXPECT_EQ(dated.field("recurringid"), "r1");
         EXPECT_EQ(dated.field("new_lastdate"), c.newLastDate);
-        for (const char* unchanged : {"new_amount", "new_note", "new_startdate", "new_frequency", "new_account"})
+        for (const char* unchanged :
+             {"new_amount", "new_note", "new_startdate", "new_frequency", "new_account"})
             EXPECT_FALSE(dated.has(unchanged)) << unchanged;
         EXPECT_EQ(payment->lastdate, c.lastdate) << "the model waits for the next load";
     }
@@ -431,7 +464,8 @@ TEST_F(DataMoneyTest, ACatchUpPaymentWithoutADateIsSkippedWithALogLine) {
     signInAs("42", "tok");
     dm->setCurrentPlayer(makePlayer("7", "Amy"));
     dm->apply([](DataModel& m) {
-        m.recurringPayments = {makePayment("r1", "5.00", "", "7"), makePayment("r2", "5.00", "2017-03-09", "7")};
+        m.recurringPayments = {makePayment("r1", "5.00", "", "7"),
+                               makePayment("r2", "5.00", "2017-03-09", "7")};
     });
     service.on("addnotification", R"({"status":"success"})");
     service.on("updaterecurring", R"({"status":"success"})");
@@ -451,9 +485,9 @@ TEST_F(DataMoneyTest, ACatchUpStopsAtAFailedNotificationButGoesOnPastAFailedDate
                                            makePayment("r2", "2.00", "2017-03-15", "1"),
                                            makePayment("r3", "3.00", "2017-03-15", "1")};
     dm->apply([&](DataModel& m) { m.recurringPayments = three; });
-    service.onSequence("addnotification", {R"({"status":"success"})",
-                                           R"({"status":"error","message":"Too many","code":"N3"})",
-                                           R"({"status":"success"})"});
+    service.onSequence("addnotification",
+                       {R"({"status":"success"})", R"({"status":"error","message":"Too many","code":"N3"})",
+                        R"({"status":"success"})"});
     service.on("updaterecurring", R"({"status":"success"})");
 
     EXPECT_EQ(run(DM_ACTION(updateRecurringPmtsFP), {}), DataManager::kProblem);
@@ -498,8 +532,10 @@ TEST_F(DataMoneyTest, TheAccountWordChoosesWhichAccountOfEveryPlayerOfThatNameCh
         std::shared_ptr<AccountData> PlayerData::*account;  // null: none
     };
     const Case cases[] = {
-        {"Wallet", &PlayerData::spendingAccount}, {"Saving", &PlayerData::savingsAccount},
-        {"Charity", &PlayerData::givingAccount},  {"Sync", &PlayerData::syncAccount},
+        {"Wallet", &PlayerData::spendingAccount},
+        {"Saving", &PlayerData::savingsAccount},
+        {"Charity", &PlayerData::givingAccount},
+        {"Sync", &PlayerData::syncAccount},
         {"Youth Savers", &PlayerData::syncAccount},  // the login's name for the linked account
         {"savings", nullptr},
     };
@@ -519,16 +555,17 @@ TEST_F(DataMoneyTest, TheAccountWordChoosesWhichAccountOfEveryPlayerOfThatNameCh
         auto ben = makeSaver("9", "Ben");
         loadPlayers({amy, twin, ben});
         auto untouched = [](const PlayerData& p, std::shared_ptr<AccountData> PlayerData::*except) {
-            for (auto slot : {&PlayerData::spendingAccount, &PlayerData::savingsAccount, &PlayerData::givingAccount,
-                              &PlayerData::syncAccount}) {
+            for (auto slot : {&PlayerData::spendingAccount, &PlayerData::savingsAccount,
+                              &PlayerData::givingAccount, &PlayerData::syncAccount}) {
                 if (slot != except) {
                     EXPECT_EQ((p.*slot)->goal, "old goal");
                 }
             }
         };
 
-        ASSERT_EQ(run(DM_ACTION(updateAccount), {"Amy", c.word, "", "20.00", "Bike", "2026-01-01", "2026-12-31"}),
-                  DataManager::kSuccess);
+        ASSERT_EQ(
+            run(DM_ACTION(updateAccount), {"Amy", c.word, "", "20.00", "Bike", "2026-01-01", "2026-12-31"}),
+            DataManager::kSuccess);
         settle();
         EXPECT_EQ(service.last("updateaccount").field("accounttype"), c.word);
         EXPECT_FALSE(service.last("updateaccount").has("new_balance"));
@@ -575,8 +612,9 @@ TEST_F(DataMoneyTest, APasswordResetIsSentWithoutALoginAndQueuesTheClearing) {
     EXPECT_TRUE(log.contains("Reset password begun with param: {***}"));
     EXPECT_TRUE(log.contains("Reset successful!"));
     for (const std::string& line : log.lines()) {
-        if (line.rfind("Reset", 0) == 0)
+        if (line.rfind("Reset", 0) == 0) {
             EXPECT_EQ(line.find("ann"), std::string::npos) << "the address is personal: " << line;
+        }
     }
     settle();
     dm->clearActionQueue();
