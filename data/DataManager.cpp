@@ -1427,6 +1427,7 @@ void DataManager::hideThinker() {
 
 void DataManager::setLoadBarTasks(int count) {
     loadBarTasksDone_.store(0, std::memory_order_release);
+    loadBarTaskCount_.store(count < 1 ? 1 : count, std::memory_order_release);
     onEngineThread([count](DataManager& self) { self.loadBar_->setNumTasks(count); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -222,6 +223,49 @@ class DataManager : public engine::Node {
     // ---- Fixed actions ----
     void login(std::vector<std::string> params);
 
+    // ---- Sign-in and registration (DataManagerSignIn.cpp) ----
+    // Engine thread: queues the saved sign-in at priority 0; false when nothing usable is saved.
+    bool recoverSavedLogin();
+    void loadSubOwners(std::vector<std::string> params);
+    void regUser(std::vector<std::string> params);
+    void regPlayer(std::vector<std::string> params);
+
+    // ---- Home and list loads (DataManagerLoads.cpp) ----
+    virtual void loadHome(std::vector<std::string> params);
+    virtual void loadPlayerHome(std::vector<std::string> params);
+    virtual void loadGameData(std::vector<std::string> params);
+    virtual void loadMessageForUser(std::vector<std::string> params);
+    virtual void loadFact(std::vector<std::string> params);
+    virtual void loadPlayersForUser(std::vector<std::string> params);
+    virtual void loadChoresForUser(std::vector<std::string> params);
+    virtual void loadChoresForPlayer(std::vector<std::string> params);
+    virtual void loadChoreTsForUser(std::vector<std::string> params);
+    virtual void parseChoresForPlayer(std::vector<std::string> params);
+    virtual void loadNotificationsForPlayer(std::vector<std::string> params);
+    virtual void loadNotificationsForUser(std::vector<std::string> params);
+    virtual void loadRecurringForPlayer(std::vector<std::string> params);
+    virtual void loadTransactionsForPlayer(std::vector<std::string> params);
+    virtual void loadTransactionsForUser(std::vector<std::string> params);
+    virtual void loadQuestionData(std::vector<std::string> params);
+    virtual void loadResourceData(std::vector<std::string> params);
+    virtual void loadLessonsData(std::vector<std::string> params);
+    virtual void loadAchievementData(std::vector<std::string> params);
+
+    // ---- Account link (DataManagerLink.cpp) ----
+    // Polls in a row while the service answers "still working"; the last one ends in a problem.
+    static constexpr int kMaxLinkPolls = 30;
+    static constexpr std::chrono::milliseconds kLinkPollPause{1500};
+    static constexpr const char* kLinkPollsExhausted = "The bank is taking too long to answer.";
+    void loadCredentials(std::vector<std::string> params);
+    void loginAccountLink(std::vector<std::string> params);
+    void pollAL(std::vector<std::string> params);
+    void requestALMFA(std::vector<std::string> params);
+    void submitALMFA(std::vector<std::string> params);
+    void loadALAccounts(std::vector<std::string> params);
+    void loadSyncBalance(std::vector<std::string> params);
+    // Replaces the worker's pause before a poll that waits on the service (tests count instead).
+    void setLinkPollPause(std::function<void()> pause);
+
     // ---- Money, recurring payments, account, profile, password and goal saves (DataManagerMoney.cpp) ----
     virtual void addTransactionFP(std::vector<std::string> params);
     virtual void addTransferFP(std::vector<std::string> params);
@@ -339,4 +383,15 @@ class DataManager : public engine::Node {
     AchievementPanelSink achievementSink_;
     std::shared_ptr<ThinkerStandIn> thinker_;
     std::shared_ptr<LoadingBar> loadBar_;
+
+    // ---- Loads and account link ----
+    void showLoadBarUnkept();
+    void pauseBeforeLinkPoll();
+    // Queues the poll that follows a "still working" answer; a chain started anew counts from zero.
+    void queueLinkPoll(bool continuesChain);
+    // Wipes the credentials of the action's own copy and of its queued item (kept for a re-login repeat).
+    void wipeUsedSecrets(std::vector<std::string>& params, bool failed);
+    std::atomic<int> loadBarTaskCount_{1};  // the bar's task count as last set, readable by a worker
+    std::atomic<int> linkPolls_{0};
+    std::function<void()> linkPollPause_;
 };

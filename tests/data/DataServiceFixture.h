@@ -1,0 +1,73 @@
+#pragma once
+// The data manager against the loopback service: real request records, the real transport, workers
+// run inline so each state check runs the front action to its end, and account-link polls that count
+// their pauses instead of sleeping.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "DataTestKit.h"
+#include "core/LoadingBar.h"
+#include "support/ServiceTest.h"
+
+namespace datakit {
+
+class DataServiceFixture : public testkit::ServiceTest {
+  protected:
+    void SetUp() override {
+        engine::markEngineThread();
+        dm = engine::createNode<TestDataManager>();
+        ASSERT_TRUE(dm);
+        DataManager::setInstance(dm);
+        dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
+        dm->setLinkPollPause([this] { ++pauses; });
+        SceneManager::setScreenBuilder("Connection Lost", [this] {
+            ++connectionLostShown;
+            return std::shared_ptr<engine::Scene>();
+        });
+    }
+    void TearDown() override {
+        dm->getWorkerLauncher().joinAll();
+        DataManager::setInstance(nullptr);
+    }
+
+    // Runs the state check `n` times, as its 0.2 s schedule would.
+    void check(int n = 1) {
+        for (int i = 0; i < n; ++i) dm->checkState(0.2f);
+    }
+    // Queues one action and runs it: afterwards the state is the action's own (1 or 3), its item still
+    // at the front.
+    void run(DataAction action, std::vector<std::string> params = {}, int priority = 1) {
+        dm->queueDataAction(std::move(action), std::move(params), priority);
+        check();
+    }
+    // Runs one action like run() and returns the busy text it left (the next indicator update resets it).
+    std::string runNotingText(DataAction action, std::vector<std::string> params = {}, int priority = 1) {
+        auto text = std::make_shared<std::string>();
+        DataAction noting(action.name(), [action, text](DataManager& manager, std::vector<std::string> p) {
+            action(manager, std::move(p));
+            *text = manager.getThinkerText();
+        });
+        run(noting, std::move(params), priority);
+        return *text;
+    }
+    // Runs state checks until the queue is empty (at most `limit`).
+    void settle(int limit = 100) {
+        for (int i = 0; i < limit && !dm->getActionQueueEmpty(); ++i) check();
+    }
+    std::vector<std::string> queuedNames() const {
+        std::vector<std::string> names;
+        for (const auto& item : dm->getActionQueue()) names.push_back(item.action.name());
+        return names;
+    }
+    int barTasks() const { return dm->getLoadBar()->getNumTasks(); }
+    int barDone() const { return dm->getLoadBar()->getNumTasksComplete(); }
+
+    std::shared_ptr<TestDataManager> dm;
+    int connectionLostShown = 0;
+    std::atomic<int> pauses{0};
+};
+
+}  // namespace datakit
