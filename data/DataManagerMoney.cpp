@@ -397,6 +397,9 @@ void DataManager::updateRecurringPmtsFP(std::vector<std::string>) {
         return;
     const std::string playerName = getCurrentPlayer()->playername;
     for (const auto& payment : payments) {
+        // A run whose queue was cleared sends nothing more; the next run pays what is left.
+        if (!isCurrentRun())
+            return;
         if (!payment)
             continue;
         std::string lastDate;
