@@ -266,6 +266,27 @@ class DataManager : public engine::Node {
     // Replaces the worker's pause before a poll that waits on the service (tests count instead).
     void setLinkPollPause(std::function<void()> pause);
 
+    // ---- Money, recurring payments, account, profile, password and goal saves (DataManagerMoney.cpp) ----
+    virtual void addTransactionFP(std::vector<std::string> params);
+    virtual void addTransferFP(std::vector<std::string> params);
+    virtual void addTransWithSyncFP(std::vector<std::string> params);
+    // Links a found bank account to a player (queued by address, not through a virtual slot).
+    void addAccountSyncFP(std::vector<std::string> params);
+    virtual void removeTransaction(std::vector<std::string> params);
+    virtual void updateTransaction(std::vector<std::string> params);
+    virtual void updateTransactionNote(std::vector<std::string> params);
+    virtual void addRecurring(std::vector<std::string> params);
+    virtual void updateRecurringPmt(std::vector<std::string> params);
+    virtual void removeRecur(std::vector<std::string> params);
+    // Pays the due periods of the current player's recurring payments as income notifications.
+    virtual void updateRecurringPmtsFP(std::vector<std::string> params);
+    virtual void updateAccount(std::vector<std::string> params);
+    virtual void resetPassword(std::vector<std::string> params);
+    virtual void updateUser(std::vector<std::string> params);
+    virtual void updatePlayer(std::vector<std::string> params);
+    virtual void resetGoal(std::vector<std::string> params);
+    // ---- end of money and profile saves ----
+
     // ---- Game data and achievements ----
     virtual void updateGame(std::vector<std::string> params);
     // Files the achievements text of an answer (a JSON array) as newly earned; no state change.

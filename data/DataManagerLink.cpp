@@ -139,6 +139,9 @@ void DataManager::pollAL(std::vector<std::string> params) {
     if (quiet.empty()) {
         setThinkerStyle(2);
         pauseBeforeLinkPoll();
+        // A queue cleared during the pause (connection lost) wants no more polls.
+        if (!isCurrentRun())
+            return succeed();
     }
     ALPollData request(quiet);
     const bool loaded = request.load();

@@ -2,12 +2,16 @@
 // and the linked balance.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "DataServiceFixture.h"
 #include "api/ALAccountData.h"
 #include "api/ALCredentialData.h"
 #include "api/ALDetailStatus.h"
 #include "api/ALMFAData.h"
 #include "api/AccountData.h"
+#include "data/ThreadWorkerLauncher.h"
 #include "support/LogCapture.h"
 
 using namespace datakit;
@@ -269,4 +273,33 @@ TEST_F(AccountLinkTest, TheLinkedBalanceLandsOnThePlayersLinkedAccount) {
         check();
     }
     EXPECT_FALSE(dm->getPlayerDataByID("8")->syncAccount);
+}
+
+// ---- On real worker threads (also run under ThreadSanitizer) ----
+
+TEST_F(AccountLinkTest, APollChainRunsOnWorkersWhileTheScreenReads) {
+    dm->setWorkerLauncher(std::make_shared<ThreadWorkerLauncher>());
+    seedLists();
+    service.on("loginaccountsync", kPoll);
+    service.onSequence("poll", {kPoll, kChallenge, kAccounts});
+    dm->queueDataAction(DM_ACTION(loginAccountLink), {"g", "secret"}, 1);
+    dm->queueDataAction(DM_ACTION(pollAL), {}, 1);  // the wizard asks again once it sees the challenge
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    size_t reads = 0;
+    while (!(dm->getActionQueueEmpty() && dm->getManagerState() == DataManager::kReady)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        engine::drainEngineThreadQueue();
+        check();
+        reads += dm->getALAccounts().size() + dm->getMFAChallenges().size();
+        dm->getDetailStatus();
+        std::this_thread::yield();
+    }
+    dm->getWorkerLauncher().joinAll();
+    engine::drainEngineThreadQueue();
+    EXPECT_GT(reads, 0u);
+    EXPECT_EQ(service.count("poll"), 3u);
+    EXPECT_EQ(pauses.load(), 3);
+    EXPECT_EQ(dm->getDetailStatus(), AL_DETAIL_ACCOUNTS);
+    EXPECT_EQ(dm->getALAccounts()[0]->id, "acc1");
 }
