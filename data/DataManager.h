@@ -312,9 +312,6 @@ class DataManager : public engine::Node {
     // making the chore twice.
     static constexpr size_t kChoreIdSlot = 10;
     static constexpr size_t kSavedOccurrencesSlot = 11;
-    // PENDING: follow-ups queued above whose own actions land with the money actions.
-    virtual void addTransactionFP(std::vector<std::string> params);
-    virtual void removeTransaction(std::vector<std::string> params);
 
   protected:
     // Replaces the parameters of the running action's queued item (refused on a stale worker).
