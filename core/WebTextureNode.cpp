@@ -166,7 +166,12 @@ void WebTextureNode::imageLoadComplete(engine::HttpClient*, engine::HttpResponse
     texture_ = texture;
     // The downloaded bytes are the picture itself: keep them as they came rather than re-encoding.
     const std::string path = localPath(url_);
-    engine::Files::shared()->writeBytes(path, response->body.data(), response->body.size());
+    if (!engine::Files::shared()->writeBytes(path, response->body.data(), response->body.size())) {
+        // No file, so no file name, no stored address and no cache entry that a later node would take
+        // for a file on disk: the next showing downloads again.
+        engine::log("WebTextureNode::imageLoadComplete - could not write %s", path.c_str());
+        return;
+    }
     engine::log("Downloaded image to %s", path.c_str());
     fileName_ = path;
     auto settings = engine::Settings::shared();

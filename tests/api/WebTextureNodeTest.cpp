@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "core/MD5.h"
@@ -105,6 +106,23 @@ TEST_F(WebTextureNodeTest, AFailedDownloadLeavesNothingBehind) {
         EXPECT_FALSE(engine::Settings::shared()->contains(WebTextureNode::settingsKey("X")));
         EXPECT_FALSE(engine::Files::shared()->exists(localPath(url(c.path))));
     }
+}
+
+TEST_F(WebTextureNodeTest, APictureThatCannotBeSavedIsNotReportedAsThere) {
+    service.serveFile("/pics/blocked.png", pngBytes(3, 3));
+    const std::string address = url("/pics/blocked.png");
+    // A folder where the file should go makes the write fail, whoever runs the test.
+    std::filesystem::create_directories(localPath(address));
+    auto node = WebTextureNode::create(address, "B1");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getFileName(), "");
+    EXPECT_EQ(node->getTexture(), nullptr);
+    EXPECT_FALSE(engine::Settings::shared()->contains(WebTextureNode::settingsKey("B1")));
+    // Nothing cached either: the next showing tries again instead of naming a file that is not there.
+    auto again = WebTextureNode::create(address, "B1");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getFileName(), "");
+    EXPECT_EQ(downloads(), 2u);
 }
 
 TEST_F(WebTextureNodeTest, ACorruptLocalFileIsFetchedAgain) {
