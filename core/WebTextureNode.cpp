@@ -109,7 +109,14 @@ bool WebTextureNode::init(const std::string& url, const std::string& id) {
 
     const std::string path = localPath(url);
     engine::log("checking for texture by url key");
-    if (auto cached = cache.getTextureForKey(url)) {
+    auto cached = cache.getTextureForKey(url);
+    if (cached && !files->existsNotEmpty(path)) {
+        // The file went away (another id that had this address moved on and removed it): the cached
+        // texture alone would name a file that is not there.
+        cache.removeTextureForKey(url);
+        cached = nullptr;
+    }
+    if (cached) {
         engine::log("existing texture found, no need to redownload");
         texture_ = cached;
         fileName_ = path;

@@ -91,6 +91,24 @@ TEST_F(WebTextureNodeTest, AChangedAddressReplacesTheOldFileOnly) {
     EXPECT_EQ(downloads(), 3u);
 }
 
+TEST_F(WebTextureNodeTest, AFileRemovedForOneIdIsFetchedAgainForAnotherInTheSameRun) {
+    service.serveFile("/shared/face.png", pngBytes(2, 2));
+    service.serveFile("/new/face.png", pngBytes(3, 3));
+    const std::string shared = url("/shared/face.png");
+    ASSERT_NE(WebTextureNode::create(shared, "one"), nullptr);
+    ASSERT_NE(WebTextureNode::create(shared, "two"), nullptr);
+    EXPECT_EQ(downloads(), 1u);
+    // "one" moves to another address and removes the shared file; "two" still shows the old one.
+    ASSERT_NE(WebTextureNode::create(url("/new/face.png"), "one"), nullptr);
+    ASSERT_FALSE(engine::Files::shared()->exists(localPath(shared)));
+    auto two = WebTextureNode::create(shared, "two");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(downloads(), 3u);
+    EXPECT_TRUE(engine::Files::shared()->existsNotEmpty(two->getFileName()));
+    ASSERT_NE(two->getTexture(), nullptr);
+    EXPECT_EQ(two->getTexture()->getPixelsWide(), 2);
+}
+
 TEST_F(WebTextureNodeTest, AFailedDownloadLeavesNothingBehind) {
     struct Case {
         const char* name;
