@@ -109,7 +109,14 @@ bool WebTextureNode::init(const std::string& url, const std::string& id) {
 
     const std::string path = localPath(url);
     engine::log("checking for texture by url key");
-    if (auto cached = cache.getTextureForKey(url)) {
+    auto cached = cache.getTextureForKey(url);
+    if (cached && !files->existsNotEmpty(path)) {
+        // The file went away (another id that had this address moved on and removed it): the cached
+        // texture alone would name a file that is not there.
+        cache.removeTextureForKey(url);
+        cached = nullptr;
+    }
+    if (cached) {
         engine::log("existing texture found, no need to redownload");
         texture_ = cached;
         fileName_ = path;
@@ -166,7 +173,12 @@ void WebTextureNode::imageLoadComplete(engine::HttpClient*, engine::HttpResponse
     texture_ = texture;
     // The downloaded bytes are the picture itself: keep them as they came rather than re-encoding.
     const std::string path = localPath(url_);
-    engine::Files::shared()->writeBytes(path, response->body.data(), response->body.size());
+    if (!engine::Files::shared()->writeBytes(path, response->body.data(), response->body.size())) {
+        // No file, so no file name, no stored address and no cache entry that a later node would take
+        // for a file on disk: the next showing downloads again.
+        engine::log("WebTextureNode::imageLoadComplete - could not write %s", path.c_str());
+        return;
+    }
     engine::log("Downloaded image to %s", path.c_str());
     fileName_ = path;
     auto settings = engine::Settings::shared();

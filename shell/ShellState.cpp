@@ -92,8 +92,9 @@ bool ShellState::updateCurrentLogin(const std::function<void(LoginData&)>& chang
 void ShellState::refreshCurrentLogin() {
     auto current = getCurrentLogin();
     if (current) {
-        // Sign in into a fresh record so that nobody reading the current one sees it change.
-        auto renewed = std::make_shared<LoginData>(current->email, current->md5Password, current->device);
+        // Sign in into a copy so that nobody reading the current one sees it change; a copy, not an
+        // empty record, because a picture the renewal answer leaves out keeps the one it had.
+        auto renewed = std::make_shared<LoginData>(*current);
         if (renewed->load()) {
             replaceCurrentLogin(current, std::move(renewed));
             return;

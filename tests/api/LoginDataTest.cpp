@@ -199,6 +199,35 @@ TEST_F(LoginDataTest, RenewingTheCurrentLoginPublishesANewRecord) {
     EXPECT_EQ(DataManager::getCurrentLogin(), renewed);
 }
 
+TEST_F(LoginDataTest, ARenewalAnswerWithoutAPictureKeepsTheOneTheLoginHad) {
+    servePicture("logo.png");
+    servePicture("qc.png");
+    servePicture("a1.png");
+    auto old = signInAs("42", "t0", "ann@example.com", kDigest);
+    SceneManager::updateCurrentLogin([this](LoginData& l) {
+        l.banklogo = WebTextureNode::create(pictureUrl("logo.png"), "logo");
+        l.qcheader = WebTextureNode::create(pictureUrl("qc.png"), "qc");
+        l.avatars.emplace(AvatarData{"7", "ID1", "Fox"}, WebTextureNode::create(pictureUrl("a1.png"), "1"));
+    });
+    auto before = SceneManager::getCurrentLogin();
+    ASSERT_TRUE(before->banklogo && before->qcheader);
+    // The logo's entry has an empty address and the header's no address at all: both stay; the avatar
+    // list is rebuilt from the answer, so it ends empty.
+    service.on("login", R"({"status":"success","email":"ann@example.com","userid":"42","token":"t1",
+        "assets":{"banklogo":{"asset":"","id":"logo"},"qcheader":{"id":"qc"}}})");
+    SceneManager::refreshCurrentLogin();
+    auto renewed = SceneManager::getCurrentLogin();
+    ASSERT_NE(renewed, nullptr);
+    EXPECT_NE(renewed, before);
+    EXPECT_EQ(renewed->token, "t1");
+    EXPECT_EQ(renewed->banklogo, before->banklogo);
+    EXPECT_EQ(renewed->qcheader, before->qcheader);
+    EXPECT_TRUE(renewed->avatars.empty());
+    EXPECT_EQ(before->avatars.size(), 1u);
+    EXPECT_EQ(service.last("login").field("email"), "ann@example.com");
+    EXPECT_EQ(service.last("login").field("password"), kDigest);
+}
+
 // --- Branding ---------------------------------------------------------------------------------------------
 
 TEST_F(LoginDataTest, BrandingFallsBackToTheBuiltInValues) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <thread>
 
 #include "core/MD5.h"
@@ -90,6 +91,24 @@ TEST_F(WebTextureNodeTest, AChangedAddressReplacesTheOldFileOnly) {
     EXPECT_EQ(downloads(), 3u);
 }
 
+TEST_F(WebTextureNodeTest, AFileRemovedForOneIdIsFetchedAgainForAnotherInTheSameRun) {
+    service.serveFile("/shared/face.png", pngBytes(2, 2));
+    service.serveFile("/new/face.png", pngBytes(3, 3));
+    const std::string shared = url("/shared/face.png");
+    ASSERT_NE(WebTextureNode::create(shared, "one"), nullptr);
+    ASSERT_NE(WebTextureNode::create(shared, "two"), nullptr);
+    EXPECT_EQ(downloads(), 1u);
+    // "one" moves to another address and removes the shared file; "two" still shows the old one.
+    ASSERT_NE(WebTextureNode::create(url("/new/face.png"), "one"), nullptr);
+    ASSERT_FALSE(engine::Files::shared()->exists(localPath(shared)));
+    auto two = WebTextureNode::create(shared, "two");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(downloads(), 3u);
+    EXPECT_TRUE(engine::Files::shared()->existsNotEmpty(two->getFileName()));
+    ASSERT_NE(two->getTexture(), nullptr);
+    EXPECT_EQ(two->getTexture()->getPixelsWide(), 2);
+}
+
 TEST_F(WebTextureNodeTest, AFailedDownloadLeavesNothingBehind) {
     struct Case {
         const char* name;
@@ -105,6 +124,23 @@ TEST_F(WebTextureNodeTest, AFailedDownloadLeavesNothingBehind) {
         EXPECT_FALSE(engine::Settings::shared()->contains(WebTextureNode::settingsKey("X")));
         EXPECT_FALSE(engine::Files::shared()->exists(localPath(url(c.path))));
     }
+}
+
+TEST_F(WebTextureNodeTest, APictureThatCannotBeSavedIsNotReportedAsThere) {
+    service.serveFile("/pics/blocked.png", pngBytes(3, 3));
+    const std::string address = url("/pics/blocked.png");
+    // A folder where the file should go makes the write fail, whoever runs the test.
+    std::filesystem::create_directories(localPath(address));
+    auto node = WebTextureNode::create(address, "B1");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getFileName(), "");
+    EXPECT_EQ(node->getTexture(), nullptr);
+    EXPECT_FALSE(engine::Settings::shared()->contains(WebTextureNode::settingsKey("B1")));
+    // Nothing cached either: the next showing tries again instead of naming a file that is not there.
+    auto again = WebTextureNode::create(address, "B1");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getFileName(), "");
+    EXPECT_EQ(downloads(), 2u);
 }
 
 TEST_F(WebTextureNodeTest, ACorruptLocalFileIsFetchedAgain) {
