@@ -79,7 +79,8 @@ void replaceIn(RecordList<T>& list, const std::shared_ptr<T>& old, const std::sh
 }
 
 // Screens may hold the records: a change puts a changed copy in the old one's place in every list.
-void replaceChore(DataModel& m, const std::shared_ptr<ChoreData>& old, const std::shared_ptr<ChoreData>& fresh) {
+void replaceChore(DataModel& m, const std::shared_ptr<ChoreData>& old,
+                  const std::shared_ptr<ChoreData>& fresh) {
     replaceIn(m.userChores, old, fresh);
     replaceIn(m.playerChores, old, fresh);
 }
@@ -243,8 +244,8 @@ void DataManager::addChoreTrans(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, kAddChoreParams))
         return;
     const std::string status = params.size() > 9 ? params[9] : "Assigned";
-    AddChoreTransactionData request(params[0], params[1], params[2], params[3], params[4], params[5], params[6],
-                                    params[7], params[8], status);
+    AddChoreTransactionData request(params[0], params[1], params[2], params[3], params[4], params[5],
+                                    params[6], params[7], params[8], status);
     if (!request.save())
         return failWith(request);
     apply([&](DataModel& m) {
@@ -455,13 +456,13 @@ void DataManager::updateChoreAndActives(std::vector<std::string> params) {
             updateAchievements(request.lastAchievement());
     }
 
-    queueDataAction(DM_ACTION(updateChore),
-                    {player, chore->id, activeIds, joinWithCommas(newDays), params[4], latest, params[6],
-                     params[7], "", "", params[10], params[11],
-                     std::to_string(toInt(chore->assigned) + assignedChange),
-                     std::to_string(toInt(chore->approved) + approvedChange),
-                     std::to_string(toInt(chore->submitted) + submittedChange)},
-                    1);
+    queueDataAction(
+        DM_ACTION(updateChore),
+        {player, chore->id, activeIds, joinWithCommas(newDays), params[4], latest, params[6], params[7], "",
+         "", params[10], params[11], std::to_string(toInt(chore->assigned) + assignedChange),
+         std::to_string(toInt(chore->approved) + approvedChange),
+         std::to_string(toInt(chore->submitted) + submittedChange)},
+        1);
     succeed();
 }
 
@@ -534,7 +535,8 @@ void DataManager::updateNotification(std::vector<std::string> params) {
                         break;
                     }
                 }
-                queueDataAction(DM_ACTION(addTransactionFP), {name, request.amount, request.note, "", account}, 1);
+                queueDataAction(DM_ACTION(addTransactionFP),
+                                {name, request.amount, request.note, "", account}, 1);
             }
             queueDataAction(DM_ACTION(addNotification),
                             {name, "Player", request.amount, request.note, "Approval", transactionIds}, 1);
@@ -594,8 +596,10 @@ void DataManager::updatePlayerLesson(std::vector<std::string> params) {
         return failWith(request);
     const std::string today = DateManager::getTodaysDateDB();
     apply([&](DataModel& m) {
-        auto held = findFirst(m.playerLessons, [&](const PlayerLessonData& p) { return p.lesson_id == params[0]; });
-        auto progress = held ? std::make_shared<PlayerLessonData>(*held) : std::make_shared<PlayerLessonData>();
+        auto held =
+            findFirst(m.playerLessons, [&](const PlayerLessonData& p) { return p.lesson_id == params[0]; });
+        auto progress =
+            held ? std::make_shared<PlayerLessonData>(*held) : std::make_shared<PlayerLessonData>();
         progress->questions_right = params[1];
         progress->total_questions = params[2];
         progress->last_attempt = today;

@@ -29,7 +29,8 @@ std::shared_ptr<ChoreTransactionData> makeOccurrence(const std::string& id, cons
 }
 
 std::shared_ptr<ChoreData> makeChore(const std::string& id, const std::string& days,
-                                     RecordList<ChoreTransactionData> actives, const std::string& recurring = "1",
+                                     RecordList<ChoreTransactionData> actives,
+                                     const std::string& recurring = "1",
                                      const std::string& status = "Active") {
     auto c = std::make_shared<ChoreData>();
     c->id = id;
@@ -108,11 +109,10 @@ TEST_F(ChoreActionsTest, ANewChoreGetsOneOccurrencePerDayDatedFromTodayAndQueues
     EXPECT_EQ(occurrences()[0]->date, "2026-12-28");
     EXPECT_EQ(occurrences()[0]->playerid, "7");
 
-    EXPECT_EQ(describe(followUps()),
-              (std::vector<Queued>{{"updateChore",
-                                    {"Amy", "c9", "31,32,33,", "", "", "2026-12-25", "", "", "", "", "", "",
-                                     "3", "", ""},
-                                    1}}));
+    EXPECT_EQ(describe(followUps()), (std::vector<Queued>{{"updateChore",
+                                                           {"Amy", "c9", "31,32,33,", "", "", "2026-12-25",
+                                                            "", "", "", "", "", "", "3", "", ""},
+                                                           1}}));
 
     // The follow-up sends the link and puts the saved occurrences under the chore.
     service.on("updatechoredata", R"({"status":"success","activechores":"31,32,33,","date":"2026-12-25",
@@ -224,10 +224,9 @@ TEST_F(ChoreActionsTest, AFailedOccurrenceSaveEndsInAProblemAndARepeatMakesOnlyW
 
 TEST_F(ChoreActionsTest, AnExpiredSignInDuringTheOccurrencesIsRenewedAndTheChoreCompleted) {
     scriptNewChore();
-    service.onSequence("addchoretransactiondata",
-                       {R"({"status":"success","choretransactionid":"31"})",
-                        R"({"status":"error","message":"Authentication failed"})",
-                        R"({"status":"success","choretransactionid":"32"})"});
+    service.onSequence("addchoretransactiondata", {R"({"status":"success","choretransactionid":"31"})",
+                                                   R"({"status":"error","message":"Authentication failed"})",
+                                                   R"({"status":"success","choretransactionid":"32"})"});
     service.on("login", R"({"status":"success","token":"fresh","userid":"42","email":"ann@example.com"})");
     service.on("updatechoredata", R"({"status":"success"})");
     dm->queueDataAction(DM_ACTION(addChore), addChoreParams("1,3,"), 1);
@@ -268,7 +267,8 @@ TEST_F(ChoreActionsTest, TheRollOverClosesMissedOccurrencesAndAddsTheirWeeklySuc
     auto weekly = makeChore("c1", "1,2,", {a, b});
     auto handedIn = makeChore("c2", "2,", {s});
     auto once = makeChore("c3", "2,", {makeOccurrence("o", "c3", "2", "2026-11-01", "Assigned")}, "0");
-    auto ended = makeChore("c4", "2,", {makeOccurrence("e", "c4", "2", "2026-11-01", "Assigned")}, "1", "Inactive");
+    auto ended =
+        makeChore("c4", "2,", {makeOccurrence("e", "c4", "2", "2026-11-01", "Assigned")}, "1", "Inactive");
     dm->apply([&](DataModel& m) {
         m.userChores = {weekly, handedIn, once, ended};
         m.choreTransactions = {a, b, s};
@@ -425,7 +425,8 @@ TEST_F(ChoreActionsTest, EditingTheDaysClosesRemovedOnesUpdatesKeptOnesAndAddsNe
     EXPECT_EQ(sat.field("status"), "Assigned");
     EXPECT_EQ(dm->getChoreTransactionByID("o6")->date, "2026-12-26");
 
-    const std::vector<std::string> keptTexts = {"", "", "", "Dishes and pots", "2.00", "", "scrub", "Morning"};
+    const std::vector<std::string> keptTexts = {"",     "", "",      "Dishes and pots",
+                                                "2.00", "", "scrub", "Morning"};
     auto kept = [&](const std::string& id) {
         std::vector<std::string> p = {"Amy", id};
         p.insert(p.end(), keptTexts.begin(), keptTexts.end());

@@ -11,7 +11,8 @@ using testkit::Reply;
 namespace {
 
 std::shared_ptr<NotificationData> makeNotification(const std::string& id, const std::string& target,
-                                                   const std::string& type, const std::string& playerId = "7") {
+                                                   const std::string& type,
+                                                   const std::string& playerId = "7") {
     auto n = std::make_shared<NotificationData>();
     n->id = id;
     n->target = target;
@@ -69,19 +70,42 @@ TEST_F(NotificationActionsTest, AnsweringAChildsRequestQueuesItsMoneyMovesThenWo
     };
     const std::vector<Case> cases = {
         {"approve a savings request",
-         "Approved", "Save", "", "User",
+         "Approved",
+         "Save",
+         "",
+         "User",
          {{"addTransactionFP", {"Amy", "5.00", "Save", "", "Savings"}, 1}, tell("Approval", "Save", "")}},
-        {"approve a request for another word", "Approved", "Bike", "", "User",
+        {"approve a request for another word",
+         "Approved",
+         "Bike",
+         "",
+         "User",
          {{"addTransactionFP", {"Amy", "5.00", "Bike", "", "Bike"}, 1}, tell("Approval", "Bike", "")}},
-        {"approve a request that was already recorded", "Approved", "Save", "12", "User",
+        {"approve a request that was already recorded",
+         "Approved",
+         "Save",
+         "12",
+         "User",
          {tell("Approval", "Save", "12")}},
-        {"decline two recorded moves", "Declined", "Save", "12,13", "User",
+        {"decline two recorded moves",
+         "Declined",
+         "Save",
+         "12,13",
+         "User",
          {{"removeTransaction", {"Amy", "12"}, 1},
           {"removeTransaction", {"Amy", "13"}, 1},
           tell("Decline", "Save", "12,13")}},
-        {"decline one recorded move", "Declined", "Give", "12", "User",
+        {"decline one recorded move",
+         "Declined",
+         "Give",
+         "12",
+         "User",
          {{"removeTransaction", {"Amy", "12"}, 1}, tell("Decline", "Give", "12")}},
-        {"decline an unrecorded request", "Declined", "Save", "", "User",
+        {"decline an unrecorded request",
+         "Declined",
+         "Save",
+         "",
+         "User",
          {{"addTransactionFP", {"Amy", "5.00", "Income", "", "Spending"}, 1}, tell("Decline", "Save", "")}},
         {"trash a notification to the child", "Approved", "Save", "", "Player", {}},
         {"another status", "New", "Save", "", "User", {}},

@@ -1,0 +1,145 @@
+#include "data/ChoreCycle.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "api/ChoreData.h"
+#include "api/ChoreTransactionData.h"
+#include "api/GenericData.h"
+#include "core/DateManager.h"
+#include "data/DataManager.h"
+
+namespace {
+
+constexpr int kForeground = 1;
+constexpr int kBackground = 2;
+enum ChorePosition : size_t { kStatus = 9, kAssigned = 12, kApproved = 13, kSubmitted = 14 };
+
+std::string childOf(const ChoreData& chore, const ChoreTransactionData* occurrence = nullptr) {
+    if (!chore.playername.empty() || !occurrence)
+        return chore.playername;
+    return occurrence->playername;
+}
+
+std::string raised(const std::string& counter, int by) {
+    return std::to_string(GenericData::leadingInt(counter) + by);
+}
+
+// An update of the chore that sends only the given position.
+void queueChoreUpdate(DataManager& dm, const ChoreData& chore, const std::string& child, size_t position,
+                      const std::string& value) {
+    std::vector<std::string> params(15);
+    params[0] = child;
+    params[1] = chore.id;
+    params[position] = value;
+    dm.queueDataAction(DM_ACTION(updateChore), std::move(params), kForeground);
+}
+
+void queueOccurrenceStatus(DataManager& dm, const std::string& child, const ChoreTransactionData& occurrence,
+                           const std::string& status) {
+    dm.queueDataAction(DM_ACTION(updateChoreTransaction),
+                       {child, occurrence.id, status, "", "", "", "", "", "", ""}, kForeground);
+}
+
+void queueWord(DataManager& dm, const std::string& child, const std::string& amount, const std::string& note,
+               const std::string& type) {
+    dm.queueDataAction(DM_ACTION(addNotification), {child, "Player", amount, note, type, ""}, kBackground);
+}
+
+void approveWithoutCounter(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+    const std::string child = childOf(chore, &occurrence);
+    if (std::strtod(chore.amount.c_str(), nullptr) > 0) {
+        dm.queueDataAction(DM_ACTION(addTransactionFP),
+                           {child, chore.amount, chore.note, DateManager::getTodaysDateDB(), "Spending"},
+                           kBackground);
+    }
+    queueOccurrenceStatus(dm, child, occurrence, "Approved");
+}
+
+void rejectWithoutCounter(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+    queueOccurrenceStatus(dm, childOf(chore, &occurrence), occurrence, "Rejected");
+}
+
+}  // namespace
+
+void ChoreCycle::handIn(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+    const std::string child = childOf(chore, &occurrence);
+    queueOccurrenceStatus(dm, child, occurrence, "Submitted");
+    queueChoreUpdate(dm, chore, child, kSubmitted, raised(chore.submitted, 1));
+}
+
+void ChoreCycle::approve(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+    const std::string child = childOf(chore, &occurrence);
+    approveWithoutCounter(dm, chore, occurrence);
+    queueChoreUpdate(dm, chore, child, kApproved, raised(chore.approved, 1));
+    queueWord(dm, child, chore.amount, chore.note, "Approval");
+}
+
+void ChoreCycle::approveAll(DataManager& dm, const ChoreData& chore,
+                            const RecordList<ChoreTransactionData>& occurrences) {
+    const std::string child = childOf(chore);
+    queueChoreUpdate(dm, chore, child, kApproved,
+                     raised(chore.approved, static_cast<int>(occurrences.size())));
+    for (const auto& occurrence : occurrences) {
+        if (!occurrence)
+            continue;
+        approveWithoutCounter(dm, chore, *occurrence);
+        queueWord(dm, childOf(chore, occurrence.get()), chore.amount, chore.note, "Approval");
+    }
+}
+
+void ChoreCycle::reject(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+    const std::string child = childOf(chore, &occurrence);
+    rejectWithoutCounter(dm, chore, occurrence);
+    queueChoreUpdate(dm, chore, child, kAssigned, raised(chore.assigned, 1));
+    queueWord(dm, child, "", chore.note, "Decline");
+}
+
+void ChoreCycle::rejectAll(DataManager& dm, const ChoreData& chore,
+                           const RecordList<ChoreTransactionData>& occurrences) {
+    const std::string child = childOf(chore);
+    queueChoreUpdate(dm, chore, child, kAssigned,
+                     raised(chore.assigned, static_cast<int>(occurrences.size())));
+    for (const auto& occurrence : occurrences) {
+        if (!occurrence)
+            continue;
+        rejectWithoutCounter(dm, chore, *occurrence);
+        queueWord(dm, childOf(chore, occurrence.get()), "", chore.note, "Decline");
+    }
+}
+
+void ChoreCycle::reassign(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+    const std::string child = childOf(chore, &occurrence);
+    const std::string today = DateManager::getTodaysDateDB();
+    const std::vector<int> mdy = DateManager::parseDateIntoAmJulianFormat(today);
+    const std::string weekday = std::to_string(DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2])) + ",";
+    dm.queueDataAction(DM_ACTION(addChore),
+                       {child, weekday, "0", today, chore.description, chore.amount, chore.reward, chore.note,
+                        chore.timeofday, "Rejected"},
+                       kForeground);
+    queueOccurrenceStatus(dm, child, occurrence, "Inactive");
+    queueWord(dm, child, "", "do my missed " + chore.note, "Request");
+}
+
+void ChoreCycle::cancel(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+    queueOccurrenceStatus(dm, childOf(chore, &occurrence), occurrence, "Inactive");
+}
+
+void ChoreCycle::endChore(DataManager& dm, const ChoreData& chore) {
+    std::vector<std::string> params(15);
+    params[0] = childOf(chore);
+    params[1] = chore.id;
+    params[kStatus] = "Inactive";
+    const int assigned = GenericData::leadingInt(chore.assigned);
+    if (GenericData::leadingInt(chore.submitted) < assigned &&
+        GenericData::leadingInt(chore.approved) < assigned) {
+        const std::string today = DateManager::getTodaysDateDB();
+        const auto open =
+            std::count_if(chore.activechores.begin(), chore.activechores.end(),
+                          [&](const auto& t) { return t && !DateManager::isDateLessThan(t->date, today); });
+        params[kAssigned] = std::to_string(std::max<long>(0, assigned - static_cast<long>(open)));
+    }
+    dm.queueDataAction(DM_ACTION(updateChore), std::move(params), kForeground);
+}

@@ -1,0 +1,148 @@
+// The steps of a chore's life: what each queues, and a hand-in carried through to the service.
+#include <gtest/gtest.h>
+
+#include "SaveActionsFixture.h"
+#include "api/ChoreData.h"
+#include "api/ChoreTransactionData.h"
+#include "data/ChoreCycle.h"
+
+using namespace datakit;
+
+namespace {
+
+class ChoreCycleTest : public SaveActionsFixture {
+  protected:
+    void SetUp() override {
+        SaveActionsFixture::SetUp();
+        chore.id = "c1";
+        chore.playername = "Amy";
+        chore.description = "Dishes";
+        chore.amount = "2.50";
+        chore.reward = "";
+        chore.note = "after dinner";
+        chore.timeofday = "Evening";
+        chore.assigned = "6";
+        chore.approved = "2";
+        chore.submitted = "4";
+        ticket.id = "t1";
+        ticket.choreid = "c1";
+        ticket.playername = "Amy";
+        ticket.date = "2026-12-21";
+    }
+    // A chore update that sends only one position.
+    static Queued choreUpdate(size_t position, const std::string& value) {
+        std::vector<std::string> p(15);
+        p[0] = "Amy";
+        p[1] = "c1";
+        p[position] = value;
+        return {"updateChore", p, 1};
+    }
+    static Queued status(const std::string& id, const std::string& value) {
+        return {"updateChoreTransaction", {"Amy", id, value, "", "", "", "", "", "", ""}, 1};
+    }
+    static Queued word(const std::string& amount, const std::string& note, const std::string& type) {
+        return {"addNotification", {"Amy", "Player", amount, note, type, ""}, 2};
+    }
+    std::vector<Queued> queued() const { return describe(dm->getActionQueue()); }
+
+    ChoreData chore;
+    ChoreTransactionData ticket;
+};
+
+}  // namespace
+
+TEST_F(ChoreCycleTest, AHandInRaisesSubmittedInItsOwnPositionAndReachesTheService) {
+    ChoreCycle::handIn(*dm, chore, ticket);
+    EXPECT_EQ(queued(), (std::vector<Queued>{status("t1", "Submitted"), choreUpdate(14, "5")}));
+
+    service.on("updatechoretransactiondata", R"({"status":"success","transactionstatus":"Submitted"})");
+    service.on("updatechoredata", R"({"status":"success","submitted":"5"})");
+    settle();
+    EXPECT_EQ(service.last("updatechoretransactiondata").field("new_status"), "Submitted");
+    EXPECT_EQ(service.last("updatechoredata").field("new_submitted"), "5");
+    EXPECT_FALSE(service.last("updatechoredata").has("new_assigned"));
+}
+
+TEST_F(ChoreCycleTest, AnApprovalDepositsTheRewardOnlyWhenThereIsOne) {
+    ChoreCycle::approve(*dm, chore, ticket);
+    EXPECT_EQ(queued(),
+              (std::vector<Queued>{
+                  {"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 2},
+                  status("t1", "Approved"),
+                  choreUpdate(13, "3"),
+                  word("2.50", "after dinner", "Approval"),
+              }));
+
+    dm->clearActionQueue();
+    chore.amount = "0.00";
+    ChoreCycle::approve(*dm, chore, ticket);
+    EXPECT_EQ(queued(), (std::vector<Queued>{status("t1", "Approved"), choreUpdate(13, "3"),
+                                             word("0.00", "after dinner", "Approval")}));
+}
+
+TEST_F(ChoreCycleTest, SeveralAtOnceSendOneCounterUpdateFirst) {
+    ChoreTransactionData second = ticket;
+    second.id = "t2";
+    RecordList<ChoreTransactionData> both = {std::make_shared<ChoreTransactionData>(ticket),
+                                             std::make_shared<ChoreTransactionData>(second)};
+    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 2};
+
+    ChoreCycle::approveAll(*dm, chore, both);
+    EXPECT_EQ(queued(),
+              (std::vector<Queued>{choreUpdate(13, "4"), deposit, status("t1", "Approved"),
+                                   word("2.50", "after dinner", "Approval"), deposit,
+                                   status("t2", "Approved"), word("2.50", "after dinner", "Approval")}));
+
+    dm->clearActionQueue();
+    ChoreCycle::rejectAll(*dm, chore, both);
+    EXPECT_EQ(queued(), (std::vector<Queued>{choreUpdate(12, "8"), status("t1", "Rejected"),
+                                             word("", "after dinner", "Decline"), status("t2", "Rejected"),
+                                             word("", "after dinner", "Decline")}));
+}
+
+TEST_F(ChoreCycleTest, RejectReassignAndCancelMoveNoMoney) {
+    ChoreCycle::reject(*dm, chore, ticket);
+    EXPECT_EQ(queued(), (std::vector<Queued>{status("t1", "Rejected"), choreUpdate(12, "7"),
+                                             word("", "after dinner", "Decline")}));
+
+    dm->clearActionQueue();
+    ChoreCycle::reassign(*dm, chore, ticket);
+    EXPECT_EQ(queued(), (std::vector<Queued>{{"addChore",
+                                              {"Amy", "3,", "0", "2026-12-23", "Dishes", "2.50", "",
+                                               "after dinner", "Evening", "Rejected"},
+                                              1},
+                                             status("t1", "Inactive"),
+                                             word("", "do my missed after dinner", "Request")}));
+
+    dm->clearActionQueue();
+    ChoreCycle::cancel(*dm, chore, ticket);
+    EXPECT_EQ(queued(), (std::vector<Queued>{status("t1", "Inactive")}));
+}
+
+TEST_F(ChoreCycleTest, EndingAChoreTakesItsOpenOccurrencesOffAssigned) {
+    auto dated = [](const std::string& date) {
+        auto t = std::make_shared<ChoreTransactionData>();
+        t->date = date;
+        return t;
+    };
+    chore.activechores = {dated("2026-12-21"), dated("2026-12-23"), dated("2026-12-25")};
+    const Queued ended = choreUpdate(9, "Inactive");
+
+    ChoreCycle::endChore(*dm, chore);
+    Queued expected = ended;
+    expected.params[12] = "4";  // 6 assigned, two open from today on
+    EXPECT_EQ(queued(), (std::vector<Queued>{expected}));
+
+    dm->clearActionQueue();
+    chore.assigned = "1";
+    chore.submitted = "0";
+    chore.approved = "0";
+    ChoreCycle::endChore(*dm, chore);
+    expected.params[12] = "0";  // never below 0
+    EXPECT_EQ(queued(), (std::vector<Queued>{expected}));
+
+    dm->clearActionQueue();
+    chore.submitted = "1";  // handed in as often as assigned: the count stays
+    ChoreCycle::endChore(*dm, chore);
+    EXPECT_EQ(queued(), (std::vector<Queued>{ended}));
+}
