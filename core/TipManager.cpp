@@ -124,10 +124,9 @@ void TipManager::addEvents() {
 }
 
 bool TipManager::onTouchBegan(engine::Touch*, engine::Event*) {
-    // Only a bubble still on screen makes a touch elsewhere close something.
-    const bool anyOpen = std::any_of(shownTips_.begin(), shownTips_.end(),
-                                     [this](const auto& box) { return isOpen(*box, *this); });
-    if (!anyOpen)
+    // The listener does not swallow, so taking the touch while bubbles are listed (open, closing or
+    // already gone until their screen is left) never keeps it from the listeners below.
+    if (shownTips_.empty())
         return false;
     clearAllShownTips();
     return true;

@@ -187,12 +187,16 @@ TEST_F(TipsTest, ATouchElsewhereClosesWithoutTheFlagAndStillReachesOthers) {
     EXPECT_EQ(bubble(TK_ParentHome), nullptr);
     EXPECT_FALSE(flag("ParentHome42"));
 
-    // Once gone, the bubble no longer makes the tip manager take touches.
+    // A gone bubble stays listed until its screen is left: touches are still taken (and still
+    // reach the others); once the list is empty they are not.
+    below = false;
+    EXPECT_TRUE(touch.tap({100, 100}));
+    EXPECT_TRUE(below);
     scene->getEventDispatcher().removeEventListener(other);
+    tips()->clearShownTips("Home");
     EXPECT_FALSE(touch.tap({100, 100}));
 
     // Next visit: the tip is back.
-    tips()->clearShownTips("Home");
     tips()->showTipWithKey(TK_ParentHome, kAt, TPUB_BELOW);
     EXPECT_NE(bubble(TK_ParentHome), nullptr);
 }
