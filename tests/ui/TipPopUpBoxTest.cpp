@@ -1,6 +1,8 @@
 // The "Quick Tip" bubble on its own: layout, its shown flag, its touches and its closing animation.
 #include <gtest/gtest.h>
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -133,6 +135,23 @@ TEST_F(BubbleTest, TheTopStripIsLeftToTheCross) {
     EXPECT_TRUE(touch.tap(body));
     EXPECT_TRUE(box->isClosing());
     EXPECT_FALSE(flag("Tip42"));
+}
+
+TEST_F(BubbleTest, AClosingBubbleStillSwallowsTapsOnItsBody) {
+    bool below = false;
+    auto other = engine::EventListenerTouchOneByOne::create();
+    other->onTouchBegan = [&](engine::Touch*, engine::Event*) { return below = true; };
+    scene->getEventDispatcher().addEventListenerWithSceneGraphPriority(other, scene.get());
+
+    auto box = open("Closing");
+    const engine::Vec2 centre = box->convertToWorldSpace({0, -0.65f * kU - kB / 2});
+    box->handleTouchClose();
+    driver.seconds(0.05);  // the body has shrunk a little but still covers its centre
+    EXPECT_TRUE(touch.tap(centre));
+    EXPECT_FALSE(below);
+    box->setVisible(false);
+    EXPECT_TRUE(touch.tap(centre));
+    EXPECT_TRUE(below);
 }
 
 TEST_F(BubbleTest, OpacityReachesEveryDirectChild) {

@@ -165,7 +165,8 @@ void TipPopUpBox::addEvents() {
 }
 
 bool TipPopUpBox::onTouchBegan(Touch* touch, Event*) {
-    if (!isVisibleInTree() || closing_)
+    // Still taken while closing: a tap on the shrinking bubble must not reach what lies beneath it.
+    if (!isVisibleInTree())
         return false;
     // The top strip, as tall as the cross's touch area, is left to the cross.
     Rect area = background_->getBoundingBox();
