@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "api/ALMFAData.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/ClosetItemData.h"
@@ -747,10 +748,8 @@ void DataManager::eraseStoredLogin() {
 
 void DataManager::deleteAll(std::vector<std::string>) {
     eraseStoredLogin();
-    bool hadPlayer = false;
-    apply([&](DataModel& m) {
+    bool cleared = apply([&](DataModel& m) {
         m.lastUpdateTime = 0;
-        hadPlayer = m.currentPlayer != nullptr;
         m.currentPlayer.reset();
         m.dailyFact.clear();
         if (refersInto(m.playerChores, m.userChores))
@@ -765,7 +764,10 @@ void DataManager::deleteAll(std::vector<std::string>) {
         m.detailStatus = DataModel::kNoDetailStatus;
     });
     publishLogin(nullptr);
-    if (hadPlayer) {
+    // The shell's mirrors go with the players even when the manager had no current player (the
+    // player-level clearing or the account edit may have left one there): signing out leaves no
+    // record of the old family behind for the next user.
+    if (cleared) {
         SceneManager::setCurrentPlayer(nullptr);
         SceneManager::setParentPlayer(nullptr);
     }
@@ -933,6 +935,14 @@ int DataManager::getDetailStatus() const {
 
 RecordList<ALMFAData> DataManager::getMFAChallenges() const {
     return read([](const DataModel& m) { return m.mfaChallenges; });
+}
+
+std::shared_ptr<ALMFAData> DataManager::getMFADataFor(ALMFAType type) const {
+    return read([type](const DataModel& m) {
+        if (m.mfaChallenges.size() == 1)
+            return m.mfaChallenges.front();
+        return firstWhere(m.mfaChallenges, [type](const ALMFAData& c) { return c.getType() == type; });
+    });
 }
 
 RecordList<ALAccountData> DataManager::getALAccounts() const {
@@ -1110,7 +1120,8 @@ std::string DataManager::getBankBalanceForPlayer() const {
             return "0.00";
         bool linked = !player->syncname.empty() && player->syncname != "NULL" && GlobalConfigs::SYNC_ENABLED;
         const auto& account = linked ? player->syncAccount : player->savingsAccount;
-        return account ? account->balance : std::string();
+        // An answer that left the account out reads as an empty account.
+        return account ? account->balance : std::string("0.00");
     });
 }
 

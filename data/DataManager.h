@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ALMFAType.h"
 #include "data/DataModel.h"
 #include "data/DataQueueItem.h"
 #include "data/WorkerLauncher.h"
@@ -137,6 +138,8 @@ class DataManager : public engine::Node {
     virtual RecordList<ALCredentialData> getCredentialData() const;
     virtual int getDetailStatus() const;
     virtual RecordList<ALMFAData> getMFAChallenges() const;
+    // The only challenge when exactly one is held (whatever its type), else the first of `type`.
+    virtual std::shared_ptr<ALMFAData> getMFADataFor(ALMFAType type) const;
     virtual RecordList<ALAccountData> getALAccounts() const;
     virtual int getUserHasTasks() const;
     virtual RecordList<ChoreData> getAllChoresForUser() const;

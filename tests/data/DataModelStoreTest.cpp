@@ -178,6 +178,23 @@ TEST_F(DataManagerFixture, DeleteAllEmptiesTheAccountAndPlayerLevelsAndErasesThe
     EXPECT_FALSE(restored.recoverLogin());
 }
 
+TEST_F(DataManagerFixture, SignOutAfterBackToHomeStillEmptiesTheShellsPlayerMirrors) {
+    SceneManager::setCurrentLogin(makeLogin());
+    dm->setCurrentPlayer(makePlayer("1", "Amy"));
+    SceneManager::setParentPlayer(makePlayer("9", "mom"));
+    dm->queueDataAction(DM_ACTION(deleteAllPlayer), {}, 0);  // back into the home screen
+    check(2);
+    ASSERT_EQ(dm->getCurrentPlayer(), nullptr);
+    ASSERT_NE(SceneManager::getCurrentPlayer(), nullptr)
+        << "the player-level clearing leaves the shell alone";
+
+    dm->queueDeleteAll();
+    check(2);
+    EXPECT_EQ(SceneManager::getCurrentPlayer(), nullptr);
+    EXPECT_EQ(SceneManager::getParentPlayer(), nullptr);
+    EXPECT_EQ(SceneManager::getCurrentLogin(), nullptr);
+}
+
 TEST_F(DataManagerFixture, DeleteAllWithNothingHeldStillErasesTheSavedLogin) {
     engine::Settings::shared()->setString(LoginData::kStorageKey, R"({"email":"amy@example.com"})");
     dm->queueDataAction(DM_ACTION(deleteAll), {}, 0);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "DataTestKit.h"
+#include "api/ALMFAData.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"
@@ -302,6 +303,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BankCase{"LinkedWithoutAccounts", "Hill Savings", true, 8, "300.00", "savings"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DataQueries, ABalanceOfAnAccountTheAnswerLeftOutReadsZero) {
+    GlobalConfigs::SYNC_ENABLED.store(true);
+    dm->apply([](DataModel& m) { m.currentPlayer = makePlayer("1", "Amy"); });
+    EXPECT_EQ(dm->getBankBalanceForPlayer(), "0.00");
+    dm->apply([](DataModel& m) {
+        auto linked = playerWithAccounts("Hill Savings");
+        linked->syncAccount.reset();
+        m.currentPlayer = linked;
+    });
+    EXPECT_EQ(dm->getBankBalanceForPlayer(), "0.00");
+}
+
 // ---- Transactions by account name ----
 
 struct AccountNameCase {
@@ -358,6 +371,46 @@ TEST_F(DataQueries, TransactionsOfAMonth) {
     EXPECT_TRUE(dm->isTransInAcct("2", dm->getAllSpendingForPlayer()));
     EXPECT_FALSE(dm->isTransInAcct("9", dm->getAllSpendingForPlayer()));
 }
+
+// ---- Bank-link challenges ----
+
+struct ChallengeCase {
+    const char* name;
+    std::vector<ALMFAType> held;
+    ALMFAType asked;
+    int found;  // index into `held`, -1 for none
+};
+
+class ChallengeTest : public DataQueries, public ::testing::WithParamInterface<ChallengeCase> {};
+
+TEST_P(ChallengeTest, TheOnlyOneOrTheFirstOfThatType) {
+    const auto& c = GetParam();
+    RecordList<ALMFAData> challenges;
+    for (size_t i = 0; i < c.held.size(); ++i) {
+        std::vector<ALMFAData::OptionRow> rows;
+        auto challenge = c.held[i] == AL_MFA_OPTIONS
+                             ? std::make_shared<ALMFAData>("f", "g" + std::to_string(i), "l", rows)
+                             : std::make_shared<ALMFAData>("f", "g" + std::to_string(i), "l");
+        ASSERT_EQ(challenge->getType(), c.held[i]);
+        challenges.push_back(challenge);
+    }
+    dm->setMFAChallenges(challenges);
+    auto found = dm->getMFADataFor(c.asked);
+    if (c.found < 0) {
+        EXPECT_EQ(found, nullptr);
+    } else {
+        EXPECT_EQ(found, challenges.at(c.found));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, ChallengeTest,
+    ::testing::Values(
+        ChallengeCase{"NoneHeld", {}, AL_MFA_TEXT, -1},
+        ChallengeCase{"OnlyOneWhateverItsType", {AL_MFA_OPTIONS}, AL_MFA_TEXT, 0},
+        ChallengeCase{"FirstOfThatType", {AL_MFA_TEXT, AL_MFA_OPTIONS, AL_MFA_OPTIONS}, AL_MFA_OPTIONS, 1},
+        ChallengeCase{"NoneOfThatType", {AL_MFA_TEXT, AL_MFA_TEXT}, AL_MFA_OPTIONS, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Lessons ----
 
