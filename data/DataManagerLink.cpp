@@ -26,6 +26,7 @@
 #include "api/PlayerData.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "data/PlayerEdits.h"
 #include "shell/SceneManager.h"
 
 namespace {
@@ -260,21 +261,12 @@ void DataManager::loadSyncBalance(std::vector<std::string> params) {
                 continue;
             if (!player->syncAccount)
                 break;
-            // A changed copy of the player takes its place, so a screen's copy stays whole.
-            auto changed = std::make_shared<PlayerData>(*player);
-            auto account = std::make_shared<AccountData>(*player->syncAccount);
-            account->balance = request.balance;
-            account->lastUpdate = request.lastUpdate;
-            changed->syncAccount = account;
-            if (m.currentPlayer == player)
-                m.currentPlayer = changed;
-            if (m.managedPlayer == player)
-                m.managedPlayer = changed;
-            if (SceneManager::getCurrentPlayer() == player)
-                SceneManager::setCurrentPlayer(changed);
-            if (SceneManager::getParentPlayer() == player)
-                SceneManager::setParentPlayer(changed);
-            player = changed;
+            editPlayer(m, player, [&](PlayerData& changed) {
+                auto account = std::make_shared<AccountData>(*changed.syncAccount);
+                account->balance = request.balance;
+                account->lastUpdate = request.lastUpdate;
+                changed.syncAccount = account;
+            });
             break;
         }
     });

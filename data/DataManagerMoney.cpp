@@ -26,6 +26,7 @@
 #include "api/UpdateUserData.h"
 #include "core/DateManager.h"
 #include "data/DataManager.h"
+#include "data/PlayerEdits.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -51,16 +52,18 @@ std::shared_ptr<PlayerData> playerNamed(const DataModel& m, const std::string& n
     return nullptr;
 }
 
-// Replaces the player's account record by an edited copy, so a screen that holds the old record never
-// sees it change; nothing happens when the player lacks that account.
+// Replaces the player's account record by an edited copy, inside an edited copy of the player, so a
+// screen that holds the old player or account never sees it change; nothing happens when the player
+// lacks that account.
 template <class Edit>
-void editAccount(PlayerData& player, AccountSlot slot, Edit edit) {
-    auto& account = player.*slot;
-    if (!account)
+void editAccount(DataModel& m, const std::shared_ptr<PlayerData>& player, AccountSlot slot, Edit edit) {
+    if (!player || !((*player).*slot))
         return;
-    auto changed = std::make_shared<AccountData>(*account);
-    edit(*changed);
-    account = changed;
+    editPlayer(m, player, [&](PlayerData& copy) {
+        auto changed = std::make_shared<AccountData>(*(copy.*slot));
+        edit(*changed);
+        copy.*slot = changed;
+    });
 }
 
 // The transaction list and account an exact canonical word names; every other word means giving.
@@ -89,7 +92,7 @@ void fileAddition(DataModel& m, const std::string& playerName, const AddTransact
     transaction->accounttype = saved.accounttype;
     Register reg = registerFor(m, saved.accounttype);
     if (auto player = playerNamed(m, playerName)) {
-        editAccount(*player, reg.account, [&](AccountData& a) {
+        editAccount(m, player, reg.account, [&](AccountData& a) {
             a.balance = twoDecimals(saved.balance);
             a.ytdbalance = twoDecimals(saved.ytdbalance);
         });
@@ -243,11 +246,9 @@ void DataManager::addAccountSyncFP(std::vector<std::string> params) {
                 break;
             }
         }
-        auto player = playerNamed(m, params[0]);
-        if (!player)
-            return;
-        player->syncname = request.newSyncName;
-        editAccount(*player, &PlayerData::syncAccount, [&](AccountData& a) { a.balance = balance; });
+        auto player = editPlayer(m, playerNamed(m, params[0]),
+                                 [&](PlayerData& p) { p.syncname = request.newSyncName; });
+        editAccount(m, player, &PlayerData::syncAccount, [&](AccountData& a) { a.balance = balance; });
     });
     succeedWith(request, kExecutionTime | kCode);
 }
@@ -273,7 +274,7 @@ void DataManager::removeTransaction(std::vector<std::string> params) {
             if (!player)
                 return;
             // A balance the answer left out keeps the one shown, rather than blanking it.
-            editAccount(*player, reg.account, [&](AccountData& a) {
+            editAccount(m, player, reg.account, [&](AccountData& a) {
                 if (!request.balance.empty())
                     a.balance = request.balance;
                 if (!request.ytdbalance.empty())
@@ -448,7 +449,7 @@ void DataManager::updateAccount(std::vector<std::string> params) {
             for (const auto& player : m.players) {
                 if (!player || player->playername != params[0])
                     continue;
-                editAccount(*player, slot, [&](AccountData& a) {
+                editAccount(m, player, slot, [&](AccountData& a) {
                     a.balance = request.newBalance;
                     a.ytdbalance = request.ytdBalance;
                     a.goal = request.newGoal;
@@ -515,20 +516,19 @@ void DataManager::updatePlayer(std::vector<std::string> params) {
     if (!request.save())
         return failWith(request);
     apply([&](DataModel& m) {
-        // The record itself changes: the current player is the one the shell holds as well.
         auto player = m.currentPlayer && m.currentPlayer->playername == params[0] ? m.currentPlayer
                                                                                   : playerNamed(m, params[0]);
-        if (!player)
-            return;
-        auto setIfGiven = [](std::string& field, const std::string& value) {
-            if (!value.empty())
-                field = value;
-        };
-        setIfGiven(player->playername, params[1]);
-        setIfGiven(player->birthday, params[2]);
-        setIfGiven(player->hidden, params[3]);
-        setIfGiven(player->avatarid, params[4]);
-        setIfGiven(player->agerange, params[5]);
+        editPlayer(m, player, [&](PlayerData& p) {
+            auto setIfGiven = [](std::string& field, const std::string& value) {
+                if (!value.empty())
+                    field = value;
+            };
+            setIfGiven(p.playername, params[1]);
+            setIfGiven(p.birthday, params[2]);
+            setIfGiven(p.hidden, params[3]);
+            setIfGiven(p.avatarid, params[4]);
+            setIfGiven(p.agerange, params[5]);
+        });
     });
     updateAchievements(request.lastAchievement());
     succeedWith(request);
@@ -546,7 +546,7 @@ void DataManager::resetGoal(std::vector<std::string> params) {
             for (const auto& player : m.players) {
                 if (!player || player->playername != params[0])
                     continue;
-                editAccount(*player, slot, [&](AccountData& a) {
+                editAccount(m, player, slot, [&](AccountData& a) {
                     a.goal = request.goal;
                     a.note = request.note;
                     a.start = request.start;

@@ -80,6 +80,11 @@ class DataMoneyTest : public testkit::ServiceTest {
     DataModel model() const {
         return dm->read([](const DataModel& m) { return m; });
     }
+    // A changed player is a new record in the model; the one a test built stays as it was.
+    std::shared_ptr<PlayerData> latest(const std::shared_ptr<PlayerData>& player) const {
+        auto found = dm->getPlayerDataByID(player->id);
+        return found ? found : player;
+    }
 
     std::shared_ptr<TestDataManager> dm;
 };
@@ -97,7 +102,7 @@ TEST_F(DataMoneyTest, AWithdrawalWithoutANoteIsFiledFirstInSavingsWithTheAnswere
     auto amy = makeSaver("7", "Amy");
     loadPlayers({amy});
     dm->apply([](DataModel& m) { m.savingsTransactions = {makeTransaction("t1", "Savings")}; });
-    auto heldSavings = amy->savingsAccount;
+    auto heldSavings = latest(amy)->savingsAccount;
     service.on("addtransaction", kSaved);
 
     EXPECT_EQ(run(DM_ACTION(addTransactionFP), {"Amy", "-5", "", "2026-12-01", "Savings"}),
@@ -113,9 +118,9 @@ TEST_F(DataMoneyTest, AWithdrawalWithoutANoteIsFiledFirstInSavingsWithTheAnswere
     EXPECT_EQ(m.savingsTransactions[0]->note, "Withdrawal");
     EXPECT_EQ(m.savingsTransactions[0]->amount, "-5");
     EXPECT_EQ(m.savingsTransactions[0]->date, "2026-12-01");
-    EXPECT_EQ(amy->savingsAccount->balance, "12.50");
-    EXPECT_EQ(amy->savingsAccount->ytdbalance, "3.00");
-    EXPECT_EQ(amy->spendingAccount->balance, "1.00");
+    EXPECT_EQ(latest(amy)->savingsAccount->balance, "12.50");
+    EXPECT_EQ(latest(amy)->savingsAccount->ytdbalance, "3.00");
+    EXPECT_EQ(latest(amy)->spendingAccount->balance, "1.00");
     EXPECT_EQ(heldSavings->balance, "2.00") << "a screen's copy of the account does not change under it";
     EXPECT_EQ(dm->getLastResponse(), "t9");
     EXPECT_EQ(dm->getLastExecutionTime(), "0.03");
@@ -154,9 +159,9 @@ TEST_F(DataMoneyTest, TheExactAccountWordChoosesTheListAndTheAccount) {
         ASSERT_EQ(list.size(), 2u);
         EXPECT_EQ(list.back()->id, "t9") << "appended at the end";
         EXPECT_EQ(list.back()->accounttype, c.word);
-        EXPECT_EQ(((*amy).*(c.account))->balance, "12.50");
-        EXPECT_EQ(((*amy).*(c.account))->ytdbalance, c.ytd);
-        EXPECT_EQ(amy->savingsAccount->balance, "2.00");
+        EXPECT_EQ(((*latest(amy)).*(c.account))->balance, "12.50");
+        EXPECT_EQ(((*latest(amy)).*(c.account))->ytdbalance, c.ytd);
+        EXPECT_EQ(latest(amy)->savingsAccount->balance, "2.00");
         EXPECT_TRUE(m.savingsTransactions.empty());
     }
 }
@@ -188,8 +193,8 @@ TEST_F(DataMoneyTest, ATransferRecordsBothSidesAndAnswersBothIds) {
     EXPECT_EQ(m.spendingTransactions[0]->amount, "-10");
     ASSERT_EQ(m.savingsTransactions.size(), 2u);
     EXPECT_EQ(m.savingsTransactions[1]->id, "a2") << "a transfer appends to savings";
-    EXPECT_EQ(amy->spendingAccount->balance, "5.00");
-    EXPECT_EQ(amy->savingsAccount->balance, "30.50");
+    EXPECT_EQ(latest(amy)->spendingAccount->balance, "5.00");
+    EXPECT_EQ(latest(amy)->savingsAccount->balance, "30.50");
 }
 
 TEST_F(DataMoneyTest, ATransferWhoseSecondSideFailsReportsAProblemAndTheSavedSide) {
@@ -209,8 +214,8 @@ TEST_F(DataMoneyTest, ATransferWhoseSecondSideFailsReportsAProblemAndTheSavedSid
     ASSERT_EQ(m.spendingTransactions.size(), 1u);
     EXPECT_EQ(m.spendingTransactions[0]->id, "a1");
     EXPECT_TRUE(m.givingTransactions.empty());
-    EXPECT_EQ(amy->spendingAccount->balance, "5.00");
-    EXPECT_EQ(amy->givingAccount->balance, "3.00");
+    EXPECT_EQ(latest(amy)->spendingAccount->balance, "5.00");
+    EXPECT_EQ(latest(amy)->givingAccount->balance, "3.00");
     settle();
     EXPECT_EQ(dm->getManagerState(), DataManager::kError) << "the screen sees it";
 }
@@ -272,8 +277,8 @@ TEST_F(DataMoneyTest, ARemovalTakesTheTransactionOutAndTheAnsweredBalancesIn) {
     EXPECT_EQ(service.last("removetransaction").field("transactionid"), "s1");
     ASSERT_EQ(model().spendingTransactions.size(), 1u);
     EXPECT_EQ(model().spendingTransactions[0]->id, "s2");
-    EXPECT_EQ(amy->spendingAccount->balance, "8.00");
-    EXPECT_EQ(amy->spendingAccount->ytdbalance, "2.00");
+    EXPECT_EQ(latest(amy)->spendingAccount->balance, "8.00");
+    EXPECT_EQ(latest(amy)->spendingAccount->ytdbalance, "2.00");
 
     // An id that is not loaded still brings the balances.
     service.on("removetransaction",
@@ -281,13 +286,13 @@ TEST_F(DataMoneyTest, ARemovalTakesTheTransactionOutAndTheAnsweredBalancesIn) {
     EXPECT_EQ(run(DM_ACTION(removeTransaction), {"Amy", "zz"}), DataManager::kSuccess);
     settle();
     EXPECT_EQ(model().spendingTransactions.size(), 1u);
-    EXPECT_EQ(amy->spendingAccount->balance, "6.00");
+    EXPECT_EQ(latest(amy)->spendingAccount->balance, "6.00");
 
     // Another account type in the answer changes nothing.
     service.on("removetransaction", R"({"status":"success","balance":"0.00","accounttype":"Sync"})");
     EXPECT_EQ(run(DM_ACTION(removeTransaction), {"Amy", "s2"}), DataManager::kSuccess);
     EXPECT_EQ(model().spendingTransactions.size(), 1u);
-    EXPECT_EQ(amy->spendingAccount->balance, "6.00");
+    EXPECT_EQ(latest(amy)->spendingAccount->balance, "6.00");
 }
 
 TEST_F(DataMoneyTest, AnUpdatedTransactionStaysInItsListWithTheAnsweredFields) {
@@ -335,17 +340,17 @@ TEST_F(DataMoneyTest, LinkingABankAccountTakesItsBalanceFromTheFoundAccounts) {
     EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Amy", "acc-2", "Kids Saver"}), DataManager::kSuccess);
     settle();
     EXPECT_EQ(service.last("updateplayer").field("new_syncid"), "acc-2");
-    EXPECT_EQ(amy->syncname, "Kids Saver");
-    EXPECT_EQ(amy->syncAccount->balance, "812.40");
+    EXPECT_EQ(latest(amy)->syncname, "Kids Saver");
+    EXPECT_EQ(latest(amy)->syncAccount->balance, "812.40");
     EXPECT_EQ(dm->getLastCode(), "201");
 
     service.on("updateplayer", R"({"status":"success","syncid":"other","syncname":"Other"})");
     EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Amy", "other", "Other"}), DataManager::kSuccess);
     settle();
-    EXPECT_EQ(amy->syncAccount->balance, "0.00") << "an account the link did not find";
+    EXPECT_EQ(latest(amy)->syncAccount->balance, "0.00") << "an account the link did not find";
     EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Ben", "other", "Other"}), DataManager::kSuccess);
-    EXPECT_EQ(ben->syncname, "Other");
-    EXPECT_FALSE(ben->syncAccount);
+    EXPECT_EQ(latest(ben)->syncname, "Other");
+    EXPECT_FALSE(latest(ben)->syncAccount);
 }
 
 // ---- Recurring payments ----
@@ -570,28 +575,28 @@ TEST_F(DataMoneyTest, TheAccountWordChoosesWhichAccountOfEveryPlayerOfThatNameCh
         EXPECT_EQ(service.last("updateaccount").field("accounttype"), c.word);
         EXPECT_FALSE(service.last("updateaccount").has("new_balance"));
         for (const auto& p : {amy, twin}) {
-            untouched(*p, c.account);
+            untouched(*latest(p), c.account);
             if (!c.account)
                 continue;
-            const AccountData& a = *((*p).*(c.account));
+            const AccountData& a = *((*latest(p)).*(c.account));
             EXPECT_EQ(a.balance, "50.00");
             EXPECT_EQ(a.goal, "20.00");
             EXPECT_EQ(a.note, "Bike");
             EXPECT_EQ(a.end, "2026-12-31");
             EXPECT_EQ(a.ytdbalance, std::string(c.word) == "Wallet" ? "9.00" : "");
         }
-        untouched(*ben, nullptr);
+        untouched(*latest(ben), nullptr);
 
         ASSERT_EQ(run(DM_ACTION(resetGoal), {"Amy", c.word}), DataManager::kSuccess);
         settle();
         for (const auto& p : {amy, twin}) {
-            untouched(*p, c.account);
+            untouched(*latest(p), c.account);
             if (c.account) {
-                EXPECT_EQ(((*p).*(c.account))->goal, "0.00");
-                EXPECT_EQ(((*p).*(c.account))->note, "");
+                EXPECT_EQ(((*latest(p)).*(c.account))->goal, "0.00");
+                EXPECT_EQ(((*latest(p)).*(c.account))->note, "");
             }
         }
-        untouched(*ben, nullptr);
+        untouched(*latest(ben), nullptr);
     }
 }
 
@@ -665,9 +670,9 @@ TEST_F(DataMoneyTest, AnAccountChangeSavesTheLoginOnlyWhenAFieldWasGiven) {
 TEST_F(DataMoneyTest, APlayerChangeWritesOnlyTheFieldsGiven) {
     signInAs("42", "tok");
     auto anna = makePlayer("7", "Anna");
-    anna->birthday = "2015-04-01";
-    anna->avatarid = "3";
-    anna->agerange = "5-8";
+    latest(anna)->birthday = "2015-04-01";
+    latest(anna)->avatarid = "3";
+    latest(anna)->agerange = "5-8";
     auto ben = makePlayer("8", "Ben");
     loadPlayers({anna, ben});
     dm->setCurrentPlayer(ben);
@@ -679,21 +684,23 @@ TEST_F(DataMoneyTest, APlayerChangeWritesOnlyTheFieldsGiven) {
     EXPECT_EQ(sent.field("new_hidden"), "True");
     for (const char* unchanged : {"new_playername", "new_birthday", "new_avatarid", "new_agerange"})
         EXPECT_FALSE(sent.has(unchanged)) << unchanged;
-    EXPECT_EQ(anna->hidden, "True");
-    EXPECT_EQ(anna->playername, "Anna");
-    EXPECT_EQ(anna->birthday, "2015-04-01");
-    EXPECT_EQ(anna->avatarid, "3");
-    EXPECT_EQ(anna->agerange, "5-8");
+    EXPECT_EQ(latest(anna)->hidden, "True");
+    EXPECT_EQ(latest(anna)->playername, "Anna");
+    EXPECT_EQ(latest(anna)->birthday, "2015-04-01");
+    EXPECT_EQ(latest(anna)->avatarid, "3");
+    EXPECT_EQ(latest(anna)->agerange, "5-8");
 
     service.on("updateplayer", R"({"status":"success","playername":"Benny"})");
     EXPECT_EQ(run(DM_ACTION(updatePlayer), {"Ben", "Benny", "", "", "7", ""}), DataManager::kSuccess);
     settle();
-    EXPECT_EQ(dm->getCurrentPlayer(), ben);
-    EXPECT_EQ(ben->playername, "Benny");
-    EXPECT_EQ(ben->avatarid, "7");
-    EXPECT_EQ(ben->hidden, "False");
+    EXPECT_EQ(dm->getCurrentPlayer(), latest(ben));
+    EXPECT_EQ(SceneManager::getCurrentPlayer(), dm->getCurrentPlayer()) << "the shell follows the change";
+    EXPECT_EQ(ben->playername, "Ben") << "a record already handed out never changes";
+    EXPECT_EQ(latest(ben)->playername, "Benny");
+    EXPECT_EQ(latest(ben)->avatarid, "7");
+    EXPECT_EQ(latest(ben)->hidden, "False");
 
     EXPECT_EQ(run(DM_ACTION(updatePlayer), {"Nobody", "X", "", "", "", ""}), DataManager::kSuccess);
-    EXPECT_EQ(anna->playername, "Anna");
-    EXPECT_EQ(ben->playername, "Benny");
+    EXPECT_EQ(latest(anna)->playername, "Anna");
+    EXPECT_EQ(latest(ben)->playername, "Benny");
 }
