@@ -66,6 +66,16 @@ void editAccount(DataModel& m, const std::shared_ptr<PlayerData>& player, Accoun
     });
 }
 
+// Edits that account of every player of that name (two children may share one).
+template <class Edit>
+void editAccountOfEveryPlayerNamed(DataModel& m, const std::string& name, AccountSlot slot, Edit edit) {
+    const RecordList<PlayerData> players = m.players;  // editAccount swaps entries of the live list
+    for (const auto& player : players) {
+        if (player && player->playername == name)
+            editAccount(m, player, slot, edit);
+    }
+}
+
 // The transaction list and account an exact canonical word names; every other word means giving.
 struct Register {
     RecordList<TransactionData>* list;
@@ -446,18 +456,14 @@ void DataManager::updateAccount(std::vector<std::string> params) {
     const AccountSlot slot = accountNamed(*this, params[1]);
     if (slot) {
         apply([&](DataModel& m) {
-            for (const auto& player : m.players) {
-                if (!player || player->playername != params[0])
-                    continue;
-                editAccount(m, player, slot, [&](AccountData& a) {
-                    a.balance = request.newBalance;
-                    a.ytdbalance = request.ytdBalance;
-                    a.goal = request.newGoal;
-                    a.note = request.newNote;
-                    a.start = request.newStart;
-                    a.end = request.newEnd;
-                });
-            }
+            editAccountOfEveryPlayerNamed(m, params[0], slot, [&](AccountData& a) {
+                a.balance = request.newBalance;
+                a.ytdbalance = request.ytdBalance;
+                a.goal = request.newGoal;
+                a.note = request.newNote;
+                a.start = request.newStart;
+                a.end = request.newEnd;
+            });
         });
     }
     succeedWith(request);
@@ -543,16 +549,12 @@ void DataManager::resetGoal(std::vector<std::string> params) {
     const AccountSlot slot = accountNamed(*this, params[1]);
     if (slot) {
         apply([&](DataModel& m) {
-            for (const auto& player : m.players) {
-                if (!player || player->playername != params[0])
-                    continue;
-                editAccount(m, player, slot, [&](AccountData& a) {
-                    a.goal = request.goal;
-                    a.note = request.note;
-                    a.start = request.start;
-                    a.end = request.end;
-                });
-            }
+            editAccountOfEveryPlayerNamed(m, params[0], slot, [&](AccountData& a) {
+                a.goal = request.goal;
+                a.note = request.note;
+                a.start = request.start;
+                a.end = request.end;
+            });
         });
     }
     succeedWith(request);
