@@ -183,8 +183,9 @@ public:
     virtual void draw(DrawContext& ctx, const AffineTransform& world);
 
     // --- Schedules ------------------------------------------------------------------------------
-    // Repeating every `interval` seconds (0: every frame) under `key`; scheduling a key again replaces
-    // it. Schedules run only while the node is in the running scene and not paused.
+    // Repeating every `interval` seconds (0: every frame), the first run one interval from now, under
+    // `key`; scheduling a key again replaces it. Schedules run only while the node is in the running
+    // scene and not paused.
     void schedule(const SchedulerCallback& callback, float interval, const std::string& key);
     // Runs `repeat + 1` times (kRepeatForever: forever), the first after `delay`.
     void schedule(const SchedulerCallback& callback, float interval, unsigned repeat, float delay,

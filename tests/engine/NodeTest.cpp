@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/EngineThread.h"
@@ -203,4 +204,37 @@ TEST(Director, RendersAfterUpdatingEachTick) {
     driver.director().setRenderer([&](engine::Scene& s) { order.push_back("draw " + s.getName()); });
     driver.frames(2);
     EXPECT_EQ(order, (std::vector<std::string>{"update", "draw test", "update", "draw test"}));
+}
+
+TEST(Director, WorkersHandBackThroughTheQueueDrainedAtTheStartOfEachTick) {
+    testkit::FrameDriver driver;
+    auto scene = driver.runEmptyScene();
+    // A schedule sees the tasks posted before its tick already applied.
+    bool posted = false, seen = false;
+    scene->schedule([&](float) { seen = posted; }, 0.f, "watch");
+    engine::runOnEngineThread([&] { posted = true; });
+    driver.frame();
+    EXPECT_TRUE(seen);
+
+    constexpr int kWorkers = 4, kPerWorker = 500;
+    int applied = 0;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < kWorkers; ++w) {
+        workers.emplace_back([&] {
+            for (int i = 0; i < kPerWorker; ++i) {
+                engine::runOnEngineThread([&] {
+                    ++applied;
+                    auto n = engine::Node::create();
+                    scene->addChild(n);
+                    n->removeFromParent();
+                });
+            }
+        });
+    }
+    // Tick while the workers post; nothing is lost or run twice.
+    while (applied < kWorkers * kPerWorker) driver.frame();
+    for (auto& t : workers) t.join();
+    driver.frame();
+    EXPECT_EQ(applied, kWorkers * kPerWorker);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
