@@ -40,6 +40,16 @@ size_t drainEngineThreadQueue() {
     return batch.size();
 }
 
+size_t discardEngineThreadQueue() {
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(queueMutex());
+        dropped.swap(queue());
+    }
+    // Destroyed outside the lock: a task's captures may post again from their destructors.
+    return dropped.size();
+}
+
 void markEngineThread() { engineThreadId().store(std::this_thread::get_id()); }
 
 bool isEngineThread() { return engineThreadId().load() == std::this_thread::get_id(); }

@@ -11,6 +11,9 @@ void runOnEngineThread(std::function<void()> fn);
 // Runs the tasks posted before this call; tasks they post run at the next drain. Returns how many ran.
 size_t drainEngineThreadQueue();
 
+// Drops the tasks not yet run (an engine reset between tests); returns how many were dropped.
+size_t discardEngineThreadQueue();
+
 // The thread that drains the queue; the first drain marks its caller when none was marked.
 void markEngineThread();
 bool isEngineThread();

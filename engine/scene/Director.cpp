@@ -185,6 +185,8 @@ void Director::reset() {
         old->cleanup();
     }
     old.reset();
+    // Tasks left by the last test may refer to what it has destroyed.
+    discardEngineThreadQueue();
     scheduler_.clear();
     actionManager_.clear();
     eventDispatcher_->clear();

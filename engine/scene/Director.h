@@ -73,8 +73,9 @@ public:
     int addAfterUpdateHook(std::function<void(float)> hook);
     void removeAfterUpdateHook(int id);
 
-    // Back to the state of a fresh process (tests): the running scene ends, every schedule, action
-    // and listener goes, the window and time settings return to their defaults.
+    // Back to the state of a fresh process (tests): the running scene ends, every schedule, action,
+    // listener and task posted to the engine thread goes, the window and time settings return to
+    // their defaults.
     void reset();
 
     // Node bookkeeping.

@@ -238,3 +238,14 @@ TEST(Director, WorkersHandBackThroughTheQueueDrainedAtTheStartOfEachTick) {
     EXPECT_EQ(applied, kWorkers * kPerWorker);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
+
+TEST(Director, ResetDropsTasksStillQueued) {
+    int ran = 0;
+    {
+        testkit::FrameDriver driver;
+        engine::runOnEngineThread([&] { ++ran; });
+    }  // the driver resets the director on the way out
+    testkit::FrameDriver next;
+    next.frame();
+    EXPECT_EQ(ran, 0);
+}
