@@ -11,6 +11,7 @@
 #include "core/Base64.h"
 #include "core/FormEncode.h"
 #include "core/ServiceCertificate.h"
+#include "core/StringTools.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Image.h"
@@ -156,20 +157,7 @@ bool GenericData::isTransportFailure(const std::string& answer) {
 }
 
 std::vector<std::string> GenericData::splitOnCommas(const std::string& text) {
-    std::vector<std::string> pieces;
-    std::string piece;
-    for (char c : text) {
-        if (c == ',') {
-            pieces.push_back(piece);
-            piece.clear();
-        } else {
-            piece += c;
-        }
-    }
-    if (!text.empty() && text.back() != ',') {
-        pieces.push_back(piece);
-    }
-    return pieces;
+    return StringTools::string_split(text, ',');
 }
 
 // --- Default slots ------------------------------------------------------------------------------------
@@ -399,10 +387,4 @@ void GenericData::walkKeysEmptyingAbsent(const json::Object& object, KeyTable ta
     for (const KeyField& entry : table) entry.field = textOf(object, entry.key);
 }
 
-int GenericData::leadingInt(const std::string& text) {
-    errno = 0;
-    long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
+int GenericData::leadingInt(const std::string& text) { return StringTools::toInt(text); }

@@ -25,6 +25,7 @@
 #include "api/UpdateGameData.h"
 #include "core/DateManager.h"
 #include "core/LoadingBar.h"
+#include "core/StringTools.h"
 #include "core/json/Reader.h"
 #include "data/ThinkerStandIn.h"
 #include "data/ThreadWorkerLauncher.h"
@@ -52,15 +53,7 @@ std::shared_ptr<DataManager>& instanceSlot() {
 
 // A decimal whole number at the start of the text (leading spaces and a sign allowed); 0 when none,
 // clamped to the int range.
-int toInt(const std::string& text) {
-    errno = 0;
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
+int toInt(const std::string& text) { return StringTools::toInt(text); }
 
 template <class T, class Pred>
 std::shared_ptr<T> firstWhere(const RecordList<T>& list, Pred pred) {
@@ -1307,11 +1300,7 @@ std::string DataManager::getAvatarIDIDByKey(const std::string& key) const {
 }
 
 std::shared_ptr<WebTextureNode> DataManager::getClosetTextureByID(const std::string& id) const {
-    auto login = getCurrentLogin();
-    if (!login)
-        return nullptr;
-    auto it = login->closetPictures.find(toInt(id));
-    return it == login->closetPictures.end() ? nullptr : it->second;
+    return ClosetItemData::textureForAssetId(id);
 }
 
 engine::Color3B DataManager::colorFromLogin(bool sky) const {
@@ -1338,19 +1327,7 @@ engine::Color3B DataManager::getPrimColor() const {
 }
 
 std::vector<std::string> DataManager::parseIntoVecOnCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ',') {
-            parts.push_back(part);
-            part.clear();
-            continue;
-        }
-        part += text[i];
-        if (i + 1 == text.size())
-            parts.push_back(part);
-    }
-    return parts;
+    return StringTools::string_split(text, ',');
 }
 
 bool DataManager::isStrInVec(const std::string& text, const std::vector<std::string>& list) {
