@@ -1,4 +1,5 @@
 #include "shell/SceneManager.h"
+#include "shell/SoundManager.h"
 
 #include <map>
 #include <mutex>
@@ -223,3 +224,7 @@ int SceneManager::getRandomIntInRange(int low, int high) {
     std::mt19937 generator(device());
     return std::uniform_int_distribution<int>(low, high)(generator);
 }
+
+void SceneManager::toggleSound() { SoundManager::setSoundState(!SoundManager::getSoundState()); }
+
+void SceneManager::toggleMusic() { SoundManager::setMusicState(!SoundManager::getMusicState()); }

@@ -78,6 +78,10 @@ public:
     static std::string getSnoutlyAccs();
     static void setSnoutlyAccs(const std::string& accessory);
 
+    // --- Sound switches (the settings menu's) -----------------------------------------------------------
+    static void toggleSound();
+    static void toggleMusic();
+
     // --- Text tools -----------------------------------------------------------------------------------
     // Whole cents as "$d.cc" with no thousands separators ("$0.05", "$123.45"); negative amounts get "-".
     static std::string getCashFormatted(int64_t cents);
