@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "DataServiceFixture.h"
+#include "support/DataServiceFixture.h"
 #include "api/ALAccountData.h"
 #include "api/ALCredentialData.h"
 #include "api/ALDetailStatus.h"

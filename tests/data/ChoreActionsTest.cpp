@@ -1,7 +1,7 @@
 // Chore creation, the weekly roll-over and chore state updates through their real request records.
 #include <gtest/gtest.h>
 
-#include "SaveActionsFixture.h"
+#include "support/SaveActionsFixture.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 

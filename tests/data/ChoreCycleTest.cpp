@@ -1,7 +1,7 @@
 // The steps of a chore's life: what each queues, and a hand-in carried through to the service.
 #include <gtest/gtest.h>
 
-#include "SaveActionsFixture.h"
+#include "support/SaveActionsFixture.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "data/ChoreCycle.h"

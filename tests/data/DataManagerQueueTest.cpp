@@ -2,7 +2,7 @@
 // achievements, driven through the state check with stand-in actions.
 #include <gtest/gtest.h>
 
-#include "DataTestKit.h"
+#include "support/DataTestKit.h"
 #include "api/GameData.h"
 #include "api/PlayerAchievementData.h"
 #include "core/LoadingBar.h"

@@ -2,7 +2,7 @@
 // the sign-in renewal end to end and the connection-lost reaction to a failed exchange.
 #include <gtest/gtest.h>
 
-#include "DataTestKit.h"
+#include "support/DataTestKit.h"
 #include "api/GameData.h"
 #include "api/GenericData.h"
 #include "support/LogCapture.h"

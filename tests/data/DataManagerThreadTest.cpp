@@ -10,7 +10,7 @@
 #include <future>
 #include <thread>
 
-#include "DataTestKit.h"
+#include "support/DataTestKit.h"
 #include "api/GameData.h"
 #include "data/ThreadWorkerLauncher.h"
 

@@ -1,7 +1,7 @@
 // The model store: the setters, the delete family and who keeps which record.
 #include <gtest/gtest.h>
 
-#include "DataTestKit.h"
+#include "support/DataTestKit.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"

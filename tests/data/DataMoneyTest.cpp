@@ -2,7 +2,7 @@
 // the real request records and transport against the loopback service.
 #include <gtest/gtest.h>
 
-#include "DataTestKit.h"
+#include "support/DataTestKit.h"
 #include "api/ALAccountData.h"
 #include "api/AccountData.h"
 #include "api/RecurringData.h"

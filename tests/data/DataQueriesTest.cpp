@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "DataTestKit.h"
+#include "support/DataTestKit.h"
 #include "api/ALMFAData.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"

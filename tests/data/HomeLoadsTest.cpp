@@ -1,7 +1,7 @@
 // The parent's and the child's home bundles through the real generic load record.
 #include <gtest/gtest.h>
 
-#include "DataServiceFixture.h"
+#include "support/DataServiceFixture.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"

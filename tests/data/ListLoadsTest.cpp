@@ -1,7 +1,7 @@
 // Loads of single lists through their real request records.
 #include <gtest/gtest.h>
 
-#include "DataServiceFixture.h"
+#include "support/DataServiceFixture.h"
 #include "api/ChoreData.h"
 #include "api/GameData.h"
 #include "api/MessageData.h"

@@ -2,7 +2,7 @@
 // request, and clearing a child's notifications.
 #include <gtest/gtest.h>
 
-#include "SaveActionsFixture.h"
+#include "support/SaveActionsFixture.h"
 #include "api/NotificationData.h"
 
 using namespace datakit;

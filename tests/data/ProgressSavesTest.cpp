@@ -2,7 +2,7 @@
 // request records.
 #include <gtest/gtest.h>
 
-#include "SaveActionsFixture.h"
+#include "support/SaveActionsFixture.h"
 #include "api/GameData.h"
 #include "api/PlayerLessonData.h"
 #include "support/LogCapture.h"

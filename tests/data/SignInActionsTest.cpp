@@ -1,7 +1,7 @@
 // Sign-in, saved sign-in, sub-owners and registration through the real request records.
 #include <gtest/gtest.h>
 
-#include "DataServiceFixture.h"
+#include "support/DataServiceFixture.h"
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
 #include "support/LogCapture.h"

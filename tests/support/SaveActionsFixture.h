@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DataServiceFixture.h"
+#include "support/DataServiceFixture.h"
 #include "support/FixedToday.h"
 
 namespace datakit {
