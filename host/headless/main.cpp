@@ -1,8 +1,9 @@
 // Runs the app loop without a display for a number of frames or an engine time, writing screenshots
 // as PNG files:
 //   coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]
-//                     [--out FOLDER] [--fps F] [--demo]
+//                     [--out FOLDER] [--fps F] [--demo] [--gallery NAME]
 // Without --every or --at, the last frame is written. Each file written is printed on its own line.
+// --gallery NAME runs a page of widgets (host/headless/Gallery.h) instead of the app.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "host/headless/Gallery.h"
 #include "shell/GlobalConfigs.h"
 
 namespace {
@@ -29,12 +31,14 @@ struct Options {
     std::string out = "screenshots";
     double fps = 60;
     bool demo = false;
+    std::string gallery;
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
-                 "                         [--out FOLDER] [--fps F] [--demo]\n");
+    std::fprintf(
+        stderr,
+        "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
+        "                         [--out FOLDER] [--fps F] [--demo] [--gallery NAME]\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -42,34 +46,48 @@ bool parse(int argc, char** argv, Options& o) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--help" || a == "-h") return false;
+        if (a == "--help" || a == "-h")
+            return false;
         if (a == "--demo") {
             o.demo = true;
             continue;
         }
-        if (!(v = next())) return false;
-        if (a == "--frames") o.frames = std::strtol(v, nullptr, 10);
-        else if (a == "--seconds") o.seconds = std::strtod(v, nullptr);
-        else if (a == "--every") o.every = std::strtol(v, nullptr, 10);
-        else if (a == "--out") o.out = v;
-        else if (a == "--fps") o.fps = std::strtod(v, nullptr);
+        if (!(v = next()))
+            return false;
+        if (a == "--frames")
+            o.frames = std::strtol(v, nullptr, 10);
+        else if (a == "--seconds")
+            o.seconds = std::strtod(v, nullptr);
+        else if (a == "--every")
+            o.every = std::strtol(v, nullptr, 10);
+        else if (a == "--out")
+            o.out = v;
+        else if (a == "--gallery")
+            o.gallery = v;
+        else if (a == "--fps")
+            o.fps = std::strtod(v, nullptr);
         else if (a == "--size") {
-            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
+            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0)
+                return false;
         } else if (a == "--at") {
             std::string list = v;
             size_t pos = 0;
             while (pos <= list.size()) {
                 size_t comma = list.find(',', pos);
-                std::string item = list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-                if (!item.empty()) o.at.push_back(std::strtod(item.c_str(), nullptr));
-                if (comma == std::string::npos) break;
+                std::string item =
+                    list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+                if (!item.empty())
+                    o.at.push_back(std::strtod(item.c_str(), nullptr));
+                if (comma == std::string::npos)
+                    break;
                 pos = comma + 1;
             }
         } else {
             return false;
         }
     }
-    if (!(o.fps > 0) || o.fps > 1000) return false;
+    if (!(o.fps > 0) || o.fps > 1000)
+        return false;
     return true;
 }
 
@@ -86,7 +104,8 @@ int main(int argc, char** argv) {
     }
     const float dt = float(1.0 / o.fps);
     long frames = o.frames;
-    if (frames < 0) frames = o.seconds >= 0 ? long(std::ceil(o.seconds * o.fps - 1e-9)) : 60;
+    if (frames < 0)
+        frames = o.seconds >= 0 ? long(std::ceil(o.seconds * o.fps - 1e-9)) : 60;
     std::error_code ec;
     std::filesystem::create_directories(o.out, ec);
 
@@ -97,7 +116,17 @@ int main(int argc, char** argv) {
     renderer.attachTo(*director);
     // The app's start-up replaces this scene once the shell runs here.
     engine::Size win(float(o.width), float(o.height));
-    director->runWithScene(o.demo ? engine::DemoScene::create(win) : engine::Scene::create("Coinwick"));
+    if (!o.gallery.empty()) {
+        auto page = Gallery::openPage(o.gallery, win);
+        if (!page) {
+            renderer.detach();
+            director->reset();
+            return 2;
+        }
+        director->runWithScene(page);
+    } else {
+        director->runWithScene(o.demo ? engine::DemoScene::create(win) : engine::Scene::create("Coinwick"));
+    }
 
     std::vector<double> at = o.at;
     size_t nextAt = 0;
