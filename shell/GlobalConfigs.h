@@ -15,7 +15,9 @@
 //   registration_code  the app's own registration code                            COINWICK_REGISTRATION_CODE
 //   owner_id           79                                                         COINWICK_OWNER_ID
 //
-// When only the server address is given, the API address is derived from it ("api/" appended).
+// When only the server address is given, the API address is derived from it ("api/" appended). Both
+// addresses must be https: any other is refused with a log line naming the setting, and the built-in
+// address stays.
 // The values are written before any worker starts and only read afterwards; tests set them through
 // apply() before they send anything. The registration code is a secret of the deployment: the log
 // redactor masks it and nothing logs it.

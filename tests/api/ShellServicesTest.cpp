@@ -50,6 +50,38 @@ TEST(GlobalConfigsTest, SettingsFileThenEnvironmentOverrideTheDefaults) {
     EXPECT_EQ(GlobalConfigs::OWNER_ID, "79");
 }
 
+TEST(GlobalConfigsTest, AnAddressThatIsNotHttpsIsRefusedAtStartUp) {
+    GlobalConfigs::restoreDefaults();
+    const std::string builtInApi = GlobalConfigs::API_URL;
+    const std::string builtInServer = GlobalConfigs::SERVER_URL;
+    testkit::LogCapture log;
+    setenv("COINWICK_API_URL", "http://svc.example/api/", 1);
+    EXPECT_TRUE(GlobalConfigs::loadAtStartup());
+    unsetenv("COINWICK_API_URL");
+    EXPECT_EQ(GlobalConfigs::API_URL, builtInApi);
+    EXPECT_TRUE(log.contains("the setting api_url is not an https address")) << log.joined();
+    EXPECT_FALSE(log.contains("svc.example"));
+
+    const struct {
+        const char* key;
+        const char* value;
+    } refused[] = {{"server_url", "http://svc.example/"},
+                   {"api_url", "HTTP://svc.example/api/"},
+                   {"api_url", "ftp://svc.example/"},
+                   {"api_url", "svc.example/api/"},
+                   {"api_url", "https://"}};
+    for (const auto& c : refused) {
+        log.clear();
+        GlobalConfigs::apply({{c.key, c.value}});
+        EXPECT_EQ(GlobalConfigs::API_URL, builtInApi) << c.value;
+        EXPECT_EQ(GlobalConfigs::SERVER_URL, builtInServer) << c.value;
+        EXPECT_TRUE(log.contains(std::string("the setting ") + c.key)) << c.value;
+    }
+    GlobalConfigs::apply({{"api_url", "HTTPS://svc.example/api/"}});
+    EXPECT_EQ(GlobalConfigs::API_URL, "HTTPS://svc.example/api/");
+    GlobalConfigs::restoreDefaults();
+}
+
 // --- Redaction --------------------------------------------------------------------------------------------
 
 TEST(SecretRedactorTest, MasksSecretValuesInBodiesAndAnswers) {
