@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -198,9 +200,15 @@ void SqliteSettings::closeLocked() {
 bool SqliteSettings::replaceDamagedLocked(const std::string& what, bool salvage) {
     std::map<std::string, std::string> kept;
     bool whole = false;
+    long long stored = -1;  // the row count the last flush wrote into the header, when it can be read
     if (salvage && db_) {
         whole = scanRows(db_, "SELECT key, value FROM settings ORDER BY key", kept) ||
                 scanRows(db_, "SELECT key, value FROM settings ORDER BY key DESC", kept);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            stored = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
     }
     closeLocked();
     const std::string aside = path_ + ".corrupt";
@@ -208,10 +216,15 @@ bool SqliteSettings::replaceDamagedLocked(const std::string& what, bool salvage)
     ::unlink((path_ + "-wal").c_str());
     ::unlink((path_ + "-shm").c_str());
     if (salvage) {
+        std::string lost = "none";
+        if (!whole) {
+            lost = stored > static_cast<long long>(kept.size())
+                       ? std::to_string(stored - static_cast<long long>(kept.size()))
+                       : "those of its damaged part (how many cannot be read)";
+        }
         log("Settings: the store %s cannot be read (%s); moved aside as %s and started a fresh one: kept %zu "
             "rows, lost %s",
-            path_.c_str(), what.c_str(), aside.c_str(), kept.size(),
-            whole ? "none" : "those of its damaged part (how many cannot be read)");
+            path_.c_str(), what.c_str(), aside.c_str(), kept.size(), lost.c_str());
     }
     std::map<std::string, std::optional<std::string>> all;
     {
@@ -230,7 +243,7 @@ bool SqliteSettings::replaceDamagedLocked(const std::string& what, bool salvage)
         for (auto& [key, value] : all) dirty_.try_emplace(key, value);
         return false;
     }
-    if (!writeLocked(all, error)) {
+    if (!writeLocked(all, error, all.size())) {
         log("Settings: flush failed: %s", sqlite3_errstr(error));
         std::lock_guard<std::mutex> lock(mutex_);
         for (auto& [key, value] : all) dirty_.try_emplace(key, value);
@@ -252,7 +265,8 @@ void SqliteSettings::changed(const std::string& key, const std::optional<std::st
     dirty_[key] = value;
 }
 
-bool SqliteSettings::writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error) {
+bool SqliteSettings::writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error,
+                                 size_t rowCount) {
     error = SQLITE_OK;
     if (!exec(db_, "BEGIN IMMEDIATE", &error))
         return false;
@@ -273,6 +287,9 @@ bool SqliteSettings::writeLocked(const std::map<std::string, std::optional<std::
     }
     sqlite3_finalize(put);
     sqlite3_finalize(del);
+    // The header keeps how many rows there are, so a later salvage can tell how many it lost.
+    const std::string count = "PRAGMA user_version=" + std::to_string(std::min<size_t>(rowCount, INT32_MAX));
+    ok = ok && exec(db_, count.c_str(), &error);
     if (ok && exec(db_, "COMMIT", &error))
         return true;
     exec(db_, "ROLLBACK");
@@ -293,9 +310,11 @@ bool SqliteSettings::flush() {
     if (!loaded_ && loadLocked(true) == Load::Retry)
         return false;
     std::map<std::string, std::optional<std::string>> rows;
+    size_t rowCount = 0;  // what the database holds once these rows are written
     {
         std::lock_guard<std::mutex> lock(mutex_);
         rows.swap(dirty_);
+        rowCount = values_.size();
     }
     if (rows.empty())
         return db_ != nullptr;
@@ -308,7 +327,7 @@ bool SqliteSettings::flush() {
     if (!db_ && !openFreshLocked())
         return keepDue(rows);
     int error = SQLITE_OK;
-    if (writeLocked(rows, error))
+    if (writeLocked(rows, error, rowCount))
         return true;
     if (!isDamaged(error)) {
         log("Settings: flush failed: %s", sqlite3_errstr(error));

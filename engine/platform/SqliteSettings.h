@@ -57,7 +57,9 @@ class SqliteSettings : public MemorySettings {
     // A database opened with its table in place, or false (closed).
     bool openFreshLocked();
     bool replaceDamagedLocked(const std::string& what, bool salvage);
-    bool writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error);
+    // Writes the rows in one transaction and records rowCount (the rows the database then holds).
+    bool writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error,
+                     size_t rowCount);
 
     std::string path_;
     int busyTimeoutMs_;

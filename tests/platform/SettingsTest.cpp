@@ -244,7 +244,9 @@ TEST(Settings, ADamagedPageLosesOnlyItsOwnRows) {
     // The log says what failed and how many rows were kept.
     EXPECT_TRUE(capture.contains("integrity check:")) << capture.joined();
     EXPECT_FALSE(capture.contains("not an error")) << capture.joined();
-    EXPECT_TRUE(capture.contains("kept " + std::to_string(kept.size()) + " rows")) << capture.joined();
+    EXPECT_TRUE(capture.contains("kept " + std::to_string(kept.size()) + " rows, lost " +
+                                 std::to_string(kRows - kept.size())))
+        << capture.joined();
     // The kept rows are in the fresh database already.
     EXPECT_EQ(engine::SqliteSettings(path).values(), kept);
 }
