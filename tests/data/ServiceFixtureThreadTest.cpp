@@ -15,7 +15,8 @@ class ServiceFixtureThreads : public testkit::ServiceTest {};
 TEST_F(ServiceFixtureThreads, TwoRecordsSendingAtOnceBothReachTheDebugObserver) {
     signInAs("42", "tok-threads");
     service.on("getnotifications", R"({"status":"success","notifications":[]})");
-    constexpr int kPerThread = 5;
+    // Enough sends that their hook calls overlap: fewer, and the log's own lock hides the race.
+    constexpr int kPerThread = 60;
     auto send = [] {
         for (int i = 0; i < kPerThread; ++i) {
             GetNotificationData request("User", "New", "");
