@@ -32,19 +32,6 @@ std::string& answerBuffer() {
     return buffer;
 }
 
-// An answer in the log: its first kLoggedAnswerBytes, then its length. Redacted here on a little more
-// than is kept, so a secret cut in two at the end is masked whole before the cut.
-void logAnswer(const char* format, const std::string& answer) {
-    if (answer.size() <= GenericData::kLoggedAnswerBytes) {
-        engine::log(format, answer.c_str());
-        return;
-    }
-    std::string head = engine::redact(answer.substr(0, GenericData::kLoggedAnswerBytes + 256));
-    head.resize(std::min(head.size(), GenericData::kLoggedAnswerBytes));
-    head += "... (" + std::to_string(answer.size()) + " bytes)";
-    engine::log(format, head.c_str());
-}
-
 const json::Object& emptyObject() {
     static const json::Object empty;
     return empty;
@@ -162,6 +149,19 @@ void GenericData::droidResponse(engine::HttpClient*, engine::HttpResponse* respo
         answerBuffer().clear();
     }
     done_ = true;
+}
+
+// Redacted here on a little more than is kept, so a secret cut in two at the end is masked whole before
+// the cut.
+void GenericData::logAnswer(const char* format, const std::string& answer) {
+    if (answer.size() <= kLoggedAnswerBytes) {
+        engine::log(format, answer.c_str());
+        return;
+    }
+    std::string head = engine::redact(answer.substr(0, kLoggedAnswerBytes + 256));
+    head.resize(std::min(head.size(), kLoggedAnswerBytes));
+    head += "... (" + std::to_string(answer.size()) + " bytes)";
+    engine::log(format, head.c_str());
 }
 
 size_t GenericData::writeCallback(const void* data, size_t size, size_t count, void*) {

@@ -141,6 +141,9 @@ class GenericData {
 
     // Decodes base64 text into a picture (format taken from the bytes); null when they are not one.
     static std::shared_ptr<engine::Image> getImageFromBase64(const std::string& text);
+    // Logs an answer through a format with one "%s": the answer's first kLoggedAnswerBytes, then
+    // "... (N bytes)" when it is longer.
+    static void logAnswer(const char* format, const std::string& answer);
     // A transfer-library write function appending to the shared answer buffer.
     static size_t writeCallback(const void* data, size_t size, size_t count, void* user);
 
