@@ -2,12 +2,17 @@
 // as PNG files:
 //   coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]
 //                     [--out FOLDER] [--fps F] [--demo]
+//                     [--screen "TITLE" [--sign-in EMAIL:PASSWORD]]
 // Without --every or --at, the last frame is written. Each file written is printed on its own line.
+// The app starts as on a device ("Welcome!"); --screen opens that screen's title instead, signed out
+// unless --sign-in (or COINWICK_DEMO_LOGIN) gives a login.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "api/SecretRedactor.h"
@@ -16,7 +21,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "api/PlayerData.h"
+#include "core/MD5.h"
+#include "data/DataManager.h"
+#include "host/common/ScreenCatalogue.h"
 #include "shell/GlobalConfigs.h"
+#include "shell/SceneManager.h"
+#include "shell/frame/AppDelegate.h"
 
 namespace {
 
@@ -29,12 +40,103 @@ struct Options {
     std::string out = "screenshots";
     double fps = 60;
     bool demo = false;
+    // The screen to open instead of the start-up's, and the login to open it with.
+    std::string screen;
+    bool hasScreen = false;
+    std::string signIn;
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
-                 "                         [--out FOLDER] [--fps F] [--demo]\n");
+                 "                         [--out FOLDER] [--fps F] [--demo]\n"
+                 "                         [--screen \"TITLE\" [--sign-in EMAIL:PASSWORD]]\n");
+}
+
+// --- Opening one screen by its title ---------------------------------------------------------------------
+
+// The titles --screen accepts: the screen table's, the splash's and the lost-connection screen's.
+std::vector<std::string> screenTitles() {
+    std::vector<std::string> titles = SceneManager::getScreenTitles();
+    titles.push_back("Welcome!");
+    titles.push_back("Connection Lost");
+    return titles;
+}
+
+// Exit code 2 and a message for a title that opens nothing; 0 when it can be opened.
+int checkScreenTitle(const std::string& title) {
+    if (title == "Account Sync") {
+        std::fprintf(stderr, "screen title \"Account Sync\" opens no screen\n");
+        return 2;
+    }
+    for (const auto& known : screenTitles()) {
+        if (known == title)
+            return 0;
+    }
+    std::fprintf(stderr, "unknown screen title \"%s\"; known titles:\n", title.c_str());
+    for (const auto& known : screenTitles()) {
+        if (known != "Account Sync")
+            std::fprintf(stderr, "  %s\n", known.c_str());
+    }
+    return 2;
+}
+
+// Ticks the engine (and lets the data manager's worker run) until its queue is empty; false after
+// `limitSeconds` of wall time.
+bool settleDataManager(float dt, double limitSeconds) {
+    auto manager = DataManager::getInstance();
+    auto* director = engine::Director::getInstance();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        director->tick(dt);
+        if (manager->getActionQueueEmpty() && manager->getManagerState() == DataManager::kReady &&
+            !manager->isWorkerBusy())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// Signs in with "EMAIL:PASSWORD" and loads the family; for a child-section title the first shown child
+// becomes current. Failures are reported and the screen opens signed out.
+void signInForScreen(const std::string& login, const std::string& title, float dt) {
+    const size_t colon = login.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        std::fprintf(stderr, "coinwick_headless: --sign-in wants EMAIL:PASSWORD\n");
+        return;
+    }
+    auto manager = DataManager::getInstance();
+    manager->queueDataAction(DM_ACTION(login),
+                             {login.substr(0, colon), md5(login.substr(colon + 1)), "Droid"}, 0);
+    manager->queueDataAction(DM_ACTION(loadHome), {}, 0);
+    bool settled = settleDataManager(dt, 30.0);
+    if (!settled || !DataManager::getCurrentLogin()) {
+        std::fprintf(stderr, "coinwick_headless: sign-in failed (%s); the screen opens signed out\n",
+                     settled ? manager->getLastError().c_str() : "no answer");
+        manager->clearActionQueue();
+        return;
+    }
+    if (isChildSectionTitle(title)) {
+        auto players = manager->getAllShownPlayersForUser();
+        if (!players.empty())
+            manager->setCurrentPlayer(players.front());
+        settleDataManager(dt, 30.0);
+    }
+}
+
+// The start-up without its first screen, then the title's own run operation.
+void openScreen(AppDelegate& app, const Options& o, float dt) {
+    app.prepare();
+    SceneManager::runWelcome();
+    if (!o.signIn.empty())
+        signInForScreen(o.signIn, o.screen, dt);
+    if (o.screen == "Welcome!")
+        return;
+    if (o.screen == "Connection Lost") {
+        SceneManager::runConnectionLost();
+        return;
+    }
+    SceneManager::getAllScenes().at(o.screen)();
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -45,6 +147,16 @@ bool parse(int argc, char** argv, Options& o) {
         if (a == "--help" || a == "-h") return false;
         if (a == "--demo") {
             o.demo = true;
+            continue;
+        }
+        if (a == "--screen" || a == "--sign-in") {
+            if (!(v = next())) return false;
+            if (a == "--screen") {
+                o.screen = v;
+                o.hasScreen = true;
+            } else {
+                o.signIn = v;
+            }
             continue;
         }
         if (!(v = next())) return false;
@@ -70,6 +182,11 @@ bool parse(int argc, char** argv, Options& o) {
         }
     }
     if (!(o.fps > 0) || o.fps > 1000) return false;
+    if (!o.signIn.empty() && !o.hasScreen) return false;
+    // Started through the demo service's launch script, a screen opens with the demo family.
+    if (o.hasScreen && o.signIn.empty()) {
+        if (const char* demo = std::getenv("COINWICK_DEMO_LOGIN"); demo && *demo) o.signIn = demo;
+    }
     return true;
 }
 
@@ -84,6 +201,9 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (o.hasScreen) {
+        if (int rc = checkScreenTitle(o.screen)) return rc;
+    }
     const float dt = float(1.0 / o.fps);
     long frames = o.frames;
     if (frames < 0) frames = o.seconds >= 0 ? long(std::ceil(o.seconds * o.fps - 1e-9)) : 60;
@@ -95,9 +215,15 @@ int main(int argc, char** argv) {
     director->setAnimationInterval(dt);
     engine::Renderer renderer(o.width, o.height);
     renderer.attachTo(*director);
-    // The app's start-up replaces this scene once the shell runs here.
     engine::Size win(float(o.width), float(o.height));
-    director->runWithScene(o.demo ? engine::DemoScene::create(win) : engine::Scene::create("Coinwick"));
+    AppDelegate app(registerScreens);
+    if (o.demo) {
+        director->runWithScene(engine::DemoScene::create(win));
+    } else if (o.hasScreen) {
+        openScreen(app, o, dt);
+    } else {
+        app.launch();
+    }
 
     std::vector<double> at = o.at;
     size_t nextAt = 0;
