@@ -9,12 +9,18 @@
 #include <string>
 
 #include "core/TipManager.h"
+#include "data/BankWaitBox.h"
+#include "data/BusyLayer.h"
+#include "data/InlineWorkerLauncher.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Scene.h"
 #include "shell/AchievementQueueStandIn.h"
+#include "shell/BankWaitPopUp.h"
 #include "shell/SceneManager.h"
+#include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
+#include "shell/frame/PlaceholderScreen.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
@@ -33,6 +39,11 @@ class ShellFixture : public ::testing::Test {
         oldAudio = engine::Audio::install(audio);
         TipManager::destroyInstanceForTests();
         AchievementQueueStandIn::destroyInstanceForTests();
+        // The shell's own busy layer and bank-wait pop-up, as the start-up installs them.
+        DataManager::setBusyLayerFactory(
+            [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
+        DataManager::setBankWaitFactory(
+            [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
         dm = engine::createNode<datakit::TestDataManager>();
         ASSERT_TRUE(dm);
         DataManager::setInstance(dm);
@@ -52,6 +63,8 @@ class ShellFixture : public ::testing::Test {
         dm->getWorkerLauncher().joinAll();
         driver.director().reset();
         DataManager::setInstance(nullptr);
+        DataManager::setBusyLayerFactory({});
+        DataManager::setBankWaitFactory({});
         TipManager::destroyInstanceForTests();
         AchievementQueueStandIn::destroyInstanceForTests();
         SceneManager::resetForTests();
@@ -59,10 +72,12 @@ class ShellFixture : public ::testing::Test {
         engine::Audio::install(oldAudio);
     }
 
-    // Registers a builder for `title` that makes a scene named "built:<title>" and keeps the last one.
+    // Registers a builder for `title` that makes a placeholder screen (with its back key) in a scene
+    // named "built:<title>" and keeps the last one.
     void registerScreen(const std::string& title) {
         SceneManager::setScreenBuilder(title, [this, title] {
-            auto scene = engine::Scene::create("built:" + title);
+            auto scene = PlaceholderScreen::scene(title);
+            scene->setName("built:" + title);
             built[title] = scene;
             lastBuilt = title;
             return scene;
@@ -74,12 +89,24 @@ class ShellFixture : public ::testing::Test {
                 registerScreen(title);
         }
     }
-    // Queues a foreground action whose worker waits for the test, and starts it.
+    // Queues a foreground action whose worker waits for the test, and starts it (after whatever the
+    // queue holds before it, such as navigation logs).
     void holdDataManager(int priority = 0) {
+        dm->setWorkerLauncher(launcher);
         dm->queueDataAction(blocker.item(priority));
-        dm->checkState(0.f);
+        for (int i = 0; i < 50; ++i) {
+            auto queue = dm->getActionQueue();
+            const bool blockerFirst = !queue.empty() && queue.front().action.name() == "blocker";
+            if (blockerFirst && launcher->pending() > 0)
+                break;
+            if (launcher->pending() > 0)
+                launcher->runNext();
+            dm->checkState(0.f);
+        }
     }
+    // Lets the held action finish; from now on workers run at once.
     void releaseDataManager() {
+        dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         while (launcher->runNext()) {
         }
     }
