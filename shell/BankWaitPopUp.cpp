@@ -77,6 +77,7 @@ void BankWaitPopUp::lightPip(int index) {
 void BankWaitPopUp::popIn() {
     // The institution may have changed since the pop-up was built (a new sign-in).
     label_->setString("Waiting on " + SceneManager::getBankBrandDisplay());
+    leaving_ = false;
     setVisible(true);
     box_->stopAllActions();
     box_->setPositionY(hiddenY_);
@@ -86,8 +87,13 @@ void BankWaitPopUp::popIn() {
 }
 
 void BankWaitPopUp::popOut() {
+    // Asked again while it slides out, it goes on sliding rather than starting over.
+    if (!isShowing())
+        return;
+    leaving_ = true;
     box_->stopAllActions();
     auto hide = CallFunc::create([this] {
+        leaving_ = false;
         setVisible(false);
         unschedule(kPipKey);
         lightPip(-1);

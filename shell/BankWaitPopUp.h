@@ -25,12 +25,14 @@ class BankWaitPopUp : public BankWaitBox {
 
     void popIn() override;
     void popOut() override;
+    bool isShowing() const override { return isVisible() && !leaving_; }
     void setVisible(bool visible) override;
     void onEnter() override;
     void onExit() override;
 
     engine::Label* getLabel() const { return label_.get(); }
     engine::Node* getBox() const { return box_.get(); }
+    bool isLeaving() const { return leaving_; }
     // The pip lit now (0..2), -1 while stopped.
     int getLitPip() const { return litPip_; }
 
@@ -43,6 +45,7 @@ class BankWaitPopUp : public BankWaitBox {
     std::shared_ptr<engine::Label> label_;
     std::vector<std::shared_ptr<engine::ColorLayer>> pips_;
     int litPip_ = -1;
+    bool leaving_ = false;
     float shownY_ = 0.f;
     float hiddenY_ = 0.f;
 };
