@@ -134,8 +134,9 @@ TEST_F(ScreenTable, EveryRowSwitchesAsItsTableLineSays) {
         EXPECT_EQ(SceneManager::getIsChildSection(), childOn);
         // A direct switch replaces the old scene in the same call, which stops its schedules anyway: there
         // the hidden tip manager tells the clean-up.
-        if (row.how != How::Direct)
+        if (row.how != How::Direct) {
             EXPECT_EQ(probe->isScheduled("probe"), !row.cleanup) << "the old screen's schedules";
+        }
         EXPECT_EQ(SceneManager::getMusicLoaded(), std::string(row.title) != "Candy Factory");
         const bool games = std::string(row.title) == "Games";
         EXPECT_EQ(audio->isBackgroundMusicPlaying(), !games);
