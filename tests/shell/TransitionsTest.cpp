@@ -123,6 +123,19 @@ TEST_F(Transitions, TouchFlagsAreClearedShortlyAfterEntry) {
     EXPECT_EQ(screen("Parent Home")->getChildByName(PickerClearer::kName), nullptr) << "it removed itself";
 }
 
+TEST_F(Transitions, TheClearerCountsFromEntryNotFromTheRequest) {
+    holdDataManager(1);
+    SceneManager::runParentHome();
+    driver.seconds(1.2);
+    releaseDataManager();
+    ASSERT_TRUE(driver.until([&] { return running() != first; }, 2.0));
+    SceneManager::setOverlayOpen(true);
+    driver.seconds(0.1);
+    EXPECT_TRUE(SceneManager::getOverlayOpen()) << "the wait did not count";
+    driver.seconds(0.15);
+    EXPECT_FALSE(SceneManager::getOverlayOpen());
+}
+
 TEST_F(Transitions, ASecondSwitchDuringTheWaitIsTheOnlyOneToComplete) {
     // Runner rows skip the clean-up, so the first transitioner's check would otherwise go on.
     holdDataManager(1);
