@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
@@ -50,9 +51,7 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
     backdrop_->setVisible(false);
     addChild(backdrop_, 0, "backdrop");
 
-    box_ = Sprite::create("bdshadowed2.png");
-    if (!box_)
-        box_ = Sprite::create();
+    box_ = NodeTools::pictureOrEmpty("bdshadowed2.png");
     const Size image = box_->getContentSize();
     if (image.width > 0 && image.height > 0)
         box_->setScale(boxSize_.width / image.width, boxSize_.height / image.height);

@@ -1,18 +1,10 @@
 #include "games/kit/MagicArrow.h"
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
-
-namespace {
-
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
-
-}  // namespace
 
 std::shared_ptr<MagicArrow> MagicArrow::create(const std::string& direction, bool animate,
                                                const Color3B& color) {
@@ -38,8 +30,8 @@ bool MagicArrow::init(const std::string& direction, bool animate, const Color3B&
         return false;
     direction_ = direction;
     interval_ = 1.f;
-    fill_ = pictureOrEmpty("DemoGradientArrow.png");
-    outline_ = pictureOrEmpty("DemoOutlineArrow.png");
+    fill_ = NodeTools::pictureOrEmpty("DemoGradientArrow.png");
+    outline_ = NodeTools::pictureOrEmpty("DemoOutlineArrow.png");
     float degrees = 0;
     rotationOf(direction, degrees);
     for (Sprite* s : {fill_.get(), outline_.get()}) {

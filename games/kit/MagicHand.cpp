@@ -1,5 +1,6 @@
 #include "games/kit/MagicHand.h"
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -7,17 +8,6 @@
 using namespace engine;
 
 namespace {
-
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
-
-void scaleToWidth(Sprite& sprite, float width) {
-    const float w = sprite.getContentSize().width;
-    if (w > 0)
-        sprite.setScale(width / w);
-}
 
 Size drawnSize(const Sprite& sprite) {
     return {sprite.getContentSize().width * sprite.getScaleX(),
@@ -34,14 +24,14 @@ bool MagicHand::init() {
     if (!Node::init())
         return false;
     winSize_ = Director::getInstance()->getWinSize();
-    hand_ = pictureOrEmpty("Hand.png");
+    hand_ = NodeTools::pictureOrEmpty("Hand.png");
     hand_->setAnchorPoint({0.f, 1.f});
-    scaleToWidth(*hand_, 0.1f * winSize_.width);
+    NodeTools::scaleToWidth(*hand_, 0.1f * winSize_.width);
     hand_->setPosition(kOffset, -kOffset);
     addChild(hand_, 1, "hand");
 
-    star_ = pictureOrEmpty("TouchStar.png");
-    scaleToWidth(*star_, 0.075f * winSize_.width);
+    star_ = NodeTools::pictureOrEmpty("TouchStar.png");
+    NodeTools::scaleToWidth(*star_, 0.075f * winSize_.width);
     star_->setPosition(0, 0);
     star_->setOpacity(0);
     addChild(star_, 0, "star");
@@ -50,8 +40,8 @@ bool MagicHand::init() {
 }
 
 void MagicHand::setHandSize(const Size& size) {
-    scaleToWidth(*hand_, size.width);
-    scaleToWidth(*star_, 0.85f * size.width);
+    NodeTools::scaleToWidth(*hand_, size.width);
+    NodeTools::scaleToWidth(*star_, 0.85f * size.width);
     setContentSize(size);
 }
 

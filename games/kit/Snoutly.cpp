@@ -4,6 +4,7 @@
 
 #include "api/ClosetItemData.h"
 #include "api/PlayerData.h"
+#include "core/NodeTools.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -46,9 +47,7 @@ bool Snoutly::init() {
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
     blinkAnimation_ = frames({0, 1, 2, 3, 4}, 0.35f);
     // Without its frame the figure keeps an empty body, so it still sizes, turns and saves.
-    body_ = Sprite::createWithSpriteFrameName("snoutly0.png");
-    if (!body_)
-        body_ = Sprite::create();
+    body_ = NodeTools::frameOrEmpty("snoutly0.png");
     body_->setPosition(0, 0);
     startLoop(blinkAnimation_, kBlinkTag);
     addChild(body_, SnoutlyOutfit::kBodyLayer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -9,18 +10,6 @@
 using namespace engine;
 
 namespace {
-
-// Scales a picture to a size, separately in width and height; a picture without size takes the
-// size as its content instead.
-void stretchTo(Sprite& sprite, float width, float height) {
-    const Size size = sprite.getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        sprite.setScaleX(width / size.width);
-        sprite.setScaleY(height / size.height);
-    } else {
-        sprite.setContentSize({width, height});
-    }
-}
 
 float drawnWidth(const Sprite& sprite) {
     return sprite.getContentSize().width * sprite.getScaleX();
@@ -48,10 +37,8 @@ bool SpeechBubble::init(const std::vector<std::string>& messages) {
     const Size design = UITools::getScaleScreen();
     const float a = 0.025f * design.height;
 
-    bubble_ = Sprite::create("SDspeechbub.png");
-    if (!bubble_)
-        bubble_ = Sprite::create();
-    stretchTo(*bubble_, 0.95f * design.width, 4 * a);
+    bubble_ = NodeTools::pictureOrEmpty("SDspeechbub.png");
+    NodeTools::stretchTo(*bubble_, 0.95f * design.width, 4 * a);
     bubble_->setPosition(0, 0.5f * a);
     bubble_->setFlippedX(true);
     bubble_->setFlippedY(true);
@@ -71,7 +58,7 @@ bool SpeechBubble::init(const std::vector<std::string>& messages) {
 }
 
 void SpeechBubble::setMessageSize(const Size& size) {
-    stretchTo(*bubble_, size.width, size.height);
+    NodeTools::stretchTo(*bubble_, size.width, size.height);
     bubble_->setPosition(0, size.height / 12);
     const float m = size.height / 6 * shrinkFactor(messages_[size_t(current_)]);
     const Size box(0.93f * size.width, 4 * m);

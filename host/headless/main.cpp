@@ -1,7 +1,7 @@
 // Runs the app loop without a display for a number of frames or an engine time, writing screenshots
 // as PNG files:
 //   coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]
-//                     [--out FOLDER] [--fps F] [--demo]
+//                     [--out FOLDER] [--fps F] [--demo] [--gallery kit]
 // Without --every or --at, the last frame is written. Each file written is printed on its own line.
 #include <cmath>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "games/kit/KitGallery.h"
 #include "shell/GlobalConfigs.h"
 
 namespace {
@@ -29,12 +30,13 @@ struct Options {
     std::string out = "screenshots";
     double fps = 60;
     bool demo = false;
+    std::string gallery;  // a page of widgets instead of the app ("kit": the game kit)
 };
 
 void usage() {
     std::fprintf(stderr,
                  "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
-                 "                         [--out FOLDER] [--fps F] [--demo]\n");
+                 "                         [--out FOLDER] [--fps F] [--demo] [--gallery kit]\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -53,6 +55,10 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--every") o.every = std::strtol(v, nullptr, 10);
         else if (a == "--out") o.out = v;
         else if (a == "--fps") o.fps = std::strtod(v, nullptr);
+        else if (a == "--gallery") {
+            o.gallery = v;
+            if (o.gallery != KitGallery::kName) return false;
+        }
         else if (a == "--size") {
             if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
         } else if (a == "--at") {
@@ -97,7 +103,10 @@ int main(int argc, char** argv) {
     renderer.attachTo(*director);
     // The app's start-up replaces this scene once the shell runs here.
     engine::Size win(float(o.width), float(o.height));
-    director->runWithScene(o.demo ? engine::DemoScene::create(win) : engine::Scene::create("Coinwick"));
+    if (!o.gallery.empty())
+        director->runWithScene(KitGallery::createScene(win));
+    else
+        director->runWithScene(o.demo ? engine::DemoScene::create(win) : engine::Scene::create("Coinwick"));
 
     std::vector<double> at = o.at;
     size_t nextAt = 0;

@@ -26,6 +26,21 @@
 
 namespace kittest {
 
+// Replaces the manager's loaded game data by a "Snoutly" outfit (the data a figure reads).
+inline void putOutfit(datakit::TestDataManager& dm, const std::string& hat, const std::string& coat,
+                      const std::string& accessory) {
+    dm.apply([&](DataModel& m) {
+        m.gameData.clear();
+        for (auto [key, value] : {std::pair{"hat", hat}, {"coat", coat}, {"accessory", accessory}}) {
+            auto datum = std::make_shared<GameData>();
+            datum->gameid = "Snoutly";
+            datum->name = key;
+            datum->value = value;
+            m.gameData.push_back(datum);
+        }
+    });
+}
+
 class KitTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -66,16 +81,7 @@ class KitTest : public ::testing::Test {
     }
     // The loaded "Snoutly" game data: the outfit a figure created next wears.
     void wear(const std::string& hat, const std::string& coat, const std::string& accessory) {
-        dm->apply([&](DataModel& m) {
-            m.gameData.clear();
-            for (auto [key, value] : {std::pair{"hat", hat}, {"coat", coat}, {"accessory", accessory}}) {
-                auto datum = std::make_shared<GameData>();
-                datum->gameid = "Snoutly";
-                datum->name = key;
-                datum->value = value;
-                m.gameData.push_back(datum);
-            }
-        });
+        putOutfit(*dm, hat, coat, accessory);
     }
 
     testkit::TestEnvironment env;

@@ -5,6 +5,7 @@
 #include "games/kit/Snoutly.h"
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
+#include "tests/games/KitFixture.h"
 
 using namespace datakit;
 
@@ -22,16 +23,7 @@ class SnoutlySaveTest : public SaveActionsFixture {
         SceneManager::resetForTests();
     }
     void wear(const std::string& hat, const std::string& coat, const std::string& accessory) {
-        dm->apply([&](DataModel& m) {
-            m.gameData.clear();
-            for (auto [key, value] : {std::pair{"hat", hat}, {"coat", coat}, {"accessory", accessory}}) {
-                auto datum = std::make_shared<GameData>();
-                datum->gameid = "Snoutly";
-                datum->name = key;
-                datum->value = value;
-                m.gameData.push_back(datum);
-            }
-        });
+        kittest::putOutfit(*dm, hat, coat, accessory);
     }
     struct Saved {
         std::string player, game, key, value;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -42,12 +43,8 @@ bool BirthdayBalloon::init(float height) {
     }
     colourCycle_ = Animation::createWithFrameNames(frames, kFrameSeconds);
 
-    sprite_ = Sprite::createWithSpriteFrameName("Balloon0.png");
-    if (!sprite_)
-        sprite_ = Sprite::create();
-    const float h = sprite_->getContentSize().height;
-    if (h > 0)
-        sprite_->setScale(height / h);
+    sprite_ = NodeTools::frameOrEmpty("Balloon0.png");
+    NodeTools::scaleToHeight(*sprite_, height);
     sprite_->setPosition(0, 0);
     addChild(sprite_, 1);
     // Without frames there is nothing to cycle (and an empty cycle would take no time at all).

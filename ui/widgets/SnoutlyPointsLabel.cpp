@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
@@ -19,13 +20,6 @@ using namespace engine;
 namespace {
 
 const Color4B kGlowCopyColor(250, 175, 64, 200);
-
-// Scales a picture uniformly to a height; a picture without size keeps its scale.
-void scaleToHeight(Sprite& sprite, float height) {
-    const float h = sprite.getContentSize().height;
-    if (h > 0)
-        sprite.setScale(height / h);
-}
 
 std::string countText(int points) {
     char text[16];
@@ -64,11 +58,9 @@ bool SnoutlyPointsLabel::init(int points) {
     glowCopy_->setVisible(false);
     addChild(glowCopy_, 0);
 
-    coin_ = Sprite::create("snoutlycoin.png");
-    if (!coin_)
-        coin_ = Sprite::create();
+    coin_ = NodeTools::pictureOrEmpty("snoutlycoin.png");
     coin_->setAnchorPoint({0.f, 0.5f});
-    scaleToHeight(*coin_, c);
+    NodeTools::scaleToHeight(*coin_, c);
     coin_->setPosition(0.1f * c + 0.5f * box, 0);
     addChild(coin_, 1);
 
@@ -93,10 +85,8 @@ bool SnoutlyPointsLabel::init(int interest, int total) {
         label->setPosition(0, y);
         addChild(label, 2);
         const Size ls = label->getContentSize();
-        auto icon = Sprite::createWithSpriteFrameName(frame);
-        if (!icon)
-            icon = Sprite::create();
-        scaleToHeight(*icon, ls.height);
+        auto icon = NodeTools::frameOrEmpty(frame);
+        NodeTools::scaleToHeight(*icon, ls.height);
         const float iconWidth = icon->getContentSize().width;
         icon->setPosition(-0.5f * ls.width - 0.65f * iconWidth * icon->getScale(), y);
         addChild(icon, 2, iconName);
@@ -176,7 +166,7 @@ void SnoutlyPointsLabel::setSPSize(const Size& size) {
         showMaxPoints();
     if (w == 0)
         w = count_->getContentSize().width;
-    scaleToHeight(*coin_, h);
+    NodeTools::scaleToHeight(*coin_, h);
     const float x = 0.5f * w + 0.1f * h;
     if (alignment_ == "LEFT") {
         coin_->setAnchorPoint({1.f, 0.5f});
