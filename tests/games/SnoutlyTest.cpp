@@ -394,3 +394,25 @@ TEST_F(SnoutlyTest, FadesAboutFacesAndFireProofing) {
     EXPECT_FALSE(pig->isFireProof());
     EXPECT_EQ(pig->getBody()->getColor(), engine::Color3B(0, 0, 0));  // switching off only clears the flag
 }
+
+TEST_F(SnoutlyTest, ThePollStepStopsWhenReadyAndClearsAnError) {
+    auto pig = figure("", "", "");
+    auto poll = [&] { pig->schedule([&](float dt) { pig->checkMgrState(dt); }, 0.2f, "checkMgrState"); };
+    poll();
+    pig->checkMgrState(0.2f);
+    EXPECT_FALSE(pig->isScheduled("checkMgrState"));  // nothing queued: ready at once
+
+    datakit::ScriptedAction failing("saveSomething", {datakit::failure("Could not save", "G9")});
+    dm->queueDataAction(failing.item(1));
+    poll();
+    dm->checkState();  // runs the action: a problem
+    pig->checkMgrState(0.2f);
+    EXPECT_TRUE(pig->isScheduled("checkMgrState"));  // still waiting
+    dm->checkState();                                // the problem becomes the error state
+    ASSERT_EQ(dm->getManagerState(), DataManager::kError);
+    pig->checkMgrState(0.2f);
+    EXPECT_FALSE(pig->isScheduled("checkMgrState"));
+    // Cleared: the failed action is gone and the manager is ready again.
+    EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+    EXPECT_TRUE(dm->getActionQueue().empty());
+}
