@@ -130,12 +130,13 @@ TEST_F(ShellServicesTest, WorkerCallsChangeTheSceneOnlyOnTheEngineThread) {
         SceneManager::runUnlock();
     });
     worker.join();
-    // Nothing has changed yet: the worker only posted the work.
+    // Nothing has changed yet: the worker only posted the work, the title with the rest of the switch.
     EXPECT_NE(first->getChildByName("connectionLostNode"), nullptr);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), first);
-    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Unlock");
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Welcome!");
 
     driver.frame();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Unlock");
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), signIn);
     EXPECT_EQ(dm->getParent(), signIn.get());
     EXPECT_EQ(dm->getLocalZOrder(), DataManager::kZOrder);

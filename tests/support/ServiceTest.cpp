@@ -21,6 +21,7 @@ void resetShell() {
 ServiceTest::ServiceTest() : debugTexts_(std::make_shared<std::vector<std::string>>()) {
     engine::markEngineThread();
     resetShell();
+    SceneManager::installSwitches();
     env.writeAsset("cacert.der", TestService::caDer());
     GlobalConfigs::API_URL = service.url();
     client = std::make_shared<engine::HttpClient>();

@@ -23,17 +23,16 @@
 // returns. An action without a script gets {"status":"error","message":"unscripted action: <name>"}
 // (change with setFallback). Stopping (the destructor) cuts delays short and closes every connection.
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "support/TestCertificates.h"
+#include "tools/tls/TlsServer.h"
 
 namespace testkit {
 
@@ -82,7 +81,7 @@ class TestService {
     TestService(const TestService&) = delete;
     TestService& operator=(const TestService&) = delete;
 
-    uint16_t port() const { return port_; }
+    uint16_t port() const { return server_->port(); }
     std::string baseUrl() const;  // "https://127.0.0.1:<port>"
     std::string url() const;      // baseUrl() + "/api": the address to post actions to
     static std::string caDer() { return TestCertificates::shared().caDer; }
@@ -108,36 +107,24 @@ class TestService {
 
     // The reply the script gives to the next request of the action.
     Reply nextReply(const std::string& action);
-    // For the connection threads.
     void record(RecordedRequest request);
     bool lookupFile(const std::string& path, Reply& reply) const;
-    bool waitUnlessStopped(std::chrono::milliseconds delay);
-    bool stopping() const;
 
   private:
-    void acceptLoop();
-    void serveConnection(int fd);
-
-    struct Tls;
-    std::unique_ptr<Tls> tls_;
-    int listenFd_ = -1;
-    int wakePipe_[2] = {-1, -1};
-    uint16_t port_ = 0;
+    tls::HttpReply answer(tls::HttpRequest& request);
 
     mutable std::mutex mutex_;
-    std::condition_variable stopCv_;
-    bool stopping_ = false;
     std::map<std::string, std::vector<Reply>> scripts_;
     Reply fallback_;
     std::map<std::string, Reply> files_;
     std::vector<RecordedRequest> requests_;
-    size_t connections_ = 0;
-    std::vector<int> openFds_;
-    std::vector<std::thread> workers_;
-    std::thread acceptThread_;
+    // Last, so that it stops (joining its connection threads) before the scripts above go away.
+    std::unique_ptr<tls::TlsServer> server_;
 };
 
 // A port on 127.0.0.1 that nothing listens on (for refused-connection tests).
-uint16_t unusedPort();
+inline uint16_t unusedPort() {
+    return tls::unusedPort();
+}
 
 }  // namespace testkit

@@ -1,0 +1,105 @@
+#pragma once
+// The HTTPS server core shared by the loopback test service and the demo family service: it listens on
+// 127.0.0.1 only (a free port, or the one asked for), speaks TLS 1.2 or later with the certificate and key
+// it is given, reads HTTP/1.1 requests on kept-alive connections (one thread per connection) and hands
+// each to a handler, whose reply it writes back (after an optional delay, or instead closing the
+// connection).
+//
+//   tls::TlsServer server({certPem, keyPem}, [](tls::HttpRequest& request) {
+//       return tls::HttpReply::json(R"({"status":"success"})");
+//   });
+//   ... talk to https://127.0.0.1:<server.port()> ...
+//   server.stop();  // or the destructor: cuts delays short and closes every connection
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace tls {
+
+// One request as it arrived.
+struct HttpRequest {
+    std::string method;                                        // "GET", "POST", ...
+    std::string path;                                          // the target without its query, e.g. "/api"
+    std::string query;                                         // the raw query text after '?', "" when none
+    std::string version;                                       // "HTTP/1.1"
+    std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
+    std::string body;                                          // raw body bytes
+
+    std::string header(const std::string& lowerCaseName) const;
+};
+
+// What the handler answers.
+struct HttpReply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+    std::chrono::milliseconds delay{0};  // wait this long before answering
+    bool drop = false;                   // close the connection instead of answering
+
+    static HttpReply json(std::string body, int status = 200);
+    static HttpReply bytes(std::string body, std::string contentType, int status = 200);
+};
+
+class TlsServer {
+  public:
+    struct Options {
+        std::string certPem;  // the server certificate (and any chain after it), PEM
+        std::string keyPem;   // its private key, PEM
+        uint16_t port = 0;    // 0: a free port
+        // A request whose body is larger is not read: the connection is closed.
+        size_t maxBody = 64 * 1024 * 1024;
+        std::chrono::seconds idle{30};  // a connection silent this long is closed
+    };
+    using Handler = std::function<HttpReply(HttpRequest&)>;
+
+    // Listening when constructed; throws std::runtime_error when the certificate or the port is unusable.
+    TlsServer(Options options, Handler handler);
+    ~TlsServer();
+    TlsServer(const TlsServer&) = delete;
+    TlsServer& operator=(const TlsServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    // TLS connections accepted so far (a kept-alive connection counts once).
+    size_t connections() const;
+    // Waits for the delay; false when the server stopped meanwhile.
+    bool waitUnlessStopped(std::chrono::milliseconds delay);
+    bool stopping() const;
+    void stop();
+
+  private:
+    void acceptLoop();
+    void serveConnection(int fd);
+
+    struct Tls;
+    std::unique_ptr<Tls> tls_;
+    Options options_;
+    Handler handler_;
+    int listenFd_ = -1;
+    int wakePipe_[2] = {-1, -1};
+    uint16_t port_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable stopCv_;
+    bool stopping_ = false;
+    size_t connections_ = 0;
+    std::vector<int> openFds_;
+    std::vector<std::thread> workers_;
+    std::thread acceptThread_;
+};
+
+// The reason phrase of an HTTP status ("OK", "Not Found", ...).
+const char* reasonPhrase(int status);
+// The content type a file name's extension suggests (image/png, image/jpeg, ...).
+std::string contentTypeForPath(const std::string& path);
+
+// A port on 127.0.0.1 that nothing listens on right now.
+uint16_t unusedPort();
+
+}  // namespace tls
