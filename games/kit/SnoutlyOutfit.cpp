@@ -1,11 +1,10 @@
 #include "games/kit/SnoutlyOutfit.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 
 #include "api/ClosetItemData.h"
 #include "core/CircleMaths.h"
+#include "core/StringTools.h"
 #include "core/WebTextureNode.h"
 #include "engine/platform/Files.h"
 
@@ -65,21 +64,6 @@ int SnoutlyOutfit::builtInLayer(OutfitSlot slot, const std::string& name) {
     return kHatLayer;
 }
 
-int SnoutlyOutfit::leadingWholeNumber(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long n = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        n = n * 10 + (text[i] - '0');
-        if (n > INT_MAX)
-            return negative ? INT_MIN : INT_MAX;  // a layer far out of range stays at the far end
-    }
-    return int(negative ? -n : n);
-}
-
 OutfitPiece SnoutlyOutfit::resolve(OutfitSlot slot, const std::string& value, const ItemLookup& lookup) {
     OutfitPiece piece;
     piece.value = value;
@@ -95,7 +79,7 @@ OutfitPiece SnoutlyOutfit::resolve(OutfitSlot slot, const std::string& value, co
         piece.activePicture = item->activeTexture;
         if (piece.activePicture)
             piece.picture = piece.activePicture->getFileName();
-        piece.layer = leadingWholeNumber(item->z_order);
+        piece.layer = StringTools::toInt(item->z_order);
         return piece;
     }
     const std::string file = value + ".png";

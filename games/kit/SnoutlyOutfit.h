@@ -22,7 +22,8 @@ struct OutfitPiece {
     std::string picture;
     // A service item's active picture, whose texture replaces a picture in place.
     std::shared_ptr<WebTextureNode> activePicture;
-    // The layer (local z-order) among the figure's children.
+    // The layer (local z-order) among the figure's children; a service item's "z_order" read as a
+    // whole number (leading blanks, a sign and the leading digits; 0 without digits).
     int layer = 0;
 };
 
@@ -51,9 +52,6 @@ class SnoutlyOutfit {
     // The layer of a built-in name in a slot (hat 6; coat 2 for a suit, else 4; accessory 3 for
     // footwear, 1 for a tail, else 5).
     static int builtInLayer(OutfitSlot slot, const std::string& name);
-    // A closet item's "z_order": leading blanks, an optional sign and the leading digits; 0 without
-    // digits.
-    static int leadingWholeNumber(const std::string& text);
 
     static const std::vector<std::string>& suitNames();
     static const std::vector<std::string>& footwearNames();

@@ -157,12 +157,6 @@ TEST(SnoutlyOutfitRules, ValuesLayersAndLayerNumbers) {
         EXPECT_EQ(piece.layer, c.layer);
         EXPECT_EQ(piece.value, c.held);
     }
-    EXPECT_EQ(SnoutlyOutfit::leadingWholeNumber(" 8"), 8);
-    EXPECT_EQ(SnoutlyOutfit::leadingWholeNumber("-3x"), -3);
-    EXPECT_EQ(SnoutlyOutfit::leadingWholeNumber("+12 "), 12);
-    EXPECT_EQ(SnoutlyOutfit::leadingWholeNumber("x5"), 0);
-    EXPECT_EQ(SnoutlyOutfit::leadingWholeNumber(""), 0);
-    EXPECT_EQ(SnoutlyOutfit::leadingWholeNumber("99999999999"), 2147483647);
 }
 
 TEST_F(SnoutlyTest, UpdateOutfitReplacesPicturesInPlace) {
