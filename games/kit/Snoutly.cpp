@@ -1,5 +1,6 @@
 #include "games/kit/Snoutly.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "api/ClosetItemData.h"
@@ -320,7 +321,12 @@ void Snoutly::playFadeInDelay(float delay, float duration) {
 void Snoutly::playFlash(float red, float green, float blue) {
     if (body_->getActionByTag(kFlashTag))
         return;
-    const auto r = int16_t(std::trunc(red)), g = int16_t(std::trunc(green)), b = int16_t(std::trunc(blue));
+    // Cut toward zero; a channel cannot move further than 255 either way, and a float beyond the
+    // integer range (or not a number) must not reach the conversion.
+    auto amount = [](float v) {
+        return std::isnan(v) ? int16_t(0) : int16_t(std::clamp(std::trunc(v), -255.f, 255.f));
+    };
+    const int16_t r = amount(red), g = amount(green), b = amount(blue);
     auto flash = [&] {
         return Sequence::create(TintBy::create(0.5f, r, g, b), TintTo::create(0.5f, 255, 255, 255));
     };

@@ -238,6 +238,13 @@ TEST_F(SnoutlyTest, TwoFlashesWithinASecondGiveOne) {
     pig->playFlash(0, 0, -255);
     driver.seconds(0.5);
     EXPECT_EQ(pig->getBody()->getColor(), engine::Color3B(255, 255, 0));
+    // Amounts far out of range flash as far as a colour goes, and a flash always ends white.
+    driver.seconds(0.5);
+    pig->playFlash(-1e9f, std::nanf(""), 1e9f);
+    driver.seconds(0.5);
+    EXPECT_EQ(pig->getBody()->getColor(), engine::Color3B(0, 255, 255));
+    driver.seconds(0.5);
+    EXPECT_EQ(pig->getBody()->getColor(), engine::Color3B::white());
 }
 
 TEST_F(SnoutlyTest, EatingStopsOnlyTheBlinkAndRestartsIt) {
