@@ -92,7 +92,8 @@ bool TopMeterBox::initWithTextField(const std::string& boxID, const std::string&
     field->setTextVerticalAlignment(TextVAlignment::CENTER);
     // The limit is for typing; a closed field shows its whole "$%.2f" value.
     field->setMaxLength(kMaxLength);
-    field->setPosition(0, 1.5f * a - h / 2);
+    // Where a display box shows its value: under the header, not across it.
+    field->setPosition(0, a - h / 2);
     field->setTag(2);
     field->addEventListener(
         [this](Node* sender, TextField::EventType type) { textFieldEvent(sender, type); });
