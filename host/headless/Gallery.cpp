@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -38,4 +39,11 @@ std::shared_ptr<engine::Scene> Gallery::openPage(const std::string& name, const 
                      names.c_str());
     }
     return page;
+}
+
+void Gallery::caption(engine::Scene& scene, const std::string& text, float x, float y, float size) {
+    if (auto label = engine::Label::createWithTTF(text, "Archer-Semibold.otf", size)) {
+        label->setPosition(x, y);
+        scene.addChild(label, 5);
+    }
 }

@@ -22,13 +22,6 @@ using namespace engine;
 
 namespace {
 
-void caption(Scene& scene, const std::string& text, float x, float y, float size) {
-    if (auto label = Label::createWithTTF(text, "Archer-Semibold.otf", size)) {
-        label->setPosition(x, y);
-        scene.addChild(label, 5);
-    }
-}
-
 std::shared_ptr<Scene> buildEntryPage(const Size& win) {
     auto scene = Scene::create("Gallery: entry");
     const float W = win.width, H = win.height, small = 0.015f * H;
@@ -40,7 +33,7 @@ std::shared_ptr<Scene> buildEntryPage(const Size& win) {
         money->setPosition(0.5f * W, 0.89f * H);
         scene->addChild(money);
     }
-    caption(*scene, "MoneyEditBox (slider mode)", 0.5f * W, 0.79f * H, small);
+    Gallery::caption(*scene, "MoneyEditBox (slider mode)", 0.5f * W, 0.79f * H, small);
 
     if (auto row = TopMeterContainer::create({{"Chores", "Chores", "12", "SaveBG.png"},
                                               {"Paid", "Paid", "$8.50", "SpendBG.png"},
@@ -49,14 +42,14 @@ std::shared_ptr<Scene> buildEntryPage(const Size& win) {
         row->setPosition(0.5f * W, 0.71f * H);
         scene->addChild(row);
     }
-    caption(*scene, "TopMeterContainer", 0.5f * W, 0.65f * H, small);
+    Gallery::caption(*scene, "TopMeterContainer", 0.5f * W, 0.65f * H, small);
 
     if (auto notes = CharCountTextBox::create({0.8f * W, 0.06f * H}, {0.8f * W, 0.2f * H}, "")) {
         notes->setText("Take the recycling out before dinner ok!");
         notes->setPosition(0.5f * W, 0.6f * H);
         scene->addChild(notes);
     }
-    caption(*scene, "CharCountTextBox", 0.5f * W, 0.555f * H, small);
+    Gallery::caption(*scene, "CharCountTextBox", 0.5f * W, 0.555f * H, small);
 
     if (auto marquee = MarqueeTextBox::create({0.8f * W, 0.06f * H}, "GREAT JOB ON YOUR CHORES")) {
         marquee->setPosition(0.5f * W, 0.5f * H);
@@ -64,14 +57,14 @@ std::shared_ptr<Scene> buildEntryPage(const Size& win) {
         marquee->setScrollSpeed(0);
         scene->addChild(marquee);
     }
-    caption(*scene, "MarqueeTextBox", 0.5f * W, 0.455f * H, small);
+    Gallery::caption(*scene, "MarqueeTextBox", 0.5f * W, 0.455f * H, small);
 
     if (auto trophy = TrophyDisplay::create("Saving", "", nullptr)) {
         trophy->setTrophyDisplaySize({0.7f * W, 0.12f * H});
         trophy->setPosition(0.55f * W, 0.3f * H);
         scene->addChild(trophy);
     }
-    caption(*scene, "TrophyDisplay", 0.5f * W, 0.28f * H, small);
+    Gallery::caption(*scene, "TrophyDisplay", 0.5f * W, 0.28f * H, small);
 
     if (auto frame = LabelFrame::create("Label", "Frame", {0.4f * W, 0.025f * H}, 0.03f * H)) {
         frame->enableShadows(true);
@@ -88,7 +81,7 @@ std::shared_ptr<Scene> buildEntryPage(const Size& win) {
         }
         scene->addChild(pad);
     }
-    caption(*scene, "LabelFrame, SVPen", 0.5f * W, 0.14f * H, small);
+    Gallery::caption(*scene, "LabelFrame, SVPen", 0.5f * W, 0.14f * H, small);
     return scene;
 }
 

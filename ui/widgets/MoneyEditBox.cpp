@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
 #include "engine/scene/Label.h"
@@ -13,18 +14,6 @@
 #include "engine/scene/Sprite.h"
 
 using namespace engine;
-
-namespace {
-
-void stretch(Node& node, float w, float h) {
-    const Size& s = node.getContentSize();
-    if (s.width > 0 && s.height > 0) {
-        node.setScaleX(w / s.width);
-        node.setScaleY(h / s.height);
-    }
-}
-
-}  // namespace
 
 std::shared_ptr<MoneyEditBox> MoneyEditBox::create(const Size& size, const std::string& backgroundPicture) {
     return createNode<MoneyEditBox>(size, backgroundPicture);
@@ -61,7 +50,7 @@ bool MoneyEditBox::init(const Size& size, const std::string& backgroundPicture) 
 
     background_ = Sprite::create(backgroundPicture);
     if (background_) {
-        stretch(*background_, w, h);
+        NodeTools::stretchTo(*background_, w, h);
         addChild(background_, 2);
     }
 
@@ -73,11 +62,11 @@ bool MoneyEditBox::init(const Size& size, const std::string& backgroundPicture) 
     addChild(caption_);
 
     if (auto frame = Sprite::create("TopMeterContainer.png")) {
-        stretch(*frame, w + 0.1f * w, h);
+        NodeTools::stretchTo(*frame, w + 0.1f * w, h);
         addChild(frame, 1);
     }
     if (auto plate = Sprite::create("MeterTopBG.png")) {
-        stretch(*plate, w + 0.2f * w, h + 0.1f * w);
+        NodeTools::stretchTo(*plate, w + 0.2f * w, h + 0.1f * w);
         addChild(plate, 0);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NodeTools.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -28,9 +29,7 @@ bool SVPen::init(const Size& padSize) {
     signatureLine_ = Sprite::createWithSpriteFrameName("SVsignatureline.png");
     if (!signatureLine_)
         return false;
-    const Size& s = signatureLine_->getContentSize();
-    if (s.width > 0 && s.height > 0)
-        signatureLine_->setScale(padSize.width / s.width, padSize.height / s.height);
+    NodeTools::stretchTo(*signatureLine_, padSize.width, padSize.height);
     signatureLine_->setPosition(0, 0);
     addChild(signatureLine_, 1);
     return true;
@@ -63,8 +62,7 @@ void SVPen::stamp(const Vec2& at) {
     auto stroke = Sprite::createWithSpriteFrameName("SVpenstroke.png");
     if (!stroke)
         return;
-    if (stroke->getContentSize().width > 0)
-        stroke->setScale(stampSize_.width / stroke->getContentSize().width);
+    NodeTools::scaleToWidth(*stroke, stampSize_.width);
     stroke->setPosition(at);
     addChild(stroke, 100);
     strokes_.push_back(stroke);

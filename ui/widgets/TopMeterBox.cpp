@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Director.h"
@@ -40,9 +41,7 @@ bool TopMeterBox::build(const std::string& boxID, const std::string& header, con
     setContentSize(size);
     const float w = size.width, h = size.height, a = h / 3;
     if (auto bg = Sprite::create(background)) {
-        const Size& s = bg->getContentSize();
-        if (s.width > 0 && s.height > 0)
-            bg->setScale(w / s.width, h / s.height);
+        NodeTools::stretchTo(*bg, w, h);
         addChild(bg, 1, "bg");
     }
     headerLabel_ = Label::createWithTTF(header, kFont, a);

@@ -1,5 +1,6 @@
 #include "ui/widgets/TopMeterContainer.h"
 
+#include "core/NodeTools.h"
 #include "engine/scene/Sprite.h"
 #include "ui/widgets/TopMeterBox.h"
 
@@ -113,9 +114,7 @@ void TopMeterContainer::setMeterSize(const Size& size) {
     setContentSize(size);
     if (!frame_)
         return;
-    const Size& s = frame_->getContentSize();
-    if (s.width > 0 && s.height > 0)
-        frame_->setScale(size.width / s.width, size.height / s.height);
+    NodeTools::stretchTo(*frame_, size.width, size.height);
 }
 
 void TopMeterContainer::updateBoxes(const std::vector<TopMeterInfo>& infos) {

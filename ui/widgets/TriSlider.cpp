@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
 #include "engine/scene/Director.h"
@@ -65,9 +66,7 @@ bool TriSlider::init(int64_t totalCents) {
     const Size backSize(rowSize.width + 0.07f * w, rowSize.height + 0.07f * w);
     float plateBottom = rowY - backSize.height / 2;
     if (auto back = Sprite::create("MeterTopBG.png")) {
-        const Size& s = back->getContentSize();
-        if (s.width > 0 && s.height > 0)
-            back->setScale(backSize.width / s.width, backSize.height / s.height);
+        NodeTools::stretchTo(*back, backSize.width, backSize.height);
         back->setPosition(0.5f * W, rowY);
         addChild(back, 2);
     }
@@ -75,8 +74,8 @@ bool TriSlider::init(int64_t totalCents) {
         stand->setAnchorPoint(Vec2(0.5f, 1.f));
         stand->setPosition(0.5f * W, plateBottom);
         const float standH = plateBottom - (0.15f * h + 0.07f * H);
-        if (stand->getContentSize().height > 0 && standH > 0)
-            stand->setScale(standH / stand->getContentSize().height);
+        if (standH > 0)
+            NodeTools::scaleToHeight(*stand, standH);
         addChild(stand, 0);
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
@@ -38,14 +39,12 @@ bool TriSliderPart::init(const std::string& type, int64_t totalCents, const Size
     rope_ = Sprite::createWithSpriteFrameName("ScaleRope.png");
     if (!plate_ || !figure_ || !rope_)
         return false;
-    if (plate_->getContentSize().width > 0)
-        plate_->setScale(w / plate_->getContentSize().width);
+    NodeTools::scaleToWidth(*plate_, w);
     addChild(plate_, 2);
     const float p = plateHeight();
 
     figure_->setAnchorPoint(Vec2(0.5f, 0.f));
-    if (figure_->getContentSize().width > 0)
-        figure_->setScale(0.6f * w / figure_->getContentSize().width);
+    NodeTools::scaleToWidth(*figure_, 0.6f * w);
     figure_->setPosition(0, -0.4f * p);
     addChild(figure_, 1);
     baseFigureScale_ = figure_->getScaleX();

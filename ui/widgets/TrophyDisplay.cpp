@@ -1,5 +1,6 @@
 #include "ui/widgets/TrophyDisplay.h"
 
+#include "core/NodeTools.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -11,12 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr size_t kShortText = 27;  // bytes that still take the large font
-
-void stretchTo(Sprite& sprite, float w, float h) {
-    const Size& s = sprite.getContentSize();
-    if (s.width > 0 && s.height > 0)
-        sprite.setScale(w / s.width, h / s.height);
-}
 
 }  // namespace
 
@@ -40,12 +35,10 @@ bool TrophyDisplay::init(const std::string& trophyType, const std::string& goalI
         goalInfo_ = "Set a new " + trophyType + " goal.";
         plaqueFrame = "BlankPlaque.png";
     }
-    plaque_ = Sprite::createWithSpriteFrameName(plaqueFrame);
-    trophy_ = Sprite::createWithSpriteFrameName(trophyType + "Trophy.png");
-    if (!plaque_)
-        plaque_ = Sprite::create();
-    if (!trophy_)
-        trophy_ = Sprite::create();
+    plaque_ = NodeTools::frameOrEmpty(plaqueFrame);
+    trophy_ = NodeTools::frameOrEmpty(trophyType + "Trophy.png");
+    if (!plaque_ || !trophy_)
+        return false;
     plaque_->setAnchorPoint(Vec2(0.5f, 0.f));
     plaque_->setPosition(-0.25f * plaque_->getContentSize().width, 0);
     addChild(plaque_, 0);
@@ -65,14 +58,14 @@ bool TrophyDisplay::init(const std::string& trophyType, const std::string& goalI
 void TrophyDisplay::setTrophyDisplaySize(const Size& size) {
     const float W = size.width, H = size.height;
     setContentSize(size);
-    stretchTo(*plaque_, 0.6f * W, 0.95f * H);
+    NodeTools::stretchTo(*plaque_, 0.6f * W, 0.95f * H);
     plaque_->setPosition(0.15f * W, 0.05f * H);
     const float boxH = 0.855f * H;
     goalLabel_->setDimensions(0.51f * W, boxH);
     goalLabel_->setFontSize(goalInfo_.size() < 28 ? 0.3f * boxH : 0.7f * 0.3f * boxH);
     goalLabel_->setPosition(plaque_->getPositionX(), plaque_->getPositionY() + 0.95f * H / 2);
     goalLabel_->setLocalZOrder(plaque_->getLocalZOrder() + 1);
-    stretchTo(*trophy_, 0.24f * W, H);
+    NodeTools::stretchTo(*trophy_, 0.24f * W, H);
     trophy_->setPosition(plaque_->getPositionX() + 0.3f * W - W + 0.12f * W, 0);
 }
 
