@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EngineThread.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -18,6 +19,9 @@ class SelectorTest : public testkit::WidgetTest {
   protected:
     void SetUp() override {
         testkit::WidgetTest::SetUp();
+        // This thread is the engine thread from the start, before any frame has run: a downloaded
+        // picture node dropped here is deleted at once rather than queued for a tick that never comes.
+        engine::markEngineThread();
         driver.director().setWinSize({1000, 1780});
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("Avatar.plist");
     }

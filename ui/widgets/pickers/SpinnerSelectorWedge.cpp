@@ -4,23 +4,13 @@
 
 #include "core/CircleMaths.h"
 #include "engine/scene/Sprite.h"
+#include "ui/widgets/WidgetArt.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kHalfAngle = 36.f;  // a fifth of the circle either side of the axis
-
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
-
-void scaleToWidth(Sprite& sprite, float width) {
-    const float own = sprite.getContentSize().width;
-    if (own > 0)
-        sprite.setScale(width / own);
-}
 
 }  // namespace
 
@@ -43,20 +33,20 @@ bool SpinnerSelectorWedge::init(float r, const std::string& name, const Color3B&
     game = name;
     gameImageString = iconFileFor(name);
 
-    slice = pictureOrEmpty("GameSpinnerSliceUncolored.png");
-    scaleToWidth(*slice, r);
+    slice = WidgetArt::pictureOrEmpty("GameSpinnerSliceUncolored.png");
+    WidgetArt::scaleToWidth(*slice, r);
     slice->setAnchorPoint({0, 0.5f});
     slice->setPosition(0, 0);
     slice->setColor(colour);
     addChild(slice, 0);
 
-    iconFrame = pictureOrEmpty("GameButtonFrame.png");
-    scaleToWidth(*iconFrame, r / 3);
+    iconFrame = WidgetArt::pictureOrEmpty("GameButtonFrame.png");
+    WidgetArt::scaleToWidth(*iconFrame, r / 3);
     iconFrame->setPosition(r - r / 6, 0);
     addChild(iconFrame, 2);
 
-    auto icon = pictureOrEmpty(gameImageString);
-    scaleToWidth(*icon, 0.8f * r / 3);
+    auto icon = WidgetArt::pictureOrEmpty(gameImageString);
+    WidgetArt::scaleToWidth(*icon, 0.8f * r / 3);
     icon->setPosition(iconFrame->getPosition());
     icon->setRotation(90);
     addChild(icon, 1);
@@ -101,6 +91,6 @@ void SpinnerSelectorWedge::setRadius(float r) {
     if (own > 0)
         slice->setScale(r / own);
     const float frameWidth = slice->getBoundingBox().size.width / 3;
-    scaleToWidth(*iconFrame, frameWidth);
+    WidgetArt::scaleToWidth(*iconFrame, frameWidth);
     iconFrame->setPosition(0, r - 0.65f * frameWidth);
 }

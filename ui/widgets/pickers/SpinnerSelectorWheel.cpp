@@ -8,6 +8,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SoundManager.h"
+#include "ui/widgets/WidgetArt.h"
 #include "ui/widgets/pickers/SpinnerSelectorWedge.h"
 
 using namespace engine;
@@ -22,11 +23,6 @@ constexpr float kMoveShare = 0.02f;  // of the radius: smaller finger moves are 
 constexpr float kTapDegrees = 5.f;   // less finger turn than this is a tap
 const Color3B kWedgeColours[kMaxGames] = {
     {255, 58, 78}, {255, 140, 20}, {107, 194, 135}, {127, 80, 151}, {38, 169, 224}};
-
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
 
 float scaleForWidth(const Sprite& sprite, float width) {
     const float own = sprite.getContentSize().width;
@@ -62,20 +58,20 @@ bool SpinnerSelectorWheel::init(float r, const std::vector<std::string>& games) 
     wheelDisc->setPosition(0, 0);
     addChild(wheelDisc, 2);
 
-    centerButton = pictureOrEmpty("GameSpinnerCenterButton.png");
+    centerButton = WidgetArt::pictureOrEmpty("GameSpinnerCenterButton.png");
     centerButton->setScale(scaleForWidth(*centerButton, 1.2f * r));
     addChild(centerButton, 2);
-    centerIcon = pictureOrEmpty("SCFWheelButtonUnselected.png");
+    centerIcon = WidgetArt::pictureOrEmpty("SCFWheelButtonUnselected.png");
     centerIcon->setScale(scaleForWidth(*centerIcon, 0.85f * 1.2f * r));
     centerIcon->setPosition(centerButton->getPosition());
     addChild(centerIcon, 3);
 
-    auto background = pictureOrEmpty("GameSpinnerBG.png");
+    auto background = WidgetArt::pictureOrEmpty("GameSpinnerBG.png");
     const float scale = scaleForWidth(*background, 2 * r);
     background->setScale(scale);
     wheelDisc->addChild(background, 1);
 
-    auto prompt = pictureOrEmpty("GameSpinnerPrompt.png");
+    auto prompt = WidgetArt::pictureOrEmpty("GameSpinnerPrompt.png");
     prompt->setScale(scale);
     prompt->setPosition(0, -r - 0.2f * prompt->getContentSize().height * scale);
     addChild(prompt, 1);
@@ -91,7 +87,7 @@ bool SpinnerSelectorWheel::init(float r, const std::vector<std::string>& games) 
     // The first game comes to the top.
     turnToTop(angleOf(wedges.front()->getIconPoint()));
 
-    auto pointer = pictureOrEmpty("GameSpinnerSelector.png");
+    auto pointer = WidgetArt::pictureOrEmpty("GameSpinnerSelector.png");
     pointer->setScale(scale);
     pointer->setPosition(0, r - 0.33f * pointer->getContentSize().height * scale);
     addChild(pointer, 3, "tickerSelector");

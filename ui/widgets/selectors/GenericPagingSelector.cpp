@@ -7,10 +7,10 @@
 #include "engine/base/Clock.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
+#include "ui/widgets/selectors/SelectorBar.h"
 
 using namespace engine;
 
@@ -66,23 +66,11 @@ bool GenericPagingSelector::init(const Size& size, const std::vector<GenericPage
         selected->setButtonOpacity(255);
     }
 
-    auto bar = Sprite::create("SelectorBar.png");
-    if (!bar)
-        bar = Sprite::create();
-    const Size barSize(W, 1.75f * size.height);
-    const Size own = bar->getContentSize();
-    if (own.width > 0 && own.height > 0)
-        bar->setScale(barSize.width / own.width, barSize.height / own.height);
-    else
-        bar->setContentSize(barSize);
-    bar->setPosition(0.5f * W, 0);
-    addChild(bar, 2);
-
-    const Rect box = bar->getBoundingBox();
-    const float bw = box.size.width, bh = box.size.height;
-    rightZone = Rect(0.9f * bw, -0.5f * bh, 0.1f * bw, bh);
-    leftZone = Rect(0, -0.5f * bh, 0.1f * bw, bh);
-    setContentSize(box.size);
+    // Above the avatars.
+    const SelectorBar bar = SelectorBar::add(*this, "SelectorBar.png", {W, 1.75f * size.height}, 2);
+    rightZone = bar.rightZone;
+    leftZone = bar.leftZone;
+    setContentSize(bar.size);
     return true;
 }
 

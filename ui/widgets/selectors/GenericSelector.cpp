@@ -12,6 +12,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
+#include "ui/widgets/selectors/SelectorBar.h"
 
 using namespace engine;
 
@@ -67,23 +68,11 @@ bool GenericSelector::init(const std::vector<GenericSelectorData>& records) {
         buttons.push_back(button);
     }
 
-    auto bar = Sprite::create("SelectorBar.png");
-    if (!bar)
-        bar = Sprite::create();
-    const Size barSize(winWidth, kBarHeight * side);
-    const Size own = bar->getContentSize();
-    if (own.width > 0 && own.height > 0)
-        bar->setScale(barSize.width / own.width, barSize.height / own.height);
-    else
-        bar->setContentSize(barSize);
-    bar->setPosition(0.5f * winWidth, 0);
-    addChild(bar, 2);
-
-    const Rect box = bar->getBoundingBox();
-    const float bw = box.size.width, bh = box.size.height;
-    rightZone = Rect(0.9f * bw, -0.5f * bh, 0.1f * bw, bh);
-    leftZone = Rect(0, -0.5f * bh, 0.1f * bw, bh);
-    setContentSize(box.size);
+    // Above the row.
+    const SelectorBar bar = SelectorBar::add(*this, "SelectorBar.png", {winWidth, kBarHeight * side}, 2);
+    rightZone = bar.rightZone;
+    leftZone = bar.leftZone;
+    setContentSize(bar.size);
     return true;
 }
 

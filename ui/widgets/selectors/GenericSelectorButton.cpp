@@ -5,6 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
+#include "ui/widgets/WidgetArt.h"
 
 using namespace engine;
 
@@ -13,25 +14,7 @@ namespace {
 constexpr float kBadgeShare = 0.4f;     // a badge's width, of the avatar's
 constexpr float kMissedShare = 0.725f;  // the missed-chores badge, of the alert badge's width
 
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
-
-void scaleToWidth(Sprite& sprite, float width) {
-    const float own = sprite.getContentSize().width;
-    if (own > 0)
-        sprite.setScale(width / own);
-}
-
 // Scaled separately in x and y to exactly the size.
-void scaleToSize(Node& node, const Size& size) {
-    const Size own = node.getContentSize();
-    if (own.width > 0)
-        node.setScaleX(size.width / own.width);
-    if (own.height > 0)
-        node.setScaleY(size.height / own.height);
-}
 
 }  // namespace
 
@@ -71,7 +54,7 @@ bool GenericSelectorButton::init(const GenericSelectorData& data) {
     image->setPosition(0, 0);
     addChild(image, 1, "image");
 
-    auto ring = pictureOrEmpty("AvatarBorderRing.png");
+    auto ring = WidgetArt::pictureOrEmpty("AvatarBorderRing.png");
     ring->setPosition(0, 0);
     addChild(ring, 2, "frameImage");
 
@@ -88,12 +71,12 @@ bool GenericSelectorButton::init(const GenericSelectorData& data) {
 
     setContentSize(own);
     const float w = own.width;
-    alertIcon = pictureOrEmpty("AlertIcon.png");
-    scaleToWidth(*alertIcon, w * kBadgeShare);
+    alertIcon = WidgetArt::pictureOrEmpty("AlertIcon.png");
+    WidgetArt::scaleToWidth(*alertIcon, w * kBadgeShare);
     alertIcon->setVisible(false);
     addChild(alertIcon, 3);
-    missedIcon = pictureOrEmpty("MissedChoresAlert.png");
-    scaleToWidth(*missedIcon, w * kBadgeShare);
+    missedIcon = WidgetArt::pictureOrEmpty("MissedChoresAlert.png");
+    WidgetArt::scaleToWidth(*missedIcon, w * kBadgeShare);
     missedIcon->setVisible(false);
     addChild(missedIcon, 3);
     return true;
@@ -103,29 +86,29 @@ void GenericSelectorButton::setButtonSize(const Size& size) {
     const float W = size.width, H = size.height;
     setContentSize(size);
     auto* image = getChildByName("image");
-    scaleToSize(*image, size);
+    WidgetArt::scaleToSize(*image, size);
     image->setPosition(0, -H / 5);
     auto* ring = getChildByName("frameImage");
-    scaleToSize(*ring, Size(1.5f * W, 1.5f * H));
+    WidgetArt::scaleToSize(*ring, Size(1.5f * W, 1.5f * H));
     ring->setPosition(image->getPosition());
     auto* label = getChildByName<Label>("label");
     if (H > 0)
         label->setFontSize(H / 5);
     label->setPosition(0, 0.6f * H);
     const float s = kBadgeShare * W;
-    scaleToWidth(*alertIcon, s);
+    WidgetArt::scaleToWidth(*alertIcon, s);
     alertIcon->setPosition(0.45f * W, 0.5f * H - 0.6f * s);
-    scaleToWidth(*missedIcon, kMissedShare * s);
+    WidgetArt::scaleToWidth(*missedIcon, kMissedShare * s);
     missedIcon->setPosition(-0.45f * W, 0.5f * H - 0.6f * s);
 }
 
 void GenericSelectorButton::setButtonSizeNoLabel(const Size& size) {
     setContentSize(size);
     auto* image = getChildByName("image");
-    scaleToSize(*image, size);
+    WidgetArt::scaleToSize(*image, size);
     image->setPosition(0, 0);
     auto* ring = getChildByName("frameImage");
-    scaleToSize(*ring, Size(1.5f * size.width, 1.5f * size.height));
+    WidgetArt::scaleToSize(*ring, Size(1.5f * size.width, 1.5f * size.height));
     ring->setPosition(image->getPosition());
 }
 

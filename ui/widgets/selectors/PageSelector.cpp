@@ -8,8 +8,8 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
+#include "ui/widgets/selectors/SelectorBar.h"
 
 using namespace engine;
 
@@ -61,20 +61,9 @@ bool PageSelector::build(const std::vector<std::string>& list, Callback cb, floa
     fontSize = 0.03f * box.height;
     slots = {Vec2(-0.3f * W, 0), Vec2(0.2f * W, 0), Vec2(0.5f * W, 0), Vec2(0.8f * W, 0), Vec2(1.3f * W, 0)};
 
-    auto bar = Sprite::create("SmallSelectorBar.png");
-    if (!bar)
-        bar = Sprite::create();
-    const Size own = bar->getContentSize();
-    if (own.width > 0 && own.height > 0)
-        bar->setScale(W / own.width, h / own.height);
-    else
-        bar->setContentSize({W, h});
-    bar->setPosition(0.5f * W, 0);
-    addChild(bar, 1);
-    const Rect zone = bar->getBoundingBox();
-    const float bw = zone.size.width, bh = zone.size.height;
-    rightZone = Rect(0.9f * bw, -0.5f * bh, 0.1f * bw, bh);
-    leftZone = Rect(0, -0.5f * bh, 0.1f * bw, bh);
+    const SelectorBar bar = SelectorBar::add(*this, "SmallSelectorBar.png", {W, h}, 1);
+    rightZone = bar.rightZone;
+    leftZone = bar.leftZone;
 
     clearOptions();
     options = list;
