@@ -9,6 +9,7 @@
 
 #include "api/LoginData.h"
 #include "core/MD5.h"
+#include "engine/platform/HttpClient.h"
 #include "support/DataServiceFixture.h"
 #include "support/TempFolder.h"
 #include "tools/demo-service/DemoDatabase.h"
@@ -50,8 +51,20 @@ class DemoFixture : public datakit::DataServiceFixture {
         options.passwordIterations = 1000;  // keeps sign-ins quick under the sanitizers
         options.tokenSeconds = tokenSeconds;
         demo = std::make_unique<demo::DemoService>(options);
-        env.writeAsset("cacert.der", demo->caDer());
+        caPath = env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
+    }
+
+    // One raw POST to the API (for bodies no record would send): the HTTP status and the answer text.
+    std::pair<long, std::string> post(const std::string& body) {
+        auto http = engine::HttpClient::shared();
+        http->setSslVerification(caPath);
+        engine::HttpRequest request;
+        request.method = engine::HttpMethod::Post;
+        request.url = demo->apiUrl();
+        request.body = body;
+        engine::HttpResponse response = http->sendImmediate(request);
+        return {response.succeeded ? response.statusCode : -1, response.bodyText()};
     }
     // Stops the service and starts it again on the same folder, as a restart of the program would.
     void restartDemo() {
@@ -76,6 +89,7 @@ class DemoFixture : public datakit::DataServiceFixture {
     }
 
     long tokenSeconds = 3600;
+    std::string caPath;
     testkit::TempFolder folder{"coinwick-demo"};
     std::unique_ptr<demo::DemoService> demo;
 };
