@@ -197,7 +197,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              ASSERT_TRUE(request.load());
              std::set<std::string> states;
              for (const auto& o : request.results) states.insert(o->status);
-             EXPECT_EQ(states, (std::set<std::string>{"Approved", "Assigned", "Inactive", "Rejected", "Submitted"}));
+             EXPECT_EQ(states,
+                       (std::set<std::string>{"Approved", "Assigned", "Inactive", "Rejected", "Submitted"}));
          }},
         {"getnotifications",
          [&] {
@@ -398,8 +399,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          }},
         {"addchoredata",
          [&] {
-             AddChoreData request("Leo", "1,3", "1", "2026-01-05", "Water the plants", "0.75", "", "Water them", "AM",
-                                  "Active");
+             AddChoreData request("Leo", "1,3", "1", "2026-01-05", "Water the plants", "0.75", "",
+                                  "Water them", "AM", "Active");
              ASSERT_TRUE(request.save());
              EXPECT_FALSE(request.newChoreId.empty());
              EXPECT_EQ(request.status, "Active");
@@ -407,8 +408,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          }},
         {"addchoretransactiondata",
          [&] {
-             AddChoreTransactionData request("Leo", choreId, "1", "2026-01-05", "Water the plants", "0.75", "",
-                                             "Water them", "AM", "Assigned");
+             AddChoreTransactionData request("Leo", choreId, "1", "2026-01-05", "Water the plants", "0.75",
+                                             "", "Water them", "AM", "Assigned");
              ASSERT_TRUE(request.save());
              EXPECT_FALSE(request.newOccurrenceId.empty());
              occurrenceId = request.newOccurrenceId;
@@ -423,8 +424,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          }},
         {"updatechoredata",
          [&] {
-             UpdateChoreData request("Leo", choreId, "", "", "", "", "Water all plants", "", "", "", "", "", "1",
-                                     "", "1");
+             UpdateChoreData request("Leo", choreId, "", "", "", "", "Water all plants", "", "", "", "", "",
+                                     "1", "", "1");
              ASSERT_TRUE(request.save());
              EXPECT_EQ(request.description, "Water all plants");
              EXPECT_EQ(request.activeChores, occurrenceId);
@@ -471,7 +472,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
         {"updateplayervideodata",
          [&] {
              UpdateGenericData request("updateplayervideodata",
-                                       {{"playerid", leoId}, {"time_stamp", "42"}, {"video_id", "1"}}, "data");
+                                       {{"playerid", leoId}, {"time_stamp", "42"}, {"video_id", "1"}},
+                                       "data");
              ASSERT_TRUE(request.save());
              EXPECT_EQ(request.result, "saved");
          }},
@@ -502,7 +504,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          }},
         {"loginaccountsync",
          [&] {
-             ALLoginData request({"CRED-USER", demo::DemoSeed::bankUser(), "CRED-PASS", demo::DemoSeed::bankPassword()});
+             ALLoginData request(
+                 {"CRED-USER", demo::DemoSeed::bankUser(), "CRED-PASS", demo::DemoSeed::bankPassword()});
              ASSERT_TRUE(request.load());
              EXPECT_EQ(request.detailStatus, AL_DETAIL_POLL);
          }},
@@ -561,11 +564,12 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          }},
         {"registeruser",
          [&] {
-             RegisterUserData byApp("Casey", md5("Family3pass"), "casey@example.com", "Casey", "Third", "54321");
+             RegisterUserData byApp("Casey", md5("Family3pass"), "casey@example.com", "Casey", "Third",
+                                    "54321");
              ASSERT_TRUE(byApp.save());
              EXPECT_FALSE(byApp.token.empty());
-             RegisterUserData byBranch("Drew", md5("Family4pass"), "drew@example.com", "Drew", "Fourth", "54321",
-                                       "9F8E-7D6C-5B4A-3928");
+             RegisterUserData byBranch("Drew", md5("Family4pass"), "drew@example.com", "Drew", "Fourth",
+                                       "54321", "9F8E-7D6C-5B4A-3928");
              ASSERT_TRUE(byBranch.save());
              auto casey = std::make_shared<LoginData>("casey@example.com", md5("Family3pass"), "Droid");
              ASSERT_TRUE(casey->load());

@@ -20,9 +20,9 @@
 #include "api/OwnerData.h"
 #include "api/PlayerData.h"
 #include "api/TransactionData.h"
+#include "api/UpdateGameData.h"
 #include "api/UpdateNotificationData.h"
 #include "api/UpdatePlayerData.h"
-#include "api/UpdateGameData.h"
 #include "data/ChoreCycle.h"
 #include "data/DataModel.h"
 
@@ -165,7 +165,8 @@ TEST_F(DemoState, AChoreWalkedThroughItsLifeEndsApprovedWithTheRewardPaidOnce) {
     ASSERT_TRUE(chore);
     EXPECT_TRUE(chore->activechores.empty());  // approved: no longer open
     EXPECT_EQ(chore->approved, "1");
-    auto rows = demo->database().query("SELECT status FROM occurrences WHERE id = ?", {std::stoll(occurrenceId)});
+    auto rows =
+        demo->database().query("SELECT status FROM occurrences WHERE id = ?", {std::stoll(occurrenceId)});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0]["status"], "Approved");
     EXPECT_NEAR(std::stod(account("Leo", "Spending")->balance), before + 1.25, 1e-9);
@@ -183,9 +184,13 @@ TEST_F(DemoState, AnotherFamilysPlayersAreRefusedAndLeftAlone) {
         {"read the transactions", [] { return GetTransactionsData("Maya", "Spending").load(); }},
         {"deposit", [] { return AddTransactionData("Maya", "100.00", "", "", "Spending").save(); }},
         {"rename", [] { return UpdatePlayerData("Maya", "Mine now", "", "", "", "").save(); }},
-        {"player home", [] { return GetGenericData("getplayerhome", {{"playerid", "1"}}, "data").load(); }},
+        {"player home",
+         [] {
+             return GetGenericData("getplayerhome", {{"playerid", "1"}}, "data").load();
+         }},
         {"notification", [] { return UpdateNotificationData("1", "Approved", "", "", "").save(); }},
-        {"game data", [] { return UpdateGameData("Maya", "SnoutlyPoints", "SnoutlyPoints", "999999").save(); }},
+        {"game data",
+         [] { return UpdateGameData("Maya", "SnoutlyPoints", "SnoutlyPoints", "999999").save(); }},
     };
     for (const auto& attempt : attempts) {
         SCOPED_TRACE(attempt.what);

@@ -85,11 +85,11 @@ Json DemoActions::loginAccountSync(const DemoRequest& r, const Session& s) {
     const bool ok = sameText(values["CRED-USER"], DemoSeed::bankUser()) &
                     sameText(values["CRED-PASS"], DemoSeed::bankPassword());
     db_.run("DELETE FROM link_jobs WHERE user_id = ?", {s.userId});
+    // A denial is an answer the link reads ("denied"), not a failed exchange, so the app learns of it.
     if (!ok) {
-        return {{"status", "error"},
-                {"message", "The bank did not accept that user name and password."},
-                {"code", 401},
-                {"detail", "denied"}};
+        Json answer = linkAnswer("denied", Json::array());
+        answer["message"] = "The bank did not accept that user name and password.";
+        return answer;
     }
     db_.run("INSERT INTO link_jobs(user_id, stage, polls_left, tries_left) VALUES(?, 'working', ?, ?)",
             {s.userId, int64_t(kPolls), int64_t(kTries)});

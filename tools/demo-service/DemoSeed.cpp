@@ -170,7 +170,7 @@ const char* DemoSeed::bankPassword() {
     return "Bank1234";
 }
 const char* DemoSeed::bankAnswer() {
-    return "Snoutly";
+    return "Biscuit";
 }
 
 void DemoSeed::createSchema(DemoDatabase& db) {
