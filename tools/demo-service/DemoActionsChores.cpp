@@ -95,7 +95,8 @@ Json DemoActions::choresOf(const Session& s, const std::string& playerName, cons
     std::vector<SqlValue> args{s.userId};
     if (!playerName.empty()) {
         sql += " AND p.id = ?";
-        args.push_back(player(s, playerName).integer("id"));
+        const int64_t chosen = player(s, playerName).integer("id");
+        args.emplace_back(chosen);
     }
     if (!choreId.empty()) {
         int64_t id = 0;
@@ -195,7 +196,8 @@ Json DemoActions::getOccurrences(const DemoRequest& r, const Session& s) {
     std::vector<SqlValue> args{s.userId};
     if (!r.optional("playername").empty()) {
         sql += " AND p.id = ?";
-        args.push_back(player(s, r.text("playername")).integer("id"));
+        const int64_t chosen = player(s, r.text("playername")).integer("id");
+        args.emplace_back(chosen);
     }
     if (!r.optional("choreid").empty()) {
         sql += " AND o.chore_id = ?";
@@ -299,7 +301,8 @@ Json DemoActions::notificationsOf(const Session& s, const std::string& target, c
     }
     if (!playerName.empty()) {
         sql += " AND player_id = ?";
-        args.push_back(player(s, playerName).integer("id"));
+        const int64_t chosen = player(s, playerName).integer("id");
+        args.emplace_back(chosen);
     }
     Json list = Json::array();
     for (const SqlRow& n : db_.query(sql + " ORDER BY date DESC, id DESC", args))

@@ -97,7 +97,8 @@ Json DemoActions::getPlayerLessons(const DemoRequest& r, const Session& s) {
     std::vector<SqlValue> args{s.userId};
     if (!r.optional("player_id").empty()) {
         sql += " AND p.id = ?";
-        args.push_back(playerById(s, r.text("player_id")).integer("id"));
+        const int64_t chosen = playerById(s, r.text("player_id")).integer("id");
+        args.emplace_back(chosen);
     }
     Json list = Json::array();
     for (const SqlRow& l : db_.query(sql + " ORDER BY l.id", args)) list.push_back(playerLessonJson(l));
