@@ -43,6 +43,31 @@ std::string dayNumber(const DemoRequest& r, const std::string& field) {
     return day;
 }
 
+// A chore's reward: from nothing to a thousand dollars.
+int64_t rewardCents(const DemoRequest& r, const std::string& field) {
+    const int64_t cents = r.cents(field);
+    if (cents < 0 || cents > 100000)
+        throw DemoError("Invalid amount in " + field + ".", "R04");
+    return cents;
+}
+
+// Changes the fields a chore and its occurrences share, each only when its "new_" key is given.
+void updateTaskFields(DemoDatabase& db, const std::string& table, int64_t id, const DemoRequest& r) {
+    auto set = [&](const char* column, const SqlValue& value) {
+        db.run("UPDATE " + table + " SET " + column + " = ? WHERE id = ?", {value, id});
+    };
+    if (!r.optional("new_description").empty())
+        set("description", r.text("new_description"));
+    if (!r.optional("new_amount").empty())
+        set("amount", rewardCents(r, "new_amount"));
+    if (!r.optional("new_reward").empty())
+        set("reward", r.text("new_reward"));
+    if (!r.optional("new_note").empty())
+        set("note", r.text("new_note"));
+    if (!r.optional("new_timeofday").empty())
+        set("timeofday", oneOf(r, "new_timeofday", {"AM", "PM", "ANY"}));
+}
+
 }  // namespace
 
 Json DemoActions::occurrenceJson(const SqlRow& o) {
@@ -118,9 +143,7 @@ Json DemoActions::addChore(const DemoRequest& r, const Session& s) {
     SqlRow p = player(s, r.text("playername"));
     const std::string days = daysOf(r, "days");
     const std::string recurring = oneOf(r, "recurring", {"0", "1"});
-    const int64_t cents = r.cents("amount");
-    if (cents < 0 || cents > 100000)
-        throw DemoError("Invalid amount in amount.", "R04");
+    const int64_t cents = rewardCents(r, "amount");
     const std::string tod = oneOf(r, "timeofday", {"AM", "PM", "ANY"});
     const std::string date = r.date("date");
     const std::string status =
@@ -149,21 +172,9 @@ Json DemoActions::updateChore(const DemoRequest& r, const Session& s) {
         set("recurring", oneOf(r, "new_recurring", {"0", "1"}));
     if (!r.optional("new_lastdate").empty())
         set("lastdate", r.date("new_lastdate"));
-    if (!r.optional("new_description").empty())
-        set("description", r.text("new_description"));
-    if (auto cents = r.optionalCents("new_amount")) {
-        if (*cents < 0 || *cents > 100000)
-            throw DemoError("Invalid amount in new_amount.", "R04");
-        set("amount", *cents);
-    }
-    if (!r.optional("new_reward").empty())
-        set("reward", r.text("new_reward"));
     if (!r.optional("new_status").empty())
         set("status", oneOf(r, "new_status", {"Active", "Inactive", "Rejected"}));
-    if (!r.optional("new_note").empty())
-        set("note", r.text("new_note"));
-    if (!r.optional("new_timeofday").empty())
-        set("timeofday", oneOf(r, "new_timeofday", {"AM", "PM", "ANY"}));
+    updateTaskFields(db_, "chores", id, r);
     for (const char* counter : {"assigned", "approved", "submitted"}) {
         const std::string key = std::string("new_") + counter;
         if (!r.optional(key).empty())
@@ -216,9 +227,7 @@ Json DemoActions::addOccurrence(const DemoRequest& r, const Session& s) {
                            {r.id("choreid"), p.integer("id")}, "Chore not found.");
         chore = c.integer("id");
     }
-    const int64_t cents = r.cents("amount");
-    if (cents < 0 || cents > 100000)
-        throw DemoError("Invalid amount in amount.", "R04");
+    const int64_t cents = rewardCents(r, "amount");
     const std::string status =
         r.text("status").empty()
             ? "Assigned"
@@ -244,21 +253,9 @@ Json DemoActions::updateOccurrence(const DemoRequest& r, const Session& s) {
         set("day", dayNumber(r, "new_days"));
     if (!r.optional("new_date").empty())
         set("date", r.date("new_date"));
-    if (!r.optional("new_description").empty())
-        set("description", r.text("new_description"));
-    if (auto cents = r.optionalCents("new_amount")) {
-        if (*cents < 0 || *cents > 100000)
-            throw DemoError("Invalid amount in new_amount.", "R04");
-        set("amount", *cents);
-    }
-    if (!r.optional("new_reward").empty())
-        set("reward", r.text("new_reward"));
     if (!r.optional("new_status").empty())
         set("status", oneOf(r, "new_status", {"Assigned", "Submitted", "Approved", "Rejected", "Inactive"}));
-    if (!r.optional("new_note").empty())
-        set("note", r.text("new_note"));
-    if (!r.optional("new_timeofday").empty())
-        set("timeofday", oneOf(r, "new_timeofday", {"AM", "PM", "ANY"}));
+    updateTaskFields(db_, "occurrences", id, r);
     SqlRow u =
         db_.one(std::string("SELECT ") + kOccurrenceColumns + " WHERE o.id = ?", {id}, "Chore not found.");
     return {{"choreid", u["chore_id"]},
