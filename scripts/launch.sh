@@ -43,7 +43,10 @@ cleanup() {
   # Every child but the service first: the app (also one a signal caught before its id was noted).
   local child
   for child in $(ps -o pid= --ppid $$ 2>/dev/null); do
-    [[ "$child" == "$service_pid" ]] || stop_tree "$child"
+    [[ "$child" == "$service_pid" ]] && continue
+    # The app runs in a process group of its own: this also ends what it started a moment ago.
+    kill -TERM -- "-$child" 2>/dev/null || true
+    stop_tree "$child"
   done
   [[ -n "$app_pid" ]] && wait "$app_pid" 2>/dev/null || true
   if [[ -n "$service_pid" ]] && kill -0 "$service_pid" 2>/dev/null; then
@@ -101,8 +104,9 @@ if [[ "$host" == desktop && -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; t
 else
   command=("$app")
 fi
-# In the background and waited for, so a signal to this script reaches the traps above at once.
-"${command[@]}" ${args[@]+"${args[@]}"} &
+# In the background and waited for, so a signal to this script reaches the traps above at once; in a
+# process group of its own, so stopping it reaches everything under it (the display and the app).
+setsid "${command[@]}" ${args[@]+"${args[@]}"} &
 app_pid=$!
 status=0
 wait "$app_pid" || status=$?

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ class LaunchScript : public ::testing::Test {
     }
 
     // Starts launch.sh with the arguments; its standard output comes through out_.
-    void start(const std::vector<std::string>& appArgs) {
+    void start(const std::vector<std::string>& appArgs, const std::vector<std::string>& extraEnv = {}) {
         std::vector<std::string> args = {"/bin/bash", std::string(COINWICK_SOURCE_DIR) + "/scripts/launch.sh",
                                          COINWICK_BINARY_DIR};
         args.insert(args.end(), appArgs.begin(), appArgs.end());
@@ -48,6 +49,7 @@ class LaunchScript : public ::testing::Test {
         env.push_back("SDL_AUDIODRIVER=dummy");
         // The window system's libraries keep memory to the end; leaks are the unit tests' business.
         env.push_back("ASAN_OPTIONS=detect_leaks=0");
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> argv, envp;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -139,4 +141,19 @@ TEST_F(LaunchScript, StopsTheServiceAndTheAppWhenItIsToldToStop) {
     EXPECT_TRUE(ended) << "the app or its display outlived the script";
     EXPECT_NE(output.find("Coinwick demo service stopped"), std::string::npos) << output;
     EXPECT_TRUE(serviceGone());
+}
+
+TEST_F(LaunchScript, StartsNoServiceWhenToldOrGivenAnAddress) {
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> runs = {
+        {{"--no-demo", "--frames", "2"}, {}},
+        {{"--frames", "2"}, {"COINWICK_API_URL=https://127.0.0.1:9/api/"}},
+    };
+    for (const auto& [args, env] : runs) {
+        SCOPED_TRACE(args.front());
+        output.clear();
+        start(args, env);
+        EXPECT_EQ(finish(), 0) << output;
+        EXPECT_EQ(output.find("Demo service:"), std::string::npos) << output;
+        EXPECT_FALSE(std::filesystem::exists(home.path() + "coinwick/demo"));
+    }
 }
