@@ -8,6 +8,7 @@
 #include "api/GetTransactionsData.h"
 #include "api/RegisterPlayerData.h"
 #include "api/TransactionData.h"
+#include "core/FormEncode.h"
 
 using namespace demotest;
 
@@ -101,4 +102,22 @@ TEST_F(DemoBadInput, SqlMetacharactersInStoredTextAreKeptAsText) {
     ASSERT_EQ(back.transactions.size(), 1u);
     EXPECT_EQ(back.transactions[0]->note, hostile);
     EXPECT_EQ(demo->database().query("SELECT 1 FROM players").size(), 4u);  // three seeded and the new one
+}
+
+TEST_F(DemoBadInput, ThePictureProxyServesOnlyTheServicesOwnPictures) {
+    const std::string proxy = demo->apiUrl() + "?action=gets3asset&url=";
+    auto [status, png] = get(proxy + formEncode("https://s3.amazonaws.com/coinwick-demo/avatar-1.png"));
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    for (const std::string& elsewhere : {std::string("https://example.com/coinwick-demo/avatar-1.png"),
+                                         std::string("http://127.0.0.1:1/x.png"),
+                                         std::string("https://s3.amazonaws.com/coinwick-demo/../demo.db"),
+                                         std::string("https://s3.amazonaws.com/coinwick-demo/")}) {
+        SCOPED_TRACE(elsewhere);
+        EXPECT_EQ(get(proxy + formEncode(elsewhere)).first, 404);
+    }
+    auto [pageStatus, page] = get(demo->baseUrl() + "docs/Terms/?owid=79");
+    EXPECT_EQ(pageStatus, 200);
+    EXPECT_NE(page.find("Terms of Use"), std::string::npos);
+    EXPECT_EQ(get(demo->baseUrl() + "demo.db").first, 404);
 }

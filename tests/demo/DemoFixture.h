@@ -88,6 +88,17 @@ class DemoFixture : public datakit::DataServiceFixture {
         return record;
     }
 
+    // One GET of the address: the HTTP status and the body.
+    std::pair<long, std::string> get(const std::string& url) {
+        auto http = engine::HttpClient::shared();
+        http->setSslVerification(caPath);
+        engine::HttpRequest request;
+        request.method = engine::HttpMethod::Get;
+        request.url = url;
+        engine::HttpResponse response = http->sendImmediate(request);
+        return {response.succeeded ? response.statusCode : -1, response.bodyText()};
+    }
+
     long tokenSeconds = 3600;
     std::string caPath;
     testkit::TempFolder folder{"coinwick-demo"};
