@@ -27,6 +27,8 @@
 #include "core/LoadingBar.h"
 #include "core/StringTools.h"
 #include "core/json/Reader.h"
+#include "data/BankWaitBox.h"
+#include "data/BusyLayer.h"
 #include "data/ThinkerStandIn.h"
 #include "data/ThreadWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
@@ -34,7 +36,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/GlobalConfigs.h"
-#include "shell/SceneManager.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -53,7 +55,9 @@ std::shared_ptr<DataManager>& instanceSlot() {
 
 // A decimal whole number at the start of the text (leading spaces and a sign allowed); 0 when none,
 // clamped to the int range.
-int toInt(const std::string& text) { return StringTools::toInt(text); }
+int toInt(const std::string& text) {
+    return StringTools::toInt(text);
+}
 
 template <class T, class Pred>
 std::shared_ptr<T> firstWhere(const RecordList<T>& list, Pred pred) {
@@ -139,15 +143,37 @@ bool DataManager::init() {
         model_.currentPlayer.reset();
         model_.players.clear();
     }
-    thinker_ = ThinkerStandIn::create();
+    auto& factory = busyLayerFactory();
+    thinker_ = factory ? factory() : ThinkerStandIn::create();
     loadBar_ = LoadingBar::create();
     if (!thinker_ || !loadBar_)
         return false;
+    thinker_->setAnimationActive(false);
     thinker_->setVisible(false);
     loadBar_->setVisible(false);
     addChild(thinker_);
+    // After the layer, so the bar is drawn over its dimming.
     addChild(loadBar_);
+    placeLoadBar();
     return true;
+}
+
+DataManager::BusyLayerFactory& DataManager::busyLayerFactory() {
+    static BusyLayerFactory factory;
+    return factory;
+}
+
+DataManager::BankWaitFactory& DataManager::bankWaitFactory() {
+    static BankWaitFactory factory;
+    return factory;
+}
+
+void DataManager::setBusyLayerFactory(BusyLayerFactory factory) {
+    busyLayerFactory() = std::move(factory);
+}
+
+void DataManager::setBankWaitFactory(BankWaitFactory factory) {
+    bankWaitFactory() = std::move(factory);
 }
 
 std::shared_ptr<DataManager> DataManager::getInstance() {
@@ -389,12 +415,12 @@ void DataManager::setAchievementPanelSink(AchievementPanelSink sink) {
 void DataManager::checkState(float) {
     updateThinkerWheel();
 
-    if (SceneManager::isConnectionLost()) {
-        std::string title = SceneManager::getCurrentSceneTitle();
+    if (ShellState::isConnectionLost()) {
+        std::string title = ShellState::getCurrentSceneTitle();
         if (title != "Connection Lost" && title != "Unlock") {
             engine::log("DM: CheckState, connection lost");
             clearActionQueue();
-            SceneManager::runConnectionLost();
+            ShellState::runConnectionLost();
             return;
         }
     }
@@ -428,7 +454,7 @@ void DataManager::checkState(float) {
                 engine::log("DM: CheckState -> Refresh Maxed!");
                 clearActionQueue();
                 clearError();
-                SceneManager::runConnectionLost();
+                ShellState::runConnectionLost();
             }
         } else if (empty) {
             managerState_.store(kReady, std::memory_order_release);
@@ -699,9 +725,9 @@ void DataManager::setCurrentPlayer(std::shared_ptr<PlayerData> player) {
     // The clearing of the previous player's data must not clear the player made current here.
     if (hadPlayer)
         queueDataAction(DM_ACTION(deleteAllPlayer), {kKeepCurrentPlayer}, 1);
-    SceneManager::setCurrentPlayer(player);
-    if (SceneManager::getIsParentSection())
-        SceneManager::setParentPlayer(player);
+    ShellState::setCurrentPlayer(player);
+    if (ShellState::getIsParentSection())
+        ShellState::setParentPlayer(player);
 }
 
 void DataManager::setManagedPlayer(std::shared_ptr<PlayerData> player) {
@@ -761,8 +787,8 @@ void DataManager::deleteAll(std::vector<std::string>) {
     // player-level clearing or the account edit may have left one there): signing out leaves no
     // record of the old family behind for the next user.
     if (cleared) {
-        SceneManager::setCurrentPlayer(nullptr);
-        SceneManager::setParentPlayer(nullptr);
+        ShellState::setCurrentPlayer(nullptr);
+        ShellState::setParentPlayer(nullptr);
     }
     deleteAllPlayer({});
     succeed();
@@ -808,7 +834,7 @@ void DataManager::deleteKeepLogin() {
         m.userChores.clear();
         m.message.reset();
     });
-    SceneManager::setCurrentPlayer(nullptr);
+    ShellState::setCurrentPlayer(nullptr);
     deleteAllPlayer({});
     succeed();
 }
@@ -890,7 +916,7 @@ std::shared_ptr<QuestionData> DataManager::getRandomQuestion() {
         deck = model_.questions;
     if (deck.empty())
         return nullptr;
-    int index = SceneManager::getRandomIntInRange(0, static_cast<int>(deck.size()) - 1);
+    int index = ShellState::getRandomIntInRange(0, static_cast<int>(deck.size()) - 1);
     auto question = deck[index];
     deck.erase(deck.begin() + index);
     return question;
@@ -1385,26 +1411,50 @@ void DataManager::setThinkerStyle(int style) {
     thinkerStyle_.store(style);
 }
 
+void DataManager::placeLoadBar() {
+    if (!thinker_ || !loadBar_)
+        return;
+    const float panelWidth = thinker_->getThinkerSize().width;
+    const float barWidth = loadBar_->getContentSize().width;
+    if (panelWidth > 0 && barWidth > 0)
+        loadBar_->setScale(panelWidth / barWidth);
+    engine::Vec2 corner = thinker_->getBottomOfThinker();
+    const float barHeight = loadBar_->getBoundingBox().size.height;
+    loadBar_->setPosition(corner.x, corner.y - 0.55f * barHeight);
+}
+
+void DataManager::popBankWaitOut() {
+    if (bankWait_ && bankWait_->isVisible())
+        bankWait_->popOut();
+}
+
+void DataManager::popBankWaitIn() {
+    if (bankWait_ && !bankWait_->isVisible())
+        bankWait_->popIn();
+}
+
 void DataManager::showThinkerWithText(const std::string& text) {
     thinkerWanted_.store(true);
     setThinkerText(text);
     onEngineThread([text](DataManager& self) {
         auto& layer = *self.thinker_;
-        if (self.thinkerStyle_.load() == 2) {
+        if (self.thinkerStyle_.load() == TS_BankPopUp) {
             layer.setVisible(false);
-            layer.stopAnimation();
+            layer.setAnimationActive(false);
+            self.popBankWaitIn();
             return;
         }
-        layer.setThinkerStyle(self.thinkerStyle_.load());
-        layer.startAnimation();
+        self.popBankWaitOut();
+        layer.setThinkerStyle(static_cast<ThinkerStyle>(self.thinkerStyle_.load()));
+        layer.setAnimationActive(true);
         layer.setVisible(true);
-        layer.setThinkerText(text);
+        layer.setWorkingText(text);
     });
 }
 
 void DataManager::hideThinkerLayer() {
     onEngineThread([](DataManager& self) {
-        self.thinker_->stopAnimation();
+        self.thinker_->setAnimationActive(false);
         self.thinker_->setVisible(false);
     });
 }
@@ -1432,32 +1482,44 @@ void DataManager::completeLoadBarTask() {
 void DataManager::updateThinkerWheel() {
     if (!thinker_)
         return;
+    if (!bankWait_) {
+        if (auto& factory = bankWaitFactory()) {
+            bankWait_ = factory();
+            if (bankWait_)
+                addChild(bankWait_);
+        }
+    }
     auto& layer = *thinker_;
     auto hide = [&] {
         layer.setVisible(false);
-        layer.stopAnimation();
-        layer.setThinkerText(kWorking);
+        layer.setAnimationActive(false);
+        layer.setWorkingText(kWorking);
         setThinkerText(kWorking);
+        popBankWaitOut();
     };
     int state = managerState_.load(std::memory_order_acquire);
     if (state == kError) {
         hide();
-        thinkerStyle_.store(0);
+        thinkerStyle_.store(TS_Wheel);
         return;
     }
     bool wanted = thinkerWanted_.load();
     if (getHighestPriority() == 1 || wanted) {
         if (state == kBusy) {
-            if (thinkerStyle_.load() == 2) {
+            if (thinkerStyle_.load() == TS_BankPopUp) {
                 if (loadBar_)
                     loadBar_->setVisible(false);
                 layer.setVisible(false);
-                layer.stopAnimation();
+                layer.setAnimationActive(false);
+                popBankWaitIn();
             } else {
+                popBankWaitOut();
                 layer.setVisible(true);
-                layer.startAnimation();
-                layer.setThinkerText(getThinkerText());
-                layer.setThinkerStyle(thinkerStyle_.load());
+                layer.setAnimationActive(true);
+                layer.setWorkingText(getThinkerText());
+                layer.setThinkerStyle(static_cast<ThinkerStyle>(thinkerStyle_.load()));
+                if (loadBar_ && loadBar_->isVisible())
+                    placeLoadBar();
             }
         } else if (!wanted) {
             hide();
@@ -1473,12 +1535,13 @@ void DataManager::resetIndicator() {
     if (loadBar_)
         loadBar_->setVisible(false);
     setThinkerText(kWorking);
-    thinkerStyle_.store(0);
+    thinkerStyle_.store(TS_Wheel);
     if (thinker_) {
-        thinker_->setThinkerStyle(0);
-        thinker_->stopAnimation();
+        thinker_->setThinkerStyle(TS_Wheel);
+        thinker_->setAnimationActive(false);
         thinker_->setVisible(false);
     }
+    popBankWaitOut();
 }
 
 // ---------------------------------------------------------------------------------------------

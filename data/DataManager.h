@@ -16,9 +16,10 @@
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
 
+class BankWaitBox;
+class BusyLayer;
 class GenericData;
 class LoadingBar;
-class ThinkerStandIn;
 class WebTextureNode;
 
 namespace engine {
@@ -220,8 +221,17 @@ class DataManager : public engine::Node {
     std::string getThinkerText() const;
     bool getThinkerWanted() const { return thinkerWanted_.load(); }
     bool getKeepLoadBar() const { return keepLoadBar_.load(); }
-    std::shared_ptr<ThinkerStandIn> getThinkerLayer() const { return thinker_; }
+    std::shared_ptr<BusyLayer> getThinkerLayer() const { return thinker_; }
     std::shared_ptr<LoadingBar> getLoadBar() const { return loadBar_; }
+    // The bank-wait pop-up, made at the first indicator update (none without a factory).
+    std::shared_ptr<BankWaitBox> getBankWaitPopUp() const { return bankWait_; }
+    // Where a new manager gets its busy layer and its bank-wait pop-up; the shell installs its own at
+    // start-up. Without a layer factory the manager keeps a stand-in; without a pop-up factory it
+    // shows no pop-up. Engine thread, before the manager is made.
+    using BusyLayerFactory = std::function<std::shared_ptr<BusyLayer>()>;
+    using BankWaitFactory = std::function<std::shared_ptr<BankWaitBox>()>;
+    static void setBusyLayerFactory(BusyLayerFactory factory);
+    static void setBankWaitFactory(BankWaitFactory factory);
 
     // ---- Fixed actions ----
     void login(std::vector<std::string> params);
@@ -409,8 +419,14 @@ class DataManager : public engine::Node {
     std::shared_ptr<WorkerLauncher> launcher_;
     DataAction signInAction_;
     AchievementPanelSink achievementSink_;
-    std::shared_ptr<ThinkerStandIn> thinker_;
+    std::shared_ptr<BusyLayer> thinker_;
     std::shared_ptr<LoadingBar> loadBar_;
+    std::shared_ptr<BankWaitBox> bankWait_;
+    static BusyLayerFactory& busyLayerFactory();
+    static BankWaitFactory& bankWaitFactory();
+    void placeLoadBar();
+    void popBankWaitOut();
+    void popBankWaitIn();
 
     // ---- Loads and account link ----
     void showLoadBarUnkept();

@@ -25,9 +25,9 @@
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "data/DataManager.h"
-#include "engine/base/Log.h"
 #include "data/PlayerEdits.h"
-#include "shell/SceneManager.h"
+#include "engine/base/Log.h"
+#include "shell/ShellState.h"
 
 namespace {
 

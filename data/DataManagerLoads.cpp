@@ -42,7 +42,7 @@
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "shell/GlobalConfigs.h"
-#include "shell/SceneManager.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ void replacePlayers(DataModel& m, RecordList<PlayerData> players) {
     m.players = std::move(players);
     m.currentPlayer.reset();
     m.managedPlayer.reset();
-    SceneManager::setCurrentPlayer(nullptr);
-    SceneManager::setParentPlayer(nullptr);
+    ShellState::setCurrentPlayer(nullptr);
+    ShellState::setParentPlayer(nullptr);
 }
 
 void replaceUserChores(DataModel& m, RecordList<ChoreData> chores) {
@@ -300,7 +300,7 @@ void DataManager::loadPlayerHome(std::vector<std::string> params) {
 // Single-list loads
 
 void DataManager::loadGameData(std::vector<std::string>) {
-    auto player = SceneManager::getIsParentSection() ? getParentPlayer() : getCurrentPlayer();
+    auto player = ShellState::getIsParentSection() ? getParentPlayer() : getCurrentPlayer();
     if (!player)
         return fail("No active player");
     apply([](DataModel& m) { m.gameData.clear(); });
@@ -313,7 +313,7 @@ void DataManager::loadGameData(std::vector<std::string>) {
 
 void DataManager::loadMessageForUser(std::vector<std::string>) {
     apply([](DataModel& m) { m.message.reset(); });
-    GetMessageData request(SceneManager::getBankBrand());
+    GetMessageData request(ShellState::getBankBrand());
     if (!request.load())
         return failWith(request);
     apply([&](DataModel& m) { m.message = request.message; });

@@ -3,7 +3,7 @@
 
 #include "api/PlayerData.h"
 #include "data/DataModel.h"
-#include "shell/SceneManager.h"
+#include "shell/ShellState.h"
 
 // Changes a player by putting an edited copy in its place wherever the model and the shell hold it.
 // Screens read player records on the engine thread without the model lock, so a record that has been
@@ -23,9 +23,9 @@ std::shared_ptr<PlayerData> editPlayer(DataModel& m, std::shared_ptr<PlayerData>
         m.currentPlayer = changed;
     if (m.managedPlayer == player)
         m.managedPlayer = changed;
-    if (SceneManager::getCurrentPlayer() == player)
-        SceneManager::setCurrentPlayer(changed);
-    if (SceneManager::getParentPlayer() == player)
-        SceneManager::setParentPlayer(changed);
+    if (ShellState::getCurrentPlayer() == player)
+        ShellState::setCurrentPlayer(changed);
+    if (ShellState::getParentPlayer() == player)
+        ShellState::setParentPlayer(changed);
     return changed;
 }

@@ -2,24 +2,29 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "data/BusyLayer.h"
 
-// Stands in for the modal busy layer until the shell's own arrives: it keeps what the data manager
-// asks of the layer (shown, animating, text, style) so the manager's decisions can be seen.
-class ThinkerStandIn : public engine::Node {
+// The busy layer of a data manager built without the shell's factory (the data layer's own tests and
+// tools): it keeps what the manager asks of the layer (shown, animating, text, style) so the
+// manager's decisions can be seen, and draws nothing.
+class ThinkerStandIn : public BusyLayer {
   public:
     static std::shared_ptr<ThinkerStandIn> create();
 
-    void startAnimation() { animating_ = true; }
-    void stopAnimation() { animating_ = false; }
-    bool isAnimating() const { return animating_; }
-    void setThinkerText(const std::string& text) { text_ = text; }
-    const std::string& getThinkerText() const { return text_; }
-    void setThinkerStyle(int style) { style_ = style; }
-    int getThinkerStyle() const { return style_; }
+    void setThinkerStyle(ThinkerStyle style) override {
+        if (style != TS_BankPopUp)
+            style_ = style;
+    }
+    ThinkerStyle getThinkerStyle() const override { return style_; }
+    void setAnimationActive(bool active) override { animating_ = active; }
+    bool isAnimationActive() const override { return animating_; }
+    void setWorkingText(const std::string& text) override { text_ = text; }
+    std::string getWorkingText() const override { return text_; }
+    engine::Size getThinkerSize() const override { return engine::Size::zero(); }
+    engine::Vec2 getBottomOfThinker() const override { return engine::Vec2::zero(); }
 
   private:
     bool animating_ = false;
     std::string text_ = "Working...";
-    int style_ = 0;
+    ThinkerStyle style_ = TS_Wheel;
 };

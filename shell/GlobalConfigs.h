@@ -14,8 +14,11 @@
 //   support_email      support@coinwick.com                                       COINWICK_SUPPORT_EMAIL
 //   registration_code  the app's own registration code                            COINWICK_REGISTRATION_CODE
 //   owner_id           79                                                         COINWICK_OWNER_ID
+//   store_url          the app's page in the store (the rate prompt opens it)     COINWICK_STORE_URL
 //
-// When only the server address is given, the API address is derived from it ("api/" appended).
+// When only the server address is given, the API address is derived from it ("api/" appended). Both
+// addresses must be https: any other is refused with a log line naming the setting, and the built-in
+// address stays.
 // The values are written before any worker starts and only read afterwards; tests set them through
 // apply() before they send anything. The registration code is a secret of the deployment: the log
 // redactor masks it and nothing logs it.
@@ -27,6 +30,7 @@ class GlobalConfigs {
     static std::string SUPPORT_EMAIL;
     static std::string REGISTRATION_CODE;
     static std::string OWNER_ID;
+    static std::string STORE_URL;
 
     // The app's version, sent with every sign-in.
     static constexpr const char* APP_VERSION = "4.2.6";

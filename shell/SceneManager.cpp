@@ -3,7 +3,6 @@
 
 #include <map>
 #include <mutex>
-#include <random>
 
 #include "api/GenericData.h"
 #include "api/PlayerData.h"
@@ -17,26 +16,9 @@
 
 namespace {
 
-struct ScreenTable {
-    std::mutex mutex;
-    std::map<std::string, SceneManager::SceneBuilder> builders;
-};
-
-ScreenTable& screens() {
-    static ScreenTable t;
-    return t;
-}
-
-SceneManager::SceneBuilder builderFor(const std::string& title) {
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    auto it = screens().builders.find(title);
-    return it == screens().builders.end() ? SceneManager::SceneBuilder{} : it->second;
-}
-
-// The mirrors and the small stores; the mirrors are set from the worker too.
+// The small stores that games hand between their screens.
 struct ShellRecords {
     std::mutex mutex;
-    std::shared_ptr<PlayerData> parentPlayer;
     std::string village = "Default";
     std::string dayOrNight = "day";
     std::string hat, coat, accessory;
@@ -61,52 +43,6 @@ constexpr const char* kPoints = "SnoutlyPoints";
 
 }  // namespace
 
-void SceneManager::setScreenBuilder(const std::string& title, SceneBuilder builder) {
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    screens().builders[title] = std::move(builder);
-}
-
-void SceneManager::showSignInScreen() {
-    engine::log("Transitioning To Scene %s", "Unlock");
-    auto builder = builderFor("Unlock");
-    if (!builder) return;
-    if (auto scene = builder()) presentScene(scene);
-}
-
-void SceneManager::presentScene(const std::shared_ptr<engine::Scene>& scene) {
-    if (!scene) return;
-    auto* director = engine::Director::getInstance();
-    if (director->getRunningScene()) {
-        director->replaceScene(scene);
-    } else {
-        director->runWithScene(scene);
-    }
-    noteSceneRunning(true);
-    DataManager::moveIntoScene(scene);
-}
-
-void SceneManager::runConnectionLost() {
-    if (!engine::isEngineThread()) {
-        engine::runOnEngineThread([] { runConnectionLost(); });
-        return;
-    }
-    setCurrentSceneTitle("Connection Lost");
-    engine::log("Transitioning To Scene %s", "Connection Lost");
-    auto builder = builderFor("Connection Lost");
-    if (!builder) return;
-    if (auto scene = builder()) presentScene(scene);
-}
-
-std::shared_ptr<PlayerData> SceneManager::getParentPlayer() {
-    std::lock_guard<std::mutex> lock(records().mutex);
-    return records().parentPlayer;
-}
-
-void SceneManager::setParentPlayer(std::shared_ptr<PlayerData> player) {
-    std::lock_guard<std::mutex> lock(records().mutex);
-    records().parentPlayer = std::move(player);
-}
-
 int SceneManager::getPigPoints() {
     auto manager = DataManager::getInstance();
     std::string text = manager ? manager->getGameDataByGameAndKey(kPoints, kPoints) : std::string();
@@ -125,14 +61,16 @@ void SceneManager::setPigPoints(int points) {
 void SceneManager::savePigPoints() {
     auto player = getCurrentPlayer();
     auto manager = DataManager::getInstance();
-    if (!player || !manager) return;
+    if (!player || !manager)
+        return;
     manager->queueDataAction(DM_ACTION(updateGame),
                              {player->playername, kPoints, kPoints, std::to_string(pigPoints_.load())}, 2);
 }
 
 bool SceneManager::getBirthdaySeen() {
     auto player = getCurrentPlayer();
-    if (!player) return false;
+    if (!player)
+        return false;
     auto settings = engine::Settings::shared();
     std::string seen = settings->getString(player->playername + "Birthday", "0000-00-00");
     return seen == DateManager::getTodaysDateDB();
@@ -140,26 +78,46 @@ bool SceneManager::getBirthdaySeen() {
 
 void SceneManager::setBirthdaySeen(bool seen) {
     auto player = getCurrentPlayer();
-    if (!seen || !player) return;
+    if (!seen || !player)
+        return;
     auto settings = engine::Settings::shared();
     settings->setString(player->playername + "Birthday", DateManager::getTodaysDateDB());
     settings->flush();
 }
 
-std::string SceneManager::getVillage() { return readText(&ShellRecords::village); }
-void SceneManager::setVillage(const std::string& village) { writeText(&ShellRecords::village, village); }
-std::string SceneManager::getDayorNight() { return readText(&ShellRecords::dayOrNight); }
-void SceneManager::setDayorNight(const std::string& value) { writeText(&ShellRecords::dayOrNight, value); }
-std::string SceneManager::getSnoutlyHat() { return readText(&ShellRecords::hat); }
-void SceneManager::setSnoutlyHat(const std::string& hat) { writeText(&ShellRecords::hat, hat); }
-std::string SceneManager::getSnoutlyCoat() { return readText(&ShellRecords::coat); }
-void SceneManager::setSnoutlyCoat(const std::string& coat) { writeText(&ShellRecords::coat, coat); }
-std::string SceneManager::getSnoutlyAccs() { return readText(&ShellRecords::accessory); }
-void SceneManager::setSnoutlyAccs(const std::string& accessory) { writeText(&ShellRecords::accessory, accessory); }
+std::string SceneManager::getVillage() {
+    return readText(&ShellRecords::village);
+}
+void SceneManager::setVillage(const std::string& village) {
+    writeText(&ShellRecords::village, village);
+}
+std::string SceneManager::getDayorNight() {
+    return readText(&ShellRecords::dayOrNight);
+}
+void SceneManager::setDayorNight(const std::string& value) {
+    writeText(&ShellRecords::dayOrNight, value);
+}
+std::string SceneManager::getSnoutlyHat() {
+    return readText(&ShellRecords::hat);
+}
+void SceneManager::setSnoutlyHat(const std::string& hat) {
+    writeText(&ShellRecords::hat, hat);
+}
+std::string SceneManager::getSnoutlyCoat() {
+    return readText(&ShellRecords::coat);
+}
+void SceneManager::setSnoutlyCoat(const std::string& coat) {
+    writeText(&ShellRecords::coat, coat);
+}
+std::string SceneManager::getSnoutlyAccs() {
+    return readText(&ShellRecords::accessory);
+}
+void SceneManager::setSnoutlyAccs(const std::string& accessory) {
+    writeText(&ShellRecords::accessory, accessory);
+}
 
 void SceneManager::resetForTests() {
     ShellState::resetForTests();
-    setParentPlayer(nullptr);
     pigPoints_.store(0);
     {
         std::lock_guard<std::mutex> lock(records().mutex);
@@ -174,17 +132,18 @@ void SceneManager::resetForTests() {
     setThinkerOpen(false);
     setIsTransition(false);
     setMusicLoaded(false);
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    screens().builders.clear();
+    resetScreensForTests();
 }
 
 // --- Text tools ---------------------------------------------------------------------------------------
 
 std::string SceneManager::getCashFormatted(int64_t cents) {
     // The magnitude as unsigned, so the most negative amount does not overflow.
-    uint64_t magnitude = cents < 0 ? uint64_t(0) - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+    uint64_t magnitude =
+        cents < 0 ? uint64_t(0) - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
     std::string digits = std::to_string(magnitude);
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
     std::string out = cents < 0 ? "-$" : "$";
     out.append(digits, 0, digits.size() - 2);
     out += '.';
@@ -198,7 +157,8 @@ std::string SceneManager::removeInvalidCharacters(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         bool letterOrDigit = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (letterOrDigit || kKeptPunctuation.find(c) != std::string::npos) out += c;
+        if (letterOrDigit || kKeptPunctuation.find(c) != std::string::npos)
+            out += c;
     }
     return out;
 }
@@ -207,10 +167,12 @@ bool SceneManager::getIsValidEmailAddr(const std::string& text) {
     bool seenAt = false, seenDot = false;
     for (char c : text) {
         if (c == '@') {
-            if (seenAt) return false;
+            if (seenAt)
+                return false;
             seenAt = true;
         } else if (seenDot) {
-            if (c != '.') return true;
+            if (c != '.')
+                return true;
         } else if (seenAt && c == '.') {
             seenDot = true;
         }
@@ -218,13 +180,10 @@ bool SceneManager::getIsValidEmailAddr(const std::string& text) {
     return false;
 }
 
-int SceneManager::getRandomIntInRange(int low, int high) {
-    if (high < low) return low;
-    std::random_device device("/dev/urandom");
-    std::mt19937 generator(device());
-    return std::uniform_int_distribution<int>(low, high)(generator);
+void SceneManager::toggleSound() {
+    SoundManager::setSoundState(!SoundManager::getSoundState());
 }
 
-void SceneManager::toggleSound() { SoundManager::setSoundState(!SoundManager::getSoundState()); }
-
-void SceneManager::toggleMusic() { SoundManager::setMusicState(!SoundManager::getMusicState()); }
+void SceneManager::toggleMusic() {
+    SoundManager::setMusicState(!SoundManager::getMusicState());
+}

@@ -2,22 +2,25 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/ShellState.h"
 
 class PlayerData;
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
 // The app's screen switching and global state: static operations only. The part that the lower layers
 // call (section flags, connection lost, current login, branding, debug hook) is ShellState, inherited
 // here, so screens use the same names through SceneManager.
 class SceneManager : public ShellState {
-public:
+  public:
     // --- Global flags ---------------------------------------------------------------------------------
     static bool getPickerOpen() { return pickerOpen_.load(std::memory_order_acquire); }
     static void setPickerOpen(bool open) { pickerOpen_.store(open, std::memory_order_release); }
@@ -25,34 +28,122 @@ public:
     static void setOverlayOpen(bool open) { overlayOpen_.store(open, std::memory_order_release); }
     static bool getThinkerOpen() { return thinkerOpen_.load(std::memory_order_acquire); }
     static void setThinkerOpen(bool open) { thinkerOpen_.store(open, std::memory_order_release); }
+    // Busy overlays report here whether they are showing in a running scene; the busy flag is true
+    // while any of them is, whichever changed last. Engine thread.
+    static void noteBusyOverlay(const void* overlay, bool showing);
     static bool getIsTransition() { return isTransition_.load(std::memory_order_acquire); }
     static void setIsTransition(bool on) { isTransition_.store(on, std::memory_order_release); }
     static bool getMusicLoaded() { return musicLoaded_.load(std::memory_order_acquire); }
     static void setMusicLoaded(bool loaded) { musicLoaded_.store(loaded, std::memory_order_release); }
 
-    // --- Screens --------------------------------------------------------------------------------------
-    // Builds the engine scene of a screen; registered per screen title.
+    // --- Screens by title ------------------------------------------------------------------------------
+    // Builds the engine scene of a screen (a new scene whose only child is the screen); registered by
+    // the title the screen shows. Rows 8 and 9 of the table share "Parent Bank"; "Unlock", "Welcome!"
+    // and "Connection Lost" are registered the same way.
     using SceneBuilder = std::function<std::shared_ptr<engine::Scene>()>;
     static void setScreenBuilder(const std::string& title, SceneBuilder builder);
+    static bool hasScreenBuilder(const std::string& title);
+    // The titles of the screen table in its own order (42 rows).
+    static const std::vector<std::string>& getScreenTitles();
+    // The screen table: title to run operation.
+    using RunOperation = std::function<void()>;
+    static const std::map<std::string, RunOperation>& getAllScenes();
 
-    // Engine thread: replaces the running scene with the sign-in screen ("Unlock") at once, moves the
-    // data manager's node into it and restarts its state check. Without a registered sign-in screen only
-    // the title changes. ShellState::runUnlock carries calls from other threads over to here.
-    static void showSignInScreen();
-
-    // Engine thread: hands a scene to the director (first run or replacement), notes that a scene runs,
-    // and moves the data manager's node into it at z-order 10000.
-    static void presentScene(const std::shared_ptr<engine::Scene>& scene);
-
-    // Engine thread (others are carried over): the direct switch to the lost-connection screen; sets the
-    // title "Connection Lost" itself and presents the screen registered under that title.
+    // The run operations, one per row; engine thread (runUnlock also from a worker: it is posted whole).
+    static void runUnlock();
+    static void runHome();
+    static void runPlayerHome();
+    static void runNewIncome();
+    static void runNewAccount();
+    static void runEditAccount();
+    static void runParentHome();
+    static void runParentBank();
+    static void runParentManagement();
+    static void runParentChores();
+    static void runParentChoresManagement();
+    static void runEditParent();
+    static void runResources();
+    static void runAccountSync();
+    static void runChores();
+    static void runChoresMiniGame();
+    static void runGoal();
+    static void runSummary();
+    static void runReconcile();
+    static void runLessons();
+    static void runAchievements();
+    static void runEditRecurring();
+    static void runNewUser();
+    static void runGames();
+    static void runCloset();
+    static void runClosetStore();
+    static void runFactory();
+    static void runFactoryBonus();
+    static void runFactoryGrab();
+    static void runSDIntro();
+    static void runSDSelect();
+    static void runPigDig();
+    static void runSMSetup();
+    static void runSMGame();
+    static void runSMOnePlayer();
+    static void runDash();
+    static void runDashGame();
+    static void runDashToll();
+    static void runDashBank();
+    static void runDashLose();
+    static void runVillageSelector();
+    static void runSVGame();
+    // Back to the child's bank page (title "Bank", page turned backwards).
+    static void runAccount();
+    // The direct switch to the lost-connection screen: title "Connection Lost" set without the back-queue
+    // rule, so the previous title and the queue stay. Any thread (carried over to the engine thread).
     static void runConnectionLost();
+    // The first screen: runs the "Welcome!" screen as the director's first scene.
+    static void runWelcome();
 
-    // --- Mirrors of the data manager's current records ------------------------------------------------
-    // The current player is ShellState's; the parent player (the parent's own player record) is set by
-    // the data manager and the frame's account edit. Shared, so a screen's copy stays valid.
-    static std::shared_ptr<PlayerData> getParentPlayer();
-    static void setParentPlayer(std::shared_ptr<PlayerData> player);
+    // The current title moves to the previous one, the new one is set, then the back-queue rule runs.
+    static void setCurrentSceneTitle(const std::string& title);
+    static std::string getPrevSceneTitle();
+    // The back queue, oldest first.
+    static std::vector<std::string> getPreviousScenes();
+    // Takes the newest title off the back queue ("" and a log line when it is empty).
+    static std::string getPreviousScene();
+    // The back move: runs the newest queued title's operation. Refused (and logged) while a switch waits,
+    // so one back press makes one step.
+    static void runPreviousScene();
+    // Clears the touch flags, hides the tip manager and forgets its tips for the title being left, stops
+    // the schedules of the scene being shown and of its direct children, then drops unused frames and
+    // textures.
+    static void sceneCleanup();
+
+    // --- Transitions ------------------------------------------------------------------------------------
+    // Log the navigation, wait until the data manager has no foreground work, move the nodes that live
+    // across screens into the new scene, then switch with the effect. While the connection is lost, the
+    // lost-connection screen runs instead. A later switch cancels one still waiting.
+    static void transitionForwardToScene(const std::shared_ptr<engine::Scene>& scene);
+    static void transitionBackwardToScene(const std::shared_ptr<engine::Scene>& scene);
+    static void transitionDownToScene(const std::shared_ptr<engine::Scene>& scene);
+    static void transitionWithoutEffectToScene(const std::shared_ptr<engine::Scene>& scene);
+    // The scene shown: the running scene, or during an effect the scene being switched to.
+    static std::shared_ptr<engine::Scene> getShownScene();
+
+    // --- Connection lost bar ---------------------------------------------------------------------------
+    // Adds the red "No connection found..." bar to the shown scene unless it has one (twice as tall on a
+    // tall window). Nothing without a scene.
+    static void displayConnectionLost();
+    // Adds the bar (basic height) to `node` unless it has one.
+    static void addConnectionLostToNode(engine::Node* node);
+    static constexpr const char* kConnectionLostName = "connectionLostNode";
+    static constexpr int kConnectionLostZOrder = 7822;
+
+    // --- The shell's busy overlay ("SM_ThinkerWheel" among the shown scene's children) -----------------
+    // Shows it animated with `text` until the screen is replaced; nothing while the data manager has work
+    // queued (it shows its own).
+    static void runThinkerWheelIndefWText(const std::string& text);
+    // The same with "Working...", hidden again after `seconds`.
+    static void runThinkerWheelFor(float seconds);
+    static constexpr const char* kThinkerWheelName = "SM_ThinkerWheel";
+    static constexpr int kThinkerWheelZOrder = 1000;
+    static constexpr const char* kThinkerWheelForKey = "SM_ThinkerWheelFor";
 
     // --- Points ---------------------------------------------------------------------------------------
     // Reads the "SnoutlyPoints" game datum (leading decimal number, 0 when none) and keeps it.
@@ -85,22 +176,33 @@ public:
     // --- Text tools -----------------------------------------------------------------------------------
     // Whole cents as "$d.cc" with no thousands separators ("$0.05", "$123.45"); negative amounts get "-".
     static std::string getCashFormatted(int64_t cents);
-    // Keeps letters, digits and "@.$ ,|'\n-*()_!/\~#"; drops every other byte (all of a multi-byte character).
+    // Keeps letters, digits and "@.$ ,|'\n-*()_!/\~#"; drops every other byte (all of a multi-byte
+    // character).
     static std::string removeInvalidCharacters(const std::string& text);
     // One "@", a later ".", and a character other than "." after that dot.
     static bool getIsValidEmailAddr(const std::string& text);
-    // Uniform in [low, high] from a generator freshly seeded by the system random device; low when
-    // high < low. Safe on any thread.
-    static int getRandomIntInRange(int low, int high);
 
-    // Puts every flag and the screen table back to their start values (tests).
+    // Installs the shell's sign-in and connection-lost switches into ShellState (start-up; idempotent).
+    static void installSwitches();
+
+    // Puts every flag, the titles, the back queue and the builders back to their start values (tests);
+    // the switches stay installed.
     static void resetForTests();
 
-private:
+  private:
     static inline std::atomic<bool> pickerOpen_{false};
     static inline std::atomic<bool> overlayOpen_{false};
     static inline std::atomic<bool> thinkerOpen_{false};
     static inline std::atomic<bool> isTransition_{false};
     static inline std::atomic<bool> musicLoaded_{false};
     static inline std::atomic<int> pigPoints_{0};
+
+    // One row's run: clean-up, section flags, title, builder, switch.
+    enum class Switch { Direct, Forward, Backward, Down, Plain };
+    enum class Sections { Unchanged, Parent, Child, BothOff };
+    static void runRow(const std::string& title, bool cleanup, Sections sections, Switch how);
+    static void directSwitch(const std::shared_ptr<engine::Scene>& scene);
+    static void transitionToScene(const std::shared_ptr<engine::Scene>& scene, const char* effect);
+    static void applyBackQueueRule(const std::string& left, const std::string& now);
+    static void resetScreensForTests();
 };

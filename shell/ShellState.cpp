@@ -1,6 +1,7 @@
 #include "shell/ShellState.h"
 
 #include <mutex>
+#include <random>
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
@@ -9,7 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/SceneManager.h"
+#include "engine/scene/TransitionScene.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ struct TextState {
     std::mutex mutex;
     std::string sceneTitle = "Welcome!";
     ShellState::DebugTextObserver debugObserver;
+    std::shared_ptr<PlayerData> parentPlayer;
+    ShellState::Switch toSignIn;
+    ShellState::Switch toConnectionLost;
 };
 
 TextState& texts() {
@@ -36,12 +40,17 @@ TextState& texts() {
 
 void removeConnectionLostBar() {
     auto scene = engine::Director::getInstance()->getRunningScene();
-    if (scene && scene->getChildByName("connectionLostNode")) scene->removeChildByName("connectionLostNode", true);
+    // During an effect the bar belongs to the scene being shown.
+    if (auto transition = std::dynamic_pointer_cast<engine::TransitionScene>(scene))
+        scene = transition->getInScene();
+    if (scene && scene->getChildByName("connectionLostNode"))
+        scene->removeChildByName("connectionLostNode", true);
 }
 
 // The login whose branding counts: only while a scene runs.
 std::shared_ptr<LoginData> brandingLogin() {
-    if (!ShellState::isSceneRunning()) return nullptr;
+    if (!ShellState::isSceneRunning())
+        return nullptr;
     return ShellState::getCurrentLogin();
 }
 
@@ -67,7 +76,9 @@ void ShellState::setCurrentPlayer(std::shared_ptr<PlayerData> player) {
     currentPlayerSlot().store(std::move(player), std::memory_order_release);
 }
 
-std::shared_ptr<LoginData> ShellState::getCurrentLogin() { return currentLoginSlot().load(std::memory_order_acquire); }
+std::shared_ptr<LoginData> ShellState::getCurrentLogin() {
+    return currentLoginSlot().load(std::memory_order_acquire);
+}
 
 void ShellState::setCurrentLogin(std::shared_ptr<LoginData> login) {
     currentLoginSlot().store(std::move(login), std::memory_order_release);
@@ -76,16 +87,19 @@ void ShellState::setCurrentLogin(std::shared_ptr<LoginData> login) {
 bool ShellState::replaceCurrentLogin(const std::shared_ptr<LoginData>& expected,
                                      std::shared_ptr<LoginData> replacement) {
     std::shared_ptr<LoginData> seen = expected;
-    return currentLoginSlot().compare_exchange_strong(seen, std::move(replacement), std::memory_order_acq_rel);
+    return currentLoginSlot().compare_exchange_strong(seen, std::move(replacement),
+                                                      std::memory_order_acq_rel);
 }
 
 bool ShellState::updateCurrentLogin(const std::function<void(LoginData&)>& change) {
     for (;;) {
         auto current = getCurrentLogin();
-        if (!current) return false;
+        if (!current)
+            return false;
         auto copy = std::make_shared<LoginData>(*current);
         change(*copy);
-        if (replaceCurrentLogin(current, std::move(copy))) return true;
+        if (replaceCurrentLogin(current, std::move(copy)))
+            return true;
     }
 }
 
@@ -104,13 +118,70 @@ void ShellState::refreshCurrentLogin() {
     runUnlock();
 }
 
-void ShellState::runUnlock() {
-    setCurrentSceneTitle("Unlock");
-    if (engine::isEngineThread()) {
-        SceneManager::showSignInScreen();
-    } else {
-        engine::runOnEngineThread([] { SceneManager::showSignInScreen(); });
+std::shared_ptr<PlayerData> ShellState::getParentPlayer() {
+    std::lock_guard<std::mutex> lock(texts().mutex);
+    return texts().parentPlayer;
+}
+
+void ShellState::setParentPlayer(std::shared_ptr<PlayerData> player) {
+    std::lock_guard<std::mutex> lock(texts().mutex);
+    texts().parentPlayer = std::move(player);
+}
+
+// --- Screen switches the lower layers ask for ----------------------------------------------------------
+
+namespace {
+
+// The whole switch runs on the engine thread: the title, the scene and the data manager's move
+// belong together.
+void runSwitch(ShellState::Switch sw, const char* what) {
+    if (!sw) {
+        engine::log("Shell: no %s switch installed", what);
+        return;
     }
+    if (engine::isEngineThread()) {
+        sw();
+    } else {
+        engine::runOnEngineThread(std::move(sw));
+    }
+}
+
+}  // namespace
+
+void ShellState::setSignInSwitch(Switch toSignIn) {
+    std::lock_guard<std::mutex> lock(texts().mutex);
+    texts().toSignIn = std::move(toSignIn);
+}
+
+void ShellState::setConnectionLostSwitch(Switch toConnectionLost) {
+    std::lock_guard<std::mutex> lock(texts().mutex);
+    texts().toConnectionLost = std::move(toConnectionLost);
+}
+
+void ShellState::runUnlock() {
+    Switch sw;
+    {
+        std::lock_guard<std::mutex> lock(texts().mutex);
+        sw = texts().toSignIn;
+    }
+    runSwitch(std::move(sw), "sign-in");
+}
+
+void ShellState::runConnectionLost() {
+    Switch sw;
+    {
+        std::lock_guard<std::mutex> lock(texts().mutex);
+        sw = texts().toConnectionLost;
+    }
+    runSwitch(std::move(sw), "connection-lost");
+}
+
+int ShellState::getRandomIntInRange(int low, int high) {
+    if (high < low)
+        return low;
+    std::random_device device("/dev/urandom");
+    std::mt19937 generator(device());
+    return std::uniform_int_distribution<int>(low, high)(generator);
 }
 
 // --- Screen title -------------------------------------------------------------------------------------
@@ -129,7 +200,8 @@ void ShellState::setCurrentSceneTitle(const std::string& title) {
 
 std::string ShellState::getAppName() {
     auto login = brandingLogin();
-    if (login && !login->appname.empty()) return login->appname;
+    if (login && !login->appname.empty())
+        return login->appname;
     return kBuiltInAppName;
 }
 
@@ -140,7 +212,8 @@ std::string ShellState::getBankBrand() {
 
 std::string ShellState::getBankBrandDisplay() {
     auto login = brandingLogin();
-    if (login && !login->displayname.empty()) return login->displayname;
+    if (login && !login->displayname.empty())
+        return login->displayname;
     return kBuiltInBankBrandDisplay;
 }
 
@@ -152,7 +225,8 @@ bool ShellState::getIsCreditUnion() {
 std::string ShellState::getBankBrandDashes() {
     std::string name = kBuiltInBankBrand;
     for (char& c : name) {
-        if (c == ' ') c = '-';
+        if (c == ' ')
+            c = '-';
     }
     return name;
 }
@@ -165,7 +239,8 @@ void ShellState::showString(const std::string& text) {
         std::lock_guard<std::mutex> lock(texts().mutex);
         observer = texts().debugObserver;
     }
-    if (!observer) return;
+    if (!observer)
+        return;
     SecretRedactor::install();
     observer(engine::redact(text));
 }
@@ -183,5 +258,6 @@ void ShellState::resetForTests() {
     setCurrentLogin(nullptr);
     setCurrentPlayer(nullptr);
     setCurrentSceneTitle("Welcome!");
+    setParentPlayer(nullptr);
     setDebugTextObserver({});
 }

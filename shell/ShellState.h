@@ -20,7 +20,7 @@ class PlayerData;
 // login is published whole (an atomic swap of a shared_ptr; readers keep their own reference), and
 // whatever changes the scene graph is carried over to the engine thread.
 class ShellState {
-public:
+  public:
     // Section flags: the "is_child"/"is_parent" values of every request.
     static bool getIsChildSection() { return childSection_.load(std::memory_order_acquire); }
     static bool getIsParentSection() { return parentSection_.load(std::memory_order_acquire); }
@@ -49,12 +49,26 @@ public:
     static std::shared_ptr<PlayerData> getCurrentPlayer();
     static void setCurrentPlayer(std::shared_ptr<PlayerData> player);
 
+    // The parent's own player record, mirrored by the data manager and the frame's account edit.
+    static std::shared_ptr<PlayerData> getParentPlayer();
+    static void setParentPlayer(std::shared_ptr<PlayerData> player);
+
     // Signs in again with the current login's name, digest and device. Success publishes the renewed
     // record; failure (or no login) leaves no login current and shows the sign-in screen. Callers learn
     // the outcome from getCurrentLogin() afterwards.
     static void refreshCurrentLogin();
-    // Sets the title "Unlock" and switches to the sign-in screen on the engine thread.
+
+    // The two screen switches the lower layers ask for, installed by the shell at start-up (the lower
+    // layers cannot include the scene manager). Without an installed switch the call is logged and
+    // nothing happens. Either may be called from any thread: the switch is handed whole to the engine
+    // thread.
+    using Switch = std::function<void()>;
+    static void setSignInSwitch(Switch toSignIn);
+    static void setConnectionLostSwitch(Switch toConnectionLost);
+    // Back to the sign-in screen ("Unlock").
     static void runUnlock();
+    // The direct switch to the lost-connection screen.
+    static void runConnectionLost();
 
     // The title the last screen switch stored.
     static std::string getCurrentSceneTitle();
@@ -66,11 +80,16 @@ public:
     static void noteSceneRunning(bool running) { sceneRunning_.store(running, std::memory_order_release); }
 
     // Branding: the current login's values while a scene runs and a login is current, else the built-in.
-    static std::string getAppName();          // "appname" when not empty, else "Marlow."
-    static std::string getBankBrand();        // "ownername" (even when empty), else "Ostrander FCU"
-    static std::string getBankBrandDisplay(); // "displayname" when not empty, else "Ostrander Federal Credit Union"
-    static bool getIsCreditUnion();           // false only for a login whose "ownertype" is not "Credit Union"
+    static std::string getAppName();    // "appname" when not empty, else "Marlow."
+    static std::string getBankBrand();  // "ownername" (even when empty), else "Ostrander FCU"
+    static std::string
+    getBankBrandDisplay();           // "displayname" when not empty, else "Ostrander Federal Credit Union"
+    static bool getIsCreditUnion();  // false only for a login whose "ownertype" is not "Credit Union"
     static std::string getBankBrandDashes();  // the built-in name with '-' for every space
+
+    // Uniform in [low, high] from a generator freshly seeded by the system random device; low when
+    // high < low. Safe on any thread.
+    static int getRandomIntInRange(int low, int high);
 
     // The debug text hook: shows and logs nothing. An observer (tests, a developer build) receives the
     // text after the log redactor has masked its secrets.
@@ -85,7 +104,7 @@ public:
     // Puts every value back to its start value (tests).
     static void resetForTests();
 
-protected:
+  protected:
     static inline std::atomic<bool> childSection_{false};
     static inline std::atomic<bool> parentSection_{false};
     static inline std::atomic<bool> connectionLost_{false};

@@ -14,13 +14,16 @@
 #include "api/SecretRedactor.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/DesktopHostBridge.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Keyboard.h"
 #include "shell/GlobalConfigs.h"
+#include "host/common/ScreenCatalogue.h"
 #include "host/desktop/DesktopInput.h"
+#include "shell/frame/AppDelegate.h"
 
 namespace {
 
@@ -80,14 +83,21 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // E-mail, photos and the store page go through the desktop's own services.
+    engine::HostBridge::install(std::make_shared<engine::DesktopHostBridge>());
     auto* director = engine::Director::getInstance();
     const engine::Size design(float(o.width), float(o.height));
     director->setWinSize(design);
     director->setAnimationInterval(1.0 / 60.0);
     engine::Renderer renderer(o.width, o.height);
     renderer.attachTo(*director);
-    // The app's start-up replaces this scene once the shell runs here.
-    director->runWithScene(o.demo ? engine::DemoScene::create(design) : engine::Scene::create("Coinwick"));
+    // The app opens on its first screen ("Welcome!"); --demo shows the engine's demo scene instead.
+    AppDelegate app(registerScreens);
+    if (o.demo) {
+        director->runWithScene(engine::DemoScene::create(design));
+    } else if (!app.launch()) {
+        std::fprintf(stderr, "coinwick_desktop: the app could not start\n");
+    }
 
     DesktopInput input(design);
     // Text input runs only while a text box is being edited.
@@ -109,11 +119,13 @@ int main(int argc, char** argv) {
                 running = false;
             } else if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    director->stopAnimation();
+                    if (o.demo) director->stopAnimation();
+                    else app.enterBackground();
                     engine::Audio::shared()->pauseAll();
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     if (!director->isAnimating()) {
-                        director->startAnimation();
+                        if (o.demo) director->startAnimation();
+                        else app.enterForeground();
                         engine::Audio::shared()->resumeAll();
                     }
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {

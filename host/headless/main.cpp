@@ -1,22 +1,35 @@
 // Runs the app loop without a display for a number of frames or an engine time, writing screenshots
 // as PNG files:
 //   coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]
-//                     [--out FOLDER] [--fps F] [--demo]
+//                     [--out FOLDER] [--fps F] [--demo] [--gallery NAME]
+//                     [--screen "TITLE" [--sign-in EMAIL:PASSWORD]]
 // Without --every or --at, the last frame is written. Each file written is printed on its own line.
+// The app starts as on a device ("Welcome!"); --screen opens that screen's title instead, signed out
+// unless --sign-in (or COINWICK_DEMO_LOGIN) gives a login.
+// --gallery NAME runs a page of widgets (host/headless/Gallery.h) instead of the app.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "api/PlayerData.h"
 #include "api/SecretRedactor.h"
+#include "core/MD5.h"
+#include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "host/common/ScreenCatalogue.h"
+#include "host/headless/Gallery.h"
 #include "shell/GlobalConfigs.h"
+#include "shell/SceneManager.h"
+#include "shell/frame/AppDelegate.h"
 
 namespace {
 
@@ -29,12 +42,105 @@ struct Options {
     std::string out = "screenshots";
     double fps = 60;
     bool demo = false;
+    // The screen to open instead of the start-up's, and the login to open it with.
+    std::string screen;
+    bool hasScreen = false;
+    std::string signIn;
+    std::string gallery;
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
-                 "                         [--out FOLDER] [--fps F] [--demo]\n");
+    std::fprintf(
+        stderr,
+        "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
+        "                         [--out FOLDER] [--fps F] [--demo] [--gallery NAME]\n"
+        "                         [--screen \"TITLE\" [--sign-in EMAIL:PASSWORD]]\n");
+}
+
+// --- Opening one screen by its title ---------------------------------------------------------------------
+
+// The titles --screen accepts: the screen table's, the splash's and the lost-connection screen's.
+std::vector<std::string> screenTitles() {
+    std::vector<std::string> titles = SceneManager::getScreenTitles();
+    titles.push_back("Welcome!");
+    titles.push_back("Connection Lost");
+    return titles;
+}
+
+// Exit code 2 and a message for a title that opens nothing; 0 when it can be opened.
+int checkScreenTitle(const std::string& title) {
+    if (title == "Account Sync") {
+        std::fprintf(stderr, "screen title \"Account Sync\" opens no screen\n");
+        return 2;
+    }
+    for (const auto& known : screenTitles()) {
+        if (known == title)
+            return 0;
+    }
+    std::fprintf(stderr, "unknown screen title \"%s\"; known titles:\n", title.c_str());
+    for (const auto& known : screenTitles()) {
+        if (known != "Account Sync")
+            std::fprintf(stderr, "  %s\n", known.c_str());
+    }
+    return 2;
+}
+
+// Ticks the engine (and lets the data manager's worker run) until its queue is empty; false after
+// `limitSeconds` of wall time.
+bool settleDataManager(float dt, double limitSeconds) {
+    auto manager = DataManager::getInstance();
+    auto* director = engine::Director::getInstance();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        director->tick(dt);
+        if (manager->getActionQueueEmpty() && manager->getManagerState() == DataManager::kReady &&
+            !manager->isWorkerBusy())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// Signs in with "EMAIL:PASSWORD" and loads the family; for a child-section title the first shown child
+// becomes current. Failures are reported and the screen opens signed out.
+void signInForScreen(const std::string& login, const std::string& title, float dt) {
+    const size_t colon = login.find(':');
+    if (colon == std::string::npos || colon == 0) {
+        std::fprintf(stderr, "coinwick_headless: --sign-in wants EMAIL:PASSWORD\n");
+        return;
+    }
+    auto manager = DataManager::getInstance();
+    manager->queueDataAction(DM_ACTION(login),
+                             {login.substr(0, colon), md5(login.substr(colon + 1)), "Droid"}, 0);
+    manager->queueDataAction(DM_ACTION(loadHome), {}, 0);
+    bool settled = settleDataManager(dt, 30.0);
+    if (!settled || !DataManager::getCurrentLogin()) {
+        std::fprintf(stderr, "coinwick_headless: sign-in failed (%s); the screen opens signed out\n",
+                     settled ? manager->getLastError().c_str() : "no answer");
+        manager->clearActionQueue();
+        return;
+    }
+    if (isChildSectionTitle(title)) {
+        auto players = manager->getAllShownPlayersForUser();
+        if (!players.empty())
+            manager->setCurrentPlayer(players.front());
+        settleDataManager(dt, 30.0);
+    }
+}
+
+// The start-up without its first screen, then the title's own run operation.
+void openScreen(AppDelegate& app, const Options& o, float dt) {
+    app.prepare();
+    SceneManager::runWelcome();
+    if (!o.signIn.empty())
+        signInForScreen(o.signIn, o.screen, dt);
+    if (o.screen == "Welcome!")
+        return;
+    if (o.screen == "Connection Lost") {
+        SceneManager::runConnectionLost();
+        return;
+    }
+    SceneManager::getAllScenes().at(o.screen)();
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -42,34 +148,66 @@ bool parse(int argc, char** argv, Options& o) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--help" || a == "-h") return false;
+        if (a == "--help" || a == "-h")
+            return false;
         if (a == "--demo") {
             o.demo = true;
             continue;
         }
-        if (!(v = next())) return false;
-        if (a == "--frames") o.frames = std::strtol(v, nullptr, 10);
-        else if (a == "--seconds") o.seconds = std::strtod(v, nullptr);
-        else if (a == "--every") o.every = std::strtol(v, nullptr, 10);
-        else if (a == "--out") o.out = v;
-        else if (a == "--fps") o.fps = std::strtod(v, nullptr);
+        if (a == "--screen" || a == "--sign-in") {
+            if (!(v = next()))
+                return false;
+            if (a == "--screen") {
+                o.screen = v;
+                o.hasScreen = true;
+            } else {
+                o.signIn = v;
+            }
+            continue;
+        }
+        if (!(v = next()))
+            return false;
+        if (a == "--frames")
+            o.frames = std::strtol(v, nullptr, 10);
+        else if (a == "--seconds")
+            o.seconds = std::strtod(v, nullptr);
+        else if (a == "--every")
+            o.every = std::strtol(v, nullptr, 10);
+        else if (a == "--out")
+            o.out = v;
+        else if (a == "--gallery")
+            o.gallery = v;
+        else if (a == "--fps")
+            o.fps = std::strtod(v, nullptr);
         else if (a == "--size") {
-            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
+            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0)
+                return false;
         } else if (a == "--at") {
             std::string list = v;
             size_t pos = 0;
             while (pos <= list.size()) {
                 size_t comma = list.find(',', pos);
-                std::string item = list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-                if (!item.empty()) o.at.push_back(std::strtod(item.c_str(), nullptr));
-                if (comma == std::string::npos) break;
+                std::string item =
+                    list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+                if (!item.empty())
+                    o.at.push_back(std::strtod(item.c_str(), nullptr));
+                if (comma == std::string::npos)
+                    break;
                 pos = comma + 1;
             }
         } else {
             return false;
         }
     }
-    if (!(o.fps > 0) || o.fps > 1000) return false;
+    if (!(o.fps > 0) || o.fps > 1000)
+        return false;
+    if (!o.signIn.empty() && !o.hasScreen)
+        return false;
+    // Started through the demo service's launch script, a screen opens with the demo family.
+    if (o.hasScreen && o.signIn.empty()) {
+        if (const char* demo = std::getenv("COINWICK_DEMO_LOGIN"); demo && *demo)
+            o.signIn = demo;
+    }
     return true;
 }
 
@@ -84,9 +222,14 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (o.hasScreen) {
+        if (int rc = checkScreenTitle(o.screen))
+            return rc;
+    }
     const float dt = float(1.0 / o.fps);
     long frames = o.frames;
-    if (frames < 0) frames = o.seconds >= 0 ? long(std::ceil(o.seconds * o.fps - 1e-9)) : 60;
+    if (frames < 0)
+        frames = o.seconds >= 0 ? long(std::ceil(o.seconds * o.fps - 1e-9)) : 60;
     std::error_code ec;
     std::filesystem::create_directories(o.out, ec);
 
@@ -95,9 +238,23 @@ int main(int argc, char** argv) {
     director->setAnimationInterval(dt);
     engine::Renderer renderer(o.width, o.height);
     renderer.attachTo(*director);
-    // The app's start-up replaces this scene once the shell runs here.
     engine::Size win(float(o.width), float(o.height));
-    director->runWithScene(o.demo ? engine::DemoScene::create(win) : engine::Scene::create("Coinwick"));
+    AppDelegate app(registerScreens);
+    if (!o.gallery.empty()) {
+        auto page = Gallery::openPage(o.gallery, win);
+        if (!page) {
+            renderer.detach();
+            director->reset();
+            return 2;
+        }
+        director->runWithScene(page);
+    } else if (o.demo) {
+        director->runWithScene(engine::DemoScene::create(win));
+    } else if (o.hasScreen) {
+        openScreen(app, o, dt);
+    } else {
+        app.launch();
+    }
 
     std::vector<double> at = o.at;
     size_t nextAt = 0;

@@ -2,12 +2,12 @@
 // achievements, driven through the state check with stand-in actions.
 #include <gtest/gtest.h>
 
-#include "support/DataTestKit.h"
 #include "api/GameData.h"
 #include "api/PlayerAchievementData.h"
 #include "core/LoadingBar.h"
 #include "data/ThinkerStandIn.h"
 #include "engine/base/Log.h"
+#include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 
@@ -93,12 +93,12 @@ TEST_F(DataManagerFixture, PriorityOneShowsTheBusyLayerWhileItRuns) {
     check();
     auto layer = dm->getThinkerLayer();
     EXPECT_TRUE(layer->isVisible());
-    EXPECT_TRUE(layer->isAnimating());
-    EXPECT_EQ(layer->getThinkerText(), "Logging in...");
+    EXPECT_TRUE(layer->isAnimationActive());
+    EXPECT_EQ(layer->getWorkingText(), "Logging in...");
     launcher->runNext();
     check();  // success popped, queue empty: everything reset
     EXPECT_FALSE(layer->isVisible());
-    EXPECT_FALSE(layer->isAnimating());
+    EXPECT_FALSE(layer->isAnimationActive());
     EXPECT_EQ(dm->getThinkerText(), "Working...");
     EXPECT_FALSE(dm->getThinkerWanted());
 }

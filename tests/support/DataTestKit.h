@@ -185,6 +185,7 @@ class DataManagerFixture : public ::testing::Test {
     void SetUp() override {
         engine::markEngineThread();
         SceneManager::resetForTests();
+        SceneManager::installSwitches();
         dm = engine::createNode<TestDataManager>();
         ASSERT_TRUE(dm);
         DataManager::setInstance(dm);

@@ -1,0 +1,58 @@
+#include "shell/frame/AppDelegate.h"
+
+#include "data/DataManager.h"
+#include "engine/base/EngineThread.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "shell/AchievementQueueStandIn.h"
+#include "shell/BankWaitPopUp.h"
+#include "shell/SceneManager.h"
+#include "shell/SnoutlyThinkerLayer.h"
+#include "shell/frame/LostConnectionScene.h"
+#include "shell/frame/PlaceholderScreen.h"
+
+AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
+
+bool AppDelegate::prepare() {
+    if (prepared_)
+        return true;
+    engine::markEngineThread();
+    engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+    SceneManager::installSwitches();
+    DataManager::setBusyLayerFactory(
+        [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
+    DataManager::setBankWaitFactory(
+        [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
+    if (!DataManager::getInstance())
+        return false;
+    AchievementQueueStandIn::install();
+
+    // Every title shows at least its placeholder; the screens the host links replace theirs.
+    std::vector<std::string> titles = SceneManager::getScreenTitles();
+    titles.insert(titles.end(), {"Welcome!"});
+    for (const auto& title : titles) {
+        if (title == "Account Sync" || title == "Parent Management")
+            continue;  // the first opens nothing, the second shows "Parent Bank"
+        SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
+    }
+    SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+    if (registerScreens_)
+        registerScreens_();
+    prepared_ = true;
+    return true;
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    if (!prepare())
+        return false;
+    SceneManager::runWelcome();
+    return engine::Director::getInstance()->getRunningScene() != nullptr;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+
+#include "engine/base/Application.h"
+
+// The app's start-up: makes the data manager with the shell's busy layer and bank-wait pop-up,
+// installs the shell's switches and the achievement queue, registers a placeholder for every screen
+// not built yet, lets the host register the screens it links (shell/ includes no screen) and runs
+// "Welcome!". Going to the background stops the frames; coming back starts them.
+class AppDelegate : public engine::Application {
+  public:
+    // Registers the built screens with SceneManager::setScreenBuilder (may be empty).
+    using ScreenRegistration = std::function<void()>;
+    explicit AppDelegate(ScreenRegistration registerScreens = {});
+
+    // Everything of the start-up but the first screen: the headless host runs another one instead.
+    bool prepare();
+
+  protected:
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+  private:
+    ScreenRegistration registerScreens_;
+    bool prepared_ = false;
+};
