@@ -74,6 +74,23 @@ TEST_F(DemoState, ADepositOutlivesARestart) {
     EXPECT_EQ(transactionsNoted("Leo", "Savings", "Birthday money"), 1u);
 }
 
+TEST_F(DemoState, AResetSeedsAfreshAndTheDatabaseRunsInWalMode) {
+    EXPECT_EQ(demo->database().query("PRAGMA journal_mode")[0]["journal_mode"], "wal");
+    ASSERT_TRUE(signInRecord());
+    AddTransactionData deposit("Leo", "9.99", "Found money", "", "Spending");
+    ASSERT_TRUE(deposit.save());
+    demo.reset();
+    demo::DemoOptions options;
+    options.dataDir = folder.path();
+    options.passwordIterations = 1000;
+    options.reset = true;
+    demo = std::make_unique<demo::DemoService>(options);
+    GlobalConfigs::API_URL = demo->apiUrl();  // the certificates stay: the asset still holds the CA
+    ASSERT_TRUE(signInRecord());
+    EXPECT_EQ(transactionsNoted("Leo", "Spending", "Found money"), 0u);
+    EXPECT_EQ(account("Maya", "Spending")->balance, "46.01");
+}
+
 TEST_F(DemoState, ADepositOutlivesAKilledServiceProgram) {
     demo.reset();  // seeded; the program below serves the same folder
     const std::string urlFile = folder.path() + "url";
