@@ -69,7 +69,10 @@ if ((use_demo)); then
   fi
   data="${COINWICK_DEMO_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/coinwick/demo}"
   work=$(mktemp -d "${TMPDIR:-/tmp}/coinwick-launch.XXXXXX")
-  "$service" --data "$data" --url-file "$work/url" "${reset[@]}" &
+  # Picture addresses name the cloud host the app sends through the service's proxy.
+  cloud=()
+  [[ -n "${COINWICK_CLOUD_HOST:-}" ]] && cloud=(--cloud-host "$COINWICK_CLOUD_HOST")
+  "$service" --data "$data" --url-file "$work/url" ${reset[@]+"${reset[@]}"} ${cloud[@]+"${cloud[@]}"} &
   service_pid=$!
   # The service writes its address once it answers.
   for _ in $(seq 1 600); do
