@@ -237,7 +237,7 @@ void GenericPickerButton::takePick() {
         }
         mainButton_->setText(selectedOption_);
     } else if (pickerType_ == "birthday") {
-        takeBirthday();
+        takeBirthday(picker.get());
     }
 }
 

@@ -97,7 +97,7 @@ class GenericPickerButton : public engine::Node {
     bool closesOnTap(const engine::Vec2& windowPoint) const;
     void buildPicker(engine::Node& host);
     void buildBirthdayPicker(engine::Node& host, const engine::Size& size);
-    void takeBirthday();
+    void takeBirthday(engine::Node* picker);
     void takePick();
     void removePanel();
 

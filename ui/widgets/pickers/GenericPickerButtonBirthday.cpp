@@ -84,9 +84,9 @@ void GenericPickerButton::buildBirthdayPicker(Node& host, const Size& size) {
     picker->setSelectedOptions(parts);
 }
 
-void GenericPickerButton::takeBirthday() {
+void GenericPickerButton::takeBirthday(Node* built) {
     std::string text;
-    if (auto* picker = dynamic_cast<MultiPickerDroid*>(picker_.lock().get())) {
+    if (auto* picker = dynamic_cast<MultiPickerDroid*>(built)) {
         text = picker->getSelectedOptionByCol(0) + ", " + picker->getSelectedOptionByCol(1);
         picker->removeFromParent();
     }
