@@ -167,7 +167,7 @@ void GenericPickerButton::openPicker(Node*) {
     createWhiteBox(host);
     createDoneBarAt(Color4B(doneColor_, 255), doneButton_->getLocalZOrder() - 1);
     createDarkBG(doneButton_->getLocalZOrder() - 2);
-    if (auto box = whiteBox_.lock()) {
+    if (auto box = panel_.whiteBox()) {
         const float x = Director::getInstance()->getWinSize().width / 2;
         doneButton_->setPosition(
             windowPointIn(*host, {x, PickerPanel::doneCentreY(box->getContentSize().height)}));
@@ -289,24 +289,13 @@ void GenericPickerButton::setButtonColor(const Color3B& color) {
 // --- Panel pieces -------------------------------------------------------------------------------------
 
 void GenericPickerButton::createWhiteBox(Node* node) {
-    if (!node)
-        return;
-    auto box = PickerPanel::makeWhiteBox();
-    box->setPosition(windowPointIn(*node, Vec2::zero()));
-    node->addChild(box, PickerPanel::kWhiteBoxZ);
-    whiteBox_ = box;
+    if (node)
+        panel_.addWhiteBox(*node, windowPointIn(*node, Vec2::zero()));
 }
 
 void GenericPickerButton::createDoneBarAt(const Color4B& color, int z) {
-    Node* host = panelHost();
-    if (!host)
-        return;
-    auto bar = PickerPanel::makeDoneBar(color);
-    auto box = whiteBox_.lock();
-    if (box && box->getParent() == host)
-        bar->setPosition(box->getPosition() + Vec2(0, box->getContentSize().height));
-    host->addChild(bar, z);
-    doneBar_ = bar;
+    if (Node* host = panelHost())
+        panel_.addDoneBar(*host, color, z);
 }
 
 void GenericPickerButton::createDarkBG(int z) {
@@ -314,38 +303,28 @@ void GenericPickerButton::createDarkBG(int z) {
     if (!host)
         return;
     std::weak_ptr<Node> weak = self();
-    auto layer = PickerPanel::makeDarkLayer([this, weak](const Vec2& windowPoint) {
+    panel_.addDarkLayer(*host, windowPointIn(*host, Vec2::zero()), z, [this, weak](const Vec2& windowPoint) {
         if (auto hold = weak.lock())
             tapOnPanel(windowPoint);
     });
-    layer->setPosition(windowPointIn(*host, Vec2::zero()));
-    host->addChild(layer, z);
-    darkLayer_ = layer;
 }
 
 void GenericPickerButton::destroyWhiteBox(Node* node) {
-    auto box = whiteBox_.lock();
-    if (box && node && box->getParent() == node)
-        box->removeFromParent();
-    whiteBox_.reset();
+    panel_.removeWhiteBox(node);
 }
 
 void GenericPickerButton::destroyDarkBG() {
-    if (auto layer = darkLayer_.lock())
-        layer->dismiss();
-    darkLayer_.reset();
+    panel_.removeDarkLayer();
 }
 
 void GenericPickerButton::destroyDoneBar() {
-    if (auto bar = doneBar_.lock())
-        bar->removeFromParent();
-    doneBar_.reset();
+    panel_.removeDoneBar();
 }
 
 // --- Taps -----------------------------------------------------------------------------------------------
 
 bool GenericPickerButton::closesOnTap(const Vec2& windowPoint) const {
-    auto layer = darkLayer_.lock();
+    auto layer = panel_.darkLayer();
     if (!open_ || !layer || layer->getParent() != this)
         return false;  // only the plain variant's panel closes on a tap
     if (!NodeTools::isVisible(this))

@@ -5,6 +5,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "ui/widgets/pickers/PickerPanel.h"
 
 namespace engine {
 class ColorLayer;
@@ -13,7 +14,6 @@ class EventListenerTouchOneByOne;
 class Touch;
 }  // namespace engine
 class GenericButton;
-class PickerDarkLayer;
 
 // A form field for a value from a list or a date: a button showing a prompt (or the value picked so
 // far) that opens an in-app picker in a panel across the bottom of the screen. "Done!" closes the
@@ -114,10 +114,7 @@ class GenericPickerButton : public engine::Node {
 
     bool open_ = false;
     bool closing_ = false;  // from closePicker to finishClosing
-    // The pieces this button's panel put up; two panels in one host share the names.
-    std::weak_ptr<engine::ColorLayer> whiteBox_;
-    std::weak_ptr<engine::ColorLayer> doneBar_;
-    std::weak_ptr<PickerDarkLayer> darkLayer_;
+    PickerPanel panel_;
     std::weak_ptr<engine::Node> picker_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

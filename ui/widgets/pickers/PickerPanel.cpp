@@ -58,3 +58,47 @@ bool PickerPanel::isAboveDone(const GenericButton& done, const Vec2& windowPoint
     const Vec2 p = parent->convertToNodeSpace(windowPoint);
     return p.y > done.getPositionY() + done.getContentSize().height / 2;
 }
+
+void PickerPanel::addWhiteBox(Node& node, const Vec2& lowerLeft) {
+    auto box = makeWhiteBox();
+    box->setPosition(lowerLeft);
+    node.addChild(box, kWhiteBoxZ);
+    whiteBox_ = box;
+}
+
+void PickerPanel::addDoneBar(Node& host, const Color4B& color, int z) {
+    auto bar = makeDoneBar(color);
+    auto box = whiteBox_.lock();
+    if (box && box->getParent() == &host)
+        bar->setPosition(box->getPosition() + Vec2(0, box->getContentSize().height));
+    host.addChild(bar, z);
+    doneBar_ = bar;
+}
+
+void PickerPanel::addDarkLayer(Node& host, const Vec2& lowerLeft, int z,
+                               PickerDarkLayer::TouchHandler onTouch) {
+    auto layer = makeDarkLayer(std::move(onTouch));
+    layer->setPosition(lowerLeft);
+    host.addChild(layer, z);
+    darkLayer_ = layer;
+}
+
+void PickerPanel::removeWhiteBox(Node* node) {
+    auto box = whiteBox_.lock();
+    if (box && node && box->getParent() == node) {
+        box->removeFromParent();
+        whiteBox_.reset();
+    }
+}
+
+void PickerPanel::removeDarkLayer() {
+    if (auto layer = darkLayer_.lock())
+        layer->dismiss();
+    darkLayer_.reset();
+}
+
+void PickerPanel::removeDoneBar() {
+    if (auto bar = doneBar_.lock())
+        bar->removeFromParent();
+    doneBar_.reset();
+}
