@@ -14,6 +14,7 @@ constexpr const char* kCloudHost = "s3.amazonaws.com";
 constexpr const char* kSupportEmail = "support@coinwick.com";
 constexpr const char* kRegistrationCode = "6C1D-43A9-B25E-07F8";
 constexpr const char* kOwnerId = "79";
+constexpr const char* kStoreUrl = "https://play.google.com/store/apps/details?id=com.coinwick.app";
 
 struct Setting {
     const char* key;
@@ -31,6 +32,7 @@ Setting* settingsTable(size_t& count) {
         {"registration_code", "COINWICK_REGISTRATION_CODE", &GlobalConfigs::REGISTRATION_CODE,
          kRegistrationCode},
         {"owner_id", "COINWICK_OWNER_ID", &GlobalConfigs::OWNER_ID, kOwnerId},
+        {"store_url", "COINWICK_STORE_URL", &GlobalConfigs::STORE_URL, kStoreUrl},
     };
     count = sizeof(table) / sizeof(table[0]);
     return table;
@@ -52,6 +54,7 @@ std::string GlobalConfigs::CLOUD_HOST = kCloudHost;
 std::string GlobalConfigs::SUPPORT_EMAIL = kSupportEmail;
 std::string GlobalConfigs::REGISTRATION_CODE = kRegistrationCode;
 std::string GlobalConfigs::OWNER_ID = kOwnerId;
+std::string GlobalConfigs::STORE_URL = kStoreUrl;
 
 std::map<std::string, std::string> GlobalConfigs::parseSettingsText(const std::string& text) {
     std::map<std::string, std::string> out;

@@ -14,6 +14,7 @@
 //   support_email      support@coinwick.com                                       COINWICK_SUPPORT_EMAIL
 //   registration_code  the app's own registration code                            COINWICK_REGISTRATION_CODE
 //   owner_id           79                                                         COINWICK_OWNER_ID
+//   store_url          the app's page in the store (the rate prompt opens it)     COINWICK_STORE_URL
 //
 // When only the server address is given, the API address is derived from it ("api/" appended).
 // The values are written before any worker starts and only read afterwards; tests set them through
@@ -27,6 +28,7 @@ class GlobalConfigs {
     static std::string SUPPORT_EMAIL;
     static std::string REGISTRATION_CODE;
     static std::string OWNER_ID;
+    static std::string STORE_URL;
 
     // The app's version, sent with every sign-in.
     static constexpr const char* APP_VERSION = "4.2.6";
