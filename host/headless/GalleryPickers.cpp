@@ -18,7 +18,7 @@ namespace {
 void caption(Scene& scene, const std::string& text, float x, float y, float size) {
     if (auto label = Label::createWithTTF(text, "Archer-Semibold.otf", size)) {
         label->setPosition(x, y);
-        scene.addChild(label, 5);
+        scene.addChild(label, 0);
     }
 }
 
