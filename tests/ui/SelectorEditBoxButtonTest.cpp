@@ -235,6 +235,16 @@ TEST_F(EditBoxField, ATapAboveDoneClosesEvenWhenTheFieldIsHiddenAndNothingBeneat
     EXPECT_EQ(behind, 1);
 }
 
+TEST_F(EditBoxField, RemovedWhileOpenItTakesItsPanelAndFlagAlong) {
+    auto f = make();
+    touch.tap(at(*f->getMainButton(), 0, 0));
+    ASSERT_NE(host->getChildByName("darkLayer"), nullptr);
+    f->removeFromParent();
+    for (const char* name : {"darkLayer", "whiteBox", "doneBar", "listPicker"})
+        EXPECT_EQ(host->getChildByName(name), nullptr) << name;
+    EXPECT_FALSE(SceneManager::getPickerOpen());
+}
+
 TEST_F(EditBoxField, ColoursAndModes) {
     auto f = make();
     const Color3B tint = f->getOtherBox()->getColor();
