@@ -5,9 +5,6 @@
 
 #include "core/DateManager.h"
 #include "core/NodeTools.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "shell/SceneManager.h"
@@ -69,7 +66,7 @@ std::shared_ptr<GenericPickerButton> GenericPickerButton::create(Node* host, con
 bool GenericPickerButton::initCommon(const std::string& prompt, const std::string& pickerType,
                                      const std::vector<std::string>& options, const Color3B& color,
                                      const Size& size) {
-    if (!Node::init())
+    if (!PickerField::init())
         return false;
     setContentSize(size);
     promptText_ = prompt;
@@ -124,22 +121,6 @@ bool GenericPickerButton::init(Node* host, const std::string& prompt, const std:
     return true;
 }
 
-void GenericPickerButton::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
-}
-
-void GenericPickerButton::onEnter() {
-    if (listener_)
-        addEvents();
-    Node::onEnter();
-}
-
 Node* GenericPickerButton::panelHost() {
     if (!hosted_)
         return this;
@@ -167,7 +148,7 @@ void GenericPickerButton::openPicker(Node*) {
     createWhiteBox(host);
     createDoneBarAt(Color4B(doneColor_, 255), doneButton_->getLocalZOrder() - 1);
     createDarkBG(doneButton_->getLocalZOrder() - 2);
-    if (auto box = panel_.whiteBox()) {
+    if (auto box = panel.whiteBox()) {
         const float x = Director::getInstance()->getWinSize().width / 2;
         doneButton_->setPosition(
             windowPointIn(*host, {x, PickerPanel::doneCentreY(box->getContentSize().height)}));
@@ -265,7 +246,7 @@ void GenericPickerButton::cleanup() {
         mainButton_->setButtonEnabled(true);
         SceneManager::setPickerOpen(false);
     }
-    Node::cleanup();
+    PickerField::cleanup();
 }
 
 // --- Values -------------------------------------------------------------------------------------------
@@ -290,56 +271,40 @@ void GenericPickerButton::setButtonColor(const Color3B& color) {
 
 void GenericPickerButton::createWhiteBox(Node* node) {
     if (node)
-        panel_.addWhiteBox(*node, windowPointIn(*node, Vec2::zero()));
+        panel.addWhiteBox(*node, windowPointIn(*node, Vec2::zero()));
 }
 
 void GenericPickerButton::createDoneBarAt(const Color4B& color, int z) {
     if (Node* host = panelHost())
-        panel_.addDoneBar(*host, color, z);
+        panel.addDoneBar(*host, color, z);
 }
 
 void GenericPickerButton::createDarkBG(int z) {
     Node* host = panelHost();
     if (!host)
         return;
-    std::weak_ptr<Node> weak = self();
-    panel_.addDarkLayer(*host, windowPointIn(*host, Vec2::zero()), z, [this, weak](const Vec2& windowPoint) {
-        if (auto hold = weak.lock())
-            tapOnPanel(windowPoint);
-    });
+    panel.addDarkLayer(*host, windowPointIn(*host, Vec2::zero()), z, darkLayerHandler());
 }
 
 void GenericPickerButton::destroyWhiteBox(Node* node) {
-    panel_.removeWhiteBox(node);
+    panel.removeWhiteBox(node);
 }
 
 void GenericPickerButton::destroyDarkBG() {
-    panel_.removeDarkLayer();
+    panel.removeDarkLayer();
 }
 
 void GenericPickerButton::destroyDoneBar() {
-    panel_.removeDoneBar();
+    panel.removeDoneBar();
 }
 
 // --- Taps -----------------------------------------------------------------------------------------------
 
 bool GenericPickerButton::closesOnTap(const Vec2& windowPoint) const {
-    auto layer = panel_.darkLayer();
+    auto layer = panel.darkLayer();
     if (!open_ || !layer || layer->getParent() != this)
         return false;  // only the plain variant's panel closes on a tap
     if (!NodeTools::isVisible(this))
         return false;
     return PickerPanel::isAboveDone(*doneButton_, windowPoint);
-}
-
-void GenericPickerButton::tapOnPanel(const Vec2& windowPoint) {
-    if (closesOnTap(windowPoint))
-        closePicker(this);
-}
-
-bool GenericPickerButton::onTouchBegan(Touch* touch, Event*) {
-    if (!closesOnTap(touch->getLocation()))
-        return false;
-    closePicker(this);
-    return true;
 }

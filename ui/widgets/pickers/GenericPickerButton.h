@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/scene/Node.h"
-#include "ui/widgets/pickers/PickerPanel.h"
+#include "ui/widgets/pickers/PickerField.h"
 
 namespace engine {
 class ColorLayer;
-class Event;
-class EventListenerTouchOneByOne;
-class Touch;
 }  // namespace engine
 class GenericButton;
 
@@ -25,7 +21,7 @@ class GenericButton;
 // closes it too; in the host variant it goes into the given host node (which must outlive the
 // button) and only "Done!" closes it. While a panel is up nothing beneath it reacts, and no other
 // picker button opens until 0.2 s after it closed.
-class GenericPickerButton : public engine::Node {
+class GenericPickerButton : public PickerField {
   public:
     static std::shared_ptr<GenericPickerButton> create(const std::string& prompt,
                                                        const std::string& pickerType,
@@ -62,8 +58,6 @@ class GenericPickerButton : public engine::Node {
     void destroyDarkBG();
     void destroyDoneBar();
     void finishClosing(float);
-    // The close-by-tap rule: a tap above "Done!" while this button's own panel is open in the button.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
     // Birthdays: a month name, a comma and a day.
     static std::string checkBirthdayValidity(const std::string& birthday);
@@ -78,7 +72,6 @@ class GenericPickerButton : public engine::Node {
     // Between openPicker and closePicker.
     bool isPickerShowing() const { return open_; }
 
-    void onEnter() override;
     // Removed while its panel is up (or closing), the button takes the panel and its flag down with it.
     void cleanup() override;
 
@@ -89,12 +82,12 @@ class GenericPickerButton : public engine::Node {
     bool initCommon(const std::string& prompt, const std::string& pickerType,
                     const std::vector<std::string>& options, const engine::Color3B& color,
                     const engine::Size& size);
-    void addEvents();
+    // A tap above "Done!" while this button's own panel is open in the button (the plain variant).
+    bool closesOnTap(const engine::Vec2& windowPoint) const override;
+    void closeOnTap() override { closePicker(this); }
     // The host node in the host variant, else the button itself.
     engine::Node* panelHost();
     engine::Vec2 windowPointIn(engine::Node& node, const engine::Vec2& windowPoint) const;
-    void tapOnPanel(const engine::Vec2& windowPoint);
-    bool closesOnTap(const engine::Vec2& windowPoint) const;
     void buildPicker(engine::Node& host);
     void buildBirthdayPicker(engine::Node& host, const engine::Size& size);
     void takeBirthday(engine::Node* picker);
@@ -114,7 +107,5 @@ class GenericPickerButton : public engine::Node {
 
     bool open_ = false;
     bool closing_ = false;  // from closePicker to finishClosing
-    PickerPanel panel_;
     std::weak_ptr<engine::Node> picker_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

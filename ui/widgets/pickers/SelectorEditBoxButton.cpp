@@ -1,8 +1,5 @@
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
 
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
@@ -36,7 +33,7 @@ std::shared_ptr<SelectorEditBoxButton> SelectorEditBoxButton::create(Node* host,
 
 bool SelectorEditBoxButton::init(Node* host, const Size& size, const std::string& prompt,
                                  const std::vector<std::string>& options, const Color3B& color) {
-    if (!Node::init() || !host)
+    if (!PickerField::init() || !host)
         return false;
     hostNode_ = host->weak_from_this();
     setContentSize(size);
@@ -103,22 +100,6 @@ bool SelectorEditBoxButton::init(Node* host, const Size& size, const std::string
     return true;
 }
 
-void SelectorEditBoxButton::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
-}
-
-void SelectorEditBoxButton::onEnter() {
-    if (listener_)
-        addEvents();
-    Node::onEnter();
-}
-
 // --- Opening and closing ----------------------------------------------------------------------------
 
 void SelectorEditBoxButton::openPersonPicker(Node*) {
@@ -135,7 +116,7 @@ void SelectorEditBoxButton::openPersonPicker(Node*) {
     createDarkBG(doneButton_->getLocalZOrder() - 2);
     createWhiteBox(host.get());
     createDoneBarAt(Color4B(doneColor_, 255), doneButton_->getLocalZOrder() - 1);
-    if (auto box = panel_.whiteBox())
+    if (auto box = panel.whiteBox())
         doneButton_->setPosition(
             doneButton_->getPositionX(),
             box->getPositionY() + PickerPanel::doneCentreY(box->getContentSize().height));
@@ -185,7 +166,7 @@ void SelectorEditBoxButton::cleanup() {
         mainButton_->setButtonEnabled(true);
         SceneManager::setPickerOpen(false);
     }
-    Node::cleanup();
+    PickerField::cleanup();
 }
 
 // --- Values -------------------------------------------------------------------------------------------
@@ -219,33 +200,29 @@ void SelectorEditBoxButton::createDarkBG(int z) {
     auto host = hostNode_.lock();
     if (!host)
         return;
-    std::weak_ptr<Node> weak = self();
-    panel_.addDarkLayer(*host, Vec2::zero(), z, [this, weak](const Vec2& windowPoint) {
-        if (auto hold = weak.lock())
-            tapOnPanel(windowPoint);
-    });
+    panel.addDarkLayer(*host, Vec2::zero(), z, darkLayerHandler());
 }
 
 void SelectorEditBoxButton::createDoneBarAt(const Color4B& color, int z) {
     if (auto host = hostNode_.lock())
-        panel_.addDoneBar(*host, color, z);
+        panel.addDoneBar(*host, color, z);
 }
 
 void SelectorEditBoxButton::createWhiteBox(Node* node) {
     if (node)
-        panel_.addWhiteBox(*node, Vec2::zero());
+        panel.addWhiteBox(*node, Vec2::zero());
 }
 
 void SelectorEditBoxButton::destroyDarkBG() {
-    panel_.removeDarkLayer();
+    panel.removeDarkLayer();
 }
 
 void SelectorEditBoxButton::destroyDoneBar() {
-    panel_.removeDoneBar();
+    panel.removeDoneBar();
 }
 
 void SelectorEditBoxButton::destroyWhiteBox(Node* node) {
-    panel_.removeWhiteBox(node);
+    panel.removeWhiteBox(node);
 }
 
 // --- Taps -----------------------------------------------------------------------------------------------
@@ -253,18 +230,6 @@ void SelectorEditBoxButton::destroyWhiteBox(Node* node) {
 bool SelectorEditBoxButton::closesOnTap(const Vec2& windowPoint) const {
     // Only this field's own panel counts, not any dark layer another field put into the host.
     return pickerOpen_ && PickerPanel::isAboveDone(*doneButton_, windowPoint);
-}
-
-void SelectorEditBoxButton::tapOnPanel(const Vec2& windowPoint) {
-    if (closesOnTap(windowPoint))
-        closePersonPicker(this);
-}
-
-bool SelectorEditBoxButton::onTouchBegan(Touch* touch, Event*) {
-    if (!closesOnTap(touch->getLocation()))
-        return false;
-    closePersonPicker(this);
-    return true;
 }
 
 // --- Typing ---------------------------------------------------------------------------------------------

@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
-#include "ui/widgets/pickers/PickerPanel.h"
+#include "ui/widgets/pickers/PickerField.h"
 
 namespace engine {
-class Event;
-class EventListenerTouchOneByOne;
 class Menu;
-class Touch;
 }  // namespace engine
 class GenericButton;
 
@@ -22,7 +18,7 @@ class GenericButton;
 // reopens the list; the typed text, cleaned of characters outside the allowed set, becomes the value.
 // The owner reads getOptionSelected. The field opens whatever other picker is up, and clears the
 // shared picker-open flag at once when it closes.
-class SelectorEditBoxButton : public engine::Node, public engine::EditBoxDelegate {
+class SelectorEditBoxButton : public PickerField, public engine::EditBoxDelegate {
   public:
     static std::shared_ptr<SelectorEditBoxButton> create(engine::Node* host, const engine::Size& size,
                                                          const std::string& prompt,
@@ -54,8 +50,6 @@ class SelectorEditBoxButton : public engine::Node, public engine::EditBoxDelegat
     void destroyDarkBG();
     void destroyDoneBar();
     void destroyWhiteBox(engine::Node* node);
-    // A tap above "Done!" while this field's own panel is open closes it.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
     GenericButton* getMainButton() const { return mainButton_.get(); }
     GenericButton* getDoneButton() const { return doneButton_.get(); }
@@ -64,7 +58,6 @@ class SelectorEditBoxButton : public engine::Node, public engine::EditBoxDelegat
     engine::Node* getHostNode() const { return hostNode_.lock().get(); }
     bool isPickerShowing() const { return pickerOpen_; }
 
-    void onEnter() override;
     // Removed while its panel is up, the field takes the panel and its flag down with it.
     void cleanup() override;
 
@@ -73,9 +66,9 @@ class SelectorEditBoxButton : public engine::Node, public engine::EditBoxDelegat
     static constexpr engine::Color3B kGrey{225, 225, 225};
 
   private:
-    void addEvents();
-    void tapOnPanel(const engine::Vec2& windowPoint);
-    bool closesOnTap(const engine::Vec2& windowPoint) const;
+    // A tap above "Done!" while this field's own panel is open, shown or not.
+    bool closesOnTap(const engine::Vec2& windowPoint) const override;
+    void closeOnTap() override { closePersonPicker(this); }
     void takeDownPanel();
 
     std::weak_ptr<engine::Node> hostNode_;
@@ -88,7 +81,5 @@ class SelectorEditBoxButton : public engine::Node, public engine::EditBoxDelegat
     std::shared_ptr<GenericButton> doneButton_;
     std::shared_ptr<engine::EditBox> otherBox_;
     std::shared_ptr<engine::Menu> backMenu_;
-    PickerPanel panel_;
     std::weak_ptr<engine::Node> picker_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };
