@@ -14,6 +14,8 @@
 //   support_email      support@coinwick.com                                       COINWICK_SUPPORT_EMAIL
 //   registration_code  the app's own registration code                            COINWICK_REGISTRATION_CODE
 //   owner_id           79                                                         COINWICK_OWNER_ID
+//   docs_url           the document host (agreements); empty: the root of         COINWICK_DOCS_URL
+//                      server_url
 //
 // When only the server address is given, the API address is derived from it ("api/" appended).
 // The values are written before any worker starts and only read afterwards; tests set them through
@@ -27,6 +29,9 @@ class GlobalConfigs {
     static std::string SUPPORT_EMAIL;
     static std::string REGISTRATION_CODE;
     static std::string OWNER_ID;
+    static std::string DOCS_URL;
+    // The document host without a trailing slash: DOCS_URL, or the scheme and host of SERVER_URL.
+    static std::string docsUrl();
 
     // The app's version, sent with every sign-in.
     static constexpr const char* APP_VERSION = "4.2.6";
