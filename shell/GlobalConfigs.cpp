@@ -15,6 +15,7 @@ constexpr const char* kSupportEmail = "support@coinwick.com";
 constexpr const char* kRegistrationCode = "6C1D-43A9-B25E-07F8";
 constexpr const char* kOwnerId = "79";
 constexpr const char* kDocsUrl = "";  // empty: the service's own root
+constexpr const char* kStoreUrl = "https://play.google.com/store/apps/details?id=com.coinwick.app";
 
 struct Setting {
     const char* key;
@@ -33,6 +34,7 @@ Setting* settingsTable(size_t& count) {
          kRegistrationCode},
         {"owner_id", "COINWICK_OWNER_ID", &GlobalConfigs::OWNER_ID, kOwnerId},
         {"docs_url", "COINWICK_DOCS_URL", &GlobalConfigs::DOCS_URL, kDocsUrl},
+        {"store_url", "COINWICK_STORE_URL", &GlobalConfigs::STORE_URL, kStoreUrl},
     };
     count = sizeof(table) / sizeof(table[0]);
     return table;
@@ -69,6 +71,7 @@ std::string GlobalConfigs::docsUrl() {
     while (!url.empty() && url.back() == '/') url.pop_back();
     return url;
 }
+std::string GlobalConfigs::STORE_URL = kStoreUrl;
 
 std::map<std::string, std::string> GlobalConfigs::parseSettingsText(const std::string& text) {
     std::map<std::string, std::string> out;

@@ -16,6 +16,7 @@
 //   owner_id           79                                                         COINWICK_OWNER_ID
 //   docs_url           the document host (agreements); empty: the root of         COINWICK_DOCS_URL
 //                      server_url
+//   store_url          the app's page in the store (the rate prompt opens it)     COINWICK_STORE_URL
 //
 // When only the server address is given, the API address is derived from it ("api/" appended).
 // The values are written before any worker starts and only read afterwards; tests set them through
@@ -32,6 +33,7 @@ class GlobalConfigs {
     static std::string DOCS_URL;
     // The document host without a trailing slash: DOCS_URL, or the scheme and host of SERVER_URL.
     static std::string docsUrl();
+    static std::string STORE_URL;
 
     // The app's version, sent with every sign-in.
     static constexpr const char* APP_VERSION = "4.2.6";

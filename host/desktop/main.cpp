@@ -14,6 +14,7 @@
 #include "api/SecretRedactor.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/DesktopHostBridge.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // E-mail, photos and the store page go through the desktop's own services.
+    engine::HostBridge::install(std::make_shared<engine::DesktopHostBridge>());
     auto* director = engine::Director::getInstance();
     const engine::Size design(float(o.width), float(o.height));
     director->setWinSize(design);

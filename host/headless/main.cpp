@@ -1,11 +1,12 @@
 // Runs the app loop without a display for a number of frames or an engine time, writing screenshots
 // as PNG files:
 //   coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]
-//                     [--out FOLDER] [--fps F] [--demo]
+//                     [--out FOLDER] [--fps F] [--demo] [--gallery NAME]
 //                     [--screen "TITLE" [--sign-in EMAIL:PASSWORD]]
 // Without --every or --at, the last frame is written. Each file written is printed on its own line.
 // The app starts as on a device ("Welcome!"); --screen opens that screen's title instead, signed out
 // unless --sign-in (or COINWICK_DEMO_LOGIN) gives a login.
+// --gallery NAME runs a page of widgets (host/headless/Gallery.h) instead of the app.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,16 +16,17 @@
 #include <thread>
 #include <vector>
 
+#include "api/PlayerData.h"
 #include "api/SecretRedactor.h"
+#include "core/MD5.h"
+#include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "api/PlayerData.h"
-#include "core/MD5.h"
-#include "data/DataManager.h"
 #include "host/common/ScreenCatalogue.h"
+#include "host/headless/Gallery.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/AppDelegate.h"
@@ -44,13 +46,15 @@ struct Options {
     std::string screen;
     bool hasScreen = false;
     std::string signIn;
+    std::string gallery;
 };
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
-                 "                         [--out FOLDER] [--fps F] [--demo]\n"
-                 "                         [--screen \"TITLE\" [--sign-in EMAIL:PASSWORD]]\n");
+    std::fprintf(
+        stderr,
+        "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
+        "                         [--out FOLDER] [--fps F] [--demo] [--gallery NAME]\n"
+        "                         [--screen \"TITLE\" [--sign-in EMAIL:PASSWORD]]\n");
 }
 
 // --- Opening one screen by its title ---------------------------------------------------------------------
@@ -144,13 +148,15 @@ bool parse(int argc, char** argv, Options& o) {
         std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--help" || a == "-h") return false;
+        if (a == "--help" || a == "-h")
+            return false;
         if (a == "--demo") {
             o.demo = true;
             continue;
         }
         if (a == "--screen" || a == "--sign-in") {
-            if (!(v = next())) return false;
+            if (!(v = next()))
+                return false;
             if (a == "--screen") {
                 o.screen = v;
                 o.hasScreen = true;
@@ -159,33 +165,48 @@ bool parse(int argc, char** argv, Options& o) {
             }
             continue;
         }
-        if (!(v = next())) return false;
-        if (a == "--frames") o.frames = std::strtol(v, nullptr, 10);
-        else if (a == "--seconds") o.seconds = std::strtod(v, nullptr);
-        else if (a == "--every") o.every = std::strtol(v, nullptr, 10);
-        else if (a == "--out") o.out = v;
-        else if (a == "--fps") o.fps = std::strtod(v, nullptr);
+        if (!(v = next()))
+            return false;
+        if (a == "--frames")
+            o.frames = std::strtol(v, nullptr, 10);
+        else if (a == "--seconds")
+            o.seconds = std::strtod(v, nullptr);
+        else if (a == "--every")
+            o.every = std::strtol(v, nullptr, 10);
+        else if (a == "--out")
+            o.out = v;
+        else if (a == "--gallery")
+            o.gallery = v;
+        else if (a == "--fps")
+            o.fps = std::strtod(v, nullptr);
         else if (a == "--size") {
-            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
+            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0)
+                return false;
         } else if (a == "--at") {
             std::string list = v;
             size_t pos = 0;
             while (pos <= list.size()) {
                 size_t comma = list.find(',', pos);
-                std::string item = list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-                if (!item.empty()) o.at.push_back(std::strtod(item.c_str(), nullptr));
-                if (comma == std::string::npos) break;
+                std::string item =
+                    list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+                if (!item.empty())
+                    o.at.push_back(std::strtod(item.c_str(), nullptr));
+                if (comma == std::string::npos)
+                    break;
                 pos = comma + 1;
             }
         } else {
             return false;
         }
     }
-    if (!(o.fps > 0) || o.fps > 1000) return false;
-    if (!o.signIn.empty() && !o.hasScreen) return false;
+    if (!(o.fps > 0) || o.fps > 1000)
+        return false;
+    if (!o.signIn.empty() && !o.hasScreen)
+        return false;
     // Started through the demo service's launch script, a screen opens with the demo family.
     if (o.hasScreen && o.signIn.empty()) {
-        if (const char* demo = std::getenv("COINWICK_DEMO_LOGIN"); demo && *demo) o.signIn = demo;
+        if (const char* demo = std::getenv("COINWICK_DEMO_LOGIN"); demo && *demo)
+            o.signIn = demo;
     }
     return true;
 }
@@ -202,11 +223,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (o.hasScreen) {
-        if (int rc = checkScreenTitle(o.screen)) return rc;
+        if (int rc = checkScreenTitle(o.screen))
+            return rc;
     }
     const float dt = float(1.0 / o.fps);
     long frames = o.frames;
-    if (frames < 0) frames = o.seconds >= 0 ? long(std::ceil(o.seconds * o.fps - 1e-9)) : 60;
+    if (frames < 0)
+        frames = o.seconds >= 0 ? long(std::ceil(o.seconds * o.fps - 1e-9)) : 60;
     std::error_code ec;
     std::filesystem::create_directories(o.out, ec);
 
@@ -217,7 +240,15 @@ int main(int argc, char** argv) {
     renderer.attachTo(*director);
     engine::Size win(float(o.width), float(o.height));
     AppDelegate app(registerScreens);
-    if (o.demo) {
+    if (!o.gallery.empty()) {
+        auto page = Gallery::openPage(o.gallery, win);
+        if (!page) {
+            renderer.detach();
+            director->reset();
+            return 2;
+        }
+        director->runWithScene(page);
+    } else if (o.demo) {
         director->runWithScene(engine::DemoScene::create(win));
     } else if (o.hasScreen) {
         openScreen(app, o, dt);

@@ -8,7 +8,9 @@
 namespace testkit {
 namespace {
 
-engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
 
 }  // namespace
 
@@ -16,6 +18,15 @@ bool TouchInjector::begin(const engine::Vec2& at, int id) {
     last_[id] = at;
     dispatcher().handleTouchesBegan({{id, at}});
     return dispatcher().isTouchClaimed(id);
+}
+
+void TouchInjector::beginTogether(const std::vector<std::pair<int, engine::Vec2>>& touches) {
+    std::vector<engine::EventDispatcher::TouchPoint> points;
+    for (const auto& [id, at] : touches) {
+        last_[id] = at;
+        points.push_back({id, at});
+    }
+    dispatcher().handleTouchesBegan(points);
 }
 
 void TouchInjector::move(const engine::Vec2& to, int id) {
@@ -54,15 +65,21 @@ bool TouchInjector::hold(const engine::Vec2& at, FrameDriver& driver, double sec
 
 void TouchInjector::drag(const engine::Vec2& to, int steps, FrameDriver* driver, int id) {
     engine::Vec2 from = last_[id];
-    if (steps < 1) steps = 1;
+    if (steps < 1)
+        steps = 1;
     for (int i = 1; i <= steps; ++i) {
         move(from + (to - from) * (float(i) / float(steps)), id);
-        if (driver) driver->frame();
+        if (driver)
+            driver->frame();
     }
 }
 
-void TouchInjector::press(engine::KeyCode key) { dispatcher().handleKey(key, true); }
-void TouchInjector::release(engine::KeyCode key) { dispatcher().handleKey(key, false); }
+void TouchInjector::press(engine::KeyCode key) {
+    dispatcher().handleKey(key, true);
+}
+void TouchInjector::release(engine::KeyCode key) {
+    dispatcher().handleKey(key, false);
+}
 
 void TouchInjector::key(engine::KeyCode key) {
     press(key);

@@ -1,5 +1,7 @@
 #pragma once
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Vec2.h"
 #include "engine/input/Event.h"
@@ -15,9 +17,11 @@ class FrameDriver;
 // Feeds touches and keys to the director's dispatcher as the host would. Locations are window
 // points (origin lower-left); each touch id remembers where it last was.
 class TouchInjector {
-public:
+  public:
     // Returns whether a one-by-one listener claimed the touch.
     bool begin(const engine::Vec2& at, int id = 0);
+    // One began event carrying several new touches, in the order given (id, location).
+    void beginTogether(const std::vector<std::pair<int, engine::Vec2>>& touches);
     void move(const engine::Vec2& to, int id = 0);
     void end(int id = 0);
     void end(const engine::Vec2& at, int id = 0);
@@ -38,7 +42,7 @@ public:
     // The window point at the centre of a node's content.
     static engine::Vec2 centreOf(const engine::Node& node);
 
-private:
+  private:
     std::map<int, engine::Vec2> last_;
 };
 

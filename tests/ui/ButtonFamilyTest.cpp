@@ -8,11 +8,14 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/WidgetTest.h"
+#include "ui/widgets/buttons/ColorBubbleButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/buttons/RepeaterButton.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
+#include "ui/widgets/buttons/TextureButton.h"
 
 namespace {
 
@@ -74,6 +77,31 @@ std::vector<Kind> familyKinds() {
          },
          [](Node& n) { static_cast<SingleTouchButton&>(n).setButtonEnabled(false); },
          {0, 0}},
+        {"RepeaterButton",
+         [](int& calls) {
+             auto b =
+                 RepeaterButton::create("GreenCheckMark.png", "AlertIcon.png", [&calls](Node*) { ++calls; });
+             b->setButtonSize({80, 80});
+             return std::shared_ptr<Node>(b);
+         },
+         nullptr,
+         {0, 0}},
+        {"TextureButton",
+         [](int& calls) {
+             return std::shared_ptr<Node>(
+                 TextureButton::create("GreenCheckMark.png", [&calls](Node*) { ++calls; }));
+         },
+         nullptr,
+         {32, 32}},
+        {"ColorBubbleButton",
+         [](int& calls) {
+             PigPieItem item{"Food", {"Lunch"}, 40.f, {0, 0, 255}};
+             auto b = ColorBubbleButton::create("Blue", item, "$4.00", [&calls](Node*) { ++calls; });
+             b->setButtonSize({300, 40});
+             return std::shared_ptr<Node>(b);
+         },
+         nullptr,
+         {0, 0}},
     };
 }
 
@@ -94,6 +122,9 @@ const Expectation kTable[] = {
     {"ColorLabeledButton", {false, true, true, true, true, true, false}},
     {"DoubleAreaButton", {false, true, false, false, false, false, false}},
     {"SingleTouchButton", {false, true, true, false, true, false, true}},
+    {"RepeaterButton", {false, true, true, false, false, true, false}},
+    {"TextureButton", {false, false, false, false, false, false, false}},
+    {"ColorBubbleButton", {false, false, false, false, false, false, false}},
 };
 
 class ButtonFamily : public testkit::WidgetTest {};

@@ -161,3 +161,20 @@ TEST_F(BubbleTest, OpacityReachesEveryDirectChild) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BubbleTest, TheCrossIsATouchAreaButtonThreeUnitsWide) {
+    auto box = open("Cross");
+    DoubleAreaButton* cross = box->getCloseButton();
+    EXPECT_NEAR(cross->getButtonSprite()->getBoundingBox().size.width, kU, 1e-3);
+    EXPECT_NEAR(cross->getTouchAreaSize().width, 3 * kU, 1e-3);
+    // A press 1.4 units off the cross still closes the bubble and stores the flag.
+    const engine::Vec2 off = cross->convertToWorldSpace({-1.4f * kU, 0});
+    EXPECT_TRUE(touch.tap(off));
+    EXPECT_TRUE(flag("Tip42"));
+    EXPECT_TRUE(box->isClosing());
+    EXPECT_FALSE(cross->isVisible());
+}
+
+}  // namespace

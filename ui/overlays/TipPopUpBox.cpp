@@ -87,13 +87,13 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation) {
     addChild(textLabel_, 2);
 
     // The cross is drawn u by u; its touch area is 3u by 3u around it.
-    closeButton_ = Node::create();
-    closeButton_->setContentSize({3 * u, 3 * u});
-    closeButton_->setAnchorPoint(Vec2::anchorMiddle());
-    closeCross_ = pictureOrEmpty("WhiteXMark.png");
-    stretchTo(*closeCross_, u, u);
-    closeCross_->setPosition(1.5f * u, 1.5f * u);
-    closeButton_->addChild(closeCross_);
+    closeButton_ = DoubleAreaButton::create("WhiteXMark.png", "WhiteXMarkSelected.png",
+                                            [this](Node*) { menuButtonClose(); });
+    if (!closeButton_)
+        return false;
+    closeButton_->setButtonSize({u, u});
+    closeButton_->setTouchAreaSize({3 * u, 3 * u});
+    closeButton_->setCascadeOpacityEnabled(true);  // the cross fades with the bubble
     addChild(closeButton_, 1);
 
     switch (orientation) {
@@ -142,26 +142,6 @@ void TipPopUpBox::addEvents() {
     listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
     listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-
-    // The close cross: pressed inside its touch area, released inside it.
-    auto close = EventListenerTouchOneByOne::create();
-    close->setSwallowTouches(true);
-    close->onTouchBegan = [this](Touch* touch, Event*) {
-        if (!isVisibleInTree() || closing_)
-            return false;
-        const Vec2 p = closeButton_->convertTouchToNodeSpace(*touch);
-        closePressed_ = rectContains(Rect(Vec2(0, 0), closeButton_->getContentSize()), p);
-        return closePressed_;
-    };
-    close->onTouchEnded = [this](Touch* touch, Event*) {
-        if (!closePressed_)
-            return;
-        closePressed_ = false;
-        const Vec2 p = closeButton_->convertTouchToNodeSpace(*touch);
-        if (rectContains(Rect(Vec2(0, 0), closeButton_->getContentSize()), p))
-            menuButtonClose();
-    };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(close, closeButton_.get());
 }
 
 bool TipPopUpBox::onTouchBegan(Touch* touch, Event*) {
@@ -170,7 +150,7 @@ bool TipPopUpBox::onTouchBegan(Touch* touch, Event*) {
         return false;
     // The top strip, as tall as the cross's touch area, is left to the cross.
     Rect area = background_->getBoundingBox();
-    area.size.height = std::max(0.f, area.size.height - closeButton_->getContentSize().height);
+    area.size.height = std::max(0.f, area.size.height - closeButton_->getTouchAreaSize().height);
     return rectContains(area, convertTouchToNodeSpace(*touch));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "ui/widgets/buttons/DoubleAreaButton.h"
 
 namespace engine {
 class Event;
@@ -50,8 +51,8 @@ class TipPopUpBox : public engine::Node {
     const std::string& getKeyToCheck() const { return keyToCheck_; }
     // True from the start of the closing animation until the bubble has left its parent.
     bool isClosing() const { return closing_; }
-    // The close cross's touch area (3 by 3 units), centred on the cross.
-    engine::Node* getCloseButton() const { return closeButton_.get(); }
+    // The close cross, u by u, with a touch area of 3u by 3u centred on it.
+    DoubleAreaButton* getCloseButton() const { return closeButton_.get(); }
     engine::Sprite* getBackground() const { return background_.get(); }
     engine::Sprite* getPointer() const { return pointer_.get(); }
 
@@ -69,8 +70,6 @@ class TipPopUpBox : public engine::Node {
     std::shared_ptr<engine::Label> textLabel_;
     std::shared_ptr<engine::Sprite> background_;
     std::shared_ptr<engine::Sprite> pointer_;
-    std::shared_ptr<engine::Node> closeButton_;
-    std::shared_ptr<engine::Sprite> closeCross_;
+    std::shared_ptr<DoubleAreaButton> closeButton_;
     bool closing_ = false;
-    bool closePressed_ = false;
 };
