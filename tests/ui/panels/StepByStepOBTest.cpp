@@ -62,6 +62,17 @@ class WizardTest : public testkit::PanelTest {
         }
         return count == 1 ? index : -count - 1;
     }
+    // An open three-page wizard moved on to its last page.
+    std::shared_ptr<StepByStepOB> onLastOfThree() {
+        auto p = make(3);
+        open(*p);
+        for (int i = 0; i < 2; ++i) {
+            fill(*p);
+            p->nextStep(nullptr);
+        }
+        EXPECT_EQ(p->getCurrentStep(), 2);
+        return p;
+    }
     static std::string counter(StepByStepOB& p) { return p.getStepCounter()->getString(); }
     int finished = 0;
 };
@@ -171,13 +182,7 @@ TEST_F(WizardTest, FinishWithPagesAppendedMovesOn) {
 }
 
 TEST_F(WizardTest, ReopeningStartsAtTheFirstPage) {
-    auto p = make(3);
-    open(*p);
-    for (int i = 0; i < 2; ++i) {
-        fill(*p);
-        p->nextStep(nullptr);
-    }
-    ASSERT_EQ(p->getCurrentStep(), 2);
+    auto p = onLastOfThree();
     p->slideIn();
     settle();
     open(*p);
@@ -257,13 +262,7 @@ TEST_F(WizardTest, OnlyAGridNamedExactlyScrollerFollowsItsPage) {
 }
 
 TEST_F(WizardTest, RemovingTheCurrentLastPage) {
-    auto p = make(3);
-    open(*p);
-    for (int i = 0; i < 2; ++i) {
-        fill(*p);
-        p->nextStep(nullptr);
-    }
-    ASSERT_EQ(p->getCurrentStep(), 2);
+    auto p = onLastOfThree();
     p->removeStep(2);
     driver.frame();
     EXPECT_EQ(p->getCurrentStep(), 1);

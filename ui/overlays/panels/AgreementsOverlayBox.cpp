@@ -45,12 +45,7 @@ bool AgreementsOverlayBox::init(const Size& size) {
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, 0.36f * h), brand);
 
     auto textLabel = [&](const std::string& text, float y) {
-        auto label = Label::createWithTTF(text, "Archer-Semibold.otf", a, textBox, TextHAlignment::CENTER,
-                                          TextVAlignment::TOP);
-        label->setTextColor(Color4B::white());
-        label->setPosition(0, y);
-        addChild(label, 1);
-        return label;
+        return CreditsOverlayBox::addTextBox(*this, text, textBox, y);
     };
     intro_ = textLabel(std::string("Below are links to the agreements currently in effect for users of ") +
                            ShellState::kBuiltInAppName + ".",

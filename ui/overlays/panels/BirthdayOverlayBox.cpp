@@ -100,10 +100,7 @@ bool BirthdayOverlayBox::init(const Size& size, int balloonCount) {
 }
 
 bool BirthdayOverlayBox::onTouchBegan(Touch* touch, Event*) {
-    if (SceneManager::getPickerOpen() || !inTopStrip(*touch))
-        return false;
-    slideIn();
-    return true;
+    return closeOnTopStrip(*touch);
 }
 
 void BirthdayOverlayBox::slideIn() {

@@ -4,7 +4,6 @@
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "shell/GlobalConfigs.h"
-#include "shell/SceneManager.h"
 
 using namespace engine;
 
@@ -37,6 +36,16 @@ std::shared_ptr<Label> CreditsOverlayBox::addVersionLabel(OverlayBox& panel) {
     return label;
 }
 
+std::shared_ptr<Label> CreditsOverlayBox::addTextBox(OverlayBox& panel, const std::string& text,
+                                                     const Size& box, float y) {
+    auto label = Label::createWithTTF(text, "Archer-Semibold.otf", 0.03f * panel.getPanelSize().height, box,
+                                      TextHAlignment::CENTER, TextVAlignment::TOP);
+    label->setTextColor(Color4B::white());
+    label->setPosition(0, y);
+    panel.addChild(label, 1);
+    return label;
+}
+
 bool CreditsOverlayBox::init(const Size& size) {
     if (!OverlayBox::init(size))
         return false;
@@ -54,14 +63,7 @@ bool CreditsOverlayBox::init(const Size& size) {
     addChild(heading_, 1);
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, 0.4f * h - 0.03f * h - 0.01f * h), brand);
 
-    auto textLabel = [&](const std::string& text, float y) {
-        auto label = Label::createWithTTF(text, "Archer-Semibold.otf", a, textBox, TextHAlignment::CENTER,
-                                          TextVAlignment::TOP);
-        label->setTextColor(Color4B::white());
-        label->setPosition(0, y);
-        addChild(label, 1);
-        return label;
-    };
+    auto textLabel = [&](const std::string& text, float y) { return addTextBox(*this, text, textBox, y); };
     credit_ = textLabel(creditText("Credit"), 0.36f * h - 0.6f * 0.3f * h);
     const float lowerSep = credit_->getPositionY() - 0.15f * h - 0.01f * h;
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, lowerSep), grey);
@@ -76,10 +78,7 @@ bool CreditsOverlayBox::init(const Size& size) {
 }
 
 bool CreditsOverlayBox::onTouchBegan(Touch* touch, Event*) {
-    if (SceneManager::getPickerOpen() || !inTopStrip(*touch))
-        return false;
-    slideIn();
-    return true;
+    return closeOnTopStrip(*touch);
 }
 
 void CreditsOverlayBox::slideIn() {

@@ -26,6 +26,9 @@ class CreditsOverlayBox : public OverlayBox {
     // "Version: " and the app's version, size 0.03 h, near the panel's lower edge (also used by the
     // agreements panel).
     static std::shared_ptr<engine::Label> addVersionLabel(OverlayBox& panel);
+    // A white text of size 0.03 h in a box, centred across and aligned to the box's top, at (0, y).
+    static std::shared_ptr<engine::Label> addTextBox(OverlayBox& panel, const std::string& text,
+                                                     const engine::Size& box, float y);
     // The lines stored under `key` in "credits.json", joined by line breaks.
     static std::string creditText(const std::string& key);
 

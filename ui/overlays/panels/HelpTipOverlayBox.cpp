@@ -7,7 +7,6 @@
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/SceneManager.h"
 
 using namespace engine;
 
@@ -95,10 +94,7 @@ bool HelpTipOverlayBox::init(const Size& size, const std::vector<TipEntry>& entr
 }
 
 bool HelpTipOverlayBox::onTouchBegan(Touch* touch, Event*) {
-    if (SceneManager::getPickerOpen() || !inTopStrip(*touch))
-        return false;
-    slideIn();
-    return true;
+    return closeOnTopStrip(*touch);
 }
 
 void HelpTipOverlayBox::slideIn() {
