@@ -1,5 +1,6 @@
 #include "api/GenericData.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -45,18 +46,24 @@ const json::Array& emptyArray() {
 // --- Running a record ---------------------------------------------------------------------------------
 
 bool GenericData::save() {
-    if (savesToDB()) return saveToDB();
+    if (savesToDB())
+        return saveToDB();
     return saveLocal();
 }
 
 bool GenericData::load() {
-    if (loadsFromDB()) return loadFromDB();
+    if (loadsFromDB())
+        return loadFromDB();
     return loadLocal();
 }
 
-bool GenericData::saveToDB() { return exchange(Retry::Save); }
+bool GenericData::saveToDB() {
+    return exchange(Retry::Save);
+}
 
-bool GenericData::loadFromDB() { return exchange(Retry::Load); }
+bool GenericData::loadFromDB() {
+    return exchange(Retry::Load);
+}
 
 bool GenericData::saveLocal() {
     auto settings = engine::Settings::shared();
@@ -64,15 +71,18 @@ bool GenericData::saveLocal() {
     return settings->flush();
 }
 
-bool GenericData::loadLocal() { return handleLoadResponse(engine::Settings::shared()->getString(storageKey())); }
+bool GenericData::loadLocal() {
+    return handleLoadResponse(engine::Settings::shared()->getString(storageKey()));
+}
 
 bool GenericData::exchange(Retry direction) {
     lastRequest_ = direction == Retry::Load ? toLoadString() : toSaveString();
     const std::string body = appendSection(lastRequest_);
-    if (policy().hookBody) ShellState::showString(body);
+    if (policy().hookBody)
+        ShellState::showString(body);
 
     lastResponse_ = sendCURL(body);
-    engine::log("Curl Response: %s", lastResponse_.c_str());
+    logAnswer("Curl Response: %s", lastResponse_);
     if (isTransportFailure(lastResponse_)) {
         engine::log("Coinwick: Curl Issue: %s", lastResponse_.c_str());
         ShellState::setConnectionLost(true);
@@ -92,6 +102,10 @@ bool GenericData::exchange(Retry direction) {
 
 std::string GenericData::sendCURL(const std::string& body) {
     SecretRedactor::install();
+    // The current login's secrets are masked by value in whatever this exchange logs, also where a
+    // broken answer or a reader error quotes them without their key.
+    if (auto login = ShellState::getCurrentLogin())
+        SecretRedactor::addLoginSecrets(*login);
     lastError_.clear();
 
     useServiceCertificate();
@@ -101,6 +115,7 @@ std::string GenericData::sendCURL(const std::string& body) {
     request.method = engine::HttpMethod::Post;
     request.url = GlobalConfigs::API_URL;
     request.body = body;
+    request.serviceOnly = true;
     request.tag = engine::redact(body);
     request.callback = [this](engine::HttpClient* c, engine::HttpResponse* r) { droidResponse(c, r); };
     engine::HttpClient::shared()->sendImmediate(request);
@@ -124,7 +139,7 @@ void GenericData::droidResponse(engine::HttpClient*, engine::HttpResponse* respo
     }
     if (response->succeeded) {
         std::string text = response->bodyText();
-        engine::log("Response: %s", text.c_str());
+        logAnswer("Response: %s", text);
         std::lock_guard<std::mutex> lock(answerMutex());
         answerBuffer() = std::move(text);
     } else {
@@ -134,6 +149,19 @@ void GenericData::droidResponse(engine::HttpClient*, engine::HttpResponse* respo
         answerBuffer().clear();
     }
     done_ = true;
+}
+
+// Redacted here on a little more than is kept, so a secret cut in two at the end is masked whole before
+// the cut.
+void GenericData::logAnswer(const char* format, const std::string& answer) {
+    if (answer.size() <= kLoggedAnswerBytes) {
+        engine::log(format, answer.c_str());
+        return;
+    }
+    std::string head = engine::redact(answer.substr(0, kLoggedAnswerBytes + 256));
+    head.resize(std::min(head.size(), kLoggedAnswerBytes));
+    head += "... (" + std::to_string(answer.size()) + " bytes)";
+    engine::log(format, head.c_str());
 }
 
 size_t GenericData::writeCallback(const void* data, size_t size, size_t count, void*) {
@@ -146,11 +174,14 @@ size_t GenericData::writeCallback(const void* data, size_t size, size_t count, v
 std::shared_ptr<engine::Image> GenericData::getImageFromBase64(const std::string& text) {
     const std::string bytes = base64_decode(text);
     auto image = std::make_shared<engine::Image>();
-    if (!image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) return nullptr;
+    if (!image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return nullptr;
     return image;
 }
 
-bool GenericData::checkDroidComplete() { return done_; }
+bool GenericData::checkDroidComplete() {
+    return done_;
+}
 
 bool GenericData::isTransportFailure(const std::string& answer) {
     return answer.empty() || answer == "0 response" || answer == "no curl" || answer == kCertificateFailure;
@@ -162,10 +193,18 @@ std::vector<std::string> GenericData::splitOnCommas(const std::string& text) {
 
 // --- Default slots ------------------------------------------------------------------------------------
 
-bool GenericData::handleSaveResponse(const std::string&) { return false; }
-bool GenericData::handleLoadResponse(const std::string&) { return false; }
-std::string GenericData::toSaveString() { return {}; }
-std::string GenericData::toLoadString() { return {}; }
+bool GenericData::handleSaveResponse(const std::string&) {
+    return false;
+}
+bool GenericData::handleLoadResponse(const std::string&) {
+    return false;
+}
+std::string GenericData::toSaveString() {
+    return {};
+}
+std::string GenericData::toLoadString() {
+    return {};
+}
 
 std::string GenericData::appendSection(const std::string& body) {
     char suffix[40];
@@ -226,9 +265,10 @@ void GenericData::readAchievement() {
     }
     const json::Object& answer = *parsed;
     auto it = answer.Find("achievements");
-    if (it == answer.end()) return;
-    lastAchievement_ = json::Writer::ToString(it->element.Is<json::Array>() ? it->element.CastTo<json::Array>()
-                                                                            : emptyArray());
+    if (it == answer.end())
+        return;
+    lastAchievement_ = json::Writer::ToString(
+        it->element.Is<json::Array>() ? it->element.CastTo<json::Array>() : emptyArray());
     engine::log("Achievements: %s", lastAchievement_.c_str());
 }
 
@@ -237,10 +277,12 @@ void GenericData::readAchievement() {
 bool GenericData::checkAnswerWith(const std::string& answer, Retry retry, const SuccessSteps& steps) {
     const RequestPolicy p = policy();
     try {
-        if (p.hookAnswer) ShellState::showString(answer);
+        if (p.hookAnswer)
+            ShellState::showString(answer);
         const std::shared_ptr<const json::Object> parsed = answerObject(answer);
         if (textOf(*parsed, "status") == "success") {
-            if (steps && !steps(*parsed)) return false;
+            if (steps && !steps(*parsed))
+                return false;
             if (p.successClearsConnectionLost) {
                 ShellState::setConnectionLost(false);
                 ShellState::hideConnectionLost();
@@ -248,25 +290,32 @@ bool GenericData::checkAnswerWith(const std::string& answer, Retry retry, const 
             return true;
         }
         const std::string message = textOf(*parsed, "message");
-        if (p.failureKeepsMessage) lastError_ = message;
+        if (p.failureKeepsMessage)
+            lastError_ = message;
         if (p.retryUnauthorized && message == kUnauthorized) {
             return retry == Retry::Load ? refreshAndRetryLoad() : refreshAndRetrySave();
         }
         return false;
     } catch (const json::Exception& e) {
         reportJsonError(std::string("Caught json::Exception: ") + e.what() + "\n");
-        if (p.badJsonSetsConnectionLost) ShellState::setConnectionLost(true);
+        if (p.badJsonSetsConnectionLost)
+            ShellState::setConnectionLost(true);
         return false;
     }
 }
 
 void GenericData::reportJsonError(const std::string& text) {
-    if (policy().hookAnswer) ShellState::showString(text);
+    if (policy().hookAnswer)
+        ShellState::showString(text);
 }
 
-bool GenericData::refreshAndRetryLoad() { return refreshAndRetry(Retry::Load); }
+bool GenericData::refreshAndRetryLoad() {
+    return refreshAndRetry(Retry::Load);
+}
 
-bool GenericData::refreshAndRetrySave() { return refreshAndRetry(Retry::Save); }
+bool GenericData::refreshAndRetrySave() {
+    return refreshAndRetry(Retry::Save);
+}
 
 bool GenericData::refreshAndRetry(Retry direction) {
     if (retryCount_ > 4) {
@@ -276,15 +325,19 @@ bool GenericData::refreshAndRetry(Retry direction) {
     ShellState::refreshCurrentLogin();
     // A failed renewal has already dropped the login and shown the sign-in screen: repeating the request
     // with an empty id and token could only fail again.
-    if (!ShellState::getCurrentLogin()) return false;
+    if (!ShellState::getCurrentLogin())
+        return false;
     ++retryCount_;
-    if (direction == Retry::Load) return loadsFromDB() ? loadFromDB() : loadLocal();
+    if (direction == Retry::Load)
+        return loadsFromDB() ? loadFromDB() : loadLocal();
     return savesToDB() ? saveToDB() : saveLocal();
 }
 
 // --- Bodies -------------------------------------------------------------------------------------------
 
-std::string GenericData::formEncode(const std::string& value) { return ::formEncode(value); }
+std::string GenericData::formEncode(const std::string& value) {
+    return ::formEncode(value);
+}
 
 std::string GenericData::loadHead(const std::string& action) {
     auto login = ShellState::getCurrentLogin();
@@ -302,7 +355,9 @@ std::string GenericData::saveHead(const std::string& action) {
     return body;
 }
 
-std::string GenericData::plainHead(const std::string& action) { return "action=" + action; }
+std::string GenericData::plainHead(const std::string& action) {
+    return "action=" + action;
+}
 
 void GenericData::addKey(std::string& body, const char* key, const std::string& value) {
     body += '&';
@@ -312,7 +367,8 @@ void GenericData::addKey(std::string& body, const char* key, const std::string& 
 }
 
 void GenericData::addOptionalKey(std::string& body, const char* key, const std::string& value) {
-    if (!value.empty()) addKey(body, key, value);
+    if (!value.empty())
+        addKey(body, key, value);
 }
 
 // --- Answer readers -----------------------------------------------------------------------------------
@@ -339,13 +395,15 @@ std::shared_ptr<const json::Object> GenericData::answerObject(const std::string&
             parseError_ = e.what();
         }
     }
-    if (!parsed_) throw json::Exception(parseError_);
+    if (!parsed_)
+        throw json::Exception(parseError_);
     return parsed_;
 }
 
 std::string GenericData::textOf(const json::Object& object, std::string_view key) {
     auto it = object.Find(key);
-    if (it == object.end()) return {};
+    if (it == object.end())
+        return {};
     return textOf(it->element);
 }
 
@@ -355,13 +413,15 @@ std::string GenericData::textOf(const json::UnknownElement& element) {
 
 double GenericData::numberOf(const json::Object& object, std::string_view key) {
     auto it = object.Find(key);
-    if (it == object.end() || !it->element.Is<json::Number>()) return 0;
+    if (it == object.end() || !it->element.Is<json::Number>())
+        return 0;
     return it->element.CastTo<json::Number>().Value();
 }
 
 const json::Object& GenericData::objectOf(const json::Object& object, std::string_view key) {
     auto it = object.Find(key);
-    if (it == object.end()) return emptyObject();
+    if (it == object.end())
+        return emptyObject();
     return objectOf(it->element);
 }
 
@@ -371,14 +431,16 @@ const json::Object& GenericData::objectOf(const json::UnknownElement& element) {
 
 const json::Array& GenericData::arrayOf(const json::Object& object, std::string_view key) {
     auto it = object.Find(key);
-    if (it == object.end() || !it->element.Is<json::Array>()) return emptyArray();
+    if (it == object.end() || !it->element.Is<json::Array>())
+        return emptyArray();
     return it->element.CastTo<json::Array>();
 }
 
 void GenericData::walkKeysSkippingMistyped(const json::Object& object, KeyTable table) {
     for (const KeyField& entry : table) {
         auto it = object.Find(entry.key);
-        if (it == object.end() || !it->element.Is<json::String>()) continue;
+        if (it == object.end() || !it->element.Is<json::String>())
+            continue;
         entry.field = it->element.CastTo<json::String>().Value();
     }
 }
@@ -387,4 +449,6 @@ void GenericData::walkKeysEmptyingAbsent(const json::Object& object, KeyTable ta
     for (const KeyField& entry : table) entry.field = textOf(object, entry.key);
 }
 
-int GenericData::leadingInt(const std::string& text) { return StringTools::toInt(text); }
+int GenericData::leadingInt(const std::string& text) {
+    return StringTools::toInt(text);
+}

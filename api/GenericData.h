@@ -35,8 +35,9 @@
 //   walkKeysEmptyingAbsent(obj, {{"email", email}});              // absent or not text: field emptied
 //
 // Secrets: bodies, answers, request tags and the debug hook all pass through the one log redactor
-// (SecretRedactor), which masks password, new_password, token, code, credentials and mfa values in
-// bodies, the token in answers and the registration code anywhere. Never log a secret yourself.
+// (SecretRedactor), which masks secret values by key in bodies and answers, the current login's secrets
+// and the registration code by value anywhere, and e-mail addresses down to their first letter. Never
+// log a secret yourself. An answer is logged cut to its first kLoggedAnswerBytes.
 
 #include <functional>
 #include <initializer_list>
@@ -56,12 +57,12 @@ class Image;
 
 // What a request does around its answer; each record states it once, in policy().
 struct RequestPolicy {
-    bool hookBody = true;                   // the finished body goes to the debug text hook before sending
-    bool hookAnswer = true;                 // the answer (and a JSON error text) goes to the debug hook
-    bool badJsonSetsConnectionLost = true;  // an answer that is not JSON raises the connection-lost flag
+    bool hookBody = true;                     // the finished body goes to the debug text hook before sending
+    bool hookAnswer = true;                   // the answer (and a JSON error text) goes to the debug hook
+    bool badJsonSetsConnectionLost = true;    // an answer that is not JSON raises the connection-lost flag
     bool successClearsConnectionLost = true;  // success lowers the flag and removes the red bar
-    bool failureKeepsMessage = true;        // a failed status puts "message" into the last error
-    bool retryUnauthorized = true;          // "Unauthorized access attempt." signs in again and repeats
+    bool failureKeepsMessage = true;          // a failed status puts "message" into the last error
+    bool retryUnauthorized = true;            // "Unauthorized access attempt." signs in again and repeats
 
     // The common answer check of most requests.
     static constexpr RequestPolicy standard() { return {}; }
@@ -75,7 +76,7 @@ struct RequestPolicy {
     }
     constexpr RequestPolicy noRetry() const { return with(&RequestPolicy::retryUnauthorized, false); }
 
-private:
+  private:
     constexpr RequestPolicy with(bool RequestPolicy::*field, bool value) const {
         RequestPolicy p = *this;
         p.*field = value;
@@ -84,7 +85,7 @@ private:
 };
 
 class GenericData {
-public:
+  public:
     GenericData() = default;
     virtual ~GenericData() = default;
     GenericData(const GenericData&) = default;
@@ -140,6 +141,9 @@ public:
 
     // Decodes base64 text into a picture (format taken from the bytes); null when they are not one.
     static std::shared_ptr<engine::Image> getImageFromBase64(const std::string& text);
+    // Logs an answer through a format with one "%s": the answer's first kLoggedAnswerBytes, then
+    // "... (N bytes)" when it is longer.
+    static void logAnswer(const char* format, const std::string& answer);
     // A transfer-library write function appending to the shared answer buffer.
     static size_t writeCallback(const void* data, size_t size, size_t count, void* user);
 
@@ -178,12 +182,14 @@ public:
     // Writable key table: every field takes its member's text; an absent or mistyped member empties it.
     static void walkKeysEmptyingAbsent(const json::Object& object, KeyTable table);
 
+    // The log lines of an answer carry at most this much of it, then "... (N bytes)".
+    static constexpr size_t kLoggedAnswerBytes = 4096;
     static constexpr const char* kUnauthorized = "Unauthorized access attempt.";
     static constexpr const char* kCallFailed = "{status : 'error', code: '404', message: 'call failed'}";
     static constexpr const char* kCertificateFailure =
         "code: 60 error: SSL certificate problem: unable to get local issuer certificate";
 
-protected:
+  protected:
     enum class Retry { Load, Save };
 
     // Body heads: load form "action=A&userid=U&token=T", save form "action=A&token=T&userid=U", both
@@ -229,7 +235,7 @@ protected:
     // exchange so that an answer is parsed once; throws json::Exception when it is not one.
     std::shared_ptr<const json::Object> answerObject(const std::string& answer);
 
-private:
+  private:
     bool exchange(Retry direction);
     bool refreshAndRetry(Retry direction);
 

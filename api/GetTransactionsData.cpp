@@ -27,7 +27,7 @@ std::string GetTransactionsData::toLoadString() {
 }
 
 bool GetTransactionsData::handleLoadResponse(const std::string& answer) {
-    engine::log("%s", answer.c_str());
+    logAnswer("%s", answer);
     return checkAnswer(answer, Retry::Load, [this](const json::Object& root) {
         for (const json::UnknownElement& element : arrayOf(root, "transactions")) {
             transactions.push_back(std::make_shared<TransactionData>(objectOf(element)));

@@ -1,6 +1,7 @@
 #include "api/LoginData.h"
 
 #include "api/RequestProgress.h"
+#include "api/SecretRedactor.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SecureStore.h"
@@ -33,6 +34,8 @@ RequestPolicy LoginData::policy() const {
 }
 
 std::string LoginData::toLoadString() {
+    // The digest is masked by value in anything this sign-in logs, an error quoting it included.
+    SecretRedactor::addSecretValue(md5Password);
     std::string body = plainHead("login");
     addKey(body, email.find('@') != std::string::npos ? "email" : "username", email);
     addKey(body, "password", md5Password);
@@ -69,6 +72,7 @@ bool LoginData::handleLoadResponse(const std::string& answer) {
                                    {"ownertype", ownertype},
                                    {"displayname", displayname},
                                    {"appname", appname}});
+        SecretRedactor::addLoginSecrets(*this);
         GlobalConfigs::SYNC_ENABLED.store(leadingInt(sync_enabled) == 1);
         readPictures(objectOf(a, "assets"));
     });
@@ -192,8 +196,11 @@ bool LoginData::recoverLogin() {
             secret.field = secure->get(secret.entry);
         }
     }
-    if (foundInSettings && movedAll)
-        saveLocal();
+    SecretRedactor::addLoginSecrets(*this);
+    // The rewrite replaces the row, but the old text would stay in the database's journal and free
+    // space: purge those copies so no digest or token is left on disk.
+    if (foundInSettings && movedAll && saveLocal())
+        engine::Settings::shared()->purgeOldCopies();
 
     if (email.empty() || md5Password.empty() || email == "none")
         return fail();

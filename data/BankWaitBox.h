@@ -8,4 +8,6 @@ class BankWaitBox : public engine::Node {
   public:
     virtual void popIn() = 0;
     virtual void popOut() = 0;
+    // Shown and not on its way out.
+    virtual bool isShowing() const { return isVisible(); }
 };

@@ -1418,18 +1418,21 @@ void DataManager::placeLoadBar() {
     const float barWidth = loadBar_->getContentSize().width;
     if (panelWidth > 0 && barWidth > 0)
         loadBar_->setScale(panelWidth / barWidth);
-    engine::Vec2 corner = thinker_->getBottomOfThinker();
-    const float barHeight = loadBar_->getBoundingBox().size.height;
-    loadBar_->setPosition(corner.x, corner.y - 0.55f * barHeight);
+    // The bar's middle 0.55 of its height under the panel's lower edge, its left edge under the panel's.
+    const engine::Vec2 corner = thinker_->getBottomOfThinker();
+    const engine::Size bar = loadBar_->getBoundingBox().size;
+    const engine::Vec2 anchor = loadBar_->getAnchorPoint();
+    loadBar_->setPosition(corner.x + anchor.x * bar.width,
+                          corner.y - 0.55f * bar.height - (0.5f - anchor.y) * bar.height);
 }
 
 void DataManager::popBankWaitOut() {
-    if (bankWait_ && bankWait_->isVisible())
+    if (bankWait_ && bankWait_->isShowing())
         bankWait_->popOut();
 }
 
 void DataManager::popBankWaitIn() {
-    if (bankWait_ && !bankWait_->isVisible())
+    if (bankWait_ && !bankWait_->isShowing())
         bankWait_->popIn();
 }
 

@@ -145,7 +145,7 @@ void DataManager::loadHome(std::vector<std::string>) {
     if (!request.load())
         return failWith(request, kResponse | kCode | kExecutionTime | kErrorText);
     completeLoadBarTask();
-    engine::log("GetHomeData successful! %s", request.lastResponseMessage().c_str());
+    GenericData::logAnswer("GetHomeData successful! %s", request.lastResponseMessage());
     // An answer without a first row is one without sections.
     const Row row = request.getRows().empty() ? Row{} : request.getRows().front();
 

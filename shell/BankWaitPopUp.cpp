@@ -2,8 +2,6 @@
 
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -19,10 +17,6 @@ const Color3B kPipOff{120, 120, 120};
 
 std::shared_ptr<BankWaitPopUp> BankWaitPopUp::create() {
     return createNode<BankWaitPopUp>();
-}
-
-BankWaitPopUp::~BankWaitPopUp() {
-    SceneManager::noteBusyOverlay(this, false);
 }
 
 bool BankWaitPopUp::init() {
@@ -60,10 +54,7 @@ bool BankWaitPopUp::init() {
     hiddenY_ = win.height;
     box_->setPositionY(hiddenY_);
 
-    auto listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch*, Event*) { return isVisibleInTree(); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    swallowTouchesWhileVisible();
 
     Node::setVisible(false);
     return true;
@@ -77,6 +68,7 @@ void BankWaitPopUp::lightPip(int index) {
 void BankWaitPopUp::popIn() {
     // The institution may have changed since the pop-up was built (a new sign-in).
     label_->setString("Waiting on " + SceneManager::getBankBrandDisplay());
+    leaving_ = false;
     setVisible(true);
     box_->stopAllActions();
     box_->setPositionY(hiddenY_);
@@ -86,31 +78,17 @@ void BankWaitPopUp::popIn() {
 }
 
 void BankWaitPopUp::popOut() {
+    // Asked again while it slides out, it goes on sliding rather than starting over.
+    if (!isShowing())
+        return;
+    leaving_ = true;
     box_->stopAllActions();
     auto hide = CallFunc::create([this] {
+        leaving_ = false;
         setVisible(false);
         unschedule(kPipKey);
         lightPip(-1);
     });
     box_->runAction(
         Sequence::create(MoveTo::create(kSlideSeconds, Vec2(box_->getPositionX(), hiddenY_)), hide));
-}
-
-void BankWaitPopUp::reportShowing() {
-    SceneManager::noteBusyOverlay(this, isVisible() && isRunning());
-}
-
-void BankWaitPopUp::setVisible(bool visible) {
-    Node::setVisible(visible);
-    reportShowing();
-}
-
-void BankWaitPopUp::onEnter() {
-    Node::onEnter();
-    reportShowing();
-}
-
-void BankWaitPopUp::onExit() {
-    Node::onExit();
-    reportShowing();
 }

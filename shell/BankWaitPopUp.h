@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/BankWaitBox.h"
+#include "shell/BusyOverlayNode.h"
 
 namespace engine {
 class ColorLayer;
@@ -13,29 +14,26 @@ class Label;
 // three pips that light in turn, sliding in over a dark backdrop in 0.25 s. It holds the place of the
 // bank page's own pop-up. While visible it takes every touch, so the screen under it cannot be used.
 // Engine thread.
-class BankWaitPopUp : public BankWaitBox {
+class BankWaitPopUp : public BusyOverlayNode<BankWaitBox> {
   public:
     static constexpr float kSlideSeconds = 0.25f;
     static constexpr float kPipSeconds = 0.25f;
 
     // Built hidden.
     static std::shared_ptr<BankWaitPopUp> create();
-    ~BankWaitPopUp() override;
     bool init() override;
 
     void popIn() override;
     void popOut() override;
-    void setVisible(bool visible) override;
-    void onEnter() override;
-    void onExit() override;
+    bool isShowing() const override { return isVisible() && !leaving_; }
 
     engine::Label* getLabel() const { return label_.get(); }
     engine::Node* getBox() const { return box_.get(); }
+    bool isLeaving() const { return leaving_; }
     // The pip lit now (0..2), -1 while stopped.
     int getLitPip() const { return litPip_; }
 
   private:
-    void reportShowing();
     void lightPip(int index);
 
     std::shared_ptr<engine::ColorLayer> backdrop_;
@@ -43,6 +41,7 @@ class BankWaitPopUp : public BankWaitBox {
     std::shared_ptr<engine::Label> label_;
     std::vector<std::shared_ptr<engine::ColorLayer>> pips_;
     int litPip_ = -1;
+    bool leaving_ = false;
     float shownY_ = 0.f;
     float hiddenY_ = 0.f;
 };

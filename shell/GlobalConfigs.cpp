@@ -1,5 +1,6 @@
 #include "shell/GlobalConfigs.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,18 @@ Setting* settingsTable(size_t& count) {
     };
     count = sizeof(table) / sizeof(table[0]);
     return table;
+}
+
+// The service's addresses carry the login in every request: only https is taken.
+bool isHttps(const std::string& url) {
+    static const std::string kScheme = "https://";
+    if (url.size() <= kScheme.size())
+        return false;
+    for (size_t i = 0; i < kScheme.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(url[i])) != kScheme[i])
+            return false;
+    }
+    return true;
 }
 
 std::string trim(const std::string& s) {
@@ -99,12 +112,20 @@ bool GlobalConfigs::apply(const std::map<std::string, std::string>& values) {
     for (const auto& [key, value] : values) {
         bool known = false;
         for (size_t i = 0; i < count; ++i) {
-            if (key == table[i].key) {
-                *table[i].value = value;
-                known = true;
-                apiGiven |= key == "api_url";
-                serverGiven |= key == "server_url";
+            if (key != table[i].key)
+                continue;
+            known = true;
+            const bool address = key == "api_url" || key == "server_url";
+            if (address && !isHttps(value)) {
+                // The value itself is not logged: an address may carry a user name and password.
+                engine::log("GlobalConfigs: the setting %s is not an https address; using the built-in %s",
+                            table[i].key, table[i].builtIn);
+                *table[i].value = table[i].builtIn;
+                continue;
             }
+            *table[i].value = value;
+            apiGiven |= key == "api_url";
+            serverGiven |= key == "server_url";
         }
         if (!known) {
             engine::log("GlobalConfigs: unknown setting %s ignored", key.c_str());

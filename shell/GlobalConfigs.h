@@ -18,7 +18,9 @@
 //                      server_url
 //   store_url          the app's page in the store (the rate prompt opens it)     COINWICK_STORE_URL
 //
-// When only the server address is given, the API address is derived from it ("api/" appended).
+// When only the server address is given, the API address is derived from it ("api/" appended). Both
+// addresses must be https: any other is refused with a log line naming the setting, and the built-in
+// address stays.
 // The values are written before any worker starts and only read afterwards; tests set them through
 // apply() before they send anything. The registration code is a secret of the deployment: the log
 // redactor masks it and nothing logs it.

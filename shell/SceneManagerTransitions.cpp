@@ -88,13 +88,14 @@ void SceneManager::transitionWithoutEffectToScene(const std::shared_ptr<engine::
 // --- Busy overlay --------------------------------------------------------------------------------------
 
 void SceneManager::noteBusyOverlay(const void* overlay, bool showing) {
-    static std::set<const void*> shown;
+    // Never destroyed: overlays held by statics report from their destructors at exit.
+    static auto* shown = new std::set<const void*>();
     if (showing) {
-        shown.insert(overlay);
+        shown->insert(overlay);
     } else {
-        shown.erase(overlay);
+        shown->erase(overlay);
     }
-    setThinkerOpen(!shown.empty());
+    setThinkerOpen(!shown->empty());
 }
 
 namespace {

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "core/UITools.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -20,10 +18,6 @@ std::shared_ptr<SnoutlyThinkerLayer> SnoutlyThinkerLayer::create() {
     if (layer)
         layer->addEvents();
     return layer;
-}
-
-SnoutlyThinkerLayer::~SnoutlyThinkerLayer() {
-    SceneManager::noteBusyOverlay(this, false);
 }
 
 bool SnoutlyThinkerLayer::init() {
@@ -89,30 +83,8 @@ bool SnoutlyThinkerLayer::init() {
 }
 
 void SnoutlyThinkerLayer::addEvents() {
-    auto listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
     // While it shows, the dimmed screen under it gets nothing, whether the animation runs or not.
-    listener->onTouchBegan = [this](Touch*, Event*) { return isVisibleInTree(); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
-}
-
-void SnoutlyThinkerLayer::reportShowing() {
-    SceneManager::noteBusyOverlay(this, isVisible() && isRunning());
-}
-
-void SnoutlyThinkerLayer::setVisible(bool visible) {
-    Node::setVisible(visible);
-    reportShowing();
-}
-
-void SnoutlyThinkerLayer::onEnter() {
-    Node::onEnter();
-    reportShowing();
-}
-
-void SnoutlyThinkerLayer::onExit() {
-    Node::onExit();
-    reportShowing();
+    swallowTouchesWhileVisible();
 }
 
 void SnoutlyThinkerLayer::runCurrentStyle() {

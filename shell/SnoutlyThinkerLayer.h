@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/BusyLayer.h"
+#include "shell/BusyOverlayNode.h"
 
 namespace engine {
 class Label;
@@ -16,16 +17,11 @@ class SnoutlyThinkerWheel;
 // the clock with a short text under it ("Working..."). While it is visible it takes every touch that
 // reaches it, animated or not, so nothing under a dimmed screen can be pressed. It reports whether it
 // shows to the scene manager's busy flag. Engine thread.
-class SnoutlyThinkerLayer : public BusyLayer {
+class SnoutlyThinkerLayer : public BusyOverlayNode<BusyLayer> {
   public:
     static std::shared_ptr<SnoutlyThinkerLayer> create();
-    ~SnoutlyThinkerLayer() override;
     bool init() override;
     void addEvents();
-
-    void setVisible(bool visible) override;
-    void onEnter() override;
-    void onExit() override;
 
     void setThinkerStyle(ThinkerStyle style) override;
     ThinkerStyle getThinkerStyle() const override { return currentStyle_; }
@@ -45,7 +41,6 @@ class SnoutlyThinkerLayer : public BusyLayer {
     engine::Label* getLabel() const { return workingLabel_.get(); }
 
   private:
-    void reportShowing();
     void runCurrentStyle();
 
     ThinkerStyle currentStyle_ = TS_Wheel;

@@ -116,11 +116,22 @@ void FileSecureStore::loadLocked() {
         ::closedir(dir);
     }
     std::string path = filePath();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return;  // nothing stored yet
+    // Without blocking: a FIFO or a device under the file's name must not hang the first read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT)  // ENOENT: nothing stored yet
+            log("SecureStore: cannot open the credential file %s: %s", path.c_str(), std::strerror(errno));
+        return;
+    }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 0077) != 0)
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        log("SecureStore: the credential file %s is not a regular file; it is not read", path.c_str());
+        ::close(fd);
+        return;
+    }
+    // Reads of a regular file never block; the flag only mattered for the open.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if ((st.st_mode & 0077) != 0)
         ::fchmod(fd, 0600);
     std::string text;
     char buffer[4096];

@@ -21,10 +21,23 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct BodySink {
+    HttpResponse* response;
+    size_t limit;
+};
+
+// Stops the transfer (libcurl sees a short write) before the body would pass its limit.
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<char>*>(user);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t n = size * count;
+    std::vector<char>& body = sink->response->body;
+    if (n > sink->limit - body.size()) {
+        sink->response->tooLarge = true;
+        return 0;
+    }
+    body.insert(body.end(), data, data + n);
+    sink->response->bytesReceived = body.size();
+    return n;
 }
 
 std::string errorText(int code, const std::string& message) {
@@ -94,6 +107,26 @@ void HttpClient::setConnectTimeout(double seconds) {
 void HttpClient::setTotalTimeout(double seconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     totalTimeout_ = seconds;
+}
+
+void HttpClient::setMaxAnswerBytes(size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    maxAnswerBytes_ = bytes;
+}
+
+void HttpClient::setMaxDownloadBytes(size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    maxDownloadBytes_ = bytes;
+}
+
+size_t HttpClient::maxAnswerBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return maxAnswerBytes_;
+}
+
+size_t HttpClient::maxDownloadBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return maxDownloadBytes_;
 }
 
 double HttpClient::connectTimeout() const {
@@ -195,10 +228,13 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
         return finish();
     }
     double connectSeconds, totalSeconds;
+    size_t limit = request.maxAnswerBytes;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         connectSeconds = connectTimeout_;
         totalSeconds = totalTimeout_;
+        if (limit == 0)
+            limit = request.serviceOnly ? maxAnswerBytes_ : maxDownloadBytes_;
     }
     Handle* handle = takeHandle();
     if (!handle) {
@@ -213,12 +249,20 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    // The service's requests carry the login: never in the clear, never handed on to another address.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, request.serviceOnly ? "https" : "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    // Set here, the floor holds whatever a system OpenSSL configuration would allow.
+    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    // An announced length past the limit is refused before any of the body is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
     // libcurl reads 0 as "no time-out", which must never happen: a worker would hang on a silent server.
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::max(1L, long(connectSeconds * 1000)));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max(1L, long(totalSeconds * 1000)));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{&response, limit};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!pem.empty()) {
@@ -246,7 +290,13 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
         response.succeeded = true;
     } else {
         response.body.clear();
-        response.errorText = errorText(rc, errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+        if (response.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
+            response.tooLarge = true;
+            response.errorText =
+                errorText(rc, "answer too large: more than " + std::to_string(limit) + " bytes");
+        } else {
+            response.errorText = errorText(rc, errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+        }
     }
     // Drop the pointers into this call's stack before the handle goes back to the pool.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);

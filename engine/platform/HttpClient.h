@@ -23,6 +23,8 @@ namespace engine {
 // The trusted CA is the file named by setSslVerification (DER, as the asset "cacert.der", or PEM); it is
 // converted to PEM in memory and handed to libcurl as a blob. Without one the system's CA store is used.
 // A CA file that is named but cannot be read fails every request rather than trusting anything else.
+// TLS 1.2 is the least protocol version accepted, whatever the system's OpenSSL configuration allows.
+// Redirects are never followed; a service request (HttpRequest::serviceOnly) speaks https only.
 //
 // Sends from several threads may run at the same time. Finished connections are kept in a small pool of
 // libcurl handles, so the next request to the same server reuses the connection and its TLS session.
@@ -48,6 +50,16 @@ class HttpClient {
     double connectTimeout() const;
     double totalTimeout() const;
 
+    // The most bytes of an answer kept in memory: a longer answer (announced or streamed) is cut off and
+    // the request fails with "answer too large: more than N bytes". Service requests default to 32 MB,
+    // other downloads (pictures) to 16 MB; a request may name its own limit.
+    static constexpr size_t kDefaultMaxAnswerBytes = size_t(32) << 20;
+    static constexpr size_t kDefaultMaxDownloadBytes = size_t(16) << 20;
+    void setMaxAnswerBytes(size_t bytes);
+    void setMaxDownloadBytes(size_t bytes);
+    size_t maxAnswerBytes() const;
+    size_t maxDownloadBytes() const;
+
     // Sends the request and waits for the answer; the request's callback (when set) has run, on this
     // thread, before this returns. The response is also returned.
     HttpResponse sendImmediate(const HttpRequest& request);
@@ -69,6 +81,8 @@ class HttpClient {
     bool caLoaded_ = false;
     double connectTimeout_ = 10;
     double totalTimeout_ = 30;
+    size_t maxAnswerBytes_ = kDefaultMaxAnswerBytes;
+    size_t maxDownloadBytes_ = kDefaultMaxDownloadBytes;
     std::vector<Handle*> idle_;
 };
 

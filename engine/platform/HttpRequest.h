@@ -19,6 +19,12 @@ struct HttpRequest {
     std::string body;  // POST only: sent as application/x-www-form-urlencoded
     std::string tag;   // a diagnostic label; the client never sends or logs it
     HttpCallback callback;
+    // Requests to the service carry credentials: https only, no redirect followed. Otherwise (pictures)
+    // http and https are both allowed, still without following redirects.
+    bool serviceOnly = false;
+    // The most answer bytes kept; a longer answer fails the request. 0: the client's limit for the kind
+    // (HttpClient::maxAnswerBytes for service requests, maxDownloadBytes for the others).
+    size_t maxAnswerBytes = 0;
 };
 
 }  // namespace engine

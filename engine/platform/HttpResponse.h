@@ -14,6 +14,9 @@ struct HttpResponse {
     long statusCode = 0;     // the HTTP status, 0 when none arrived
     std::vector<char> body;  // every byte of the answer, NULs included; empty when not succeeded
     std::string errorText;   // when not succeeded: "code: <libcurl code> error: <libcurl's message>"
+    // Answer bytes taken in (kept in body until a failure emptied it); never more than the request's limit.
+    size_t bytesReceived = 0;
+    bool tooLarge = false;  // failed because the answer ran past the limit
 
     std::string bodyText() const { return std::string(body.begin(), body.end()); }
 };

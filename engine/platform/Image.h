@@ -11,17 +11,33 @@ namespace engine {
 // A decoded picture: RGBA, 8 bits a channel, straight alpha, rows from the top.
 // A value type; decoding and saving are safe on any thread.
 class Image {
-public:
+  public:
     enum class Format { Unknown, PNG, JPEG };
 
     // Pictures larger than this on either side are refused, so a hostile header cannot make us
     // allocate gigabytes.
     static constexpr int kMaxSide = 16384;
+    // Decoding refuses a picture of more pixels than this (width x height), whatever each side is.
+    static constexpr uint64_t kDefaultMaxPixels = 16ull * 1024 * 1024;
+    static void setMaxPixels(uint64_t pixels);
+    static uint64_t maxPixels();
+
+    // What the last initWithImageData on this thread did, for diagnosis: the pixel bytes the decoder was
+    // let allocate (0 when the data was refused before decoding) and why it was refused ("" when it
+    // decoded).
+    struct DecodeReport {
+        uint64_t decoderBytes = 0;
+        std::string refusal;
+    };
+    static DecodeReport lastDecode();
 
     Image() = default;
 
     // Decodes PNG or JPEG; the format is taken from the data, never from a name. Malformed or
-    // truncated data leave the image empty and return false.
+    // truncated data leave the image empty and return false. Before the decoder sees the data, the
+    // PNG chunk list or the JPEG markers are walked: a chunk running past the data, a missing end,
+    // too many pixels, or too few bytes to hold the announced picture refuse it, so no hostile file
+    // makes the decoder allocate a large picture.
     bool initWithImageData(const uint8_t* data, size_t size);
     bool initWithImageData(const std::vector<uint8_t>& bytes) {
         return initWithImageData(bytes.data(), bytes.size());
@@ -53,7 +69,7 @@ public:
     Color4B getPixel(int x, int y) const;
     void setPixel(int x, int y, Color4B c);
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     Format format_ = Format::Unknown;

@@ -7,6 +7,7 @@
 namespace engine {
 
 bool MemorySettings::getBool(const std::string& key, bool defaultValue) {
+    beforeRead();
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end())
@@ -19,6 +20,7 @@ bool MemorySettings::getBool(const std::string& key, bool defaultValue) {
 }
 
 int MemorySettings::getInt(const std::string& key, int defaultValue) {
+    beforeRead();
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end())
@@ -41,6 +43,7 @@ int MemorySettings::getInt(const std::string& key, int defaultValue) {
 }
 
 std::string MemorySettings::getString(const std::string& key, const std::string& defaultValue) {
+    beforeRead();
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = values_.find(key);
     return it == values_.end() ? defaultValue : it->second;
@@ -57,6 +60,7 @@ void MemorySettings::setString(const std::string& key, const std::string& value)
 }
 
 bool MemorySettings::contains(const std::string& key) {
+    beforeRead();
     std::lock_guard<std::mutex> lock(mutex_);
     return values_.count(key) != 0;
 }

@@ -27,6 +27,8 @@ class MemorySettings : public Settings {
     std::map<std::string, std::string> values() const;
 
   protected:
+    // Called before every read, without mutex_ held (a store whose load is still due retries it here).
+    virtual void beforeRead() {}
     // Called with mutex_ held after each change; an empty value means the key was removed.
     virtual void changed(const std::string& key, const std::optional<std::string>& value);
     void put(const std::string& key, std::optional<std::string> value);

@@ -32,6 +32,9 @@ class Settings {
 
     // Makes every write so far durable; false when the store could not be written.
     virtual bool flush() = 0;
+    // Flushes, then removes from the disk every old copy of values overwritten or removed before (journal
+    // pages, freed space), so a secret moved elsewhere leaves nothing behind. False when it could not.
+    virtual bool purgeOldCopies() { return flush(); }
 
     // The process-wide store, opened on first use.
     static std::shared_ptr<Settings> shared();

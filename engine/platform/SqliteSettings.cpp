@@ -1,8 +1,12 @@
 #include "engine/platform/SqliteSettings.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -22,17 +26,52 @@ bool isDamaged(int rc) {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder holding the settings is ours alone: tightened to 0700 when it is our own folder and looser.
+// The database file is made 0600 before SQLite creates it; its journal files take the same mode.
+void protectFiles(const std::string& path) {
+    const std::string folder = folderOf(path);
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+        (st.st_mode & 077) != 0) {
+        ::chmod(folder.c_str(), 0700);
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+        ::fchmod(fd, 0600);
+    ::close(fd);
+}
+
+std::string columnText(sqlite3_stmt* stmt, int col) {
+    const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return std::string(p ? p : "", size_t(sqlite3_column_bytes(stmt, col)));
+}
+
+// Reads rows in one key order until the end or the first error; true when it reached the end.
+bool scanRows(sqlite3* db, const char* sql, std::map<std::string, std::string>& rows) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) rows[columnText(stmt, 0)] = columnText(stmt, 1);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
 }  // namespace
 
-SqliteSettings::SqliteSettings(std::string path) : path_(std::move(path)) {
+SqliteSettings::SqliteSettings(std::string path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
     std::lock_guard<std::mutex> dbLock(dbMutex_);
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (openLocked() && loadLocked())
-        return;
-    log("Settings: the store %s cannot be read (%s); starting a fresh one", path_.c_str(),
-        db_ ? sqlite3_errmsg(db_) : "cannot open");
-    values_.clear();
-    recreateLocked();
+    loadLocked(true);
 }
 
 SqliteSettings::~SqliteSettings() {
@@ -47,42 +86,107 @@ bool SqliteSettings::isOpen() const {
 }
 
 bool SqliteSettings::openLocked() {
+    protectFiles(path_);
     int rc = sqlite3_open_v2(path_.c_str(), &db_,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         closeLocked();
         return false;
     }
-    sqlite3_busy_timeout(db_, 2000);
-    return exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=FULL") &&
-           exec(db_,
-                "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
-                "WITHOUT ROWID");
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    exec(db_, "PRAGMA secure_delete=ON");
+    return true;
 }
 
-bool SqliteSettings::loadLocked() {
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK)
-        return false;
-    bool healthy = sqlite3_step(check) == SQLITE_ROW &&
-                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
-    if (!healthy)
-        return false;
+SqliteSettings::Load SqliteSettings::readAllLocked(std::map<std::string, std::string>& rows,
+                                                   std::string& what) {
+    // "what" names the step that failed and SQLite's own words for it.
+    const char* step = "opening";
+    auto outcome = [&](int rc) {
+        what = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        return isDamaged(rc) ? Load::Damaged : Load::Retry;
+    };
+    int rc = SQLITE_OK;
+    if (!exec(db_, "PRAGMA journal_mode=WAL", &rc) || !exec(db_, "PRAGMA synchronous=FULL", &rc))
+        return outcome(rc);
 
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &stmt, nullptr) != SQLITE_OK)
-        return false;
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        auto text = [stmt](int col) {
-            const char* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-            return std::string(p ? p : "", size_t(sqlite3_column_bytes(stmt, col)));
-        };
-        values_[text(0)] = text(1);
+    step = "integrity check";
+    sqlite3_stmt* check = nullptr;
+    if ((rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK)
+        return outcome(rc);
+    std::string problems;
+    int lines = 0;
+    while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+        std::string line = columnText(check, 0);
+        if (line == "ok")
+            continue;
+        if (lines++ < 3)
+            problems += (problems.empty() ? "" : "; ") + line;
     }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_DONE)
+        return outcome(rc);
+    if (!problems.empty()) {
+        what = "integrity check: " + problems;
+        return Load::Damaged;
+    }
+
+    step = "reading";
+    if (!exec(db_,
+              "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
+              "WITHOUT ROWID",
+              &rc)) {
+        return outcome(rc);
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if ((rc = sqlite3_prepare_v2(db_, "SELECT key, value FROM settings", -1, &stmt, nullptr)) != SQLITE_OK)
+        return outcome(rc);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) rows[columnText(stmt, 0)] = columnText(stmt, 1);
     sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE)
+        return outcome(rc);
+    return Load::Done;
+}
+
+SqliteSettings::Load SqliteSettings::loadLocked(bool waitForLocks) {
+    if (!db_ && !openLocked()) {
+        if (waitForLocks)
+            log("Settings: cannot open %s; settings are kept in memory only", path_.c_str());
+        return Load::Retry;
+    }
+    // A read on the engine thread never waits for another connection; only opening and flushing do.
+    sqlite3_busy_timeout(db_, waitForLocks ? busyTimeoutMs_ : 0);
+    std::map<std::string, std::string> rows;
+    std::string what;
+    Load result = readAllLocked(rows, what);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
+    if (result == Load::Done) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Keys changed while the database could not be read are newer than its rows.
+        for (auto& [key, value] : rows) {
+            if (!dirty_.count(key))
+                values_[key] = std::move(value);
+        }
+        loaded_ = true;
+        return result;
+    }
+    if (result == Load::Retry) {
+        if (waitForLocks)
+            log("Settings: the store %s cannot be read now (%s); working from memory and trying again later",
+                path_.c_str(), what.c_str());
+        closeLocked();
+        return result;
+    }
+    replaceDamagedLocked(what, true);
+    return result;
+}
+
+void SqliteSettings::beforeRead() {
+    if (loaded_)
+        return;
+    std::unique_lock<std::mutex> dbLock(dbMutex_, std::try_to_lock);
+    if (dbLock.owns_lock() && !loaded_)
+        loadLocked(false);
 }
 
 void SqliteSettings::closeLocked() {
@@ -91,15 +195,68 @@ void SqliteSettings::closeLocked() {
     db_ = nullptr;
 }
 
-// Moves the unreadable database aside (kept for diagnosis) and opens a fresh one.
-bool SqliteSettings::recreateLocked() {
+// Copies every row still readable (reading from both ends gets around one damaged page), moves the
+// damaged database aside for diagnosis and starts a fresh one holding those rows.
+bool SqliteSettings::replaceDamagedLocked(const std::string& what, bool salvage) {
+    std::map<std::string, std::string> kept;
+    bool whole = false;
+    long long stored = -1;  // the row count the last flush wrote into the header, when it can be read
+    if (salvage && db_) {
+        whole = scanRows(db_, "SELECT key, value FROM settings ORDER BY key", kept) ||
+                scanRows(db_, "SELECT key, value FROM settings ORDER BY key DESC", kept);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
+            stored = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
     closeLocked();
-    std::rename(path_.c_str(), (path_ + ".corrupt").c_str());
+    const std::string aside = path_ + ".corrupt";
+    std::rename(path_.c_str(), aside.c_str());
     ::unlink((path_ + "-wal").c_str());
     ::unlink((path_ + "-shm").c_str());
-    if (openLocked())
+    if (salvage) {
+        std::string lost = "none";
+        if (!whole) {
+            lost = stored > static_cast<long long>(kept.size())
+                       ? std::to_string(stored - static_cast<long long>(kept.size()))
+                       : "those of its damaged part (how many cannot be read)";
+        }
+        log("Settings: the store %s cannot be read (%s); moved aside as %s and started a fresh one: kept %zu "
+            "rows, lost %s",
+            path_.c_str(), what.c_str(), aside.c_str(), kept.size(), lost.c_str());
+    }
+    std::map<std::string, std::optional<std::string>> all;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& [key, value] : kept) {
+            if (!dirty_.count(key))
+                values_[key] = std::move(value);
+        }
+        all.insert(values_.begin(), values_.end());
+        loaded_ = true;
+    }
+    int error = SQLITE_OK;
+    if (!openFreshLocked()) {
+        log("Settings: cannot create %s; settings are kept in memory only", path_.c_str());
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& [key, value] : all) dirty_.try_emplace(key, value);
+        return false;
+    }
+    if (!writeLocked(all, error, all.size())) {
+        log("Settings: flush failed: %s", sqlite3_errstr(error));
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& [key, value] : all) dirty_.try_emplace(key, value);
+        return false;
+    }
+    return true;
+}
+
+bool SqliteSettings::openFreshLocked() {
+    std::map<std::string, std::string> rows;
+    std::string what;
+    if (openLocked() && readAllLocked(rows, what) == Load::Done)
         return true;
-    log("Settings: cannot create %s; settings are kept in memory only", path_.c_str());
     closeLocked();
     return false;
 }
@@ -108,7 +265,8 @@ void SqliteSettings::changed(const std::string& key, const std::optional<std::st
     dirty_[key] = value;
 }
 
-bool SqliteSettings::writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error) {
+bool SqliteSettings::writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error,
+                                 size_t rowCount) {
     error = SQLITE_OK;
     if (!exec(db_, "BEGIN IMMEDIATE", &error))
         return false;
@@ -129,6 +287,9 @@ bool SqliteSettings::writeLocked(const std::map<std::string, std::optional<std::
     }
     sqlite3_finalize(put);
     sqlite3_finalize(del);
+    // The header keeps how many rows there are, so a later salvage can tell how many it lost.
+    const std::string count = "PRAGMA user_version=" + std::to_string(std::min<size_t>(rowCount, INT32_MAX));
+    ok = ok && exec(db_, count.c_str(), &error);
     if (ok && exec(db_, "COMMIT", &error))
         return true;
     exec(db_, "ROLLBACK");
@@ -144,10 +305,16 @@ bool SqliteSettings::flush() {
     // Readers and writers only wait for mutex_, never for the disk: the rows are taken out under it and
     // written under dbMutex_ alone.
     std::lock_guard<std::mutex> dbLock(dbMutex_);
+    // Nothing is written over a database whose rows were never read: they would look lost. The writes
+    // stay due until the load succeeds.
+    if (!loaded_ && loadLocked(true) == Load::Retry)
+        return false;
     std::map<std::string, std::optional<std::string>> rows;
+    size_t rowCount = 0;  // what the database holds once these rows are written
     {
         std::lock_guard<std::mutex> lock(mutex_);
         rows.swap(dirty_);
+        rowCount = values_.size();
     }
     if (rows.empty())
         return db_ != nullptr;
@@ -157,30 +324,37 @@ bool SqliteSettings::flush() {
         dirty_.merge(due);
         return false;
     };
-    if (!db_ && !recreateLocked())
+    if (!db_ && !openFreshLocked())
         return keepDue(rows);
     int error = SQLITE_OK;
-    if (writeLocked(rows, error))
+    if (writeLocked(rows, error, rowCount))
         return true;
     if (!isDamaged(error)) {
         log("Settings: flush failed: %s", sqlite3_errstr(error));
         return keepDue(rows);
     }
-    // The file went bad under us: start a fresh database holding everything we know.
+    // The file went bad under us: start a fresh database holding everything we know (the memory holds
+    // every row, so nothing is read from the damaged file).
     log("Settings: the store %s is damaged (%s); rewriting it", path_.c_str(), sqlite3_errstr(error));
-    if (!recreateLocked())
-        return keepDue(rows);
-    std::map<std::string, std::optional<std::string>> all;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        all.insert(values_.begin(), values_.end());
-        dirty_.clear();
-    }
-    if (!writeLocked(all, error)) {
-        log("Settings: flush failed: %s", sqlite3_errstr(error));
-        return keepDue(all);
-    }
-    return true;
+    closeLocked();
+    return replaceDamagedLocked(sqlite3_errstr(error), false);
+}
+
+bool SqliteSettings::purgeOldCopies() {
+    if (!flush())
+        return false;
+    std::lock_guard<std::mutex> dbLock(dbMutex_);
+    if (!db_)
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &stmt, nullptr) != SQLITE_OK)
+        return false;
+    // One row: busy (1 when the checkpoint could not finish), log frames, checkpointed frames.
+    const bool done = sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
+    sqlite3_finalize(stmt);
+    if (!done)
+        log("Settings: the old copies in %s could not be removed yet", path_.c_str());
+    return done;
 }
 
 }  // namespace engine

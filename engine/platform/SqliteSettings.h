@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,38 +12,60 @@ namespace engine {
 
 // The settings store on SQLite. Every value is read into memory when the store opens, so reads never touch
 // the disk; writes are kept until flush(), which writes them in one committed transaction (WAL, full sync).
-// A database that cannot be read (corrupt, not a database) is logged, moved aside as "<path>.corrupt" and
-// replaced by a fresh one; when no database can be opened at all the store keeps working in memory and
-// flush() reports false.
+//
+// Only a database that SQLite itself calls corrupt or not a database is moved aside as "<path>.corrupt";
+// every row that can still be read is copied into the fresh one first. A database that is busy or locked
+// by another connection (or cannot be read for another passing reason) is never thrown away: the store
+// works from memory, keeps its flush due, and retries the load at the next read or flush; once loaded, the
+// keys changed meanwhile win and a flush writes only them. When no database can be opened at all the store
+// keeps working in memory and flush() reports false.
+//
+// The file is created 0600 (its journal files follow it), and the folder holding it is tightened to 0700
+// when it is ours and looser. Deleted content is overwritten on disk (secure_delete).
 class SqliteSettings : public MemorySettings {
   public:
-    explicit SqliteSettings(std::string path);
+    // busyTimeoutMs: how long an open or a flush waits for another connection's lock.
+    explicit SqliteSettings(std::string path, int busyTimeoutMs = 2000);
     ~SqliteSettings() override;
     SqliteSettings(const SqliteSettings&) = delete;
     SqliteSettings& operator=(const SqliteSettings&) = delete;
 
     bool flush() override;
+    // Flushes, then truncates the write-ahead log, so no page image of an old value stays in it.
+    bool purgeOldCopies() override;
     // Forgets the writes not flushed yet, so they never reach the file (how tests stand in for a crash).
     void discardUnflushed();
 
     const std::string& path() const { return path_; }
     // Whether a database is open (false: the store lives in memory only).
     bool isOpen() const;
+    // Whether the stored values have been read (false while the database was busy or unreadable).
+    bool isLoaded() const { return loaded_.load(); }
 
   protected:
+    void beforeRead() override;
     void changed(const std::string& key, const std::optional<std::string>& value) override;
 
   private:
-    // "Locked": dbMutex_ is held (loadLocked also needs mutex_).
+    enum class Load { Done, Retry, Damaged };
+
+    // "Locked": dbMutex_ is held; mutex_ is taken inside where values are touched.
+    Load loadLocked(bool waitForLocks);
     bool openLocked();
-    bool loadLocked();
+    Load readAllLocked(std::map<std::string, std::string>& rows, std::string& what);
     void closeLocked();
-    bool recreateLocked();
-    bool writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error);
+    // A database opened with its table in place, or false (closed).
+    bool openFreshLocked();
+    bool replaceDamagedLocked(const std::string& what, bool salvage);
+    // Writes the rows in one transaction and records rowCount (the rows the database then holds).
+    bool writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error,
+                     size_t rowCount);
 
     std::string path_;
+    int busyTimeoutMs_;
     mutable std::mutex dbMutex_;                               // taken before mutex_ when both are needed
     sqlite3* db_ = nullptr;                                    // guarded by dbMutex_
+    std::atomic<bool> loaded_{false};                          // written under dbMutex_
     std::map<std::string, std::optional<std::string>> dirty_;  // guarded by mutex_
 };
 

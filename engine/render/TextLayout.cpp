@@ -192,4 +192,39 @@ Image blurAlpha(const Image& src, int radius) {
     return out;
 }
 
+Image dilateAlpha(const Image& src, int radius) {
+    if (src.empty() || radius <= 0)
+        return src;
+    const int sw = src.getWidth(), sh = src.getHeight();
+    const int w = sw + 2 * radius, h = sh + 2 * radius;
+    if (int64_t(w) * h > (int64_t(1) << 24))
+        return src;
+    // Row pass (spans of the disc per vertical offset) keeps it exact for a round pen.
+    std::vector<int> span(size_t(2 * radius + 1));
+    for (int dy = -radius; dy <= radius; ++dy)
+        span[size_t(dy + radius)] = int(std::floor(std::sqrt(double(radius * radius - dy * dy))));
+    Image out;
+    if (!out.initWithColor(w, h, Color4B(255, 255, 255, 0)))
+        return Image();
+    const uint8_t* in = src.getData();
+    uint8_t* o = out.getData();
+    for (int y = 0; y < sh; ++y) {
+        for (int x = 0; x < sw; ++x) {
+            const uint8_t a = in[(size_t(y) * sw + x) * 4 + 3];
+            if (a == 0)
+                continue;
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const int s = span[size_t(dy + radius)];
+                uint8_t* row = o + (size_t(y + radius + dy) * w) * 4;
+                for (int dx = -s; dx <= s; ++dx) {
+                    uint8_t& dst = row[size_t(x + radius + dx) * 4 + 3];
+                    if (dst < a)
+                        dst = a;
+                }
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

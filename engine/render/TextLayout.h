@@ -49,4 +49,8 @@ private:
 // a Gaussian); the image grows by the radius on every side first so the blur is not cut off.
 Image blurAlpha(const Image& src, int radius);
 
+// White with the alpha of `src` grown by `radius` pixels (a disc around every pixel, the maximum
+// taken); the image grows by the radius on every side, as blurAlpha's does.
+Image dilateAlpha(const Image& src, int radius);
+
 }  // namespace engine

@@ -38,6 +38,8 @@ void Label::relayout() {
     }
     texture_.reset();
     shadowTexture_.reset();
+    outlineTexture_.reset();
+    glowTexture_.reset();
     setContentSize({float(layout_.getWidth()), float(layout_.getHeight())});
     if (lettersActive_) makeLetters();
 }
@@ -98,6 +100,45 @@ void Label::disableShadow() {
     shadowTexture_.reset();
 }
 
+void Label::enableOutline(const Color4B& color, int width) {
+    width = std::clamp(width, 1, 16);
+    if (!outline_ || width != outlineWidth_)
+        outlineTexture_.reset();
+    outline_ = true;
+    outlineColor_ = color;
+    outlineWidth_ = width;
+}
+
+void Label::disableOutline() {
+    outline_ = false;
+    outlineTexture_.reset();
+}
+
+void Label::enableGlow(const Color4B& color) {
+    glow_ = true;
+    glowColor_ = color;
+}
+
+void Label::disableGlow() {
+    glow_ = false;
+    glowTexture_.reset();
+}
+
+void Label::enableItalics() {
+    italics_ = true;
+}
+
+void Label::disableItalics() {
+    italics_ = false;
+}
+
+void Label::disableEffect() {
+    disableShadow();
+    disableOutline();
+    disableGlow();
+    disableItalics();
+}
+
 void Label::makeLetters() {
     letters_.clear();
     const float h = getContentSize().height;
@@ -125,22 +166,46 @@ Sprite* Label::getLetter(int index) {
     return letters_[size_t(index)].get();
 }
 
-void Label::draw(DrawContext& ctx, const AffineTransform& world) {
+void Label::draw(DrawContext& ctx, const AffineTransform& nodeWorld) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r || layout_.getWidth() <= 0 || layout_.getHeight() <= 0) return;
+    if (!r || layout_.getWidth() <= 0 || layout_.getHeight() <= 0)
+        return;
     const Color3B tint = getDisplayedColor();
     const unsigned opacity = getDisplayedOpacity();
-    if (!texture_) texture_ = Texture::create(layout_.render());
-    if (!texture_) return;
+    if (!texture_)
+        texture_ = Texture::create(layout_.render());
+    if (!texture_)
+        return;
     const Size& cs = getContentSize();
+    // Italics lean the whole drawing (effects included) about the box's middle line.
+    AffineTransform world = nodeWorld;
+    if (italics_) {
+        const float k = kItalicSlant;
+        world = nodeWorld * AffineTransform(1.f, 0.f, k, 1.f, -k * cs.height * 0.5f, 0.f);
+    }
+    // An effect texture grown by `pad` pixels on every side, drawn under the text in its colour.
+    auto drawEffect = [&](const TexturePtr& t, float pad, const Size& offset, const Color4B& c) {
+        if (!t)
+            return;
+        Rect local(offset.width - pad, offset.height - pad, cs.width + 2 * pad, cs.height + 2 * pad);
+        r->drawTexture(t, world, local, Color4B(c.r, c.g, c.b, uint8_t(c.a * opacity / 255)));
+    };
     if (shadow_) {
-        if (!shadowTexture_) shadowTexture_ = Texture::create(blurAlpha(texture_->getImage(), shadowBlur_));
-        if (shadowTexture_) {
-            float pad = float(shadowBlur_);
-            Rect local(shadowOffset_.width - pad, shadowOffset_.height - pad, cs.width + 2 * pad, cs.height + 2 * pad);
-            Color4B m(shadowColor_.r, shadowColor_.g, shadowColor_.b, uint8_t(shadowColor_.a * opacity / 255));
-            r->drawTexture(shadowTexture_, world, local, m);
-        }
+        if (!shadowTexture_)
+            shadowTexture_ = Texture::create(blurAlpha(texture_->getImage(), shadowBlur_));
+        drawEffect(shadowTexture_, float(shadowBlur_), shadowOffset_, shadowColor_);
+    }
+    if (glow_) {
+        // The halo grows with the font: about a seventh of its size grown solid, as much again faded.
+        const int radius = std::clamp(int(std::lround(fontSize_ * 0.15f)), 2, 12);
+        if (!glowTexture_)
+            glowTexture_ = Texture::create(blurAlpha(dilateAlpha(texture_->getImage(), radius), radius));
+        drawEffect(glowTexture_, float(2 * radius), Size(0, 0), glowColor_);
+    }
+    if (outline_) {
+        if (!outlineTexture_)
+            outlineTexture_ = Texture::create(dilateAlpha(texture_->getImage(), outlineWidth_));
+        drawEffect(outlineTexture_, float(outlineWidth_), Size(0, 0), outlineColor_);
     }
     auto mul = [](uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * b + 127) / 255); };
     if (!lettersActive_) {
@@ -150,9 +215,11 @@ void Label::draw(DrawContext& ctx, const AffineTransform& world) {
         return;
     }
     for (const auto& l : letters_) {
-        if (!l || !l->isVisible() || !l->getTexture()) continue;
+        if (!l || !l->isVisible() || !l->getTexture())
+            continue;
         const Color3B lc = l->getColor();
-        Color4B m(mul(lc.r, tint.r), mul(lc.g, tint.g), mul(lc.b, tint.b), uint8_t(l->getOpacity() * opacity / 255));
+        Color4B m(mul(lc.r, tint.r), mul(lc.g, tint.g), mul(lc.b, tint.b),
+                  uint8_t(l->getOpacity() * opacity / 255));
         AffineTransform lw = world * l->getNodeToParentTransform();
         const Size& ls = l->getContentSize();
         r->drawTexture(l->getTexture(), lw, Rect(0, 0, ls.width, ls.height), m);

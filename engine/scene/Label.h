@@ -53,10 +53,32 @@ public:
     // A drop shadow: colour, offset in points (y up) and blur radius in pixels.
     void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int blurRadius = 0);
     void disableShadow();
-    // Removes every text effect (the shadow).
-    void disableEffect() { disableShadow(); }
     bool isShadowEnabled() const { return shadow_; }
     const Size& getShadowOffset() const { return shadowOffset_; }
+
+    // An outline of the given colour around every glyph, `width` pixels wide (1 to 16), drawn under
+    // the text.
+    void enableOutline(const Color4B& color, int width = 1);
+    void disableOutline();
+    bool isOutlineEnabled() const { return outline_; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
+    int getOutlineWidth() const { return outlineWidth_; }
+
+    // A soft halo of the given colour around the text, drawn under it.
+    void enableGlow(const Color4B& color);
+    void disableGlow();
+    bool isGlowEnabled() const { return glow_; }
+    const Color4B& getGlowColor() const { return glowColor_; }
+
+    // Slanted text: each line leans right by kItalicSlant of its height, about its middle.
+    void enableItalics();
+    void disableItalics();
+    bool isItalicsEnabled() const { return italics_; }
+    static constexpr float kItalicSlant = 0.2f;
+
+    // Removes every text effect (shadow, outline, glow, italics).
+    void disableEffect();
+
 
     int getLineCount() const { return layout_.getLineCount(); }
     float getLineHeight() const { return font_ ? float(font_->getLineSkip()) : 0.f; }
@@ -86,10 +108,19 @@ private:
     Size shadowOffset_;
     int shadowBlur_ = 0;
 
+    bool outline_ = false;
+    Color4B outlineColor_;
+    int outlineWidth_ = 1;
+    bool glow_ = false;
+    Color4B glowColor_;
+    bool italics_ = false;
+
     std::shared_ptr<Font> font_;
     TextLayout layout_;
     TexturePtr texture_;        // white text, made on first draw after a change
-    TexturePtr shadowTexture_;  // its blurred alpha
+    TexturePtr shadowTexture_;   // its blurred alpha
+    TexturePtr outlineTexture_;  // its alpha grown by the outline width
+    TexturePtr glowTexture_;     // its alpha grown and blurred
     bool lettersActive_ = false;
     std::vector<std::shared_ptr<Sprite>> letters_;
 };

@@ -115,9 +115,14 @@ void signInForScreen(const std::string& login, const std::string& title, float d
     manager->queueDataAction(DM_ACTION(loadHome), {}, 0);
     bool settled = settleDataManager(dt, 30.0);
     if (!settled || !DataManager::getCurrentLogin()) {
+        std::string why = !settled ? "no answer in time"
+                          : SceneManager::isConnectionLost() ? "the service could not be reached"
+                                                              : manager->getLastError();
         std::fprintf(stderr, "coinwick_headless: sign-in failed (%s); the screen opens signed out\n",
-                     settled ? manager->getLastError().c_str() : "no answer");
+                     why.empty() ? "no login" : why.c_str());
         manager->clearActionQueue();
+        // The screen asked for is shown all the same, not the lost-connection screen.
+        SceneManager::setConnectionLost(false);
         return;
     }
     if (isChildSectionTitle(title)) {

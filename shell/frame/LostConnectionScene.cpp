@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 
 using namespace engine;
@@ -37,8 +38,9 @@ bool LostConnectionScene::init() {
     // Drawn plainly: the sky, the landscape and the top bar with its text.
     const Color3B sky = manager ? manager->getSkyColor() : Color3B(0, 144, 170);
     addChild(ColorLayer::create(Color4B(sky.r, sky.g, sky.b, 255), win.width, win.height), 0);
-    if (auto land =
-            Sprite::create(SceneManager::getIsCreditUnion() ? "CUForeground.png" : "BankForeground.png")) {
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    const char* landscape = SceneManager::getIsCreditUnion() ? "CUForeground.png" : "BankForeground.png";
+    if (auto land = Sprite::createWithSpriteFrameName(landscape)) {
         const Size own = land->getContentSize();
         if (own.width > 0)
             land->setScale(win.width / own.width);
@@ -53,7 +55,8 @@ bool LostConnectionScene::init() {
     if (auto top = Label::createWithTTF("Connection Lost!", "Archer-Semibold.otf", 0.4f * topBar)) {
         top->setTextColor(Color4B::white());
         top->setAnchorPoint({0.5f, 0.5f});
-        top->setPosition(0.5f * win.width, win.height - 0.5f * topBar);
+        // Under the red bar, which covers the top of the title strip.
+        top->setPosition(0.5f * win.width, win.height - topBar - 0.6f * topBar);
         addChild(top, 3);
     }
     banner_ = ErrorManager::create();

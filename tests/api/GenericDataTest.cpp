@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "api/GenericData.h"
 #include "api/LoginData.h"
 #include "core/Base64.h"
@@ -94,6 +96,57 @@ TEST_F(GenericDataTest, ACallbackThatNeverRanGivesTheCallFailedText) {
     EXPECT_EQ(request.handled, 1);
     EXPECT_TRUE(SceneManager::isConnectionLost());
     EXPECT_TRUE(log.contains("Request not completed but end of function reached"));
+}
+
+TEST_F(GenericDataTest, AnAnswerPastTheLimitIsATransportFailureWithTheSizeError) {
+    client->setMaxAnswerBytes(1 << 20);
+    for (Reply reply : {Reply::streamed(size_t(50) << 20), Reply::endlessChunked()}) {
+        SceneManager::setConnectionLost(false);
+        service.on("probe", reply);
+        testkit::LogCapture log;
+        ProbeRequest request;
+        EXPECT_FALSE(request.load());
+        EXPECT_EQ(request.handled, 0);
+        EXPECT_TRUE(SceneManager::isConnectionLost());
+        EXPECT_TRUE(log.contains("answer too large: more than 1048576 bytes")) << log.joined();
+        EXPECT_TRUE(log.contains("Coinwick: Curl Issue: "));
+        ASSERT_TRUE(reply.report->waitUntilEnded());
+        EXPECT_TRUE(reply.report->closedEarly());
+    }
+}
+
+TEST_F(GenericDataTest, LongAnswersAreLoggedCutWithTheirLength) {
+    const std::string answer = R"({"status":"success","value":")" + std::string(10000, 'v') + R"("})";
+    service.on("probe", answer);
+    testkit::LogCapture log;
+    ProbeRequest request;
+    ASSERT_TRUE(request.load());
+    EXPECT_EQ(request.value, std::string(10000, 'v'));  // the record itself has all of it
+    const std::string tail = "... (" + std::to_string(answer.size()) + " bytes)";
+    int answerLines = 0;
+    for (const std::string& line : log.lines()) {
+        for (const char* prefix : {"Response: ", "Curl Response: "}) {
+            if (line.rfind(prefix, 0) != 0)
+                continue;
+            ++answerLines;
+            EXPECT_EQ(line.size(), std::strlen(prefix) + GenericData::kLoggedAnswerBytes + tail.size());
+            EXPECT_EQ(line.substr(line.size() - tail.size()), tail);
+        }
+        EXPECT_LT(line.size(), 5000u) << "an answer was logged at full length";
+    }
+    EXPECT_EQ(answerLines, 2);
+
+    // A secret cut in two by the limit is masked whole before the cut.
+    const std::string token = "tok-at-the-edge-4242";
+    std::string padded = R"({"status":"success","value":")";
+    padded += std::string(GenericData::kLoggedAnswerBytes - padded.size() - 20, 'p');
+    padded += R"(","token":")" + token + R"(","more":")" + std::string(5000, 'm') + R"("})";
+    service.on("probe", padded);
+    log.clear();
+    ProbeRequest edge;
+    ASSERT_TRUE(edge.load());
+    EXPECT_FALSE(log.contains("tok-at")) << log.joined().substr(0, 300);
+    EXPECT_TRUE(log.contains("... (" + std::to_string(padded.size()) + " bytes)"));
 }
 
 // --- Answer check -----------------------------------------------------------------------------------------

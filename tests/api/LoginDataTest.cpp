@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "api/GetNotificationData.h"
 #include "api/LoginData.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
@@ -347,6 +350,86 @@ TEST_F(LoginDataTest, TheOlderFormMovesItsSecretsOutOfTheSettingsStore) {
         EXPECT_NE(text.find("\"youthaccount\""), std::string::npos);
         EXPECT_EQ(engine::SecureStore::shared()->get("md5Password"), c.digestAfter);
         EXPECT_EQ(engine::SecureStore::shared()->get("lastToken"), c.tokenAfter);
+    }
+}
+
+TEST_F(LoginDataTest, TheMigrationLeavesNoCopyOfTheOldSecretsOnDisk) {
+    const std::string digest = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
+    const std::string token = "tok-older-form-5551234";
+    auto settings = engine::Settings::shared();
+    settings->setString("_cw_login_", "{\"email\":\"ann\",\"userid\":\"42\",\"md5Password\":\"" + digest +
+                                          "\",\"lastToken\":\"" + token + "\"}");
+    ASSERT_TRUE(settings->flush());
+    LoginData login;
+    ASSERT_TRUE(login.recoverLogin());
+    auto onDisk = [&](const std::string& needle) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::ifstream in(env.writable() + "settings.db" + suffix, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (bytes.find(needle) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(onDisk(digest));
+    EXPECT_FALSE(onDisk(token));
+    EXPECT_TRUE(onDisk("\"userid\""));
+    EXPECT_EQ(engine::SecureStore::shared()->get("md5Password"), digest);
+}
+
+// Sign-in answers, whole and broken, through the real records: no secret of the login reaches the log
+// (request tags included) or the debug texts, in any form the answer takes; addresses show masked.
+TEST_F(LoginDataTest, NoSecretReachesTheLogOrTheDebugTextsWhateverTheAnswer) {
+    const std::string digest = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    auto current = signInAs("42", "tok-current-123456", "ann@example.com", digest);
+    current->hashkey = "hk-current-98765";
+    current->sync_pin = "8642";
+    const std::vector<std::string> secrets = {
+        digest, "tok-current-123456", "hk-current-98765", "8642", "tok-new-777777", "hk-new-55555", "1357"};
+    const std::string good =
+        R"({"status":"success","email":"ann@example.com","userid":"42","token":"tok-new-777777",)"
+        R"("hashkey":"hk-new-55555","sync_pin":"1357","ysa_email":"bob@bank.example"})";
+    const struct {
+        const char* what;
+        std::string answer;
+    } cases[] = {
+        {"well-formed", good},
+        {"pretty-printed",
+         "{\n\t\"status\" : \"success\",\n\t\"token\" : \"tok-new-777777\",\n\t\"hashkey\" : "
+         "\"hk-new-55555\",\n\t\"sync_pin\" : 1357\n}"},
+        {"no colon after token",
+         R"({"status":"success","token" "tok-new-777777","hashkey":"hk-new-55555","sync_pin":"1357"})"},
+        {"no colon after hashkey",
+         R"({"status":"success","hashkey" "hk-new-55555","token":"tok-new-777777"})"},
+        {"truncated", good.substr(0, good.find("hk-new-55555") + 5)},
+        {"cut inside the token", good.substr(0, good.find("tok-new-777777") + 8)},
+        {"token in an error message",
+         R"x({"status":"error","message":"token tok-current-123456 of ann@example.com expired (hashkey )x"
+         R"x(hk-current-98765, pin 8642, password 0f1e2d3c4b5a69788796a5b4c3d2e1f0)"})x"},
+        {"secrets in text that is not JSON", "<html>tok-current-123456 8642 hk-current-98765</html>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::LogCapture log;
+        service.on("login", Reply::text(c.answer));
+        service.on("getnotifications", Reply::text(c.answer));
+        LoginData signIn("ann@example.com", digest, "Droid");
+        signIn.load();
+        // A record with the debug hooks on, sending the current token in its body.
+        GetNotificationData notifications("User", "New", "");
+        notifications.load();
+        std::string seen = log.joined();
+        for (const std::string& text : debugTexts()) seen += text + "\n";
+        for (const std::string& secret : secrets)
+            EXPECT_EQ(seen.find(secret), std::string::npos) << secret << "\n" << seen;
+        EXPECT_EQ(seen.find("ann@example.com"), std::string::npos) << seen;
+        EXPECT_EQ(seen.find("ann%40example.com"), std::string::npos) << seen;
+        EXPECT_EQ(seen.find("bob@bank.example"), std::string::npos) << seen;
+        EXPECT_NE(seen.find("a***"), std::string::npos) << seen;
+        // The service still got the real values.
+        EXPECT_EQ(service.last("login").field("email"), "ann@example.com");
+        EXPECT_EQ(service.last("login").field("password"), digest);
+        SceneManager::setCurrentLogin(current);
     }
 }
 

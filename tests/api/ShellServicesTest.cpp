@@ -50,6 +50,38 @@ TEST(GlobalConfigsTest, SettingsFileThenEnvironmentOverrideTheDefaults) {
     EXPECT_EQ(GlobalConfigs::OWNER_ID, "79");
 }
 
+TEST(GlobalConfigsTest, AnAddressThatIsNotHttpsIsRefusedAtStartUp) {
+    GlobalConfigs::restoreDefaults();
+    const std::string builtInApi = GlobalConfigs::API_URL;
+    const std::string builtInServer = GlobalConfigs::SERVER_URL;
+    testkit::LogCapture log;
+    setenv("COINWICK_API_URL", "http://svc.example/api/", 1);
+    EXPECT_TRUE(GlobalConfigs::loadAtStartup());
+    unsetenv("COINWICK_API_URL");
+    EXPECT_EQ(GlobalConfigs::API_URL, builtInApi);
+    EXPECT_TRUE(log.contains("the setting api_url is not an https address")) << log.joined();
+    EXPECT_FALSE(log.contains("svc.example"));
+
+    const struct {
+        const char* key;
+        const char* value;
+    } refused[] = {{"server_url", "http://svc.example/"},
+                   {"api_url", "HTTP://svc.example/api/"},
+                   {"api_url", "ftp://svc.example/"},
+                   {"api_url", "svc.example/api/"},
+                   {"api_url", "https://"}};
+    for (const auto& c : refused) {
+        log.clear();
+        GlobalConfigs::apply({{c.key, c.value}});
+        EXPECT_EQ(GlobalConfigs::API_URL, builtInApi) << c.value;
+        EXPECT_EQ(GlobalConfigs::SERVER_URL, builtInServer) << c.value;
+        EXPECT_TRUE(log.contains(std::string("the setting ") + c.key)) << c.value;
+    }
+    GlobalConfigs::apply({{"api_url", "HTTPS://svc.example/api/"}});
+    EXPECT_EQ(GlobalConfigs::API_URL, "HTTPS://svc.example/api/");
+    GlobalConfigs::restoreDefaults();
+}
+
 // --- Redaction --------------------------------------------------------------------------------------------
 
 TEST(SecretRedactorTest, MasksSecretValuesInBodiesAndAnswers) {
@@ -70,12 +102,47 @@ TEST(SecretRedactorTest, MasksSecretValuesInBodiesAndAnswers) {
         {"note " + code + " here", "note *** here"},
         {"Response code: 200 error: none", "Response code: 200 error: none"},
         {"action=x&passwords=keep&mytoken=keep", "action=x&passwords=keep&mytoken=keep"},
+        // Broken answers still lose their secrets.
+        {R"({"status":"success","token" "abc123","x":"1"})", R"({"status":"success","token" "***","x":"1"})"},
+        {R"({"sync_pin": 1234, "n": 5})", R"({"sync_pin": ***, "n": 5})"},
+        {R"({"status":"success","hashkey":"abcdef)", R"({"status":"success","hashkey":"***)"},
+        // Addresses keep their first letter and their domain.
+        {"action=login&email=ann%40example.com&device=Droid",
+         "action=login&email=a***%40example.com&device=Droid"},
+        {R"({"email":"bob.smith@mail.example.org"})", R"({"email":"b***@mail.example.org"})"},
+        {"sent to c@x.io and d.e@f.example.", "sent to c***@x.io and d***@f.example."},
+        {"not an address: @home, a@b, x@.com", "not an address: @home, a@b, x@.com"},
     };
     for (const auto& [in, out] : cases) {
         std::string text = in;
         SecretRedactor::redact(text);
         EXPECT_EQ(text, out) << in;
     }
+}
+
+TEST(SecretRedactorTest, KnownSecretsAreMaskedByValueWhereverTheyAppear) {
+    LoginData login;
+    login.token = "tok-by-value-31337";
+    login.md5Password = "d41d8cd98f00b204e9800998ecf8427e";
+    login.hashkey = "hk/by value";
+    login.sync_pin = "4321";
+    SecretRedactor::addLoginSecrets(login);
+    std::string text =
+        "Unexpected token: tok-by-value-31337 near d41d8cd98f00b204e9800998ecf8427e, hk%2Fby+value and 4321";
+    SecretRedactor::redact(text);
+    EXPECT_EQ(text, "Unexpected token: *** near ***, *** and ***");
+    // A value learned from its key is masked where it later appears alone.
+    std::string answer = R"({"token" "learned-token-2718"})";
+    SecretRedactor::redact(answer);
+    std::string quoted = "Caught json::Exception: Unexpected token: learned-token-2718";
+    SecretRedactor::redact(quoted);
+    EXPECT_EQ(quoted, "Caught json::Exception: Unexpected token: ***");
+    // Short and erased values are left to the key rules.
+    SecretRedactor::addSecretValue("abc");
+    SecretRedactor::addSecretValue("none");
+    std::string plain = "abc none";
+    SecretRedactor::redact(plain);
+    EXPECT_EQ(plain, "abc none");
 }
 
 TEST(SecretRedactorTest, TheLogSinkAppliesIt) {

@@ -3,6 +3,8 @@
 #include "core/LabelTools.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
@@ -13,6 +15,12 @@
 #include "support/TestEnvironment.h"
 
 namespace {
+
+engine::Image solidImage(int w, int h) {
+    engine::Image image;
+    image.initWithColor(w, h, engine::Color4B(200, 0, 0, 255));
+    return image;
+}
 
 struct ArtFixture : ::testing::Test {
     testkit::TestEnvironment env;
@@ -73,6 +81,27 @@ TEST(NodeTools, VisibleOnlyWhenEveryAncestorIs) {
     EXPECT_FALSE(NodeTools::isVisible(leaf.get()));
     EXPECT_TRUE(NodeTools::isVisible(mid.get()));
     EXPECT_FALSE(NodeTools::isVisible(nullptr));
+}
+
+TEST_F(ArtFixture, PicturesAreFittedAndMissingOnesStayEmpty) {
+    auto missing = NodeTools::pictureOrEmpty("NoSuchPicture.png");
+    ASSERT_TRUE(missing);
+    EXPECT_FALSE(missing->getTexture());
+    ASSERT_TRUE(NodeTools::frameOrEmpty("NoSuchFrame.png"));
+    NodeTools::stretchTo(*missing, 30, 20);  // no size of its own: the size becomes its content
+    EXPECT_EQ(missing->getContentSize(), engine::Size(30, 20));
+    NodeTools::scaleToWidth(*NodeTools::pictureOrEmpty("NoSuchPicture.png"), 10);
+
+    auto picture = engine::Sprite::createWithTexture(engine::Texture::create(solidImage(40, 20)));
+    NodeTools::stretchTo(*picture, 80, 10);
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 2.f);
+    EXPECT_FLOAT_EQ(picture->getScaleY(), 0.5f);
+    NodeTools::scaleToWidth(*picture, 20);
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(picture->getScaleY(), 0.5f);
+    NodeTools::scaleToHeight(*picture, 60);
+    EXPECT_FLOAT_EQ(picture->getScaleX(), 3.f);
+    EXPECT_FLOAT_EQ(picture->getScaleY(), 3.f);
 }
 
 TEST_F(ArtFixture, BadgesSitOnTheirNode) {

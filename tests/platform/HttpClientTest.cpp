@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/platform/HttpClient.h"
@@ -256,6 +261,172 @@ TEST_F(HttpClientTest, PostsAndPictureGetsRunAtTheSameTime) {
     worker.join();
     EXPECT_EQ(failures.load(), 0);
     EXPECT_EQ(service.count("poll"), 20u);
+}
+
+// An answer past the limit fails with the size error, whatever the server does: announce a huge length,
+// stream one, or never end. Memory stays bounded: the client never keeps more than the limit, and the
+// service sees the client close before the answer's end.
+TEST_F(HttpClientTest, AnswersPastTheLimitFailAndKeepNoMoreThanIt) {
+    const size_t serviceLimit = HttpClient::kDefaultMaxAnswerBytes;
+    const size_t pictureLimit = HttpClient::kDefaultMaxDownloadBytes;
+    ASSERT_EQ(client.maxAnswerBytes(), size_t(32) << 20);
+    ASSERT_EQ(client.maxDownloadBytes(), size_t(16) << 20);
+    struct Case {
+        const char* what;
+        Reply reply;
+        bool service;  // a service request, or a picture download
+        size_t limit;
+    };
+    Case cases[] = {
+        {"a 50 MB answer", Reply::streamed(size_t(50) << 20), true, serviceLimit},
+        {"an endless chunked answer", Reply::endlessChunked(), true, serviceLimit},
+        {"an endless chunked picture", Reply::endlessChunked(), false, pictureLimit},
+        {"a 20 MB picture", Reply::streamed(size_t(20) << 20), false, pictureLimit},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestService service;
+        service.on("getlessons", c.reply);
+        HttpRequest request;
+        request.method = c.service ? HttpMethod::Post : HttpMethod::Get;
+        request.url = c.service ? service.url() : service.baseUrl() + "/pics/big.png?action=getlessons";
+        request.body = "action=getlessons";
+        request.serviceOnly = c.service;
+        HttpResponse response = client.sendImmediate(request);
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_TRUE(response.tooLarge);
+        EXPECT_NE(
+            response.errorText.find("answer too large: more than " + std::to_string(c.limit) + " bytes"),
+            std::string::npos)
+            << response.errorText;
+        EXPECT_LE(response.bytesReceived, c.limit);
+        EXPECT_TRUE(response.body.empty());
+        ASSERT_TRUE(c.reply.report->waitUntilEnded());
+        EXPECT_TRUE(c.reply.report->closedEarly());
+        if (!c.reply.streamEndless) {
+            EXPECT_LT(c.reply.report->bytesSent(), c.reply.streamBytes);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AnAnswerOfExactlyTheLimitIsKept) {
+    TestService service;
+    client.setMaxAnswerBytes(100000);
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = service.url();
+    request.body = "action=getlessons";
+    request.serviceOnly = true;
+    service.on("getlessons", Reply::streamed(100000));
+    HttpResponse whole = client.sendImmediate(request);
+    EXPECT_TRUE(whole.succeeded) << whole.errorText;
+    EXPECT_EQ(whole.body.size(), 100000u);
+    EXPECT_EQ(whole.bytesReceived, 100000u);
+    service.on("getlessons", Reply::streamed(100001));
+    HttpResponse over = client.sendImmediate(request);
+    EXPECT_FALSE(over.succeeded);
+    EXPECT_NE(over.errorText.find("more than 100000 bytes"), std::string::npos) << over.errorText;
+    // A request may name its own limit.
+    request.maxAnswerBytes = 200000;
+    EXPECT_TRUE(client.sendImmediate(request).succeeded);
+}
+
+TEST_F(HttpClientTest, ServiceRequestsAreHttpsOnlyAndNoRedirectIsFollowed) {
+    TestService service;
+    const std::string plain = "http://127.0.0.1:" + std::to_string(service.port()) + "/api";
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = plain;
+    request.body = "action=login&password=5f4d";
+    request.serviceOnly = true;
+    HttpResponse refused = client.sendImmediate(request);
+    EXPECT_FALSE(refused.succeeded);
+    EXPECT_EQ(refused.errorText.rfind("code: 1 ", 0), 0u) << refused.errorText;  // unsupported protocol
+    EXPECT_EQ(service.connections(), 0u);
+    // A picture may come over http: the request is tried (and fails here only because the port speaks TLS).
+    HttpResponse picture = get("http://127.0.0.1:" + std::to_string(service.port()) + "/pics/a.png");
+    EXPECT_NE(picture.errorText.rfind("code: 1 ", 0), 0u) << picture.errorText;
+
+    service.serveFile("/pics/elsewhere.png", "picture");
+    service.on("login", Reply::redirect(service.baseUrl() + "/pics/elsewhere.png"));
+    service.serveFile("/pics/moved.png", "moved");
+    request.url = service.url();
+    for (bool serviceOnly : {true, false}) {
+        service.clearRequests();
+        request.serviceOnly = serviceOnly;
+        request.method = serviceOnly ? HttpMethod::Post : HttpMethod::Get;
+        request.url = serviceOnly ? service.url() : service.url() + "?action=login";
+        HttpResponse redirected = client.sendImmediate(request);
+        EXPECT_TRUE(redirected.succeeded);
+        EXPECT_EQ(redirected.statusCode, 302);
+        EXPECT_EQ(redirected.bodyText(), "moved");
+        ASSERT_EQ(service.requests().size(), 1u) << "the redirect was followed";
+    }
+}
+
+// OpenSSL reads its configuration once per process, so the check runs in a child process started with
+// OPENSSL_CONF naming a configuration that allows TLS 1.0 and the weakest ciphers.
+constexpr const char* kTlsFloorChild = "COINWICK_TLS_FLOOR_CHILD";
+
+TEST(HttpTlsFloor, ATls10ServerIsRefusedEvenWhenTheSystemConfigurationAllowsIt) {
+    if (std::getenv(kTlsFloorChild)) {
+        testkit::TempFolder tmp;
+        const std::string caPath = tmp.write("cacert.der", TestService::caDer());
+        TestService service(ServerCert::Good, testkit::TlsVersions::Tls10Only);
+        service.on("login", R"({"status":"success"})");
+        // Without a floor of its own a client speaks TLS 1.0 here: the configuration really allows it.
+        const std::string der = TestService::caDer();
+        const std::string pem = HttpClient::certificatesToPem(std::vector<char>(der.begin(), der.end()));
+        CURL* curl = curl_easy_init();
+        curl_blob blob{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(curl, CURLOPT_URL, service.url().c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "action=login");
+        curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+        curl_easy_setopt(
+            curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t n, void*) { return size * n; });
+        const CURLcode control = curl_easy_perform(curl);
+        curl_easy_cleanup(curl);
+        ASSERT_EQ(control, CURLE_OK) << "the permissive configuration did not take: "
+                                     << curl_easy_strerror(control);
+        ASSERT_EQ(service.count("login"), 1u);
+
+        HttpClient client;
+        client.setSslVerification(caPath);
+        HttpRequest request;
+        request.method = HttpMethod::Post;
+        request.url = service.url();
+        request.body = "action=login";
+        request.serviceOnly = true;
+        HttpResponse response = client.sendImmediate(request);
+        EXPECT_FALSE(response.succeeded);
+        EXPECT_EQ(response.errorText.rfind("code: 35 ", 0), 0u) << response.errorText;  // handshake refused
+        request.serviceOnly = false;
+        request.method = HttpMethod::Get;
+        EXPECT_FALSE(client.sendImmediate(request).succeeded);  // pictures keep the floor too
+        EXPECT_EQ(service.count("login"), 1u);
+        return;
+    }
+    testkit::TempFolder tmp;
+    const std::string conf = tmp.write("permissive.cnf",
+                                       "openssl_conf = openssl_init\n"
+                                       "[openssl_init]\nssl_conf = ssl_sect\n"
+                                       "[ssl_sect]\nsystem_default = system_default_sect\n"
+                                       "[system_default_sect]\nMinProtocol = TLSv1\n"
+                                       "CipherString = DEFAULT:@SECLEVEL=0\n");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("OPENSSL_CONF", conf.c_str(), 1);
+        ::setenv(kTlsFloorChild, "1", 1);
+        const char* argv[] = {"/proc/self/exe", "--gtest_filter=HttpTlsFloor.*", nullptr};
+        ::execv(argv[0], const_cast<char* const*>(argv));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child stopped on signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "the checks under the permissive configuration failed (output above)";
 }
 
 TEST(HttpCertificates, DerAndPemBothBecomePem) {

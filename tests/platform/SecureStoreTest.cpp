@@ -139,4 +139,26 @@ TEST(SecureStore, DamagedFileIsReportedWithoutItsContents) {
     EXPECT_EQ(engine::FileSecureStore(folder).get("md5Password"), "fresh");
 }
 
+// A FIFO under the file's name once hung the first read forever. The read runs in a child process with
+// an alarm, so a regression fails this test instead of hanging the suite.
+TEST(SecureStore, AFifoInPlaceOfTheFileFailsTheReadAtOnce) {
+    testkit::TempFolder tmp;
+    std::string folder = tmp.sub("secure", true);
+    ASSERT_EQ(::mkfifo((folder + "credentials").c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);
+        testkit::LogCapture capture;
+        engine::FileSecureStore store(folder);
+        const bool empty = store.get("md5Password").empty();
+        const bool said = capture.contains("is not a regular file");
+        ::_exit(empty && said ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the read hung or crashed (signal " << WTERMSIG(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the read did not fail with a clear error";
+}
+
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -115,6 +120,177 @@ TEST(Settings, RecordingFakeRecordsWritesAndFlushesInOrder) {
     EXPECT_EQ(s.events(), (std::vector<std::string>{"set TipShown12=true", "set n=2", "remove n", "flush"}));
     EXPECT_EQ(s.flushCount(), 1);
     EXPECT_TRUE(s.getBool("TipShown12"));
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+unsigned modeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0xffff;
+}
+
+// Another connection holding the database's lock: a second program, or a process still closing.
+struct LockHolder {
+    sqlite3* db = nullptr;
+    explicit LockHolder(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+    }
+    void release() {
+        if (db) {
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+        db = nullptr;
+    }
+    ~LockHolder() { release(); }
+};
+
+TEST(Settings, ALockedDatabaseIsNeverMovedAsideAndLoadsOnceTheLockEnds) {
+    testkit::TempFolder tmp;
+    const std::string path = tmp.path() + "settings.db";
+    {
+        engine::SqliteSettings s(path);
+        s.setString("_cw_login_", "{\"email\": \"ann@example.com\"}");
+        s.setInt("SMHighScore", 1200);
+        s.setBool("sound", false);
+        ASSERT_TRUE(s.flush());
+    }
+    testkit::LogCapture capture;
+    LockHolder holder(path);
+    engine::SqliteSettings s(path, 20);
+    EXPECT_FALSE(s.isLoaded());
+    EXPECT_FALSE(exists(path + ".corrupt"));
+    EXPECT_TRUE(capture.contains("cannot be read now"));
+    // Work goes on from memory; nothing is written over rows not yet read.
+    s.setInt("SMHighScore", 1300);
+    s.setString("fresh", "new");
+    s.remove("sound");
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.getString("_cw_login_", "absent"), "absent");
+
+    holder.release();
+    // The next read loads the rows; the keys changed meanwhile keep their newer values.
+    EXPECT_EQ(s.getString("_cw_login_"), "{\"email\": \"ann@example.com\"}");
+    EXPECT_TRUE(s.isLoaded());
+    EXPECT_EQ(s.getInt("SMHighScore"), 1300);
+    EXPECT_FALSE(s.contains("sound"));
+    EXPECT_TRUE(s.flush());
+    EXPECT_FALSE(exists(path + ".corrupt"));
+
+    engine::SqliteSettings again(path);
+    EXPECT_EQ(again.getString("_cw_login_"), "{\"email\": \"ann@example.com\"}");
+    EXPECT_EQ(again.getInt("SMHighScore"), 1300);
+    EXPECT_EQ(again.getString("fresh"), "new");
+    EXPECT_FALSE(again.contains("sound"));
+}
+
+TEST(Settings, ALockedDatabaseIsLoadedAtTheNextFlush) {
+    testkit::TempFolder tmp;
+    const std::string path = tmp.path() + "settings.db";
+    {
+        engine::SqliteSettings s(path);
+        s.setString("kept", "yes");
+        ASSERT_TRUE(s.flush());
+    }
+    auto holder = std::make_unique<LockHolder>(path);
+    engine::SqliteSettings s(path, 20);
+    s.setString("written", "later");
+    holder.reset();
+    EXPECT_TRUE(s.flush());
+    EXPECT_EQ(engine::SqliteSettings(path).values(),
+              (std::map<std::string, std::string>{{"kept", "yes"}, {"written", "later"}}));
+}
+
+TEST(Settings, ADamagedPageLosesOnlyItsOwnRows) {
+    testkit::TempFolder tmp;
+    const std::string path = tmp.path() + "settings.db";
+    constexpr int kRows = 600;
+    auto keyOf = [](int i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "key%04d", i);
+        return std::string(key);
+    };
+    {
+        engine::SqliteSettings s(path);
+        for (int i = 0; i < kRows; ++i) s.setString(keyOf(i), std::string(120, char('a' + i % 26)));
+        ASSERT_TRUE(s.flush());
+    }
+    ASSERT_FALSE(exists(path + "-wal"));  // checkpointed when the store closed
+    // Garble one page in the middle of the table's leaves.
+    {
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        const long pages = long(st.st_size / 4096);
+        ASSERT_GT(pages, 10);
+        std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp((pages / 2) * 4096);
+        const std::string junk(4096, '\x7f');
+        f.write(junk.data(), std::streamsize(junk.size()));
+    }
+    testkit::LogCapture capture;
+    engine::SqliteSettings s(path);
+    EXPECT_TRUE(exists(path + ".corrupt"));
+    const auto kept = s.values();
+    EXPECT_GT(kept.size(), size_t(kRows * 8 / 10));
+    EXPECT_LT(kept.size(), size_t(kRows));
+    EXPECT_EQ(s.getString(keyOf(0)), std::string(120, 'a'));
+    EXPECT_EQ(s.getString(keyOf(kRows - 1)), std::string(120, char('a' + (kRows - 1) % 26)));
+    // The log says what failed and how many rows were kept.
+    EXPECT_TRUE(capture.contains("integrity check:")) << capture.joined();
+    EXPECT_FALSE(capture.contains("not an error")) << capture.joined();
+    EXPECT_TRUE(capture.contains("kept " + std::to_string(kept.size()) + " rows, lost " +
+                                 std::to_string(kRows - kept.size())))
+        << capture.joined();
+    // The kept rows are in the fresh database already.
+    EXPECT_EQ(engine::SqliteSettings(path).values(), kept);
+}
+
+TEST(Settings, TheDatabaseIsPrivateToItsUser) {
+    testkit::TempFolder tmp;
+    const std::string folder = tmp.sub("writable", true);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    {
+        engine::SqliteSettings s(folder + "/settings.db");
+        s.setString("k", "v");
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(modeOf(folder + "/settings.db-wal"), 0600u);
+    }
+    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(modeOf(folder + "/settings.db"), 0600u);
+    // A file left looser by an older version is tightened too.
+    ASSERT_EQ(::chmod((folder + "/settings.db").c_str(), 0644), 0);
+    engine::SqliteSettings again(folder + "/settings.db");
+    EXPECT_EQ(modeOf(folder + "/settings.db"), 0600u);
+    EXPECT_EQ(again.getString("k"), "v");
+}
+
+TEST(Settings, PurgingLeavesNoOldCopyOfAnOverwrittenValue) {
+    testkit::TempFolder tmp;
+    const std::string path = tmp.path() + "settings.db";
+    auto onDisk = [&](const std::string& needle) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::ifstream in(path + suffix, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (bytes.find(needle) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    engine::SqliteSettings s(path);
+    s.setString("_cw_login_", "{\"md5Password\": \"0123456789abcdef0123456789abcdef\"}");
+    ASSERT_TRUE(s.flush());
+    s.setString("_cw_login_", "{\"email\": \"ann@example.com\"}");
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(onDisk("0123456789abcdef0123456789abcdef"));  // the old page image is still in the log
+    ASSERT_TRUE(s.purgeOldCopies());
+    EXPECT_FALSE(onDisk("0123456789abcdef0123456789abcdef"));
+    EXPECT_EQ(s.getString("_cw_login_"), "{\"email\": \"ann@example.com\"}");
 }
 
 }  // namespace

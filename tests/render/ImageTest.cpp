@@ -20,7 +20,9 @@ Image checker(int w, int h) {
     img.initWithColor(w, h, Color4B::transparent());
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, Color4B(uint8_t(x * 40), uint8_t(y * 30), uint8_t((x + y) * 7), uint8_t((x * 13 + y * 17) % 256)));
+            img.setPixel(x, y,
+                         Color4B(uint8_t(x * 40), uint8_t(y * 30), uint8_t((x + y) * 7),
+                                 uint8_t((x * 13 + y * 17) % 256)));
     return img;
 }
 
@@ -33,7 +35,35 @@ void setChunkCrc(std::vector<uint8_t>& png, size_t at, size_t len) {
     }
     crc ^= 0xFFFFFFFFu;
     size_t p = at + 4 + len;
-    png[p] = uint8_t(crc >> 24), png[p + 1] = uint8_t(crc >> 16), png[p + 2] = uint8_t(crc >> 8), png[p + 3] = uint8_t(crc);
+    png[p] = uint8_t(crc >> 24), png[p + 1] = uint8_t(crc >> 16), png[p + 2] = uint8_t(crc >> 8),
+    png[p + 3] = uint8_t(crc);
+}
+
+void putBe32(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v >> 24)), out.push_back(uint8_t(v >> 16)), out.push_back(uint8_t(v >> 8));
+    out.push_back(uint8_t(v));
+}
+
+// Appends one PNG chunk with its CRC; `declared` overrides the length field (a lying chunk).
+void addChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data,
+              int64_t declared = -1) {
+    putBe32(png, declared < 0 ? uint32_t(data.size()) : uint32_t(declared));
+    const size_t at = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    png.resize(png.size() + 4);
+    setChunkCrc(png, at, data.size());
+}
+
+// A PNG signature and an 8-bit RGBA header of the given size.
+std::vector<uint8_t> pngHead(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    putBe32(ihdr, w);
+    putBe32(ihdr, h);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});
+    addChunk(png, "IHDR", ihdr);
+    return png;
 }
 
 }  // namespace
@@ -67,8 +97,8 @@ TEST(Image, JpegIsDetectedFromTheDataNotTheName) {
     std::ifstream in(dir.path() + "photo.jpg", std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(Image::detectFormat(bytes.data(), bytes.size()), Image::Format::JPEG);
-    std::ofstream(dir.path() + "photo.png", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                   std::streamsize(bytes.size()));
+    std::ofstream(dir.path() + "photo.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     Image back;
     ASSERT_TRUE(back.initWithImageFile(dir.path() + "photo.png"));
     EXPECT_EQ(back.getFormat(), Image::Format::JPEG);
@@ -106,7 +136,8 @@ TEST(Image, MalformedTruncatedAndRandomBytesFailCleanly) {
         {"jpeg cut in half", std::vector<uint8_t>(jpg.begin(), jpg.begin() + jpg.size() / 2)},
     };
     // A JPEG start followed by another format's text must not reach that format's parser.
-    const std::string svg = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x08\x00\x08", 11) + "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+    const std::string svg = std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x08\x00\x08", 11) +
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
                             "<rect width=\"8\" height=\"8\" fill=\"red\"/></svg>";
     cases.push_back({"jpeg marker then svg", std::vector<uint8_t>(svg.begin(), svg.end())});
     // Headers that announce enormous pictures are refused before anything is decoded, also when
@@ -132,7 +163,8 @@ TEST(Image, MalformedTruncatedAndRandomBytesFailCleanly) {
     for (int i = 0; i < 20; ++i) {
         std::vector<uint8_t> r(size_t(rnd.nextInt(1, 600)));
         for (auto& b : r) b = uint8_t(rnd.nextInt(0, 255));
-        if (i % 2 == 0 && r.size() >= 8) std::copy(png.begin(), png.begin() + 8, r.begin());
+        if (i % 2 == 0 && r.size() >= 8)
+            std::copy(png.begin(), png.begin() + 8, r.begin());
         cases.push_back({"random", r});
     }
     // Flipped bytes in the middle of a good PNG.
@@ -155,22 +187,111 @@ TEST(Image, MalformedTruncatedAndRandomBytesFailCleanly) {
     EXPECT_FALSE(none.saveToFile(dir.path() + "empty.png"));
 }
 
+// Every hostile picture is refused by the checks in front of the decoder, so the decoder never gets to
+// allocate the picture the header announces.
+TEST(Image, HostilePicturesAreRefusedBeforeTheDecoderAllocates) {
+    ASSERT_EQ(Image::maxPixels(), Image::kDefaultMaxPixels);
+    const std::vector<uint8_t> fewKb(3000, 0x55);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* refusal;  // a part of the reason given
+    };
+    std::vector<Case> cases;
+    {
+        auto png = pngHead(8, 8);
+        addChunk(png, "IDAT", fewKb, 1000000000);
+        cases.push_back({"a chunk claiming a billion bytes", png, "runs past the data"});
+    }
+    {
+        auto png = pngHead(16384, 16384);
+        addChunk(png, "IDAT", fewKb);
+        addChunk(png, "IEND", {});
+        cases.push_back({"16384 x 16384 in a few KB", png, "pixels"});
+    }
+    {
+        // 4000 x 4000 is under the pixel limit: only the missing rest can refuse it.
+        auto png = pngHead(4000, 4000);
+        cases.push_back({"a header alone announcing 4000 x 4000", png, "no end chunk"});
+        addChunk(png, "IDAT", fewKb);
+        png.resize(png.size() - 100);
+        cases.push_back({"4000 x 4000 cut in its data", png, "runs past the data"});
+    }
+    {
+        auto png = pngHead(4000, 4000);
+        addChunk(png, "IDAT", fewKb);
+        addChunk(png, "IEND", {});
+        cases.push_back({"4000 x 4000 whole but with 3 KB of data", png, "cannot hold"});
+    }
+    {
+        auto png = pngHead(1u << 31, 1);
+        cases.push_back({"a side of 2^31", png, "a side larger"});
+    }
+    {
+        // A baseline JPEG frame of 4000 x 4000 and a scan of a few bytes.
+        std::vector<uint8_t> jpg = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x0F, 0xA0, 0x0F,
+                                    0xA0, 0x01, 0x01, 0x11, 0x00, 0xFF, 0xDA, 0x00, 0x08, 0x01,
+                                    0x01, 0x00, 0x00, 0x3F, 0x00, 0x12, 0x34, 0x56, 0x78};
+        cases.push_back({"a JPEG of 4000 x 4000 cut after its scan starts", jpg, "cannot hold"});
+        jpg.resize(15);
+        cases.push_back({"a JPEG frame header alone", jpg, "cut short"});
+    }
+    engine::Random rnd(11);
+    for (int i = 0; i < 30; ++i) {
+        std::vector<uint8_t> r(size_t(rnd.nextInt(8, 4000)));
+        for (auto& b : r) b = uint8_t(rnd.nextInt(0, 255));
+        if (i % 3 == 0) {
+            auto head = pngHead(uint32_t(rnd.nextInt(1, 20000)), uint32_t(rnd.nextInt(1, 20000)));
+            std::copy(head.begin(), head.end(), r.begin());
+        }
+        cases.push_back({"random bytes", r, ""});
+    }
+    for (const auto& c : cases) {
+        Image img;
+        EXPECT_FALSE(img.initWithImageData(c.bytes)) << c.what;
+        const Image::DecodeReport report = Image::lastDecode();
+        EXPECT_EQ(report.decoderBytes, 0u) << c.what << ": " << report.refusal;
+        EXPECT_NE(report.refusal.find(c.refusal), std::string::npos) << c.what << ": " << report.refusal;
+        EXPECT_TRUE(img.empty()) << c.what;
+    }
+
+    // A good picture still decodes, and the decoder was let allocate exactly its pixels.
+    auto good = checker(40, 30).encodePNG();
+    Image img;
+    ASSERT_TRUE(img.initWithImageData(good));
+    EXPECT_EQ(Image::lastDecode().decoderBytes, 40u * 30 * 4);
+    EXPECT_EQ(Image::lastDecode().refusal, "");
+}
+
+TEST(Image, ThePixelLimitIsASetting) {
+    auto png = checker(64, 64).encodePNG();
+    Image::setMaxPixels(64 * 63);
+    Image img;
+    EXPECT_FALSE(img.initWithImageData(png));
+    EXPECT_NE(Image::lastDecode().refusal.find("more than 4032 pixels"), std::string::npos);
+    Image::setMaxPixels(Image::kDefaultMaxPixels);
+    EXPECT_TRUE(img.initWithImageData(png));
+}
+
 TEST(TextureCache, KeyedByTextAndSafeToFillFromAWorker) {
     auto& cache = engine::TextureCache::getInstance();
     cache.removeAllTextures();
     Image img = checker(4, 4);
     std::atomic<bool> stop{false};
     std::thread worker([&] {
-        for (int i = 0; i < 200; ++i) cache.addImage(img, "https://pictures.example/a" + std::to_string(i % 20) + ".png");
+        for (int i = 0; i < 200; ++i)
+            cache.addImage(img, "https://pictures.example/a" + std::to_string(i % 20) + ".png");
         stop = true;
     });
     size_t seen = 0;
     while (!stop) {
-        if (cache.getTextureForKey("https://pictures.example/a3.png")) ++seen;
+        if (cache.getTextureForKey("https://pictures.example/a3.png"))
+            ++seen;
         cache.removeUnusedTextures();
     }
     worker.join();
-    for (int i = 0; i < 200; ++i) cache.addImage(img, "https://pictures.example/a" + std::to_string(i % 20) + ".png");
+    for (int i = 0; i < 200; ++i)
+        cache.addImage(img, "https://pictures.example/a" + std::to_string(i % 20) + ".png");
     EXPECT_EQ(cache.size(), 20u);
     auto t = cache.getTextureForKey("https://pictures.example/a3.png");
     ASSERT_TRUE(t);

@@ -18,7 +18,7 @@ void resetShell() {
 
 }  // namespace
 
-ServiceTest::ServiceTest() : debugTexts_(std::make_shared<std::vector<std::string>>()) {
+ServiceTest::ServiceTest() : debugTexts_(std::make_shared<DebugTexts>()) {
     engine::markEngineThread();
     resetShell();
     SceneManager::installSwitches();
@@ -30,7 +30,10 @@ ServiceTest::ServiceTest() : debugTexts_(std::make_shared<std::vector<std::strin
     previousClient_ = engine::HttpClient::install(client);
     engine::TextureCache::getInstance().removeAllTextures();
     auto texts = debugTexts_;
-    SceneManager::setDebugTextObserver([texts](const std::string& text) { texts->push_back(text); });
+    SceneManager::setDebugTextObserver([texts](const std::string& text) {
+        std::lock_guard<std::mutex> lock(texts->mutex);
+        texts->texts.push_back(text);
+    });
 }
 
 ServiceTest::~ServiceTest() {
@@ -50,7 +53,8 @@ std::shared_ptr<LoginData> ServiceTest::signInAs(const std::string& userid, cons
 }
 
 std::vector<std::string> ServiceTest::debugTexts() const {
-    return *debugTexts_;
+    std::lock_guard<std::mutex> lock(debugTexts_->mutex);
+    return debugTexts_->texts;
 }
 
 void ServiceTest::drainEngineThread() {

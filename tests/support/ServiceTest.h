@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,13 @@ class ServiceTest : public ::testing::Test {
     std::shared_ptr<engine::HttpClient> client;
 
   private:
+    // Records may send from several threads at once, so the observer's list takes a lock.
+    struct DebugTexts {
+        std::mutex mutex;
+        std::vector<std::string> texts;
+    };
     std::shared_ptr<engine::HttpClient> previousClient_;
-    std::shared_ptr<std::vector<std::string>> debugTexts_;
+    std::shared_ptr<DebugTexts> debugTexts_;
 };
 
 }  // namespace testkit

@@ -34,6 +34,28 @@ Reply Reply::delayed(std::chrono::milliseconds delay, Reply then) {
     return then;
 }
 
+Reply Reply::streamed(size_t bytes) {
+    Reply r;
+    r.contentType = "text/plain";
+    r.streamBytes = bytes;
+    r.report = std::make_shared<tls::StreamReport>();
+    return r;
+}
+
+Reply Reply::endlessChunked() {
+    Reply r;
+    r.contentType = "text/plain";
+    r.streamEndless = true;
+    r.report = std::make_shared<tls::StreamReport>();
+    return r;
+}
+
+Reply Reply::redirect(std::string location, int status) {
+    Reply r = text("moved", status);
+    r.headers.emplace_back("Location", std::move(location));
+    return r;
+}
+
 std::string RecordedRequest::field(const std::string& name) const {
     for (const auto& [k, v] : form) {
         if (k == name)
@@ -64,11 +86,12 @@ std::string RecordedRequest::header(const std::string& lowerCaseName) const {
     return {};
 }
 
-TestService::TestService(ServerCert cert) {
+TestService::TestService(ServerCert cert, TlsVersions versions) {
     const TestCertificates& certs = TestCertificates::shared();
     tls::TlsServer::Options options;
     options.certPem = certs.certPem(cert);
     options.keyPem = certs.keyPem;
+    options.tls10Only = versions == TlsVersions::Tls10Only;
     try {
         server_ = std::make_unique<tls::TlsServer>(
             std::move(options), [this](tls::HttpRequest& request) { return answer(request); });
@@ -217,6 +240,10 @@ tls::HttpReply TestService::answer(tls::HttpRequest& http) {
     out.contentType = std::move(reply.contentType);
     out.delay = reply.delay;
     out.drop = reply.drop;
+    out.headers = std::move(reply.headers);
+    out.streamBytes = reply.streamBytes;
+    out.streamEndless = reply.streamEndless;
+    out.report = reply.report;
     return out;
 }
 

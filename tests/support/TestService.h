@@ -13,6 +13,10 @@
 //   service.on("poll", testkit::Reply::delayed(std::chrono::seconds(5)));  // stalls before answering
 //   service.on("getmfa", testkit::Reply::dropped());                       // closes without an answer
 //   service.serveFile("/pics/badge.jpg", jpegBytes);                       // GET https://.../pics/badge.jpg
+//   auto big = testkit::Reply::streamed(50 << 20);   // or Reply::endlessChunked(); made up as it is sent
+//   service.on("getlessons", big);  ... big.report->waitUntilEnded(); big.report->closedEarly() ...
+//   service.on("login", testkit::Reply::redirect(service.baseUrl() + "/elsewhere"));
+//   testkit::TestService old(testkit::ServerCert::Good, testkit::TlsVersions::Tls10Only);  // TLS 1.0 alone
 //   ... point the API address at service.url() and run the request ...
 //   ASSERT_EQ(service.count("login"), 1u);
 //   auto req = service.last("login");
@@ -41,8 +45,12 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    std::chrono::milliseconds delay{0};  // wait this long before answering
-    bool drop = false;                   // close the connection instead of answering
+    std::chrono::milliseconds delay{0};                        // wait this long before answering
+    bool drop = false;                                         // close the connection instead of answering
+    std::vector<std::pair<std::string, std::string>> headers;  // further header lines
+    size_t streamBytes = 0;                     // a body of this many bytes, made up as it is sent
+    bool streamEndless = false;                 // a chunked body that never ends
+    std::shared_ptr<tls::StreamReport> report;  // what a streamed body sent, and whether it was cut short
 
     Reply() = default;
     Reply(std::string jsonBody) : body(std::move(jsonBody)) {}  // NOLINT: implicit on purpose
@@ -54,6 +62,12 @@ struct Reply {
     static Reply dropped();
     // Waits, then answers with the reply (by default an empty success object).
     static Reply delayed(std::chrono::milliseconds delay, Reply then = Reply(R"({"status":"success"})"));
+    // A body of `bytes` bytes under its Content-Length, or an endless chunked one; `report` counts
+    // what went out (all copies of the reply share it).
+    static Reply streamed(size_t bytes);
+    static Reply endlessChunked();
+    // A redirect to the address.
+    static Reply redirect(std::string location, int status = 302);
 };
 
 // One request as the service received it.
@@ -74,9 +88,12 @@ struct RecordedRequest {
     std::string header(const std::string& lowerCaseName) const;
 };
 
+// What the service's TLS speaks: TLS 1.2 and later, or TLS 1.0 alone (for the client's floor).
+enum class TlsVersions { Modern, Tls10Only };
+
 class TestService {
   public:
-    explicit TestService(ServerCert cert = ServerCert::Good);
+    explicit TestService(ServerCert cert = ServerCert::Good, TlsVersions versions = TlsVersions::Modern);
     ~TestService();
     TestService(const TestService&) = delete;
     TestService& operator=(const TestService&) = delete;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/base/EngineThread.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/HostBridge.h"
@@ -146,6 +147,17 @@ TEST_F(HostWidgets, DoneWaiterReturnsOnceTheFlagIsSet) {
 
     auto none = DroidCheckDoneData::create(nullptr);
     EXPECT_FALSE(none->getDone());
+}
+
+TEST_F(HostWidgets, DoneWaiterNeverBlocksTheEngineThread) {
+    driver.frame();  // the tick marks this thread as the engine thread
+    if (!engine::isEngineThread())
+        GTEST_SKIP() << "another thread drained the engine queue first";
+    std::atomic<bool> flag{false};
+    auto waiter = DroidCheckDoneData::create(&flag);
+    EXPECT_FALSE(waiter->getDone());  // returns at once instead of sleeping until the flag turns
+    flag = true;
+    EXPECT_TRUE(waiter->getDone());
 }
 
 class RatePrompt : public HostWidgets {

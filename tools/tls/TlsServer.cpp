@@ -11,10 +11,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 
 namespace tls {
@@ -85,7 +88,67 @@ bool parseHead(const std::string& head, HttpRequest& req) {
     return true;
 }
 
+// Writes the reply's streamed body; false when the client went away first.
+bool writeStream(SSL* ssl, const HttpReply& reply, const std::function<bool()>& stopping) {
+    static const std::string kFiller(16 * 1024, 'x');
+    size_t left = reply.streamBytes;
+    for (;;) {
+        if (stopping())
+            return false;
+        if (!reply.streamEndless && left == 0)
+            return true;
+        const size_t n = reply.streamEndless ? kFiller.size() : std::min(left, kFiller.size());
+        bool ok;
+        if (reply.streamEndless) {
+            char size[32];
+            std::snprintf(size, sizeof size, "%zx\r\n", n);
+            ok = writeAll(ssl, size) && writeAll(ssl, kFiller.substr(0, n)) && writeAll(ssl, "\r\n");
+        } else {
+            ok = writeAll(ssl, kFiller.substr(0, n));
+        }
+        if (!ok)
+            return false;
+        left -= reply.streamEndless ? 0 : n;
+        if (reply.report)
+            reply.report->add(n);
+    }
+}
+
 }  // namespace
+
+size_t StreamReport::bytesSent() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return bytesSent_;
+}
+
+bool StreamReport::closedEarly() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return closedEarly_;
+}
+
+bool StreamReport::ended() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ended_;
+}
+
+bool StreamReport::waitUntilEnded(std::chrono::seconds limit) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return cv_.wait_for(lock, limit, [this] { return ended_; });
+}
+
+void StreamReport::add(size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    bytesSent_ += bytes;
+}
+
+void StreamReport::end(bool early) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closedEarly_ = early;
+        ended_ = true;
+    }
+    cv_.notify_all();
+}
 
 std::string HttpRequest::header(const std::string& lowerCaseName) const {
     for (const auto& [k, v] : headers) {
@@ -114,6 +177,12 @@ const char* reasonPhrase(int status) {
     switch (status) {
         case 200:
             return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 307:
+            return "Temporary Redirect";
         case 204:
             return "No Content";
         case 400:
@@ -168,7 +237,14 @@ TlsServer::TlsServer(Options options, Handler handler)
     std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 
     tls_->ctx = SSL_CTX_new(TLS_server_method());
-    SSL_CTX_set_min_proto_version(tls_->ctx, TLS1_2_VERSION);
+    if (options_.tls10Only) {
+        SSL_CTX_set_min_proto_version(tls_->ctx, TLS1_VERSION);
+        SSL_CTX_set_max_proto_version(tls_->ctx, TLS1_VERSION);
+        SSL_CTX_set_security_level(tls_->ctx, 0);
+        SSL_CTX_set_cipher_list(tls_->ctx, "DEFAULT:@SECLEVEL=0");
+    } else {
+        SSL_CTX_set_min_proto_version(tls_->ctx, TLS1_2_VERSION);
+    }
     BIO* certBio = BIO_new_mem_buf(options_.certPem.data(), int(options_.certPem.size()));
     X509* x509 = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
     bool ok = x509 && SSL_CTX_use_certificate(tls_->ctx, x509) == 1;
@@ -342,13 +418,25 @@ void TlsServer::serveConnection(int fd) {
                 break;
             if (reply.drop)
                 break;
+            const bool streamed = reply.streamBytes > 0 || reply.streamEndless;
             std::string out =
                 "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
             out += "Content-Type: " + reply.contentType + "\r\n";
-            out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+            for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
+            if (reply.streamEndless)
+                out += "Transfer-Encoding: chunked\r\n";
+            else
+                out += "Content-Length: " + std::to_string(streamed ? reply.streamBytes : reply.body.size()) +
+                       "\r\n";
             out += closeAfter ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-            out += reply.body;
-            if (!writeAll(ssl, out))
+            if (!streamed)
+                out += reply.body;
+            bool written = writeAll(ssl, out);
+            if (written && streamed)
+                written = writeStream(ssl, reply, [this] { return stopping(); });
+            if (streamed && reply.report)
+                reply.report->end(!written);
+            if (!written || reply.streamEndless)
                 break;
             if (closeAfter) {
                 cleanClose = true;

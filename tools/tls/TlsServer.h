@@ -35,13 +35,41 @@ struct HttpRequest {
     std::string header(const std::string& lowerCaseName) const;
 };
 
+// How a streamed reply went, filled by the connection's thread: the body bytes written, and whether the
+// client closed the connection before the body's end. waitUntilEnded() blocks until the stream is over.
+class StreamReport {
+  public:
+    size_t bytesSent() const;
+    bool closedEarly() const;
+    bool ended() const;
+    // False when the stream had not ended after the safety limit (a stuck test, not a timing).
+    bool waitUntilEnded(std::chrono::seconds limit = std::chrono::seconds(60)) const;
+
+    void add(size_t bytes);
+    void end(bool early);
+
+  private:
+    mutable std::mutex mutex_;
+    mutable std::condition_variable cv_;
+    size_t bytesSent_ = 0;
+    bool closedEarly_ = false;
+    bool ended_ = false;
+};
+
 // What the handler answers.
 struct HttpReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    std::chrono::milliseconds delay{0};  // wait this long before answering
-    bool drop = false;                   // close the connection instead of answering
+    std::chrono::milliseconds delay{0};                        // wait this long before answering
+    bool drop = false;                                         // close the connection instead of answering
+    std::vector<std::pair<std::string, std::string>> headers;  // further header lines (a Location, ...)
+    // A streamed body in place of `body`, made up as it is written (never held whole): streamBytes bytes
+    // under their Content-Length or, when streamEndless, chunks until the client goes away. The report
+    // (when set) counts what was written.
+    size_t streamBytes = 0;
+    bool streamEndless = false;
+    std::shared_ptr<StreamReport> report;
 
     static HttpReply json(std::string body, int status = 200);
     static HttpReply bytes(std::string body, std::string contentType, int status = 200);
@@ -56,6 +84,8 @@ class TlsServer {
         // A request whose body is larger is not read: the connection is closed.
         size_t maxBody = 64 * 1024 * 1024;
         std::chrono::seconds idle{30};  // a connection silent this long is closed
+        // Speak TLS 1.0 and nothing newer (to show that clients refuse it); needs the old ciphers.
+        bool tls10Only = false;
     };
     using Handler = std::function<HttpReply(HttpRequest&)>;
 

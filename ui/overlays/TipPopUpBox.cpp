@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
@@ -16,22 +17,6 @@ using namespace engine;
 namespace {
 
 const Color3B kTextGrey{88, 89, 91};
-
-// A missing picture is logged by the sprite loader; the bubble still lays out around an empty sprite.
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
-
-void stretchTo(Sprite& sprite, float width, float height) {
-    const Size size = sprite.getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        sprite.setScaleX(width / size.width);
-        sprite.setScaleY(height / size.height);
-    } else {
-        sprite.setContentSize({width, height});
-    }
-}
 
 bool rectContains(const Rect& rect, const Vec2& point) {
     return rect.containsPoint(point);
@@ -58,15 +43,15 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation) {
     const float g = 0.65f * u;
     const float t = 1.02f * u;
 
-    pointer_ = pictureOrEmpty("TipPopUpBoxPointer.png");
+    pointer_ = NodeTools::pictureOrEmpty("TipPopUpBoxPointer.png");
     if (pointer_->getContentSize().height > 0)
         pointer_->setScale(u / pointer_->getContentSize().height);
     pointer_->setAnchorPoint({0.5f, 1.f});
     pointer_->setPosition(0, 0);
     addChild(pointer_, 1);
 
-    background_ = pictureOrEmpty("TipPopUpBoxBG.png");
-    stretchTo(*background_, B, B);
+    background_ = NodeTools::pictureOrEmpty("TipPopUpBoxBG.png");
+    NodeTools::stretchTo(*background_, B, B);
     addChild(background_, 0);
 
     titleLabel_ = Label::createWithTTF(kTitle, "Bryant-Bold.ttf", u, Size(0.9f * B, 1.2f * u),

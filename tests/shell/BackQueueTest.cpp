@@ -1,0 +1,117 @@
+// The back queue: which titles a switch queues, and what a back move runs, purges and frees.
+#include <gtest/gtest.h>
+
+#include "data/InlineWorkerLauncher.h"
+#include "support/ShellFixture.h"
+
+namespace {
+
+struct Step {
+    void (*run)();  // nullptr: a back move
+    std::string title;
+    std::vector<std::string> queue;
+    std::vector<std::string>
+        dataActions;  // queued with the data manager by the step (navigation log left out)
+};
+
+struct Sequence {
+    const char* name;
+    std::string start;
+    std::vector<Step> steps;
+};
+
+const Step kBack{nullptr, "", {}, {}};
+
+std::vector<Sequence> sequences() {
+    using S = SceneManager;
+    return {
+        {"sign-in then home; back from home signs out",
+         "Unlock",
+         {{&S::runHome, "Home", {"Unlock"}, {}}, {nullptr, "Unlock", {}, {"deleteAll"}}}},
+        {"three screens back through each",
+         "Unlock",
+         {{&S::runHome, "Home", {"Unlock"}, {}},
+          {&S::runParentHome, "Parent Home", {"Unlock", "Home"}, {}},
+          {&S::runParentBank, "Parent Bank", {"Unlock", "Home", "Parent Home"}, {}},
+          {nullptr, "Parent Home", {"Unlock", "Home"}, {}},
+          {nullptr, "Home", {}, {"deleteAllPlayer"}}}},
+        {"a game is never queued; its back move returns to the games",
+         "Player Home",
+         {{&S::runGames, "Games", {"Player Home"}, {}},
+          {&S::runFactory, "Candy Factory", {"Player Home", "Games"}, {}},
+          {nullptr, "Games", {"Player Home"}, {}}}},
+        {"an empty queue changes nothing", "Home", {{nullptr, "Home", {}, {}}}},
+        {"never-queued titles stay out",
+         "Dash",
+         {{&S::runDashToll, "Dash Toll", {}, {}},
+          {&S::runDash, "Dash Intro", {}, {}},
+          {&S::runGames, "Games", {"Dash Intro"}, {}}}},
+        {"the management entry queues the bank page",
+         "Parent Home",
+         {{&S::runParentManagement, "Parent Bank", {"Parent Home"}, {}},
+          {&S::runParentChores, "Parent Chores", {"Parent Home", "Parent Bank"}, {}},
+          {nullptr, "Parent Bank", {"Parent Home"}, {}}}},
+        {"forward home from the child's home frees nothing",
+         "Parent Home",
+         {{&S::runPlayerHome, "Player Home", {"Parent Home"}, {}}, {&S::runHome, "Home", {}, {}}}},
+    };
+}
+
+class BackQueue : public shellkit::ShellFixture {};
+
+TEST_F(BackQueue, Sequences) {
+    registerAllScreens();
+    dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
+    for (const auto& sequence : sequences()) {
+        SCOPED_TRACE(sequence.name);
+        // Each sequence starts from an empty queue with its first title shown.
+        SceneManager::resetForTests();
+        SceneManager::installSwitches();
+        registerAllScreens();
+        ShellState::setCurrentSceneTitle(sequence.start);
+        int index = 0;
+        for (const auto& step : sequence.steps) {
+            SCOPED_TRACE(testing::Message() << "step " << index++);
+            dm->clearActionQueue();
+            if (step.run) {
+                step.run();
+            } else {
+                SceneManager::runPreviousScene();
+            }
+            std::vector<std::string> actions;
+            for (const auto& name : queuedNames()) {
+                if (name != "addOwnerLog")
+                    actions.push_back(name);
+            }
+            EXPECT_EQ(actions, step.dataActions);
+            EXPECT_EQ(SceneManager::getCurrentSceneTitle(), step.title);
+            EXPECT_EQ(SceneManager::getPreviousScenes(), step.queue);
+            driver.seconds(1.6);
+            EXPECT_FALSE(SceneManager::getIsTransition());
+        }
+    }
+}
+
+TEST_F(BackQueue, EmptyQueueAndUnknownTitlesLogAndStay) {
+    testkit::LogCapture log;
+    auto shown = running();
+    SceneManager::runPreviousScene();
+    EXPECT_TRUE(log.contains("No previous scenes found."));
+    EXPECT_TRUE(log.contains("Previous scene () not found"));
+    EXPECT_EQ(running(), shown);
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Welcome!");
+}
+
+TEST_F(BackQueue, ConnectionLostLeavesTitleHistoryAlone) {
+    registerAllScreens();
+    SceneManager::setScreenBuilder("Connection Lost", [] { return engine::Scene::create("lost"); });
+    ShellState::setCurrentSceneTitle("Home");
+    SceneManager::setCurrentSceneTitle("Parent Home");
+    SceneManager::runConnectionLost();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Connection Lost");
+    EXPECT_EQ(SceneManager::getPrevSceneTitle(), "Home");
+    EXPECT_EQ(SceneManager::getPreviousScenes(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(running()->getName(), "lost");
+}
+
+}  // namespace
