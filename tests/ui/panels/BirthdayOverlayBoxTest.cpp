@@ -1,4 +1,4 @@
-// The birthday panel: its greeting and its waves of balloons (stand-in balloon nodes).
+// The birthday panel: its greeting and its waves of balloons.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,31 +8,16 @@
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/BirthdayOverlayBox.h"
+#include "ui/widgets/BirthdayBalloon.h"
 
 namespace {
 
-using engine::Node;
-
 class BirthdayTest : public testkit::PanelTest {
   protected:
-    void SetUp() override {
-        PanelTest::SetUp();
-        made = 0;
-        BirthdayOverlayBox::setBalloonMaker([this](float height) {
-            ++made;
-            lastHeight = height;
-            auto balloon = Node::create();
-            balloon->setContentSize({0.6f * height, height});
-            return balloon;
-        });
-    }
     void TearDown() override {
-        BirthdayOverlayBox::setBalloonMaker(nullptr);
         SceneManager::resetForTests();
         PanelTest::TearDown();
     }
-    int made = 0;
-    float lastHeight = 0;
 };
 
 TEST_F(BirthdayTest, WavesCycleThroughTheBalloonsInOrder) {
@@ -46,7 +31,7 @@ TEST_F(BirthdayTest, WavesCycleThroughTheBalloonsInOrder) {
         auto p = place(BirthdayOverlayBox::create(kSize, c.count));
         ASSERT_EQ(p->getAllBalloons().size(), size_t(c.count));
         const auto& all = p->getAllBalloons();
-        std::set<Node*> flown;
+        std::set<BirthdayBalloon*> flown;
         for (int wave = 0; wave < 5; ++wave) {
             auto shot = p->getBalloonsShooting();
             ASSERT_EQ(shot.size(), c.waveSize);
@@ -68,10 +53,11 @@ TEST_F(BirthdayTest, WavesCycleThroughTheBalloonsInOrder) {
 
 TEST_F(BirthdayTest, OpeningLaunchesAWaveAndThenOneEveryTwoPointSixSeconds) {
     auto p = place(BirthdayOverlayBox::create(kSize, 30));
-    EXPECT_EQ(made, 30);
-    EXPECT_FLOAT_EQ(lastHeight, 0.1f * kSize.height);
+    ASSERT_EQ(p->getAllBalloons().size(), 30u);
     for (const auto& b : p->getAllBalloons()) {
         EXPECT_FALSE(b->isVisible());
+        EXPECT_FLOAT_EQ(b->getHeight(), 0.1f * kSize.height);
+        EXPECT_EQ(b->getParent(), p->getBalloonLayer());
     }
     p->slideOutWithBalloons();
     EXPECT_EQ(effectsPlayed("trumpets.wav"), 1u);
@@ -139,12 +125,11 @@ TEST_F(BirthdayTest, Greetings) {
 
 TEST_F(BirthdayTest, TheTopStripCloses) {
     auto p = place(BirthdayOverlayBox::create(kSize, 10));
-    p->slideOutWithBalloons();
+    p->slideOut();  // without balloons in the way of the tap
     settle();
     EXPECT_TRUE(touch.tap(onOpen(0.2f, 0.47f)));
     settle();
     EXPECT_FALSE(p->getIsOut());
-    EXPECT_FALSE(p->isScheduled(BirthdayOverlayBox::kWaveKey));
 }
 
 }  // namespace

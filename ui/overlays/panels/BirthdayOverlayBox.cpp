@@ -8,28 +8,9 @@
 #include "engine/scene/Label.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
+#include "ui/widgets/BirthdayBalloon.h"
 
 using namespace engine;
-
-namespace {
-
-std::shared_ptr<Node> standInBalloon(float height) {
-    auto balloon = Node::create();
-    balloon->setAnchorPoint({0.5f, 0.5f});
-    balloon->setContentSize({0.6f * height, height});
-    return balloon;
-}
-
-BirthdayOverlayBox::BalloonMaker& balloonMaker() {
-    static BirthdayOverlayBox::BalloonMaker maker = standInBalloon;
-    return maker;
-}
-
-}  // namespace
-
-void BirthdayOverlayBox::setBalloonMaker(BalloonMaker maker) {
-    balloonMaker() = maker ? std::move(maker) : BalloonMaker(standInBalloon);
-}
 
 std::shared_ptr<BirthdayOverlayBox> BirthdayOverlayBox::create(const Size& size, int balloonCount) {
     auto box = std::make_shared<BirthdayOverlayBox>();
@@ -66,7 +47,7 @@ bool BirthdayOverlayBox::init(const Size& size, int balloonCount) {
     balloonLayer_->setPosition(0, 0);
     addChild(balloonLayer_, 5);
     for (int i = 0; i < balloonCount; ++i) {
-        auto balloon = balloonMaker()(0.1f * h);
+        auto balloon = BirthdayBalloon::create(0.1f * h);
         if (!balloon)
             continue;
         balloon->setPosition(0, 0);
@@ -119,11 +100,12 @@ void BirthdayOverlayBox::resetBalloonsToShoot(float) {
     waitingBalloons_ = allBalloons_;
 }
 
-std::vector<std::shared_ptr<Node>> BirthdayOverlayBox::getBalloonsShooting() {
+std::vector<std::shared_ptr<BirthdayBalloon>> BirthdayOverlayBox::getBalloonsShooting() {
     const size_t n = balloonCount_ > 0 ? static_cast<size_t>(balloonCount_ / 5) : 0;
     if (waitingBalloons_.size() < n)
         resetBalloonsToShoot(0);
-    std::vector<std::shared_ptr<Node>> wave(waitingBalloons_.begin(), waitingBalloons_.begin() + n);
+    std::vector<std::shared_ptr<BirthdayBalloon>> wave(waitingBalloons_.begin(),
+                                                       waitingBalloons_.begin() + n);
     waitingBalloons_.erase(waitingBalloons_.begin(), waitingBalloons_.begin() + n);
     return wave;
 }

@@ -1,10 +1,11 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/overlays/panels/OverlayBox.h"
+
+class BirthdayBalloon;
 
 namespace engine {
 class Label;
@@ -13,13 +14,10 @@ class Label;
 // The child's birthday greeting: "Happy Birthday, <name>!" over a line asking the child to have a
 // parent take them to deposit their birthday checks (or the parent's own birthday note), while
 // balloons shoot up from the bottom of the panel in waves of a fifth of the balloons, one wave
-// every 2.6 s while the panel is open. The top strip closes it.
+// every 2.6 s while the panel is open. The top strip closes it. The balloons take their own touches
+// (a touched one pops); the panel only places, shows, rotates and moves them.
 class BirthdayOverlayBox : public OverlayBox {
   public:
-    // Makes one balloon of the given height. The panel only creates, places, shows, rotates and moves
-    // balloons, so any node does.
-    using BalloonMaker = std::function<std::shared_ptr<engine::Node>(float height)>;
-
     static std::shared_ptr<BirthdayOverlayBox> create(const engine::Size& size, int balloonCount);
     virtual bool init(const engine::Size& size, int balloonCount);
     using OverlayBox::init;
@@ -34,7 +32,7 @@ class BirthdayOverlayBox : public OverlayBox {
     void playBalloonChaos(float dt);
     // The next wave: the first count / 5 balloons still waiting in this cycle (the cycle restarts
     // from the first balloon when fewer are left).
-    std::vector<std::shared_ptr<engine::Node>> getBalloonsShooting();
+    std::vector<std::shared_ptr<BirthdayBalloon>> getBalloonsShooting();
     void resetBalloonsToShoot(float dt);
 
     // The greeting and message for a player name, login nickname, birthday note and institution name.
@@ -42,11 +40,8 @@ class BirthdayOverlayBox : public OverlayBox {
     static std::string messageFor(const std::string& nickname, const std::string& note,
                                   const std::string& institution);
 
-    // Replaces how balloons are made (the default makes a plain stand-in node of that height).
-    static void setBalloonMaker(BalloonMaker maker);
-
-    const std::vector<std::shared_ptr<engine::Node>>& getAllBalloons() const { return allBalloons_; }
-    const std::vector<std::shared_ptr<engine::Node>>& getFlyingBalloons() const { return flyingBalloons_; }
+    const std::vector<std::shared_ptr<BirthdayBalloon>>& getAllBalloons() const { return allBalloons_; }
+    const std::vector<std::shared_ptr<BirthdayBalloon>>& getFlyingBalloons() const { return flyingBalloons_; }
     engine::Node* getBalloonLayer() const { return balloonLayer_.get(); }
     engine::Label* getTitleLabel() const { return title_.get(); }
     engine::Label* getMessageLabel() const { return message_.get(); }
@@ -58,9 +53,9 @@ class BirthdayOverlayBox : public OverlayBox {
   private:
     int balloonCount_ = 0;
     std::shared_ptr<engine::Node> balloonLayer_;
-    std::vector<std::shared_ptr<engine::Node>> allBalloons_;
-    std::vector<std::shared_ptr<engine::Node>> flyingBalloons_;
-    std::vector<std::shared_ptr<engine::Node>> waitingBalloons_;
+    std::vector<std::shared_ptr<BirthdayBalloon>> allBalloons_;
+    std::vector<std::shared_ptr<BirthdayBalloon>> flyingBalloons_;
+    std::vector<std::shared_ptr<BirthdayBalloon>> waitingBalloons_;
     std::shared_ptr<engine::Label> title_;
     std::shared_ptr<engine::Label> message_;
 };
