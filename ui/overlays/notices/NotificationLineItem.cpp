@@ -1,8 +1,6 @@
 #include "ui/overlays/notices/NotificationLineItem.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingArea.h"
 #include "engine/scene/Label.h"
@@ -61,18 +59,11 @@ bool NotificationLineItem::init(const std::string& line, const std::string& id, 
 }
 
 void NotificationLineItem::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attach(this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); });
 }
 
 void NotificationLineItem::onEnter() {
-    if (listener_)
-        addEvents();
+    listener_.reattach(this);
     Node::onEnter();
 }
 

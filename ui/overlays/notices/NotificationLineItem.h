@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "ui/overlays/SwallowingListener.h"
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 class Touch;
@@ -54,5 +54,5 @@ class NotificationLineItem : public engine::Node {
     Callback trashCallback_;
     std::shared_ptr<engine::Label> textLabel_;
     std::shared_ptr<engine::Sprite> trashCan_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    SwallowingListener listener_;
 };

@@ -1,8 +1,6 @@
 #include "ui/overlays/notices/TipSlideoutBox.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -80,19 +78,12 @@ bool TipSlideoutBox::init(const std::string& header, const std::string& iconFile
 }
 
 void TipSlideoutBox::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attach(this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); });
 }
 
 void TipSlideoutBox::onEnter() {
     // Back in a scene after a clean-up dropped the listener, the tab must work again.
-    if (listener_)
-        addEvents();
+    listener_.reattach(this);
     Node::onEnter();
 }
 

@@ -4,11 +4,11 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "ui/overlays/SwallowingListener.h"
 
 namespace engine {
 class ColorLayer;
 class Event;
-class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 class Touch;
@@ -65,5 +65,5 @@ class TipSlideoutBox : public engine::Node {
     std::shared_ptr<engine::Sprite> icon_;
     std::shared_ptr<engine::ColorLayer> dimLayer_;
     std::shared_ptr<engine::Label> headerLabel_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    SwallowingListener listener_;
 };

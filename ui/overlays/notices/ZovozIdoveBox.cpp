@@ -5,8 +5,6 @@
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/Settings.h"
@@ -121,18 +119,11 @@ bool ZovozIdoveBox::init(const Size& size) {
 }
 
 void ZovozIdoveBox::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attach(this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); });
 }
 
 void ZovozIdoveBox::onEnter() {
-    if (listener_)
-        addEvents();
+    listener_.reattach(this);
     Node::onEnter();
 }
 

@@ -4,12 +4,12 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "ui/overlays/SwallowingListener.h"
 
 class MessageData;
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Label;
 class Menu;
 class Sprite;
@@ -71,5 +71,5 @@ class ZovozIdoveBox : public engine::Node {
     std::shared_ptr<engine::Sprite> background_;
     std::shared_ptr<engine::Label> textLabel_;
     std::shared_ptr<engine::Menu> linkMenu_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    SwallowingListener listener_;
 };

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/ColorLayer.h"
@@ -118,21 +116,15 @@ Vec2 FoldOutOverlay::leftEdgePlace() const {
 }
 
 void FoldOutOverlay::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attach(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); },
+        [this](Touch* t, Event* e) { onTouchMoved(t, e); },
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); });
 }
 
 void FoldOutOverlay::onEnter() {
     // A sheet removed with clean-up lost its listener; on another visit it must take touches again.
-    if (listener_)
-        addEvents();
+    listener_.reattach(this);
     Node::onEnter();
 }
 

@@ -6,12 +6,12 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "ui/overlays/SwallowingListener.h"
 
 namespace engine {
 class ClippingRectangleNode;
 class ColorLayer;
 class Event;
-class EventListenerTouchOneByOne;
 class Sprite;
 class Touch;
 }  // namespace engine
@@ -112,7 +112,7 @@ class FoldOutOverlay : public engine::Node {
     std::shared_ptr<engine::Sprite> botFold_;
     std::shared_ptr<engine::Sprite> tabIcon_;
     std::shared_ptr<engine::ColorLayer> dimLayer_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    SwallowingListener listener_;
     engine::Size size_;
     engine::Vec2 flapScale_{1.f, 1.f};
     bool touchFromOpen_ = false;  // the claimed touch began while the sheet lay open
