@@ -227,6 +227,15 @@ TEST_F(FoldOutOverlayTest, NothingBeneathReactsWhileTheSheetIsShown) {
     EXPECT_EQ(presses, 2);
 }
 
+TEST_F(FoldOutOverlayTest, ASheetAddedAgainAfterACleanUpStillTakesTouches) {
+    auto sheet = addSheet();
+    sheet->removeFromParentAndCleanup(true);
+    scene->addChild(sheet, 15);
+    openFully(*sheet);
+    EXPECT_TRUE(touch.tap({540, 100}));
+    EXPECT_EQ(sheet->getState(), Closing);
+}
+
 TEST_F(FoldOutOverlayTest, AMissingPictureFailsInit) {
     EXPECT_EQ(FoldOutOverlay::create(kSheet, "NoSuchPaper", "ScoreCardPaperClip.png"), nullptr);
     EXPECT_EQ(FoldOutOverlay::create(kSheet, "ScoreCard", "NoSuchClip.png"), nullptr);
