@@ -82,6 +82,20 @@ TEST_F(ZovozIdoveBoxTest, SeenIsPerAccount) {
     EXPECT_FALSE(none->getIsMessage());
 }
 
+TEST_F(ZovozIdoveBoxTest, WithoutADownloadedHeaderTheSheetsTakesTheOwnersColour) {
+    setMessage("m1", "Hello families", "https://example.com/news");
+    auto box = ZovozIdoveBox::create(kBox);
+    ASSERT_NE(box, nullptr);
+    auto* header = dynamic_cast<Sprite*>(box->getChildByName("qcHeader"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->getColor(), (Color3B{200, 100, 50}));
+    EXPECT_NEAR(header->getBoundingBox().size.width, 0.8f * kBox.width, 0.5f);
+    Node* mark = box->getChildByName("qcHeaderQ");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_NEAR(mark->getBoundingBox().getMinX(), header->getBoundingBox().getMinX(), 0.5f);
+    EXPECT_NEAR(mark->getPositionY(), header->getBoundingBox().getMidY(), 0.5f);
+}
+
 TEST_F(ZovozIdoveBoxTest, OpeningStoresTheIdAndFlushes) {
     setMessage("m1", "Hello families", "https://example.com/news");
     auto box = place();
