@@ -45,15 +45,15 @@ TEST_F(CheckListItemTest, ColumnTextRuleByKey) {
         std::string shown;
     };
     const Case cases[] = {
-        {"Chore", "Feed the ca", "Feed the ca"},        // 11 bytes: whole
-        {"Chore", "Feed the cat", "Feed the..."},       // 12 bytes: 8 and dots
-        {"Day", "Tu", "Tu"},                            // 2 bytes: whole
-        {"Day", "Tuesd", "Tue"},                        // cut to 3, no dots
+        {"Chore", "Feed the ca", "Feed the ca"},   // 11 bytes: whole
+        {"Chore", "Feed the cat", "Feed the..."},  // 12 bytes: 8 and dots
+        {"Day", "Tu", "Tu"},                       // 2 bytes: whole
+        {"Day", "Tuesd", "Tue"},                   // cut to 3, no dots
         {"Kid", "Alexandra the Great", "Alexandra the Great"},
         // The eighth byte is inside "é": the cut moves back to the character's start.
         {"Chore", "Lavar oé os pratos", "Lavar o..."},
-        {"Day", "Mé", "Mé"},                            // 3 bytes: whole
-        {"Day", "Saé", "Sa"},                           // byte 3 is inside "é"
+        {"Day", "Mé", "Mé"},   // 3 bytes: whole
+        {"Day", "Saé", "Sa"},  // byte 3 is inside "é"
     };
     for (const Case& c : cases) EXPECT_EQ(CheckListItem::textForKey(c.key, c.value), c.shown) << c.value;
 }
@@ -68,8 +68,8 @@ TEST_F(CheckListItemTest, LastColumnDayGetsFieldWidthAndAFreeOneTheRest) {
 }
 
 TEST_F(CheckListItemTest, AWrappingValueGrowsTheRowAndItsLayers) {
-    auto row = make({"Kid", "Note"}, {"Ann", std::string(40, 'w') + " " + std::string(40, 'w') + " " +
-                                                std::string(40, 'w')});
+    auto row = make({"Kid", "Note"},
+                    {"Ann", std::string(40, 'w') + " " + std::string(40, 'w') + " " + std::string(40, 'w')});
     const float V = row->getContentSize().height;
     ASSERT_GT(V, 50.f);
     EXPECT_FLOAT_EQ(row->getContentSize().width, 600.f);
@@ -79,7 +79,8 @@ TEST_F(CheckListItemTest, AWrappingValueGrowsTheRowAndItsLayers) {
         EXPECT_FLOAT_EQ(layer->getPositionY(), -V / 2);
     }
     // A short value keeps the given height.
-    EXPECT_FLOAT_EQ(make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"})->getContentSize().height, 50.f);
+    EXPECT_FLOAT_EQ(make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"})->getContentSize().height,
+                    50.f);
 }
 
 TEST_F(CheckListItemTest, TouchesOnTheRow) {

@@ -20,7 +20,8 @@ constexpr float Rw = 600, Rh = 50;
 std::vector<CheckListData> chores(const std::vector<std::string>& kids) {
     std::vector<CheckListData> records;
     for (size_t i = 0; i < kids.size(); ++i)
-        records.push_back({"c" + std::to_string(i), {"Kid", "Chore", "Day"}, {kids[i], "Dishes", "Monday"}, {}});
+        records.push_back(
+            {"c" + std::to_string(i), {"Kid", "Chore", "Day"}, {kids[i], "Dishes", "Monday"}, {}});
     return records;
 }
 

@@ -52,8 +52,8 @@ TEST_F(DynamicScrollViewTest, FirstColumnCut) {
         std::string in, out;
     };
     const Case cases[] = {
-        {"Weeklyyy!", "Weeklyyy!"},   // 9 bytes
-        {"Weeklyyyy!", "Weeklyy..."}, // 10 bytes: 7 and dots
+        {"Weeklyyy!", "Weeklyyy!"},        // 9 bytes
+        {"Weeklyyyy!", "Weeklyy..."},      // 10 bytes: 7 and dots
         {"Weeklyé payment", "Weekly..."},  // byte 7 is inside "é": the cut moves back
     };
     for (const Case& c : cases) EXPECT_EQ(DynamicListItem::truncateToNumChars(c.in, 7), c.out) << c.in;

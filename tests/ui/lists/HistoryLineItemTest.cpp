@@ -12,7 +12,8 @@ using engine::TextHAlignment;
 
 class HistoryLineItemTest : public testkit::WidgetTest {
   protected:
-    std::shared_ptr<HistoryLineItem> make(const std::vector<std::string>& texts, engine::Size size = {300, 30}) {
+    std::shared_ptr<HistoryLineItem> make(const std::vector<std::string>& texts,
+                                          engine::Size size = {300, 30}) {
         auto row = HistoryLineItem::create(texts, "Archer-Semibold.otf", size);
         EXPECT_NE(row, nullptr);
         row->setPosition(540, 960);
