@@ -7,6 +7,7 @@
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/WidgetTest.h"
+#include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/lists/CheckListItem.h"
 #include "ui/widgets/lists/CheckListScrollView.h"
 
@@ -213,6 +214,26 @@ TEST_F(CheckListScrollViewTest, ASwitchedOffListTakesNothingUntilItIsBackOn) {
     list->resetProtections();
     EXPECT_TRUE(rows[0]->isEnabled());
     EXPECT_FALSE(rows[5]->isEnabled());
+    touch.tap(textOf(*rows[0]));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(CheckListScrollViewTest, APanelOverTheListSwitchesItOffWhileOpen) {
+    auto list = make({"a", "b", "c", "d", "e", "f"});
+    const auto& rows = list->getAllItems();
+    auto panel = OverlayBox::create(Size(1080, 800));
+    ASSERT_NE(panel, nullptr);
+    panel->setPosition(540, 0);
+    scene->addChild(panel, 10);
+    panel->slideOutWithDisabledScroll(list);
+    driver.seconds(1);
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_FALSE(rows[0]->isEnabled());
+    panel->slideIn();
+    driver.seconds(1);
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_TRUE(rows[0]->isEnabled());
+    EXPECT_FALSE(rows[5]->isEnabled());  // out of sight again after the reset
     touch.tap(textOf(*rows[0]));
     EXPECT_EQ(taps, 1);
 }

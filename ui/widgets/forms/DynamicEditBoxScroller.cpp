@@ -23,19 +23,11 @@ bool DynamicEditBoxScroller::init(const std::vector<EBInfo>& records) {
     view_ = Size(0.95f * screen.width, 0.5f * screen.height);
     unit_ = 0.95f * view_.width / 7;
 
-    scrollView_ = ScrollView::create();
+    scrollView_ = ListTools::listScrollView(
+        view_, [this](Node* sender, int type) { scrollViewListener(sender, type); });
     if (!scrollView_)
         return false;
-    scrollView_->setDirection(ScrollView::Direction::VERTICAL);
-    scrollView_->setAnchorPoint({0, 0});
-    scrollView_->setPosition(0, 0);
-    scrollView_->setTouchEnabled(true);
     scrollView_->setBounceEnabled(false);
-    scrollView_->setEnabled(true);
-    scrollView_->setContentSize(view_);
-    scrollView_->addEventListener(
-        [this](Node* sender, ScrollView::EventType type) { scrollViewListener(sender, int(type)); });
-    scrollView_->setName("scrollView");
     addChild(scrollView_, 5);
 
     buildColumn();

@@ -51,19 +51,10 @@ bool CheckListScrollView::init(const std::vector<CheckListData>& records, const 
     checkCallback_ = std::move(checkCallback);
     const float Lw = listSize.width, Lh = listSize.height, Rh = rowSize.height;
 
-    scrollView_ = ScrollView::create();
+    scrollView_ = ListTools::listScrollView(
+        listSize, [this](Node* sender, int type) { scrollViewListener(sender, type); });
     if (!scrollView_)
         return false;
-    scrollView_->setDirection(ScrollView::Direction::VERTICAL);
-    scrollView_->setAnchorPoint({0, 0});
-    scrollView_->setPosition(0, 0);
-    scrollView_->setTouchEnabled(true);
-    scrollView_->setBounceEnabled(true);
-    scrollView_->setEnabled(true);
-    scrollView_->setContentSize(listSize);
-    scrollView_->addEventListener(
-        [this](Node* sender, ScrollView::EventType type) { scrollViewListener(sender, int(type)); });
-    scrollView_->setName("scrollView");
     addChild(scrollView_, 5);
 
     const float inner = std::max(Rh * float(records.size()), Lh);

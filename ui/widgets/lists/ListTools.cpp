@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/StringTools.h"
+#include "core/UITools.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingArea.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/ScrollView.h"
 
 using namespace engine;
 
@@ -18,6 +20,19 @@ std::shared_ptr<Label> ListTools::shadowedLabel(const std::string& text, const s
     label->setTextColor(Color4B::white());
     label->enableShadow(kShadow, Size(1, -1), 1);
     return label;
+}
+
+std::shared_ptr<ScrollView> ListTools::listScrollView(const Size& size,
+                                                      std::function<void(Node*, int)> listener) {
+    auto view = UITools::getStandardSVConfig(size, size);
+    if (!view)
+        return nullptr;
+    view->setAnchorPoint({0, 0});
+    view->setPosition(0, 0);
+    view->addEventListener([listener = std::move(listener)](Node* sender, ScrollView::EventType type) {
+        listener(sender, int(type));
+    });
+    return view;
 }
 
 Rect ListTools::toWorld(const Node& node, const Rect& local) {

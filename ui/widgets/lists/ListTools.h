@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 namespace engine {
 class Label;
 class Node;
+class ScrollView;
 class Touch;
 }  // namespace engine
 
@@ -23,6 +25,11 @@ class ListTools {
         const std::string& text, const std::string& font, float size, const engine::Size& dimensions,
         engine::TextHAlignment h = engine::TextHAlignment::LEFT,
         engine::TextVAlignment v = engine::TextVAlignment::TOP);
+
+    // The lists' vertical scroll view named "scrollView": at (0, 0) by its lower-left corner, the
+    // given size, touch and bounce on, every scroll event passed to `listener`.
+    static std::shared_ptr<engine::ScrollView> listScrollView(
+        const engine::Size& size, std::function<void(engine::Node*, int)> listener);
 
     // The node's content size centred on its position, in window coordinates.
     static engine::Rect centredWorldRect(const engine::Node& node);
