@@ -262,7 +262,6 @@ void CheckListScrollView::uncheckCheckedItems() {
 }
 
 void CheckListScrollView::filterItemsByFieldKeyAndValue(const std::string& key, const std::string& value) {
-    Node* inner = scrollView_->getInnerContainer();
     for (const auto& row : rows_) {
         const CheckListData data = row->getListData();
         auto k = std::find(data.fieldKeys.begin(), data.fieldKeys.end(), key);
@@ -270,20 +269,7 @@ void CheckListScrollView::filterItemsByFieldKeyAndValue(const std::string& key, 
             continue;
         const size_t i = size_t(k - data.fieldKeys.begin());
         const std::string own = i < data.fieldValues.size() ? data.fieldValues[i] : std::string();
-        // Detached without clean-up: a clean-up would drop the row's touch listener for good.
-        if (own == value || value == kAllKids) {
-            if (!row->isVisible() || row->getParent() != inner) {
-                if (row->getParent())
-                    row->getParent()->removeChild(row.get(), false);
-                row->setVisible(true);
-                scrollView_->addChild(row, 2);
-            }
-        } else if (row->getParent() != this || row->isVisible()) {
-            if (row->getParent())
-                row->getParent()->removeChild(row.get(), false);
-            row->setVisible(false);
-            addChild(row, 0);
-        }
+        ListTools::placeFilteredRow(row, *scrollView_, *this, own == value || value == kAllKids);
     }
     bool any = false;
     for (const auto& row : rows_) any = any || row->isVisible();

@@ -112,23 +112,9 @@ void DynamicScrollView::updateScrollViewPositioning() {
 }
 
 void DynamicScrollView::filterItemsByName(const std::string& name) {
-    Node* inner = scrollView_->getInnerContainer();
-    for (const auto& row : rows_) {
-        // Detached without clean-up: a clean-up would drop the row's touch listener for good.
-        if (row->getListData().firstText == name || name == kAllKids) {
-            if (row->getParent() != inner || !row->isVisible()) {
-                if (row->getParent())
-                    row->getParent()->removeChild(row.get(), false);
-                row->setVisible(true);
-                scrollView_->addChild(row, 2);
-            }
-        } else if (row->getParent() != this || row->isVisible()) {
-            if (row->getParent())
-                row->getParent()->removeChild(row.get(), false);
-            row->setVisible(false);
-            addChild(row, 0);
-        }
-    }
+    for (const auto& row : rows_)
+        ListTools::placeFilteredRow(row, *scrollView_, *this,
+                                    row->getListData().firstText == name || name == kAllKids);
     updateScrollViewPositioning();
 }
 

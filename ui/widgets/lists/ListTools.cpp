@@ -35,6 +35,19 @@ std::shared_ptr<ScrollView> ListTools::listScrollView(const Size& size,
     return view;
 }
 
+void ListTools::placeFilteredRow(const std::shared_ptr<Node>& row, ScrollView& view, Node& list, bool shown) {
+    Node* target = shown ? view.getInnerContainer() : &list;
+    if (row->getParent() == target && row->isVisible() == shown)
+        return;
+    if (row->getParent())
+        row->getParent()->removeChild(row.get(), false);
+    row->setVisible(shown);
+    if (shown)
+        view.addChild(row, 2);
+    else
+        list.addChild(row, 0);
+}
+
 Rect ListTools::toWorld(const Node& node, const Rect& local) {
     const Vec2 corners[4] = {
         node.convertToWorldSpace({local.origin.x, local.origin.y}),

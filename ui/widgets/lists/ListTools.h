@@ -31,6 +31,12 @@ class ListTools {
     static std::shared_ptr<engine::ScrollView> listScrollView(
         const engine::Size& size, std::function<void(engine::Node*, int)> listener);
 
+    // Puts a list's row where a filter wants it: shown, visible at the end of the scroll view's rows
+    // (when it was not there); filtered out, invisible under the list node. Moved without clean-up,
+    // since a clean-up would drop the row's touch listener for good.
+    static void placeFilteredRow(const std::shared_ptr<engine::Node>& row, engine::ScrollView& view,
+                                 engine::Node& list, bool shown);
+
     // The node's content size centred on its position, in window coordinates.
     static engine::Rect centredWorldRect(const engine::Node& node);
     // The node's content width centred on its position, its content height below it.
