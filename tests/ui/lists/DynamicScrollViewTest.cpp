@@ -104,6 +104,7 @@ TEST_F(DynamicScrollViewTest, ButtonsRunTheirActionsWithTheRow) {
     EXPECT_EQ(firstFrom.size() + secondFrom.size(), 2u);
 
     list->setEnabled(false);
+    list->updateScrollViewPositioning();  // a re-layout while off keeps the rows off
     touch.tap(at(*row->getFirstButton(), 0, 0));
     touch.begin(row->convertToWorldSpace({-Rw / 2 + 0.1f * Rw, 0}));
     touch.end();

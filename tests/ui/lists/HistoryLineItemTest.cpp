@@ -71,6 +71,9 @@ TEST_F(HistoryLineItemTest, TouchesOnlyAfterSetTouchEnabled) {
     ASSERT_TRUE(touch.begin(at(*row, 0, 0)));
     touch.end(at(*row, 0, 40));  // lifted off the row
     EXPECT_EQ(calls, 1);
+    row->setVisible(false);  // a hidden row opens nothing
+    EXPECT_FALSE(touch.tap(at(*row, 0, 0)));
+    row->setVisible(true);
     row->setTouchEnabled(false, nullptr);
     EXPECT_FALSE(touch.tap(at(*row, 0, 0)));
 }
