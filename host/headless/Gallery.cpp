@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -27,6 +28,13 @@ std::vector<std::string> Gallery::pageNames() {
     std::vector<std::string> names;
     for (const auto& [name, builder] : pages()) names.push_back(name);
     return names;
+}
+
+void Gallery::caption(engine::Scene& scene, const std::string& text, float x, float y, float size) {
+    if (auto label = engine::Label::createWithTTF(text, "Archer-Semibold.otf", size)) {
+        label->setPosition(x, y);
+        scene.addChild(label, 5);
+    }
 }
 
 std::shared_ptr<engine::Scene> Gallery::openPage(const std::string& name, const engine::Size& window) {

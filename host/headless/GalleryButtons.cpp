@@ -26,13 +26,6 @@ using namespace engine;
 
 namespace {
 
-void caption(Scene& scene, const std::string& text, float x, float y, float size) {
-    if (auto label = Label::createWithTTF(text, "Archer-Semibold.otf", size)) {
-        label->setPosition(x, y);
-        scene.addChild(label, 5);
-    }
-}
-
 std::shared_ptr<Scene> buildButtonsPage(const Size& win) {
     auto scene = Scene::create("Gallery: buttons");
     const float W = win.width, H = win.height;
@@ -41,7 +34,7 @@ std::shared_ptr<Scene> buildButtonsPage(const Size& win) {
     frames.addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
     frames.addSpriteFramesWithFile("GoalsSpriteSheet.plist");
     scene->addChild(ColorLayer::create(Color4B(0, 144, 170, 255), W, H), -1);
-    caption(*scene, "Buttons", 0.5f * W, 0.965f * H, 0.03f * H);
+    Gallery::caption(*scene, "Buttons", 0.5f * W, 0.965f * H, 0.03f * H);
 
     // Text buttons: plain, darkened, with a decal.
     const char* texts[] = {"Approve", "Deny", "Done"};
@@ -56,7 +49,7 @@ std::shared_ptr<Scene> buildButtonsPage(const Size& win) {
             b->setDecal("GreenCheckMark.png");
         scene->addChild(b);
     }
-    caption(*scene, "GenericButton (plain, darkened, decal)", 0.5f * W, 0.86f * H, small);
+    Gallery::caption(*scene, "GenericButton (plain, darkened, decal)", 0.5f * W, 0.86f * H, small);
 
     // Picture buttons.
     const float rowY = 0.78f * H, side = 0.16f * W;
@@ -87,7 +80,8 @@ std::shared_ptr<Scene> buildButtonsPage(const Size& win) {
     scene->addChild(repeater);
     const char* names[] = {"Labeled", "ColorLabeled", "DoubleArea", "SingleTouch", "Repeater"};
     const float xs[] = {0.11f, 0.3f, 0.5f, 0.69f, 0.88f};
-    for (int i = 0; i < 5; ++i) caption(*scene, names[i], xs[i] * W, (i % 2 ? 0.695f : 0.71f) * H, small);
+    for (int i = 0; i < 5; ++i)
+        Gallery::caption(*scene, names[i], xs[i] * W, (i % 2 ? 0.695f : 0.71f) * H, small);
 
     // Texture buttons, open and locked; the contact and message buttons.
     const float row2 = 0.63f * H;
@@ -108,10 +102,10 @@ std::shared_ptr<Scene> buildButtonsPage(const Size& win) {
         ContactButton::create({0.14f * W, 0.02f * H}, "Archer-Semibold.otf", Color3B::white(), "Help");
     contact->setPosition(0.85f * W, row2);
     scene->addChild(contact);
-    caption(*scene, "Texture", 0.12f * W, 0.58f * H, small);
-    caption(*scene, "Texture, locked", 0.32f * W, 0.58f * H, small);
-    caption(*scene, "ZovozIdove", 0.6f * W, 0.58f * H, small);
-    caption(*scene, "Contact", 0.85f * W, 0.58f * H, small);
+    Gallery::caption(*scene, "Texture", 0.12f * W, 0.58f * H, small);
+    Gallery::caption(*scene, "Texture, locked", 0.32f * W, 0.58f * H, small);
+    Gallery::caption(*scene, "ZovozIdove", 0.6f * W, 0.58f * H, small);
+    Gallery::caption(*scene, "Contact", 0.85f * W, 0.58f * H, small);
 
     // Legend rows.
     const PigPieItem items[] = {{"Food", {"Lunch"}, 60.f, {47, 111, 208}},
@@ -124,8 +118,8 @@ std::shared_ptr<Scene> buildButtonsPage(const Size& win) {
         row->setPosition(0.12f * W, (0.545f - 0.035f * i) * H);
         scene->addChild(row);
     }
-    caption(*scene, "ColorBubbleButton", 0.82f * W, 0.53f * H, small);
-    caption(*scene, "AchievementScroller", 0.5f * W, 0.235f * H, small);
+    Gallery::caption(*scene, "ColorBubbleButton", 0.82f * W, 0.53f * H, small);
+    Gallery::caption(*scene, "AchievementScroller", 0.5f * W, 0.235f * H, small);
 
     // A shelf with a locked trophy among open ones.
     std::vector<std::shared_ptr<TextureButton>> trophies;
@@ -145,7 +139,7 @@ std::shared_ptr<Scene> buildButtonsPage(const Size& win) {
     if (auto prompt = DroidRateReminder::create())
         frame->addChild(prompt);
     scene->addChild(frame, 10);
-    caption(*scene, "DroidRateReminder", 0.2f * W, 0.12f * H, small);
+    Gallery::caption(*scene, "DroidRateReminder", 0.2f * W, 0.12f * H, small);
     return scene;
 }
 
