@@ -30,6 +30,13 @@ std::vector<std::string> Gallery::pageNames() {
     return names;
 }
 
+void Gallery::caption(engine::Scene& scene, const std::string& text, float x, float y, float size) {
+    if (auto label = engine::Label::createWithTTF(text, "Archer-Semibold.otf", size)) {
+        label->setPosition(x, y);
+        scene.addChild(label, 5);
+    }
+}
+
 std::shared_ptr<engine::Scene> Gallery::openPage(const std::string& name, const engine::Size& window) {
     auto page = makePage(name, window);
     if (!page) {
@@ -39,11 +46,4 @@ std::shared_ptr<engine::Scene> Gallery::openPage(const std::string& name, const 
                      names.c_str());
     }
     return page;
-}
-
-void Gallery::caption(engine::Scene& scene, const std::string& text, float x, float y, float size) {
-    if (auto label = engine::Label::createWithTTF(text, "Archer-Semibold.otf", size)) {
-        label->setPosition(x, y);
-        scene.addChild(label, 5);
-    }
 }

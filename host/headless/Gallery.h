@@ -23,7 +23,7 @@ class Gallery {
     static std::vector<std::string> pageNames();
     // makePage for the host: an unknown name is reported on stderr with the names there are.
     static std::shared_ptr<engine::Scene> openPage(const std::string& name, const engine::Size& window);
-    // A white caption line centred at (x, y), above the page's widgets.
+    // A white caption of the pages' font centred at (x, y).
     static void caption(engine::Scene& scene, const std::string& text, float x, float y, float size);
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/widgets/WidgetArt.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 
 using namespace engine;
@@ -19,11 +20,6 @@ constexpr float kColumnStep = 1.6f;  // columns, in icon widths
 constexpr float kRowStep = 1.25f;    // rows, in icon heights
 constexpr float kFirstColumn = 0.55f;
 constexpr float kFirstRow = 0.65f;
-
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
 
 // The place of the j-th shown icon in a scrolled area of height hs.
 Vec2 slotFor(size_t j, int perRow, const Size& item, float hs) {
@@ -112,7 +108,7 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
         shownButtons.push_back(button);
     }
 
-    checkMark = pictureOrEmpty("GreenCheckMark.png");
+    checkMark = WidgetArt::pictureOrEmpty("GreenCheckMark.png");
     const float markHeight = checkMark->getContentSize().height;
     if (markHeight > 0)
         checkMark->setScale(item.height / 3.f / markHeight);
@@ -121,7 +117,7 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
 
     scroller->scrollToTop(kScrollSeconds, true);
 
-    moreArrow = pictureOrEmpty("WhiteArrowRight.png");
+    moreArrow = WidgetArt::pictureOrEmpty("WhiteArrowRight.png");
     const float arrowWidth = moreArrow->getContentSize().width;
     if (arrowWidth > 0)
         moreArrow->setScale(item.height / 10.f / arrowWidth);

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/base/Size.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+// Picture helpers the selectors and the games wheel share: fixed art that is missing shows as an
+// empty sprite (the engine logs the name), so layouts still work.
+class WidgetArt {
+  public:
+    static std::shared_ptr<engine::Sprite> pictureOrEmpty(const std::string& file);
+    // Uniformly, to `width` (a picture without size is left alone).
+    static void scaleToWidth(engine::Node& node, float width);
+    // Separately in x and y, to exactly `size`.
+    static void scaleToSize(engine::Node& node, const engine::Size& size);
+};

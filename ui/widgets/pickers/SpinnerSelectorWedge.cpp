@@ -1,0 +1,96 @@
+#include "ui/widgets/pickers/SpinnerSelectorWedge.h"
+
+#include <map>
+
+#include "core/CircleMaths.h"
+#include "engine/scene/Sprite.h"
+#include "ui/widgets/WidgetArt.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kHalfAngle = 36.f;  // a fifth of the circle either side of the axis
+
+}  // namespace
+
+std::string SpinnerSelectorWedge::iconFileFor(const std::string& name) {
+    static const std::map<std::string, std::string> prefixes{
+        {"Candy Factory", "SCF"}, {"Dig", "SD"}, {"Memory", "SM"}, {"Village", "SV"}, {"Dash", "DD"}};
+    const auto it = prefixes.find(name);
+    return (it == prefixes.end() ? std::string() : it->second) + "WheelButtonUnselected.png";
+}
+
+std::shared_ptr<SpinnerSelectorWedge> SpinnerSelectorWedge::create(float r, const std::string& name,
+                                                                   const Color3B& colour) {
+    return createNode<SpinnerSelectorWedge>(r, name, colour);
+}
+
+bool SpinnerSelectorWedge::init(float r, const std::string& name, const Color3B& colour) {
+    if (!Node::init())
+        return false;
+    radius = r;
+    game = name;
+    gameImageString = iconFileFor(name);
+
+    slice = WidgetArt::pictureOrEmpty("GameSpinnerSliceUncolored.png");
+    WidgetArt::scaleToWidth(*slice, r);
+    slice->setAnchorPoint({0, 0.5f});
+    slice->setPosition(0, 0);
+    slice->setColor(colour);
+    addChild(slice, 0);
+
+    iconFrame = WidgetArt::pictureOrEmpty("GameButtonFrame.png");
+    WidgetArt::scaleToWidth(*iconFrame, r / 3);
+    iconFrame->setPosition(r - r / 6, 0);
+    addChild(iconFrame, 2);
+
+    auto icon = WidgetArt::pictureOrEmpty(gameImageString);
+    WidgetArt::scaleToWidth(*icon, 0.8f * r / 3);
+    icon->setPosition(iconFrame->getPosition());
+    icon->setRotation(90);
+    addChild(icon, 1);
+    return true;
+}
+
+Vec2 SpinnerSelectorWedge::getIconPoint() const {
+    const float disc = getParent() ? getParent()->getRotation() : 0.f;
+    return CircleMaths::getPointWithAngleAndHypoteneuse(-(getRotation() + disc), Vec2::zero(),
+                                                        iconFrame->getPositionX());
+}
+
+bool SpinnerSelectorWedge::getIsPointInIcon(const Vec2& point) const {
+    // The disc's parent is the wheel, placed at its centre.
+    const Node* disc = getParent();
+    const Node* wheel = disc ? disc->getParent() : nullptr;
+    const Vec2 centre = (wheel ? wheel->getPosition() : Vec2::zero()) + getIconPoint();
+    const Rect box = iconFrame->getBoundingBox();
+    const Rect area(centre.x - box.size.width / 2, centre.y - box.size.height / 2, box.size.width,
+                    box.size.height);
+    return area.containsPoint(point);
+}
+
+bool SpinnerSelectorWedge::getIsPointInWedge(const Vec2& worldPoint) const {
+    const float angle =
+        CircleMaths::getAngleBetweenPoints(slice->getPosition(), convertToNodeSpace(worldPoint));
+    return angle >= -kHalfAngle && angle <= kHalfAngle;
+}
+
+Color3B SpinnerSelectorWedge::getWedgeColor() const {
+    return slice->getColor();
+}
+
+void SpinnerSelectorWedge::setWedgeColor(const Color3B& colour) {
+    slice->setColor(colour);
+}
+
+void SpinnerSelectorWedge::setRadius(float r) {
+    radius = r;
+    slice->setAnchorPoint({0.5f, 0});
+    const float own = slice->getContentSize().height;
+    if (own > 0)
+        slice->setScale(r / own);
+    const float frameWidth = slice->getBoundingBox().size.width / 3;
+    WidgetArt::scaleToWidth(*iconFrame, frameWidth);
+    iconFrame->setPosition(0, r - 0.65f * frameWidth);
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "ui/widgets/buttons/ButtonBase.h"
+#include "ui/widgets/selectors/GenericPageSelectorData.h"
+
+class GenericSelectorButton;
+
+// A full-width bar of avatars on five fixed slots that turns one page at a time: the avatar in the
+// centre slot is the selected one, its neighbours are dimmed, the rest are parked outside the window.
+// A swipe or a tap on either end of the bar turns a page; 0.2 s after a turn the new centre avatar's
+// callback runs. Tapping an avatar selects nothing.
+//
+// The selector's origin is the left end of the bar, on its centre line. It shares the button family's
+// touch plumbing (a swallowing one-by-one listener that survives a clean-up).
+class GenericPagingSelector : public ButtonBase {
+  public:
+    static std::shared_ptr<GenericPagingSelector> create(const engine::Size& buttonSize,
+                                                         const std::vector<GenericPageSelectorData>& records);
+    using Node::init;
+    // Records whose avatar cannot be built are left out.
+    virtual bool init(const engine::Size& buttonSize, const std::vector<GenericPageSelectorData>& records);
+
+    GenericSelectorButton* getSelected() const { return selected; }
+    std::vector<std::shared_ptr<GenericSelectorButton>> getAllButtons() const { return buttons; }
+    // Brings the avatar with that caption to the centre at once, with no callback.
+    void selectOption(const std::string& caption);
+    void setAlertByPlayerName(const std::string& name, bool on);
+    void setMissedByPlayerName(const std::string& name, bool on);
+
+    // Animated turns: left brings the next entry to the centre.
+    void pageLeft(float = 0.f);
+    void pageRight(float = 0.f);
+    // The same moves at once, without throttle, sound or callback.
+    void positionLeft(float = 0.f);
+    void positionRight(float = 0.f);
+    void activateMenuCallback(float = 0.f);
+    void nudgeLeft(float = 0.f) {}
+    void nudgeRight(float = 0.f) {}
+
+    const std::array<engine::Vec2, 5>& getSlots() const { return slots; }
+
+    static constexpr int kCentre = 2;
+    static constexpr const char* kCallbackKey = "activateMenuCallback";
+    static constexpr const char* kSwipeSound = "menuswipe.mp3";
+
+  protected:
+    RefusalRules refusalRules() const override;
+    bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void handleTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+  private:
+    // The slot a button is at (within a point), among those from `from`; -1 when none.
+    int slotOf(const GenericSelectorButton& button, int from, int to) const;
+    // Moves every button one slot (-1 left, +1 right); animated or at once.
+    void turn(int direction, bool animated);
+    bool atEnd(int direction) const;
+    bool turnPage(int direction);
+    void swipe(const engine::Vec2& point);
+
+    engine::Rect rightZone;
+    engine::Rect leftZone;
+    engine::Size buttonSize;
+    float swipeThreshold = 0.f;
+    std::array<engine::Vec2, 5> slots{};
+    double lastPageTime = 0.0;
+    engine::Vec2 touchStart;
+    bool hasPaged = false;
+    GenericSelectorButton* selected = nullptr;  // one of buttons
+    std::vector<std::shared_ptr<GenericSelectorButton>> buttons;
+};

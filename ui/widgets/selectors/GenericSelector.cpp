@@ -1,0 +1,364 @@
+#include "ui/widgets/selectors/GenericSelector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/UITools.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundManager.h"
+#include "ui/widgets/selectors/GenericSelectorButton.h"
+#include "ui/widgets/selectors/SelectorBar.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kButtonShare = 0.2f;  // an avatar's side, of the design box's width
+constexpr float kFirstSlot = 0.2f;    // the first avatar's x, of the window's width
+constexpr float kSlotStep = 0.3f;     // avatars apart, of the window's width
+constexpr float kBarHeight = 1.75f;   // the bar's height, in avatar sides
+constexpr float kHoldSeconds = 1.0f;
+constexpr float kSlideSecondsPerWidth = 0.3f;
+constexpr float kNudgeSeconds = 0.2f;
+const char* const kDarkLayer = "darkLayer";
+
+// A node's box in window coordinates (nodes here are not rotated).
+Rect worldBox(const Node& node) {
+    const Rect box = node.getBoundingBox();
+    if (!node.getParent())
+        return box;
+    const Vec2 a = node.getParent()->convertToWorldSpace(box.origin);
+    const Vec2 b = node.getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+}  // namespace
+
+std::shared_ptr<GenericSelector> GenericSelector::create(const std::vector<GenericSelectorData>& records) {
+    auto selector = std::make_shared<GenericSelector>();
+    if (!selector->init(records))
+        return nullptr;
+    selector->addEvents();
+    return selector;
+}
+
+bool GenericSelector::init(const std::vector<GenericSelectorData>& records) {
+    if (!Node::init())
+        return false;
+    winWidth = Director::getInstance()->getWinSize().width;
+    const float B = UITools::getScaleScreen().width;
+    swipeThreshold = 0.02f * B;
+    lastTouch = Vec2::zero();
+
+    rowNode = Node::create();
+    addChild(rowNode, 1);
+    const float side = kButtonShare * B;
+    for (const auto& record : records) {
+        auto button = GenericSelectorButton::create(record);
+        if (!button)
+            continue;
+        button->setButtonSize({side, side});
+        button->setPosition(slotFor(buttons.size()));
+        rowNode->addChild(button, 1);
+        buttons.push_back(button);
+    }
+
+    // Above the row.
+    const SelectorBar bar = SelectorBar::add(*this, "SelectorBar.png", {winWidth, kBarHeight * side}, 2);
+    rightZone = bar.rightZone;
+    leftZone = bar.leftZone;
+    setContentSize(bar.size);
+    return true;
+}
+
+Vec2 GenericSelector::slotFor(size_t index) const {
+    return {kFirstSlot * winWidth + kSlotStep * winWidth * static_cast<float>(index), 0};
+}
+
+void GenericSelector::setOpacity(uint8_t opacity) {
+    Node::setOpacity(opacity);
+    for (const auto& child : getChildren()) {
+        child->setOpacity(opacity);
+        for (const auto& grandchild : child->getChildren()) grandchild->setOpacity(opacity);
+    }
+}
+
+void GenericSelector::enableDeleteBucket(const std::shared_ptr<Sprite>& bucket, Callback callback) {
+    deleteBucket = bucket;
+    bucketCallback = std::move(callback);
+}
+
+GenericSelectorButton* GenericSelector::findByCaption(const std::string& caption) const {
+    for (const auto& button : buttons)
+        if (button->getCaption() == caption)
+            return button.get();
+    return nullptr;
+}
+
+void GenericSelector::removeButtonByCaption(const std::string& caption) {
+    auto it = std::find_if(buttons.begin(), buttons.end(),
+                           [&](const auto& button) { return button->getCaption() == caption; });
+    if (it == buttons.end())
+        return;
+    auto button = *it;
+    buttons.erase(it);
+    rowNode->removeChild(button.get(), true);
+    repositionButtons();
+}
+
+void GenericSelector::repositionButtons() {
+    for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setPosition(slotFor(i));
+}
+
+void GenericSelector::setAlertByPlayerName(const std::string& name, bool on) {
+    if (auto* button = findByCaption(name))
+        button->setAlertState(on);
+}
+
+void GenericSelector::setMissedByPlayerName(const std::string& name, bool on) {
+    if (auto* button = findByCaption(name))
+        button->setMissedState(on);
+}
+
+bool GenericSelector::isSlideRunning() const {
+    return rowNode->getActionByTag(kSlideTag) != nullptr;
+}
+
+float GenericSelector::slideMove(float d, bool left) const {
+    const float x = rowNode->getPositionX();
+    if (left) {
+        const float bound = -kSlotStep * winWidth * static_cast<float>(static_cast<int>(buttons.size()) - 1);
+        return x - d > bound ? -d : bound - x;
+    }
+    const float bound = kSlotStep * winWidth;
+    return x + d >= bound ? bound - x : d;
+}
+
+void GenericSelector::runSlide(float move) {
+    const float seconds = winWidth > 0 ? std::fabs(move) / winWidth * kSlideSecondsPerWidth : 0.f;
+    auto slide = MoveTo::create(seconds, {rowNode->getPositionX() + move, rowNode->getPositionY()});
+    slide->setTag(kSlideTag);
+    rowNode->runAction(slide);
+}
+
+void GenericSelector::slideLeft(float d) {
+    if (isSlideRunning())
+        return;
+    SoundManager::playSound(kSwipeSound);
+    runSlide(slideMove(d, true));
+}
+
+void GenericSelector::slideRight(float d) {
+    if (isSlideRunning())
+        return;
+    SoundManager::playSound(kSwipeSound);
+    runSlide(slideMove(d, false));
+}
+
+void GenericSelector::moveLeft(float d) {
+    if (isSlideRunning())
+        return;
+    SoundManager::playSound(kSwipeSound);
+    rowNode->setPositionX(rowNode->getPositionX() + slideMove(d, true));
+}
+
+void GenericSelector::moveRight(float d) {
+    if (isSlideRunning())
+        return;
+    SoundManager::playSound(kSwipeSound);
+    rowNode->setPositionX(rowNode->getPositionX() + slideMove(d, false));
+}
+
+void GenericSelector::runNudge(float first, float second) {
+    if (isSlideRunning())
+        return;
+    const float width = getContentSize().width;
+    rowNode->runAction(
+        Sequence::create(EaseOut::create(MoveBy::create(kNudgeSeconds, {first * width, 0}), 2.f),
+                         EaseIn::create(MoveBy::create(kNudgeSeconds, {second * width, 0}), 2.f)));
+}
+
+void GenericSelector::nudgeRight() {
+    runNudge(0.1f, -0.05f);
+}
+
+void GenericSelector::nudgeLeft() {
+    runNudge(-0.1f, 0.05f);
+}
+
+void GenericSelector::setToPosition(float step) {
+    if (isSlideRunning())
+        return;
+    float x = rowNode->getPositionX() - step;
+    const float right = kSlotStep * winWidth;
+    const float left = -kSlotStep * winWidth * static_cast<float>(static_cast<int>(buttons.size()) - 2);
+    if (x >= right)
+        x = right;
+    else if (x <= left)
+        x = left;
+    rowNode->setPosition(x, 0);
+}
+
+void GenericSelector::unlockButtons(float) {
+    deleteArmed = true;
+    enterDeleteMode();
+}
+
+void GenericSelector::enterDeleteMode() {
+    auto bucket = deleteBucket.lock();
+    auto held = heldButton.lock();
+    if (!bucket || !held)
+        return;
+    bucket->setVisible(true);
+    held->runAction(
+        RepeatForever::create(Sequence::create(RotateTo::create(0.1f, 5.f), RotateTo::create(0.1f, -5.f))));
+    const Size window = Director::getInstance()->getWinSize();
+    auto dark = ColorLayer::create(Color4B(0, 0, 0, 155), window.width, window.height);
+    dark->setPosition(rowNode->convertToNodeSpace(Vec2::zero()));
+    dark->setName(kDarkLayer);
+    rowNode->addChild(dark, 0);
+}
+
+void GenericSelector::endDeleteMode() {
+    auto bucket = deleteBucket.lock();
+    auto held = heldButton.lock();
+    if (!bucket || !held)
+        return;
+    bucket->setVisible(false);
+    held->stopAllActions();
+    held->setRotation(0);
+    if (auto* dark = rowNode->getChildByName(kDarkLayer))
+        rowNode->removeChild(dark, true);
+}
+
+void GenericSelector::cancelHold() {
+    unschedule(kHoldKey);
+}
+
+GenericSelectorButton* GenericSelector::buttonAt(const Vec2& worldPoint) const {
+    for (const auto& button : buttons)
+        if (button->isPointWithinBounds(worldPoint))
+            return button.get();
+    return nullptr;
+}
+
+ButtonBase::RefusalRules GenericSelector::refusalRules() const {
+    // Only an open overlay stops the row (checked in the began handler); it is never hidden.
+    RefusalRules rules;
+    rules.visibility = Visibility::Ignored;
+    return rules;
+}
+
+bool GenericSelector::handleTouchBegan(Touch* touch, Event*) {
+    if (SceneManager::getOverlayOpen() || refusesTouch(*touch))
+        return false;
+    const Vec2 p = touch->getLocation();
+    const float y = convertToWorldSpace(Vec2::zero()).y;
+    const float height = getContentSize().height;
+    if (p.y < y - height || p.y > y + height)
+        return false;
+    lastTouch = p;
+    const Vec2 local = convertToNodeSpace(p);
+    if (rightZone.containsPoint(local)) {
+        isSliding = true;
+        slideLeft(kSlotStep * winWidth);
+        return true;
+    }
+    if (leftZone.containsPoint(local)) {
+        isSliding = true;
+        slideRight(kSlotStep * winWidth);
+        return true;
+    }
+    if (deleteBucket.expired())
+        return false;
+    auto* button = buttonAt(p);
+    if (!button)
+        return false;
+    if (button->getSelectorData().kind != "Player")
+        return true;  // a tap the release resolves
+    homePosition = button->getPosition();
+    heldButton = std::static_pointer_cast<GenericSelectorButton>(button->self());
+    scheduleOnce([this](float dt) { unlockButtons(dt); }, kHoldSeconds, kHoldKey);
+    return true;
+}
+
+void GenericSelector::handleTouchMoved(Touch* touch, Event*) {
+    const Vec2 p = touch->getLocation();
+    if (deleteArmed) {
+        if (auto held = heldButton.lock()) {
+            held->setPosition(rowNode->convertToNodeSpace(p));
+            return;
+        }
+    }
+    const float d = lastTouch.x - p.x;
+    if (std::fabs(d) <= swipeThreshold)
+        return;
+    if (!isSliding)
+        SoundManager::playSound(kSwipeSound);
+    isSliding = true;
+    deleteArmed = false;
+    cancelHold();
+    lastTouch = p;
+    setToPosition(d);
+}
+
+void GenericSelector::handleTouchEnded(Touch* touch, Event*) {
+    cancelHold();
+    const Vec2 p = touch->getLocation();
+    auto held = heldButton.lock();
+    if (deleteArmed && held) {
+        isSliding = false;
+        deleteArmed = false;
+        endDeleteMode();
+        const Vec2 centre = rowNode->convertToWorldSpace(held->getPosition());
+        const Size size = held->getContentSize();
+        const Rect square(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+        auto bucket = deleteBucket.lock();
+        if (bucket && square.intersectsRect(worldBox(*bucket))) {
+            auto hold = self();  // the callback may remove this row
+            if (bucketCallback) {
+                auto call = bucketCallback;
+                call(held.get());
+            }
+            heldButton.reset();
+        } else {
+            held->setPosition(homePosition);
+        }
+        return;
+    }
+    if (isSliding) {
+        isSliding = false;
+        deleteArmed = false;
+        endDeleteMode();
+        if (lastTouch.x - p.x < 0)
+            nudgeRight();
+        else
+            nudgeLeft();
+        lastTouch = Vec2::zero();
+        return;
+    }
+    deleteArmed = false;
+    endDeleteMode();
+    auto hold = self();
+    if (auto* button = buttonAt(p))
+        button->buttonSelected();
+    isSliding = false;
+}
+
+void GenericSelector::handleTouchCancelled(Touch*, Event*) {
+    // The touch went to someone else (a system gesture, a new screen): no choice, no drop, no nudge,
+    // and nothing left of delete mode.
+    cancelHold();
+    const bool wasArmed = deleteArmed;
+    deleteArmed = false;
+    isSliding = false;
+    endDeleteMode();
+    if (auto held = heldButton.lock(); held && wasArmed)
+        held->setPosition(homePosition);
+    lastTouch = Vec2::zero();
+}

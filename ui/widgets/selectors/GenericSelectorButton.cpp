@@ -1,0 +1,143 @@
+#include "ui/widgets/selectors/GenericSelectorButton.h"
+
+#include "core/WebTextureNode.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
+#include "ui/widgets/WidgetArt.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBadgeShare = 0.4f;     // a badge's width, of the avatar's
+constexpr float kMissedShare = 0.725f;  // the missed-chores badge, of the alert badge's width
+
+// Scaled separately in x and y to exactly the size.
+
+}  // namespace
+
+std::shared_ptr<GenericSelectorButton> GenericSelectorButton::create(GenericSelectorData data) {
+    auto button = std::make_shared<GenericSelectorButton>();
+    if (!button->init(data))
+        return nullptr;
+    return button;
+}
+
+std::shared_ptr<Sprite> GenericSelectorButton::makePicture() const {
+    switch (selectorData.imageKind) {
+        case GenericSelectorData::kTexture: {
+            auto texture = selectorData.textureNode ? selectorData.textureNode->getTexture() : nullptr;
+            return texture ? Sprite::createWithTexture(texture) : nullptr;
+        }
+        case GenericSelectorData::kSpriteFrame:
+            return Sprite::createWithSpriteFrameName(selectorData.imageName);
+        case GenericSelectorData::kPictureFile:
+            return Sprite::create(selectorData.imageName);
+        default:
+            return nullptr;
+    }
+}
+
+bool GenericSelectorButton::init(const GenericSelectorData& data) {
+    if (!Node::init())
+        return false;
+    selectorData = data;
+    // An avatar without its picture would be an empty ring: the rows leave such a record out.
+    auto image = makePicture();
+    if (!image) {
+        log("GenericSelectorButton: no picture for \"%s\" (kind %d, \"%s\")", selectorData.caption.c_str(),
+            selectorData.imageKind, selectorData.imageName.c_str());
+        return false;
+    }
+    image->setPosition(0, 0);
+    addChild(image, 1, "image");
+
+    auto ring = WidgetArt::pictureOrEmpty("AvatarBorderRing.png");
+    ring->setPosition(0, 0);
+    addChild(ring, 2, "frameImage");
+
+    const Size own = image->getContentSize();
+    const float h = own.height;
+    image->setPosition(0, -h / 5);
+
+    auto label = Label::createWithTTF(selectorData.caption, kFont, h > 0 ? h / 5 : 1.f);
+    if (!label)
+        return false;
+    label->setPosition(0, h * 0.5f);
+    label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 3);
+    addChild(label, 1, "label");
+
+    setContentSize(own);
+    const float w = own.width;
+    alertIcon = WidgetArt::pictureOrEmpty("AlertIcon.png");
+    WidgetArt::scaleToWidth(*alertIcon, w * kBadgeShare);
+    alertIcon->setVisible(false);
+    addChild(alertIcon, 3);
+    missedIcon = WidgetArt::pictureOrEmpty("MissedChoresAlert.png");
+    WidgetArt::scaleToWidth(*missedIcon, w * kBadgeShare);
+    missedIcon->setVisible(false);
+    addChild(missedIcon, 3);
+    return true;
+}
+
+void GenericSelectorButton::setButtonSize(const Size& size) {
+    const float W = size.width, H = size.height;
+    setContentSize(size);
+    auto* image = getChildByName("image");
+    WidgetArt::scaleToSize(*image, size);
+    image->setPosition(0, -H / 5);
+    auto* ring = getChildByName("frameImage");
+    WidgetArt::scaleToSize(*ring, Size(1.5f * W, 1.5f * H));
+    ring->setPosition(image->getPosition());
+    auto* label = getChildByName<Label>("label");
+    if (H > 0)
+        label->setFontSize(H / 5);
+    label->setPosition(0, 0.6f * H);
+    const float s = kBadgeShare * W;
+    WidgetArt::scaleToWidth(*alertIcon, s);
+    alertIcon->setPosition(0.45f * W, 0.5f * H - 0.6f * s);
+    WidgetArt::scaleToWidth(*missedIcon, kMissedShare * s);
+    missedIcon->setPosition(-0.45f * W, 0.5f * H - 0.6f * s);
+}
+
+void GenericSelectorButton::setButtonSizeNoLabel(const Size& size) {
+    setContentSize(size);
+    auto* image = getChildByName("image");
+    WidgetArt::scaleToSize(*image, size);
+    image->setPosition(0, 0);
+    auto* ring = getChildByName("frameImage");
+    WidgetArt::scaleToSize(*ring, Size(1.5f * size.width, 1.5f * size.height));
+    ring->setPosition(image->getPosition());
+}
+
+void GenericSelectorButton::setButtonOpacity(int opacity) {
+    const auto value = static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
+    for (const char* name : {"image", "frameImage", "label"}) getChildByName(name)->setOpacity(value);
+}
+
+void GenericSelectorButton::setOpacity(uint8_t opacity) {
+    Node::setOpacity(opacity);
+    for (const auto& child : getChildren()) child->setOpacity(opacity);
+}
+
+void GenericSelectorButton::setAlertState(bool on) {
+    alertIcon->setVisible(on);
+}
+
+void GenericSelectorButton::setMissedState(bool on) {
+    missedIcon->setVisible(on);
+}
+
+bool GenericSelectorButton::isPointWithinBounds(const Vec2& worldPoint) const {
+    return getChildByName("frameImage")->getBoundingBox().containsPoint(convertToNodeSpace(worldPoint));
+}
+
+void GenericSelectorButton::buttonSelected() {
+    if (SceneManager::getPickerOpen() || !selectorData.callback)
+        return;
+    auto hold = self();  // the callback may remove this avatar
+    auto call = selectorData.callback;
+    call(this);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
+#include "ui/widgets/selectors/GenericSelectorData.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+// A circular avatar: the record's picture inside a ring, the caption above it and two badges (alert
+// at the upper right, missed chores at the upper left) the owner switches on. It takes no touches:
+// the rows that hold it decide which avatar a touch hits (isPointWithinBounds) and call
+// buttonSelected.
+class GenericSelectorButton : public engine::Node {
+  public:
+    // Null when the record's picture cannot be had or its image kind is unknown.
+    static std::shared_ptr<GenericSelectorButton> create(GenericSelectorData data);
+
+    void setOpacity(uint8_t opacity) override;
+    using Node::init;
+    virtual bool init(const GenericSelectorData& data);
+
+    void setButtonSize(const engine::Size& size);
+    // Picture and ring only; caption and badges stay as they are.
+    void setButtonSizeNoLabel(const engine::Size& size);
+    // Picture, ring and caption; the badges keep theirs.
+    void setButtonOpacity(int opacity);
+    void setAlertState(bool on);
+    void setMissedState(bool on);
+    engine::Size getButtonSize() const { return getContentSize(); }
+    // A window point inside the ring's box.
+    bool isPointWithinBounds(const engine::Vec2& worldPoint) const;
+    GenericSelectorData getSelectorData() const { return selectorData; }
+    const std::string& getCaption() const { return selectorData.caption; }
+    // The record's callback with this button, unless a picker is open.
+    void buttonSelected();
+
+    engine::Sprite* getAlertIcon() const { return alertIcon.get(); }
+    engine::Sprite* getMissedIcon() const { return missedIcon.get(); }
+
+    static constexpr const char* kFont = "Archer-Semibold.otf";
+
+  private:
+    std::shared_ptr<engine::Sprite> makePicture() const;
+
+    GenericSelectorData selectorData;
+    std::shared_ptr<engine::Sprite> alertIcon;
+    std::shared_ptr<engine::Sprite> missedIcon;
+};
