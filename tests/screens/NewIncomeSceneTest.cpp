@@ -155,14 +155,18 @@ TEST_F(NewIncomeTest, BankingFilesTheNonZeroSharesOnceApprovesTheIncomeAndOpensT
     EXPECT_EQ(save.field("type"), "Request");
     EXPECT_EQ(save.field("target"), "User");
     EXPECT_EQ(save.field("note"), "Save");
-    EXPECT_FALSE(save.has("transactionid"));
+    EXPECT_EQ(save.fieldNames(),
+              (std::vector<std::string>{"action", "token", "userid", "playername", "amount", "type", "target",
+                                        "note", "is_child", "is_parent"}));
     ASSERT_EQ(service.count("addtransaction"), 1u);
     auto spend = service.last("addtransaction");
     EXPECT_EQ(spend.field("playername"), "Ada");
     EXPECT_EQ(spend.field("amount"), "5.58");
     EXPECT_EQ(spend.field("accounttype"), "Spending");
     EXPECT_EQ(spend.field("note"), "Income");
-    EXPECT_FALSE(spend.has("date"));
+    EXPECT_EQ(spend.fieldNames(),
+              (std::vector<std::string>{"action", "token", "userid", "playername", "amount", "accounttype",
+                                        "note", "is_child", "is_parent"}));
 
     auto approvals = service.requestsFor("updatenotification");
     ASSERT_EQ(approvals.size(), 2u);
@@ -170,8 +174,8 @@ TEST_F(NewIncomeTest, BankingFilesTheNonZeroSharesOnceApprovesTheIncomeAndOpensT
     EXPECT_EQ(approvals[1].field("notificationid"), "n2");
     for (const auto& a : approvals) {
         EXPECT_EQ(a.field("new_status"), "Approved");
-        for (const char* unsent : {"new_amount", "new_type", "new_note"})
-            EXPECT_FALSE(a.has(unsent)) << unsent;
+        EXPECT_EQ(a.fieldNames(), (std::vector<std::string>{"action", "token", "userid", "notificationid",
+                                                            "new_status", "is_child", "is_parent"}));
     }
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Bank");
 }
