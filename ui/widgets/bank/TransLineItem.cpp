@@ -1,0 +1,175 @@
+#include "ui/widgets/bank/TransLineItem.h"
+
+#include <cstdlib>
+
+#include "api/TransactionData.h"
+#include "core/DateManager.h"
+#include "core/NodeTools.h"
+#include "core/StringTools.h"
+#include "engine/base/Rect.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+using namespace engine;
+
+namespace {
+
+const Color4B kText4B(TransLineItem::kTextColor.r, TransLineItem::kTextColor.g, TransLineItem::kTextColor.b,
+                      255);
+
+// A text that is not a number reads as 0.
+double amountOf(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return end == begin ? 0.0 : value;
+}
+
+}  // namespace
+
+std::shared_ptr<TransLineItem> TransLineItem::create(const Size& size, std::shared_ptr<TransactionData> data,
+                                                     Callback callback) {
+    auto row = createNode<TransLineItem>(size, std::move(data), std::move(callback));
+    if (row)
+        row->addEvents();
+    return row;
+}
+
+bool TransLineItem::init(const Size& size, std::shared_ptr<TransactionData> data, Callback callback) {
+    if (!Node::init())
+        return false;
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
+    setContentSize(size);
+    data_ = data ? std::move(data) : std::make_shared<TransactionData>();
+    callback_ = std::move(callback);
+    update(0);
+    return true;
+}
+
+Color3B TransLineItem::getColorForAmt(bool negative) {
+    return negative ? Color3B(170, 60, 70) : Color3B(100, 160, 67);
+}
+
+void TransLineItem::setTransData(std::shared_ptr<TransactionData> data) {
+    if (!data)
+        return;
+    data_ = std::move(data);
+    update(0);
+}
+
+void TransLineItem::update(float /*dt*/) {
+    removeAllChildrenWithCleanup(true);
+    const float w = getContentSize().width;
+    const float h = getContentSize().height;
+
+    button_ = getButton();
+    const Size b = button_->getContentSize();
+    button_->setPosition(-0.47f * w + b.width / 2, 0.4f * b.height);
+
+    auto date =
+        Label::createWithTTF(DateManager::formatDateDoWMonthDayYear(data_->date), kFont, getFontSize());
+    if (date) {
+        date->setTextColor(kText4B);
+        date->setAnchorPoint({0, 0.5f});
+        date->setPosition(-0.47f * w + 0.05f * b.width, getVPadding() + 0.1f * h - 0.5f * h);
+        date->setName("dateLabel");
+        addChild(date);
+    }
+
+    withdrawal_ = StringTools::isNegative(data_->amount);
+    auto amount = Label::createWithTTF(StringTools::formatDollarAmt(data_->amount), kFont, getAmountSize());
+    if (amount) {
+        const Color3B c = getColorForAmt(withdrawal_);
+        amount->setTextColor(Color4B(c.r, c.g, c.b, 255));
+        amount->setAnchorPoint({1, 0.5f});
+        amount->setPosition(0.47f * w, 0);
+        amount->setName("amountLabel");
+        addChild(amount);
+    }
+}
+
+std::shared_ptr<Node> TransLineItem::getButton() {
+    const float bw = 0.35f * getContentSize().width;
+    const float bh = 0.4f * getContentSize().height;
+    // Its children sit around its origin, so its position is its centre.
+    auto button = Node::create();
+    button->setContentSize({bw, bh});
+    button->setName("noteButton");
+    addChild(button);
+
+    std::string text;
+    if (!data_->note.empty())
+        text = StringTools::truncateStringAfter(data_->note, kNoteLength);
+    else
+        text = amountOf(data_->amount) > 0 ? "Deposit" : "Withdrawal";
+    // Only an un-noted transaction looks like a button to press.
+    const bool pressable = text == "Deposit" || text == "Withdrawal";
+
+    auto border = NodeTools::frameOrEmpty(kBorder);
+    NodeTools::stretchTo(*border, bw, bh);
+    border->setPosition(0, 0);
+    border->setVisible(pressable);
+    border->setName("border");
+    button->addChild(border, 0);
+
+    if (auto label = Label::createWithTTF(text, kFont, 0.65f * bh)) {
+        label->setTextColor(kText4B);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(-0.45f * bw, 0);
+        label->setName("noteLabel");
+        button->addChild(label, 2);
+    }
+
+    auto arrow = NodeTools::frameOrEmpty(kArrow);
+    NodeTools::scaleToHeight(*arrow, 0.35f * bh);
+    arrow->setAnchorPoint({1, 0.5f});
+    arrow->setPosition(0.48f * bw, 0);
+    arrow->setColor(kTextColor);
+    arrow->setVisible(pressable);
+    arrow->setName("arrow");
+    button->addChild(arrow, 1);
+    return button;
+}
+
+void TransLineItem::addEvents() {
+    if (!listener_) {
+        listener_ = EventListenerTouchOneByOne::create();
+        listener_->setSwallowTouches(true);
+        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+        listener_->onTouchMoved = [](Touch*, Event*) {};
+        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    }
+    if (!listener_->isRegistered())
+        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+}
+
+void TransLineItem::onEnter() {
+    if (listener_ && !listener_->isRegistered())
+        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    Node::onEnter();
+}
+
+bool TransLineItem::onButton(Touch& touch) const {
+    if (!button_)
+        return false;
+    const Size& s = button_->getContentSize();
+    const Vec2& p = button_->getPosition();
+    return Rect(p.x - s.width / 2, p.y - s.height / 2, s.width, s.height)
+        .containsPoint(convertTouchToNodeSpace(touch));
+}
+
+bool TransLineItem::onTouchBegan(Touch* touch, Event*) {
+    return NodeTools::isVisible(this) && onButton(*touch);
+}
+
+void TransLineItem::onTouchEnded(Touch* touch, Event*) {
+    if (!onButton(*touch) || !callback_)
+        return;
+    auto hold = self();
+    auto call = callback_;
+    call(this);
+}
