@@ -6,23 +6,34 @@
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "core/CircleMaths.h"
+#include "core/ErrorManager.h"
+#include "core/NodeTools.h"
 #include "core/TipManager.h"
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/AppLogo.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "ui/overlays/notices/TipSlideoutBox.h"
+#include "ui/overlays/notices/ZovozIdoveBox.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
 #include "ui/overlays/panels/PassConfOverlayBox.h"
+#include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/host/ContactButton.h"
+#include "ui/widgets/host/DroidRateReminder.h"
+#include "ui/widgets/host/ZovozIdoveButton.h"
 #include "ui/widgets/selectors/GenericSelector.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 
@@ -90,8 +101,24 @@ bool HomeScene::init() {
         getOverlayLayer()->addChild(box, 15);
     }
 
+    countUseForRatePrompt();
     scheduleOnce([this](float dt) { loadData(dt); }, 0.2f, kLoadKey);
     return true;
+}
+
+void HomeScene::countUseForRatePrompt() {
+    auto settings = Settings::shared();
+    const std::string key = DroidRateReminder::numUsesKey();
+    const int count = settings->getInt(key, 0);
+    settings->setInt(key, count + 1);
+    settings->flush();
+    // From the third visit on, until the user has rated or refused for good.
+    if (count > 1 && !settings->getBool(DroidRateReminder::kDoneKey, false)) {
+        if (auto prompt = DroidRateReminder::create()) {
+            prompt->setPosition(0, 0);
+            getOverlayLayer()->addChild(prompt, 100);
+        }
+    }
 }
 
 void HomeScene::loadData(float) {
@@ -107,11 +134,15 @@ void HomeScene::loadData(float) {
 
 void HomeScene::successResponse() {
     if (busy_) {
-        // The parent registration; completed with parent access.
+        // The parent's own player was registered and hidden.
+        enterParentSection();
         return;
     }
     if (!deletingName_.empty()) {
-        // The deletion; completed with child deletion.
+        if (selector_)
+            selector_->removeButtonByCaption(deletingName_);
+        deletingName_.clear();
+        deleteAttempts_ = 0;
         return;
     }
     buildRow();
@@ -180,6 +211,7 @@ void HomeScene::buildRow() {
             TK_NoPlayers, Vec2(0.5f * win.width, selector_->getPositionY()), TPUB_BELOW);
     if (dm->getNumParentChoreTasks() != 0)
         selector_->setAlertByPlayerName(nickname, true);
+    addTrashBucket();
 
     contactButton_ = ContactButton::create(Size(0.07f * s.width, 0.02f * s.height), "Archer-Semibold.otf",
                                            Color3B::white(), "Help With " + SceneManager::getAppName());
@@ -188,6 +220,72 @@ void HomeScene::buildRow() {
             0.07f * s.width, win.height - UITools::getTopBarHeight() + 0.5f * UITools::getRegularBarHeight());
         getFrameLayer()->addChild(contactButton_, 6);
     }
+    // The fact and the message come with the home bundle; each poll stops once it found its data.
+    schedule([this](float dt) { showQC(dt); }, 0.5f, kQCKey);
+    schedule([this](float dt) { showFact(dt); }, 0.5f, kFactKey);
+}
+
+void HomeScene::showFact(float) {
+    const std::string fact = DataManager::getInstance()->getDailyFact();
+    if (fact.empty())
+        return;
+    unschedule(kFactKey);
+    Node* logo = getFrameLayer()->getChildByName(kLogoName);
+    const float y = logo ? logo->getPositionY() : 0.3f * Director::getInstance()->getWinSize().height;
+    const Size s = UITools::getScaleScreen();
+    const Size size(0.7f * s.width, 0.6f * 0.4f * s.height);
+    factBox_ = TipSlideoutBox::create("Daily Did Ya Know", "DailyTipButtonUnselected.png", "left", size);
+    if (!factBox_)
+        return;
+    factBox_->setPosition(-1.5f * size.width, y);
+    getFrameLayer()->addChild(factBox_, 14);
+    factBox_->runAction(MoveTo::create(0.5f, Vec2(-size.width, y)));
+    auto text = Label::createWithTTF(fact, "Archer-Semibold.otf", 0.1f * (0.8f * size.height),
+                                     Size(0.9f * size.width, 0.8f * size.height), TextHAlignment::CENTER,
+                                     TextVAlignment::CENTER);
+    if (!text)
+        return;
+    text->setTextColor(Color4B::white());
+    text->setAnchorPoint({0.5f, 0.5f});
+    text->setPosition(0.5f * size.width, 0.5f * size.height);
+    text->setName("factText");
+    factBox_->addChild(text, 2);
+}
+
+void HomeScene::showQC(float) {
+    if (!DataManager::getInstance()->getMessage())
+        return;
+    unschedule(kQCKey);
+    const Size win = Director::getInstance()->getWinSize();
+    const Size s = UITools::getScaleScreen();
+    qcButton_ = ZovozIdoveButton::create(Size(0.1f * s.width, 0.75f * UITools::getRegularBarHeight()),
+                                         [this](Node* sender) { showZovozIdoveCallback(sender); });
+    qcBox_ = ZovozIdoveBox::create(Size(0.7f * s.width, 0.4f * s.height));
+    if (!qcButton_ || !qcBox_)
+        return;
+    const Size button = qcButton_->getContentSize();
+    qcButton_->setPosition(win.width - 0.75f * button.width,
+                           win.height - UITools::getTopBarHeight() + 0.5f * UITools::getRegularBarHeight());
+    qcButton_->setName("qcMenu");
+    getFrameLayer()->addChild(qcButton_, 13);
+    qcBox_->setPosition(qcButton_->getPosition());
+    getFrameLayer()->addChild(qcBox_, 14);
+    if (!qcBox_->getHasSeen())
+        qcButton_->addGlowEffect(Color3B::white(), Size(1.25f * button.width, 1.25f * button.height));
+    if (!qcBox_->getIsMessage())
+        qcButton_->setVisible(false);
+}
+
+void HomeScene::showZovozIdoveCallback(Node*) {
+    if (SceneManager::getOverlayOpen() || !qcBox_ || !qcButton_)
+        return;
+    SoundManager::playSound("menuswipe.mp3");
+    const Vec2 at = qcButton_->getPosition();
+    if (qcBox_->getIsShown())
+        qcBox_->hideQC(at);
+    else
+        qcBox_->showQC(Vec2(at.x - 0.5f * qcBox_->getContentSize().width,
+                            at.y - 0.5f * qcBox_->getContentSize().height));
 }
 
 void HomeScene::errorResponse() {
@@ -195,8 +293,10 @@ void HomeScene::errorResponse() {
     dm->getLastError();
     // Also drops the follower of the failed action.
     dm->clearError();
-    if (!deletingName_.empty())
-        return;  // the retry comes with child deletion
+    if (!deletingName_.empty()) {
+        doDelete();
+        return;
+    }
     if (!busy_) {
         SceneManager::runUnlock();
         return;
@@ -205,7 +305,8 @@ void HomeScene::errorResponse() {
 }
 
 void HomeScene::menuAccountCallback(Node* sender) {
-    if (SceneManager::getOverlayOpen() || (passBox_ && passBox_->getIsOut()) || busy_)
+    if (SceneManager::getOverlayOpen() || (passBox_ && passBox_->getIsOut()) ||
+        (qcBox_ && qcBox_->getIsShown()) || busy_)
         return;
     auto* button = dynamic_cast<GenericSelectorButton*>(sender);
     if (!button)
@@ -237,7 +338,32 @@ void HomeScene::menuPasswordCheck(Node*) {
         passBox_->slideOut();
 }
 
-void HomeScene::menuParentCallback(Node*) {}
+void HomeScene::menuParentCallback(Node*) {
+    if (busy_)
+        return;
+    SoundManager::playSound(kClickSound);
+    busy_ = true;
+    auto dm = DataManager::getInstance();
+    const auto login = DataManager::getCurrentLogin();
+    const std::string user = login ? login->userid : "";
+    if (dm->getPlayerDataByName(user)) {
+        enterParentSection();
+        return;
+    }
+    // First visit: the parent's own player is registered, then hidden from the child row.
+    dm->queueDataAction(DM_ACTION(regPlayer), {user, "0000-01-01", "Parent", "Parent"}, 1);
+    dm->queueDataAction(DM_ACTION(updatePlayer), {user, "", "", "True", "", ""}, 1);
+    scheduleCheck();
+}
+
+void HomeScene::enterParentSection() {
+    auto dm = DataManager::getInstance();
+    const auto login = DataManager::getCurrentLogin();
+    auto player = dm->getPlayerDataByName(login ? login->userid : "");
+    SceneManager::setIsParentSection(true);
+    dm->setCurrentPlayer(player);
+    SceneManager::runParentHome();
+}
 
 void HomeScene::menuForgotCallback(Node*) {
     SoundManager::playSound(kClickSound);
@@ -245,4 +371,55 @@ void HomeScene::menuForgotCallback(Node*) {
         forgotBox_->slideOutWithDelay(forgotBox_->getSlideSpeed());
 }
 
-void HomeScene::deleteResponseCallback(Node*) {}
+void HomeScene::addTrashBucket() {
+    const Size win = Director::getInstance()->getWinSize();
+    trashBucket_ = NodeTools::pictureOrEmpty("TrashCanButton.png");
+    NodeTools::scaleToWidth(*trashBucket_, 0.2f * UITools::getScaleScreen().width);
+    trashBucket_->setPosition(0.5f * win.width, 0.5f * win.height);
+    trashBucket_->setVisible(false);
+    trashBucket_->setName("trashBucket");
+    getOverlayLayer()->addChild(trashBucket_, 6);
+    selector_->enableDeleteBucket(trashBucket_, [this](Node* sender) { deleteAccount(sender); });
+}
+
+void HomeScene::deleteAccount(Node* sender) {
+    if (SceneManager::getOverlayOpen())
+        return;
+    auto* button = dynamic_cast<GenericSelectorButton*>(sender);
+    if (!button || !deleteConfirm_)
+        return;
+    SoundManager::playSound(kClickSound);
+    deleteConfirm_->setConfirmSubject(button->getSelectorData().caption);
+    deleteConfirm_->slideOut();
+}
+
+void HomeScene::deleteResponseCallback(Node* sender) {
+    SoundManager::playSound(kClickSound);
+    auto* button = dynamic_cast<GenericButton*>(sender);
+    if (button && button->getText() == "Yes") {
+        deleteAttempts_ = 0;
+        doDelete();
+        return;
+    }
+    if (auto* row = dynamic_cast<GenericSelector*>(getFrameLayer()->getChildByName(kSelectorName)))
+        row->repositionButtons();
+}
+
+void HomeScene::doDelete() {
+    if (deleteAttempts_ >= kMaxDeleteAttempts) {
+        deleteAttempts_ = 0;
+        deletingName_.clear();
+        if (getErrorMgr())
+            getErrorMgr()->showUserMsg(kDeleteGiveUp + GlobalConfigs::SUPPORT_EMAIL, MSG_ERROR);
+        return;
+    }
+    ++deleteAttempts_;
+    const std::string name = deleteConfirm_ ? deleteConfirm_->getConfirmSubject() : "";
+    // The record stays on the service under another name, hidden.
+    const std::string newName =
+        name + "-Deleted" + std::to_string(SceneManager::getRandomIntInRange(10000, 99999));
+    deletingName_ = name;
+    DataManager::getInstance()->queueDataAction(DM_ACTION(updatePlayer), {name, newName, "", "True", "", ""},
+                                                1);
+    scheduleCheck();
+}

@@ -17,6 +17,11 @@
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/ScreenTest.h"
 #include "ui/overlays/TipPopUpBox.h"
+#include "ui/overlays/notices/TipSlideoutBox.h"
+#include "ui/overlays/panels/ConfirmationOverlayBox.h"
+#include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/host/DroidRateReminder.h"
+#include "ui/widgets/host/ZovozIdoveButton.h"
 #include "ui/widgets/selectors/GenericSelector.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 
@@ -163,6 +168,169 @@ TEST_F(HomeSceneTest, FailedHomeLoadReturnsToTheSignIn) {
     show<HomeScene>("Home");
     driver.until([&] { return runningTitle() == "Unlock"; }, 3.0);
     EXPECT_EQ(runningTitle(), "Unlock");
+}
+
+}  // namespace
+
+namespace {
+
+class ParentAccessTest : public HomeSceneTest {};
+
+TEST_F(ParentAccessTest, AFoundParentPlayerEntersAtOnce) {
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    service.clearRequests();
+    home->menuParentCallback(nullptr);
+    settle();
+    driver.until([&] { return runningTitle() == "Parent Home"; }, 2.0);
+    EXPECT_EQ(runningTitle(), "Parent Home");
+    EXPECT_EQ(service.count("registerplayer"), 0u);
+    EXPECT_TRUE(SceneManager::getIsParentSection());
+    ASSERT_TRUE(dm->getCurrentPlayer());
+    EXPECT_EQ(dm->getCurrentPlayer()->playername, "7");
+}
+
+TEST_F(ParentAccessTest, AMissingParentPlayerIsRegisteredHiddenThenEnters) {
+    service.on("gethome",
+               homeAnswer(R"({"players":[{"id":"2","playername":"Ada","hidden":"False","avatarid":"3"}]})"));
+    service.on("registerplayer", R"({"status":"success","code":200,"data":[{"id":"1","playername":"7"}]})");
+    service.on("updateplayer", R"({"status":"success","code":200})");
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    home->menuParentCallback(nullptr);
+    driver.until([&] { return runningTitle() == "Parent Home"; }, 3.0);
+    EXPECT_EQ(runningTitle(), "Parent Home");
+    ASSERT_EQ(service.count("registerplayer"), 1u);
+    ASSERT_EQ(service.count("updateplayer"), 1u);
+    const auto reg = service.last("registerplayer");
+    EXPECT_EQ(reg.field("playername"), "7");
+    EXPECT_EQ(reg.field("birthday"), "0000-01-01");
+    EXPECT_EQ(service.last("updateplayer").field("new_hidden"), "True");
+}
+
+TEST_F(ParentAccessTest, AFailedRegistrationStaysAndSendsNoUpdate) {
+    service.on("gethome", homeAnswer(R"({"players":[]})"));
+    service.on("registerplayer", R"({"status":"error","message":"Not enough parameters"})");
+    service.on("updateplayer", R"({"status":"success","code":200})");
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    home->menuParentCallback(nullptr);
+    settle();
+    driver.frames(30);
+    EXPECT_EQ(service.count("registerplayer"), 1u);
+    EXPECT_EQ(service.count("updateplayer"), 0u);
+    EXPECT_EQ(shownScreen(), home);
+    EXPECT_FALSE(home->getBusy()) << "the parent can tap again";
+}
+
+class ChildDeletionTest : public HomeSceneTest {
+  protected:
+    void confirmDeleting(HomeScene& home, const std::string& name) {
+        for (const auto& b : home.getSelector()->getButtons())
+            if (b->getCaption() == name)
+                home.deleteAccount(b.get());
+        driver.frames(30);
+        auto yes = GenericButton::create("Yes", Color3B::white(), nullptr);
+        home.deleteResponseCallback(yes.get());
+    }
+};
+
+TEST_F(ChildDeletionTest, YesRenamesAndHidesTheChildAndRemovesItsButton) {
+    service.on("updateplayer", R"({"status":"success","code":200})");
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    ASSERT_TRUE(home->getTrashBucket());
+    confirmDeleting(*home, "Ada");
+    EXPECT_EQ(home->getDeleteConfirm()->getConfirmSubject(), "Ada");
+    settle();
+    driver.frames(30);
+    ASSERT_EQ(service.count("updateplayer"), 1u);
+    const auto req = service.last("updateplayer");
+    EXPECT_EQ(req.field("new_hidden"), "True");
+    const std::string renamed = req.field("new_playername");
+    ASSERT_EQ(renamed.rfind("Ada-Deleted", 0), 0u) << renamed;
+    const int number = std::stoi(renamed.substr(11));
+    EXPECT_GE(number, 10000);
+    EXPECT_LE(number, 99999);
+    EXPECT_EQ(captions(*home), (std::vector<std::string>{"Pat", "Ben", "New Player"}));
+    EXPECT_TRUE(home->getDeletingName().empty());
+}
+
+TEST_F(ChildDeletionTest, TenFailuresGiveUpOnceAndALaterDeletionTriesTenTimesAgain) {
+    service.on("updateplayer", R"({"status":"error","message":"Server busy"})");
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    confirmDeleting(*home, "Ada");
+    settle(20);
+    driver.frames(60);
+    EXPECT_EQ(service.count("updateplayer"), 10u);
+    EXPECT_TRUE(home->getDeletingName().empty());
+    EXPECT_EQ(home->getDeleteAttempts(), 0);
+    EXPECT_EQ(captions(*home), (std::vector<std::string>{"Pat", "Ada", "Ben", "New Player"}));
+
+    service.clearRequests();
+    confirmDeleting(*home, "Ben");
+    settle(20);
+    EXPECT_EQ(service.count("updateplayer"), 10u);
+}
+
+TEST_F(ChildDeletionTest, NoPutsTheButtonBack) {
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    auto no = GenericButton::create("No", Color3B::white(), nullptr);
+    home->deleteResponseCallback(no.get());
+    EXPECT_EQ(service.count("updateplayer"), 0u);
+    EXPECT_EQ(captions(*home).size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+class RatePromptTest : public HomeSceneTest {
+  protected:
+    DroidRateReminder* prompt(HomeScene& home) {
+        for (const auto& child : home.getOverlayLayer()->getChildren())
+            if (auto* p = dynamic_cast<DroidRateReminder*>(child.get()))
+                return p;
+        return nullptr;
+    }
+};
+
+TEST_F(RatePromptTest, ShownOnTheThirdVisitAndAgainOnTheThirdAfterRemindMeLater) {
+    std::vector<bool> shown;
+    for (int visit = 0; visit < 6; ++visit) {
+        auto* home = showHome();
+        ASSERT_TRUE(home);
+        auto* p = prompt(*home);
+        shown.push_back(p != nullptr);
+        if (p)
+            p->menuLaterCallback(nullptr);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, true, false, false, true}));
+}
+
+}  // namespace
+
+namespace {
+
+class HomeExtrasTest : public HomeSceneTest {};
+
+TEST_F(HomeExtrasTest, FactBoxWaitsForTheFactAndNoMessageMeansNoBubble) {
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    dm->apply([](DataModel& m) {
+        m.dailyFact.clear();
+        m.message = nullptr;
+    });
+    driver.frames(60);
+    EXPECT_FALSE(home->getFactBox()) << "no fact yet: the left edge stays empty";
+    EXPECT_FALSE(home->getQCButton());
+    dm->apply([](DataModel& m) { m.dailyFact = "Pennies add up."; });
+    driver.frames(40);
+    ASSERT_TRUE(home->getFactBox());
+    EXPECT_EQ(home->getFactBox()->getParent(), home->getFrameLayer());
+    EXPECT_FALSE(home->getQCButton()) << "still no message";
 }
 
 }  // namespace
