@@ -13,6 +13,7 @@
 #include "data/DataModel.h"
 #include "engine/base/Clock.h"
 #include "screens/home/HomeScene.h"
+#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/ScreenTest.h"
@@ -264,6 +265,11 @@ TEST_F(ChildDeletionTest, TenFailuresGiveUpOnceAndALaterDeletionTriesTenTimesAga
     settle(20);
     driver.frames(60);
     EXPECT_EQ(service.count("updateplayer"), 10u);
+    size_t giveUps = 0;
+    for (const auto& l : visibleLabels())
+        if (l.text == std::string(HomeScene::kDeleteGiveUp) + GlobalConfigs::SUPPORT_EMAIL)
+            ++giveUps;
+    EXPECT_EQ(giveUps, 1u);
     EXPECT_TRUE(home->getDeletingName().empty());
     EXPECT_EQ(home->getDeleteAttempts(), 0);
     EXPECT_EQ(captions(*home), (std::vector<std::string>{"Pat", "Ada", "Ben", "New Player"}));
