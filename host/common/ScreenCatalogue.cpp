@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/home/HomeScene.h"
+#include "screens/home/ResourcesScene.h"
 #include "shell/SceneManager.h"
 
 void registerScreens() {
-    // Each screen registers its builder here when it lands, for example:
-    //   SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
-    // Until then the start-up's placeholders stand in.
+    // Each screen registers its builder here when it lands; the start-up's placeholders stand in for
+    // the rest.
+    SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
+    SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
