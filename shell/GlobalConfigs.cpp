@@ -15,6 +15,7 @@ constexpr const char* kCloudHost = "s3.amazonaws.com";
 constexpr const char* kSupportEmail = "support@coinwick.com";
 constexpr const char* kRegistrationCode = "6C1D-43A9-B25E-07F8";
 constexpr const char* kOwnerId = "79";
+constexpr const char* kDocsUrl = "";  // empty: the service's own root
 constexpr const char* kStoreUrl = "https://play.google.com/store/apps/details?id=com.coinwick.app";
 
 struct Setting {
@@ -33,6 +34,7 @@ Setting* settingsTable(size_t& count) {
         {"registration_code", "COINWICK_REGISTRATION_CODE", &GlobalConfigs::REGISTRATION_CODE,
          kRegistrationCode},
         {"owner_id", "COINWICK_OWNER_ID", &GlobalConfigs::OWNER_ID, kOwnerId},
+        {"docs_url", "COINWICK_DOCS_URL", &GlobalConfigs::DOCS_URL, kDocsUrl},
         {"store_url", "COINWICK_STORE_URL", &GlobalConfigs::STORE_URL, kStoreUrl},
     };
     count = sizeof(table) / sizeof(table[0]);
@@ -67,6 +69,21 @@ std::string GlobalConfigs::CLOUD_HOST = kCloudHost;
 std::string GlobalConfigs::SUPPORT_EMAIL = kSupportEmail;
 std::string GlobalConfigs::REGISTRATION_CODE = kRegistrationCode;
 std::string GlobalConfigs::OWNER_ID = kOwnerId;
+std::string GlobalConfigs::DOCS_URL = kDocsUrl;
+
+std::string GlobalConfigs::docsUrl() {
+    std::string url = DOCS_URL;
+    if (url.empty()) {
+        // The scheme and host of the service's address, without its path.
+        url = SERVER_URL;
+        const size_t scheme = url.find("://");
+        const size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+        if (path != std::string::npos)
+            url.erase(path);
+    }
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
 std::string GlobalConfigs::STORE_URL = kStoreUrl;
 
 std::map<std::string, std::string> GlobalConfigs::parseSettingsText(const std::string& text) {

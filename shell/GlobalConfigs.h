@@ -14,6 +14,8 @@
 //   support_email      support@coinwick.com                                       COINWICK_SUPPORT_EMAIL
 //   registration_code  the app's own registration code                            COINWICK_REGISTRATION_CODE
 //   owner_id           79                                                         COINWICK_OWNER_ID
+//   docs_url           the document host (agreements); empty: the root of         COINWICK_DOCS_URL
+//                      server_url
 //   store_url          the app's page in the store (the rate prompt opens it)     COINWICK_STORE_URL
 //
 // When only the server address is given, the API address is derived from it ("api/" appended). Both
@@ -30,6 +32,9 @@ class GlobalConfigs {
     static std::string SUPPORT_EMAIL;
     static std::string REGISTRATION_CODE;
     static std::string OWNER_ID;
+    static std::string DOCS_URL;
+    // The document host without a trailing slash: DOCS_URL, or the scheme and host of SERVER_URL.
+    static std::string docsUrl();
     static std::string STORE_URL;
 
     // The app's version, sent with every sign-in.

@@ -326,12 +326,12 @@ void TlsServer::stop() {
     (void)!::write(wakePipe_[1], &byte, 1);
     if (acceptThread_.joinable())
         acceptThread_.join();
-    std::vector<std::thread> workers;
+    std::vector<Worker> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         workers.swap(workers_);
     }
-    for (auto& t : workers) t.join();
+    for (auto& w : workers) w.thread.join();
     for (int fd : {listenFd_, wakePipe_[0], wakePipe_[1]}) {
         if (fd >= 0)
             ::close(fd);
@@ -359,8 +359,25 @@ void TlsServer::acceptLoop() {
             ::close(fd);
             return;
         }
+        reapFinishedLocked();
         openFds_.push_back(fd);
-        workers_.emplace_back([this, fd] { serveConnection(fd); });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        workers_.push_back(Worker{std::thread([this, fd, done] {
+                                      serveConnection(fd);
+                                      done->store(true);
+                                  }),
+                                  done});
+    }
+}
+
+void TlsServer::reapFinishedLocked() {
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (it->done->load()) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

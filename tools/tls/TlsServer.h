@@ -10,6 +10,7 @@
 //   });
 //   ... talk to https://127.0.0.1:<server.port()> ...
 //   server.stop();  // or the destructor: cuts delays short and closes every connection
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -115,12 +116,20 @@ class TlsServer {
     int wakePipe_[2] = {-1, -1};
     uint16_t port_ = 0;
 
+    // One connection's thread; finished ones are joined as new connections come, so a server that runs
+    // for hours does not keep a thread per connection it ever had.
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void reapFinishedLocked();
+
     mutable std::mutex mutex_;
     std::condition_variable stopCv_;
     bool stopping_ = false;
     size_t connections_ = 0;
     std::vector<int> openFds_;
-    std::vector<std::thread> workers_;
+    std::vector<Worker> workers_;
     std::thread acceptThread_;
 };
 

@@ -144,6 +144,13 @@ bool OverlayBox::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
+bool OverlayBox::closeOnTopStrip(const Touch& touch) {
+    if (SceneManager::getPickerOpen() || !inTopStrip(touch))
+        return false;
+    slideIn();
+    return true;
+}
+
 void OverlayBox::onTouchMoved(Touch*, Event*) {}
 void OverlayBox::onTouchEnded(Touch*, Event*) {}
 

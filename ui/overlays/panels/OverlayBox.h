@@ -132,6 +132,9 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
   protected:
     // Whether a touch lies in the top tenth of the background as it is shown now.
     bool inTopStrip(const engine::Touch& touch) const;
+    // The top strip as the help, credits and birthday panels take it: refused only while a picker is
+    // open, so a tap on the strip while sliding is taken and changes nothing.
+    bool closeOnTopStrip(const engine::Touch& touch);
     // Whether the panel is out, shown, and the touch lies on its background.
     bool coversTouch(const engine::Touch& touch) const;
     // The edit boxes' text size for long texts, from the box's height.

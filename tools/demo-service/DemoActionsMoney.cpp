@@ -1,0 +1,328 @@
+// Players, their accounts, transactions and recurring payments.
+#include "tools/demo-service/DemoActions.h"
+#include "tools/demo-service/DemoDatabase.h"
+#include "tools/demo-service/DemoError.h"
+#include "tools/demo-service/DemoRequest.h"
+#include "tools/demo-service/DemoSeed.h"
+
+namespace demo {
+namespace {
+
+constexpr int64_t kMaxBalance = 100000000;  // one million dollars, in cents
+
+void checkBalance(int64_t cents) {
+    if (cents > kMaxBalance || cents < -kMaxBalance)
+        throw DemoError("That amount is too large.", "R04");
+}
+
+int64_t transactionId(const DemoRequest& r, const char* field) {
+    return r.id(field);
+}
+
+}  // namespace
+
+Json DemoActions::transactionJson(const SqlRow& t) {
+    return {{"id", t["id"]},        {"amount", money(t.integer("amount"))}, {"note", t["note"]},
+            {"date", t["date"]},    {"accounttype", t["accounttype"]},      {"syncdate", t["syncdate"]},
+            {"syncid", t["syncid"]}};
+}
+
+// --- Players and accounts ---------------------------------------------------------------------------
+
+Json DemoActions::getPlayers(const DemoRequest&, const Session& s) {
+    return {{"players", playersOf(s)}};
+}
+
+Json DemoActions::registerPlayer(const DemoRequest& r, const Session& s) {
+    const std::string& name = r.nonEmpty("playername");
+    if (name.size() > 40)
+        throw DemoError("That name is too long.", "P04");
+    if (db_.any("SELECT 1 FROM players WHERE user_id = ? AND playername = ?", {s.userId, name}))
+        throw DemoError("A player with that name already exists.", "P02");
+    const std::string birthday = r.optional("birthday");
+    if (!birthday.empty() && !DemoRequest::isDate(birthday))
+        throw DemoError("Invalid date in birthday.", "R06");
+    db_.run(
+        "INSERT INTO players(user_id, playername, birthday, avatarid, agerange, protected) VALUES(?, ?, ?, "
+        "?, ?, ?)",
+        {s.userId, name, birthday, r.optional("avatarid"), r.optional("agerange"),
+         r.optional("protected", "False")});
+    const int64_t id = db_.lastInsertId();
+    for (const char* type : {"Spending", "Savings", "Giving"})
+        db_.run("INSERT INTO accounts(player_id, type) VALUES(?, ?)", {id, std::string(type)});
+    return {{"playername", name}, {"playerid", std::to_string(id)}};
+}
+
+Json DemoActions::updatePlayer(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    const int64_t id = p.integer("id");
+    const std::string newName = r.optional("new_playername");
+    if (!newName.empty() && newName != p["playername"]) {
+        if (newName.size() > 40)
+            throw DemoError("That name is too long.", "P04");
+        if (db_.any("SELECT 1 FROM players WHERE user_id = ? AND playername = ?", {s.userId, newName}))
+            throw DemoError("A player with that name already exists.", "P02");
+        db_.run("UPDATE players SET playername = ? WHERE id = ?", {newName, id});
+    }
+    const std::string birthday = r.optional("new_birthday");
+    if (!birthday.empty()) {
+        if (!DemoRequest::isDate(birthday))
+            throw DemoError("Invalid date in new_birthday.", "R06");
+        db_.run("UPDATE players SET birthday = ? WHERE id = ?", {birthday, id});
+    }
+    for (const char* field : {"hidden", "avatarid", "agerange"}) {
+        const std::string value = r.optional(std::string("new_") + field);
+        if (!value.empty())
+            db_.run(std::string("UPDATE players SET ") + field + " = ? WHERE id = ?", {value, id});
+    }
+    const std::string syncId = r.optional("new_syncid");
+    const std::string syncName = r.optional("new_syncname");
+    if (!syncId.empty()) {
+        auto bank = db_.query("SELECT * FROM bank_accounts WHERE id = ? AND user_id = ?", {syncId, s.userId});
+        if (bank.empty())
+            throw DemoError("Unknown bank account.", "L05");
+        db_.run("UPDATE players SET syncid = ?, syncname = ?, syncstate = 'linked' WHERE id = ?",
+                {syncId, syncName.empty() ? bank.front()["name"] : syncName, id});
+        db_.run(
+            "INSERT INTO accounts(player_id, type, balance, last_update) VALUES(?, 'Sync', ?, ?) "
+            "ON CONFLICT(player_id, type) DO UPDATE SET balance = excluded.balance, last_update = "
+            "excluded.last_update",
+            {id, bank.front().integer("balance"), todayDate()});
+    } else if (!syncName.empty()) {
+        db_.run("UPDATE players SET syncname = ? WHERE id = ?", {syncName, id});
+    }
+    SqlRow q = db_.one("SELECT * FROM players WHERE id = ?", {id}, "Player not found.");
+    return {{"playername", q["playername"]}, {"birthday", q["birthday"]}, {"hidden", q["hidden"]},
+            {"avatarid", q["avatarid"]},     {"agerange", q["agerange"]}, {"syncid", q["syncid"]},
+            {"syncname", q["syncname"]}};
+}
+
+Json DemoActions::updateAccount(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    const int64_t id = p.integer("id");
+    const std::string type = accountType(r.text("accounttype"));
+    balance(id, type);
+    if (auto cents = r.optionalCents("new_balance")) {
+        checkBalance(*cents);
+        db_.run("UPDATE accounts SET balance = ? WHERE player_id = ? AND type = ?", {*cents, id, type});
+    }
+    if (auto goal = r.optionalCents("new_goal")) {
+        checkBalance(*goal);
+        db_.run("UPDATE accounts SET goal = ? WHERE player_id = ? AND type = ?", {money(*goal), id, type});
+    }
+    if (r.has("new_note"))
+        db_.run("UPDATE accounts SET note = ? WHERE player_id = ? AND type = ?",
+                {r.text("new_note"), id, type});
+    for (const char* field : {"start", "end"}) {
+        const std::string key = std::string("new_") + field;
+        if (!r.optional(key).empty())
+            db_.run(std::string("UPDATE accounts SET ") + field + " = ? WHERE player_id = ? AND type = ?",
+                    {r.date(key), id, type});
+    }
+    SqlRow a =
+        db_.one("SELECT * FROM accounts WHERE player_id = ? AND type = ?", {id, type}, "No such account.");
+    return {{"balance", money(a.integer("balance"))},
+            {"goal", a["goal"]},
+            {"note", a["note"]},
+            {"start", a["start"]},
+            {"end", a["end"]},
+            {"ytdbalances", ytdBalances(id, r.text("accounttype"))}};
+}
+
+Json DemoActions::resetAccount(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    const std::string type = accountType(r.text("accounttype"));
+    balance(p.integer("id"), type);
+    db_.run("UPDATE accounts SET goal = '', note = '', start = '', end = '' WHERE player_id = ? AND type = ?",
+            {p.integer("id"), type});
+    return {{"goal", ""}, {"note", ""}, {"start", ""}, {"end", ""}};
+}
+
+// --- Transactions -----------------------------------------------------------------------------------
+
+Json DemoActions::getTransactions(const DemoRequest& r, const Session& s) {
+    Json list = Json::array();
+    const std::string name = r.optional("playername");
+    const std::string ids = r.optional("transactionids");
+    if (!name.empty()) {
+        SqlRow p = player(s, name);
+        const std::string type = accountType(r.text("accounttype"));
+        for (const SqlRow& t : db_.query("SELECT * FROM transactions WHERE player_id = ? AND accounttype = ? "
+                                         "ORDER BY date DESC, id DESC",
+                                         {p.integer("id"), type}))
+            list.push_back(transactionJson(t));
+    } else if (!ids.empty()) {
+        size_t start = 0;
+        while (start <= ids.size()) {
+            size_t comma = ids.find(',', start);
+            const std::string piece =
+                ids.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            start = comma == std::string::npos ? ids.size() + 1 : comma + 1;
+            if (piece.empty())
+                continue;
+            int64_t id = 0;
+            if (!DemoRequest::isWhole(piece, id))
+                throw DemoError("Invalid transactionids.", "R05");
+            // Another family's ids give nothing: they are not this family's to read.
+            for (const SqlRow& t :
+                 db_.query("SELECT t.* FROM transactions t JOIN players p ON p.id = t.player_id "
+                           "WHERE t.id = ? AND p.user_id = ?",
+                           {id, s.userId}))
+                list.push_back(transactionJson(t));
+        }
+    }
+    return {{"transactions", list}};
+}
+
+Json DemoActions::addTransaction(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    const int64_t id = p.integer("id");
+    const std::string& word = r.text("accounttype");
+    const std::string type = accountType(word);
+    const int64_t cents = r.cents("amount");
+    checkBalance(cents);
+    const std::string date = r.optional("date").empty() ? todayDate() : r.date("date");
+    std::string note = r.optional("note");
+    if (note.empty())
+        note = cents < 0 ? "Withdrawal" : "Deposit";
+    const int64_t now = balance(id, type);
+    checkBalance(now + cents);
+    db_.run("INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, ?, ?, ?, ?)",
+            {id, type, cents, note, date});
+    const int64_t newId = db_.lastInsertId();
+    addToBalance(id, type, cents);
+    return {{"balance", money(balance(id, type))},
+            {"id", std::to_string(newId)},
+            {"ytdbalances", ytdBalances(id, word)}};
+}
+
+Json DemoActions::removeTransaction(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    const int64_t id = p.integer("id");
+    SqlRow t = db_.one("SELECT * FROM transactions WHERE id = ? AND player_id = ?",
+                       {transactionId(r, "transactionid"), id}, "Transaction not found.");
+    db_.run("DELETE FROM transactions WHERE id = ?", {t.integer("id")});
+    addToBalance(id, t["accounttype"], -t.integer("amount"));
+    const int64_t cents = balance(id, t["accounttype"]);
+    return {{"balance", double(cents) / 100.0},
+            {"ytdbalance", double(ytd(id, t["accounttype"])) / 100.0},
+            {"accounttype", t["accounttype"]}};
+}
+
+Json DemoActions::updateTransaction(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    const int64_t id = p.integer("id");
+    SqlRow t = db_.one("SELECT * FROM transactions WHERE id = ? AND player_id = ?",
+                       {transactionId(r, "transactionid"), id}, "Transaction not found.");
+    const int64_t tid = t.integer("id");
+    const int64_t oldAmount = t.integer("amount");
+    const std::string oldType = t["accounttype"];
+    const int64_t newAmount = r.optionalCents("new_amount").value_or(oldAmount);
+    checkBalance(newAmount);
+    const std::string newType = r.optional("new_type").empty() ? oldType : accountType(r.text("new_type"));
+    balance(id, newType);
+    // The money moves with the entry: out of the old account, into the new one.
+    addToBalance(id, oldType, -oldAmount);
+    addToBalance(id, newType, newAmount);
+    db_.run("UPDATE transactions SET amount = ?, accounttype = ? WHERE id = ?", {newAmount, newType, tid});
+    if (!r.optional("new_date").empty())
+        db_.run("UPDATE transactions SET date = ? WHERE id = ?", {r.date("new_date"), tid});
+    if (!r.optional("new_syncdate").empty())
+        db_.run("UPDATE transactions SET syncdate = ? WHERE id = ?", {r.date("new_syncdate"), tid});
+    if (!r.optional("new_syncid").empty())
+        db_.run("UPDATE transactions SET syncid = ? WHERE id = ?", {r.text("new_syncid"), tid});
+    if (!r.optional("new_note").empty())
+        db_.run("UPDATE transactions SET note = ? WHERE id = ?", {r.text("new_note"), tid});
+    SqlRow u = db_.one("SELECT * FROM transactions WHERE id = ?", {tid}, "Transaction not found.");
+    return {{"amount", money(u.integer("amount"))},
+            {"date", u["date"]},
+            {"syncdate", u["syncdate"]},
+            {"syncid", u["syncid"]},
+            {"type", u["accounttype"]},
+            {"balance", money(balance(id, newType))},
+            {"ytdbalance", money(ytd(id, newType))},
+            {"note", u["note"]}};
+}
+
+// --- Recurring payments -----------------------------------------------------------------------------
+
+namespace {
+
+Json recurringJson(const SqlRow& row) {
+    return {{"id", row["id"]},
+            {"amount", money(row.integer("amount"))},
+            {"note", row["note"]},
+            {"startdate", row["startdate"]},
+            {"lastdate", row["lastdate"]},
+            {"frequency", row["frequency"]},
+            {"account", row["account"]}};
+}
+
+std::string frequencyOf(const DemoRequest& r, const std::string& field) {
+    int64_t days = 0;
+    if (!DemoRequest::isWhole(r.text(field), days) || days < 1 || days > 366)
+        throw DemoError("Invalid " + field + ".", "R05");
+    return std::to_string(days);
+}
+
+}  // namespace
+
+Json DemoActions::getRecurrings(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    Json list = Json::array();
+    for (const SqlRow& row :
+         db_.query("SELECT * FROM recurrings WHERE player_id = ? ORDER BY id", {p.integer("id")}))
+        list.push_back(recurringJson(row));
+    return {{"recurrings", list}};
+}
+
+Json DemoActions::addRecurring(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    const int64_t cents = r.cents("amount");
+    checkBalance(cents);
+    const std::string frequency = frequencyOf(r, "frequency");
+    const std::string start = r.optional("startdate").empty() ? todayDate() : r.date("startdate");
+    const std::string last = r.optional("lastdate").empty() ? start : r.date("lastdate");
+    const std::string account = r.optional("account").empty() ? "Spending" : accountType(r.text("account"));
+    db_.run(
+        "INSERT INTO recurrings(player_id, amount, note, startdate, lastdate, frequency, account) "
+        "VALUES(?, ?, ?, ?, ?, ?, ?)",
+        {p.integer("id"), cents, r.optional("note"), start, last, frequency, account});
+    return {{"id", std::to_string(db_.lastInsertId())}};
+}
+
+Json DemoActions::removeRecurring(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    if (db_.run("DELETE FROM recurrings WHERE id = ? AND player_id = ?",
+                {r.id("recurringid"), p.integer("id")}) == 0)
+        throw DemoError("Recurring payment not found.", "N01");
+    return Json::object();
+}
+
+Json DemoActions::updateRecurring(const DemoRequest& r, const Session& s) {
+    SqlRow p = player(s, r.text("playername"));
+    SqlRow row = db_.one("SELECT * FROM recurrings WHERE id = ? AND player_id = ?",
+                         {r.id("recurringid"), p.integer("id")}, "Recurring payment not found.");
+    const int64_t id = row.integer("id");
+    if (auto cents = r.optionalCents("new_amount")) {
+        checkBalance(*cents);
+        db_.run("UPDATE recurrings SET amount = ? WHERE id = ?", {*cents, id});
+    }
+    if (!r.optional("new_note").empty())
+        db_.run("UPDATE recurrings SET note = ? WHERE id = ?", {r.text("new_note"), id});
+    for (const char* field : {"startdate", "lastdate"}) {
+        const std::string key = std::string("new_") + field;
+        if (!r.optional(key).empty())
+            db_.run(std::string("UPDATE recurrings SET ") + field + " = ? WHERE id = ?", {r.date(key), id});
+    }
+    if (!r.optional("new_frequency").empty())
+        db_.run("UPDATE recurrings SET frequency = ? WHERE id = ?", {frequencyOf(r, "new_frequency"), id});
+    if (!r.optional("new_account").empty())
+        db_.run("UPDATE recurrings SET account = ? WHERE id = ?", {accountType(r.text("new_account")), id});
+    Json out =
+        recurringJson(db_.one("SELECT * FROM recurrings WHERE id = ?", {id}, "Recurring payment not found."));
+    out.erase("id");
+    return out;
+}
+
+}  // namespace demo

@@ -1,0 +1,179 @@
+#include "tools/demo-service/DemoRequest.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "tools/demo-service/DemoError.h"
+#include "tools/tls/FormCodec.h"
+
+namespace demo {
+namespace {
+
+constexpr size_t kMaxField = 64 * 1024;
+
+// Well-formed UTF-8 without control characters (tab, CR and LF allowed).
+bool isCleanText(const std::string& s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f)
+                return false;
+            ++i;
+            continue;
+        }
+        int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0 || c == 0xC0 || c == 0xC1 || c > 0xF4 || i + size_t(extra) >= s.size())
+            return false;
+        for (int k = 1; k <= extra; ++k) {
+            if ((static_cast<unsigned char>(s[i + size_t(k)]) & 0xC0) != 0x80)
+                return false;
+        }
+        i += size_t(extra) + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+DemoRequest DemoRequest::parse(const std::string& body) {
+    tls::FormPairs pairs;
+    if (!tls::parseFormStrict(body, pairs))
+        throw DemoError("Malformed request: the form encoding is broken.", "R01", 400);
+    DemoRequest request;
+    for (auto& [name, value] : pairs) {
+        if (request.fields_.count(name))
+            throw DemoError("Malformed request: the field " + name + " is given twice.", "R01", 400);
+        if (value.size() > kMaxField || name.size() > 64)
+            throw DemoError("Malformed request: the field " + name.substr(0, 64) + " is too long.", "R01",
+                            400);
+        if (!isCleanText(name) || !isCleanText(value))
+            throw DemoError("Malformed request: text must be UTF-8 without control characters.", "R01", 400);
+        request.fields_.emplace(std::move(name), std::move(value));
+    }
+    request.action_ = request.optional("action");
+    if (request.action_.empty())
+        throw DemoError("Malformed request: no action.", "R02", 400);
+    return request;
+}
+
+const std::string& DemoRequest::text(const std::string& name) const {
+    auto it = fields_.find(name);
+    if (it == fields_.end())
+        throw DemoError("Missing field: " + name, "R03");
+    return it->second;
+}
+
+std::string DemoRequest::optional(const std::string& name, const std::string& fallback) const {
+    auto it = fields_.find(name);
+    return it == fields_.end() ? fallback : it->second;
+}
+
+const std::string& DemoRequest::nonEmpty(const std::string& name) const {
+    const std::string& value = text(name);
+    if (value.empty())
+        throw DemoError("Missing field: " + name, "R03");
+    return value;
+}
+
+bool DemoRequest::isMoney(const std::string& text, int64_t& cents) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    int64_t whole = 0;
+    size_t digits = 0;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+        if (++digits > 9)
+            return false;
+        whole = whole * 10 + (text[i++] - '0');
+    }
+    int64_t fraction = 0;
+    size_t fractionDigits = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            if (++fractionDigits > 2)
+                return false;
+            fraction = fraction * 10 + (text[i++] - '0');
+        }
+        if (fractionDigits == 1)
+            fraction *= 10;
+    }
+    if (i != text.size() || (digits == 0 && fractionDigits == 0))
+        return false;
+    cents = whole * 100 + fraction;
+    if (negative)
+        cents = -cents;
+    return true;
+}
+
+bool DemoRequest::isDate(const std::string& full) {
+    const std::string text = full.substr(0, full.find(' '));
+    int y = 0, m = 0, d = 0;
+    char tail = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
+        return false;
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return y >= 1900 && y <= 2200 && m >= 1 && m <= 12 && d >= 1 && d <= 31;
+}
+
+bool DemoRequest::isWhole(const std::string& text, int64_t& value) {
+    if (text.empty() || text.size() > 15)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+int64_t DemoRequest::cents(const std::string& name) const {
+    int64_t value = 0;
+    if (!isMoney(text(name), value))
+        throw DemoError("Invalid amount in " + name + ".", "R04");
+    return value;
+}
+
+std::optional<int64_t> DemoRequest::optionalCents(const std::string& name) const {
+    if (optional(name).empty())
+        return std::nullopt;
+    return cents(name);
+}
+
+int64_t DemoRequest::id(const std::string& name) const {
+    int64_t value = 0;
+    if (!isWhole(text(name), value) || value <= 0)
+        throw DemoError("Invalid " + name + ".", "R05");
+    return value;
+}
+
+int64_t DemoRequest::count(const std::string& name) const {
+    int64_t value = 0;
+    if (!isWhole(text(name), value))
+        throw DemoError("Invalid " + name + ".", "R05");
+    return value;
+}
+
+std::string DemoRequest::date(const std::string& name) const {
+    const std::string& value = text(name);
+    if (!isDate(value))
+        throw DemoError("Invalid date in " + name + ".", "R06");
+    return value.substr(0, value.find(' '));
+}
+
+std::string money(int64_t cents) {
+    char text[32];
+    const int64_t magnitude = cents < 0 ? -cents : cents;
+    std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "",
+                  static_cast<long long>(magnitude / 100), static_cast<long long>(magnitude % 100));
+    return text;
+}
+
+}  // namespace demo

@@ -1,0 +1,39 @@
+#pragma once
+// The demo service's tables and its first-start content: the owner and its institutions, the demo
+// family (one parent, two children with three accounts each, about three months of transactions, a
+// weekly allowance, chores in every state, notifications with a request waiting for approval, game data
+// and points), a second family that proves no family sees another's data, lessons with videos and
+// quizzes, questions, achievements, the closet catalogue, the owner message, daily tips, resources and
+// the generated pictures.
+#include <string>
+
+namespace demo {
+
+class DemoDatabase;
+
+struct DemoLogin {
+    std::string email;
+    std::string password;
+};
+
+class DemoSeed {
+  public:
+    static const DemoLogin& parentLogin();        // the demo family's parent
+    static const DemoLogin& secondFamilyLogin();  // the other family
+    // The bank sign-in and challenge answer the simulated bank accepts.
+    static const char* bankUser();
+    static const char* bankPassword();
+    static const char* bankAnswer();
+
+    static void createSchema(DemoDatabase& db);
+    static bool isSeeded(DemoDatabase& db);
+    // Empties every table and seeds afresh, dates counted back from today ("YYYY-MM-DD").
+    static void seed(DemoDatabase& db, const std::string& today, int passwordIterations);
+};
+
+// Day arithmetic on "YYYY-MM-DD" dates.
+std::string addDays(const std::string& date, int days);
+std::string todayDate();
+int weekdayOf(const std::string& date);  // 0 Sunday .. 6 Saturday
+
+}  // namespace demo

@@ -1,0 +1,63 @@
+#include "ui/overlays/panels/NoPlayersOB.h"
+
+#include "engine/scene/Label.h"
+#include "shell/SceneManager.h"
+#include "ui/widgets/buttons/ColorLabeledButton.h"
+
+using namespace engine;
+
+std::shared_ptr<NoPlayersOB> NoPlayersOB::create(const Size& size, const Color3B& color) {
+    auto box = std::make_shared<NoPlayersOB>();
+    if (!box->init(size, color))
+        return nullptr;
+    box->addEvents();
+    return box;
+}
+
+std::string NoPlayersOB::messageFor(bool creditUnion) {
+    const std::string section = creditUnion ? "Accounts" : "Bank";
+    return "The " + section +
+           " and Chores sections allow you to interact with your kids' accounts. Everything from managing "
+           "their accounts to assigning and approving chores is available in those sections. However, you DO "
+           "need to have at least one kid account to use those sections.\n\nIf you want to create one now "
+           "click below!";
+}
+
+bool NoPlayersOB::init(const Size& size, const Color3B& color) {
+    if (!OverlayBox::init(size))
+        return false;
+    panelColor_ = color;
+    const float w = size.width, h = size.height;
+    const float f = 0.04f * h;
+
+    createHeaderLabelWithBorder("Oops! Not yet!", color);
+    createBottomBorder(Color4B(color, 255));
+
+    message_ = Label::createWithTTF(messageFor(SceneManager::getIsCreditUnion()), "Archer-Semibold.otf", f,
+                                    Size(0.9f * w, 0), TextHAlignment::CENTER);
+    message_->setTextColor(Color4B::white());
+    message_->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
+    message_->setAnchorPoint({0.5f, 1.f});
+    message_->setPosition(0, 0.35f * h);
+    addChild(message_, 0);
+
+    button_ = ColorLabeledButton::create("New Player", "PlusIconUnselected.png", "PlusIconSelected.png",
+                                         color, [this](Node* sender) { menuNewPlayerCallback(sender); });
+    if (button_) {
+        button_->setButtonSize(Size(2.5f * f, 3.5f * f));
+        button_->setIconYOffset(-0.015f * 2.5f * f);
+        button_->setPosition(0,
+                             message_->getPositionY() - message_->getContentSize().height - 0.55f * 3.5f * f);
+        addChild(button_, 0);
+    }
+
+    hideChildren();
+    return true;
+}
+
+void NoPlayersOB::menuNewPlayerCallback(Node*) {
+    if (pressed_)
+        return;
+    pressed_ = true;
+    SceneManager::runNewAccount();
+}
