@@ -1,0 +1,213 @@
+#include "support/ScreenTest.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <typeinfo>
+
+#include "api/LoginData.h"
+#include "core/TipManager.h"
+#include "data/InlineWorkerLauncher.h"
+#include "engine/base/EngineThread.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/TransitionScene.h"
+#include "shell/AchievementHost.h"
+#include "shell/AchievementQueueStandIn.h"
+#include "shell/BankWaitPopUp.h"
+#include "shell/SceneManager.h"
+#include "shell/SnoutlyThinkerLayer.h"
+#include "shell/SoundManager.h"
+#include "shell/frame/PlaceholderScreen.h"
+
+namespace testkit {
+
+ScreenTest::ScreenTest() = default;
+ScreenTest::~ScreenTest() = default;
+
+namespace {
+// The build's generated art: the test binaries live in <build>/tests/, the art in <build>/assets/.
+std::string buildAssets() {
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return "assets/";
+    return (exe.parent_path().parent_path() / "assets").string() + "/";
+}
+}  // namespace
+
+void ScreenTest::SetUp() {
+    engine::markEngineThread();
+    env.files()->addSearchPath(buildAssets());
+    writeStyles("{}");
+    driver.director().setWinSize({540, 960});
+    SceneManager::resetForTests();
+    SoundManager::resetForTests();
+    SceneManager::installSwitches();
+    audio = std::make_shared<engine::RecordingAudio>();
+    previousAudio_ = engine::Audio::install(audio);
+    browser = std::make_shared<engine::RecordingBrowser>();
+    previousBrowser_ = engine::Browser::install(browser);
+    TipManager::destroyInstanceForTests();
+    AchievementQueueStandIn::destroyInstanceForTests();
+    DataManager::setBusyLayerFactory(
+        [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
+    DataManager::setBankWaitFactory(
+        [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
+    dm = engine::createNode<datakit::TestDataManager>();
+    ASSERT_TRUE(dm);
+    DataManager::setInstance(dm);
+    dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
+    AchievementQueueStandIn::install();
+    // Every title shows its placeholder until a test registers its own screen.
+    for (const auto& title : SceneManager::getScreenTitles()) {
+        if (title != "Account Sync" && title != "Parent Management")
+            SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
+    }
+    service.on("addownerlog", R"({"status":"success"})");
+    auto first = driver.runEmptyScene("first");
+    SceneManager::noteSceneRunning(true);
+    DataManager::moveIntoScene(first);
+    auto tips = TipManager::getInstance();
+    if (!tips->getParent())
+        first->addChild(tips, TipManager::kZOrder);
+}
+
+void ScreenTest::TearDown() {
+    if (dm)
+        dm->getWorkerLauncher().joinAll();
+    driver.director().reset();
+    DataManager::setInstance(nullptr);
+    DataManager::setBusyLayerFactory({});
+    DataManager::setBankWaitFactory({});
+    TipManager::destroyInstanceForTests();
+    AchievementQueueStandIn::destroyInstanceForTests();
+    SceneManager::resetForTests();
+    SoundManager::resetForTests();
+    engine::Audio::install(previousAudio_);
+    engine::Browser::install(previousBrowser_);
+}
+
+std::shared_ptr<LoginData> ScreenTest::signIn(const std::string& nickname) {
+    auto login = signInAs("7", "tok");
+    SceneManager::updateCurrentLogin([&](LoginData& record) { record.nickname = nickname; });
+    return SceneManager::getCurrentLogin();
+}
+
+void ScreenTest::writeStyles(const std::string& json) {
+    env.writeAsset("SceneStyles.json", json);
+}
+
+bool ScreenTest::settle(double maxSeconds) {
+    return driver.until(
+        [this] {
+            return !SceneManager::getIsTransition() && dm->getActionQueueEmpty() &&
+                   dm->getManagerState() == DataManager::kReady;
+        },
+        maxSeconds);
+}
+
+engine::Node* ScreenTest::showTitle(const std::string& title, double maxSeconds) {
+    const auto& rows = SceneManager::getAllScenes();
+    auto row = rows.find(title);
+    if (row == rows.end()) {
+        ADD_FAILURE() << "no screen titled " << title;
+        return nullptr;
+    }
+    auto before = running();
+    row->second();
+    // Until the effect has handed over to the new scene itself.
+    driver.until(
+        [&] {
+            auto now = running();
+            return now && now != before && !dynamic_cast<engine::TransitionScene*>(now.get()) &&
+                   !SceneManager::getIsTransition();
+        },
+        maxSeconds);
+    settle(maxSeconds);
+    return shownScreen();
+}
+
+engine::Node* ScreenTest::shownScreen() {
+    auto scene = running();
+    if (!scene)
+        return nullptr;
+    for (const auto& child : scene->getChildren())
+        if (dynamic_cast<StyleNode*>(child.get()))
+            return child.get();
+    for (const auto& child : scene->getChildren()) {
+        if (child.get() == dm.get() || child->getName() == SceneManager::kThinkerWheelName ||
+            child.get() == TipManager::getInstance().get() || child.get() == AchievementHost::getNode().get())
+            continue;
+        return child.get();
+    }
+    return nullptr;
+}
+
+engine::Rect ScreenTest::worldBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 corners[4] = {
+        node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+        node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+namespace {
+template <class Visit>
+void walkVisible(engine::Node& node, const Visit& visit) {
+    if (!node.isVisible())
+        return;
+    visit(node);
+    for (const auto& child : node.getChildren()) walkVisible(*child, visit);
+}
+}  // namespace
+
+std::vector<ScreenTest::LabelBox> ScreenTest::visibleLabels(engine::Node* root) {
+    std::vector<LabelBox> labels;
+    engine::Node* start = root ? root : running().get();
+    if (!start)
+        return labels;
+    walkVisible(*start, [&](engine::Node& node) {
+        if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->getString().empty())
+            labels.push_back({label->getString(), worldBox(*label)});
+    });
+    return labels;
+}
+
+std::vector<ScreenTest::OffWindow> ScreenTest::offWindow(engine::Node* root, float tolerance) {
+    std::vector<OffWindow> found;
+    engine::Node* start = root ? root : running().get();
+    if (!start)
+        return found;
+    const engine::Size win = driver.director().getWinSize();
+    walkVisible(*start, [&](engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        if (size.width <= 0 || size.height <= 0 || &node == start)
+            return;
+        const engine::Rect box = worldBox(node);
+        if (box.getMinX() < -tolerance || box.getMinY() < -tolerance ||
+            box.getMaxX() > win.width + tolerance || box.getMaxY() > win.height + tolerance) {
+            std::string what = node.getName();
+            if (auto* label = dynamic_cast<engine::Label*>(&node))
+                what += " \"" + label->getString() + "\"";
+            if (what.empty())
+                what = typeid(node).name();
+            found.push_back({what, box});
+        }
+    });
+    return found;
+}
+
+size_t ScreenTest::effectsPlayed(const std::string& file) const {
+    size_t n = 0;
+    for (const auto& f : audio->effectFiles()) n += f == file;
+    return n;
+}
+
+}  // namespace testkit
