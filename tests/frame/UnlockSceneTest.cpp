@@ -230,6 +230,22 @@ TEST_F(UnlockSceneTest, FailureShowsTheMessageAndLetsTheParentTryAgain) {
     }
 }
 
+TEST_F(UnlockSceneTest, ALeftOverFailureDoesNotAnswerForTheNextSignIn) {
+    // A failure nobody polled for (as a failed re-login leaves) holds the manager in its error state.
+    datakit::ScriptedAction stale("login", {datakit::Outcome{false, "Stale failure", "", nullptr}});
+    dm->queueDataAction(stale.item(0));
+    driver.seconds(0.5);
+    ASSERT_EQ(dm->getManagerState(), DataManager::kError);
+
+    service.on("login", kLoginOk);
+    fillBoth("demo.parent@example.com");
+    keyboard.pressReturn();
+    ASSERT_TRUE(driver.until([] { return SceneManager::getCurrentSceneTitle() == "Home"; }));
+    EXPECT_EQ(signIns(), 1u);
+    EXPECT_NE(screen->getErrorMgr()->getLabel()->getString(), "Stale failure");
+    EXPECT_EQ(stale.runs(), 1u);  // the left-over item did not run again
+}
+
 TEST_F(UnlockSceneTest, TheResetPanelDisablesBothFieldsWhileOpen) {
     touch.tap(centre(*screen->getForgotLink()));
     driver.seconds(0.5);

@@ -10,10 +10,7 @@
 using namespace engine;
 
 std::shared_ptr<BlankPopUpBox> BlankPopUpBox::create() {
-    auto box = createNode<BlankPopUpBox>();
-    if (box)
-        box->addSwallowListener();
-    return box;
+    return createNode<BlankPopUpBox>();
 }
 
 bool BlankPopUpBox::init() {
@@ -37,9 +34,9 @@ void BlankPopUpBox::addSwallowListener() {
 }
 
 void BlankPopUpBox::onEnter() {
-    // A clean-up dropped the listener; back in a scene the pop-up must block touches again.
-    if (listener_)
-        addSwallowListener();
+    // Registered on entering, so every derived pop-up blocks touches, also after a clean-up dropped
+    // the listener.
+    addSwallowListener();
     Node::onEnter();
 }
 

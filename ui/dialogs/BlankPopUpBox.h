@@ -42,6 +42,7 @@ class BlankPopUpBox : public engine::Node {
     void onEnter() override;
 
   protected:
+    // The listener that takes every touch from popIn to hideSelf; registered on entering a scene.
     void addSwallowListener();
 
     engine::Size bgWhiteSize_;

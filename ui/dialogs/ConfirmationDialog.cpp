@@ -19,8 +19,6 @@ constexpr Color3B kConfirmColor{100, 160, 67};
 
 std::shared_ptr<ConfirmationDialog> ConfirmationDialog::create(const ConfirmationData& data) {
     auto dialog = createNode<ConfirmationDialog>(data);
-    if (dialog)
-        dialog->addSwallowListener();
     return dialog;
 }
 

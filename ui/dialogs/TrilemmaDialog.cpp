@@ -12,8 +12,6 @@ std::shared_ptr<TrilemmaDialog> TrilemmaDialog::create(const ConfirmationData& d
                                                        std::function<void(Node*)> thirdCallback,
                                                        const Color3B& thirdColor) {
     auto dialog = createNode<TrilemmaDialog>(data, thirdText, std::move(thirdCallback), thirdColor);
-    if (dialog)
-        dialog->addSwallowListener();
     return dialog;
 }
 
