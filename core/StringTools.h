@@ -27,6 +27,10 @@ class StringTools {
     // Reads a decimal integer the way atoi does (leading white space, optional sign, digits; 0 when no
     // digit comes first), saturating at the int range instead of overflowing.
     static int toInt(const std::string& text);
+    // Typed money text in dollars: every "$" removed, then the leading decimal number read as atof
+    // reads it (white space, sign, digits, point, exponent); 0 when there is none. Only decimal forms
+    // count (no hexadecimal, "inf" or "nan"), and a number too large for a double reads as 0.
+    static double readMoneyText(const std::string& text);
     // The largest cut at or below `pos` that does not fall inside a UTF-8 sequence.
     static size_t utf8SafeCut(const std::string& text, size_t pos);
     // Characters (UTF-8 code points) in the first `bytes` bytes; the whole text by default.

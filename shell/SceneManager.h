@@ -94,6 +94,9 @@ class SceneManager : public ShellState {
     static void runSVGame();
     // Back to the child's bank page (title "Bank", page turned backwards).
     static void runAccount();
+    // Shows a screen that has no row in the table (a build reaches it its own way) under `title`:
+    // cleans up, sets the title (back queue as for any switch) and switches without an effect.
+    static void presentScene(const std::shared_ptr<engine::Scene>& scene, const std::string& title);
     // The direct switch to the lost-connection screen: title "Connection Lost" set without the back-queue
     // rule, so the previous title and the queue stay. Any thread (carried over to the engine thread).
     static void runConnectionLost();

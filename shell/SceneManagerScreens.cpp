@@ -355,6 +355,14 @@ void SceneManager::runAccount() {
     runRow("Bank", true, Sections::Unchanged, Switch::Backward);
 }
 
+void SceneManager::presentScene(const std::shared_ptr<engine::Scene>& scene, const std::string& title) {
+    if (!scene)
+        return;
+    sceneCleanup();
+    setCurrentSceneTitle(title);
+    transitionWithoutEffectToScene(scene);
+}
+
 void SceneManager::runConnectionLost() {
     if (!engine::isEngineThread()) {
         engine::runOnEngineThread([] { runConnectionLost(); });

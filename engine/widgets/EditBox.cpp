@@ -228,6 +228,12 @@ void EditBox::setMaxLength(int characters) {
         refresh();
 }
 
+void EditBox::setMaxBytes(int bytes) {
+    entry_.setMaxBytes(bytes);
+    if (entry_.set(entry_.text()))
+        refresh();
+}
+
 bool EditBox::suggestsCapital() const {
     const std::string& t = entry_.text();
     switch (flag_) {

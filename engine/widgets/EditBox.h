@@ -90,6 +90,10 @@ class EditBox : public Widget, public KeyboardTarget {
     // Characters; 0 or less: no limit.
     void setMaxLength(int characters);
     int getMaxLength() const { return entry_.getMaxLength(); }
+    // Bytes of UTF-8, beside the character limit; typing past it is refused without ending editing.
+    // 0 or less: no limit.
+    void setMaxBytes(int bytes);
+    int getMaxBytes() const { return entry_.getMaxBytes(); }
 
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
     EditBoxDelegate* getDelegate() const { return delegate_; }

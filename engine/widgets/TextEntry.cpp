@@ -27,6 +27,17 @@ std::string TextEntry::firstCharacters(const std::string& s, size_t characters) 
     return s.substr(0, i);
 }
 
+std::string TextEntry::firstBytes(const std::string& s, size_t bytes) {
+    size_t i = 0;
+    while (i < s.size()) {
+        size_t n = sequenceLength(s, i);
+        if (i + n > bytes)
+            break;
+        i += n;
+    }
+    return s.substr(0, i);
+}
+
 std::string TextEntry::filter(const std::string& s) const {
     std::string out;
     for (size_t i = 0; i < s.size();) {
@@ -63,6 +74,8 @@ bool TextEntry::set(const std::string& text) {
     std::string next = text;
     if (maxLength_ > 0)
         next = firstCharacters(next, size_t(maxLength_));
+    if (maxBytes_ > 0)
+        next = firstBytes(next, size_t(maxBytes_));
     if (next == text_)
         return false;
     text_ = std::move(next);
@@ -77,6 +90,9 @@ bool TextEntry::insert(const std::string& utf8) {
             return false;
         add = firstCharacters(add, size_t(maxLength_) - have);
     }
+    if (maxBytes_ > 0)
+        add = text_.size() >= size_t(maxBytes_) ? std::string()
+                                                : firstBytes(add, size_t(maxBytes_) - text_.size());
     if (add.empty())
         return false;
     text_ += add;

@@ -20,6 +20,10 @@ class TextEntry {
     // Characters, not bytes; 0 or less: no limit.
     void setMaxLength(int characters) { maxLength_ = characters; }
     int getMaxLength() const { return maxLength_; }
+    // Bytes of UTF-8, beside the character limit (both apply); a character that would pass it is not
+    // taken, never split. 0 or less: no limit.
+    void setMaxBytes(int bytes) { maxBytes_ = bytes; }
+    int getMaxBytes() const { return maxBytes_; }
     void setAccepts(Accepts accepts) { accepts_ = accepts; }
     Accepts getAccepts() const { return accepts_; }
 
@@ -40,6 +44,8 @@ class TextEntry {
     static size_t characterCount(const std::string& utf8);
     // The first `characters` characters.
     static std::string firstCharacters(const std::string& utf8, size_t characters);
+    // The longest run of whole characters at the start that fits in `bytes` bytes.
+    static std::string firstBytes(const std::string& utf8, size_t bytes);
     // The byte length of the sequence starting at `i` (1 for a stray byte).
     static size_t sequenceLength(const std::string& utf8, size_t i);
 
@@ -48,6 +54,7 @@ class TextEntry {
 
     std::string text_;
     int maxLength_ = 0;
+    int maxBytes_ = 0;
     Accepts accepts_ = Accepts::ANYTHING;
 };
 

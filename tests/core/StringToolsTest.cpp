@@ -40,6 +40,21 @@ TEST(StringTools, MoneyText) {
     EXPECT_EQ(ST::getColorForAmountStr("0.00"), engine::Color3B(100, 160, 67));
 }
 
+TEST(StringTools, TypedMoneyIsReadLikeAtofAfterTheDollarSigns) {
+    const struct {
+        const char* in;
+        double out;
+    } cases[] = {
+        {"12,50", 12.0},     {"$7.5", 7.5},  {"$$1$2", 12.0},
+        {"  -3.25x", -3.25}, {"+.5", 0.5},   {"1e2", 100.0},
+        {"1e", 1.0},         {"2.5e+", 2.5}, {"abc", 0.0},
+        {"", 0.0},           {"$", 0.0},     {"-", 0.0},
+        {".", 0.0},          {"0x1A", 0.0},  {"inf", 0.0},
+        {"nan", 0.0},        {"1e999", 0.0}, {"$1234567", 1234567.0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ST::readMoneyText(c.in), c.out) << c.in;
+}
+
 TEST(StringTools, ColourFromText) {
     struct Case {
         const char* in;

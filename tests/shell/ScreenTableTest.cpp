@@ -196,4 +196,26 @@ TEST_F(ScreenTable, EveryRowSwitchesAsItsTableLineSays) {
     }
 }
 
+TEST_F(ScreenTable, AScreenWithoutARowIsPresentedUnderItsTitle) {
+    auto old = running();
+    auto probe = armProbe(old);
+    ShellState::setCurrentSceneTitle("Player Home");
+    auto scene = engine::Scene::create();
+    SceneManager::presentScene(scene, "New Income");
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "New Income");
+    EXPECT_EQ(SceneManager::getPrevSceneTitle(), "Player Home");
+    EXPECT_FALSE(probe->isScheduled("probe")) << "the old screen is cleaned up";
+    ASSERT_TRUE(driver.until([&] { return running() == scene; }, 2.0));
+    // Leaving it for the bank turns the page backwards.
+    registerScreen("Bank");
+    SceneManager::runAccount();
+    ASSERT_TRUE(driver.until([&] { return running() != scene; }, 2.0));
+    auto turn = std::dynamic_pointer_cast<engine::TransitionPageTurn>(running());
+    ASSERT_TRUE(turn);
+    EXPECT_TRUE(turn->isBackwards());
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Bank");
+    SceneManager::presentScene(nullptr, "Nothing");
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Bank");
+}
+
 }  // namespace

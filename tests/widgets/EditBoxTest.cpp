@@ -154,6 +154,40 @@ TEST_F(EditBoxTest, MaximumLengthCountsCharactersNotBytes) {
     EXPECT_EQ(box->getText(), "\xC3\xA9\xC3\xA9");
 }
 
+TEST_F(EditBoxTest, ByteLimitTakesWholeCharactersAndKeepsEditing) {
+    struct Case {
+        int maxBytes;
+        int maxChars;
+        std::vector<std::string> typed;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {4, 0, {"abcdef"}, "abcd"},
+        {4, 0, {"ab\xE2\x82\xAC"}, "ab"},                       // the 3-byte euro sign would pass 4 bytes
+        {5, 0, {"ab", "\xE2\x82\xAC", "c"}, "ab\xE2\x82\xAC"},  // full after the euro sign
+        {6, 2, {"abc"}, "ab"},                                  // the character limit still applies
+        {0, 0, {"no limit at all"}, "no limit at all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        box->setText("");
+        box->setMaxLength(c.maxChars);
+        box->setMaxBytes(c.maxBytes);
+        box->openKeyboard();
+        recorder.calls.clear();
+        for (const auto& t : c.typed) keys.type(t);
+        EXPECT_EQ(box->getText(), c.expected);
+        EXPECT_TRUE(box->isEditing());  // a refused character does not end editing
+        for (const auto& call : recorder.calls) EXPECT_EQ(call.rfind("ended", 0), std::string::npos);
+        box->closeKeyboard();
+    }
+    box->setMaxLength(0);
+    // Text set by code is cut at a character boundary too.
+    box->setMaxBytes(3);
+    box->setText("a\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(box->getText(), "a\xC3\xA9");
+}
+
 TEST_F(EditBoxTest, PasswordIsShownMasked) {
     box->setInputFlag(EditBox::InputFlag::PASSWORD);
     EXPECT_EQ(box->getDisplayedText(), "Email");  // the placeholder while empty
