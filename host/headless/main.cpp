@@ -298,6 +298,10 @@ int main(int argc, char** argv) {
         std::snprintf(name, sizeof name, "frame_%06ld.png", frames);
         save(name);
     }
+    // A request the start-up sent may still be running: it must end before the statics it logs
+    // through are destroyed.
+    if (o.gallery.empty() && !o.demo)
+        DataManager::getInstance()->getWorkerLauncher().joinAll();
     renderer.detach();
     director->reset();
     return written > 0 || frames == 0 ? 0 : 1;
