@@ -1,5 +1,6 @@
 #include "core/StringTools.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -159,4 +160,13 @@ std::vector<std::string> StringTools::string_split(const std::string& text, char
     if (!piece.empty())
         pieces.push_back(piece);
     return pieces;
+}
+
+size_t StringTools::utf8Length(const std::string& text, size_t bytes) {
+    const size_t end = std::min(bytes, text.size());
+    size_t count = 0;
+    for (size_t i = 0; i < end; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++count;
+    return count;
 }

@@ -33,4 +33,6 @@ class StringTools {
     static double readMoneyText(const std::string& text);
     // The largest cut at or below `pos` that does not fall inside a UTF-8 sequence.
     static size_t utf8SafeCut(const std::string& text, size_t pos);
+    // Characters (UTF-8 code points) in the first `bytes` bytes; the whole text by default.
+    static size_t utf8Length(const std::string& text, size_t bytes = std::string::npos);
 };

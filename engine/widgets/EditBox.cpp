@@ -276,7 +276,7 @@ void EditBox::closeKeyboard() {
         endEditing();
 }
 
-void EditBox::endEditing() {
+void EditBox::endEditing(bool byReturnKey) {
     if (!editing_)
         return;
     auto hold = self();
@@ -284,8 +284,10 @@ void EditBox::endEditing() {
     Keyboard::getInstance().detach(this);
     refresh();
     if (delegate_) {
+        endedByReturnKey_ = byReturnKey;
         delegate_->editBoxEditingDidEnd(this);
         delegate_->editBoxReturn(this);
+        endedByReturnKey_ = false;
     }
 }
 
@@ -320,7 +322,7 @@ void EditBox::keyboardReturn() {
             textChangedByTyping();
         return;
     }
-    endEditing();
+    endEditing(true);
 }
 
 void EditBox::keyboardClosed() {

@@ -17,7 +17,8 @@ class Label;
 class NineSlice;
 
 // Told about an edit box's editing. When editing ends (return key, a touch elsewhere, the box
-// disabled or leaving the screen) the delegate hears editBoxEditingDidEnd and then editBoxReturn.
+// disabled or leaving the screen) the delegate hears editBoxEditingDidEnd and then editBoxReturn;
+// inside those two calls EditBox::isEndedByReturnKey tells the return key from the other ways.
 class EditBoxDelegate {
   public:
     virtual ~EditBoxDelegate() = default;
@@ -101,6 +102,8 @@ class EditBox : public Widget, public KeyboardTarget {
     void openKeyboard();
     void closeKeyboard();
     bool isEditing() const { return editing_; }
+    // True only inside the end-of-editing delegate calls, when the return key ended editing.
+    bool isEndedByReturnKey() const { return endedByReturnKey_; }
     // Whether the keyboard's shift key should be on for the next character.
     bool suggestsCapital() const;
 
@@ -121,7 +124,7 @@ class EditBox : public Widget, public KeyboardTarget {
     void onPressStateChangedToDisabled() override;
 
   private:
-    void endEditing();
+    void endEditing(bool byReturnKey = false);
     void textChangedByTyping();
     void refresh();
     void showBackground(int slot);
@@ -145,6 +148,7 @@ class EditBox : public Widget, public KeyboardTarget {
     KeyboardReturnType returnType_ = KeyboardReturnType::DEFAULT;
     EditBoxDelegate* delegate_ = nullptr;
     bool editing_ = false;
+    bool endedByReturnKey_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include "engine/base/Clock.h"
 #include "api/SecretRedactor.h"
+#include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/DesktopHostBridge.h"
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
         SDL_Delay(left > 0 ? Uint32(left * 1000.0) : (director->isAnimating() ? 0 : 50));
     }
 
+    // A request still running must end before the statics it logs through are destroyed.
+    if (!o.demo)
+        DataManager::getInstance()->getWorkerLauncher().joinAll();
     renderer.detach();
     director->reset();
     SDL_DestroyWindow(window);

@@ -30,6 +30,7 @@
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/AppDelegate.h"
+#include "shell/frame/PlaceholderScreen.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ void signInForScreen(const std::string& login, const std::string& title, float d
     manager->queueDataAction(DM_ACTION(loadHome), {}, 0);
     bool settled = settleDataManager(dt, 30.0);
     if (!settled || !DataManager::getCurrentLogin()) {
-        std::string why = !settled ? "no answer in time"
+        std::string why = !settled                           ? "no answer in time"
                           : SceneManager::isConnectionLost() ? "the service could not be reached"
-                                                              : manager->getLastError();
+                                                             : manager->getLastError();
         std::fprintf(stderr, "coinwick_headless: sign-in failed (%s); the screen opens signed out\n",
                      why.empty() ? "no login" : why.c_str());
         manager->clearActionQueue();
@@ -136,6 +137,10 @@ void signInForScreen(const std::string& login, const std::string& title, float d
 // The start-up without its first screen, then the title's own run operation.
 void openScreen(AppDelegate& app, const Options& o, float dt) {
     app.prepare();
+    // Another screen asked for: a still stand-in holds the first place, so the splash's own start-up
+    // (the saved sign-in, the way to the sign-in screen) does not run behind it.
+    if (o.screen != "Welcome!")
+        SceneManager::setScreenBuilder("Welcome!", [] { return PlaceholderScreen::scene("Welcome!"); });
     SceneManager::runWelcome();
     if (!o.signIn.empty())
         signInForScreen(o.signIn, o.screen, dt);
@@ -293,6 +298,10 @@ int main(int argc, char** argv) {
         std::snprintf(name, sizeof name, "frame_%06ld.png", frames);
         save(name);
     }
+    // A request the start-up sent may still be running: it must end before the statics it logs
+    // through are destroyed.
+    if (o.gallery.empty() && !o.demo)
+        DataManager::getInstance()->getWorkerLauncher().joinAll();
     renderer.detach();
     director->reset();
     return written > 0 || frames == 0 ? 0 : 1;

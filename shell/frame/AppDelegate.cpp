@@ -10,6 +10,8 @@
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/PlaceholderScreen.h"
+#include "shell/frame/SplashScene.h"
+#include "shell/frame/UnlockScene.h"
 
 AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
 
@@ -36,6 +38,8 @@ bool AppDelegate::prepare() {
         SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
     }
     SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+    SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
+    SceneManager::setScreenBuilder("Unlock", [] { return UnlockScene::scene(); });
     if (registerScreens_)
         registerScreens_();
     prepared_ = true;

@@ -150,3 +150,12 @@ TEST(CircleMaths, Geometry) {
     EXPECT_TRUE(pts[3].fuzzyEquals({10, -1}, 1e-4f));
     EXPECT_TRUE(CircleMaths::getPointsOnCircumference(0, {0, 0}, 1).empty());
 }
+
+TEST(StringTools, Utf8LengthCountsCharactersNotBytes) {
+    EXPECT_EQ(StringTools::utf8Length(""), 0u);
+    EXPECT_EQ(StringTools::utf8Length("abc"), 3u);
+    EXPECT_EQ(StringTools::utf8Length("Zo\xc3\xab"), 3u);          // "Zoë": 4 bytes
+    EXPECT_EQ(StringTools::utf8Length("Zo\xc3\xab pays", 4), 3u);  // the bytes before " pays"
+    EXPECT_EQ(StringTools::utf8Length("\xf0\x9f\x92\xb0$"), 2u);   // a four-byte sign, then "$"
+    EXPECT_EQ(StringTools::utf8Length("ab", 99), 2u);
+}

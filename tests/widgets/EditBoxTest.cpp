@@ -21,11 +21,15 @@ namespace {
 struct Recorder : engine::EditBoxDelegate {
     std::vector<std::string> calls;
     void editBoxEditingDidBegin(EditBox* b) override { calls.push_back("began " + b->getName()); }
-    void editBoxEditingDidEnd(EditBox* b) override { calls.push_back("ended " + b->getName()); }
+    void editBoxEditingDidEnd(EditBox* b) override {
+        calls.push_back("ended " + b->getName() + (b->isEndedByReturnKey() ? " by return" : ""));
+    }
     void editBoxTextChanged(EditBox* b, const std::string& t) override {
         calls.push_back("changed " + b->getName() + " " + t);
     }
-    void editBoxReturn(EditBox* b) override { calls.push_back("return " + b->getName()); }
+    void editBoxReturn(EditBox* b) override {
+        calls.push_back("return " + b->getName() + (b->isEndedByReturnKey() ? " by return" : ""));
+    }
 };
 
 class EditBoxTest : public ::testing::Test {
@@ -68,9 +72,10 @@ TEST_F(EditBoxTest, TapEditsAndTheDelegateHearsEachStepInOrder) {
     EXPECT_FALSE(box->isEditing());
     EXPECT_FALSE(keys.isOpen());
     EXPECT_EQ(box->getText(), "ab");
-    EXPECT_EQ(recorder.calls,
-              (std::vector<std::string>{"began login", "changed login ab", "changed login abc",
-                                        "changed login ab", "ended login", "return login"}));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"began login", "changed login ab",
+                                                        "changed login abc", "changed login ab",
+                                                        "ended login by return", "return login by return"}));
+    EXPECT_FALSE(box->isEndedByReturnKey());  // only inside the calls
     // Typing after the end goes nowhere.
     keys.type("zz");
     EXPECT_EQ(box->getText(), "ab");
