@@ -149,7 +149,8 @@ void NavigationSideMenu::hideMenuThenShowMenu(SettingsMenu* settings) {
 void NavigationSideMenu::finishMoving(float) {
     isMoving_ = false;
     shadowLayer_->setPosition(convertToNodeSpace(Vec2(0, 0)));
-    shadowLayer_->setVisible(isVisible());
+    // The hide's last step may still be due in this frame: a menu on its way out shows no shadow.
+    shadowLayer_->setVisible(isVisible() && getPositionX() >= 0.f);
 }
 
 bool NavigationSideMenu::onTouchBegan(Touch* touch, Event*) {

@@ -12,10 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
-#if __has_include("ui/widgets/selectors/GenericSelectorButton.h")
 #include "ui/widgets/selectors/GenericSelectorButton.h"
-#define COINWICK_HAS_SELECTOR_BUTTON 1
-#endif
 
 using namespace engine;
 
@@ -210,7 +207,6 @@ void TopAndBotBars::setScene(const std::string& title) {
 void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size) {
     if (!SceneManager::getIsParentSection() && !SceneManager::getIsChildSection())
         return;
-#ifdef COINWICK_HAS_SELECTOR_BUTTON
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("Avatar.plist");
     GenericSelectorData data;
     data.imageKind = GenericSelectorData::kSpriteFrame;
@@ -238,10 +234,6 @@ void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size
     avatar->setButtonSizeNoLabel(size);
     avatar->setPosition(point);
     addChild(avatar, 5, kAvatarName);
-#else
-    (void)point;
-    (void)size;
-#endif
 }
 
 void TopAndBotBars::avatarCallback(Node*) {}

@@ -34,7 +34,9 @@ TEST_F(FrameTest, LayersBannerAndButtons) {
     EXPECT_FALSE(screen->getSettingsButton()->isVisible());
     EXPECT_FALSE(screen->getSideMenu()->isVisible());
     EXPECT_FALSE(screen->getSettingsMenu()->isVisible());
-    EXPECT_TRUE(offWindow(screen).empty());
+    for (const auto& off : offWindow(screen))
+        ADD_FAILURE() << off.what << " leaves the window: " << off.box.origin.x << "," << off.box.origin.y
+                      << " " << off.box.size.width << "x" << off.box.size.height;
 }
 
 }  // namespace

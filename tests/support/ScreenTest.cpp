@@ -9,7 +9,9 @@
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionScene.h"
 #include "shell/AchievementHost.h"
 #include "shell/AchievementQueueStandIn.h"
@@ -98,12 +100,15 @@ void ScreenTest::writeStyles(const std::string& json) {
 }
 
 bool ScreenTest::settle(double maxSeconds) {
-    return driver.until(
-        [this] {
-            return !SceneManager::getIsTransition() && dm->getActionQueueEmpty() &&
-                   dm->getManagerState() == DataManager::kReady;
-        },
-        maxSeconds);
+    auto idle = [this] {
+        return !SceneManager::getIsTransition() && dm->getActionQueueEmpty() &&
+               dm->getManagerState() == DataManager::kReady;
+    };
+    if (!driver.until(idle, maxSeconds))
+        return false;
+    // One more poll interval, so a screen's 0.2 s poll sees the manager ready and acts on it.
+    driver.seconds(0.25);
+    return driver.until(idle, maxSeconds);
 }
 
 engine::Node* ScreenTest::showTitle(const std::string& title, double maxSeconds) {
@@ -187,8 +192,11 @@ std::vector<ScreenTest::OffWindow> ScreenTest::offWindow(engine::Node* root, flo
         return found;
     const engine::Size win = driver.director().getWinSize();
     walkVisible(*start, [&](engine::Node& node) {
+        // Only what draws: a plain node's box is bookkeeping (a closed panel's, a layer's).
+        const bool draws = dynamic_cast<engine::Sprite*>(&node) || dynamic_cast<engine::Label*>(&node) ||
+                           dynamic_cast<engine::ColorLayer*>(&node);
         const engine::Size size = node.getContentSize();
-        if (size.width <= 0 || size.height <= 0 || &node == start)
+        if (!draws || size.width <= 0 || size.height <= 0 || &node == start)
             return;
         const engine::Rect box = worldBox(node);
         if (box.getMinX() < -tolerance || box.getMinY() < -tolerance ||
