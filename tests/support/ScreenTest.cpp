@@ -19,6 +19,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
+#include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/PlaceholderScreen.h"
 
 namespace testkit {
@@ -65,6 +66,7 @@ void ScreenTest::SetUp() {
         if (title != "Account Sync" && title != "Parent Management")
             SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
     }
+    SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
     service.on("addownerlog", R"({"status":"success"})");
     auto first = driver.runEmptyScene("first");
     SceneManager::noteSceneRunning(true);
