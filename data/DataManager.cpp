@@ -118,6 +118,12 @@ struct DataManager::Run {
 
 thread_local DataManager::Run* DataManager::currentRun_ = nullptr;
 
+int DataManager::getRunningResult() const {
+    if (!currentRun_ || currentRun_->manager != this || currentRun_->finalState < 0)
+        return kBusy;
+    return currentRun_->finalState;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Node life
 

@@ -77,6 +77,9 @@ class DataManager : public engine::Node {
     std::string getLastCode() const;
     std::string getLastExecutionTime() const;
     std::vector<std::string> getLastParams() const;
+    // Inside a running action, for an action that wraps another: the result set so far (kSuccess or
+    // kProblem), kBusy while none is set or outside a worker.
+    int getRunningResult() const;
     virtual void clearError();
     virtual void clearActionQueue();
     // Puts a sign-in with the current login's own values in front of the queue (no login: nothing).

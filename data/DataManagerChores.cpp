@@ -523,8 +523,10 @@ void DataManager::updateNotification(std::vector<std::string> params) {
     });
 
     // A child's request to the parent: the money move it asked for, or its undoing, and word back.
+    // Only a caller answering the request says so with the new type "Request"; a dismissal (the
+    // notification box sends no type) must never move money, whatever type the service reports.
     // Without a loaded child there is no name to send them under.
-    if (target == "User" && request.type == "Request" && child) {
+    if (target == "User" && params[3] == "Request" && request.type == "Request" && child) {
         const std::string& name = child->playername;
         if (request.status == "Approved") {
             if (transactionIds.empty()) {

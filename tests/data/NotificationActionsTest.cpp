@@ -2,8 +2,8 @@
 // request, and clearing a child's notifications.
 #include <gtest/gtest.h>
 
-#include "support/SaveActionsFixture.h"
 #include "api/NotificationData.h"
+#include "support/SaveActionsFixture.h"
 
 using namespace datakit;
 using testkit::Reply;
@@ -119,13 +119,28 @@ TEST_F(NotificationActionsTest, AnsweringAChildsRequestQueuesItsMoneyMovesThenWo
             m.playerNotifications = {};
         });
         service.on("updatenotification", answer(c.status, "Request", c.note, c.ids));
-        run(DM_ACTION(updateNotification), {"n1", c.status, "", "", ""});
+        run(DM_ACTION(updateNotification), {"n1", c.status, "", "Request", ""});
         EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess);
         EXPECT_EQ(describe(followUps()), c.followUps);
         auto now = dm->read([](const DataModel& m) { return m.userNotifications[0]; });
         EXPECT_EQ(now->status, c.status);
         EXPECT_EQ(now->note, c.note);
         EXPECT_EQ(held->status, "New") << "a screen's copy does not change under it";
+    }
+}
+
+TEST_F(NotificationActionsTest, DismissingARequestToTheParentNeverMovesMoney) {
+    // The notification box dismisses with no new type; the service still answers "Request".
+    for (const std::string status : {"Approved", "Declined"}) {
+        SCOPED_TRACE(status);
+        dm->clearActionQueue();
+        auto held = makeNotification("n1", "User", "Request");
+        dm->apply([&](DataModel& m) { m.userNotifications = {held}; });
+        service.on("updatenotification", answer(status, "Request", "Save", ""));
+        run(DM_ACTION(updateNotification), {"n1", status, "", "", ""});
+        EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess);
+        EXPECT_TRUE(followUps().empty());
+        EXPECT_EQ(dm->read([](const DataModel& m) { return m.userNotifications[0]; })->status, status);
     }
 }
 

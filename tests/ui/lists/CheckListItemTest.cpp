@@ -1,0 +1,160 @@
+// Check rows: the column text rule, column widths, growth with wrapped text, and what a touch does.
+#include <gtest/gtest.h>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/CheckBox.h"
+#include "support/WidgetTest.h"
+#include "ui/widgets/lists/CheckListItem.h"
+
+namespace {
+
+using engine::Node;
+using engine::Size;
+
+class CheckListItemTest : public testkit::WidgetTest {
+  protected:
+    std::shared_ptr<CheckListItem> make(const std::vector<std::string>& keys,
+                                        const std::vector<std::string>& values, Size size = {600, 50}) {
+        CheckListData data{"r1", keys, values, {}};
+        auto row = CheckListItem::create(
+            data, size, [this](Node*) { ++checks; }, [this](Node*) { ++taps; });
+        EXPECT_NE(row, nullptr);
+        row->setPosition(540, 960);
+        scene->addChild(row);
+        return row;
+    }
+    std::vector<float> widths(const CheckListItem& row) {
+        std::vector<float> out;
+        for (auto* label : row.getFieldLabels()) out.push_back(label->getDimensions().width);
+        return out;
+    }
+    std::vector<std::string> names(const CheckListItem& row) {
+        std::vector<std::string> out;
+        for (auto* label : row.getFieldLabels()) out.push_back(label->getName());
+        return out;
+    }
+    int checks = 0;
+    int taps = 0;
+};
+
+TEST_F(CheckListItemTest, ColumnTextRuleByKey) {
+    struct Case {
+        const char* key;
+        std::string value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Chore", "Feed the ca", "Feed the ca"},   // 11 bytes: whole
+        {"Chore", "Feed the cat", "Feed the..."},  // 12 bytes: 8 and dots
+        {"Day", "Tu", "Tu"},                       // 2 bytes: whole
+        {"Day", "Tuesd", "Tue"},                   // cut to 3, no dots
+        {"Kid", "Alexandra the Great", "Alexandra the Great"},
+        // The eighth byte is inside "é": the cut moves back to the character's start.
+        {"Chore", "Lavar oé os pratos", "Lavar o..."},
+        {"Day", "Mé", "Mé"},   // 3 bytes: whole
+        {"Day", "Saé", "Sa"},  // byte 3 is inside "é"
+    };
+    for (const Case& c : cases) EXPECT_EQ(CheckListItem::textForKey(c.key, c.value), c.shown) << c.value;
+}
+
+TEST_F(CheckListItemTest, LastColumnDayGetsFieldWidthAndAFreeOneTheRest) {
+    // W 600, H 50: F 42.5, Fw (600 - 150) / 3 = 150.
+    auto day = make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"});
+    EXPECT_EQ(widths(*day), (std::vector<float>{150, 150, 150}));
+    EXPECT_EQ(day->getFieldLabels()[2]->getString(), "Mon");
+    auto free = make({"Kid", "Chore", "Note"}, {"Ann", "Dishes", "x"});
+    EXPECT_EQ(widths(*free), (std::vector<float>{150, 150, 600 - 42.5f - 300}));
+}
+
+TEST_F(CheckListItemTest, AWrappingValueGrowsTheRowAndItsLayers) {
+    auto row = make({"Kid", "Note"},
+                    {"Ann", std::string(40, 'w') + " " + std::string(40, 'w') + " " + std::string(40, 'w')});
+    const float V = row->getContentSize().height;
+    ASSERT_GT(V, 50.f);
+    EXPECT_FLOAT_EQ(row->getContentSize().width, 600.f);
+    for (engine::ColorLayer* layer : {row->getCheckShade(), row->getTouchHighlight(), row->getBGShader()}) {
+        EXPECT_FLOAT_EQ(layer->getContentSize().height, V);
+        EXPECT_FLOAT_EQ(layer->getContentSize().width, 600.f);
+        EXPECT_FLOAT_EQ(layer->getPositionY(), -V / 2);
+    }
+    // A short value keeps the given height.
+    EXPECT_FLOAT_EQ(make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"})->getContentSize().height,
+                    50.f);
+}
+
+TEST_F(CheckListItemTest, TouchesOnTheRow) {
+    auto row = make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"});
+    const auto middle = at(*row, 0, 0);
+
+    // A finger that travels more than half the row height is scrolling the list.
+    ASSERT_TRUE(touch.begin(middle));
+    EXPECT_TRUE(row->getTouchHighlight()->isVisible());
+    touch.move({middle.x, middle.y + 26});
+    touch.end();
+    EXPECT_FALSE(row->getTouchHighlight()->isVisible());
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(checks, 0);
+
+    // Within half the height it is a tap, reported as a row tap with the check left alone.
+    ASSERT_TRUE(touch.begin(middle));
+    touch.move({middle.x, middle.y + 24});
+    touch.end();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(row->getSelectorBubState());
+    EXPECT_EQ(audio->effectFiles().back(), "menuclickv3.mp3");
+
+    // In single-check mode the same tap toggles the check and reports a check change.
+    row->setSingleCheck(true);
+    EXPECT_TRUE(touch.tap(middle));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(row->getSelectorBubState());
+    EXPECT_TRUE(row->getCheckShade()->isVisible());
+    EXPECT_TRUE(touch.tap(middle));
+    EXPECT_FALSE(row->getSelectorBubState());
+    EXPECT_FALSE(row->getCheckShade()->isVisible());
+
+    // A disabled or hidden row takes nothing.
+    row->setEnabled(false);
+    EXPECT_FALSE(touch.tap(middle));
+    row->setEnabled(true);
+    row->setVisible(false);
+    EXPECT_FALSE(touch.tap(middle));
+    EXPECT_EQ(checks, 2);
+}
+
+TEST_F(CheckListItemTest, TheBubbleHandlesItsOwnTouches) {
+    auto row = make({"Kid", "Chore"}, {"Ann", "Dishes"});
+    const auto bubble = testkit::TouchInjector::centreOf(*row->getSelectorBub());
+    EXPECT_TRUE(touch.tap(bubble));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(row->getSelectorBubState());
+    EXPECT_TRUE(row->getCheckShade()->isVisible());
+    // setBubChecked calls nobody.
+    row->setBubChecked(false);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(row->getCheckShade()->isVisible());
+}
+
+TEST_F(CheckListItemTest, HidingAndShowingAColumnKeepsTheKeyOrder) {
+    auto row = make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"});
+    row->setFieldVisibleByKey("Kid", false);
+    EXPECT_EQ(names(*row), (std::vector<std::string>{"Chore", "Day"}));
+    EXPECT_EQ(widths(*row), (std::vector<float>{225, 225}));
+    const float F = 0.85f * 50;
+    EXPECT_FLOAT_EQ(row->getFieldLabels()[0]->getPositionX(), 0.6f * F - 300 + 0.75f * F);
+    row->setFieldVisibleByKey("Kid", true);
+    EXPECT_EQ(names(*row), (std::vector<std::string>{"Kid", "Chore", "Day"}));
+    EXPECT_EQ(widths(*row), (std::vector<float>{150, 150, 150}));
+
+    // Without the bubble the first column starts where the bubble was.
+    row->setBubEnabled(false);
+    row->repositionFields();
+    EXPECT_FLOAT_EQ(row->getFieldLabels()[0]->getPositionX(), 0.6f * F - 300);
+    EXPECT_EQ(row->getValueForKey("Chore"), "Dishes");
+    EXPECT_EQ(row->getValueForKey("Colour"), "Key not found");
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Size.h"
+#include "engine/scene/Node.h"
+#include "ui/widgets/CoverableList.h"
+#include "ui/widgets/lists/CheckListData.h"
+
+namespace engine {
+class Label;
+class ScrollView;
+}  // namespace engine
+
+class CheckListItem;
+
+// A vertically scrolling table of check rows under a row of column headers. The node's content size
+// is the visible area, origin at its lower-left corner; the headers stand above it. It stacks and
+// stripes the rows, filters them by one field (rows filtered out wait under the list node, checks
+// kept), hides a column in every row and the header, keeps one row checked in single-check mode,
+// tells its owner when the checked set changes, and shows a note while no row is shown.
+//
+// Rows are enabled exactly while they overlap the visible window, so a finger on the clipped part of
+// the list reaches nothing. A panel over the list switches it off through CoverableList.
+class CheckListScrollView : public engine::Node, public CoverableList {
+  public:
+    using Callback = std::function<void(engine::Node*)>;
+    using Rows = std::vector<std::shared_ptr<CheckListItem>>;
+    static constexpr const char* kHeaderFont = "Archer-Bold-Pro.otf";
+    static constexpr const char* kNoteFont = "Archer-Semibold.otf";
+    static constexpr const char* kDefaultNote = "No items to show...";
+    static constexpr const char* kArrow = "WhiteArrowRight.png";
+    static constexpr const char* kAllKids = "All Kids";
+
+    // The row-tap callback comes first and gets the row; the check callback gets the list.
+    static std::shared_ptr<CheckListScrollView> create(const std::vector<CheckListData>& records,
+                                                       const engine::Size& listSize,
+                                                       const engine::Size& rowSize,
+                                                       const std::vector<std::string>& headers,
+                                                       Callback rowTapCallback, Callback checkCallback);
+    using Node::init;
+    virtual bool init(const std::vector<CheckListData>& records, const engine::Size& listSize,
+                      const engine::Size& rowSize, const std::vector<std::string>& headers,
+                      Callback rowTapCallback, Callback checkCallback);
+    virtual void createDownArrow();
+    virtual void destroyDownArrow();
+
+    void scrollViewListener(engine::Node* sender, int eventType);
+    void checkedItemCallback(engine::Node* row);
+    void updateScrollViewPositioning();
+    void resetProtections() override;
+
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const { return enabled_; }
+    void setBubsEnabled(bool enabled);
+    void setSingleCheckOnly(bool single);
+    void setNoNotifyVisible(bool visible);
+    void setNoNotifyNote(const std::string& text);
+    void setHeadersVisible(bool visible);
+
+    void setItemListData(const std::vector<CheckListData>& records);
+    void removeItemByID(const std::string& id);
+    void removeCheckedItems();
+    void uncheckCheckedItems();
+    void filterItemsByFieldKeyAndValue(const std::string& key, const std::string& value);
+    void toggleFieldByKey(const std::string& key, bool visible);
+
+    Rows getCheckedItems() const;
+    // True when two or more rows are checked.
+    bool isItemAlreadyChecked() const;
+    const Rows& getAllItems() const { return rows_; }
+    Rows getShownItems() const;
+    engine::ScrollView* getScrollView() const { return scrollView_.get(); }
+    static bool isHeaderInVec(const engine::Label* label, const std::vector<engine::Label*>& labels);
+
+    const std::vector<engine::Label*>& getAllHeaders() const { return allHeaders_; }
+    const std::vector<engine::Label*>& getShownHeaders() const { return shownHeaders_; }
+    engine::Label* getNoNotifyNote() const { return noNotifyNote_.get(); }
+
+  private:
+    std::shared_ptr<CheckListItem> makeRow(const CheckListData& record);
+    void stripe(CheckListItem& row, size_t position);
+    void showRowsOrNote(bool anyRows);
+    void stackOnce();
+    float headerSize() const;
+
+    engine::Size listSize_;
+    engine::Size rowSize_;
+    std::vector<engine::Label*> allHeaders_;  // children of the list
+    std::vector<engine::Label*> shownHeaders_;
+    bool enabled_ = true;
+    bool bubsEnabled_ = true;
+    bool singleCheckOnly_ = false;
+    std::vector<CheckListData> records_;
+    Callback checkCallback_;
+    Callback rowTapCallback_;
+    std::shared_ptr<engine::Label> noNotifyNote_;
+    std::shared_ptr<engine::ScrollView> scrollView_;
+    Rows rows_;
+};
