@@ -17,6 +17,7 @@
 #include "shell/SoundManager.h"
 #include "shell/frame/AppLogo.h"
 #include "shell/frame/SettingsMenu.h"
+#include "shell/frame/SlideOutPanel.h"
 #include "shell/frame/StyleNode.h"
 
 using namespace engine;
@@ -31,31 +32,11 @@ std::shared_ptr<NavigationSideMenu> NavigationSideMenu::create(const std::vector
 bool NavigationSideMenu::init(std::vector<SideMenuItem> items) {
     if (!Node::init())
         return false;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
-    const Size win = Director::getInstance()->getWinSize();
-    const Size S = UITools::getScaleScreen();
     items_ = std::move(items);
     labelMenu_ = Menu::create();
     iconMenu_ = Menu::create();
 
-    const Size P(0.75f * S.width, 0.75f * S.height);
-    auto bg = Sprite::createWithSpriteFrameName("SlideOutMenuBG.png");
-    if (bg) {
-        const Size own = bg->getContentSize();
-        if (own.width > 0 && own.height > 0)
-            bg->setScale(P.width / own.width, P.height / own.height);
-        bg->setPosition(0, 0);
-        addChild(bg, 1, "bg");
-    }
-    setContentSize(P);
-
-    if (auto logo = AppLogo::create()) {
-        const float w = logo->getContentSize().width;
-        const float scale = w > 0 ? 0.5f * P.width / w : 1.f;
-        logo->setScale(scale);
-        logo->setPosition(0, 0.5f * P.height - logo->getContentSize().height * scale);
-        addChild(logo, 2, "coinwickLogo");
-    }
+    const Size P = SlideOutPanel::build(*this, "coinwickLogo");
 
     // An empty list shows the logo and no rows.
     const float r = items_.empty() ? 0.f : 0.7f * P.height / static_cast<float>(items_.size());
@@ -84,10 +65,7 @@ bool NavigationSideMenu::init(std::vector<SideMenuItem> items) {
     iconMenu_->setPosition(labelMenu_->getPositionX() - 0.5f * T.width - 0.6f * r, -0.1f * P.height);
     addChild(iconMenu_, 2);
 
-    shadowLayer_ = ColorLayer::create(Color4B(0, 0, 0, 155), win.width, win.height);
-    shadowLayer_->setPosition(-0.5f * P.width, -0.5f * P.height);
-    shadowLayer_->setVisible(false);
-    addChild(shadowLayer_, 0);
+    shadowLayer_ = SlideOutPanel::addShadow(*this);
 
     indentItems();
     return true;
@@ -148,8 +126,9 @@ void NavigationSideMenu::hideMenuThenShowMenu(SettingsMenu* settings) {
 
 void NavigationSideMenu::finishMoving(float) {
     isMoving_ = false;
-    shadowLayer_->setPosition(convertToNodeSpace(Vec2(0, 0)));
-    shadowLayer_->setVisible(isVisible());
+    SlideOutPanel::coverWindow(*this, *shadowLayer_);
+    // The hide's last step may still be due in this frame: a menu on its way out shows no shadow.
+    shadowLayer_->setVisible(isVisible() && getPositionX() >= 0.f);
 }
 
 bool NavigationSideMenu::onTouchBegan(Touch* touch, Event*) {

@@ -20,7 +20,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "shell/frame/AppLogo.h"
+#include "shell/frame/SlideOutPanel.h"
 
 using namespace engine;
 
@@ -77,29 +77,10 @@ bool SettingsMenu::init(std::vector<SettingsMenuItem> records, Callback helpCall
     items_.push_back({exitType_, "LogoutButtonUnselected.png", "LogoutButtonSelected.png",
                       self(&SettingsMenu::logOutOfAccount)});
 
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
-    const Size win = Director::getInstance()->getWinSize();
-    const Size S = UITools::getScaleScreen();
     labelMenu_ = Menu::create();
     iconMenu_ = Menu::create();
 
-    const Size P(0.75f * S.width, 0.75f * S.height);
-    if (auto bg = Sprite::createWithSpriteFrameName("SlideOutMenuBG.png")) {
-        const Size own = bg->getContentSize();
-        if (own.width > 0 && own.height > 0)
-            bg->setScale(P.width / own.width, P.height / own.height);
-        bg->setPosition(0, 0);
-        addChild(bg, 1, "bg");
-    }
-    setContentSize(P);
-
-    if (auto logo = AppLogo::create()) {
-        const float w = logo->getContentSize().width;
-        const float scale = w > 0 ? 0.5f * P.width / w : 1.f;
-        logo->setScale(scale);
-        logo->setPosition(0, 0.5f * P.height - logo->getContentSize().height * scale);
-        addChild(logo, 2);
-    }
+    const Size P = SlideOutPanel::build(*this, "");
 
     const float r = 0.6f * P.height / static_cast<float>(items_.size());
     rowHeight_ = r;
@@ -131,10 +112,7 @@ bool SettingsMenu::init(std::vector<SettingsMenuItem> records, Callback helpCall
                            labelMenu_->getPositionY());
     addChild(iconMenu_, 3);
 
-    shadowLayer_ = ColorLayer::create(Color4B(0, 0, 0, 155), win.width, win.height);
-    shadowLayer_->setPosition(-0.5f * P.width, -0.5f * P.height);
-    shadowLayer_->setVisible(false);
-    addChild(shadowLayer_, 0);
+    shadowLayer_ = SlideOutPanel::addShadow(*this);
     return true;
 }
 
@@ -265,7 +243,7 @@ void SettingsMenu::showMenu(Node*) {
 }
 
 void SettingsMenu::showShadowLayer(float) {
-    shadowLayer_->setPosition(convertToNodeSpace(Vec2(0, 0)));
+    SlideOutPanel::coverWindow(*this, *shadowLayer_);
     shadowLayer_->setVisible(true);
 }
 

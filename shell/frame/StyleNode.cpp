@@ -2,6 +2,7 @@
 
 #include "core/CircleMaths.h"
 #include "core/ErrorManager.h"
+#include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
@@ -63,16 +64,6 @@ bool StyleNode::initFromStyle(const std::string& title) {
     return init(Color4B(bar, 255), sky, header, text, style[CUScape], static_cast<LogoPosition>(logoPos));
 }
 
-namespace {
-void scaleSeparately(Node& node, const Size& size) {
-    const Size own = node.getContentSize();
-    if (own.width > 0)
-        node.setScaleX(size.width / own.width);
-    if (own.height > 0)
-        node.setScaleY(size.height / own.height);
-}
-}  // namespace
-
 bool StyleNode::init(const Color4B& topBar, const Color3B& sky, const std::string& header,
                      const std::string& title, const std::string& scape, LogoPosition logoPos) {
     if (!Node::init())
@@ -120,7 +111,7 @@ bool StyleNode::init(const Color4B& topBar, const Color3B& sky, const std::strin
     contextShadow_ = Sprite::create("shadow.png");
     if (!contextShadow_)
         contextShadow_ = Sprite::create();
-    scaleSeparately(*contextShadow_, Size(W, 0.2f * RB));
+    NodeTools::stretchTo(*contextShadow_, W, 0.2f * RB);
     contextShadow_->setPosition(0.5f * W,
                                 static_cast<float>(contextLabel_->getPositionY() - F / 2 - 0.1 * RB));
     contextShadow_->setName("topShadow");

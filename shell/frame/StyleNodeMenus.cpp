@@ -14,18 +14,15 @@
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/SettingsMenu.h"
 #include "shell/frame/StyleNode.h"
-#include "ui/overlays/panels/OverlayBox.h"
-#include "ui/widgets/buttons/DoubleAreaButton.h"
-#include "ui/widgets/buttons/GenericButton.h"
-#if __has_include("ui/overlays/panels/ConfirmationOverlayBox.h")
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
 #include "ui/overlays/panels/HelpTipOverlayBox.h"
+#include "ui/overlays/panels/OverlayBox.h"
 #include "ui/overlays/panels/PassConfOverlayBox.h"
-#define COINWICK_HAS_FRAME_PANELS 1
-#endif
+#include "ui/widgets/buttons/DoubleAreaButton.h"
+#include "ui/widgets/buttons/GenericButton.h"
 
 using namespace engine;
 
@@ -161,7 +158,6 @@ void StyleNode::buildMenusAndPanels(const Size& panelSize, float botBound) {
 }
 
 void StyleNode::buildPanels(const Size& P, float botBound, bool running, bool accountEdit) {
-#ifdef COINWICK_HAS_FRAME_PANELS
     const Vec2 at(0.5f * Director::getInstance()->getWinSize().width, botBound);
     auto place = [&](const std::shared_ptr<OverlayBox>& panel) {
         if (!panel)
@@ -200,12 +196,6 @@ void StyleNode::buildPanels(const Size& P, float botBound, bool running, bool ac
         logoutBox_ = logout;
         place(logoutBox_);
     }
-#else
-    (void)P;
-    (void)botBound;
-    (void)running;
-    (void)accountEdit;
-#endif
 }
 
 // --- Switches ------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "core/CircleMaths.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
@@ -12,10 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
-#if __has_include("ui/widgets/selectors/GenericSelectorButton.h")
 #include "ui/widgets/selectors/GenericSelectorButton.h"
-#define COINWICK_HAS_SELECTOR_BUTTON 1
-#endif
 
 using namespace engine;
 
@@ -24,26 +22,6 @@ std::shared_ptr<TopAndBotBars> TopAndBotBars::create(const std::string& title, c
                                                      const std::string& scape, const std::string& header) {
     return createNode<TopAndBotBars>(title, color, positionWord, scape, header);
 }
-
-namespace {
-void scaleToWidth(Node& node, float width) {
-    const float w = node.getContentSize().width;
-    if (w > 0)
-        node.setScale(width / w);
-}
-void scaleToHeight(Node& node, float height) {
-    const float h = node.getContentSize().height;
-    if (h > 0)
-        node.setScale(height / h);
-}
-void scaleToSize(Node& node, const Size& size) {
-    const Size own = node.getContentSize();
-    if (own.width > 0)
-        node.setScaleX(size.width / own.width);
-    if (own.height > 0)
-        node.setScaleY(size.height / own.height);
-}
-}  // namespace
 
 bool TopAndBotBars::init(const std::string& title, const Color4B& color, const std::string& positionWord,
                          const std::string& scape, const std::string& header) {
@@ -65,7 +43,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
     bottomBar_ = Sprite::createWithSpriteFrameName("BotBorderBar.png");
     if (!bottomBar_)
         bottomBar_ = Sprite::create();
-    scaleToSize(*bottomBar_, Size(W, 0.07f * H));
+    NodeTools::stretchTo(*bottomBar_, W, 0.07f * H);
     bottomBar_->setPosition(0.5f * W, 0.035f * H);
     addChild(bottomBar_, 2);
 
@@ -76,9 +54,9 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
             scapeSprite_ = Sprite::create();
         if (scape == "ShadowForeground.png") {
             Z = Size(W, 0.15f * S.height);
-            scaleToSize(*scapeSprite_, Z);
+            NodeTools::stretchTo(*scapeSprite_, Z.width, Z.height);
         } else {
-            scaleToWidth(*scapeSprite_, Z.width);
+            NodeTools::scaleToWidth(*scapeSprite_, Z.width);
             Z.height = scapeSprite_->getContentSize().height * scapeSprite_->getScaleY();
         }
         scapeSprite_->setPosition(0.5f * W, 0.07f * H + 0.5f * Z.height);
@@ -87,7 +65,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
         scapeSprite_ = Sprite::createWithSpriteFrameName("ShadowForeground.png");
         if (!scapeSprite_)
             scapeSprite_ = Sprite::create();
-        scaleToWidth(*scapeSprite_, Z.width);
+        NodeTools::scaleToWidth(*scapeSprite_, Z.width);
         Z.height = scapeSprite_->getContentSize().height * scapeSprite_->getScaleY();
         scapeSprite_->setPosition(0.5f * W, 0.07f * H + 0.4f * Z.height);
         scapeSprite_->setVisible(false);
@@ -115,12 +93,12 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
     addChild(titleLabel_, 3);
 
     if (auto topShadow = Sprite::create("shadow.png")) {
-        scaleToSize(*topShadow, Size(W, 0.25f * T));
+        NodeTools::stretchTo(*topShadow, W, 0.25f * T);
         topShadow->setPosition(0.5f * W, topBar_->getPositionY() - 0.125f * T);
         addChild(topShadow, 3, "topBarShadow");
     }
     if (auto botShadow = Sprite::create("shadow.png")) {
-        scaleToSize(*botShadow, Size(W, 0.25f * T));
+        NodeTools::stretchTo(*botShadow, W, 0.25f * T);
         botShadow->setPosition(0.5f * W, bottomBar_->getPositionY() + 0.035f * H + 0.125f * T);
         botShadow->setFlippedY(true);
         addChild(botShadow, 0, "botBarShadow");
@@ -152,7 +130,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
     } else if (positionWord == "top") {
         if (auto mark = Sprite::create(SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png")) {
             mark->setAnchorPoint({1.f, 0.5f});
-            scaleToHeight(*mark, 0.6f * 0.07f * H);
+            NodeTools::scaleToHeight(*mark, 0.6f * 0.07f * H);
             mark->setPosition(0.98f * W, bottomBar_->getPositionY());
             addChild(mark, 3, kInsuranceName);
         }
@@ -168,7 +146,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
     if (!logo)
         logo = Sprite::create(SceneManager::getBankBrandDashes() + ".png");
     if (logo) {
-        scaleToHeight(*logo, L.height);
+        NodeTools::scaleToHeight(*logo, L.height);
         logo->setPosition(Lp);
         addChild(logo, 5, kLogoName);
     }
@@ -210,7 +188,6 @@ void TopAndBotBars::setScene(const std::string& title) {
 void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size) {
     if (!SceneManager::getIsParentSection() && !SceneManager::getIsChildSection())
         return;
-#ifdef COINWICK_HAS_SELECTOR_BUTTON
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("Avatar.plist");
     GenericSelectorData data;
     data.imageKind = GenericSelectorData::kSpriteFrame;
@@ -238,10 +215,6 @@ void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size
     avatar->setButtonSizeNoLabel(size);
     avatar->setPosition(point);
     addChild(avatar, 5, kAvatarName);
-#else
-    (void)point;
-    (void)size;
-#endif
 }
 
 void TopAndBotBars::avatarCallback(Node*) {}

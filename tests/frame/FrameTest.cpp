@@ -6,6 +6,8 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "shell/AchievementHost.h"
+#include "shell/AchievementQueueStandIn.h"
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
@@ -34,7 +36,31 @@ TEST_F(FrameTest, LayersBannerAndButtons) {
     EXPECT_FALSE(screen->getSettingsButton()->isVisible());
     EXPECT_FALSE(screen->getSideMenu()->isVisible());
     EXPECT_FALSE(screen->getSettingsMenu()->isVisible());
-    EXPECT_TRUE(offWindow(screen).empty());
+    for (const auto& off : offWindow(screen))
+        ADD_FAILURE() << off.what << " leaves the window: " << off.box.origin.x << "," << off.box.origin.y
+                      << " " << off.box.size.width << "x" << off.box.size.height;
+}
+
+TEST_F(FrameTest, EnteringStartsTheAchievementQueue) {
+    auto queue = AchievementHost::getNode();
+    ASSERT_NE(queue, nullptr);
+    queue->unschedule(AchievementQueueStandIn::kCheckKey);
+    show<StyleNode>("Goals");
+    EXPECT_TRUE(queue->isScheduled(AchievementQueueStandIn::kCheckKey));
+}
+
+TEST_F(FrameTest, LostConnectionScreenWearsTheFrame) {
+    signIn();
+    SceneManager::runConnectionLost();
+    driver.frames(2);
+    auto* screen = dynamic_cast<StyleNode*>(shownScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getTopAndBot()->getScene(), "Connection Lost!");
+    EXPECT_NE(screen->getTopAndBot()->getChildByName(TopAndBotBars::kInsuranceName), nullptr)
+        << "logo on top";
+    EXPECT_FALSE(screen->getSideMenuButton()->isVisible());
+    EXPECT_FALSE(screen->getSettingsMenuEnabled());
+    EXPECT_NE(screen->getChildByName(SceneManager::kConnectionLostName), nullptr);
 }
 
 }  // namespace

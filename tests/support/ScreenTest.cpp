@@ -9,7 +9,9 @@
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionScene.h"
 #include "shell/AchievementHost.h"
 #include "shell/AchievementQueueStandIn.h"
@@ -17,6 +19,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
+#include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/PlaceholderScreen.h"
 
 namespace testkit {
@@ -63,6 +66,7 @@ void ScreenTest::SetUp() {
         if (title != "Account Sync" && title != "Parent Management")
             SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
     }
+    SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
     service.on("addownerlog", R"({"status":"success"})");
     auto first = driver.runEmptyScene("first");
     SceneManager::noteSceneRunning(true);
@@ -98,12 +102,15 @@ void ScreenTest::writeStyles(const std::string& json) {
 }
 
 bool ScreenTest::settle(double maxSeconds) {
-    return driver.until(
-        [this] {
-            return !SceneManager::getIsTransition() && dm->getActionQueueEmpty() &&
-                   dm->getManagerState() == DataManager::kReady;
-        },
-        maxSeconds);
+    auto idle = [this] {
+        return !SceneManager::getIsTransition() && dm->getActionQueueEmpty() &&
+               dm->getManagerState() == DataManager::kReady;
+    };
+    if (!driver.until(idle, maxSeconds))
+        return false;
+    // One more poll interval, so a screen's 0.2 s poll sees the manager ready and acts on it.
+    driver.seconds(0.25);
+    return driver.until(idle, maxSeconds);
 }
 
 engine::Node* ScreenTest::showTitle(const std::string& title, double maxSeconds) {
@@ -187,8 +194,11 @@ std::vector<ScreenTest::OffWindow> ScreenTest::offWindow(engine::Node* root, flo
         return found;
     const engine::Size win = driver.director().getWinSize();
     walkVisible(*start, [&](engine::Node& node) {
+        // Only what draws: a plain node's box is bookkeeping (a closed panel's, a layer's).
+        const bool draws = dynamic_cast<engine::Sprite*>(&node) || dynamic_cast<engine::Label*>(&node) ||
+                           dynamic_cast<engine::ColorLayer*>(&node);
         const engine::Size size = node.getContentSize();
-        if (size.width <= 0 || size.height <= 0 || &node == start)
+        if (!draws || size.width <= 0 || size.height <= 0 || &node == start)
             return;
         const engine::Rect box = worldBox(node);
         if (box.getMinX() < -tolerance || box.getMinY() < -tolerance ||

@@ -58,7 +58,7 @@ class ScreenTest : public ServiceTest {
     Screen* show(const std::string& title, double maxSeconds = 5.0) {
         return dynamic_cast<Screen*>(showTitle(title, maxSeconds));
     }
-    // Ticks until the data manager is idle with an empty queue.
+    // Ticks until the data manager is idle with an empty queue and a screen's poll has seen it.
     bool settle(double maxSeconds = 5.0);
     std::shared_ptr<engine::Scene> running() { return driver.director().getRunningScene(); }
     // The screen in the running scene (its first child that is not one of the shell's own nodes).
@@ -70,9 +70,8 @@ class ScreenTest : public ServiceTest {
         engine::Rect box;
     };
     std::vector<LabelBox> visibleLabels(engine::Node* root = nullptr);
-    // Every visible node with a size whose window box reaches outside the window, by name (or a
-    // description when unnamed) and box. `skip` names subtrees left out (menus parked off-screen are
-    // hidden, so they are left out already).
+    // Every visible sprite, label or colour layer whose window box reaches outside the window, by name
+    // (or its type when unnamed) and box. Menus parked off-screen are hidden, so they are left out.
     struct OffWindow {
         std::string what;
         engine::Rect box;
