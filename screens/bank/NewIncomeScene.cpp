@@ -36,12 +36,7 @@ std::string currentPlayerName() {
 }  // namespace
 
 std::shared_ptr<Scene> NewIncomeScene::scene() {
-    auto scene = Scene::create();
-    auto screen = create();
-    if (!scene || !screen)
-        return nullptr;
-    scene->addChild(screen);
-    return scene;
+    return sceneWith<NewIncomeScene>();
 }
 
 std::shared_ptr<NewIncomeScene> NewIncomeScene::create() {

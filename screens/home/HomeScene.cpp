@@ -40,12 +40,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> HomeScene::scene() {
-    auto scene = Scene::create();
-    auto screen = create();
-    if (!scene || !screen)
-        return nullptr;
-    scene->addChild(screen);
-    return scene;
+    return sceneWith<HomeScene>();
 }
 
 std::shared_ptr<HomeScene> HomeScene::create() {

@@ -15,12 +15,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> ResourcesScene::scene() {
-    auto scene = Scene::create();
-    auto screen = create();
-    if (!scene || !screen)
-        return nullptr;
-    scene->addChild(screen);
-    return scene;
+    return sceneWith<ResourcesScene>();
 }
 
 std::shared_ptr<ResourcesScene> ResourcesScene::create() {

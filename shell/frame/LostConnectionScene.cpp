@@ -11,12 +11,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> LostConnectionScene::scene() {
-    auto scene = Scene::create();
-    auto screen = create();
-    if (!scene || !screen)
-        return nullptr;
-    scene->addChild(screen);
-    return scene;
+    return sceneWith<LostConnectionScene>();
 }
 
 std::shared_ptr<LostConnectionScene> LostConnectionScene::create() {

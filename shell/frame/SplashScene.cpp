@@ -16,12 +16,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> SplashScene::scene() {
-    auto scene = Scene::create();
-    auto splash = create();
-    if (!scene || !splash)
-        return nullptr;
-    scene->addChild(splash);
-    return scene;
+    return sceneWith<SplashScene>();
 }
 
 std::shared_ptr<SplashScene> SplashScene::create() {

@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "shell/frame/SettingsMenuItem.h"
 #include "shell/frame/SideMenuItem.h"
 
@@ -52,6 +53,17 @@ class StyleNode : public engine::Node {
                                              const std::string& header, const std::string& title,
                                              const std::string& scape, LogoPosition logoPos);
     ~StyleNode() override;
+
+    // An engine scene holding a new screen of type T (T::create()); null when either cannot be made.
+    template <class T>
+    static std::shared_ptr<engine::Scene> sceneWith() {
+        auto scene = engine::Scene::create();
+        auto screen = T::create();
+        if (!scene || !screen)
+            return nullptr;
+        scene->addChild(screen);
+        return scene;
+    }
 
     // The frame from the style file's entry for the current title.
     bool init() override;

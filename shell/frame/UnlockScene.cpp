@@ -41,12 +41,7 @@ void fitInsideWindow(Label& label, float winWidth) {
 }  // namespace
 
 std::shared_ptr<Scene> UnlockScene::scene() {
-    auto scene = Scene::create();
-    auto screen = create();
-    if (!scene || !screen)
-        return nullptr;
-    scene->addChild(screen);
-    return scene;
+    return sceneWith<UnlockScene>();
 }
 
 std::shared_ptr<UnlockScene> UnlockScene::create() {

@@ -2,8 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/widgets/buttons/ButtonBase.h"
-#include "ui/widgets/buttons/ButtonImage.h"
+#include "ui/widgets/buttons/PictureButton.h"
 
 namespace engine {
 class Sprite;
@@ -15,7 +14,7 @@ class Sprite;
 // of one event only the first in its area presses. The hold ends with the end or cancel of the touch
 // that pressed it, or when the button leaves the scene; a release while the button or its parent is
 // hidden or while a picker is open, and a cancel, end it without the last call.
-class RepeaterButton : public ButtonBase {
+class RepeaterButton : public PictureButton {
   public:
     static std::shared_ptr<RepeaterButton> create(const std::string& unselectedImage,
                                                   const std::string& selectedImage, Callback callback);
@@ -23,20 +22,7 @@ class RepeaterButton : public ButtonBase {
                                                                  const std::string& selectedFrame,
                                                                  Callback callback);
     void update(float dt) override;
-    virtual bool init(const std::string& unselectedImage, const std::string& selectedImage,
-                      Callback callback);
-    virtual bool initWithSpriteFrame(const std::string& unselectedFrame, const std::string& selectedFrame,
-                                     Callback callback);
-
-    // The picture stretched to fill (W, H).
-    void setButtonSize(const engine::Size& size);
-    void setUnselectedImage(const std::string& image);
-    void setSelectedImage(const std::string& image);
-    const std::string& getUnselectedImage() const { return unselected_.getName(); }
-    const std::string& getSelectedImage() const { return selected_.getName(); }
     bool getIsTouching() const { return isTouching_; }
-    bool getUsesSpriteFrames() const { return usesSpriteFrames_; }
-    engine::Sprite* getButtonSprite() const { return buttonSprite_.get(); }
 
     void onExit() override;
 
@@ -50,15 +36,9 @@ class RepeaterButton : public ButtonBase {
     void handleTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
   private:
-    bool build(Callback callback);
     void endHold();
 
     int trackedTouch_ = -1;
-    ButtonImage unselected_;
-    ButtonImage selected_;
     float heldTime_ = 0.f;
-    Callback callback_;
     bool isTouching_ = false;
-    bool usesSpriteFrames_ = false;
-    std::shared_ptr<engine::Sprite> buttonSprite_;
 };
