@@ -7,36 +7,19 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Slider.h"
-#include "support/KeyboardInjector.h"
-#include "support/WidgetTest.h"
+#include "support/MoneyBoxTest.h"
 #include "ui/widgets/QuickButton.h"
 #include "ui/widgets/bank/QuickMoneyEditBox.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
 
 namespace {
 
-class QuickMoneyEditBoxTest : public testkit::WidgetTest {
+class QuickMoneyEditBoxTest : public testkit::MoneyBoxTest<QuickMoneyEditBox> {
   protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        // The bank screens load the sheet of the quick-amount frames before they build the box.
+    // The bank screens load the sheet of the quick-amount frames before they build the box.
+    void prepare() override {
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("BankSpriteSheet.plist"));
-        box = QuickMoneyEditBox::create({400, 100}, "EditBoxBG.png");
-        ASSERT_TRUE(box);
-        box->setPosition(540, 960);
-        scene->addChild(box);
     }
-    // Opens the keyboard by a tap, replaces the text with `typed` and presses return; the box is
-    // rewritten only 0.01 s later.
-    void type(const std::string& typed) {
-        ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*box->getEditBox())));
-        ASSERT_TRUE(keys.isOpen());
-        keys.backspace(40);
-        keys.type(typed);
-        keys.pressReturn();
-        driver.seconds(0.05);
-    }
-    std::string shown() const { return box->getEditBox()->getText(); }
     void tapQuick(int dollars) {
         for (auto& b : box->getQuickButtons())
             if (b->getTag() == dollars) {
@@ -50,9 +33,6 @@ class QuickMoneyEditBoxTest : public testkit::WidgetTest {
         box->sliderCallback(box->getSlider(), engine::Slider::EventType::ON_PERCENTAGE_CHANGED);
         return shown();
     }
-
-    testkit::KeyboardInjector keys;
-    std::shared_ptr<QuickMoneyEditBox> box;
 };
 
 }  // namespace
