@@ -6,37 +6,14 @@
 #include "engine/scene/Menu.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Slider.h"
-#include "support/KeyboardInjector.h"
-#include "support/WidgetTest.h"
+#include "support/MoneyBoxTest.h"
 #include "ui/widgets/MoneyEditBox.h"
 
 using engine::Vec2;
 
 namespace {
 
-class MoneyEditBoxTest : public testkit::WidgetTest {
-  protected:
-    void SetUp() override {
-        WidgetTest::SetUp();
-        box = MoneyEditBox::create({400, 100}, "EditBoxBG.png");
-        ASSERT_TRUE(box);
-        box->setPosition(540, 960);
-        scene->addChild(box);
-    }
-    // Opens the keyboard by a tap on the box, replaces its text with `typed` and presses return.
-    void type(const std::string& typed) {
-        ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*box->getEditBox())));
-        ASSERT_TRUE(keys.isOpen());
-        keys.backspace(40);
-        keys.type(typed);
-        keys.pressReturn();
-        driver.seconds(0.05);
-    }
-    std::string shown() const { return box->getEditBox()->getText(); }
-
-    testkit::KeyboardInjector keys;
-    std::shared_ptr<MoneyEditBox> box;
-};
+using MoneyEditBoxTest = testkit::MoneyBoxTest<MoneyEditBox>;
 
 }  // namespace
 

@@ -17,7 +17,12 @@ class SwallowingListener {
     using Began = std::function<bool(engine::Touch*, engine::Event*)>;
     using Handler = std::function<void(engine::Touch*, engine::Event*)>;
 
-    void attach(engine::Node* owner, Began began, Handler moved = {}, Handler ended = {});
+    void attach(engine::Node* owner, Began began, Handler moved = {}, Handler ended = {},
+                Handler cancelled = {});
+    // Binds the listener once and keeps it: later calls only register it again when it was dropped.
+    void attachOnce(engine::Node* owner, Began began, Handler ended, Handler cancelled = {});
+    // Touches are not offered while the owner or an ancestor is hidden.
+    void setIgnoreWhenHidden(bool ignore);
     // Call from the owner's onEnter: registers the listener again when it was dropped.
     void reattach(engine::Node* owner);
     bool isAttached() const { return listener_ != nullptr; }

@@ -180,7 +180,7 @@ void MoneyEditBox::enableButtons() {
     sliderEnabled_ = false;
     slider_->setVisible(false);
     slider_->setEnabled(false);
-    quickMenu_->setVisible(true);
+    setQuickAmountsVisible(true);
 }
 
 void MoneyEditBox::enableSlider(double min, double max) {
@@ -191,12 +191,20 @@ void MoneyEditBox::enableSlider(double min, double max) {
     slider_->setEnabled(true);
     maxLabel_->setVisible(true);
     minLabel_->setVisible(true);
-    quickMenu_->setVisible(false);
+    setQuickAmountsVisible(false);
     moveSlider();
 }
 
 void MoneyEditBox::setQDEnabled(bool enabled) {
-    quickMenu_->setVisible(enabled);
+    setQuickAmountsVisible(enabled);
+    setQuickAmountsEnabled(enabled);
+}
+
+void MoneyEditBox::setQuickAmountsVisible(bool visible) {
+    quickMenu_->setVisible(visible);
+}
+
+void MoneyEditBox::setQuickAmountsEnabled(bool enabled) {
     quickMenu_->setEnabled(enabled);
 }
 

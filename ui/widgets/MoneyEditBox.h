@@ -41,7 +41,7 @@ class MoneyEditBox : public engine::Node, public engine::EditBoxDelegate {
     bool isSliderEnabled() const { return sliderEnabled_; }
 
     // The quick-amount handler: the item's tag in whole dollars, stopping at the maximum.
-    void addMoneyChunk(engine::Node* item);
+    virtual void addMoneyChunk(engine::Node* item);
     static std::string getMoneyFormattedWithNum(double amount);
     static std::string getMoneyFormattedWithString(const std::string& text);
 
@@ -62,7 +62,11 @@ class MoneyEditBox : public engine::Node, public engine::EditBoxDelegate {
     static constexpr const char* kFont = "Archer-Semibold.otf";
     static constexpr const char* kBoxFont = "fonts/Roboto-Regular.ttf";
 
-  private:
+  protected:
+    // How the quick-amount aid is shown and enabled; a box with other quick-amount widgets overrides
+    // these, so the modes and the typed, limit and slider paths stay one code.
+    virtual void setQuickAmountsVisible(bool visible);
+    virtual void setQuickAmountsEnabled(bool enabled);
     void showAmount();
     void moveSlider();
     void redrawCaption();

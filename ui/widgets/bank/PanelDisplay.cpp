@@ -126,24 +126,17 @@ void PanelDisplay::updateView() {
 }
 
 void PanelDisplay::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchMoved = [](Touch*, Event*) {};
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        listener_->onTouchCancelled = [this](Touch*, Event*) {
+    listener_.attachOnce(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); },
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); },
+        [this](Touch*, Event*) {
             if (background_)
                 background_->setColor(Color3B::white());
-        };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+        });
 }
 
 void PanelDisplay::onEnter() {
-    if (listener_ && !listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.reattach(this);
     Node::onEnter();
 }
 

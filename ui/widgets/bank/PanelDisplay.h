@@ -6,6 +6,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
+#include "ui/overlays/SwallowingListener.h"
 #include "ui/widgets/bank/PanelData.h"
 
 namespace engine {
@@ -72,5 +73,5 @@ class PanelDisplay : public engine::Node {
     std::shared_ptr<engine::NineSlice> background_;
     std::vector<std::shared_ptr<Panel>> panels_;
     std::vector<std::shared_ptr<engine::ColorLayer>> lines_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    SwallowingListener listener_;
 };

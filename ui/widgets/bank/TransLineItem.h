@@ -5,6 +5,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
+#include "ui/overlays/SwallowingListener.h"
 
 class TransactionData;
 
@@ -61,5 +62,5 @@ class TransLineItem : public engine::Node {
     bool withdrawal_ = false;
     std::shared_ptr<engine::Node> button_;
     Callback callback_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    SwallowingListener listener_;
 };

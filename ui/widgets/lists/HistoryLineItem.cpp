@@ -55,22 +55,15 @@ void HistoryLineItem::setTouchEnabled(bool enabled, Callback callback) {
 }
 
 void HistoryLineItem::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(true);
-        // A row the history panel has hidden must not open anything.
-        listener_->setIgnoreWhenHidden(true);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchMoved = [](Touch*, Event*) {};
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attachOnce(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); },
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); });
+    // A row the history panel has hidden must not open anything.
+    listener_.setIgnoreWhenHidden(true);
 }
 
 void HistoryLineItem::onEnter() {
-    if (listener_ && !listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.reattach(this);
     Node::onEnter();
 }
 

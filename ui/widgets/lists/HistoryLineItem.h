@@ -6,6 +6,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
+#include "ui/overlays/SwallowingListener.h"
 
 namespace engine {
 class Event;
@@ -49,5 +50,5 @@ class HistoryLineItem : public engine::Node {
     Callback callback_;
     bool touchEnabled_ = false;
     std::vector<std::shared_ptr<engine::Label>> labels_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    SwallowingListener listener_;
 };
