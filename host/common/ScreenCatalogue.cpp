@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screens/home/HomeScene.h"
+#include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "shell/SceneManager.h"
 
@@ -11,6 +12,7 @@ void registerScreens() {
     // Each screen registers its builder here when it lands; the start-up's placeholders stand in for
     // the rest.
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
 }
 

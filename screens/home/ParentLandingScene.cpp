@@ -1,0 +1,287 @@
+#include "screens/home/ParentLandingScene.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "api/ChoreTransactionData.h"
+#include "api/LoginData.h"
+#include "api/NotificationData.h"
+#include "api/PlayerData.h"
+#include "core/DateManager.h"
+#include "core/TipManager.h"
+#include "core/UITools.h"
+#include "data/DataManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Browser.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "shell/GlobalConfigs.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundManager.h"
+#include "shell/frame/TopAndBotBars.h"
+#include "ui/overlays/notices/ZovozIdoveBox.h"
+#include "ui/overlays/panels/NoPlayersOB.h"
+#include "ui/widgets/DescriptiveQuickButton.h"
+#include "ui/widgets/host/ZovozIdoveButton.h"
+
+using namespace engine;
+
+namespace {
+
+// Wall-clock seconds, so tests can move "now".
+long nowSeconds() {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::seconds>(Clock::wallNow().time_since_epoch()).count());
+}
+
+std::string nickname() {
+    const auto login = SceneManager::getCurrentLogin();
+    return login ? login->nickname : "";
+}
+
+std::string withWord(const char* format, const std::string& word) {
+    std::string out = format;
+    const auto at = out.find("%s");
+    if (at != std::string::npos)
+        out.replace(at, 2, word);
+    return out;
+}
+
+}  // namespace
+
+std::shared_ptr<Scene> ParentLandingScene::scene() {
+    auto scene = Scene::create();
+    auto screen = create();
+    if (!scene || !screen)
+        return nullptr;
+    scene->addChild(screen);
+    return scene;
+}
+
+std::shared_ptr<ParentLandingScene> ParentLandingScene::create() {
+    return createNode<ParentLandingScene>();
+}
+
+bool ParentLandingScene::init() {
+    const std::string name = nickname();
+    if (!StyleNode::init(Color4B(88, 89, 91, 255), Color3B(167, 169, 172), "Hi, " + name + "!",
+                         name + " Home", "HomeForeground.png", LOGO_BOTTOM))
+        return false;
+    if (SceneManager::isConnectionLost())
+        SceneManager::addConnectionLostToNode(this);
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    loadData();
+    return true;
+}
+
+void ParentLandingScene::loadData() {
+    auto dm = DataManager::getInstance();
+    if (dm->getLastPlayerUpdateTime() == 0) {
+        dm->queueDataAction(DM_ACTION(loadGameData), {}, 1);
+        dm->queueDataAction(DM_ACTION(loadTransactionsForUser), {dm->getAllNotifsTIDsForUser()}, 1);
+    }
+    scheduleCheck();
+}
+
+void ParentLandingScene::successResponse() {
+    if (isLeaving_) {
+        // The bank-link credential descriptions are in.
+        SceneManager::runParentBank();
+        return;
+    }
+    auto dm = DataManager::getInstance();
+    dm->setLastPlayerUpdateTime(nowSeconds());
+
+    const auto notifs = dm->getAllNotifsForUser();
+    const auto players = dm->getAllPlayersForUser();
+    shownPlayerIds_.clear();
+
+    notifCount_ = 0;
+    for (const auto& notif : notifs) {
+        if (!notif || notif->status != "New")
+            continue;
+        const auto player = std::find_if(players.begin(), players.end(),
+                                         [&](const auto& p) { return p && p->id == notif->playerid; });
+        if (player != players.end() && (*player)->hidden == "False") {
+            ++notifCount_;
+            hasNotifs_ = true;
+        }
+    }
+    engine::log("User has %d notifications! Has notifs = %d", notifCount_, hasNotifs_ ? 1 : 0);
+
+    for (const auto& player : players)
+        if (player && player->hidden == "False")
+            shownPlayerIds_.push_back(player->id);
+    hasTasks_ = dm->getNumParentChoreTasks() != 0;
+    buildButtons();
+}
+
+std::shared_ptr<DescriptiveQuickButton> ParentLandingScene::addButton(
+    const std::string& title, const std::string& description, const std::string& icon, const Color3B& accent,
+    void (ParentLandingScene::*callback)(Node*), float y) {
+    const Size s = UITools::getScaleScreen();
+    const Size win = Director::getInstance()->getWinSize();
+    auto button = DescriptiveQuickButton::create(
+        title, description, icon, accent, [this, callback](Node* sender) { (this->*callback)(sender); });
+    if (!button)
+        return nullptr;
+    button->setContentSize(Size(0.92f * s.width, 0.15f * s.height));
+    button->setPosition(0.5f * win.width, y);
+    getFrameLayer()->addChild(button, getTopAndBot()->getLocalZOrder() + 1);
+    return button;
+}
+
+void ParentLandingScene::buildButtons() {
+    const Size s = UITools::getScaleScreen();
+    const Size win = Director::getInstance()->getWinSize();
+    const float bh = 0.15f * s.height;
+    const float top = getTopAndBot()->getTopBound();
+    const float bot = getTopAndBot()->getBotBound();
+    const std::string kids = shownPlayerIds_.size() > 1 ? "children" : "child";
+    const auto login = SceneManager::getCurrentLogin();
+    const bool syncOn = login && login->sync_enabled == "1";
+
+    const Color3B bankAccent(27, 187, 194);
+    const float bankY = top - 0.9f * bh;
+    bankButton_ = syncOn
+                      ? addButton("Account Link", withWord("Link your %s's accounts here!", kids),
+                                  "BankIcon.png", bankAccent, &ParentLandingScene::menuBankCallback, bankY)
+                      : addButton("Accounts", withWord("Manage your %s's accounts here!", kids),
+                                  "BankIcon.png", bankAccent, &ParentLandingScene::menuBankCallback, bankY);
+    const float choresY = bankY - 1.55f * bh;
+    choresButton_ = addButton("Chores", withWord("Assign your %s's chores here!", kids), "ChoreIcon.png",
+                              Color3B(127, 80, 151), &ParentLandingScene::menuChoresCallback, choresY);
+    resourcesButton_ = addButton(
+        "Resources", withWord("Learn more about what %s has to offer!", SceneManager::getBankBrandDisplay()),
+        "ResourceIcon.png", Color3B(167, 169, 172), &ParentLandingScene::menuResourcesCallback,
+        choresY - 1.55f * bh);
+
+    if (hasTasks_ && choresButton_)
+        UITools::turnAlertOn(choresButton_.get(), 0.3f * bh, getFrameLayer());
+    TipManager::getInstance()->showTipWithKey(TK_ParentHome, Vec2(0.5f * win.width, choresY), TPUB_ABOVE);
+
+    qcButton_ = ZovozIdoveButton::create(Size(0.1f * s.width, 0.75f * UITools::getRegularBarHeight()),
+                                         [this](Node* sender) { showZovozIdoveCallback(sender); });
+    qcBox_ = ZovozIdoveBox::create(Size(0.7f * s.width, 0.4f * s.height));
+    if (qcButton_ && qcBox_) {
+        const Size button = qcButton_->getContentSize();
+        qcButton_->setPosition(win.width - 0.75f * button.width, win.height - UITools::getTopBarHeight() +
+                                                                     0.5f * UITools::getRegularBarHeight());
+        qcButton_->setName("qcMenu");
+        getFrameLayer()->addChild(qcButton_, 13);
+        qcBox_->setPosition(qcButton_->getPosition());
+        getFrameLayer()->addChild(qcBox_, 14);
+        if (!qcBox_->getHasSeen())
+            qcButton_->addGlowEffect(Color3B::white(), Size(1.25f * button.width, 1.25f * button.height));
+        if (!qcBox_->getIsMessage())
+            qcButton_->setVisible(false);
+    }
+
+    noPlayersBox_ = NoPlayersOB::create(Size(s.width, top - bot), Color3B(146, 148, 151));
+    if (noPlayersBox_) {
+        noPlayersBox_->setPosition(0.5f * win.width, bot);
+        getOverlayLayer()->addChild(noPlayersBox_, 15);
+    }
+}
+
+void ParentLandingScene::errorResponse() {
+    // Also drops the follower of the failed action, so a failed first load builds nothing.
+    DataManager::getInstance()->clearError();
+    if (!isLeaving_)
+        return;
+    // The credential descriptions could not be loaded: the bank screen opens without the link.
+    GlobalConfigs::SYNC_ENABLED = false;
+    SceneManager::runParentBank();
+}
+
+void ParentLandingScene::menuBankCallback(Node*) {
+    auto dm = DataManager::getInstance();
+    if (isLeaving_ || !dm->getActionQueueEmpty())
+        return;
+    if (dm->getAllShownPlayersForUser().empty()) {
+        if (noPlayersBox_)
+            noPlayersBox_->slideOut();
+        return;
+    }
+    isLeaving_ = true;
+    SoundManager::playSound("menuclickv3.mp3");
+    if (!GlobalConfigs::SYNC_ENABLED) {
+        SceneManager::runParentBank();
+        return;
+    }
+    dm->queueDataAction(DM_ACTION(loadCredentials), {}, 1);
+    scheduleCheck();
+}
+
+void ParentLandingScene::menuChoresCallback(Node*) {
+    if (isLeaving_)
+        return;
+    SoundManager::playSound("menuclickv3.mp3");
+    if (DataManager::getInstance()->getAllShownPlayersForUser().empty()) {
+        if (noPlayersBox_)
+            noPlayersBox_->slideOut();
+        return;
+    }
+    isLeaving_ = true;
+    if (hasTasks_)
+        SceneManager::runParentChores();
+    else
+        SceneManager::runParentChoresManagement();
+}
+
+void ParentLandingScene::menuResourcesCallback(Node*) {
+    if (isLeaving_)
+        return;
+    SoundManager::playSound("menuclickv3.mp3");
+    if (!DataManager::getInstance()->getResources().empty()) {
+        SceneManager::runResources();
+        return;
+    }
+    const auto login = SceneManager::getCurrentLogin();
+    // The address comes from the service: the browser opens only http and https addresses.
+    if (login && !login->resources.empty())
+        Browser::shared()->openUrl(login->resources);
+}
+
+void ParentLandingScene::menuGamesCallback(Node*) {
+    if (isLeaving_ || (qcBox_ && qcBox_->getIsShown()))
+        return;
+    isLeaving_ = true;
+    SoundManager::playSound("menuclickv3.mp3");
+    SceneManager::runGames();
+}
+
+void ParentLandingScene::menuAccountSyncCallback(Node*) {}
+
+void ParentLandingScene::showZovozIdoveCallback(Node*) {
+    if (!qcBox_ || !qcButton_)
+        return;
+    SoundManager::playSound("menuswipe.mp3");
+    const Vec2 at = qcButton_->getPosition();
+    if (qcBox_->getIsShown())
+        qcBox_->hideQC(at);
+    else
+        qcBox_->showQC(Vec2(at.x - 0.5f * qcBox_->getContentSize().width,
+                            at.y - 0.5f * qcBox_->getContentSize().height));
+}
+
+int ParentLandingScene::hasActiveChores(const std::vector<std::shared_ptr<ChoreData>>& chores) const {
+    int total = 0;
+    for (const auto& chore : chores) {
+        if (!chore || chore->status == "Inactive")
+            continue;
+        for (const auto& occurrence : chore->activechores) {
+            if (!occurrence)
+                continue;
+            const bool waits =
+                occurrence->status == "Submitted" ||
+                (occurrence->status == "Assigned" && DateManager::isDateInPast(occurrence->date));
+            if (waits && std::find(shownPlayerIds_.begin(), shownPlayerIds_.end(), occurrence->playerid) !=
+                             shownPlayerIds_.end())
+                ++total;
+        }
+    }
+    return total;
+}

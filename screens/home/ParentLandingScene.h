@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/ChoreData.h"
+#include "shell/frame/StyleNode.h"
+
+class DescriptiveQuickButton;
+class NoPlayersOB;
+class ZovozIdoveBox;
+class ZovozIdoveButton;
+
+namespace engine {
+class Scene;
+}
+
+// The parent's hub: Accounts, Chores and Resources under a greeting. The parent's game data and the
+// transactions its notifications refer to are loaded once per selection of the parent's player.
+class ParentLandingScene : public StyleNode {
+  public:
+    static std::shared_ptr<engine::Scene> scene();
+    static std::shared_ptr<ParentLandingScene> create();
+    using StyleNode::init;
+    bool init() override;
+    void successResponse() override;
+    void errorResponse() override;
+    virtual void loadData();
+
+    void menuBankCallback(engine::Node* sender);
+    void menuChoresCallback(engine::Node* sender);
+    void menuResourcesCallback(engine::Node* sender);
+    void menuGamesCallback(engine::Node* sender);
+    void menuAccountSyncCallback(engine::Node* sender);
+    void showZovozIdoveCallback(engine::Node* sender);
+    // How many occurrences of the chores wait for the parent among the shown children.
+    int hasActiveChores(const std::vector<std::shared_ptr<ChoreData>>& chores) const;
+
+    const std::vector<std::string>& getShownPlayerIds() const { return shownPlayerIds_; }
+    bool getIsLeaving() const { return isLeaving_; }
+    bool getHasNotifs() const { return hasNotifs_; }
+    bool getHasTasks() const { return hasTasks_; }
+    int getNotifCount() const { return notifCount_; }
+    DescriptiveQuickButton* getBankButton() const { return bankButton_.get(); }
+    DescriptiveQuickButton* getChoresButton() const { return choresButton_.get(); }
+    DescriptiveQuickButton* getResourcesButton() const { return resourcesButton_.get(); }
+    ZovozIdoveButton* getQCButton() const { return qcButton_.get(); }
+    ZovozIdoveBox* getQCBox() const { return qcBox_.get(); }
+    NoPlayersOB* getNoPlayersBox() const { return noPlayersBox_.get(); }
+
+  private:
+    void buildButtons();
+    std::shared_ptr<DescriptiveQuickButton> addButton(const std::string& title,
+                                                      const std::string& description, const std::string& icon,
+                                                      const engine::Color3B& accent,
+                                                      void (ParentLandingScene::*callback)(engine::Node*),
+                                                      float y);
+
+    std::vector<std::string> shownPlayerIds_;
+    bool isLeaving_ = false;
+    bool hasNotifs_ = false;
+    bool hasTasks_ = false;
+    int notifCount_ = 0;
+    std::shared_ptr<DescriptiveQuickButton> bankButton_;
+    std::shared_ptr<DescriptiveQuickButton> choresButton_;
+    std::shared_ptr<DescriptiveQuickButton> resourcesButton_;
+    std::shared_ptr<ZovozIdoveButton> qcButton_;
+    std::shared_ptr<ZovozIdoveBox> qcBox_;
+    std::shared_ptr<NoPlayersOB> noPlayersBox_;
+};
