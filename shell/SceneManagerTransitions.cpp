@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
+#include "shell/BankWaitPopUp.h"
 #include "shell/PickerClearer.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneTransitioner.h"
@@ -184,6 +185,13 @@ void SceneManager::addConnectionLostToNode(engine::Node* node) {
 }
 
 // --- Start-up wiring -----------------------------------------------------------------------------------
+
+void SceneManager::installBusyLayers() {
+    DataManager::setBusyLayerFactory(
+        [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
+    DataManager::setBankWaitFactory(
+        [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
+}
 
 void SceneManager::installSwitches() {
     ShellState::setSignInSwitch([] { SceneManager::runUnlock(); });

@@ -15,20 +15,7 @@
 
 AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
 
-bool AppDelegate::prepare() {
-    if (prepared_)
-        return true;
-    engine::markEngineThread();
-    engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
-    SceneManager::installSwitches();
-    DataManager::setBusyLayerFactory(
-        [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
-    DataManager::setBankWaitFactory(
-        [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
-    if (!DataManager::getInstance())
-        return false;
-    AchievementQueueStandIn::install();
-
+void AppDelegate::registerPlaceholders() {
     // Every title shows at least its placeholder; the screens the host links replace theirs.
     std::vector<std::string> titles = SceneManager::getScreenTitles();
     titles.insert(titles.end(), {"Welcome!"});
@@ -38,6 +25,20 @@ bool AppDelegate::prepare() {
         SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
     }
     SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+}
+
+bool AppDelegate::prepare() {
+    if (prepared_)
+        return true;
+    engine::markEngineThread();
+    engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
+    SceneManager::installSwitches();
+    SceneManager::installBusyLayers();
+    if (!DataManager::getInstance())
+        return false;
+    AchievementQueueStandIn::install();
+
+    registerPlaceholders();
     SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
     SceneManager::setScreenBuilder("Unlock", [] { return UnlockScene::scene(); });
     if (registerScreens_)

@@ -17,6 +17,9 @@ class AppDelegate : public engine::Application {
 
     // Everything of the start-up but the first screen: the headless host runs another one instead.
     bool prepare();
+    // Registers a placeholder for every title of the screen table and "Welcome!", and the
+    // lost-connection screen; real screens registered later replace theirs.
+    static void registerPlaceholders();
 
   protected:
     bool applicationDidFinishLaunching() override;

@@ -15,12 +15,10 @@
 #include "engine/scene/TransitionScene.h"
 #include "shell/AchievementHost.h"
 #include "shell/AchievementQueueStandIn.h"
-#include "shell/BankWaitPopUp.h"
 #include "shell/SceneManager.h"
-#include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
-#include "shell/frame/LostConnectionScene.h"
-#include "shell/frame/PlaceholderScreen.h"
+#include "shell/frame/AppDelegate.h"
+#include "shell/frame/StyleNode.h"
 
 namespace testkit {
 
@@ -52,21 +50,14 @@ void ScreenTest::SetUp() {
     previousBrowser_ = engine::Browser::install(browser);
     TipManager::destroyInstanceForTests();
     AchievementQueueStandIn::destroyInstanceForTests();
-    DataManager::setBusyLayerFactory(
-        [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
-    DataManager::setBankWaitFactory(
-        [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
+    SceneManager::installBusyLayers();
     dm = engine::createNode<datakit::TestDataManager>();
     ASSERT_TRUE(dm);
     DataManager::setInstance(dm);
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     AchievementQueueStandIn::install();
     // Every title shows its placeholder until a test registers its own screen.
-    for (const auto& title : SceneManager::getScreenTitles()) {
-        if (title != "Account Sync" && title != "Parent Management")
-            SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
-    }
-    SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+    AppDelegate::registerPlaceholders();
     service.on("addownerlog", R"({"status":"success"})");
     auto first = driver.runEmptyScene("first");
     SceneManager::noteSceneRunning(true);

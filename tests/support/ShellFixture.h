@@ -40,10 +40,7 @@ class ShellFixture : public ::testing::Test {
         TipManager::destroyInstanceForTests();
         AchievementQueueStandIn::destroyInstanceForTests();
         // The shell's own busy layer and bank-wait pop-up, as the start-up installs them.
-        DataManager::setBusyLayerFactory(
-            [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
-        DataManager::setBankWaitFactory(
-            [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
+        SceneManager::installBusyLayers();
         dm = engine::createNode<datakit::TestDataManager>();
         ASSERT_TRUE(dm);
         DataManager::setInstance(dm);
