@@ -165,19 +165,8 @@ void ParentLandingScene::buildButtons() {
     qcButton_ = ZovozIdoveButton::create(Size(0.1f * s.width, 0.75f * UITools::getRegularBarHeight()),
                                          [this](Node* sender) { showZovozIdoveCallback(sender); });
     qcBox_ = ZovozIdoveBox::create(Size(0.7f * s.width, 0.4f * s.height));
-    if (qcButton_ && qcBox_) {
-        const Size button = qcButton_->getContentSize();
-        qcButton_->setPosition(win.width - 0.75f * button.width, win.height - UITools::getTopBarHeight() +
-                                                                     0.5f * UITools::getRegularBarHeight());
-        qcButton_->setName("qcMenu");
-        getFrameLayer()->addChild(qcButton_, 13);
-        qcBox_->setPosition(qcButton_->getPosition());
-        getFrameLayer()->addChild(qcBox_, 14);
-        if (!qcBox_->getHasSeen())
-            qcButton_->addGlowEffect(Color3B::white(), Size(1.25f * button.width, 1.25f * button.height));
-        if (!qcBox_->getIsMessage())
-            qcButton_->setVisible(false);
-    }
+    if (qcButton_ && qcBox_)
+        placeServiceMessage(*qcButton_, *qcBox_);
 
     noPlayersBox_ = NoPlayersOB::create(Size(s.width, top - bot), Color3B(146, 148, 151));
     if (noPlayersBox_) {

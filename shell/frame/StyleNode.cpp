@@ -1,4 +1,6 @@
 #include "shell/frame/StyleNode.h"
+#include "ui/overlays/notices/ZovozIdoveBox.h"
+#include "ui/widgets/host/ZovozIdoveButton.h"
 
 #include "core/CircleMaths.h"
 #include "core/ErrorManager.h"
@@ -340,4 +342,19 @@ void StyleNode::errorResponse() {}
 
 void StyleNode::styleSuccessResponse() {
     SceneManager::runAccount();
+}
+
+void StyleNode::placeServiceMessage(ZovozIdoveButton& button, ZovozIdoveBox& box) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size size = button.getContentSize();
+    button.setPosition(win.width - 0.75f * size.width,
+                       win.height - UITools::getTopBarHeight() + 0.5f * UITools::getRegularBarHeight());
+    button.setName("qcMenu");
+    getFrameLayer()->addChild(button.shared_from_this(), 13);
+    box.setPosition(button.getPosition());
+    getFrameLayer()->addChild(box.shared_from_this(), 14);
+    if (!box.getHasSeen())
+        button.addGlowEffect(engine::Color3B::white(), engine::Size(1.25f * size.width, 1.25f * size.height));
+    if (!box.getIsMessage())
+        button.setVisible(false);
 }

@@ -12,6 +12,8 @@
 #include "shell/frame/SideMenuItem.h"
 
 class DoubleAreaButton;
+class ZovozIdoveBox;
+class ZovozIdoveButton;
 class ErrorManager;
 class NavigationSideMenu;
 class OverlayBox;
@@ -162,6 +164,9 @@ class StyleNode : public engine::Node {
     virtual std::string frameTitle() const;
 
   protected:
+    // Puts the service message button at the top bar's right end with its box beside it; the button
+    // glows until the message is seen and hides when there is no message.
+    void placeServiceMessage(ZovozIdoveButton& button, ZovozIdoveBox& box);
     // The style file's frame for `title`.
     bool initFromStyle(const std::string& title);
 
