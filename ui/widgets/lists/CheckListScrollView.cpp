@@ -123,9 +123,7 @@ void CheckListScrollView::showRowsOrNote(bool anyRows) {
 void CheckListScrollView::scrollViewListener(Node*, int) {
     if (!enabled_ || !scrollView_)
         return;
-    const Rect window = ListTools::ownWorldRect(*scrollView_);
-    for (const auto& row : rows_)
-        row->setEnabled(ListTools::overlaps(ListTools::centredWorldRect(*row), window));
+    ListTools::enableRowsInWindow(*scrollView_, rows_);
 }
 
 void CheckListScrollView::resetProtections() {

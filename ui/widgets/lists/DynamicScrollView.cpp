@@ -80,9 +80,7 @@ void DynamicScrollView::scrollViewListener(Node*, int) {
     // A switched-off list keeps every row off, whatever moves.
     if (!enabled_ || !scrollView_)
         return;
-    const Rect window = ListTools::ownWorldRect(*scrollView_);
-    for (const auto& row : rows_)
-        row->setEnabled(ListTools::overlaps(ListTools::centredWorldRect(*row), window));
+    ListTools::enableRowsInWindow(*scrollView_, rows_);
 }
 
 void DynamicScrollView::resetProtections() {

@@ -48,6 +48,13 @@ class ListTools {
 
     // Whether two rectangles share some area (touching edges do not count).
     static bool overlaps(const engine::Rect& a, const engine::Rect& b);
+    // Enables the rows that share some area with the view's window and disables the rest.
+    template <class Rows>
+    static void enableRowsInWindow(const engine::Node& view, const Rows& rows) {
+        const engine::Rect window = ownWorldRect(view);
+        for (const auto& row : rows)
+            row->setEnabled(overlaps(centredWorldRect(*row), window));
+    }
 
     // The first `bytes` bytes of the text, moved back to a character boundary so a cut never
     // leaves half of a UTF-8 sequence.
