@@ -5,7 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/AchievementQueueStandIn.h"
-#include "shell/BankWaitPopUp.h"
+#include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/frame/LostConnectionScene.h"
@@ -34,6 +34,7 @@ bool AppDelegate::prepare() {
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
     SceneManager::installBusyLayers();
+    BankThinkerPUB::install();
     if (!DataManager::getInstance())
         return false;
     AchievementQueueStandIn::install();
