@@ -42,7 +42,7 @@ bool ALAccountListScroller::init(const Size& size, const std::vector<std::shared
 
     float y = contentH - gap;
     for (const auto& account : accounts_) {
-        auto item = ALAccountListItem::create(row, account, [this](Node* sender) { selectCallback(sender); });
+        auto item = ALAccountListItem::create(row, account, [this](Node* sender) { this->selectCallback(sender); });
         if (!item)
             continue;
         item->setPosition(0.5f * visible.width, y - 0.5f * row.height);
