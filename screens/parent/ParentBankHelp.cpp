@@ -35,7 +35,8 @@ void ParentBankScene::dontSeeAccount(Node*) {
     const std::string name = childName();
     ConfirmationData data;
     data.title = "Don't see " + name + "'s account?";
-    data.message = "Does " + name + " have a " + (login ? login->ysa_name : std::string()) + " at " + kPartner + "?";
+    data.message =
+        "Does " + name + " have a " + (login ? login->ysa_name : std::string()) + " at " + kPartner + "?";
     data.confirmText = "Yes";
     data.confirmCallback = [this](Node* sender) { doesHaveAccount(sender); };
     data.rejectText = "No";
@@ -62,8 +63,9 @@ void ParentBankScene::doesHaveAccount(Node* sender) {
     data.rejectText = "No";
     data.rejectCallback = [this](Node* s) { dontHaveAccount(s); };
     data.color = Color4B(kHelpColor);
-    auto dialog = TrilemmaDialog::create(data, std::string("Contact ") + kPartner + " for assistance",
-                                         [this](Node* s) { contactFI(s); }, kHelpColor);
+    auto dialog = TrilemmaDialog::create(
+        data, std::string("Contact ") + kPartner + " for assistance", [this](Node* s) { contactFI(s); },
+        kHelpColor);
     if (!dialog)
         return;
     dialog->setPosition(0, 0);

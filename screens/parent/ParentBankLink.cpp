@@ -65,7 +65,8 @@ void ParentBankScene::startLinkPlayer(Node* sender) {
     refetches_ = 0;
     if (!(summary_ && summary_->isVisible())) {
         const std::string name = sender ? sender->getName() : std::string();
-        auto found = std::find_if(cards_.begin(), cards_.end(), [&](const auto& c) { return c->getName() == name; });
+        auto found =
+            std::find_if(cards_.begin(), cards_.end(), [&](const auto& c) { return c->getName() == name; });
         if (found != cards_.end()) {
             selectedCard_ = found->get();
             if (auto player = dm->getPlayerDataByName(name))
@@ -208,7 +209,8 @@ void ParentBankScene::showALImageChoice() {
     const auto challenges = DataManager::getInstance()->getMFAChallenges();
     if (challenges.empty())
         return;
-    placePanel(ALMFAImageChoice::create(panelSize_, challenges.front(), [this](Node* s) { updateStepCheck(s); }));
+    placePanel(
+        ALMFAImageChoice::create(panelSize_, challenges.front(), [this](Node* s) { updateStepCheck(s); }));
 }
 
 void ParentBankScene::showALChoice() {
@@ -351,8 +353,9 @@ void ParentBankScene::showAccountList() {
         }
     std::vector<std::shared_ptr<ALAccountData>> accounts;
     for (const auto& a : DataManager::getInstance()->getALAccounts()) accounts.push_back(a);
-    placePanel(ALAccountListScroller::create(panelSize_, accounts, [this](Node* s) { updateStepCheck(s); },
-                                             [this](Node* s) { dontSeeAccount(s); }));
+    placePanel(ALAccountListScroller::create(
+        panelSize_, accounts, [this](Node* s) { updateStepCheck(s); },
+        [this](Node* s) { dontSeeAccount(s); }));
 }
 
 void ParentBankScene::confirmFinalLink() {
@@ -364,7 +367,8 @@ void ParentBankScene::confirmFinalLink() {
     const std::string name = child ? child->playername : childName();
     ConfirmationData data;
     data.title = "Link " + name + "'s account";
-    data.message = "Are you sure you want to link " + (account ? account->name : std::string()) + " to " + name + "?";
+    data.message =
+        "Are you sure you want to link " + (account ? account->name : std::string()) + " to " + name + "?";
     data.confirmText = "Yes";
     data.confirmCallback = [this](Node* sender) { finishLinkPlayer(sender); };
     data.rejectText = "No";

@@ -254,7 +254,8 @@ void ParentBankScene::showBanner(const std::string& text) {
 }
 
 std::shared_ptr<PlayerData> ParentBankScene::managedChild() const {
-    return selectedCard_ ? DataManager::getInstance()->getPlayerDataByName(selectedCard_->getName()) : nullptr;
+    return selectedCard_ ? DataManager::getInstance()->getPlayerDataByName(selectedCard_->getName())
+                         : nullptr;
 }
 
 std::string ParentBankScene::childName() const {
@@ -362,8 +363,9 @@ void ParentBankScene::updateView() {
             PanelData("Goal", StringTools::formatDollarAmt(goal), Color3B(250, 175, 64)),
         };
         if (GlobalConfigs::SYNC_ENABLED) {
-            panels.push_back(player->syncname.empty() ? PanelData("No Linked", "Account", kTextColor)
-                                                      : PanelData("Linked Account", player->syncname, kTextColor));
+            panels.push_back(player->syncname.empty()
+                                 ? PanelData("No Linked", "Account", kTextColor)
+                                 : PanelData("Linked Account", player->syncname, kTextColor));
         }
         auto card = PanelDisplay::create(avatarFor(*player), player->playername, panels,
                                          [this](Node* sender) { selectPlayer(sender); });
@@ -401,8 +403,8 @@ void ParentBankScene::selectPlayer(Node* sender) {
 
     requestKind_ = kPlayerTransactions;
     showSummaryFor(player);
-    const bool linked = !player->syncname.empty() && GlobalConfigs::SYNC_ENABLED &&
-                        dm->getDetailStatus() != AL_DETAIL_MFA;
+    const bool linked =
+        !player->syncname.empty() && GlobalConfigs::SYNC_ENABLED && dm->getDetailStatus() != AL_DETAIL_MFA;
     const std::string account = linked ? dm->getSyncNameVec()[2] : dm->getSaveNameVec()[2];
     queue(DM_ACTION(loadTransactionsForPlayer), {player->playername, account});
 }
@@ -412,7 +414,8 @@ void ParentBankScene::showSummaryFor(const std::shared_ptr<PlayerData>& player) 
     const Size win = Director::getInstance()->getWinSize();
     if (summary_)
         summary_->removeFromParent();
-    summary_ = PBPlayerSummary::create(Size(win.width, barHeight_), player, [this](Node* s) { linkPopUp(s); });
+    summary_ =
+        PBPlayerSummary::create(Size(win.width, barHeight_), player, [this](Node* s) { linkPopUp(s); });
     if (summary_) {
         // Over the context bar's shadow, in the strip just below the content's top.
         summary_->setPosition(0, contentTop_ - barHeight_);
@@ -453,7 +456,8 @@ void ParentBankScene::updateList(float) {
         setContextBarIcon(picture->getFileName(), ICON_IMAGE_FILE, ICON_RINGED);
     }
 
-    const auto transactions = player->syncname.empty() ? dm->getAllSavingsForPlayer() : dm->getAllSyncForPlayer();
+    const auto transactions =
+        player->syncname.empty() ? dm->getAllSavingsForPlayer() : dm->getAllSyncForPlayer();
     const size_t shown = std::min(transactions.size(), size_t(4 * listPages_ + 4));
     const Size area = transArea_->getContentSize();
 
@@ -470,7 +474,8 @@ void ParentBankScene::updateList(float) {
     if (transactions.empty()) {
         auto* none = dynamic_cast<Label*>(transArea_->getChildByName("noneFoundLabel"));
         if (!none) {
-            auto label = Label::createWithTTF("No Transactions Found", "Archer-Semibold.otf", 0.075f * area.height);
+            auto label =
+                Label::createWithTTF("No Transactions Found", "Archer-Semibold.otf", 0.075f * area.height);
             label->setTextColor(Color4B(kTextColor));
             label->setAnchorPoint({0.5f, 0.5f});
             label->setPosition(0.5f * area.width, 0.5f * area.height);

@@ -141,7 +141,8 @@ void BankThinkerPUB::hideSelf(Node* sender) {
 std::vector<bool> BankThinkerPUB::activeFor(int step) {
     // Fill from the left, then empty from the left: none, 1, 2, 3, last two, last one.
     std::vector<bool> active(kPipCount, false);
-    for (int i = 0; i < kPipCount; ++i) active[size_t(i)] = i < step && (step <= kPipCount || step - 1 - i < 3);
+    for (int i = 0; i < kPipCount; ++i)
+        active[size_t(i)] = i < step && (step <= kPipCount || step - 1 - i < 3);
     return active;
 }
 

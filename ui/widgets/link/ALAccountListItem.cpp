@@ -20,7 +20,8 @@ std::shared_ptr<NineSlice> slice(const char* frame, const Rect& insets) {
 }
 }  // namespace
 
-std::shared_ptr<ALAccountListItem> ALAccountListItem::create(const Size& size, std::shared_ptr<ALAccountData> account,
+std::shared_ptr<ALAccountListItem> ALAccountListItem::create(const Size& size,
+                                                             std::shared_ptr<ALAccountData> account,
                                                              Callback callback) {
     auto row = createNode<ALAccountListItem>(size, std::move(account), std::move(callback));
     if (row)
@@ -44,13 +45,15 @@ bool ALAccountListItem::init(const Size& size, std::shared_ptr<ALAccountData> ac
     addChild(touchArea_, 2);
 
     const std::string name = account_ ? account_->name : std::string();
-    nameLabel_ = Label::createWithTTF(StringTools::truncateStringAfter(name, 15), "Roboto-Regular.ttf", 0.22f * h);
+    nameLabel_ =
+        Label::createWithTTF(StringTools::truncateStringAfter(name, 15), "Roboto-Regular.ttf", 0.22f * h);
     addChild(nameLabel_, 1);
-    balanceLabel_ = Label::createWithTTF(StringTools::formatDollarAmt(account_ ? account_->balance : std::string()),
-                                         "Roboto-Regular.ttf", 0.254f * h);
+    balanceLabel_ =
+        Label::createWithTTF(StringTools::formatDollarAmt(account_ ? account_->balance : std::string()),
+                             "Roboto-Regular.ttf", 0.254f * h);
     addChild(balanceLabel_, 1);
-    idLabel_ = Label::createWithTTF(account_ ? account_->getIdentifierStr() : std::string(), "Roboto-Regular.ttf",
-                                    0.13f * h);
+    idLabel_ = Label::createWithTTF(account_ ? account_->getIdentifierStr() : std::string(),
+                                    "Roboto-Regular.ttf", 0.13f * h);
     addChild(idLabel_, 1);
     updateView();
     return true;

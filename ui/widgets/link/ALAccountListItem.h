@@ -15,7 +15,8 @@ class Event;
 // button-like plate, drawn centred on the row's position. A tap calls back with the row.
 class ALAccountListItem : public ALNode {
   public:
-    static std::shared_ptr<ALAccountListItem> create(const engine::Size& size, std::shared_ptr<ALAccountData> account,
+    static std::shared_ptr<ALAccountListItem> create(const engine::Size& size,
+                                                     std::shared_ptr<ALAccountData> account,
                                                      Callback callback);
     using ALNode::init;
     virtual bool init(const engine::Size& size, std::shared_ptr<ALAccountData> account, Callback callback);

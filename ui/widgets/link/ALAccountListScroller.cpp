@@ -16,10 +16,12 @@ using namespace engine;
 std::shared_ptr<ALAccountListScroller> ALAccountListScroller::create(
     const Size& size, const std::vector<std::shared_ptr<ALAccountData>>& accounts, Callback selectCallback,
     Callback helpCallback) {
-    return createNode<ALAccountListScroller>(size, accounts, std::move(selectCallback), std::move(helpCallback));
+    return createNode<ALAccountListScroller>(size, accounts, std::move(selectCallback),
+                                             std::move(helpCallback));
 }
 
-bool ALAccountListScroller::init(const Size& size, const std::vector<std::shared_ptr<ALAccountData>>& accounts,
+bool ALAccountListScroller::init(const Size& size,
+                                 const std::vector<std::shared_ptr<ALAccountData>>& accounts,
                                  Callback selectCallback, Callback helpCallback) {
     if (!ALNode::init(size))
         return false;
@@ -37,12 +39,14 @@ bool ALAccountListScroller::init(const Size& size, const std::vector<std::shared
     scrollView_ = UITools::getStandardSVConfig(visible, Size(visible.width, contentH));
     scrollView_->setAnchorPoint({0, 0});
     scrollView_->setPosition(0, 0);
-    scrollView_->addEventListener([this](Node* sender, ScrollView::EventType type) { scrollViewListener(sender, type); });
+    scrollView_->addEventListener(
+        [this](Node* sender, ScrollView::EventType type) { scrollViewListener(sender, type); });
     addChild(scrollView_);
 
     float y = contentH - gap;
     for (const auto& account : accounts_) {
-        auto item = ALAccountListItem::create(row, account, [this](Node* sender) { this->selectCallback(sender); });
+        auto item =
+            ALAccountListItem::create(row, account, [this](Node* sender) { this->selectCallback(sender); });
         if (!item)
             continue;
         item->setPosition(0.5f * visible.width, y - 0.5f * row.height);

@@ -18,9 +18,9 @@ class ALAccountListScroller : public ALNode {
   public:
     static constexpr const char* kHelpText = "Not seeing the account? Click here";
 
-    static std::shared_ptr<ALAccountListScroller> create(const engine::Size& size,
-                                                         const std::vector<std::shared_ptr<ALAccountData>>& accounts,
-                                                         Callback selectCallback, Callback helpCallback);
+    static std::shared_ptr<ALAccountListScroller> create(
+        const engine::Size& size, const std::vector<std::shared_ptr<ALAccountData>>& accounts,
+        Callback selectCallback, Callback helpCallback);
     using ALNode::init;
     virtual bool init(const engine::Size& size, const std::vector<std::shared_ptr<ALAccountData>>& accounts,
                       Callback selectCallback, Callback helpCallback);

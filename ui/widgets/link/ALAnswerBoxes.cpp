@@ -7,13 +7,15 @@
 
 using namespace engine;
 
-std::shared_ptr<ScrollView> ALAnswerBoxes::addScrollView(ALNode& panel, const Size& visible, float contentHeight,
+std::shared_ptr<ScrollView> ALAnswerBoxes::addScrollView(ALNode& panel, const Size& visible,
+                                                         float contentHeight,
                                                          std::shared_ptr<Node>& content) {
     auto view = UITools::getStandardSVConfig(visible, Size(visible.width, contentHeight));
     view->setAnchorPoint({0, 0});
     view->setPosition(0, 0);
     ALNode* owner = &panel;
-    view->addEventListener([owner](Node* sender, ScrollView::EventType type) { owner->scrollViewListener(sender, type); });
+    view->addEventListener(
+        [owner](Node* sender, ScrollView::EventType type) { owner->scrollViewListener(sender, type); });
     panel.addChild(view);
     content = Node::create();
     content->setContentSize(Size(visible.width, contentHeight));

@@ -58,9 +58,9 @@ void ALLoginNode::updateView() {
         }
     }
 
-    title_ = Label::createWithTTF("Enter your " + SceneManager::getBankBrandDisplay() +
-                                      " online banking credentials",
-                                  "Archer-Semibold.otf", f, Size(0.8f * W, 0), TextHAlignment::CENTER);
+    title_ = Label::createWithTTF(
+        "Enter your " + SceneManager::getBankBrandDisplay() + " online banking credentials",
+        "Archer-Semibold.otf", f, Size(0.8f * W, 0), TextHAlignment::CENTER);
     title_->setTextColor(Color4B(kTextColor));
     title_->setAnchorPoint({0.5f, 0.5f});
     const float titleH = title_->getContentSize().height;

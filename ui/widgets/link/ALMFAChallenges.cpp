@@ -6,9 +6,9 @@
 
 using namespace engine;
 
-std::shared_ptr<ALMFAChallenges> ALMFAChallenges::create(const Size& size, const std::string& prompt,
-                                                         const std::vector<std::shared_ptr<ALMFAData>>& challenges,
-                                                         Callback callback) {
+std::shared_ptr<ALMFAChallenges> ALMFAChallenges::create(
+    const Size& size, const std::string& prompt, const std::vector<std::shared_ptr<ALMFAData>>& challenges,
+    Callback callback) {
     return createNode<ALMFAChallenges>(size, prompt, challenges, std::move(callback));
 }
 
@@ -19,7 +19,8 @@ bool ALMFAChallenges::init(const Size& size, const std::string& prompt,
     challenges_ = challenges;
     callback_ = std::move(callback);
     const float W = size.width;
-    auto label = Label::createWithTTF(prompt, "Archer-Semibold.otf", getFontSize(), Size(W, 0), TextHAlignment::CENTER);
+    auto label = Label::createWithTTF(prompt, "Archer-Semibold.otf", getFontSize(), Size(W, 0),
+                                      TextHAlignment::CENTER);
     label->setTextColor(Color4B::white());
     label->setAnchorPoint({0.5f, 1.f});
     label->setPosition(0.5f * W, size.height);

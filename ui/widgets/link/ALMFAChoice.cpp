@@ -46,7 +46,8 @@ bool ALMFAChoice::init(const Size& size, const std::string& prompt, const std::v
         const std::string category = field(row, "category");
         const std::string label = field(row, "label");
         const std::string caption = category.empty() ? label : category + ": " + label;
-        auto b = GenericButton::create(caption, kStartColor, [this](Node* sender) { buttonCallback(sender); });
+        auto b =
+            GenericButton::create(caption, kStartColor, [this](Node* sender) { buttonCallback(sender); });
         if (!b)
             continue;
         b->setButtonSize(button);

@@ -18,8 +18,8 @@ class ALMFAChoice : public ALNode {
     static std::shared_ptr<ALMFAChoice> create(const engine::Size& size, const std::string& prompt,
                                                const std::vector<OptionRow>& options, Callback callback);
     using ALNode::init;
-    virtual bool init(const engine::Size& size, const std::string& prompt, const std::vector<OptionRow>& options,
-                      Callback callback);
+    virtual bool init(const engine::Size& size, const std::string& prompt,
+                      const std::vector<OptionRow>& options, Callback callback);
     virtual void buttonCallback(engine::Node* sender);
     virtual std::string getResponse() const { return selected_; }
 

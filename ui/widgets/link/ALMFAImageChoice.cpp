@@ -7,7 +7,8 @@
 
 using namespace engine;
 
-std::shared_ptr<ALMFAImageChoice> ALMFAImageChoice::create(const Size& size, std::shared_ptr<ALMFAData> challenge,
+std::shared_ptr<ALMFAImageChoice> ALMFAImageChoice::create(const Size& size,
+                                                           std::shared_ptr<ALMFAData> challenge,
                                                            Callback callback) {
     return createNode<ALMFAImageChoice>(size, std::move(challenge), std::move(callback));
 }
@@ -21,8 +22,8 @@ bool ALMFAImageChoice::init(const Size& size, std::shared_ptr<ALMFAData> challen
     const float f = getFontSize();
     const float ruleBottom = addVerificationHeader();
 
-    auto prompt = Label::createWithTTF(challenge_ ? challenge_->label : std::string(), "Archer-Semibold.otf", f,
-                                       Size(0.9f * W, 0), TextHAlignment::CENTER);
+    auto prompt = Label::createWithTTF(challenge_ ? challenge_->label : std::string(), "Archer-Semibold.otf",
+                                       f, Size(0.9f * W, 0), TextHAlignment::CENTER);
     prompt->setTextColor(Color4B(kTextColor));
     prompt->setAnchorPoint({0.5f, 0.5f});
     const float ph = prompt->getContentSize().height;

@@ -12,8 +12,8 @@ class LabeledImageButton;
 // chosen picture's label. Every choice calls back; the last one counts.
 class ALMFAImageChoice : public ALNode {
   public:
-    static std::shared_ptr<ALMFAImageChoice> create(const engine::Size& size, std::shared_ptr<ALMFAData> challenge,
-                                                    Callback callback);
+    static std::shared_ptr<ALMFAImageChoice> create(const engine::Size& size,
+                                                    std::shared_ptr<ALMFAData> challenge, Callback callback);
     using ALNode::init;
     virtual bool init(const engine::Size& size, std::shared_ptr<ALMFAData> challenge, Callback callback);
     virtual void buttonCallback(engine::Node* sender);

@@ -11,7 +11,8 @@
 
 using namespace engine;
 
-std::shared_ptr<ALMFAImageData> ALMFAImageData::create(const Size& size, const std::vector<ALMFAImageDataInfo>& entries,
+std::shared_ptr<ALMFAImageData> ALMFAImageData::create(const Size& size,
+                                                       const std::vector<ALMFAImageDataInfo>& entries,
                                                        Callback callback) {
     return createNode<ALMFAImageData>(size, entries, std::move(callback));
 }
@@ -20,7 +21,8 @@ ALMFAImageData::~ALMFAImageData() {
     wipe();
 }
 
-bool ALMFAImageData::init(const Size& size, const std::vector<ALMFAImageDataInfo>& entries, Callback callback) {
+bool ALMFAImageData::init(const Size& size, const std::vector<ALMFAImageDataInfo>& entries,
+                          Callback callback) {
     if (!ALNode::init(size))
         return false;
     callback_ = std::move(callback);
@@ -42,8 +44,8 @@ bool ALMFAImageData::init(const Size& size, const std::vector<ALMFAImageDataInfo
     const float left = 0.5f * (W - eb.width);
     const float right = 0.5f * (W + eb.width);
     for (const auto& entry : entries_) {
-        auto question = Label::createWithTTF(entry.label, "Archer-Semibold.otf", f, Size(std::max(0.f, eb.width - p), 0),
-                                             TextHAlignment::CENTER);
+        auto question = Label::createWithTTF(entry.label, "Archer-Semibold.otf", f,
+                                             Size(std::max(0.f, eb.width - p), 0), TextHAlignment::CENTER);
         question->setTextColor(Color4B(kTextColor));
         const float qh = question->getContentSize().height;
         question->setAnchorPoint({0.f, 0.5f});

@@ -9,7 +9,8 @@
 
 using namespace engine;
 
-std::shared_ptr<ALMFAQuestion> ALMFAQuestion::create(const Size& size, const std::vector<ALMFAQuestionInfo>& entries,
+std::shared_ptr<ALMFAQuestion> ALMFAQuestion::create(const Size& size,
+                                                     const std::vector<ALMFAQuestionInfo>& entries,
                                                      Callback callback) {
     return createNode<ALMFAQuestion>(size, entries, std::move(callback));
 }
@@ -36,7 +37,8 @@ bool ALMFAQuestion::init(const Size& size, const std::vector<ALMFAQuestionInfo>&
 
     float y = 0.98f * contentH;
     for (const auto& entry : entries_) {
-        auto question = Label::createWithTTF(entry.label, "Archer-Semibold.otf", f, Size(W, 0), TextHAlignment::CENTER);
+        auto question =
+            Label::createWithTTF(entry.label, "Archer-Semibold.otf", f, Size(W, 0), TextHAlignment::CENTER);
         question->setTextColor(Color4B(kTextColor));
         question->setAnchorPoint({0.5f, 1.f});
         question->setPosition(0.5f * W, y);

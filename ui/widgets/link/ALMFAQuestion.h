@@ -10,10 +10,12 @@
 class ALMFAQuestion : public ALNode {
   public:
     static std::shared_ptr<ALMFAQuestion> create(const engine::Size& size,
-                                                 const std::vector<ALMFAQuestionInfo>& entries, Callback callback);
+                                                 const std::vector<ALMFAQuestionInfo>& entries,
+                                                 Callback callback);
     ~ALMFAQuestion() override;
     using ALNode::init;
-    virtual bool init(const engine::Size& size, const std::vector<ALMFAQuestionInfo>& entries, Callback callback);
+    virtual bool init(const engine::Size& size, const std::vector<ALMFAQuestionInfo>& entries,
+                      Callback callback);
 
     void editBoxEditingDidEnd(engine::EditBox* box) override;
 

@@ -29,14 +29,16 @@ std::vector<std::shared_ptr<ALMFAData>> ALTestData::getQuestions(int count) {
 std::vector<std::shared_ptr<ALMFAData>> ALTestData::getImageData(int count) {
     std::vector<std::shared_ptr<ALMFAData>> out;
     for (int i = 0; i < count; ++i)
-        out.push_back(std::make_shared<ALMFAData>("Whichun?", "12345", "What is shown in this picture?", picture(i)));
+        out.push_back(
+            std::make_shared<ALMFAData>("Whichun?", "12345", "What is shown in this picture?", picture(i)));
     return out;
 }
 
 std::shared_ptr<ALMFAData> ALTestData::getImageChoice(int count) {
     ALMFAData::ImageOptions options;
     for (int i = 0; i < count; ++i) options[std::to_string(i)] = picture(i);
-    return std::make_shared<ALMFAData>("Whichun", "12345", "Whichun a these is the one, yeh?", std::move(options));
+    return std::make_shared<ALMFAData>("Whichun", "12345", "Whichun a these is the one, yeh?",
+                                       std::move(options));
 }
 
 std::shared_ptr<ALMFAData> ALTestData::getChoice() {
