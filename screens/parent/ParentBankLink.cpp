@@ -350,6 +350,8 @@ void ParentBankScene::showAccountList() {
             next->setNormalImage(kLinkImage);
             next->setSelectedImage(kLinkImageSelected);
             next->setLabelText("Sync");
+            // The new picture is fitted to the button as the first one was.
+            next->setButtonSize(next->getContentSize());
         }
     std::vector<std::shared_ptr<ALAccountData>> accounts;
     for (const auto& a : DataManager::getInstance()->getALAccounts()) accounts.push_back(a);
@@ -404,6 +406,7 @@ void ParentBankScene::restoreNextButton() {
         sync->setNormalImage(kNextImage);
         sync->setSelectedImage(kNextImageSelected);
         sync->setLabelText("Next");
+        sync->setButtonSize(sync->getContentSize());
     }
 }
 
