@@ -15,6 +15,7 @@
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "data/DataModel.h"
+#include "data/InlineWorkerLauncher.h"
 #include "engine/platform/RecordingHostBridge.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
@@ -36,6 +37,7 @@
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/link/ALAccountListItem.h"
 #include "ui/widgets/link/ALAccountListScroller.h"
+#include "ui/widgets/link/ALAccountsContinue.h"
 #include "ui/widgets/link/ALLoginNode.h"
 #include "ui/widgets/link/ALMFAChoice.h"
 #include "ui/widgets/link/ALMFAQuestion.h"
@@ -414,12 +416,24 @@ TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
     ASSERT_TRUE(code);
     ASSERT_EQ(code->getEditBoxes().size(), 1u);
     typeInto(*code->getEditBoxes()[0], "778899");
+    // Workers that wait to be run, as a thread would keep the manager busy while the bank works.
+    auto deferred = std::make_shared<datakit::DeferredLauncher>();
+    dm->setWorkerLauncher(deferred);
     tapButton(*page->getStepButtons(), "Next");
-    // The workers run inline here, so the pop-up may be sliding out by the frame's end: it was in.
-    bool waited = driver.until([&] { return popUp->isVisible(); }, 3.0);
-    EXPECT_TRUE(waited) << "the waiting pop-up comes in while the bank works";
+    bool waited = driver.until(
+        [&] {
+            if (popUp->isShowing())
+                return true;
+            deferred->runNext();
+            return false;
+        },
+        5.0);
+    EXPECT_TRUE(waited) << "the waiting pop-up is in while the bank works";
+    while (deferred->runNext()) {
+    }
+    dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     settleAll();
-    EXPECT_FALSE(popUp->isVisible());
+    EXPECT_FALSE(popUp->isShowing());
     EXPECT_EQ(service.requestsFor("submitmfa")[2].field("mfa"), R"([{"guid" : "t1","value" : "778899"}])");
     EXPECT_EQ(service.count("poll"), 2u);
 
@@ -467,8 +481,12 @@ TEST_F(ParentBankTest, HelpAsksTheQuestionsThenRetriesOrWritesToSupport) {
     ASSERT_TRUE(page);
     choose(*page, "Maya");
     page->linkPopUp(page->getLinkButton());
+    // Accounts held from an earlier link: the continue panel first, "Next" ready at once.
+    ASSERT_TRUE(dynamic_cast<ALAccountsContinue*>(page->getCurrentPanel()));
+    EXPECT_TRUE(nextEnabled(*page));
+    tapButton(*page->getStepButtons(), "Next");
     auto* list = dynamic_cast<ALAccountListScroller*>(page->getCurrentPanel());
-    ASSERT_TRUE(list) << "a link with accounts held opens on the list";
+    ASSERT_TRUE(list);
     driver.frames(10);
     EXPECT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*list->getHelpLabel())));
 
