@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/goals/AchievementManager.h"
+#include "screens/goals/AchievementScene.h"
+#include "screens/goals/GoalScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -14,6 +17,11 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
+    SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
+    // The pop-up queue of earned achievements, which the scene switch and the frames reach through
+    // the shell's registration.
+    AchievementManager::install();
 }
 
 bool isChildSectionTitle(const std::string& title) {
