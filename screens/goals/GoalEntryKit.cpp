@@ -1,5 +1,6 @@
 #include "screens/goals/GoalEntryKit.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/MoneyEditBox.h"
@@ -11,7 +12,8 @@ namespace GoalEntryKit {
 
 namespace {
 constexpr const char* kFont = "Archer-Semibold.otf";
-}
+constexpr const char* kFallbackPicture = "SaveBG.png";
+}  // namespace
 
 float addTitle(OverlayBox& panel, const std::string& text, const Size& size) {
     const float W = size.width, H = size.height, f = 0.04f * H;
@@ -47,6 +49,11 @@ std::shared_ptr<MoneyEditBox> addMoneyBox(OverlayBox& panel, const std::string& 
                                           const Size& size) {
     const Size B(0.4f * size.width, 0.1f * size.height);
     auto box = MoneyEditBox::create(B, picture);
+    if (!box) {
+        // A kind without its own picture still gets its panel, on the savings picture.
+        engine::log("Goal panel: no money box picture %s, using %s", picture.c_str(), kFallbackPicture);
+        box = MoneyEditBox::create(B, kFallbackPicture);
+    }
     if (!box)
         return nullptr;
     box->enableButtons();

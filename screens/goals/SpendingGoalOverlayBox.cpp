@@ -156,6 +156,9 @@ void SpendingGoalOverlayBox::editBoxEditingDidEnd(EditBox* box) {
 }
 
 void SpendingGoalOverlayBox::editBoxReturn(EditBox* box) {
-    if (box)
-        box->setText(SceneManager::removeInvalidCharacters(box->getText()));
+    if (!box)
+        return;
+    box->setText(SceneManager::removeInvalidCharacters(box->getText()));
+    // The end of editing came first and took the unfiltered text: the note is what the box shows.
+    note_ = box->getText();
 }
