@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "screens/goals/AchievementScene.h"
 #include "shell/SceneManager.h"
+#include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "ui/widgets/buttons/AchievementScroller.h"
 #include "ui/widgets/buttons/TextureButton.h"
@@ -152,6 +153,9 @@ TEST_F(AchievementSceneTest, TheCaseAsAChildSeesIt) {
     EXPECT_TRUE(labelShown("Trophies"));
     EXPECT_TRUE(labelShown("Lessons"));
     EXPECT_TRUE(labelShown("Other"));
+    testkit::RenderProbe probe(540, 960);
+    probe.render(*running());
+    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/achievements-540x960.png"));
     for (const auto& off : offWindow(screen))
         ADD_FAILURE() << off.what << " leaves the window: " << off.box.origin.x << "," << off.box.origin.y
                       << " " << off.box.size.width << "x" << off.box.size.height;

@@ -16,6 +16,7 @@
 #include "screens/goals/InfoPopUpBox.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
+#include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "ui/widgets/ControlButtonSet.h"
 #include "ui/widgets/GoalSnoutly.h"
@@ -274,6 +275,9 @@ TEST_F(GoalSceneTest, TheScreenAsAChildSeesIt) {
     EXPECT_TRUE(has("Savings Goal for 2017"));
     EXPECT_TRUE(has("$250.00"));
     EXPECT_TRUE(has("Edit"));
+    testkit::RenderProbe probe(540, 960);
+    probe.render(*running());
+    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/goals-540x960.png"));
     for (const auto& off : offWindow(screen))
         ADD_FAILURE() << off.what << " leaves the window: " << off.box.origin.x << "," << off.box.origin.y
                       << " " << off.box.size.width << "x" << off.box.size.height;
