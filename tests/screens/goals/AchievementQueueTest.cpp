@@ -10,10 +10,15 @@
 #include "api/GameData.h"
 #include "api/PlayerAchievementData.h"
 #include "data/DataModel.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionScene.h"
 #include "screens/goals/AchievementManager.h"
+#include "screens/goals/AchievementScene.h"
+#include "screens/goals/GoalScene.h"
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
+#include "ui/widgets/buttons/AchievementScroller.h"
+#include "ui/widgets/buttons/TextureButton.h"
 #include "ui/widgets/cards/AchievementPanel.h"
 
 using namespace engine;
@@ -161,6 +166,33 @@ TEST_F(AchievementQueueTest, ACardOpenWhenLeavingGoesWithItsScreen) {
     ASSERT_TRUE(screen);
     ASSERT_TRUE(driver.until([&] { return showing() != nullptr; }, 1.0));
     EXPECT_EQ(showingId(), "a2") << "the first is gone with its screen";
+}
+
+TEST_F(AchievementQueueTest, AnAchievementEarnedOnTheGoalScreenPopsUpThenStandsOnItsShelf) {
+    SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
+    SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
+    auto locked = datakit::makeAchievement("g1", "15");
+    locked->name = "Goal Getter";
+    locked->type = "Trophy";
+    dm->apply([&](DataModel& m) { m.achievements = {locked}; });
+    screen = showTitle("Goals");
+    ASSERT_TRUE(dynamic_cast<GoalScene*>(screen));
+
+    // The points save after the goal brings the achievement with its answer.
+    service.on("updategamedata", R"({"status":"success","achievements":[)" + earned("g1", "15") + "]}");
+    dm->queueDataAction(DM_ACTION(updateGame), {"Ada", "SnoutlyPoints", "SnoutlyPoints", "5"}, 2);
+    ASSERT_TRUE(driver.until([&] { return showing() != nullptr; }, 3.0));
+    EXPECT_EQ(showingId(), "g1");
+    EXPECT_EQ(effectsPlayed(AchievementPanel::kTrumpets), 1u);
+    showing()->dismissPanel(nullptr);
+    driver.seconds(0.3);
+
+    auto* trophyCase = dynamic_cast<AchievementScene*>(showTitle("Achievements"));
+    ASSERT_TRUE(trophyCase);
+    const auto& trophies = trophyCase->getTrophyShelf()->getButtons();
+    ASSERT_EQ(trophies.size(), 1u);
+    EXPECT_EQ(trophies[0]->getName(), "g1");
+    EXPECT_FALSE(trophies[0]->getLockSprite()->isVisible()) << "earned now";
 }
 
 // A manager of its own counts its checks, so the schedule can be counted.
