@@ -181,7 +181,7 @@ void GoalScene::updateEditGoalBox() {
     if (!editGoalBox_)
         return;
     editGoalBox_->setPosition(0, 0);
-    getOverlayLayer()->addChild(editGoalBox_, 5);
+    getOverlayLayer()->addChild(editGoalBox_, kPopUpZOrder);
 }
 
 void GoalScene::updateControlButtons() {
@@ -208,7 +208,9 @@ void GoalScene::updateControlButtons() {
             return;
         controlButtons_->setPosition(W.width * 0.5f,
                                      getTopAndBot()->getBotBound() + S.height * 0.15f * 0.55f);
-        getOverlayLayer()->addChild(controlButtons_, 5);
+        // Under the pop-ups, which are made before it: a button over an open dialog's backdrop would
+        // take the touches the dialog means to keep.
+        getOverlayLayer()->addChild(controlButtons_, kButtonsZOrder);
         return;
     }
     if (auto* button = controlButtons_->getButtonByLabel(label == "New" ? "Edit" : "New"))
@@ -234,7 +236,7 @@ void GoalScene::updateGoalInfoBox() {
     if (!goalInfoBox_)
         return;
     goalInfoBox_->setPosition(0, 0);
-    getOverlayLayer()->addChild(goalInfoBox_, 5);
+    getOverlayLayer()->addChild(goalInfoBox_, kPopUpZOrder);
 }
 
 bool GoalScene::inPig(const Touch& touch) const {

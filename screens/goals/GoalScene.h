@@ -23,6 +23,8 @@ class GoalScene : public StyleNode {
     static constexpr const char* kSheet = "GoalsSpriteSheet.plist";
     static constexpr const char* kTooLowMessage = "Goal amount must be greater than $10.00";
     static constexpr float kMinimumGoal = 10.0f;
+    static constexpr int kPopUpZOrder = 5;
+    static constexpr int kButtonsZOrder = 4;
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<GoalScene> create();

@@ -166,6 +166,9 @@ TEST_F(GoalSceneTest, TheMoneyBoxOpensTheDialogAndTheMascotTheDetails) {
     EXPECT_TRUE(screen->getEditGoalBox()->isVisible());
     EXPECT_EQ(screen->getEditGoalBox()->getTitleLabel()->getString(), "Edit Savings Goal");
     EXPECT_EQ(screen->getEditGoalBox()->getEditBox()->getText(), "40.00");
+    // The button row stays under the open dialog's backdrop.
+    EXPECT_LT(screen->getControlButtons()->getLocalZOrder(), screen->getEditGoalBox()->getLocalZOrder());
+    EXPECT_LT(screen->getControlButtons()->getLocalZOrder(), screen->getGoalInfoBox()->getLocalZOrder());
     screen->getEditGoalBox()->popOut(nullptr);
     driver.seconds(0.3);
 
