@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/goals/LessonsScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -14,6 +15,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
