@@ -49,8 +49,9 @@ class LessonsTest : public ScreenTest {
         return out;
     }
     static std::shared_ptr<LessonData> lesson(const std::string& id, const std::string& category,
-                                              const std::string& difficulty = "Beginner", int questionCount = 5,
-                                              const std::string& videoId = "", const std::string& achievementId = "") {
+                                              const std::string& difficulty = "Beginner",
+                                              int questionCount = 5, const std::string& videoId = "",
+                                              const std::string& achievementId = "") {
         auto l = std::make_shared<LessonData>();
         l->id = id;
         l->name = "Lesson " + id;
@@ -62,8 +63,9 @@ class LessonsTest : public ScreenTest {
         l->quiz = questions(questionCount);
         return l;
     }
-    static std::shared_ptr<LessonVideoData> video(const std::string& id, const std::string& seconds,
-                                                  const std::string& url = "https://videos.example.com/v.mp4") {
+    static std::shared_ptr<LessonVideoData> video(
+        const std::string& id, const std::string& seconds,
+        const std::string& url = "https://videos.example.com/v.mp4") {
         auto v = std::make_shared<LessonVideoData>();
         v->id = id;
         v->duration = seconds;
@@ -79,14 +81,16 @@ class LessonsTest : public ScreenTest {
         r->total_questions = "5";
         return r;
     }
-    static std::shared_ptr<PlayerAchievementData> achievement(const std::string& id, const std::string& name) {
+    static std::shared_ptr<PlayerAchievementData> achievement(const std::string& id,
+                                                              const std::string& name) {
         auto a = datakit::makeAchievement(id, "10");
         a->name = name;
         a->type = "Lesson";
         return a;
     }
     void setCatalogue(RecordList<LessonData> lessons, RecordList<LessonVideoData> videos = {},
-                      RecordList<PlayerLessonData> results = {}, RecordList<PlayerAchievementData> achievements = {}) {
+                      RecordList<PlayerLessonData> results = {},
+                      RecordList<PlayerAchievementData> achievements = {}) {
         dm->apply([&](DataModel& m) {
             m.lessons = std::move(lessons);
             m.lessonVideos = std::move(videos);

@@ -40,9 +40,15 @@ TEST_F(LessonTilesTest, CategoryKeysPickTheArt) {
     const struct {
         const char* name;
         const char* key;
-    } cases[] = {{"Need vs. Want", "NeedvsWant"}, {"Earn Money", "EarnMoney"}, {"Goal Setting", "GoalSetting"},
-                 {"Need Money", "NeedMoney"},     {"Saving", "Saving"},        {"Currency", "Currency"},
-                 {"Savings", "Currency"},         {"", "Currency"},            {"need vs. want", "Currency"}};
+    } cases[] = {{"Need vs. Want", "NeedvsWant"},
+                 {"Earn Money", "EarnMoney"},
+                 {"Goal Setting", "GoalSetting"},
+                 {"Need Money", "NeedMoney"},
+                 {"Saving", "Saving"},
+                 {"Currency", "Currency"},
+                 {"Savings", "Currency"},
+                 {"", "Currency"},
+                 {"need vs. want", "Currency"}};
     for (const auto& c : cases) EXPECT_EQ(LessonTile::categoryKey(c.name), c.key) << c.name;
 }
 
@@ -74,8 +80,9 @@ TEST_F(LessonTilesTest, LessonTileShowsTheScoreOrTheVideoLength) {
 }
 
 TEST_F(LessonTilesTest, CategoryTileCountsLessonsAndPassedResults) {
-    setCatalogue({lesson("1", "Saving"), lesson("2", "Currency"), lesson("3", "Currency"), lesson("4", "Currency")},
-                 {}, {result("2", "4"), result("3", "5"), result("4", "3")});
+    setCatalogue(
+        {lesson("1", "Saving"), lesson("2", "Currency"), lesson("3", "Currency"), lesson("4", "Currency")},
+        {}, {result("2", "4"), result("3", "5"), result("4", "3")});
     auto one = categoryTile("Saving"), none = categoryTile("Goal Setting"), three = categoryTile("Currency");
     EXPECT_EQ(one->getCountLabel()->getString(), "1 Lesson");
     EXPECT_EQ(none->getCountLabel()->getString(), "Coming Soon!");

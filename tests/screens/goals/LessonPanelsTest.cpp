@@ -107,22 +107,32 @@ TEST_F(LessonQuizTest, JudgesWithTheFormsTheButtonsShow) {
     const struct {
         const char* stored;
         const char* judged;
-    } cases[] = {{"all", "All of the Above"},         {"All of these", "All of the Above"},
-                 {"ALL OF THE ABOVE", "All of the Above"}, {"none", "None of the Above"},
-                 {"None of these", "None of the Above"},   {"none of the above", "None of the Above"},
-                 {"Savings", "Savings"},                   {"all of them", "all of them"}};
-    std::vector<Question> qs;
-    for (int k = 0; k < 5; ++k) qs.push_back(makeQuestion(k, cases[k].stored));
-    quiz->setQuiz(qs);
-    for (int k = 0; k < 5; ++k) {
-        const std::string id = std::to_string(k);
-        EXPECT_EQ(quiz->getAnswerForQID(id), cases[k].judged) << cases[k].stored;
-        EXPECT_TRUE(quiz->checkAnswerForQID(id, cases[k].judged));
+    } cases[] = {{"all", "All of the Above"},
+                 {"All of these", "All of the Above"},
+                 {"ALL OF THE ABOVE", "All of the Above"},
+                 {"none", "None of the Above"},
+                 {"None of these", "None of the Above"},
+                 {"none of the above", "None of the Above"},
+                 {"Savings", "Savings"},
+                 {"all of them", "all of them"}};
+    // A quiz draws five at most: the table goes in two quizzes.
+    for (int first : {0, 5}) {
+        std::vector<Question> qs;
+        for (int k = first; k < std::min(first + 5, 8); ++k) qs.push_back(makeQuestion(k, cases[k].stored));
+        quiz->setQuiz(qs);
+        for (int k = first; k < std::min(first + 5, 8); ++k) {
+            const std::string id = std::to_string(k);
+            EXPECT_EQ(quiz->getAnswerForQID(id), cases[k].judged) << cases[k].stored;
+            EXPECT_TRUE(quiz->checkAnswerForQID(id, cases[k].judged));
+        }
+        if (first == 0) {
+            EXPECT_FALSE(quiz->checkAnswerForQID("2", "ALL OF THE ABOVE"))
+                << "the stored form is not what shows";
+        }
     }
     for (const auto& c : cases) EXPECT_EQ(MultipleChoice::displayedAnswer(c.stored), c.judged) << c.stored;
-    EXPECT_FALSE(quiz->checkAnswerForQID("2", "ALL OF THE ABOVE")) << "the stored form is not what shows";
-    EXPECT_FALSE(quiz->checkAnswerForQID("4", "savings")) << "case counts";
-    EXPECT_TRUE(quiz->checkAnswerForQID("4", "Savings"));
+    EXPECT_FALSE(quiz->checkAnswerForQID("6", "savings")) << "case counts";
+    EXPECT_TRUE(quiz->checkAnswerForQID("6", "Savings"));
     EXPECT_EQ(quiz->getAnswerForQID("9"), "");
     EXPECT_FALSE(quiz->checkAnswerForQID("9", ""));
 }
@@ -147,7 +157,8 @@ TEST_F(LessonQuizTest, FeedbackAfterEachAnswerAndATouchMovesOn) {
     EXPECT_TRUE(touch.tap({100, 100}));
     EXPECT_FALSE(quiz->getFeedbackLayer()->isVisible());
     EXPECT_EQ(quiz->getCurrentStep(), 1);
-    EXPECT_EQ(quiz->getSteps()[0].get().values, std::vector<std::string>{quiz->getAnswerForQID(quiz->getChoices()[0]->getName())});
+    EXPECT_EQ(quiz->getSteps()[0].get().values,
+              std::vector<std::string>{quiz->getAnswerForQID(quiz->getChoices()[0]->getName())});
     for (const auto& b : quiz->getChoices()[0]->getButtons()) EXPECT_TRUE(b->getButtonEnabled());
     EXPECT_EQ(quiz->getHeaderLabel()->getString(), "Question #2");
 
@@ -168,7 +179,7 @@ TEST_F(LessonQuizTest, FeedbackAfterEachAnswerAndATouchMovesOn) {
     EXPECT_FALSE(cancelledAtCall);
     EXPECT_TRUE(quiz->getIsFinished());
     EXPECT_EQ(quiz->getScore(), 4);
-    EXPECT_FALSE(touch.tap({540, 960})) << "no feedback, no touch taken outside the panel";
+    EXPECT_FALSE(touch.tap({50, 1800})) << "no feedback, no touch taken outside the panel";
     // Closing a finished quiz reports nothing.
     quiz->slideIn();
     EXPECT_EQ(calls, 1);
@@ -272,7 +283,8 @@ class LessonResultTest : public testkit::PanelTest {
         return LessonResult{score, count, "Saving", "Super Saver", file};
     }
     float markAtPassX() const {
-        return panel->getBar()->getPositionX() + panel->getBar()->getScale() * panel->getBar()->getContentSize().width * 0.8f;
+        return panel->getBar()->getPositionX() +
+               panel->getBar()->getScale() * panel->getBar()->getContentSize().width * 0.8f;
     }
     std::string picturePath() const { return Files::shared()->fullPathFor("GreenCheckMark.png"); }
     int pictures() const {
@@ -289,9 +301,10 @@ TEST_F(LessonResultTest, BelowThePassMarkTheBarStopsShortOfTheMark) {
     EXPECT_FLOAT_EQ(panel->getBar()->getPercentage(), 60.f);
     EXPECT_NEAR(panel->getMark()->getPositionX(), markAtPassX(), 0.01f);
     EXPECT_EQ(panel->getTitleLabel()->getString(), "Saving Results");
-    EXPECT_EQ(panel->getTextLabel()->getString(),
-              "You answered 3 out of 5 questions correctly. But you need at least 4 right to earn the Super Saver "
-              "achievement. \n\nBetter luck next time!");
+    EXPECT_EQ(
+        panel->getTextLabel()->getString(),
+        "You answered 3 out of 5 questions correctly. But you need at least 4 right to earn the Super Saver "
+        "achievement. \n\nBetter luck next time!");
     EXPECT_EQ(panel->getBar()->getType(), ProgressTimer::Type::BAR);
     EXPECT_EQ(panel->getBar()->getMidpoint(), Vec2(0, 0.5f));
     EXPECT_EQ(panel->getBar()->getBarChangeRate(), Vec2(1, 0));
@@ -326,7 +339,8 @@ TEST_F(LessonResultTest, ASecondResultReplacesThePicture) {
     EXPECT_EQ(pictures(), 1);
     int sprites = 0;
     for (const auto& child : panel->getChildren())
-        if (auto* s = dynamic_cast<Sprite*>(child.get()); s && s->getScale() == panel->getPicture()->getScale())
+        if (auto* s = dynamic_cast<Sprite*>(child.get());
+            s && s->getScale() == panel->getPicture()->getScale())
             ++sprites;
     EXPECT_EQ(sprites, 1);
     panel->setResult(result(2, 5), true);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/VideoPlayer.h"
@@ -58,7 +60,8 @@ class LessonsSceneTest : public testkit::LessonsTest {
         driver.frame();
     }
     bool categoriesShown() const {
-        return screen->getCategoryRow(SVP_UPPER)->isVisible() && screen->getCategoryRow(SVP_LOWER)->isVisible();
+        return screen->getCategoryRow(SVP_UPPER)->isVisible() &&
+               screen->getCategoryRow(SVP_LOWER)->isVisible();
     }
     bool lessonsShown() const {
         return screen->getLessonRow(SVP_UPPER) && screen->getLessonRow(SVP_UPPER)->isVisible() &&
@@ -82,7 +85,8 @@ class LessonsSceneTest : public testkit::LessonsTest {
         ASSERT_TRUE(quiz->getIsOut());
         for (int i = 0; i < quiz->getNumQuestions(); ++i) {
             auto& page = *quiz->getChoices()[static_cast<size_t>(quiz->getCurrentStep())];
-            const std::string text = i < right ? quiz->getAnswerForQID(page.getName()) : "Wrong " + page.getName() + " a";
+            const std::string text =
+                i < right ? quiz->getAnswerForQID(page.getName()) : "Wrong " + page.getName() + " a";
             tap(page.getButtonForStr(text));
             ASSERT_TRUE(quiz->getFeedbackLayer()->isVisible());
             touch.tap({20, 500});
@@ -101,8 +105,8 @@ TEST_F(LessonsSceneTest, CategoriesShowTheirCountsInsideTheWindow) {
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Lessons");
     std::vector<std::string> texts;
     for (const auto& l : visibleLabels(screen)) texts.push_back(l.text);
-    for (const char* expected : {"Earn Money", "Need Money", "Currency", "Goal Setting", "Need vs. Want", "Saving",
-                                 "1 Lesson", "Coming Soon!", "2/2 Completed"})
+    for (const char* expected : {"Earn Money", "Need Money", "Currency", "Goal Setting", "Need vs. Want",
+                                 "Saving", "1 Lesson", "Coming Soon!", "2/2 Completed"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     EXPECT_TRUE(category("Saving")->getCheckMark()->isVisible());
     EXPECT_EQ(category("Need vs. Want")->getTag(), LessonsScene::kCategoryTag);
@@ -180,7 +184,9 @@ TEST_F(LessonsSceneTest, AOneLessonCategoryGoesStraightToItsVideoAndBackToTheCat
     tap(screen->getQuizButton());
     driver.seconds(0.35);
     ASSERT_TRUE(screen->getIntroBox()->getIsOut());
-    touch.tap({270, screen->getIntroBox()->convertToWorldSpace({0, screen->getIntroBox()->getPanelSize().height * 0.45f}).y});
+    touch.tap({270, screen->getIntroBox()
+                        ->convertToWorldSpace({0, screen->getIntroBox()->getPanelSize().height * 0.45f})
+                        .y});
     driver.seconds(0.35);
     EXPECT_TRUE(categoriesShown());
     EXPECT_FALSE(screen->getIntroBox()->getIsOut());
@@ -216,9 +222,11 @@ TEST_F(LessonsSceneTest, TheQuizWaitsForTheEndOfTheVideo) {
     EXPECT_EQ(quiz->getBody()->getOpacity(), 125);
     tap(quiz);
     EXPECT_FALSE(screen->getIntroBox()->getIsOut()) << "refused before the end";
-    for (const auto& l : visibleLabels(screen))
-        if (l.text == "Take the Quiz!")
+    for (const auto& l : visibleLabels(screen)) {
+        if (l.text == "Take the Quiz!") {
             EXPECT_TRUE(Rect(0, 0, 540, 960).containsPoint({l.box.getMaxX(), l.box.getMaxY()}));
+        }
+    }
     for (const auto& off : offWindow(screen)) ADD_FAILURE() << off.what << " leaves the window";
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
