@@ -24,6 +24,23 @@
 
 namespace testkit {
 
+// Question k of a quiz: "Question k?", correct "Right k" (or the text given), wrong "Wrong k a" and
+// "Wrong k b".
+inline Question makeQuestion(int k, const std::string& correct = "") {
+    Question q;
+    q.number = std::to_string(k);
+    q.question = "Question " + std::to_string(k) + "?";
+    q.correct = correct.empty() ? "Right " + std::to_string(k) : correct;
+    q.wrong = {"Wrong " + std::to_string(k) + " a", "Wrong " + std::to_string(k) + " b"};
+    return q;
+}
+
+inline std::vector<Question> makeQuestions(int count) {
+    std::vector<Question> out;
+    for (int k = 0; k < count; ++k) out.push_back(makeQuestion(k));
+    return out;
+}
+
 class LessonsTest : public ScreenTest {
   protected:
     void SetUp() override {
@@ -34,20 +51,6 @@ class LessonsTest : public ScreenTest {
         dm->setCurrentPlayer(ada);
     }
 
-    // Question k of a quiz: "Question k?", correct "Right k", wrong "Wrong k a" and "Wrong k b".
-    static Question question(int k, const std::string& correct = "") {
-        Question q;
-        q.number = std::to_string(k);
-        q.question = "Question " + std::to_string(k) + "?";
-        q.correct = correct.empty() ? "Right " + std::to_string(k) : correct;
-        q.wrong = {"Wrong " + std::to_string(k) + " a", "Wrong " + std::to_string(k) + " b"};
-        return q;
-    }
-    static std::vector<Question> questions(int count) {
-        std::vector<Question> out;
-        for (int k = 0; k < count; ++k) out.push_back(question(k));
-        return out;
-    }
     static std::shared_ptr<LessonData> lesson(const std::string& id, const std::string& category,
                                               const std::string& difficulty = "Beginner",
                                               int questionCount = 5, const std::string& videoId = "",
@@ -60,7 +63,7 @@ class LessonsTest : public ScreenTest {
         l->video_id = videoId;
         l->achievement_id = achievementId;
         l->quiz_prompt = "Ready for lesson " + id + "?";
-        l->quiz = questions(questionCount);
+        l->quiz = makeQuestions(questionCount);
         return l;
     }
     static std::shared_ptr<LessonVideoData> video(

@@ -18,28 +18,16 @@
 #include "screens/goals/LessonIntroOB.h"
 #include "screens/goals/LessonQuizOB.h"
 #include "screens/goals/LessonResultOB.h"
+#include "support/LessonCatalogue.h"
 #include "support/PanelTest.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/MultipleChoice.h"
 
 using namespace engine;
+using testkit::makeQuestion;
+using testkit::makeQuestions;
 
 namespace {
-
-Question makeQuestion(int k, const std::string& correct = "") {
-    Question q;
-    q.number = std::to_string(k);
-    q.question = "Question " + std::to_string(k) + "?";
-    q.correct = correct.empty() ? "Right " + std::to_string(k) : correct;
-    q.wrong = {"Wrong " + std::to_string(k) + " a", "Wrong " + std::to_string(k) + " b"};
-    return q;
-}
-
-std::vector<Question> makeQuestions(int count) {
-    std::vector<Question> out;
-    for (int k = 0; k < count; ++k) out.push_back(makeQuestion(k));
-    return out;
-}
 
 Vec2 centreOf(const Node& node) {
     return node.getParent()->convertToWorldSpace(node.getPosition());
