@@ -173,13 +173,21 @@ TEST_F(LessonQuizTest, FeedbackAfterEachAnswerAndATouchMovesOn) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(LessonQuizTest, TheWrongFeedbackNamesTheButtonsCatchAll) {
+TEST_F(LessonQuizTest, TheWrongFeedbackNamesTheAnswerAsItsButtonShowsIt) {
+    open({makeQuestion(0, "Savings")});
+    choose("Wrong 0 b");
+    EXPECT_EQ(quiz->getFeedbackText()->getString(), "Oops! The correct answer was \"Savings\"");
+    touch.tap({10, 10});
+    EXPECT_EQ(calls, 1);
+    quiz->slideIn();
+    settle();
+
     std::vector<Question> qs = {makeQuestion(0, "all of these")};
     open(qs);
     choose("Wrong 0 a");
     EXPECT_EQ(quiz->getFeedbackText()->getString(), "Oops! The correct answer was \"All of the Above\"");
     touch.tap({10, 10});
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     EXPECT_EQ(quiz->getScore(), 0);
     quiz->setQuiz(qs);
     quiz->slideOut();
