@@ -170,6 +170,7 @@ void LessonsScene::categoryButtonCallback(Node* sender) {
         if (lessons.empty())
             return;
         currentLesson_ = lessons.front();
+        quizBox_->setQuiz(currentLesson_->quiz);
         openLesson();
         return;
     }
@@ -288,13 +289,13 @@ void LessonsScene::lessonButtonCallback(Node* sender) {
     if (!tile || !tile->getLessonData())
         return;
     currentLesson_ = tile->getLessonData();
+    quizBox_->setQuiz(currentLesson_->quiz);
     openLesson();
 }
 
 void LessonsScene::openLesson() {
     if (!currentLesson_)
         return;
-    quizBox_->setQuiz(currentLesson_->quiz);
     setCategoryEnabled(false);
     setSelectorsEnabled(false);
     setVideoPlayerEnabled(true);

@@ -33,6 +33,7 @@ class LessonTilesTest : public testkit::LessonsTest {
     void setResults(RecordList<PlayerLessonData> results) {
         dm->apply([&](DataModel& m) { m.playerLessons = std::move(results); });
     }
+    static Vec2 centre(const Node& node) { return node.getParent()->convertToWorldSpace(node.getPosition()); }
     int taps = 0;
 };
 
@@ -140,6 +141,11 @@ TEST_F(LessonTilesTest, TapsReachOnlyShownTilesAndDragsStillScroll) {
     touch.drag({60, 220}, 6, &driver);
     touch.end();
     EXPECT_LT(row->getInnerContainerPosition().x, before - 50);
+    EXPECT_EQ(taps, 1) << "a scroll that ends on the tile it carried is no tap";
+    driver.seconds(2);  // the row comes to rest
+    row->jumpToLeft();
+    EXPECT_TRUE(touch.tap(centre(*inRow)));
+    EXPECT_EQ(taps, 2);
 }
 
 }  // namespace

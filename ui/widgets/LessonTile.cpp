@@ -85,13 +85,17 @@ bool LessonTile::onTouchBegan(Touch* touch, Event*) {
     // Hidden (itself or a row), or scrolled out of its row's window: not taken.
     ButtonBase::RefusalRules rules;
     rules.visibility = ButtonBase::Visibility::WholeTree;
-    if (ButtonBase::refuses(*this, rules, true, touch->getLocation()))
+    if (ButtonBase::refuses(*this, rules, true, touch->getLocation()) || !inArea(*touch))
         return false;
-    return inArea(*touch);
+    placeAtBegan_ = convertToWorldSpace(Vec2::zero());
+    return true;
 }
 
 void LessonTile::onTouchEnded(Touch* touch, Event*) {
     if (!inArea(*touch) || !callback_)
+        return;
+    // The tile follows a scrolling row, so a scroll would otherwise end on the tile it began on.
+    if (convertToWorldSpace(Vec2::zero()).distance(placeAtBegan_) > 0.1f * getContentSize().width)
         return;
     auto hold = self();  // the callback may rebuild the row that holds this tile
     auto call = callback_;

@@ -16,8 +16,9 @@ class Touch;
 }  // namespace engine
 
 // What the lesson and category tiles share: the tap (a one-by-one listener that does not swallow, so
-// a drag that starts on a tile still scrolls the row under it), the category key that picks their
-// art, and the pass mark of a lesson result. The tile's origin is its centre; its area is its content
+// a drag that starts on a tile still scrolls the row under it; a touch during which the row carried
+// the tile away is a scroll, not a tap), the category key that picks their art, and the pass mark of a
+// lesson result. The tile's origin is its centre; its area is its content
 // size centred on its position.
 class LessonTile : public engine::Node {
   public:
@@ -55,4 +56,5 @@ class LessonTile : public engine::Node {
     bool inArea(const engine::Touch& touch) const;
 
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    engine::Vec2 placeAtBegan_;  // the tile's window position when the touch began
 };
