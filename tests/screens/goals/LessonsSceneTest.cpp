@@ -136,6 +136,10 @@ TEST_F(LessonsSceneTest, ACategoryShowsItsLessonsByDifficulty) {
     EXPECT_EQ(screen->getDifficultyLabel(SVP_UPPER)->getString(), "Beginner");
     EXPECT_EQ(screen->getDifficultyLabel(SVP_LOWER)->getString(), "Advanced");
     EXPECT_EQ(screen->getLessonRow(SVP_UPPER)->getDirection(), ScrollView::Direction::HORIZONTAL);
+    for (const auto& off : offWindow(screen)) ADD_FAILURE() << off.what << " leaves the window";
+    testkit::RenderProbe probe(540, 960);
+    probe.render(*running());
+    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/lessons-rows-540x960.png"));
 
     // Another category replaces both rows with their bars and labels; all "Advanced" leaves the upper
     // row empty under "Difficulty".
@@ -343,6 +347,11 @@ TEST_F(LessonsSceneTest, AShortLessonAsksWhatItHasAndCannotPass) {
     EXPECT_EQ(screen->getResultBox()->getResult().questionCount, 3);
     EXPECT_FLOAT_EQ(screen->getResultBox()->getBar()->getPercentage(), 100.f);
     EXPECT_EQ(screen->getResultBox()->getTextLabel()->getString().rfind("You answered 3 out of 3", 0), 0u);
+    // The lesson's achievement is not in the model: no name, no picture.
+    EXPECT_EQ(screen->getResultBox()->getResult().achievementName, "");
+    EXPECT_EQ(screen->getResultBox()->getPicture(), nullptr);
+    EXPECT_NE(screen->getResultBox()->getTextLabel()->getString().find("earn the  achievement"),
+              std::string::npos);
     tap(screen->getResultBox()->getDoneButton());
     ASSERT_TRUE(settle());
     EXPECT_EQ(service.last("updateplayerlesson").field("total_questions"), "3");
