@@ -6,6 +6,7 @@
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
+#include "screens/goals/LessonsScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -22,6 +23,7 @@ void registerScreens() {
     // The pop-up queue of earned achievements, which the scene switch and the frames reach through
     // the shell's registration.
     AchievementManager::install();
+    SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
