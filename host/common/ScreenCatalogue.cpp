@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -14,6 +16,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
+    SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
