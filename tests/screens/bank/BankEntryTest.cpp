@@ -75,7 +75,8 @@ class BankEntryTest : public bankkit::BankScreenTest {
         return {buttons[0]->getLabelText(), buttons[1]->getLabelText(), buttons[1]->getButtonEnabled(),
                 screen->getStepLabel()->getString()};
     }
-    void checkWindow() { driver.seconds(0.2 + 2 * driver.frameSeconds()); }
+    // The screen's check runs every 0.2 s and the page notices the change on its next frame.
+    void checkWindow() { driver.seconds(0.2 + driver.frameSeconds()); }
     void tapRight() { ASSERT_TRUE(tapButton(screen->getStepButtons()->getButtons()[1].get())); }
     void tapLeft() { ASSERT_TRUE(tapButton(screen->getStepButtons()->getButtons()[0].get())); }
     // Page 1 with the amount, then page 2 with the category, then "Finish".

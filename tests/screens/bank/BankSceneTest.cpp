@@ -262,4 +262,22 @@ TEST_F(BankSceneTest, AFailedNoteChangeKeepsTheRowAsItWas) {
     EXPECT_EQ(screen->getSelectedRow(), screen->getRows()[0].get());
 }
 
+TEST_F(BankSceneTest, RunAccountShowsTheBankAndItsFirstDrawingComesASecondLater) {
+    load(bankkit::deposits(3));
+    SceneManager::runAccount();
+    ASSERT_TRUE(driver.until(
+        [] { return SceneManager::getCurrentSceneTitle() == "Bank" && !SceneManager::getIsTransition(); }));
+    ASSERT_TRUE(settle());
+    auto* screen = dynamic_cast<BankScene*>(shownScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->getBankView()->isVisible());
+    EXPECT_FALSE(screen->getPFMView()->isVisible());
+    EXPECT_FALSE(screen->getTransactionView()->isVisible());
+    EXPECT_FALSE(screen->getStepButtons()->isVisible());
+    EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
+    driver.seconds(1.2);
+    EXPECT_EQ(rowIds(*screen), (std::vector<std::string>{"t0", "t1", "t2"}));
+    EXPECT_NE(screen->getPieChart(), nullptr);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "api/TransactionData.h"
+#include "engine/scene/Label.h"
 #include "screens/bank/BankTestKit.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/widgets/bank/HistoryOverlayBox.h"
@@ -155,6 +156,7 @@ TEST_F(HistorySceneTest, ABubbleOpensThePanelFilteredToItsNotes) {
     driver.seconds(0.5);
     EXPECT_TRUE(SceneManager::getOverlayOpen());
     EXPECT_EQ(panel->getLineItems().size(), 2u) << "Toys and Games";
+    EXPECT_EQ(panel->getHistoryHeader()->getString(), "Toy History");
     EXPECT_EQ(effectsPlayed("menuclickv3.mp3"), 1u);
 
     // With the panel open nothing else reacts, and no sound plays.
@@ -170,7 +172,19 @@ TEST_F(HistorySceneTest, ABubbleOpensThePanelFilteredToItsNotes) {
     driver.seconds(0.5);
     EXPECT_TRUE(SceneManager::getOverlayOpen());
     EXPECT_EQ(panel->getLineItems().size(), 3u);
+    EXPECT_EQ(panel->getHistoryHeader()->getString(), "All History");
     EXPECT_EQ(effectsPlayed("menuclickv3.mp3"), 2u);
+}
+
+TEST_F(HistorySceneTest, BackLeadsToTheBank) {
+    loadAll({});
+    auto* screen = showHistory();
+    ASSERT_NE(screen, nullptr);
+    screen->menuBackCallback(nullptr);
+    ASSERT_TRUE(driver.until(
+        [] { return SceneManager::getCurrentSceneTitle() == "Bank" && !SceneManager::getIsTransition(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_NE(dynamic_cast<BankScene*>(shownScreen()), nullptr);
 }
 
 TEST_F(HistorySceneTest, WithoutACurrentPlayerTheScreenIsEmpty) {
