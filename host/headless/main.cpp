@@ -130,11 +130,6 @@ void signInForScreen(const std::string& login, const std::string& title, float d
         auto players = manager->getAllShownPlayersForUser();
         if (!players.empty())
             manager->setCurrentPlayer(players.front());
-        // The bank screens show what the hub loads on the way to them: the child's three registers.
-        if (!players.empty() && (title == "Bank" || title == "PFM"))
-            for (const char* account : {"Spending", "Savings", "Giving"})
-                manager->queueDataAction(DM_ACTION(loadTransactionsForPlayer),
-                                         {players.front()->playername, account}, 0);
         settleDataManager(dt, 30.0);
     }
 }
