@@ -525,11 +525,10 @@ void BankScene::scrollViewListener(Node*, ScrollView::EventType) {
     // The first event after building tests the rows without the container's offset; the next
     // corrects it.
     const Vec2 offset = firstScroll_ ? scrollView_->getInnerContainer()->getPosition() : Vec2::zero();
-    const auto shown = std::min(rows_.size(), size_t(kFirstPage + kPageSize * pageCount_));
-    const size_t listed = std::min(shown, DataManager::getInstance()->getAllBankForPlayer().size());
     for (size_t j = 0; j < rows_.size(); ++j) {
+        // A row the list no longer fills (its divider hidden) stays hidden whatever the scroll.
         const Vec2 p = rows_[j]->getPosition() + at + offset;
-        rows_[j]->setVisible(j < listed && view.containsPoint(p));
+        rows_[j]->setVisible(dividers_[j]->isVisible() && view.containsPoint(p));
     }
     firstScroll_ = true;
 }

@@ -77,7 +77,7 @@ class BankScene : public StyleNode {
     virtual void bubbleButtonCallback(engine::Node* sender);
     virtual void scrollViewListener(engine::Node* sender, engine::ScrollView::EventType type);
 
-    // What tests and the parent's pages reach.
+    // The screen's parts, for tests and the frame.
     const std::vector<std::shared_ptr<TransLineItem>>& getRows() const { return rows_; }
     const std::vector<std::shared_ptr<engine::ColorLayer>>& getDividers() const { return dividers_; }
     int getPageCount() const { return pageCount_; }

@@ -79,6 +79,23 @@ TEST_F(BankSceneTest, TheRegisterShowsFourRowsAPageAndMoreForTheRest) {
     }
 }
 
+TEST_F(BankSceneTest, ScrollingShowsOnlyTheRowsInTheView) {
+    load(bankkit::deposits(9));
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    tapMore(*screen);
+    tapMore(*screen);
+    driver.seconds(0.5);  // the scroll to the bottom and its events
+    const auto& rows = screen->getRows();
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_FALSE(rows.front()->isVisible()) << "scrolled out at the top";
+    EXPECT_TRUE(rows.back()->isVisible());
+    EXPECT_EQ(rowIds(*screen).size(), 9u) << "every row is still filled";
+    // A hidden row takes no tap.
+    EXPECT_FALSE(touch.tap(rows.front()->convertToWorldSpace(rows.front()->getNoteButton()->getPosition())) &&
+                 screen->getNotePicker()->isVisible());
+}
+
 TEST_F(BankSceneTest, ANewTransactionKeepsThePageAndScrollsToTheTop) {
     const struct {
         int count, moreTaps;
