@@ -7,6 +7,8 @@
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -24,6 +26,8 @@ void registerScreens() {
     // the shell's registration.
     AchievementManager::install();
     SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
+    SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
+    SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
