@@ -6,6 +6,7 @@
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
+#include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
 void registerScreens() {
@@ -14,6 +15,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
