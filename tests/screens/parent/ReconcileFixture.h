@@ -12,6 +12,7 @@
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "data/DataManager.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
 #include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
@@ -78,6 +79,8 @@ class ReconcileFixture : public testkit::ScreenTest {
         dm->setCurrentPlayer(ada);
         SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
         service.on("updategamedata", R"({"status":"success"})");
+        // The first-visit tip would take the first touch; the tip's own test asks for it.
+        engine::Settings::shared()->setBool("Reconcile7", true);
     }
 
     // Loads the two lists through the data manager, as the parent's bank screens do.
@@ -100,6 +103,11 @@ class ReconcileFixture : public testkit::ScreenTest {
         return screen;
     }
 
+    // Ticks until both steps of a match have been answered and the data manager is idle.
+    bool finish(ReconcileScene& screen) {
+        return driver.until([&] { return screen.getAwaiting() == ReconcileScene::Awaiting::Nothing; }, 5.0) &&
+               settle();
+    }
     std::shared_ptr<CheckListItem> row(CheckListScrollView& list, const std::string& id) {
         for (const auto& r : list.getShownItems())
             if (r->getListData().id == id)
@@ -116,7 +124,8 @@ class ReconcileFixture : public testkit::ScreenTest {
         driver.frame();
     }
     void pressMatch(ReconcileScene& screen) {
-        touch.tap(testkit::TouchInjector::centreOf(*screen.getReconcileButton()));
+        // The button is drawn around its origin.
+        touch.tap(screen.getReconcileButton()->convertToWorldSpace(engine::Vec2(0, 0)));
         driver.frame();
     }
     static std::string prompt(ReconcileScene& screen) {

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <set>
 
-#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "screens/parent/ReconcileFixture.h"
 #include "shell/frame/TopAndBotBars.h"
@@ -268,8 +267,6 @@ TEST_F(ReconcileSceneTest, ACardCopiesTheCheckedRowAndKeepsAnEarlierTint) {
 TEST_F(ReconcileSceneTest, APhoneShowsTheMonthBothListsAndBothCardsInsideTheWindow) {
     load({{"r1", "12.00", "2017-06-03", "Birthday"}, {"r2", "4.50", "2017-06-11", "Chores"}},
          {{"b1", "12.00", "2017-06-04", "Deposit"}, {"b2", "-3.00", "2017-06-12", "Withdrawal"}});
-    // Seen before, so the first-visit tip does not cover the screen.
-    engine::Settings::shared()->setBool("Reconcile7", true);
     auto* screen = open();
     ASSERT_TRUE(screen);
     driver.seconds(0.5);
