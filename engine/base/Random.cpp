@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -13,7 +14,7 @@ namespace {
 // The script may be drawn from on a worker too (the shell's ranged draw), so it takes a lock.
 struct Script {
     std::mutex mutex;
-    bool active = false;
+    std::atomic<bool> active{false};  // read without the lock on every draw
     std::deque<int> draws;
     Random::FailureHandler onFailure;
 };
@@ -60,8 +61,8 @@ uint64_t Random::systemSeed() {
 
 void Random::setScript(std::vector<int> draws) {
     std::lock_guard<std::mutex> lock(script().mutex);
-    script().active = true;
     script().draws.assign(draws.begin(), draws.end());
+    script().active = true;
 }
 
 void Random::clearScript() {
@@ -86,6 +87,8 @@ void Random::setScriptFailureHandler(FailureHandler handler) {
 }
 
 std::optional<int> Random::scriptedDraw(int lo, int hi) {
+    if (!script().active.load(std::memory_order_acquire))
+        return std::nullopt;
     const int top = std::max(lo, hi);
     FailureHandler handler;
     std::string message;
