@@ -12,6 +12,7 @@
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
+#include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
 void registerScreens() {
@@ -28,6 +29,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
+    SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
