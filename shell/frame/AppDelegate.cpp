@@ -4,7 +4,6 @@
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/AchievementQueueStandIn.h"
 #include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
@@ -37,7 +36,6 @@ bool AppDelegate::prepare() {
     BankThinkerPUB::install();
     if (!DataManager::getInstance())
         return false;
-    AchievementQueueStandIn::install();
 
     registerPlaceholders();
     SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
