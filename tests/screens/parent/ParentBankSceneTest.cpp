@@ -73,7 +73,8 @@ const char* kToken = R"([{"guid":"t1","label":"Type the code","type":"TOKEN","fi
 const char* kAccounts = R"([{"id":"acc1","name":"Kids Savings","number":"1234","balance":{"current":12.5}},
                             {"id":"acc2","name":"Checking","type":"checking","balance":{"current":80}}])";
 
-std::shared_ptr<PlayerData> child(const std::string& id, const std::string& name, const std::string& syncname = "") {
+std::shared_ptr<PlayerData> child(const std::string& id, const std::string& name,
+                                  const std::string& syncname = "") {
     auto p = std::make_shared<PlayerData>();
     p->id = id;
     p->playername = name;
@@ -162,9 +163,9 @@ class ParentBankTest : public testkit::ScreenTest {
     }
     void tapDialog(GenericButton* button) {
         ASSERT_TRUE(button);
-        driver.seconds(0.3);  // slid in
+        driver.seconds(0.3);                      // slid in
         EXPECT_TRUE(touch.tap(origin(*button)));  // a button's origin is its centre
-        driver.seconds(0.3);  // slid out, the callback run
+        driver.seconds(0.3);                      // slid out, the callback run
     }
     std::string banner(ParentBankScene& page) { return page.getErrorMgr()->getLabel()->getString(); }
     bool nextEnabled(ParentBankScene& page, const char* label = "Next") {
@@ -298,8 +299,7 @@ TEST_F(ParentBankTest, LinkAnswersRouteByTheirStatus) {
     };
     const std::string issue = "Issue communicating with Ostrander Federal Credit Union";
     const Case cases[] = {
-        {"failed",
-         linkAnswer("failed"),
+        {"failed", linkAnswer("failed"),
          "Link process failed. Please login @ your official eBanking portal or contact " +
              GlobalConfigs::SUPPORT_EMAIL,
          false},
@@ -322,8 +322,9 @@ TEST_F(ParentBankTest, LinkAnswersRouteByTheirStatus) {
         tapButton(*page->getStepButtons(), "Next");
         settleAll();
         EXPECT_EQ(service.count("loginaccountsync"), 1u);
-        if (!c.banner.empty())
+        if (!c.banner.empty()) {
             EXPECT_EQ(banner(*page), c.banner);
+        }
         EXPECT_EQ(page->getLoginPanel()->isVisible(), c.signInStays);
         EXPECT_EQ(page->getChildrenArea()->isVisible(), !c.signInStays);
         service.clearRequests();
@@ -349,7 +350,8 @@ TEST_F(ParentBankTest, AFailedChallengeFetchDropsTheChallengesAndReturnsToTheLis
 }
 
 TEST_F(ParentBankTest, AChallengeNoPanelAnswersIsFetchedAgainOnlyThreeTimes) {
-    const std::string unknown = linkAnswer("mfa", R"([{"guid":"x","label":"?","type":"SMOKE","field_name":"s"}])");
+    const std::string unknown =
+        linkAnswer("mfa", R"([{"guid":"x","label":"?","type":"SMOKE","field_name":"s"}])");
     service.on("loginaccountsync", unknown);
     service.on("getmfa", unknown);
     auto* page = showPage();
@@ -368,9 +370,11 @@ TEST_F(ParentBankTest, AChallengeNoPanelAnswersIsFetchedAgainOnlyThreeTimes) {
 TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
     testkit::LogCapture log;
     service.on("loginaccountsync", linkAnswer("mfa", kTwoQuestions));
-    service.onSequence("submitmfa", {linkAnswer("mfa", kOptions), linkAnswer("mfa", kToken), linkAnswer("poll")});
+    service.onSequence("submitmfa",
+                       {linkAnswer("mfa", kOptions), linkAnswer("mfa", kToken), linkAnswer("poll")});
     service.onSequence("poll", {linkAnswer("poll"), linkAnswer("accounts", kAccounts)});
-    service.on("updateplayer", R"({"status":"success","code":201,"syncid":"acc1","syncname":"Kids Savings"})");
+    service.on("updateplayer",
+               R"({"status":"success","code":201,"syncid":"acc1","syncname":"Kids Savings"})");
     auto* page = showPage();
     ASSERT_TRUE(page);
     auto popUp = std::dynamic_pointer_cast<BankThinkerPUB>(dm->getBankWaitPopUp());
@@ -497,8 +501,9 @@ TEST_F(ParentBankTest, HelpAsksTheQuestionsThenRetriesOrWritesToSupport) {
     tapDialog(question->getConfirmButton());
     auto* retry = dynamic_cast<TrilemmaDialog*>(dialogTitled(*page, "Maya has an account"));
     ASSERT_TRUE(retry);
-    EXPECT_EQ(retry->getMessageLabel()->getString(),
-              "Perhaps the incorrect North Online login credentials were used.\nWould you like to try again?");
+    EXPECT_EQ(
+        retry->getMessageLabel()->getString(),
+        "Perhaps the incorrect North Online login credentials were used.\nWould you like to try again?");
     EXPECT_EQ(retry->getThirdButton()->getText(), "Contact Ostrander Federal Credit Union for assistance");
     driver.seconds(0.3);
     EXPECT_TRUE(touch.tap(origin(*retry->getThirdButton())));

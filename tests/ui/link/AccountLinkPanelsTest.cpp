@@ -225,8 +225,9 @@ TEST_F(LinkPanels, TheAccountListRecoloursTheChosenRowAfterCallingBack) {
             // The colours change after the call: the row just chosen is still white.
             auto* l = static_cast<ALAccountListScroller*>(sender);
             for (const auto& row : l->getRows())
-                if (row->getData() == l->getSelectedData())
+                if (row->getData() == l->getSelectedData()) {
                     EXPECT_EQ(row->getBGColor(), Color3B::white());
+                }
             ++reports;
         },
         counter());
