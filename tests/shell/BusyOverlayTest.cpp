@@ -284,8 +284,8 @@ TEST_F(ManagerIndicator, ThePopUpStylePopsTheBankWaitInAndOut) {
     dm->showThinkerWithText("Waiting...");
     EXPECT_TRUE(popUp->isVisible());
     EXPECT_FALSE(layer().isVisible());
-    driver.seconds(0.6);
-    EXPECT_GT(popUp->getPipStep(), 0) << "its pips light in turn";
+    popUp->update(BankThinkerPUB::kPipSeconds);
+    EXPECT_EQ(popUp->getPipStep(), 1) << "its pips light in turn";
     // The same action failing: both are gone before the screen shows the error.
     datakit::ScriptedAction failing("failing", {datakit::failure("Nope")});
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
