@@ -213,7 +213,8 @@ void ParentBankScene::buildWizardBar() {
     buttons[1].callback = [this](Node* sender) { nextStepCallback(sender); };
     stepButtons_ = ControlButtonSet::create(buttons);
     if (stepButtons_) {
-        stepButtons_->setPosition(0, 0.5f * barHeight_ + 0.1f * barHeight_);
+        // The row lays its buttons out around its own origin.
+        stepButtons_->setPosition(0.5f * win.width, 0.5f * barHeight_ + 0.1f * barHeight_);
         wizardBar_->addChild(stepButtons_, 3);
         for (const char* label : {"Back", "Next"})
             if (auto* b = stepButtons_->getButtonByLabel(label))

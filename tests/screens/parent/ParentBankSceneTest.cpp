@@ -2,6 +2,8 @@
 // link answers, a whole first link by touches, the help chain and what becomes of the secrets.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
+#include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/dialogs/TrilemmaDialog.h"
@@ -548,6 +551,43 @@ TEST_F(ParentBankTest, APendingChallengeOpensTheWizardForTheFirstChild) {
     EXPECT_TRUE(dynamic_cast<ALMFAQuestion*>(page->getCurrentPanel()));
     EXPECT_EQ(page->getContextLabel()->getString(), "Sync Maya");
     EXPECT_EQ(page->getRequestKind(), ParentBankScene::kChallenges);
+}
+
+TEST_F(ParentBankTest, TheChildrenListAndTheSignInStepShowTheirTextsInsideTheWindow) {
+    // The app's own styles, so the pictures show the page's real colours.
+    std::ifstream styles(std::string(COINWICK_SOURCE_DIR) + "/assets/SceneStyles.json");
+    writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
+    auto* page = showPage();
+    ASSERT_TRUE(page);
+    driver.seconds(0.6);  // the list's scroll to the top
+    const Rect window(0, 0, 540, 960);
+    auto shownInside = [&](const std::string& text) {
+        for (const auto& l : visibleLabels())
+            if (l.text == text && window.containsPoint(l.box.origin) &&
+                window.containsPoint({l.box.getMaxX(), l.box.getMaxY()}))
+                return true;
+        return false;
+    };
+    auto shoot = [&](const std::string& name) {
+        testkit::RenderProbe probe(540, 960);
+        probe.render(*running());
+        EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/" + name + "-540x960.png"));
+    };
+    for (const char* text :
+         {"Account List", "Tap a player's name to view details", "Maya", "Leo", "Balance", "Goal"})
+        EXPECT_TRUE(shownInside(text)) << text;
+    EXPECT_TRUE(offWindow(page->getChildrenArea()).empty());
+    shoot("parent-bank-list");
+
+    auto* form = openSignIn(*page);
+    ASSERT_TRUE(form);
+    driver.seconds(0.3);
+    EXPECT_TRUE(shownInside("Enter your Ostrander Federal Credit Union online banking credentials"));
+    EXPECT_TRUE(offWindow(form).empty());
+    for (const auto& o : offWindow(page->getWizardBar()))
+        ADD_FAILURE() << o.what << " at " << o.box.origin.x << "," << o.box.origin.y << " "
+                      << o.box.size.width << "x" << o.box.size.height;
+    shoot("parent-bank-sign-in");
 }
 
 }  // namespace
