@@ -247,8 +247,8 @@ std::shared_ptr<Label> SbSTransactionOB::addConfirmationTexts(Node& page, const 
                             "Don't forget to have " + (login ? login->nickname : std::string()) +
                                 " approve this for " + points + "!!",
                             0.75f * f, question->getPositionY() - 2.f * f);
-    reminder->setAnchorPoint({0.5f, 0.f});
-    reminder->setVerticalAlignment(TextVAlignment::BOTTOM);
+    // Hung from its top edge, so a second line grows away from the question.
+    reminder->setAnchorPoint({0.5f, 1.f});
     // The panels award no points themselves: the parent's approval does.
     colourFirstOccurrences(*reminder, {points}, kPointsColor);
     return summaryLabel;
