@@ -47,6 +47,19 @@ class ParentWizardTest : public WizardTest {
         driver.frames(2);
     }
     bool nextEnabled(SbSParentTransOB& w) { return w.getNextButton()->getButtonEnabled(); }
+    // Opens the wizard and walks it by touches through the register and type pages and, with an
+    // amount, the amount page.
+    void walk(SbSParentTransOB& w, TransType acct, TransType type, const char* amount = nullptr) {
+        open(w);
+        press(registerButton(w, acct));
+        pressNext(w);
+        press(type == TransType::Deposit ? *w.getDepositButton() : *w.getWithdrawButton());
+        pressNext(w);
+        if (amount) {
+            typeAmount(*w.getMoneyBox(), amount);
+            pressNext(w);
+        }
+    }
     // A grid choice, scrolled into the grid's window by a drag first when needed.
     bool pickActivity(SbSParentTransOB& w, const std::string& label) {
         driver.seconds(1.1);  // the grid's scroll to the top after a new filter
@@ -258,11 +271,7 @@ TEST_F(ParentWizardTest, SwitchingTypesRefiltersTheActivities) {
 TEST_F(ParentWizardTest, AnAmountAndADateAreCopiedIntoTheirPageEveryFrame) {
     testkit::FixedToday today(2026, 7, 4);
     auto w = make();
-    open(*w);
-    press(*w->getSavingsButton());
-    pressNext(*w);
-    press(*w->getDepositButton());
-    pressNext(*w);
+    walk(*w, TransType::Savings, TransType::Deposit);
     ASSERT_EQ(w->getCurrentStep(), 2);
     EXPECT_EQ(page(*w, 2).values, (std::vector<std::string>{"2026-07-04", ""}));
     EXPECT_FALSE(nextEnabled(*w));
@@ -358,11 +367,7 @@ TEST_F(ParentWizardTest, TheBalanceLimit) {
     // Balances are compared and kept as doubles: a cent apart stays a cent apart.
     setFamily({child("2", "Ada", "16777217.01", "0"), child("3", "Ben", "16777217.02", "0")});
     auto w = make("All Kids");
-    open(*w);
-    press(*w->getSpendingButton());
-    pressNext(*w);
-    press(*w->getWithdrawButton());
-    pressNext(*w);
+    walk(*w, TransType::Spending, TransType::Withdraw);
     EXPECT_EQ(w->getBalanceForPlayerAcct(), "16777217.01");
     EXPECT_EQ(w->getMoneyBox()->getCaption()->getString(), "Available Balance: $16777217.01");
     EXPECT_EQ(header(*w), "How Much Did All Kids Withdraw?");
@@ -370,24 +375,14 @@ TEST_F(ParentWizardTest, TheBalanceLimit) {
     // An overdrawn account allows nothing, not a negative amount.
     setFamily({child("2", "Ada", "-4.00", "0")});
     auto overdrawn = make("Ada");
-    open(*overdrawn);
-    press(*overdrawn->getSpendingButton());
-    pressNext(*overdrawn);
-    press(*overdrawn->getWithdrawButton());
-    pressNext(*overdrawn);
+    walk(*overdrawn, TransType::Spending, TransType::Withdraw);
     EXPECT_DOUBLE_EQ(overdrawn->getMoneyBox()->getMin(), 0);
     EXPECT_DOUBLE_EQ(overdrawn->getMoneyBox()->getMax(), 0);
 }
 
 TEST_F(ParentWizardTest, ReopeningStartsOverOnTheRegisterPage) {
     auto w = make();
-    open(*w);
-    press(*w->getSpendingButton());
-    pressNext(*w);
-    press(*w->getWithdrawButton());
-    pressNext(*w);
-    typeAmount(*w->getMoneyBox(), "2");
-    pressNext(*w);
+    walk(*w, TransType::Spending, TransType::Withdraw, "2");
     pickActivity(*w, "Toys");
     pressNext(*w);
     chooseRepetition(*w, "Daily");
@@ -461,11 +456,7 @@ TEST_F(ParentWizardTest, GivingThenBackToSavingsWaitsForATypePress) {
 TEST_F(ParentWizardTest, TheIndexesFollowEveryPageChange) {
     // Savings withdrawal (no activity page), then Giving, then Spending: every index names its page.
     auto w = make();
-    open(*w);
-    press(*w->getSavingsButton());
-    pressNext(*w);
-    press(*w->getWithdrawButton());
-    pressNext(*w);
+    walk(*w, TransType::Savings, TransType::Withdraw);
     EXPECT_EQ(prompts(*w).size(), 5u);
     EXPECT_EQ(w->getRecurStepIndex(), 3);
     pressPrev(*w);
@@ -499,13 +490,7 @@ TEST_F(ParentWizardTest, TheIndexesFollowEveryPageChange) {
 
 TEST_F(ParentWizardTest, OtherOpensTheFreeTextBoxOnce) {
     auto w = make();
-    open(*w);
-    press(*w->getSpendingButton());
-    pressNext(*w);
-    press(*w->getWithdrawButton());
-    pressNext(*w);
-    typeAmount(*w->getMoneyBox(), "4");
-    pressNext(*w);
+    walk(*w, TransType::Spending, TransType::Withdraw, "4");
     auto* box = w->getOtherBox();
     EXPECT_FALSE(box->isVisible());
     ASSERT_TRUE(pickActivity(*w, "Other"));
@@ -530,13 +515,7 @@ TEST_F(ParentWizardTest, OtherOpensTheFreeTextBoxOnce) {
 
 TEST_F(ParentWizardTest, OnlyTheFirstOccurrencesAreColoured) {
     auto w = make("Gift");  // a child named like the activity
-    open(*w);
-    press(*w->getSpendingButton());
-    pressNext(*w);
-    press(*w->getDepositButton());
-    pressNext(*w);
-    typeAmount(*w->getMoneyBox(), "5");
-    pressNext(*w);
+    walk(*w, TransType::Spending, TransType::Deposit, "5");
     pickActivity(*w, "Gift");
     pressNext(*w);
     chooseRepetition(*w, "Daily");
@@ -568,13 +547,7 @@ TEST_F(ParentWizardTest, OnlyTheFirstOccurrencesAreColoured) {
 
 TEST_F(ParentWizardTest, ATransferActivityDropsTheRepetition) {
     auto w = make();
-    open(*w);
-    press(*w->getSpendingButton());
-    pressNext(*w);
-    press(*w->getWithdrawButton());
-    pressNext(*w);
-    typeAmount(*w->getMoneyBox(), "1");
-    pressNext(*w);
+    walk(*w, TransType::Spending, TransType::Withdraw, "1");
     ASSERT_TRUE(pickActivity(*w, "Savings"));
     ASSERT_EQ(w->getActivity(), "Savings");
     pressNext(*w);

@@ -220,10 +220,11 @@ TEST_F(ChildPanelsTest, EachKindFromTheFirstPageToFinish) {
         const auto& amountValues = result.values[c.prompts.size() - 2];
         EXPECT_EQ(amountValues, (std::vector<std::string>{
                                     "2026-07-04", SbSTransactionOB::formatAmount(std::stod(c.typed))}));
-        if (c.panel == Panel::Giving)
+        if (c.panel == Panel::Giving) {
             EXPECT_EQ(result.values[0], std::vector<std::string>{std::to_string(int(c.kind))});
-        else if (*c.choice)
+        } else if (*c.choice) {
             EXPECT_EQ(result.values[0], std::vector<std::string>{c.choice});
+        }
         p->removeFromParent();
     }
 }
@@ -332,8 +333,9 @@ TEST_F(ChildPanelsTest, ReopeningClearsTheEntryButKeepsTheDate) {
             press(*g->getSpendingButton());
         else
             p->setType(TransType::Deposit);
-        if (grid(*p))
+        if (grid(*p)) {
             ASSERT_TRUE(pickChoice(*p, "Gift"));
+        }
         pressNext(*p);
         typeAmount(moneyBox(*p), "2");
         // A pick in the date picker, by touches.
@@ -360,8 +362,9 @@ TEST_F(ChildPanelsTest, ReopeningClearsTheEntryButKeepsTheDate) {
         EXPECT_EQ(page(*p, 0).values, std::vector<std::string>{""});
         EXPECT_EQ(page(*p, 1).values, (std::vector<std::string>{"2026-07-01", ""}));
         EXPECT_EQ(p->getDate(), "July 01, 2026");
-        if (grid(*p))
+        if (grid(*p)) {
             EXPECT_EQ(p->getActivity(), "");
+        }
         if (g) {
             for (const auto& b : g->getSourceButtons()) EXPECT_EQ(b->getButtonSprite()->getOpacity(), 125);
         }

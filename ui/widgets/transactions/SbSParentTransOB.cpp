@@ -73,46 +73,27 @@ bool SbSParentTransOB::init(const Size& size, Callback callback, const std::stri
     return true;
 }
 
-std::shared_ptr<LabeledButton> SbSParentTransOB::makeButton(Node& page, const std::string& label,
-                                                            const std::string& frame, TransType tag, float fx,
-                                                            float fy, bool registerButton) {
-    std::weak_ptr<Node> weak = self();
-    auto button = LabeledButton::createWithSpriteFrame(label, frame, frame, [weak, registerButton](Node* b) {
-        auto me = weak.lock();
-        if (!me)
-            return;
-        auto* wizard = static_cast<SbSParentTransOB*>(me.get());
-        if (registerButton)
-            wizard->chooseAcctType(b);
-        else
-            wizard->chooseType(b);
-    });
-    if (!button)
-        return nullptr;
-    const Size& size = getPanelSize();
-    button->setButtonSize(Size(0.3f * size.width, 0.25f * size.height));
-    button->setIconOpacity(125);
-    button->setTag(static_cast<int>(tag));
-    button->setPosition(fx * size.width, fy * size.height);
-    page.addChild(button);
-    return button;
-}
-
 bool SbSParentTransOB::buildTypePage(Node& page) {
+    auto choose = [](SbSTransactionOB& wizard, Node* button) { wizard.chooseType(button); };
     // Their looks follow the register before the page can show.
-    depositButton = makeButton(page, "Deposit", "CW_Savings.png", TransType::Deposit, -0.25f, 0.125f, false);
-    withdrawButton = makeButton(page, "Withdraw", "CW_Wallet.png", TransType::Withdraw, 0.25f, 0.125f, false);
+    depositButton =
+        addTagButton(page, "Deposit", "CW_Savings.png", TransType::Deposit, -0.25f, 0.125f, choose);
+    withdrawButton =
+        addTagButton(page, "Withdraw", "CW_Wallet.png", TransType::Withdraw, 0.25f, 0.125f, choose);
     return depositButton && withdrawButton;
 }
 
 bool SbSParentTransOB::buildRegisterPage(Node& page) {
     auto dm = DataManager::getInstance();
-    savingsButton =
-        makeButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f, 0.125f, true);
-    spendingButton = makeButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending, 0.25f,
-                                0.125f, true);
-    givingButton = makeButton(page, dm->getGiveNameVec()[1], "CW_CharityIcon.png", TransType::Giving, 0.f,
-                              -0.125f, true);
+    auto choose = [](SbSTransactionOB& wizard, Node* button) {
+        static_cast<SbSParentTransOB&>(wizard).chooseAcctType(button);
+    };
+    savingsButton = addTagButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f,
+                                 0.125f, choose);
+    spendingButton = addTagButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
+                                  0.25f, 0.125f, choose);
+    givingButton = addTagButton(page, dm->getGiveNameVec()[1], "CW_CharityIcon.png", TransType::Giving, 0.f,
+                                -0.125f, choose);
     registerButtons.clear();
     if (!savingsButton || !spendingButton || !givingButton)
         return false;

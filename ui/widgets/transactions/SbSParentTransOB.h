@@ -94,9 +94,6 @@ class SbSParentTransOB : public SbSTransactionOB {
     bool buildActivityPage(engine::Node& page);
     bool buildRecurPage(engine::Node& page);
     bool buildConfirmationPage(engine::Node& page);
-    std::shared_ptr<LabeledButton> makeButton(engine::Node& page, const std::string& label,
-                                              const std::string& frame, TransType tag, float fx, float fy,
-                                              bool registerButton);
 
     // Where the pages sit, read from the list: the type page at 1 when present, the amount page after
     // it, the activity page after that, the repetition page after the activity page when present.

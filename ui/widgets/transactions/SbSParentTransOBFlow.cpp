@@ -138,19 +138,15 @@ void SbSParentTransOB::prevStep(Node* sender) {
 }
 
 void SbSParentTransOB::endCallback(Node* sender) {
-    auto hold = self();
-    SbSTransactionOB::endCallback(sender);
-    slideIn();
+    finishAndClose(sender);
 }
 
 void SbSParentTransOB::rebuildConfirmation() {
     const std::string amount = formatDollars(moneyBox->getAmount());
     const std::string activity = activitySelector->getSelectedItem();
-    summaryLabel->setString(getConfirmationString(activity, amount));
-    colourFirstOccurrences(*summaryLabel, {amount, activity}, kTheme);
+    showColoured(*summaryLabel, getConfirmationString(activity, amount), {amount, activity}, kTheme);
     const std::string repetition = getConfRecurStr();
-    recurLabel->setString("Recurring: " + repetition);
-    colourFirstOccurrences(*recurLabel, {repetition}, kTheme);
+    showColoured(*recurLabel, "Recurring: " + repetition, {repetition}, kTheme);
 }
 
 void SbSParentTransOB::updateSteps() {

@@ -1,10 +1,8 @@
 #include "ui/widgets/transactions/SbSPlayerGivingOB.h"
 
-#include "core/DateManager.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
@@ -19,59 +17,29 @@ std::shared_ptr<SbSPlayerGivingOB> SbSPlayerGivingOB::create(const Size& size, C
 }
 
 bool SbSPlayerGivingOB::init(const Size& size, Callback callback) {
-    if (!SbSTransactionOB::init(size, std::move(callback), kTeal))
+    // Until a source is chosen the gift is limited as a small one.
+    ChildPanelParts parts;
+    if (!initChildPanel(size, std::move(callback), "GiveBG.png", StringTools::readMoneyText("20.00"),
+                        "You want to give $0.00 from Nothing", parts))
         return false;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile(kChoicesSheet);
-    startDateText = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
+    startDateText = parts.startDateText;
+    moneyBox = parts.moneyBox;
+    datePicker = parts.datePicker;
+    summaryLabel = parts.summaryLabel;
 
-    auto sourcePage = addPage();
-    auto amountPage = addPage();
-    auto confirmationPage = addPage();
     auto dm = DataManager::getInstance();
-    savingsButton = makeSource(*sourcePage, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings,
-                               -0.25f, 0.125f);
-    spendingButton = makeSource(*sourcePage, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
-                                0.25f, 0.125f);
-    otherButton = makeSource(*sourcePage, "Other", "CW_OtherIcon.png", TransType::Other, 0.f, -0.125f);
+    auto choose = [](SbSTransactionOB& panel, Node* button) { panel.chooseType(button); };
+    Node& page = *parts.firstPage;
+    savingsButton = addTagButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f,
+                                 0.125f, choose);
+    spendingButton = addTagButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
+                                  0.25f, 0.125f, choose);
+    otherButton = addTagButton(page, "Other", "CW_OtherIcon.png", TransType::Other, 0.f, -0.125f, choose);
     if (!savingsButton || !spendingButton || !otherButton)
         return false;
     sourceButtons = {savingsButton, spendingButton, otherButton};
-
-    moneyBox = addMoneyBox(*amountPage, "GiveBG.png", StringTools::readMoneyText("20.00"));
-    if (!moneyBox)
-        return false;
-    datePicker = addDatePicker(*amountPage, *moneyBox, startDateText);
-    summaryLabel = addConfirmationTexts(*confirmationPage, "You want to give $0.00 from Nothing");
-    if (!datePicker || !summaryLabel)
-        return false;
-
-    setSteps({
-        {sourcePage, "Where did you give from?", {"Type"}, {""}},
-        {amountPage, "How much did you give?", {"Date", "Amount"}, {DateManager::getTodaysDateDB(), ""}},
-        {confirmationPage, "Make sure it's right!", {}, {}},
-    });
-    createBottomBorder(Color4B(kTeal, 255));
-    hideChildren();
+    finishChildPanel(parts, "Where did you give from?", "Type", "How much did you give?");
     return true;
-}
-
-std::shared_ptr<LabeledButton> SbSPlayerGivingOB::makeSource(Node& page, const std::string& label,
-                                                             const std::string& frame, TransType tag,
-                                                             float fx, float fy) {
-    std::weak_ptr<Node> weak = self();
-    auto button = LabeledButton::createWithSpriteFrame(label, frame, frame, [weak](Node* b) {
-        if (auto me = weak.lock())
-            static_cast<SbSPlayerGivingOB*>(me.get())->chooseType(b);
-    });
-    if (!button)
-        return nullptr;
-    const Size& size = getPanelSize();
-    button->setButtonSize(Size(0.3f * size.width, 0.25f * size.height));
-    button->setIconOpacity(125);
-    button->setTag(static_cast<int>(tag));
-    button->setPosition(fx * size.width, fy * size.height);
-    page.addChild(button);
-    return button;
 }
 
 void SbSPlayerGivingOB::update(float dt) {
@@ -106,8 +74,7 @@ void SbSPlayerGivingOB::chooseType(Node* sender) {
 void SbSPlayerGivingOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
     const std::string amount = formatDollars(moneyBox->getAmount());
-    summaryLabel->setString(getConfirmationString(sourceName, amount));
-    colourFirstOccurrences(*summaryLabel, {amount, sourceName}, kTeal);
+    showColoured(*summaryLabel, getConfirmationString(sourceName, amount), {amount, sourceName}, kTeal);
 }
 
 void SbSPlayerGivingOB::prevStep(Node* sender) {
@@ -115,9 +82,7 @@ void SbSPlayerGivingOB::prevStep(Node* sender) {
 }
 
 void SbSPlayerGivingOB::endCallback(Node* sender) {
-    auto hold = self();
-    SbSTransactionOB::endCallback(sender);
-    slideIn();
+    finishAndClose(sender);
 }
 
 void SbSPlayerGivingOB::resetSteps() {

@@ -40,9 +40,6 @@ class SbSPlayerGivingOB : public SbSTransactionOB {
     static constexpr int kAmountStepIndex = 1;
 
   private:
-    std::shared_ptr<LabeledButton> makeSource(engine::Node& page, const std::string& label,
-                                              const std::string& frame, TransType tag, float fx, float fy);
-
     std::string sourceName = "None";
     std::string startDateText;
     std::shared_ptr<LabeledButton> savingsButton;

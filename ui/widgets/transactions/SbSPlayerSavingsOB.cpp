@@ -1,8 +1,6 @@
 #include "ui/widgets/transactions/SbSPlayerSavingsOB.h"
 
-#include "core/DateManager.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
@@ -17,31 +15,19 @@ std::shared_ptr<SbSPlayerSavingsOB> SbSPlayerSavingsOB::create(const Size& size,
 }
 
 bool SbSPlayerSavingsOB::init(const Size& size, Callback callback) {
-    if (!SbSTransactionOB::init(size, std::move(callback), kTeal))
+    ChildPanelParts parts;
+    if (!initChildPanel(size, std::move(callback), "SaveBG.png", currentChildBalance(TransType::Savings),
+                        "You want to spend $0.00 on Nothing", parts))
         return false;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile(kChoicesSheet);
-    startDateText = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
-
-    auto choicePage = addPage();
-    auto amountPage = addPage();
-    auto confirmationPage = addPage();
-    moneyBox = addMoneyBox(*amountPage, "SaveBG.png", currentChildBalance(TransType::Savings));
-    if (!moneyBox)
+    startDateText = parts.startDateText;
+    moneyBox = parts.moneyBox;
+    datePicker = parts.datePicker;
+    summaryLabel = parts.summaryLabel;
+    choiceGrid = addActivityGrid(*parts.firstPage);
+    if (!choiceGrid)
         return false;
-    datePicker = addDatePicker(*amountPage, *moneyBox, startDateText);
-    choiceGrid = addActivityGrid(*choicePage);
-    summaryLabel = addConfirmationTexts(*confirmationPage, "You want to spend $0.00 on Nothing");
-    if (!datePicker || !choiceGrid || !summaryLabel)
-        return false;
-
-    setSteps({
-        {choicePage, "Where's The Money From?", {"Item"}, {""}},
-        {amountPage, "How much did you spend?", {"Date", "Amount"}, {DateManager::getTodaysDateDB(), ""}},
-        {confirmationPage, "Make sure it's right!", {}, {}},
-    });
+    finishChildPanel(parts, "Where's The Money From?", "Item", "How much did you spend?");
     keptChoiceStep = *stepAt(choiceStepIndex);
-    createBottomBorder(Color4B(kTeal, 255));
-    hideChildren();
     return true;
 }
 
@@ -85,8 +71,7 @@ void SbSPlayerSavingsOB::nextStep(Node* sender) {
     // A withdrawal has no choice: its sentence names the day instead.
     const std::string first =
         type == TransType::Withdraw ? datePicker->getSelectedOption() : choiceGrid->getSelectedItem();
-    summaryLabel->setString(getConfirmationString(first, amount));
-    colourFirstOccurrences(*summaryLabel, {amount, first}, kTeal);
+    showColoured(*summaryLabel, getConfirmationString(first, amount), {amount, first}, kTeal);
 }
 
 void SbSPlayerSavingsOB::prevStep(Node* sender) {
@@ -94,9 +79,7 @@ void SbSPlayerSavingsOB::prevStep(Node* sender) {
 }
 
 void SbSPlayerSavingsOB::endCallback(Node* sender) {
-    auto hold = self();
-    SbSTransactionOB::endCallback(sender);
-    slideIn();
+    finishAndClose(sender);
 }
 
 void SbSPlayerSavingsOB::resetSteps() {

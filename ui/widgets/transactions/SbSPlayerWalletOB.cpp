@@ -1,8 +1,6 @@
 #include "ui/widgets/transactions/SbSPlayerWalletOB.h"
 
-#include "core/DateManager.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
@@ -17,30 +15,18 @@ std::shared_ptr<SbSPlayerWalletOB> SbSPlayerWalletOB::create(const Size& size, C
 }
 
 bool SbSPlayerWalletOB::init(const Size& size, Callback callback) {
-    if (!SbSTransactionOB::init(size, std::move(callback), kTeal))
+    ChildPanelParts parts;
+    if (!initChildPanel(size, std::move(callback), "SpendBG.png", currentChildBalance(TransType::Spending),
+                        "You want to spend $0.00 on Nothing", parts))
         return false;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile(kChoicesSheet);
-    startDateText = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
-
-    auto choicePage = addPage();
-    auto amountPage = addPage();
-    auto confirmationPage = addPage();
-    moneyBox = addMoneyBox(*amountPage, "SpendBG.png", currentChildBalance(TransType::Spending));
-    if (!moneyBox)
+    startDateText = parts.startDateText;
+    moneyBox = parts.moneyBox;
+    datePicker = parts.datePicker;
+    summaryLabel = parts.summaryLabel;
+    choiceGrid = addActivityGrid(*parts.firstPage);
+    if (!choiceGrid)
         return false;
-    datePicker = addDatePicker(*amountPage, *moneyBox, startDateText);
-    choiceGrid = addActivityGrid(*choicePage);
-    summaryLabel = addConfirmationTexts(*confirmationPage, "You want to spend $0.00 on Nothing");
-    if (!datePicker || !choiceGrid || !summaryLabel)
-        return false;
-
-    setSteps({
-        {choicePage, "What did you buy?", {"Item"}, {""}},
-        {amountPage, "How much did you spend?", {"Date", "Amount"}, {DateManager::getTodaysDateDB(), ""}},
-        {confirmationPage, "Make sure it's right!", {}, {}},
-    });
-    createBottomBorder(Color4B(kTeal, 255));
-    hideChildren();
+    finishChildPanel(parts, "What did you buy?", "Item", "How much did you spend?");
     return true;
 }
 
@@ -79,8 +65,7 @@ void SbSPlayerWalletOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
     const std::string amount = formatDollars(moneyBox->getAmount());
     const std::string first = choiceGrid->getSelectedItem();
-    summaryLabel->setString(getConfirmationString(first, amount));
-    colourFirstOccurrences(*summaryLabel, {amount, first}, kTeal);
+    showColoured(*summaryLabel, getConfirmationString(first, amount), {amount, first}, kTeal);
 }
 
 void SbSPlayerWalletOB::prevStep(Node* sender) {
@@ -88,9 +73,7 @@ void SbSPlayerWalletOB::prevStep(Node* sender) {
 }
 
 void SbSPlayerWalletOB::endCallback(Node* sender) {
-    auto hold = self();
-    SbSTransactionOB::endCallback(sender);
-    slideIn();
+    finishAndClose(sender);
 }
 
 void SbSPlayerWalletOB::resetSteps() {

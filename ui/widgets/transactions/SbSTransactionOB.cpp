@@ -16,6 +16,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/OtherEntryBox.h"
+#include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LIData.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
@@ -155,7 +156,66 @@ void SbSTransactionOB::colourFirstOccurrences(Label& label, const std::vector<st
         LabelTools::labelColorMulti(&label, starts, counts, std::vector<Color3B>(starts.size(), accent));
 }
 
+void SbSTransactionOB::showColoured(Label& label, const std::string& text,
+                                    const std::vector<std::string>& phrases, const Color3B& accent) {
+    label.setString(text);
+    colourFirstOccurrences(label, phrases, accent);
+}
+
 // --- Page building ------------------------------------------------------------------------------------
+
+bool SbSTransactionOB::initChildPanel(const Size& size, Callback callback, const std::string& background,
+                                      double max, const std::string& summary, ChildPanelParts& parts) {
+    if (!SbSTransactionOB::init(size, std::move(callback), kTeal))
+        return false;
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile(kChoicesSheet);
+    parts.startDateText = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
+    parts.firstPage = addPage();
+    parts.amountPage = addPage();
+    parts.confirmationPage = addPage();
+    parts.moneyBox = addMoneyBox(*parts.amountPage, background, max);
+    if (!parts.moneyBox)
+        return false;
+    parts.datePicker = addDatePicker(*parts.amountPage, *parts.moneyBox, parts.startDateText);
+    parts.summaryLabel = addConfirmationTexts(*parts.confirmationPage, summary);
+    return parts.datePicker && parts.summaryLabel;
+}
+
+void SbSTransactionOB::finishChildPanel(const ChildPanelParts& parts, const std::string& firstPrompt,
+                                        const std::string& firstValue, const std::string& amountPrompt) {
+    setSteps({
+        {parts.firstPage, firstPrompt, {firstValue}, {""}},
+        {parts.amountPage, amountPrompt, {"Date", "Amount"}, {DateManager::getTodaysDateDB(), ""}},
+        {parts.confirmationPage, "Make sure it's right!", {}, {}},
+    });
+    createBottomBorder(Color4B(kTeal, 255));
+    hideChildren();
+}
+
+std::shared_ptr<LabeledButton> SbSTransactionOB::addTagButton(
+    Node& page, const std::string& label, const std::string& frame, TransType tag, float fx, float fy,
+    std::function<void(SbSTransactionOB&, Node*)> action) {
+    std::weak_ptr<Node> weak = self();
+    auto button = LabeledButton::createWithSpriteFrame(label, frame, frame, [weak, action](Node* b) {
+        if (auto me = weak.lock())
+            action(static_cast<SbSTransactionOB&>(*me), b);
+    });
+    if (!button)
+        return nullptr;
+    const Size& size = getPanelSize();
+    button->setButtonSize(Size(0.3f * size.width, 0.25f * size.height));
+    button->setIconOpacity(125);
+    button->setTag(static_cast<int>(tag));
+    button->setPosition(fx * size.width, fy * size.height);
+    page.addChild(button);
+    return button;
+}
+
+void SbSTransactionOB::finishAndClose(Node* sender) {
+    auto hold = self();
+    SbSTransactionOB::endCallback(sender);
+    slideIn();
+}
 
 std::shared_ptr<Node> SbSTransactionOB::addPage(int zOrder) {
     auto page = Node::create();

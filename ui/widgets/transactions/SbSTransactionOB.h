@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class AccountData;
 class GenericPickerButton;
+class LabeledButton;
 class LabeledIconSelector;
 class MoneyEditBox;
 class OtherEntryBox;
@@ -94,8 +96,36 @@ class SbSTransactionOB : public StepByStepOB {
     // the accent colour (a phrase that does not occur, or is empty, colours nothing).
     static void colourFirstOccurrences(engine::Label& label, const std::vector<std::string>& phrases,
                                        const engine::Color3B& accent);
+    // Shows the text and colours it so.
+    static void showColoured(engine::Label& label, const std::string& text,
+                             const std::vector<std::string>& phrases, const engine::Color3B& accent);
 
   protected:
+    // What the child panels build alike.
+    struct ChildPanelParts {
+        std::shared_ptr<engine::Node> firstPage, amountPage, confirmationPage;
+        std::shared_ptr<MoneyEditBox> moneyBox;
+        std::shared_ptr<GenericPickerButton> datePicker;
+        std::shared_ptr<engine::Label> summaryLabel;
+        std::string startDateText;
+    };
+    // The base in the child panels' colour, the choices sheet, three hidden pages (the first left to
+    // the panel), the amount page's entry (on `background`, limited to 0 .. max) with the date picker
+    // showing today, and the confirmation texts opening with `summary`.
+    bool initChildPanel(const engine::Size& size, Callback callback, const std::string& background,
+                        double max, const std::string& summary, ChildPanelParts& parts);
+    // The three pages as the panel's steps (the first asking for one value), the bottom border, and
+    // everything hidden until the panel opens.
+    void finishChildPanel(const ChildPanelParts& parts, const std::string& firstPrompt,
+                          const std::string& firstValue, const std::string& amountPrompt);
+    // A type or register button: a labelled picture 0.3 w by 0.25 h at (fx w, fy h), tagged with its
+    // value, its icon dimmed until chosen; a press calls `action` with the panel and the button.
+    std::shared_ptr<LabeledButton> addTagButton(engine::Node& page, const std::string& label,
+                                                const std::string& frame, TransType tag, float fx, float fy,
+                                                std::function<void(SbSTransactionOB&, engine::Node*)> action);
+    // The completion callback with the panel, then the panel closes.
+    void finishAndClose(engine::Node* sender);
+
     // A hidden, empty page node at the panel's centre.
     std::shared_ptr<engine::Node> addPage(int zOrder = 0);
     // The amount entry (0.35 w by 0.1 h at (0, 0.15 h)), in button mode with its quick amounts, limited
