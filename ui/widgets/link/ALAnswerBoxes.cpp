@@ -3,6 +3,7 @@
 #include "core/UITools.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/TextEntry.h"
 #include "ui/widgets/link/ALNode.h"
 
 using namespace engine;
@@ -33,4 +34,20 @@ std::shared_ptr<EditBox> ALAnswerBoxes::make(ALNode& panel, const std::string& g
     box->setPlaceHolder("Answer");
     box->setName(guid);
     return box;
+}
+
+const std::string& ALAnswerBoxes::boxText(const EditBox& box) {
+    return box.getText();
+}
+
+const std::string& ALAnswerBoxes::boxName(const EditBox& box) {
+    return box.getName();
+}
+
+void ALAnswerBoxes::wipeText(std::string& text) {
+    TextEntry::wipeString(text);
+}
+
+void ALAnswerBoxes::wipeBoxes(const std::vector<std::shared_ptr<EditBox>>& boxes) {
+    for (const auto& box : boxes) box->wipeText();
 }

@@ -31,4 +31,32 @@ struct ALAnswerBoxes {
                 return false;
         return true;
     }
+    // An edit that ended with text: the entries named by the box take it (every one, or the first).
+    // Returns whether every entry now has an answer; an empty box changes nothing and reports false.
+    template <class Entries>
+    static bool store(Entries& entries, const engine::EditBox& box, bool everyMatch) {
+        const std::string& text = boxText(box);
+        if (text.empty())
+            return false;
+        for (auto& entry : entries) {
+            if (entry.guid != boxName(box))
+                continue;
+            wipeText(entry.answer);
+            entry.answer = text;
+            if (!everyMatch)
+                break;
+        }
+        return allAnswered(entries);
+    }
+    template <class Entries>
+    static void wipe(Entries& entries, const std::vector<std::shared_ptr<engine::EditBox>>& boxes) {
+        for (auto& entry : entries) wipeText(entry.answer);
+        wipeBoxes(boxes);
+    }
+
+  private:
+    static const std::string& boxText(const engine::EditBox& box);
+    static const std::string& boxName(const engine::EditBox& box);
+    static void wipeText(std::string& text);
+    static void wipeBoxes(const std::vector<std::shared_ptr<engine::EditBox>>& boxes);
 };

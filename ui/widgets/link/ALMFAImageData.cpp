@@ -6,7 +6,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "engine/widgets/TextEntry.h"
 #include "ui/widgets/link/ALAnswerBoxes.h"
 
 using namespace engine;
@@ -82,19 +81,10 @@ bool ALMFAImageData::init(const Size& size, const std::vector<ALMFAImageDataInfo
 }
 
 void ALMFAImageData::editBoxEditingDidEnd(EditBox* box) {
-    if (!box || box->getText().empty())
-        return;
-    for (auto& entry : entries_)
-        if (entry.guid == box->getName()) {
-            TextEntry::wipeString(entry.answer);
-            entry.answer = box->getText();
-            break;
-        }
-    if (ALAnswerBoxes::allAnswered(entries_) && callback_)
+    if (box && ALAnswerBoxes::store(entries_, *box, false) && callback_)
         callback_(this);
 }
 
 void ALMFAImageData::wipe() {
-    for (auto& entry : entries_) TextEntry::wipeString(entry.answer);
-    for (const auto& box : boxes_) box->wipeText();
+    ALAnswerBoxes::wipe(entries_, boxes_);
 }

@@ -4,7 +4,6 @@
 
 #include "core/UITools.h"
 #include "engine/scene/Label.h"
-#include "engine/widgets/TextEntry.h"
 #include "ui/widgets/link/ALAnswerBoxes.h"
 
 using namespace engine;
@@ -57,18 +56,10 @@ bool ALMFAQuestion::init(const Size& size, const std::vector<ALMFAQuestionInfo>&
 }
 
 void ALMFAQuestion::editBoxEditingDidEnd(EditBox* box) {
-    if (!box || box->getText().empty())
-        return;
-    for (auto& entry : entries_)
-        if (entry.guid == box->getName()) {
-            TextEntry::wipeString(entry.answer);
-            entry.answer = box->getText();
-        }
-    if (ALAnswerBoxes::allAnswered(entries_) && callback_)
+    if (box && ALAnswerBoxes::store(entries_, *box, true) && callback_)
         callback_(this);
 }
 
 void ALMFAQuestion::wipe() {
-    for (auto& entry : entries_) TextEntry::wipeString(entry.answer);
-    for (const auto& box : boxes_) box->wipeText();
+    ALAnswerBoxes::wipe(entries_, boxes_);
 }
