@@ -12,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "games/village/SVLabels.h"
+#include "games/village/SVSite.h"
 #include "ui/widgets/SVPen.h"
 
 using namespace engine;
@@ -56,6 +57,7 @@ std::shared_ptr<Label> SVCheckMenu::addText(const std::string& text, const std::
 bool SVCheckMenu::init(const SVBuilding& building, const std::string& action) {
     if (!Node::init())
         return false;
+    SVSite::loadSheets();
     building_ = building;
     amountText_ = std::to_string(building.cost);
     amountWords_ = building.costInWords;

@@ -49,6 +49,7 @@ void SVDetails::addIcon(const std::string& frame, float x, float y) {
 bool SVDetails::init(const Size& rowSize, float rowHeight, const std::vector<SVSite*>& sites) {
     if (!Node::init())
         return false;
+    SVSite::loadSheets();
     rowSize_ = rowSize;
     h_ = rowHeight;
     sites_ = sites;

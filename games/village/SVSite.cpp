@@ -6,6 +6,7 @@
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
@@ -23,6 +24,13 @@ bool isPark(const std::string& name) {
 
 }  // namespace
 
+void SVSite::loadSheets() {
+    auto& cache = SpriteFrameCache::getInstance();
+    for (const char* sheet :
+         {"SVSpriteSheet3.plist", "SVSpriteSheet2.plist", "SVSpriteSheet1.plist", "SVSpriteSheet0.plist"})
+        cache.addSpriteFramesWithFile(sheet);
+}
+
 std::shared_ptr<SVSite> SVSite::create(const SVBuilding& building, float scale, int plot) {
     return createNode<SVSite>(building, scale, plot);
 }
@@ -30,6 +38,7 @@ std::shared_ptr<SVSite> SVSite::create(const SVBuilding& building, float scale, 
 bool SVSite::init(const SVBuilding& building, float scale, int plot) {
     if (!Node::init())
         return false;
+    loadSheets();
     scale_ = scale;
     sitePos_ = plot;
     building_ = building;

@@ -61,6 +61,10 @@ class SVSite : public engine::Node {
     engine::Sprite* getBuildingPicture() const { return buildingPicture_.get(); }
     float getSiteScale() const { return scale_; }
 
+    // Loads the village sprite sheets, "SVSpriteSheet3.plist" down to "SVSpriteSheet0.plist" (a sheet
+    // already loaded costs nothing); every village piece calls it before taking frames.
+    static void loadSheets();
+
     // --- Neighbour auras -------------------------------------------------------------------------
     // The plots a plot hands its aura to: its grid neighbours, or every grid plot for the road.
     static const std::vector<int>& getNeighbours(int plot);

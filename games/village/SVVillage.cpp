@@ -45,6 +45,7 @@ bool SVVillage::init(float /*scale*/, const std::string& villageName, const std:
                      const SVBuildingData& catalogue) {
     if (!Node::init())
         return false;
+    SVSite::loadSheets();
     win_ = Director::getInstance()->getWinSize();
     panel_ = Size(win_.width, 0.2f * win_.height);
     iconBox_ = Size(0.35f * panel_.width, 0.16f * panel_.height);
