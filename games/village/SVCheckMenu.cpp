@@ -108,6 +108,7 @@ bool SVCheckMenu::init(const SVBuilding& building, const std::string& action) {
     // The action is concatenated, not formatted: the payee names the company of the action.
     payee_ = addText("Smashula's " + action + " Co.", SVLabels::kTitleFont, a, false, SVLabels::kDarkBlue,
                      4.f * r, amountY);
+    fitPayee(a);
     auto payeeLine = NodeTools::pictureOrEmpty("line.png");
     NodeTools::stretchTo(*payeeLine, 0.8f * 0.9f * W, payeeLine->getContentSize().height);
     payeeLine->setPosition(0, amountY - r / 3.f);
@@ -137,6 +138,15 @@ bool SVCheckMenu::init(const SVBuilding& building, const std::string& action) {
     memoLine->setPosition(-0.25f * 0.9f * W, padY - r / 3.f);
     addChild(memoLine, 2);
     return true;
+}
+
+// A long payee in a wide font would run into the amount printed on its line: it shrinks to end
+// half a text height before the amount's first digit.
+void SVCheckMenu::fitPayee(float a) {
+    const float amountLeft =
+        amount_->getPositionX() + 0.5f * amount_->getDimensions().width - SVLabels::naturalWidth(*amount_);
+    const float payeeLeft = payee_->getPositionX() - 0.5f * payee_->getDimensions().width;
+    SVLabels::shrinkToWidth(*payee_, amountLeft - payeeLeft - 0.5f * a);
 }
 
 SVPen* SVCheckMenu::getPen() const {

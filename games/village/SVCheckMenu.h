@@ -48,6 +48,7 @@ class SVCheckMenu : public engine::Node {
   private:
     std::shared_ptr<engine::Label> addText(const std::string& text, const std::string& font, float size,
                                            bool alignRight, const engine::Color4B& colour, float x, float y);
+    void fitPayee(float a);
 
     SVBuilding building_;
     std::string amountText_;

@@ -28,3 +28,14 @@ void SVLabels::placeRightWithin(Label& label, float x, float y, const Size& box,
     label.setDimensions(width, box.height);
     label.setPosition(right - 0.5f * width, y);
 }
+
+float SVLabels::naturalWidth(const Label& label) {
+    auto plain = Label::createWithTTF(label.getString(), label.getFontName(), label.getFontSize());
+    return plain ? plain->getContentSize().width : 0.f;
+}
+
+void SVLabels::shrinkToWidth(Label& label, float width) {
+    const float natural = naturalWidth(label);
+    if (natural > width && width > 0)
+        label.setFontSize(label.getFontSize() * width / natural);
+}
