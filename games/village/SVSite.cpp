@@ -41,13 +41,7 @@ bool SVSite::init(const SVBuilding& building, float scale, int plot) {
     loadSheets();
     scale_ = scale;
     sitePos_ = plot;
-    building_ = building;
-    built_ = building.name != "No";
-    cost_ = building.cost;
-    income_ = building.income;
-    upkeep_ = building.upkeep;
-    stars_ = building.stars;
-    treat_ = building.treat;
+    takeBuilding(building);
     hasTreat_ = false;
 
     plotPicture_ = NodeTools::frameOrEmpty(plotFrame());
@@ -55,8 +49,6 @@ bool SVSite::init(const SVBuilding& building, float scale, int plot) {
     plotPicture_->setPosition(0, 0);
     addChild(plotPicture_, 1);
     buildBuildingPicture();
-    if (sitePos_ == kRoadPlot)
-        buildingPicture_->setVisible(false);
     refreshBuffs();
     return true;
 }
@@ -85,8 +77,11 @@ void SVSite::buildBuildingPicture() {
         buildingPicture_->setPosition(0, buildingPicture_->getContentSize().height * scale_ * 0.4f);
     else
         buildingPicture_->setPosition(0, 0);
-    if (sitePos_ == kRoadPlot)
+    // The road strip draws the road plot.
+    if (sitePos_ == kRoadPlot) {
         plotPicture_->setVisible(false);
+        buildingPicture_->setVisible(false);
+    }
     addChild(buildingPicture_, 2);
 }
 
@@ -158,19 +153,22 @@ void SVSite::refreshBuffs() {
 
 // --- Building changes -------------------------------------------------------------------------------
 
-void SVSite::updateSite(const SVBuilding& building) {
+// The building becomes the base, and the effective values start from it.
+void SVSite::takeBuilding(const SVBuilding& building) {
+    building_ = building;
     built_ = building.name != "No";
     cost_ = building.cost;
     income_ = building.income;
     upkeep_ = building.upkeep;
     stars_ = building.stars;
     treat_ = building.treat;
-    building_ = building;
+}
+
+void SVSite::updateSite(const SVBuilding& building) {
+    takeBuilding(building);
     if (buildingPicture_)
         buildingPicture_->removeFromParent();
     buildBuildingPicture();
-    if (sitePos_ == kRoadPlot)
-        buildingPicture_->setVisible(false);
     plotPicture_->setSpriteFrame(plotFrame());
     refreshBuffs();
 }

@@ -80,6 +80,7 @@ class SVSite : public engine::Node {
 
   private:
     void applyAura(const std::string& aura);
+    void takeBuilding(const SVBuilding& building);
     void buildBuildingPicture();
     std::string plotFrame() const;
 
