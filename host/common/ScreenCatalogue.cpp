@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/home/EditParentScene.h"
+#include "screens/home/EditPlayerScene.h"
 #include "screens/home/HomeScene.h"
+#include "screens/home/NewPlayerScene.h"
+#include "screens/home/NewUserScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "shell/SceneManager.h"
@@ -14,6 +18,10 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Register", [] { return NewUserScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
+    SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
+    SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
