@@ -48,12 +48,9 @@ bool EditPlayerScene::init() {
         return false;
     const float x = nicknameBox_->getPositionX();
 
-    auto note = Label::createWithTTF(kNote, "Archer-Semibold.otf", 0.25f * E.height, E, TextHAlignment::CENTER,
-                                     TextVAlignment::TOP);
+    auto note = makeNote(kNote, 0.25f * E.height, E, Color4B(88, 89, 91, 225), Size(1, -1), 1);
     if (!note)
         return false;
-    note->setTextColor(Color4B::white());
-    note->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
     note->setPosition(x, nicknameBox_->getPositionY() - E.height);
     note->setName(kNoteLabel);
     getFrameLayer()->addChild(note, 6);

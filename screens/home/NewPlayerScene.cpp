@@ -15,21 +15,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr const char* kFont = "Archer-Semibold.otf";
-
-std::shared_ptr<Label> noteStyleLabel(const std::string& text, float size, const Size& box) {
-    auto label = Label::createWithTTF(text, kFont, size, box, TextHAlignment::CENTER, TextVAlignment::TOP);
-    if (!label)
-        return nullptr;
-    label->setTextColor(Color4B::white());
-    label->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 3);
-    return label;
-}
-
-}  // namespace
-
 std::shared_ptr<Scene> NewPlayerScene::scene() {
     return sceneWith<NewPlayerScene>();
 }
@@ -61,8 +46,9 @@ bool NewPlayerScene::init() {
         return false;
     const float x = nicknameBox_->getPositionX();
 
-    auto note = noteStyleLabel(kNote, 0.25f * E.height, E);
-    auto required = noteStyleLabel("* Required", 0.25f * E.height, Size::zero());
+    const Color4B black(0, 0, 0, 255);
+    auto note = makeNote(kNote, 0.25f * E.height, E, black, Size(2, -2), 3);
+    auto required = makeNote("* Required", 0.25f * E.height, Size::zero(), black, Size(2, -2), 3);
     if (!note || !required)
         return false;
     note->setPosition(x, nicknameBox_->getPositionY() - E.height);

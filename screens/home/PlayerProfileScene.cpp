@@ -6,6 +6,7 @@
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/home/FormBoxes.h"
 #include "shell/SceneManager.h"
@@ -80,6 +81,26 @@ bool PlayerProfileScene::addNicknameBox(const Size& E, const std::string& text, 
     nicknameBox_->setName(kNicknameBox);
     getFrameLayer()->addChild(nicknameBox_, z);
     return true;
+}
+
+std::shared_ptr<Label> PlayerProfileScene::makeNote(const std::string& text, float fontSize, const Size& box,
+                                                   const Color4B& shadow, const Size& offset, int blur) {
+    constexpr const char* kFont = "Archer-Semibold.otf";
+    // Measured wrapped to the box's width only, so the height is the text's own.
+    auto label = Label::createWithTTF(text, kFont, fontSize, Size(box.width, 0), TextHAlignment::CENTER);
+    if (!label)
+        return nullptr;
+    float size = fontSize;
+    for (int step = 0; step < 20 && box.height > 0 && label->getContentSize().height > box.height; ++step) {
+        size *= 0.95f;
+        label->setFontSize(size);
+    }
+    if (box.height > 0)
+        label->setDimensions(box.width, box.height);
+    label->setVerticalAlignment(TextVAlignment::TOP);
+    label->setTextColor(Color4B::white());
+    label->enableShadow(shadow, offset, blur);
+    return label;
 }
 
 std::shared_ptr<GenericPickerButton> PlayerProfileScene::makePicker(const std::string& prompt,

@@ -10,6 +10,10 @@
 class GenericPagingSelector;
 class GenericPickerButton;
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 // The child's profile form that the new and edit player screens share: the avatar row (the login's
 // avatars, or the nine built-in ones without them), the avatar choice, the nickname box with its
 // cleaning, and the age range and birthday picker buttons.
@@ -47,6 +51,11 @@ class PlayerProfileScene : public StyleNode, public engine::EditBoxDelegate {
     bool addAvatarRow(bool preselect, int z);
     // The nickname box of size `size` under the avatar row, in the content layer at z.
     bool addNicknameBox(const engine::Size& size, const std::string& text, const std::string& placeholder, int z);
+    // A white note in `box`, centred and top-aligned, with the given shadow; a text that would run out
+    // of the box at `fontSize` gets a smaller size that fits.
+    static std::shared_ptr<engine::Label> makeNote(const std::string& text, float fontSize, const engine::Size& box,
+                                                   const engine::Color4B& shadow, const engine::Size& offset,
+                                                   int blur);
     // A picker button of the profile form ("list" over the age ranges, or "birthday").
     static std::shared_ptr<GenericPickerButton> makePicker(const std::string& prompt, const std::string& type,
                                                            const engine::Size& size);
