@@ -44,6 +44,10 @@ class FormTest : public testkit::ScreenTest {
         return placeholder ? placeholder->getTitle() : "";
     }
     bool tapNode(const engine::Node& node) { return touch.tap(testkit::TouchInjector::centreOf(node)); }
+    // Ticks until the scene manager shows the placeholder of `title`.
+    bool waitForTitle(const std::string& title, double seconds = 5.0) {
+        return driver.until([&] { return shownTitle() == title; }, seconds);
+    }
     // The text buttons are laid out around their origin.
     bool tapButton(const engine::Node& button) { return touch.tap(button.convertToWorldSpace(engine::Vec2::zero())); }
 };
