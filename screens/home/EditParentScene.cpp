@@ -76,8 +76,9 @@ bool EditParentScene::init() {
     shrinkEditBoxFont(email.get());
 
     float y = email->getPositionY();
-    const std::pair<const char*, const char*> passwords[] = {
-        {"Current Password", "oldpwBox"}, {"New Password", "passwordBox"}, {"Confirm Password", "confPasswordBox"}};
+    const std::pair<const char*, const char*> passwords[] = {{"Current Password", "oldpwBox"},
+                                                             {"New Password", "passwordBox"},
+                                                             {"Confirm Password", "confPasswordBox"}};
     for (const auto& [placeholder, name] : passwords) {
         auto box = FormBoxes::create(B, F, this);
         if (!box)
@@ -91,14 +92,16 @@ bool EditParentScene::init() {
         layer->addChild(box, 6);
     }
 
-    nicknameSelector_ = SelectorEditBoxButton::create(this, B, loginNickname, NewUserScene::nicknameChoices(), kOrange);
+    nicknameSelector_ =
+        SelectorEditBoxButton::create(this, B, loginNickname, NewUserScene::nicknameChoices(), kOrange);
     if (!nicknameSelector_)
         return false;
     nicknameSelector_->setPosition(0.5f * win.width, y -= B.height);
     nicknameSelector_->setName("nicknameSelector");
     layer->addChild(nicknameSelector_, 100);
 
-    saveButton_ = GenericButton::create("Save Changes!", kOrange, [this](Node* sender) { submitNewUserCallback(sender); });
+    saveButton_ = GenericButton::create("Save Changes!", kOrange,
+                                        [this](Node* sender) { submitNewUserCallback(sender); });
     if (!saveButton_)
         return false;
     saveButton_->setButtonSize(B);
@@ -182,7 +185,8 @@ void EditParentScene::submitNewUserCallback(Node*) {
     const std::string newEmail = email_ == login->email ? "" : email_;
     nickname_ = SceneManager::removeInvalidCharacters(nickname_);
     isSubmitting_ = true;
-    DataManager::getInstance()->queueDataAction(DM_ACTION(updateUser), {newEmail, newDigest_, nickname_, ""}, 1);
+    DataManager::getInstance()->queueDataAction(DM_ACTION(updateUser), {newEmail, newDigest_, nickname_, ""},
+                                                1);
     scheduleCheck();
 }
 
@@ -196,7 +200,8 @@ void EditParentScene::errorResponse() {
     auto manager = DataManager::getInstance();
     const std::string error = manager->getLastError();
     manager->clearError();
-    const std::string duplicate = "Email (" + email_ + ") is already in use by another user, it must be unique.";
+    const std::string duplicate =
+        "Email (" + email_ + ") is already in use by another user, it must be unique.";
     if (error == duplicate)
         showMessage("Email already in use! It must be unique!", kRed);
     else if (!error.empty())

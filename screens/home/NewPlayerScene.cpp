@@ -135,8 +135,8 @@ void NewPlayerScene::confirmNewPlayerSubmit(Node* sender) {
 
 void NewPlayerScene::registerPlayer() {
     isSubmitting_ = true;
-    DataManager::getInstance()->queueDataAction(DM_ACTION(regPlayer), {nickname_, birthday_, avatarId_, ageRange_},
-                                                1);
+    DataManager::getInstance()->queueDataAction(DM_ACTION(regPlayer),
+                                                {nickname_, birthday_, avatarId_, ageRange_}, 1);
     scheduleCheck();
 }
 

@@ -127,9 +127,8 @@ void NewUserScene::buildScene() {
     formScroller_->setTouchEnabled(true);
     formScroller_->setBounceEnabled(true);
     formScroller_->setEnabled(true);
-    formScroller_->addEventListener([this](Node* sender, ScrollView::EventType event) {
-        scrollViewListener(sender, event);
-    });
+    formScroller_->addEventListener(
+        [this](Node* sender, ScrollView::EventType event) { scrollViewListener(sender, event); });
     formScroller_->setContentSize(S);
     formScroller_->setInnerContainerSize(inner);
     formScroller_->setName("formScroller");
@@ -140,7 +139,8 @@ void NewUserScene::buildScene() {
     formNode_->setName("formNode");
     formScroller_->addChild(formNode_);
 
-    auto header = formLabel("Fill in the fields below. Password must be at least 8 characters.", H, 0.9f * S.width);
+    auto header =
+        formLabel("Fill in the fields below. Password must be at least 8 characters.", H, 0.9f * S.width);
     if (!header)
         return;
     header->setName("headerLabel");
@@ -191,7 +191,8 @@ void NewUserScene::buildScene() {
         for (const auto& owner : DataManager::getInstance()->getSubOwners())
             if (owner)
                 choices.push_back(owner->display_name);
-        institutionPicker_ = GenericPickerButton::create(this, "Pick Your Credit Union", "list", choices, sky, B);
+        institutionPicker_ =
+            GenericPickerButton::create(this, "Pick Your Credit Union", "list", choices, sky, B);
         if (institutionPicker_) {
             institutionPicker_->setPosition(0, y -= B.height);
             institutionPicker_->setName("institutionPicker");
@@ -207,10 +208,12 @@ void NewUserScene::buildScene() {
     age->setMaxLength(10);
 
     const Size K(0.95f * B.width, 0.85f * B.height);
-    auto privacy = CheckBoxLinkText::create(K, "I have read and accept the Privacy Policy",
-                                            [this](Node* sender) { ppToggleCallback(sender); }, privacyAddress());
-    auto terms = CheckBoxLinkText::create(K, "I have read and accept the Terms and Conditions",
-                                          [this](Node* sender) { termsToggleCallback(sender); }, termsAddress());
+    auto privacy = CheckBoxLinkText::create(
+        K, "I have read and accept the Privacy Policy", [this](Node* sender) { ppToggleCallback(sender); },
+        privacyAddress());
+    auto terms = CheckBoxLinkText::create(
+        K, "I have read and accept the Terms and Conditions",
+        [this](Node* sender) { termsToggleCallback(sender); }, termsAddress());
     if (!privacy || !terms)
         return;
     privacy->setPosition(0, y -= B.height);
@@ -222,7 +225,8 @@ void NewUserScene::buildScene() {
     privacyBox_ = privacy;
     termsBox_ = terms;
 
-    submitButton_ = GenericButton::create(kSubmitText, sky, [this](Node* sender) { submitNewUserCallback(sender); });
+    submitButton_ =
+        GenericButton::create(kSubmitText, sky, [this](Node* sender) { submitNewUserCallback(sender); });
     if (!submitButton_)
         return;
     submitButton_->setButtonSize(B);

@@ -73,8 +73,8 @@ class NewUserScene : public StyleNode, public engine::EditBoxDelegate {
     engine::Node* getTermsBox() const { return termsBox_.get(); }
 
   private:
-    std::shared_ptr<engine::EditBox> addBox(const std::string& name, const std::string& placeholder,
-                                            float y, bool password);
+    std::shared_ptr<engine::EditBox> addBox(const std::string& name, const std::string& placeholder, float y,
+                                            bool password);
     void takeBirthDate(const std::string& text);
     void showMessage(const std::string& text);
     static std::string agreementAddress(const std::string& page);

@@ -121,8 +121,8 @@ void NewUserScene::submitNewUserCallback(Node*) {
     isSubmitting_ = true;
     if (zipCode_.empty())
         zipCode_ = "00000";
-    std::vector<std::string> params = {nickname_, passwordDigest_, email_, firstName_, lastName_, zipCode_,
-                                       "Droid"};
+    std::vector<std::string> params = {nickname_, passwordDigest_, email_, firstName_,
+                                       lastName_, zipCode_,        "Droid"};
     // Only an institution the service lists brings its own code; the built-in one, or none, registers
     // under the app's code.
     const std::string picked = institutionPicker_ ? institutionPicker_->getSelectedOption() : "";

@@ -64,8 +64,8 @@ bool PlayerProfileScene::addAvatarRow(bool preselect, int z) {
     return true;
 }
 
-bool PlayerProfileScene::addNicknameBox(const Size& E, const std::string& text, const std::string& placeholder,
-                                        int z) {
+bool PlayerProfileScene::addNicknameBox(const Size& E, const std::string& text,
+                                        const std::string& placeholder, int z) {
     nicknameBox_ = FormBoxes::create(E, FormBoxes::fontSizeFor(E.height), this, Rect(0, 0, 25, 25));
     if (!nicknameBox_)
         return false;
@@ -84,7 +84,7 @@ bool PlayerProfileScene::addNicknameBox(const Size& E, const std::string& text, 
 }
 
 std::shared_ptr<Label> PlayerProfileScene::makeNote(const std::string& text, float fontSize, const Size& box,
-                                                   const Color4B& shadow, const Size& offset, int blur) {
+                                                    const Color4B& shadow, const Size& offset, int blur) {
     constexpr const char* kFont = "Archer-Semibold.otf";
     // Measured wrapped to the box's width only, so the height is the text's own.
     auto label = Label::createWithTTF(text, kFont, fontSize, Size(box.width, 0), TextHAlignment::CENTER);
@@ -104,7 +104,8 @@ std::shared_ptr<Label> PlayerProfileScene::makeNote(const std::string& text, flo
 }
 
 std::shared_ptr<GenericPickerButton> PlayerProfileScene::makePicker(const std::string& prompt,
-                                                                    const std::string& type, const Size& size) {
+                                                                    const std::string& type,
+                                                                    const Size& size) {
     const std::vector<std::string> none;
     auto button = GenericPickerButton::create(prompt, type, type == "list" ? ageRanges() : none,
                                               DataManager::getInstance()->getSkyColor(), size);

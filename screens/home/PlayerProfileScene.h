@@ -50,12 +50,13 @@ class PlayerProfileScene : public StyleNode, public engine::EditBoxDelegate {
     // The avatar row under the top bar, in the content layer at z.
     bool addAvatarRow(bool preselect, int z);
     // The nickname box of size `size` under the avatar row, in the content layer at z.
-    bool addNicknameBox(const engine::Size& size, const std::string& text, const std::string& placeholder, int z);
+    bool addNicknameBox(const engine::Size& size, const std::string& text, const std::string& placeholder,
+                        int z);
     // A white note in `box`, centred and top-aligned, with the given shadow; a text that would run out
     // of the box at `fontSize` gets a smaller size that fits.
-    static std::shared_ptr<engine::Label> makeNote(const std::string& text, float fontSize, const engine::Size& box,
-                                                   const engine::Color4B& shadow, const engine::Size& offset,
-                                                   int blur);
+    static std::shared_ptr<engine::Label> makeNote(const std::string& text, float fontSize,
+                                                   const engine::Size& box, const engine::Color4B& shadow,
+                                                   const engine::Size& offset, int blur);
     // A picker button of the profile form ("list" over the age ranges, or "birthday").
     static std::shared_ptr<GenericPickerButton> makePicker(const std::string& prompt, const std::string& type,
                                                            const engine::Size& size);

@@ -70,15 +70,17 @@ TEST_F(EditParentSceneTest, TheChecksOfASaveAndTheValuesItSends) {
         const char* what;
         std::vector<std::pair<const char*, const char*>> typed;  // box, text; nullptr text: only returned
         const char* nickname;
-        const char* message;                                          // empty: the update is sent
-        std::vector<std::pair<std::string, std::string>> sent;        // its "new_" values
+        const char* message;                                    // empty: the update is sent
+        std::vector<std::pair<std::string, std::string>> sent;  // its "new_" values
     };
     const std::string digest = md5("brand-new-1");
     const Case cases[] = {
         {"only the nickname", {{"oldpwBox", kCurrent}}, "Dad", "", {{"new_nickname", "Dad"}}},
         {"nothing changed", {{"oldpwBox", kCurrent}}, "", "", {}},
         {"a new password and e-mail",
-         {{"oldpwBox", kCurrent}, {"passwordBox", "brand-new-1"}, {"confPasswordBox", "brand-new-1"},
+         {{"oldpwBox", kCurrent},
+          {"passwordBox", "brand-new-1"},
+          {"confPasswordBox", "brand-new-1"},
           {"emailBox", "pat.new@example.com"}},
          "",
          "",
@@ -95,7 +97,10 @@ TEST_F(EditParentSceneTest, TheChecksOfASaveAndTheValuesItSends) {
          "",
          "Passwords must be at least 8 characters.",
          {}},
-        {"the e-mail emptied", {{"oldpwBox", kCurrent}, {"emailBox", nullptr}}, "", "Please enter a valid email address.",
+        {"the e-mail emptied",
+         {{"oldpwBox", kCurrent}, {"emailBox", nullptr}},
+         "",
+         "Please enter a valid email address.",
          {}},
     };
     service.on("updateuser", R"({"status":"success"})");

@@ -49,7 +49,9 @@ class FormTest : public testkit::ScreenTest {
         return driver.until([&] { return shownTitle() == title; }, seconds);
     }
     // The text buttons are laid out around their origin.
-    bool tapButton(const engine::Node& button) { return touch.tap(button.convertToWorldSpace(engine::Vec2::zero())); }
+    bool tapButton(const engine::Node& button) {
+        return touch.tap(button.convertToWorldSpace(engine::Vec2::zero()));
+    }
 };
 
 }  // namespace formkit

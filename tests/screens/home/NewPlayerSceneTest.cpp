@@ -44,8 +44,8 @@ class NewPlayerSceneTest : public formkit::FormTest {
         ASSERT_FALSE(bytes.empty());
         auto picture = [&](const std::string& name) {
             const std::string url = "https://pictures.test/avatars/" + name + ".png";
-            EXPECT_TRUE(files->writeBytes(files->writablePath() + WebTextureNode::localFileName(url), bytes.data(),
-                                          bytes.size()));
+            EXPECT_TRUE(files->writeBytes(files->writablePath() + WebTextureNode::localFileName(url),
+                                          bytes.data(), bytes.size()));
             return WebTextureNode::create(url, name);
         };
         SceneManager::updateCurrentLogin([&](LoginData& l) {
@@ -194,8 +194,8 @@ TEST_F(NewPlayerSceneTest, ADoubleTapSendsOneRegistrationAndAnErrorAllowsANewSub
     submit(*screen);
     submit(*screen);
     EXPECT_TRUE(screen->getIsSubmitting());
-    DataManager::getInstance()->queueDataAction(DataAction("behind", [](DataManager&, std::vector<std::string>) {}),
-                                                {}, 2);
+    DataManager::getInstance()->queueDataAction(
+        DataAction("behind", [](DataManager&, std::vector<std::string>) {}), {}, 2);
     settle();
     EXPECT_EQ(service.count("registerplayer"), 1u);
     EXPECT_FALSE(screen->getIsSubmitting());

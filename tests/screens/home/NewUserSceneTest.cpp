@@ -28,7 +28,8 @@ namespace {
 
 constexpr Color3B kRed{224, 32, 39};
 const Color3B kWhite = Color3B::white();
-constexpr const char* kSignIn = R"({"status":"success","token":"t-new","userid":"42","email":"amy@example.com"})";
+constexpr const char* kSignIn =
+    R"({"status":"success","token":"t-new","userid":"42","email":"amy@example.com"})";
 
 std::shared_ptr<SubOwnerData> subOwner(const std::string& name, const std::string& code) {
     auto owner = std::make_shared<SubOwnerData>();
@@ -114,8 +115,8 @@ TEST_F(NewUserSceneTest, TheBirthDateAidFillsInZerosAndSlashesAsDigitsAreTyped) 
         {{"5", "1", "5"}, {"05/", "05/1", "05/15/"}},
         {{"5", "<", "<", "1"}, {"05/", "05", "0", "01/"}},
         {{"5", "<", "1"}, {"05/", "05", "051"}},
-        {{"1", "2", "3", "1", "1", "9", "9", "0", "5"}, {"1", "12/", "12/3", "12/31/", "12/31/1", "12/31/19",
-                                                        "12/31/199", "12/31/1990", "12/31/1990"}},
+        {{"1", "2", "3", "1", "1", "9", "9", "0", "5"},
+         {"1", "12/", "12/3", "12/31/", "12/31/1", "12/31/19", "12/31/199", "12/31/1990", "12/31/1990"}},
     };
     for (const auto& c : cases) {
         auto* form = showForm();
@@ -142,8 +143,8 @@ TEST_F(NewUserSceneTest, EighteenYearsToTheDayPassTheAgeRuleAndADayLessDoesNot) 
         bool ok;
     };
     // Today is 2017-06-15.
-    const Case cases[] = {{"06151999", true}, {"06161999", false}, {"07011999", false}, {"05311999", true},
-                          {"12312000", false}, {"01011998", true}};
+    const Case cases[] = {{"06151999", true}, {"06161999", false}, {"07011999", false},
+                          {"05311999", true}, {"12312000", false}, {"01011998", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto* form = showForm();
@@ -176,12 +177,12 @@ TEST_F(NewUserSceneTest, TheLiveCheckTintsTheBoxesAndEnablesTheButtonOnlyWhenEve
     };
     const Case cases[] = {
         {"empty passwords", "amy@example.com", "", "", "01011980", "", kWhite, kWhite, kWhite},
-        {"different passwords", "amy@example.com", "abcdefgh", "abcdefgX", "", "Passwords do not match", kWhite,
-         kWhite, kRed},
-        {"short password", "amy@example.com", "abcdefg", "abcdefg", "", "Password must be at least 8 characters long",
-         kWhite, kRed, kWhite},
-        {"address without an at sign", "amy.example.com", "", "", "", "Please enter a valid email address", kRed,
-         kWhite, kWhite},
+        {"different passwords", "amy@example.com", "abcdefgh", "abcdefgX", "", "Passwords do not match",
+         kWhite, kWhite, kRed},
+        {"short password", "amy@example.com", "abcdefg", "abcdefg", "",
+         "Password must be at least 8 characters long", kWhite, kRed, kWhite},
+        {"address without an at sign", "amy.example.com", "", "", "", "Please enter a valid email address",
+         kRed, kWhite, kWhite},
         {"nothing typed", "", "", "", "", "", kWhite, kWhite, kWhite},
     };
     for (const auto& c : cases) {
@@ -290,7 +291,8 @@ TEST_F(NewUserSceneTest, APickedInstitutionSendsItsCodeAndTheBuiltInOneOrNoneSen
         SCOPED_TRACE(c.picked);
         SceneManager::setCurrentLogin(nullptr);
         dm->apply([](DataModel& m) {
-            m.subOwners = {subOwner("Maple Credit Union", "AAAA-BBBB-CCCC-DDDD"), subOwner("Birch Bank", "B")};
+            m.subOwners = {subOwner("Maple Credit Union", "AAAA-BBBB-CCCC-DDDD"),
+                           subOwner("Birch Bank", "B")};
         });
         service.clearRequests();
         auto* form = showForm();
@@ -363,8 +365,8 @@ TEST_F(NewUserSceneTest, AnOpenPickerTurnsTheSixBoxesOff) {
     tapButton(*form->getNicknameSelector()->getMainButton());
     driver.frames(2);
     ASSERT_TRUE(SceneManager::getPickerOpen());
-    for (const char* name : {"emailBox", "firstNameBox", "lastNameBox", "zipCodeBox", "passwordBox",
-                             "confPasswordBox"}) {
+    for (const char* name :
+         {"emailBox", "firstNameBox", "lastNameBox", "zipCodeBox", "passwordBox", "confPasswordBox"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(form->getBox(name)->isTouchEnabled());
     }
