@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "screens/home/EditParentScene.h"
 #include "shell/SceneManager.h"
+#include "support/LogCapture.h"
 #include "tests/screens/home/FormTestKit.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/ListPickerDroid.h"
@@ -185,8 +186,11 @@ TEST_F(EditParentSceneTest, WhatTheScreenSaysToEachAnswer) {
 
 TEST_F(EditParentSceneTest, ASuccessSaysSoInGreenAndShowsTheParentHub) {
     service.on("updateuser", R"({"status":"success"})");
+    testkit::LogCapture log;
     auto* screen = showEdit();
     ASSERT_TRUE(fill(screen->getBox("oldpwBox"), kCurrent));
+    ASSERT_TRUE(fill(screen->getBox("passwordBox"), "brand-new-1"));
+    ASSERT_TRUE(fill(screen->getBox("confPasswordBox"), "brand-new-1"));
     pickNickname(*screen, "Grandma");
     auto keep = screen->self();  // read after the screen has been replaced
     tapButton(*screen->getSaveButton());
@@ -198,6 +202,12 @@ TEST_F(EditParentSceneTest, ASuccessSaysSoInGreenAndShowsTheParentHub) {
     settle();
     EXPECT_EQ(service.count("updateuser"), 1u);
     EXPECT_EQ(DataManager::getCurrentLogin()->nickname, "Grandma");
+    EXPECT_EQ(DataManager::getCurrentLogin()->md5Password, md5("brand-new-1"));
+    EXPECT_EQ(service.last("updateuser").field("new_password"), md5("brand-new-1"));
+    for (const char* secret : {kCurrent, "brand-new-1"}) {
+        EXPECT_FALSE(log.contains(secret));
+        EXPECT_FALSE(log.contains(md5(secret)));
+    }
     EXPECT_TRUE(waitForTitle("Parent Home"));
     EXPECT_TRUE(SceneManager::getIsParentSection());
 }

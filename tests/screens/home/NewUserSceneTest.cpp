@@ -15,6 +15,7 @@
 #include "screens/home/NewUserScene.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
+#include "support/LogCapture.h"
 #include "tests/screens/home/FormTestKit.h"
 #include "ui/widgets/CheckBoxLinkText.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -227,6 +228,7 @@ TEST_F(NewUserSceneTest, TheLiveCheckTintsTheBoxesAndEnablesTheButtonOnlyWhenEve
 TEST_F(NewUserSceneTest, ARegistrationSendsTheFormSignsInAndShowsHome) {
     service.on("registeruser", R"({"status":"success","token":"reg-token"})");
     service.on("login", kSignIn);
+    testkit::LogCapture log;
     auto* form = showForm();
     ASSERT_NE(form, nullptr);
     fillValid(*form);
@@ -253,6 +255,10 @@ TEST_F(NewUserSceneTest, ARegistrationSendsTheFormSignsInAndShowsHome) {
     ASSERT_NE(DataManager::getCurrentLogin(), nullptr);
     EXPECT_EQ(DataManager::getCurrentLogin()->token, "t-new");
     EXPECT_EQ(shownTitle(), "Home");
+    // Neither the password, its digest nor the registration code reaches the log.
+    EXPECT_FALSE(log.contains(md5("secret-123")));
+    EXPECT_FALSE(log.contains("secret-123"));
+    EXPECT_FALSE(log.contains(GlobalConfigs::REGISTRATION_CODE));
 }
 
 TEST_F(NewUserSceneTest, TheTypedOtherNicknameAndTheZipCodeAreSentCleaned) {
