@@ -7,10 +7,10 @@
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "screens/home/FormBoxes.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/GenericPagingSelector.h"
 

@@ -5,12 +5,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "screens/home/FormBoxes.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "engine/base/Rect.h"
 #include "engine/widgets/EditBox.h"
 
-// The edit boxes of the account and profile forms: the native-keyboard box on "EditBoxBG.png" with
+// The edit boxes of the sign-in, account and profile forms: the native-keyboard box on "EditBoxBG.png" with
 // white, centred Roboto text, and the smaller font that long texts switch to.
 class FormBoxes {
   public:

@@ -1,4 +1,4 @@
-#include "screens/home/FormBoxes.h"
+#include "ui/widgets/forms/FormBoxes.h"
 
 #include <cmath>
 
