@@ -238,6 +238,8 @@ void NewUserScene::buildScene() {
     formNode_->addChild(submitButton_, 6);
 
     formScroller_->scrollToTop(1.f, true);
+    // The boxes below the first view are off until a scroll brings them in.
+    scrollViewListener(formScroller_.get(), ScrollView::EventType::CONTAINER_MOVED);
     scheduleUpdate();
     isBuilt_ = true;
 }

@@ -184,6 +184,22 @@ TEST_F(EditParentSceneTest, WhatTheScreenSaysToEachAnswer) {
     }
 }
 
+TEST_F(EditParentSceneTest, AnUnchangedAddressStaysValidForASaveAfterAnError) {
+    service.onSequence("updateuser", {R"({"status":"error","message":"Try later","code":"9"})",
+                                      R"({"status":"success"})"});
+    auto* screen = showEdit();
+    ASSERT_TRUE(fill(screen->getBox("oldpwBox"), kCurrent));
+    pickNickname(*screen, "Mom");
+    save(*screen);
+    EXPECT_EQ(header(*screen), "Try later");
+    save(*screen);
+    ASSERT_EQ(service.count("updateuser"), 2u);
+    const auto request = service.last("updateuser");
+    EXPECT_FALSE(request.has("new_email"));
+    EXPECT_EQ(request.field("new_nickname"), "Mom");
+    EXPECT_TRUE(waitForTitle("Parent Home"));
+}
+
 TEST_F(EditParentSceneTest, ASuccessSaysSoInGreenAndShowsTheParentHub) {
     service.on("updateuser", R"({"status":"success"})");
     testkit::LogCapture log;
