@@ -213,7 +213,8 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         // Pictures: the institution's logos and header, avatars, closet items, badges, resources.
         s.picture("bank-logo.png", 128, 64, 34, 102, 170, 1);
         s.picture("bank-color-logo.png", 128, 64, 240, 160, 40, 2);
-        s.picture("app-logo.png", 128, 128, 230, 120, 150, 3);
+        // A wide mark, as an app logo is: the home screen shows it 0.75 of the screen across.
+        s.picture("app-logo.png", 256, 80, 230, 120, 150, 3);
         s.picture("message-header.png", 256, 64, 90, 170, 90, 4);
         for (int i = 1; i <= 4; ++i) {
             s.picture("avatar-" + std::to_string(i) + ".png", 96, 96, uint8_t(60 * i), uint8_t(200 - 30 * i),
