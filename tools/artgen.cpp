@@ -86,6 +86,18 @@ void blend(Image& img, int x, int y, Color4B c, float coverage) {
         Color4B(mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), static_cast<uint8_t>(std::lround(oa * 255))));
 }
 
+// Pixels inside the pig outline (negative outside): the larger of the head's and the ears' depths.
+float pigEdgeDistance(float px, float py, float w, float h) {
+    auto ellipse = [&](float cx, float cy, float rx, float ry) {
+        const float nx = (px - cx) / rx, ny = (py - cy) / ry;
+        return (1.f - std::sqrt(nx * nx + ny * ny)) * std::min(rx, ry);
+    };
+    const float head = ellipse(0.5f * w, 0.56f * h, 0.5f * w - 1.f, 0.44f * h - 1.f);
+    const float leftEar = ellipse(0.24f * w, 0.17f * h, 0.15f * w, 0.16f * h);
+    const float rightEar = ellipse(0.76f * w, 0.17f * h, 0.15f * w, 0.16f * h);
+    return std::max({head, leftEar, rightEar});
+}
+
 Color4B darker(Color4B c) {
     return Color4B(c.r * 3 / 5, c.g * 3 / 5, c.b * 3 / 5, c.a);
 }
@@ -100,7 +112,15 @@ Image drawItem(const Item& it) {
     for (int y = 0; y < it.h; ++y) {
         for (int x = 0; x < it.w; ++x) {
             float px = x + 0.5f, py = y + 0.5f;
-            if (it.shape == "circle" || it.shape == "ring") {
+            if (it.shape == "pig" || it.shape == "pigfill") {
+                // A pig's front: a round head with two ears. The filling uses the same outline, so a
+                // pie drawn from it fits the pig exactly; only the pig gets the darker rim.
+                const float edgeDist = pigEdgeDistance(px, py, float(it.w), float(it.h));
+                if (edgeDist <= -0.5f)
+                    continue;
+                const bool rim = it.shape == "pig" && edgeDist < border;
+                blend(img, x, y, rim ? edge : it.color, std::min(1.f, edgeDist + 0.5f));
+            } else if (it.shape == "circle" || it.shape == "ring") {
                 float nx = (px - cx) / cx, ny = (py - cy) / cy;
                 float d = std::sqrt(nx * nx + ny * ny);
                 float edgeDist = (1.f - d) * std::min(cx, cy);  // pixels inside the rim

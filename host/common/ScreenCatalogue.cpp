@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/goals/AchievementManager.h"
+#include "screens/goals/AchievementScene.h"
+#include "screens/goals/GoalScene.h"
+#include "screens/goals/LessonsScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/home/EditParentScene.h"
 #include "screens/home/EditPlayerScene.h"
 #include "screens/home/HomeScene.h"
@@ -10,6 +16,7 @@
 #include "screens/home/NewUserScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
+#include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
 void registerScreens() {
@@ -22,6 +29,15 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
     SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
+    SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
+    SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
+    // The pop-up queue of earned achievements, which the scene switch and the frames reach through
+    // the shell's registration.
+    AchievementManager::install();
+    SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
+    SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
+    SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
+    SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {

@@ -300,7 +300,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         s.notification(parent, leo, 300, "New", "Income", "Weekly allowance", -3, "Player");
         s.notification(other, sam, 400, "New", "Income", "Allowance", -3, "Player");
 
-        // Lessons with their videos and quizzes.
+        // Lessons with their videos and quizzes, under the app's category and difficulty names.
         struct Lesson {
             const char* name;
             const char* category;
@@ -309,15 +309,15 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             const char* quiz;
         };
         const Lesson lessons[] = {
-            {"Needs and Wants", "Spending", "1", "230,120,80",
+            {"Needs and Wants", "Need vs. Want", "Beginner", "230,120,80",
              R"([{"question":"Which one is a need?","correct":"Food","wrong":["Toys","Candy"]},)"
              R"({"question":"Which one is a want?","correct":"A video game","wrong":["Water","A coat"]},)"
              R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]}])"},
-            {"Saving Up", "Saving", "1", "80,160,220",
+            {"Saving Up", "Saving", "Beginner", "80,160,220",
              R"([{"question":"Where does money grow safely?","correct":"A savings account","wrong":["Under the bed","In a pocket"]},)"
              R"({"question":"A savings goal is...","correct":"Something you save for","wrong":["A sport","A bill"]},)"
              R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]}])"},
-            {"Earning Money", "Earning", "2", "120,190,90",
+            {"Earning Money", "Earn Money", "Advanced", "120,190,90",
              R"([{"question":"One way kids can earn money is...","correct":"Doing chores","wrong":["Wishing","Sleeping"]},)"
              R"({"question":"Money you earn is called...","correct":"Income","wrong":["Debt","A loan"]},)"
              R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]}])"},
