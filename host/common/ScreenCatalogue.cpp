@@ -16,6 +16,7 @@
 #include "screens/home/NewUserScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
+#include "screens/parent/ParentBankScene.h"
 #include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
@@ -29,6 +30,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
     SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
     SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
     // The pop-up queue of earned achievements, which the scene switch and the frames reach through
