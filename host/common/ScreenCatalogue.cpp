@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/chores/ChoresScene.h"
+#include "screens/chores/TrashShootOutScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -14,6 +16,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
