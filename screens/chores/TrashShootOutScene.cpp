@@ -158,21 +158,24 @@ void TrashShootOutScene::layOut() {
         addChild(scoreboard, kBackground);
     }
 
-    const Size labelBox(0.95f * boardSize.width, J);
+    // Each score line is left-aligned in a box of 0.95 the board's width, one line high; a text too
+    // wide for it shrinks rather than wrapping onto the line below.
+    labelWidth = 0.95f * boardSize.width;
     auto makeLabel = [&](const std::string& text, const Vec2& at) {
-        auto label =
-            Label::createWithTTF(text, kFont, J, labelBox, TextHAlignment::LEFT, TextVAlignment::CENTER);
+        auto label = Label::createWithTTF("", kFont, J);
         label->setTextColor(kDigitGreen);
-        label->setPosition(at);
+        label->setAnchorPoint(Vec2(0.f, 0.5f));
+        label->setPosition(at.x - labelWidth / 2, at.y);
         label->setVisible(false);
         addChild(label, kBackground + 1);
+        setLine(*label, text);
         return label;
     };
     timeLabel = makeLabel(format("Time: %d", gameLength),
                           Vec2(boardAt.x, boardAt.y + 0.4f * boardSize.height - 0.55f * J));
-    scoreLabel = makeLabel("Score: 0", Vec2(timeLabel->getPositionX(), timeLabel->getPositionY() - J));
-    bestLabel = makeLabel(format("HiScore: %d", getHighScore()),
-                          Vec2(timeLabel->getPositionX(), scoreLabel->getPositionY() - J));
+    scoreLabel = makeLabel("Score: 0", Vec2(boardAt.x, timeLabel->getPositionY() - J));
+    bestLabel =
+        makeLabel(format("HiScore: %d", getHighScore()), Vec2(boardAt.x, scoreLabel->getPositionY() - J));
     accuracyLabel = makeLabel("Accuracy: 100%", Vec2(boardAt.x, bestLabel->getPositionY() - J));
 
     countdownLabel = Label::createWithTTF("3", kFont, 3 * J);
@@ -216,6 +219,16 @@ void TrashShootOutScene::layOut() {
     scoreLabels = {timeLabel, accuracyLabel, scoreLabel, bestLabel};
 }
 
+void TrashShootOutScene::setLine(Label& label, const std::string& text) const {
+    if (label.getString() == text)
+        return;
+    label.setString(text);
+    label.setScale(1.f);
+    const float w = label.getContentSize().width;
+    if (w > labelWidth && w > 0)
+        label.setScale(labelWidth / w);
+}
+
 // ---- Game data ----
 
 int TrashShootOutScene::getHighScore() const {
@@ -237,7 +250,7 @@ void TrashShootOutScene::setNewHighScore() {
 
 void TrashShootOutScene::incrementScore() {
     score += pointsPerPaper;
-    scoreLabel->setString(format("Score: %d", score));
+    setLine(*scoreLabel, format("Score: %d", score));
 }
 
 void TrashShootOutScene::playScoreFlash() {
@@ -296,11 +309,11 @@ void TrashShootOutScene::update(float dt) {
     scoringPass();
     const int accuracy =
         throws == 0 ? 100 : static_cast<int>(static_cast<float>(score / pointsPerPaper) / throws * 100.f);
-    accuracyLabel->setString(format("Accuracy: %02d", accuracy) + "%");
+    setLine(*accuracyLabel, format("Accuracy: %02d", accuracy) + "%");
     if (gameState == Ended)
         return;
     refill();
-    timeLabel->setString(format("Time: %d", static_cast<int>(gameLength - playTime + 0.5f)));
+    setLine(*timeLabel, format("Time: %d", static_cast<int>(gameLength - playTime + 0.5f)));
     if (playTime >= gameLength)
         GSendGame();
     playTime += dt;
