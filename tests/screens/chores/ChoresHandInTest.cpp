@@ -139,8 +139,9 @@ TEST_P(ChoresHandInFailure, LeavesTheTicketAndTheQueueAsTheyShouldBe) {
     EXPECT_EQ(service.count("updatechoredata"), c.countRequests);
     EXPECT_EQ(unrelated.runs(), 1u);
     EXPECT_TRUE(bannerShown());
-    if (!c.log.empty())
+    if (!c.log.empty()) {
         EXPECT_TRUE(log.contains(c.log));
+    }
     if (c.ticketBack) {
         EXPECT_EQ(ticker(), ChoresScene::kErrorText);
         EXPECT_TRUE(ticketBackInTheRow("t1"));
