@@ -5,9 +5,16 @@
 
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
+#include "screens/goals/AchievementManager.h"
+#include "screens/goals/AchievementScene.h"
+#include "screens/goals/GoalScene.h"
+#include "screens/goals/LessonsScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
+#include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
 void registerScreens() {
@@ -18,6 +25,15 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
+    SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
+    SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
+    // The pop-up queue of earned achievements, which the scene switch and the frames reach through
+    // the shell's registration.
+    AchievementManager::install();
+    SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
+    SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
+    SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
+    SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
