@@ -219,6 +219,9 @@ TEST_P(TrashShootOutAward, AddsTheScoreAndReplacesOnlyAWorseBest) {
     EXPECT_EQ(SceneManager::getPigPoints(), 10);
     driver.seconds(0.2);
     EXPECT_EQ(SceneManager::getPigPoints(), 10 + 2 * c.hits);
+    EXPECT_NE(SceneManager::getCurrentSceneTitle(), "Chores");
+    driver.seconds(0.5);  // back to the chores 0.5 s after the award
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Chores");
     settle();
     const auto saves = service.requestsFor("updategamedata");
     std::vector<std::string> games;
