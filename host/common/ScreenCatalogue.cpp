@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/chores/ChoresScene.h"
+#include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
@@ -30,6 +32,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
     SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
+    SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
     SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
