@@ -121,7 +121,8 @@ bool SVCheckMenu::init(const SVBuilding& building, const std::string& action) {
     addChild(wordsLine, 2);
 
     const Size design = UITools::getScaleScreen();
-    auto pad = SVPen::create(Size(0.4f * design.width, 0.07f * design.height));
+    const Size padSize(0.4f * design.width, 0.07f * design.height);
+    auto pad = SVPen::create(padSize);
     float padY = -0.3f * H;
     if (pad) {
         pad->setName(kPenName);
@@ -133,6 +134,9 @@ bool SVCheckMenu::init(const SVBuilding& building, const std::string& action) {
     addText("For:", SVLabels::kRegularFont, r, false, SVLabels::kBrown, payTo->getPositionX(), padY);
     memo_ = addText(memoText, SVLabels::kTitleFont, a, false, SVLabels::kDarkBlue,
                     payTo->getPositionX() + 2.f * r, padY);
+    // A long memo ("Junior Credit Union") would run under the signature pad beside it.
+    const float memoLeft = memo_->getPositionX() - 0.5f * memo_->getDimensions().width;
+    SVLabels::shrinkToWidth(*memo_, 0.27f * W - 0.5f * padSize.width - memoLeft - 0.5f * a);
     auto memoLine = NodeTools::pictureOrEmpty("line.png");
     NodeTools::stretchTo(*memoLine, 0.3f * 0.9f * W, memoLine->getContentSize().height);
     memoLine->setPosition(-0.25f * 0.9f * W, padY - r / 3.f);

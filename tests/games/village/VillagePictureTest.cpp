@@ -6,10 +6,12 @@
 #include "engine/scene/Label.h"
 #include "games/village/SVCheckMenu.h"
 #include "games/village/SVDetails.h"
+#include "games/village/SVGallery.h"
 #include "games/village/SVVillage.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "tests/games/village/VillageFixture.h"
+#include "ui/widgets/SVPen.h"
 
 namespace {
 
@@ -19,29 +21,12 @@ class VillagePictureTest : public testkit::ScreenTest {};
 
 TEST_F(VillagePictureTest, ThePanelTheDetailsAndAChequeFitTheWindow) {
     villagetest::setEdition(false);
-    SceneManager::setVillage("Pig Town");
     SceneManager::setDayorNight("day");
-    SVBuildingData catalogue;
-    catalogue.createBuildingData();
-    const std::vector<std::string> names = {"Small Library", "Gobblers",    "Park",         "School",
-                                            "Mayor's House", "Power Plant", "Ice Creamery", "Mini Museum",
-                                            "Toy Express",   "Buses"};
-    std::vector<std::shared_ptr<SVSite>> sites;
-    std::vector<SVSite*> list;
-    for (int p = 0; p < 10; ++p) {
-        sites.push_back(SVSite::create(catalogue.getBuildingByName(names[size_t(p)]), 0.3375f, p));
-        list.push_back(sites.back().get());
-    }
-    SVSite::updateBuffs(list);
-
     auto scene = running();
     ASSERT_TRUE(scene);
-    auto panel = SVVillage::create(0.3375f, "Pig Town", list, catalogue);
-    panel->setPosition(270, 96);
-    scene->addChild(panel, 6);
-    auto details = SVDetails::create({0.28f * 540, 0.025f * 960}, 0.025f * 960, list);
-    details->setPosition(270, 480);
-    scene->addChild(details, 20);
+    const auto village = SVGallery::addVillage(*scene, {540, 960});
+    ASSERT_TRUE(village.panel);
+    SVGallery::addDetails(*scene, {540, 960}, village.sites);
     driver.frame();
 
     auto texts = [&] {
@@ -63,7 +48,7 @@ TEST_F(VillagePictureTest, ThePanelTheDetailsAndAChequeFitTheWindow) {
     if (const char* folder = std::getenv("COINWICK_SHOTS"))
         before.save(std::string(folder) + "/village_details.png");
 
-    auto cheque = SVCheckMenu::create(catalogue.getBuildingByName("Junior Bank"), "Building");
+    auto cheque = SVCheckMenu::create(SVBuildingData().getBuildingByName("Junior Bank"), "Building");
     cheque->setPosition(270, 480);
     scene->addChild(cheque, 30);
     driver.frame();
@@ -83,6 +68,14 @@ TEST_F(VillagePictureTest, ThePanelTheDetailsAndAChequeFitTheWindow) {
     auto* payee = cheque->getPayeeLabel();
     EXPECT_LT(payee->getPositionX() - 0.5f * payee->getDimensions().width + natural(*payee),
               amount->getPositionX() + 0.5f * amount->getDimensions().width - natural(*amount));
+
+    // A long memo ends before the signature pad (0.4 of the design width wide).
+    SVBuilding union_ = SVBuildingData().getBuildingByName("Junior Bank");
+    union_.name = "Junior Credit Union";
+    auto longMemo = SVCheckMenu::create(union_, "Building");
+    auto* memo = longMemo->getMemoLabel();
+    EXPECT_LT(memo->getPositionX() - 0.5f * memo->getDimensions().width + natural(*memo),
+              longMemo->getPen()->getPositionX() - 0.2f * 540);
 
     testkit::RenderProbe probe(540, 960);
     probe.render(*scene);
