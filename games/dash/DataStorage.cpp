@@ -14,13 +14,17 @@ std::string& deviceName() {
     return name;
 }
 
+bool& fallbackLogged() {
+    static bool logged = false;
+    return logged;
+}
+
 // Without a readable device the draw still has to happen: the clock and a counter make a seed that
 // differs from call to call.
 uint32_t fallbackSeed() {
     static uint32_t counter = 0;
-    static bool logged = false;
-    if (!logged) {
-        logged = true;
+    if (!fallbackLogged()) {
+        fallbackLogged() = true;
         engine::log("DataStorage: the random device %s cannot be opened; seeding from the clock",
                     deviceName().c_str());
     }
