@@ -159,7 +159,8 @@ void Hazard::triggerLaneSwitch(float) {
         to = engine::Random::shared().nextInt(0, 99) >= 50 ? threeQuarters : quarter;
     else
         return;
-    runAction(engine::MoveTo::create(0.5f, {to, getPositionY()}));
+    // A relative move, so the downward drift goes on while the lane changes.
+    runAction(engine::MoveBy::create(0.5f, {to - x, 0}));
 }
 
 void Hazard::playChopperSound(float) {
@@ -207,26 +208,30 @@ void Hazard::removeLazer(engine::Sprite* laser) {
 // --- Moving across -------------------------------------------------------------------------------
 
 void Hazard::startMovingAcross() {
-    triggerMoveAcross(0);
+    // The set places the hazard after typing it, so the first roll waits for the first frame in
+    // the scene, when the hazard stands on its slot.
+    scheduleOnce([this](float dt) { triggerMoveAcross(dt); }, 0.f, "firstMoveAcross");
     schedule([this](float dt) { triggerMoveAcross(dt); }, 2.f, "triggerMoveAcross");
 }
 
 void Hazard::triggerMoveAcross(float) {
-    const float x = getPositionX(), y = getPositionY();
+    const float x = getPositionX();
     const float quarter = 0.25f * winSize_.width, threeQuarters = 0.75f * winSize_.width;
+    float to = quarter, seconds = 0.75f, turn = -720.f, turnSeconds = 1.f;
     if (x == quarter) {
-        runAction(engine::MoveTo::create(1.5f, {threeQuarters, y}));
-        if (sprite_)
-            sprite_->runAction(engine::RotateBy::create(2.f, 1440.f));
+        to = threeQuarters;
+        seconds = 1.5f;
+        turn = 1440.f;
+        turnSeconds = 2.f;
     } else if (x == threeQuarters) {
-        runAction(engine::MoveTo::create(1.5f, {quarter, y}));
-        if (sprite_)
-            sprite_->runAction(engine::RotateBy::create(2.f, -1440.f));
-    } else {
-        runAction(engine::MoveTo::create(0.75f, {quarter, y}));
-        if (sprite_)
-            sprite_->runAction(engine::RotateBy::create(1.f, -720.f));
+        seconds = 1.5f;
+        turn = -1440.f;
+        turnSeconds = 2.f;
     }
+    // Sideways only: whatever else moves the hazard vertically goes on.
+    runAction(engine::MoveBy::create(seconds, {to - x, 0}));
+    if (sprite_)
+        sprite_->runAction(engine::RotateBy::create(turnSeconds, turn));
 }
 
 // --- Bouncing and the jump rope -------------------------------------------------------------------
