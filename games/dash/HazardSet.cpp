@@ -55,16 +55,19 @@ bool HazardSet::init(int difficulty) {
         return true;
     }
     const json::Object& slots = layout.CastTo<json::Object>();
+    std::string badSlots;
     for (int k = 0; k < kSlots; ++k) {
         const std::string key = "slot" + std::to_string(k);
         const auto value = slots.Find(key);
         if (value == slots.end() || !value->element.Is<json::String>()) {
-            engine::log("HazardSet: %s of layout %d of %s is no name; the slot stays empty", key.c_str(),
-                        pick, entryName.c_str());
+            badSlots += (badSlots.empty() ? "" : ", ") + key;
             continue;
         }
         fillSlot(k, value->element.CastTo<json::String>().Value());
     }
+    if (!badSlots.empty())
+        engine::log("HazardSet: layout %d of %s names nothing in %s; those slots stay empty", pick,
+                    entryName.c_str(), badSlots.c_str());
     return true;
 }
 
