@@ -70,9 +70,11 @@ json::Object Hazard::setType(const std::string& name) {
     moveAcross_ = readBool(entry, "Move Across");
     jump_ = readBool(entry, "Jump");
 
-    if (sprite_) {
-        sprite_->removeFromParent();
-        sprite_.reset();
+    for (auto* old : {&sprite_, &shadow_}) {
+        if (*old) {
+            (*old)->removeFromParent();
+            old->reset();
+        }
     }
     if (!frame.empty())
         sprite_ = engine::Sprite::createWithSpriteFrameName(frame);
