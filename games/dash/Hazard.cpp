@@ -260,7 +260,12 @@ void Hazard::triggerJump(float) {
     auto fall =
         engine::Spawn::create(engine::EaseIn::create(engine::MoveTo::create(0.5f, {0, 0}), 2.f),
                               engine::EaseIn::create(engine::ScaleTo::create(0.5f, 1.5f * s, s), 2.f));
-    auto bounce = engine::CallFunc::create([this] { playBounce(); });
+    // The sprite may be held past the hazard (a caller's copy), so the call checks the hazard lives.
+    std::weak_ptr<engine::Node> alive = self();
+    auto bounce = engine::CallFunc::create([this, alive] {
+        if (alive.lock())
+            playBounce();
+    });
     if (startsRaised_) {
         sprite_->runAction(engine::Sequence::create(fall, bounce, rise));
         scheduleOnce([this](float dt) { setDown(dt); }, 0.25f, "setDown");
