@@ -103,7 +103,7 @@ bool settleDataManager(float dt, double limitSeconds) {
 }
 
 // Signs in with "EMAIL:PASSWORD" and loads the family; for a child-section title the first shown child
-// becomes current. Failures are reported and the screen opens signed out.
+// becomes current, otherwise it is the managed child of the parent's screens. Failures are reported and the screen opens signed out.
 void signInForScreen(const std::string& login, const std::string& title, float dt) {
     const size_t colon = login.find(':');
     if (colon == std::string::npos || colon == 0) {
@@ -134,6 +134,11 @@ void signInForScreen(const std::string& login, const std::string& title, float d
             manager->queueDataAction(DM_ACTION(loadPlayerHome), {players.front()->id}, 0);
         }
         settleDataManager(dt, 30.0);
+    } else if (!manager->getManagedPlayer()) {
+        // The parent's money screens work on the managed child, which the parent's bank page sets.
+        auto players = manager->getAllShownPlayersForUser();
+        if (!players.empty())
+            manager->setManagedPlayer(players.front());
     }
 }
 
