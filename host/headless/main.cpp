@@ -103,7 +103,8 @@ bool settleDataManager(float dt, double limitSeconds) {
 }
 
 // Signs in with "EMAIL:PASSWORD" and loads the family; for a child-section title the first shown child
-// becomes current, otherwise it is the managed child of the parent's screens. Failures are reported and the screen opens signed out.
+// becomes current, otherwise it is the managed child of the parent's screens. Failures are reported and the
+// screen opens signed out.
 void signInForScreen(const std::string& login, const std::string& title, float dt) {
     const size_t colon = login.find(':');
     if (colon == std::string::npos || colon == 0) {

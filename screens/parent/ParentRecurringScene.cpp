@@ -56,8 +56,8 @@ std::string ParentRecurringScene::managedName() const {
 
 bool ParentRecurringScene::init() {
     const auto login = DataManager::getCurrentLogin();
-    if (!StyleNode::init(Color4B(kBlue, 255), kBlue, login ? login->nickname : std::string(), kTitle, kForeground,
-                         LOGO_BOTTOM))
+    if (!StyleNode::init(Color4B(kBlue, 255), kBlue, login ? login->nickname : std::string(), kTitle,
+                         kForeground, LOGO_BOTTOM))
         return false;
     if (SceneManager::isConnectionLost())
         SceneManager::addConnectionLostToNode(this);
@@ -98,12 +98,13 @@ bool ParentRecurringScene::init() {
 
     const Size panelSize(w, top - bottom);
     const Vec2 panelAt(0.5f * W, bottom);
-    editPanel =
-        ParentRecurringOverlayBox::create(panelSize, name, [this](Node* sender) { overlaySubmitCallback(sender); });
-    newWizard = SbSParentTransOB::create(panelSize, [this](Node* sender) { overlayNewSubmit(sender); }, name);
+    editPanel = ParentRecurringOverlayBox::create(panelSize, name,
+                                                  [this](Node* sender) { overlaySubmitCallback(sender); });
+    newWizard = SbSParentTransOB::create(
+        panelSize, [this](Node* sender) { overlayNewSubmit(sender); }, name);
     confirmPanel = ConfirmationOverlayBox::create(
-        panelSize, "Confirm Action", "Are you sure you want to delete this recurring payment?", "Yes", "No", kBlue,
-        [this](Node* sender) { deleteConfirmCallback(sender); });
+        panelSize, "Confirm Action", "Are you sure you want to delete this recurring payment?", "Yes", "No",
+        kBlue, [this](Node* sender) { deleteConfirmCallback(sender); });
     if (!editPanel || !newWizard || !confirmPanel)
         return false;
     editPanel->setPosition(panelAt);
@@ -115,7 +116,8 @@ bool ParentRecurringScene::init() {
     getOverlayLayer()->addChild(confirmPanel, kPanelZ);
 
     const float band = scapeTop - bottom;
-    newButton = GenericButton::create("New Recurring", kBlue, [this](Node* sender) { openNewOverlay(sender); });
+    newButton =
+        GenericButton::create("New Recurring", kBlue, [this](Node* sender) { openNewOverlay(sender); });
     if (!newButton)
         return false;
     newButton->setButtonSize(Size(0.8f * w, 0.5f * band));
@@ -150,9 +152,10 @@ void ParentRecurringScene::successResponse() {
         deleting = false;
         if (listView)
             listView->removeItemByID(selectedRecurring);
-        pairs.erase(std::remove_if(pairs.begin(), pairs.end(),
-                                   [&](const PlayerRecurringData& p) { return p.record->id == selectedRecurring; }),
-                    pairs.end());
+        pairs.erase(
+            std::remove_if(pairs.begin(), pairs.end(),
+                           [&](const PlayerRecurringData& p) { return p.record->id == selectedRecurring; }),
+            pairs.end());
         SoundManager::playSound(kCoinSound);
         return;
     }
@@ -229,9 +232,9 @@ void ParentRecurringScene::updateScroller(float) {
     }
     const float W = Director::getInstance()->getWinSize().width;
     const Size s = UITools::getScaleScreen();
-    listView = DynamicScrollView::create(rows, Size(0.95f * s.width, 0.35f * s.height),
-                                         Size(0.95f * s.width, 0.0555f * s.height), {"Freq.", "Amt.", "Memo", "Actions"},
-                                         [this](Node* sender) { openEditOverlay(sender); });
+    listView = DynamicScrollView::create(
+        rows, Size(0.95f * s.width, 0.35f * s.height), Size(0.95f * s.width, 0.0555f * s.height),
+        {"Freq.", "Amt.", "Memo", "Actions"}, [this](Node* sender) { openEditOverlay(sender); });
     if (!listView)
         return;
     listView->setPosition(0.5f * W - 0.475f * s.width, 0.7f * s.height - 0.35f * s.height);
@@ -276,7 +279,8 @@ void ParentRecurringScene::deleteRecurringCallback(Node* row) {
     if (!pair)
         return;
     selectedRecurring = pair->record->id;
-    confirmPanel->setConfirmSubject(convertNumStringToFreq(pair->record->frequency) + " $" + pair->record->amount);
+    confirmPanel->setConfirmSubject(convertNumStringToFreq(pair->record->frequency) + " $" +
+                                    pair->record->amount);
     confirmPanel->slideOut();
 }
 
@@ -286,7 +290,8 @@ void ParentRecurringScene::deleteConfirmCallback(Node* button) {
     if (!pressed || pressed->getText() != "Yes")
         return;
     deleting = true;
-    DataManager::getInstance()->queueDataAction(DM_ACTION(removeRecur), {managedName(), selectedRecurring}, 1);
+    DataManager::getInstance()->queueDataAction(DM_ACTION(removeRecur), {managedName(), selectedRecurring},
+                                                1);
     scheduleCheck();
 }
 

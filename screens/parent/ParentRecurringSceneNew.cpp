@@ -80,8 +80,8 @@ void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
     }
     items.emplace_back(DM_ACTION(addRecurring),
                        std::vector<std::string>{player, amount, activity, date, date, frequency, account}, 1);
-    items.emplace_back(DM_ACTION(addTransactionFP), std::vector<std::string>{player, amount, activity, date, account},
-                       1);
+    items.emplace_back(DM_ACTION(addTransactionFP),
+                       std::vector<std::string>{player, amount, activity, date, account}, 1);
     items.emplace_back(DM_ACTION(addNotification),
                        std::vector<std::string>{player, "Player", amount, notice, "Income", ""}, 0);
 

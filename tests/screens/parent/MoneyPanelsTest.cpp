@@ -86,21 +86,70 @@ TEST_F(MoneyPanelsTest, RecurringPanelChecksItsFormAndSendsNewAndEditBodies) {
         {"neither", "new", "5.00", "", "", "", true, true, {}},
         {"no money", "new", "0.001", "Job", "", "Weekly", false, false, {}},
         {"no date, daily: today and yesterday",
-         "new", "5.00", "Job", "", "Daily", false, false,
-         {{"playername", "Ada"}, {"amount", "5.00"}, {"note", "Job"}, {"startdate", "2017-06-15"},
-          {"lastdate", "2017-06-14"}, {"frequency", "1"}, {"account", "Spending"}}},
-        {"no date, weekly", "new", "5.00", "Job", "", "Weekly", false, false,
-         {{"startdate", "2017-06-15"}, {"lastdate", "2017-06-08"}, {"frequency", "7"}}},
-        {"no date, monthly", "new", "5.00", "Job", "", "Monthly", false, false,
-         {{"startdate", "2017-06-15"}, {"lastdate", "2017-05-16"}, {"frequency", "30"}}},
-        {"a picked date", "new", "2.50", "Reward", "January 05, 2017", "Weekly", false, false,
-         {{"amount", "2.50"}, {"note", "Reward"}, {"startdate", "2017-01-05"}, {"lastdate", "2016-12-29"}}},
-        {"an unknown frequency is daily", "new", "1.00", "Job", "", "Unrecognized Freq", false, false,
-         {{"frequency", "1"}, {"lastdate", "2017-06-14"}}},
-        {"edit: no last date and no account", "edit", "6.00", "Allowance", "June 01, 2017", "Weekly", false,
+         "new",
+         "5.00",
+         "Job",
+         "",
+         "Daily",
          false,
-         {{"playername", "Ada"}, {"recurringid", "r7"}, {"new_amount", "6.00"}, {"new_note", "Allowance"},
-          {"new_startdate", "2017-06-01"}, {"new_frequency", "7"}},
+         false,
+         {{"playername", "Ada"},
+          {"amount", "5.00"},
+          {"note", "Job"},
+          {"startdate", "2017-06-15"},
+          {"lastdate", "2017-06-14"},
+          {"frequency", "1"},
+          {"account", "Spending"}}},
+        {"no date, weekly",
+         "new",
+         "5.00",
+         "Job",
+         "",
+         "Weekly",
+         false,
+         false,
+         {{"startdate", "2017-06-15"}, {"lastdate", "2017-06-08"}, {"frequency", "7"}}},
+        {"no date, monthly",
+         "new",
+         "5.00",
+         "Job",
+         "",
+         "Monthly",
+         false,
+         false,
+         {{"startdate", "2017-06-15"}, {"lastdate", "2017-05-16"}, {"frequency", "30"}}},
+        {"a picked date",
+         "new",
+         "2.50",
+         "Reward",
+         "January 05, 2017",
+         "Weekly",
+         false,
+         false,
+         {{"amount", "2.50"}, {"note", "Reward"}, {"startdate", "2017-01-05"}, {"lastdate", "2016-12-29"}}},
+        {"an unknown frequency is daily",
+         "new",
+         "1.00",
+         "Job",
+         "",
+         "Unrecognized Freq",
+         false,
+         false,
+         {{"frequency", "1"}, {"lastdate", "2017-06-14"}}},
+        {"edit: no last date and no account",
+         "edit",
+         "6.00",
+         "Allowance",
+         "June 01, 2017",
+         "Weekly",
+         false,
+         false,
+         {{"playername", "Ada"},
+          {"recurringid", "r7"},
+          {"new_amount", "6.00"},
+          {"new_note", "Allowance"},
+          {"new_startdate", "2017-06-01"},
+          {"new_frequency", "7"}},
          "updaterecurring"},
     };
     for (const auto& c : cases) {
@@ -214,12 +263,16 @@ TEST_F(MoneyPanelsTest, DepositPanelSendsChildByChildOneSaveAtATime) {
            {"startdate", "2017-01-05"},
            {"lastdate", "2017-01-05"},
            {"amount", "3.00"}}}},
-        {"daily", "Ann", "Daily", {{{"action", "addnotification"}}, {{"action", "addrecurring"}, {"frequency", "1"}}}},
+        {"daily",
+         "Ann",
+         "Daily",
+         {{{"action", "addnotification"}}, {{"action", "addrecurring"}, {"frequency", "1"}}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         service.clearRequests();
-        auto panel = opened(ParentDepositOverlayBox::create(Size(540, 700), c.child, {"All Kids", "Ann", "Ben"}));
+        auto panel =
+            opened(ParentDepositOverlayBox::create(Size(540, 700), c.child, {"All Kids", "Ann", "Ben"}));
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->getChildSelector()->getSelected(), c.child);
         panel->getAmountBox()->setAmount(3);
@@ -233,7 +286,8 @@ TEST_F(MoneyPanelsTest, DepositPanelSendsChildByChildOneSaveAtATime) {
         const auto got = saves();
         ASSERT_EQ(got.size(), c.bodies.size());
         for (size_t i = 0; i < got.size(); ++i)
-            for (const auto& [key, value] : c.bodies[i]) EXPECT_EQ(got[i].field(key), value) << i << " " << key;
+            for (const auto& [key, value] : c.bodies[i])
+                EXPECT_EQ(got[i].field(key), value) << i << " " << key;
         EXPECT_EQ(panel->getSubmitButton()->getText(), "Success!");
         driver.seconds(0.4);
         EXPECT_FALSE(panel->getIsOut());

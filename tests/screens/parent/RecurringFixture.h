@@ -11,8 +11,8 @@
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
 #include "core/ErrorManager.h"
-#include "engine/scene/Label.h"
 #include "data/DataManager.h"
+#include "engine/scene/Label.h"
 #include "screens/parent/ParentRecurringScene.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
@@ -35,8 +35,9 @@ struct Payment {
 };
 
 inline std::string paymentJson(const Payment& p) {
-    return R"({"id":")" + p.id + R"(","amount":")" + p.amount + R"(","note":")" + p.note + R"(","startdate":")" +
-           p.startdate + R"(","lastdate":"","frequency":")" + p.frequency + R"(","account":"Spending"})";
+    return R"({"id":")" + p.id + R"(","amount":")" + p.amount + R"(","note":")" + p.note +
+           R"(","startdate":")" + p.startdate + R"(","lastdate":"","frequency":")" + p.frequency +
+           R"(","account":"Spending"})";
 }
 
 inline std::string listJson(const std::vector<Payment>& list) {

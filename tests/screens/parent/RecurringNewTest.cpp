@@ -21,7 +21,8 @@ struct Request {
 
 struct Answer {
     Answer(const char* name, TransType acct, TransType type, double amount, std::string activity,
-           std::string player, std::vector<Request> expected, bool fundingFails = false, std::string banner = "")
+           std::string player, std::vector<Request> expected, bool fundingFails = false,
+           std::string banner = "")
         : name(name),
           acct(acct),
           type(type),
@@ -56,11 +57,19 @@ Request recurring(const std::string& amount, const std::string& note, const std:
 Request transaction(const std::string& amount, const std::string& note, const std::string& account,
                     const std::string& player = "Ada") {
     return {"addtransaction",
-            {{"playername", player}, {"amount", amount}, {"note", note}, {"accounttype", account}, {"date", "2017-06-10"}}};
+            {{"playername", player},
+             {"amount", amount},
+             {"note", note},
+             {"accounttype", account},
+             {"date", "2017-06-10"}}};
 }
 Request notice(const std::string& amount, const std::string& text, const std::string& player = "Ada") {
     return {"addnotification",
-            {{"playername", player}, {"target", "Player"}, {"amount", amount}, {"note", text}, {"type", "Income"}}};
+            {{"playername", player},
+             {"target", "Player"},
+             {"amount", amount},
+             {"note", text},
+             {"type", "Income"}}};
 }
 
 class RecurringNewTest : public RecurringFixture {
@@ -103,16 +112,23 @@ TEST_F(RecurringNewTest, EachKindOfAnswerSendsItsActionsInOrderAndAFailureStopsT
          "Wallet",
          "Ada",
          {transaction("-3.50", "Spending to Savings", "Spending"),
-          recurring("3.50", "Spending to Savings", "Savings"), transaction("3.50", "Spending to Savings", "Savings"),
-          notice("3.50", "a Deposit to Savings")}},
-        {"savings deposit from an empty wallet", TransType::Savings, TransType::Deposit, 5, "Spending", "Ben", {}},
+          recurring("3.50", "Spending to Savings", "Savings"),
+          transaction("3.50", "Spending to Savings", "Savings"), notice("3.50", "a Deposit to Savings")}},
+        {"savings deposit from an empty wallet",
+         TransType::Savings,
+         TransType::Deposit,
+         5,
+         "Spending",
+         "Ben",
+         {}},
         {"all kids: no funding leg, no lowering",
          TransType::Savings,
          TransType::Deposit,
          5,
          "Wallet",
          "All Kids",
-         {recurring("5.00", "Wallet", "Savings", "All Kids"), transaction("5.00", "Wallet", "Savings", "All Kids"),
+         {recurring("5.00", "Wallet", "Savings", "All Kids"),
+          transaction("5.00", "Wallet", "Savings", "All Kids"),
           notice("5.00", "a Deposit to Savings", "All Kids")}},
         {"savings withdrawal",
          TransType::Savings,
@@ -148,7 +164,14 @@ TEST_F(RecurringNewTest, EachKindOfAnswerSendsItsActionsInOrderAndAFailureStopsT
           recurring("5.00", "Savings to Spending", "Spending"),
           transaction("5.00", "Savings to Spending", "Spending"), notice("5.00", "income for Spending")}},
         {"an amount of 0.00", TransType::Spending, TransType::Deposit, 0.004, "Allowance", "Ada", {}},
-        {"a player nobody loaded", TransType::Spending, TransType::Deposit, 4, "Allowance", "Zed", {}, false,
+        {"a player nobody loaded",
+         TransType::Spending,
+         TransType::Deposit,
+         4,
+         "Allowance",
+         "Zed",
+         {},
+         false,
          "No active player"},
         {"the funding leg fails",
          TransType::Savings,

@@ -53,7 +53,8 @@ TEST_F(RecurringSceneTest, WithoutPaymentsThereIsNoListAndNewRecurringStillOpens
 }
 
 TEST_F(RecurringSceneTest, DeletingAsksRemovesOnlyThatRowAndAFailedRemovalRemovesNothingLater) {
-    auto* screen = open({{"r1", "5.00", "Chores", "7"}, {"r2", "20.00", "Gift", "30"}, {"r3", "1.00", "X", "1"}});
+    auto* screen =
+        open({{"r1", "5.00", "Chores", "7"}, {"r2", "20.00", "Gift", "30"}, {"r3", "1.00", "X", "1"}});
     ASSERT_TRUE(screen);
     auto* confirm = screen->getConfirmPanel();
 
@@ -108,8 +109,9 @@ TEST_F(RecurringSceneTest, EditingALookAlikeRowSavesOntoItsOwnPayment) {
     EXPECT_EQ(panel->getSubmitButton()->getText(), "Save it!");
     EXPECT_FALSE(screen->getListView()->isEnabled()) << "the list waits while the panel is out";
 
-    service.on("updaterecurring", R"({"status":"success","amount":"5.00","note":"Allowance",)"
-                                  R"("startdate":"2017-06-08","lastdate":"","frequency":"7","account":"Spending"})");
+    service.on("updaterecurring",
+               R"({"status":"success","amount":"5.00","note":"Allowance",)"
+               R"("startdate":"2017-06-08","lastdate":"","frequency":"7","account":"Spending"})");
     service.on("getrecurrings", listJson({}));
     tapButton(*panel->getSubmitButton());
     ASSERT_TRUE(driver.until([&] { return !panel->getIsOut() && !panel->isSubmitting(); }, 3.0));
@@ -204,8 +206,9 @@ TEST_F(RecurringSceneTest, ASavedEditRebuildsTheWholeList045SecondsLater) {
     auto* screen = open({{"r1", "5.00", "Allowance", "7"}});
     ASSERT_TRUE(screen);
     auto* before = screen->getListView();
-    service.on("updaterecurring", R"({"status":"success","amount":"8.00","note":"Reward",)"
-                                  R"("startdate":"2017-06-01","lastdate":"","frequency":"30","account":"Spending"})");
+    service.on("updaterecurring",
+               R"({"status":"success","amount":"8.00","note":"Reward",)"
+               R"("startdate":"2017-06-01","lastdate":"","frequency":"30","account":"Spending"})");
     edit(*screen, "r1");
     driver.seconds(0.4);
     screen->getEditPanel()->setAmount("8.00");
@@ -229,8 +232,9 @@ TEST_F(RecurringSceneTest, TwoPaymentsOnA540By960WindowAsAPersonSeesThem) {
     driver.seconds(1.0);
     std::vector<std::string> shown;
     for (const auto& l : visibleLabels()) shown.push_back(l.text);
-    for (const char* text : {"Recurring Income", "Recurring Payments: Ada", "Freq.", "Amt.", "Memo", "Actions",
-                             "Weekly", "$5.00", "Allowa...", "Monthly", "$20.00", "Gift", "New Recurring"})
+    for (const char* text :
+         {"Recurring Income", "Recurring Payments: Ada", "Freq.", "Amt.", "Memo", "Actions", "Weekly",
+          "$5.00", "Allowa...", "Monthly", "$20.00", "Gift", "New Recurring"})
         EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
     for (const auto& o : offWindow()) ADD_FAILURE() << o.what << " outside the window";
     EXPECT_FALSE(screen->getBackButton()->isVisible());

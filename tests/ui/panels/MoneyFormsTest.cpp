@@ -84,7 +84,8 @@ TEST_F(MoneyFormsTest, MissingPicksTurnRedAndOnlyACompleteFormCallsBack) {
         if (c.spending) {
             auto p = opened(SpendingOverlayBox::create(20, kSize, count));
             ASSERT_TRUE(p);
-            date = p->getDatePicker(), note = p->getNotePicker(), send = p->getSubmitButton(), box = p->getMoneyBox();
+            date = p->getDatePicker(), note = p->getNotePicker(), send = p->getSubmitButton(),
+            box = p->getMoneyBox();
             panel = p;
         } else {
             auto p = opened(SavingsOverlayBox::create(20, kSize, count, "Save"));

@@ -72,7 +72,8 @@ void MoneyFormOverlayBox::pollSubmit() {
     }
 }
 
-std::shared_ptr<Label> MoneyFormOverlayBox::addTitle(const std::string& text, float fontSize, float y, int z) {
+std::shared_ptr<Label> MoneyFormOverlayBox::addTitle(const std::string& text, float fontSize, float y,
+                                                     int z) {
     auto title = Label::createWithTTF(text, kTitleFont, fontSize);
     if (!title)
         return nullptr;
@@ -96,12 +97,9 @@ std::shared_ptr<MoneyEditBox> MoneyFormOverlayBox::addMoneyBox(const std::string
     return box;
 }
 
-std::shared_ptr<GenericPickerButton> MoneyFormOverlayBox::addPicker(const std::string& name,
-                                                                    const std::string& prompt,
-                                                                    const std::string& type,
-                                                                    const std::vector<std::string>& options,
-                                                                    const Color3B& color, const Size& size,
-                                                                    float y, int z) {
+std::shared_ptr<GenericPickerButton> MoneyFormOverlayBox::addPicker(
+    const std::string& name, const std::string& prompt, const std::string& type,
+    const std::vector<std::string>& options, const Color3B& color, const Size& size, float y, int z) {
     auto picker = GenericPickerButton::create(prompt, type, options, color, size);
     if (!picker)
         return nullptr;
@@ -112,9 +110,9 @@ std::shared_ptr<GenericPickerButton> MoneyFormOverlayBox::addPicker(const std::s
     return picker;
 }
 
-std::shared_ptr<GenericButton> MoneyFormOverlayBox::addSendButton(const std::string& text, const Color3B& color,
-                                                                  const Size& size, float y, int z,
-                                                                  Callback callback) {
+std::shared_ptr<GenericButton> MoneyFormOverlayBox::addSendButton(const std::string& text,
+                                                                  const Color3B& color, const Size& size,
+                                                                  float y, int z, Callback callback) {
     auto button = GenericButton::create(text, color, std::move(callback));
     if (!button)
         return nullptr;
@@ -127,11 +125,13 @@ std::shared_ptr<GenericButton> MoneyFormOverlayBox::addSendButton(const std::str
 }
 
 std::shared_ptr<MoneyEditBox> MoneyFormOverlayBox::addSliderFormTop(const std::string& title,
-                                                                    const std::string& picture, double balance) {
+                                                                    const std::string& picture,
+                                                                    double balance) {
     const float w = size_.width, h = size_.height;
     const float f = 0.05f * h, titleY = 0.425f * h, lineH = 0.01f * h;
     addTitle(title, f, titleY, 1);
-    createBorderWithSizeAt(Size(0.9f * w, lineH), Vec2(-0.45f * w, titleY - lineH - 0.5f * f), Color4B(kTeal, 255));
+    createBorderWithSizeAt(Size(0.9f * w, lineH), Vec2(-0.45f * w, titleY - lineH - 0.5f * f),
+                           Color4B(kTeal, 255));
     createBottomBorder(Color4B(kTeal, 255));
     auto box = addMoneyBox("moneyBox", Size(0.4f * w, 0.1f * h), picture, 0.3f * h, 1);
     if (box)

@@ -14,9 +14,8 @@
 
 using namespace engine;
 
-std::shared_ptr<ParentDepositOverlayBox> ParentDepositOverlayBox::create(const Size& size,
-                                                                         const std::string& selected,
-                                                                         const std::vector<std::string>& names) {
+std::shared_ptr<ParentDepositOverlayBox> ParentDepositOverlayBox::create(
+    const Size& size, const std::string& selected, const std::vector<std::string>& names) {
     auto panel = createNode<ParentDepositOverlayBox>(size, selected, names);
     if (panel)
         panel->addEvents();
@@ -32,8 +31,8 @@ bool ParentDepositOverlayBox::init(const Size& s, const std::string& selected,
     children = names;
     const float w = s.width, h = s.height;
 
-    childSelector = PageSelector::create(names, [this](Node* sender) { pageSelectorCallback(sender); },
-                                         Size(0.96f * w, 0.05f * h));
+    childSelector = PageSelector::create(
+        names, [this](Node* sender) { pageSelectorCallback(sender); }, Size(0.96f * w, 0.05f * h));
     if (!childSelector)
         return false;
     childSelector->setPosition(-0.48f * w, 0.3f * h);
@@ -56,14 +55,16 @@ bool ParentDepositOverlayBox::init(const Size& s, const std::string& selected,
     y -= B.height;
     dateLabelButton = addPicker("dateLabelButton", "Date?", "pastdate", {}, kBlue, B, y, 2);
     y -= B.height;
-    freqLabelButton =
-        addPicker("freqLabelButton", "Frequency?", "list", {"Once", "Daily", "Weekly", "Monthly"}, kBlue, B, y, 2);
+    freqLabelButton = addPicker("freqLabelButton", "Frequency?", "list",
+                                {"Once", "Daily", "Weekly", "Monthly"}, kBlue, B, y, 2);
     y -= B.height;
-    submitButton = addSendButton("Send it!", kBlue, B, y, 2, [this](Node* sender) { submitDepositCallback(sender); });
+    submitButton =
+        addSendButton("Send it!", kBlue, B, y, 2, [this](Node* sender) { submitDepositCallback(sender); });
     if (!noteLabelButton || !dateLabelButton || !freqLabelButton || !submitButton)
         return false;
     const float lineH = 0.25f * 0.3f * 0.13f * h;
-    createBorderWithSizeAt(Size(0.9f * w, lineH), Vec2(-0.45f * w, y - 0.065f * h - 2 * lineH), Color4B(kBlue, 255));
+    createBorderWithSizeAt(Size(0.9f * w, lineH), Vec2(-0.45f * w, y - 0.065f * h - 2 * lineH),
+                           Color4B(kBlue, 255));
 
     hideChildren();
     setUpdater(true);
@@ -169,8 +170,9 @@ void ParentDepositOverlayBox::submitDepositCallback(Node*) {
         items.emplace_back(DM_ACTION(addNotification),
                            std::vector<std::string>{child, "Player", amount, note, "Income", ""}, 1);
         if (frequency != "Once")
-            items.emplace_back(DM_ACTION(addRecurring),
-                               std::vector<std::string>{child, amount, note, start, start, period, "Spending"}, 1);
+            items.emplace_back(
+                DM_ACTION(addRecurring),
+                std::vector<std::string>{child, amount, note, start, start, period, "Spending"}, 1);
     }
     chain.set(std::move(items));
     chain.queueNext();

@@ -20,7 +20,8 @@ class ParentDepositOverlayBox : public MoneyFormOverlayBox {
     static constexpr const char* kSwipeSound = "menuswipe.mp3";
     static inline const engine::Color3B kSuccessGreen{0, 120, 70};
 
-    static std::shared_ptr<ParentDepositOverlayBox> create(const engine::Size& size, const std::string& selected,
+    static std::shared_ptr<ParentDepositOverlayBox> create(const engine::Size& size,
+                                                           const std::string& selected,
                                                            const std::vector<std::string>& children);
     using OverlayBox::init;
     virtual bool init(const engine::Size& size, const std::string& selected,

@@ -29,7 +29,8 @@ bool ParentRecurringOverlayBox::init(const Size& s, const std::string& player, C
     selectedPlayer = player;
     callback = std::move(cb);
 
-    amountBox = addMoneyBox("amountBox", Size(0.4f * s.width, 0.1f * s.height), "SendBG.png", 0.3f * s.height, 1);
+    amountBox =
+        addMoneyBox("amountBox", Size(0.4f * s.width, 0.1f * s.height), "SendBG.png", 0.3f * s.height, 1);
     if (!amountBox)
         return false;
     amountBox->enableButtons();
@@ -46,14 +47,15 @@ bool ParentRecurringOverlayBox::init(const Size& s, const std::string& player, C
     y -= B.height;
     dateLabelButton = addPicker("dateLabelButton", "Starting date?", "pastdate", {}, kBlue, B, y, 2);
     y -= B.height;
-    freqLabelButton = addPicker("freqLabelButton", "Frequency?", "list", {"Daily", "Weekly", "Monthly"}, kBlue, B,
-                                y, 2);
+    freqLabelButton =
+        addPicker("freqLabelButton", "Frequency?", "list", {"Daily", "Weekly", "Monthly"}, kBlue, B, y, 2);
     y -= B.height;
-    submitButton = addSendButton("Start it!", kBlue, B, y, 2, [this](Node* sender) { submitDepositCallback(sender); });
+    submitButton =
+        addSendButton("Start it!", kBlue, B, y, 2, [this](Node* sender) { submitDepositCallback(sender); });
     if (!noteLabelButton || !dateLabelButton || !freqLabelButton || !submitButton)
         return false;
-    createBorderWithSizeAt(Size(0.9f * s.width, 0.01f * s.height), Vec2(-0.45f * s.width, -0.5f * s.height + 0.02f * s.height),
-                           Color4B(kBlue, 255));
+    createBorderWithSizeAt(Size(0.9f * s.width, 0.01f * s.height),
+                           Vec2(-0.45f * s.width, -0.5f * s.height + 0.02f * s.height), Color4B(kBlue, 255));
 
     hideChildren();
     setUpdater(true);
@@ -149,11 +151,11 @@ void ParentRecurringOverlayBox::submitDepositCallback(Node*) {
     const std::string last = DateManager::getDBDateFromMinus(start, -StringTools::toInt(code));
     auto dm = DataManager::getInstance();
     if (mode == "new") {
-        dm->queueDataAction(DM_ACTION(addRecurring), {selectedPlayer, amount, note, start, last, code, "Spending"},
-                            1);
+        dm->queueDataAction(DM_ACTION(addRecurring),
+                            {selectedPlayer, amount, note, start, last, code, "Spending"}, 1);
     } else if (mode == "edit") {
-        dm->queueDataAction(DM_ACTION(updateRecurringPmt), {selectedPlayer, recurID, amount, note, start, "", code, ""},
-                            1);
+        dm->queueDataAction(DM_ACTION(updateRecurringPmt),
+                            {selectedPlayer, recurID, amount, note, start, "", code, ""}, 1);
     } else {
         // Nothing was sent, so there is nothing to wait for or to report as saved.
         submitting = false;

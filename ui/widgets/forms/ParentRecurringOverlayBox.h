@@ -14,8 +14,8 @@ class ParentRecurringOverlayBox : public MoneyFormOverlayBox {
     static constexpr const char* kPollKey = "submitCheck";
     static inline const engine::Color3B kMissing{224, 32, 39};
 
-    static std::shared_ptr<ParentRecurringOverlayBox> create(const engine::Size& size, const std::string& player,
-                                                             Callback callback);
+    static std::shared_ptr<ParentRecurringOverlayBox> create(const engine::Size& size,
+                                                             const std::string& player, Callback callback);
     using OverlayBox::init;
     virtual bool init(const engine::Size& size, const std::string& player, Callback callback);
 

@@ -8,8 +8,8 @@
 
 using namespace engine;
 
-std::shared_ptr<SavingsOverlayBox> SavingsOverlayBox::create(double balance, const Size& size, Callback callback,
-                                                             const std::string& prefix) {
+std::shared_ptr<SavingsOverlayBox> SavingsOverlayBox::create(double balance, const Size& size,
+                                                             Callback callback, const std::string& prefix) {
     return createNode<SavingsOverlayBox>(balance, size, std::move(callback), prefix);
 }
 

@@ -12,8 +12,8 @@ class SavingsOverlayBox : public MoneyFormOverlayBox {
     static constexpr const char* kDatePrompt = "On What Day?";
 
     // `prefix` names the amount's background: prefix + "BG.png".
-    static std::shared_ptr<SavingsOverlayBox> create(double balance, const engine::Size& size, Callback callback,
-                                                     const std::string& prefix);
+    static std::shared_ptr<SavingsOverlayBox> create(double balance, const engine::Size& size,
+                                                     Callback callback, const std::string& prefix);
     using OverlayBox::init;
     virtual bool init(double balance, const engine::Size& size, Callback callback, const std::string& prefix);
 

@@ -8,7 +8,8 @@
 
 using namespace engine;
 
-std::shared_ptr<SpendingOverlayBox> SpendingOverlayBox::create(double balance, const Size& size, Callback callback) {
+std::shared_ptr<SpendingOverlayBox> SpendingOverlayBox::create(double balance, const Size& size,
+                                                               Callback callback) {
     return createNode<SpendingOverlayBox>(balance, size, std::move(callback));
 }
 
@@ -24,9 +25,10 @@ bool SpendingOverlayBox::init(double balance, const Size& s, Callback callback) 
     const Size B(0.7f * s.width, 0.13f * s.height);
     const float step = 0.6f * B.height + 0.5f * B.height;
     const float noteY = 0.3f * s.height - 0.1f * s.height - B.height;
-    notePicker_ = addPicker("noteLabelButton", kNotePrompt, "list",
-                            {"Presents", "Toys", "Treats", "Activities", "Clothes", "Savings", "Giving", "Other"},
-                            kTeal, B, noteY, 2);
+    notePicker_ =
+        addPicker("noteLabelButton", kNotePrompt, "list",
+                  {"Presents", "Toys", "Treats", "Activities", "Clothes", "Savings", "Giving", "Other"},
+                  kTeal, B, noteY, 2);
     datePicker_ = addPicker("dateLabelButton", kDatePrompt, "pastdate", {}, kTeal, B, noteY - step, 2);
     submitButton_ = addSendButton("Spend it!", kTeal, B, noteY - 2 * step, 2,
                                   [this](Node* sender) { submitMenuCallback(sender); });

@@ -12,7 +12,8 @@ class SpendingOverlayBox : public MoneyFormOverlayBox {
     static constexpr const char* kDatePrompt = "On What Day?";
     static constexpr const char* kNotePrompt = "What did you buy?";
 
-    static std::shared_ptr<SpendingOverlayBox> create(double balance, const engine::Size& size, Callback callback);
+    static std::shared_ptr<SpendingOverlayBox> create(double balance, const engine::Size& size,
+                                                      Callback callback);
     using OverlayBox::init;
     virtual bool init(double balance, const engine::Size& size, Callback callback);
 
