@@ -31,11 +31,11 @@ void MoneyFormOverlayBox::resetPicker(GenericPickerButton* picker, const std::st
 }
 
 void MoneyFormOverlayBox::update(float) {
-    dimSendButton(sendButton(), formAmount());
+    dimSendButton(submitButton_.get(), formAmount());
 }
 
 double MoneyFormOverlayBox::formAmount() const {
-    return 0;
+    return moneyBox_ ? moneyBox_->getAmount() : 0;
 }
 
 bool MoneyFormOverlayBox::isPolling() const {
@@ -122,19 +122,4 @@ std::shared_ptr<GenericButton> MoneyFormOverlayBox::addSendButton(const std::str
     button->setVisible(false);
     addChild(button, z);
     return button;
-}
-
-std::shared_ptr<MoneyEditBox> MoneyFormOverlayBox::addSliderFormTop(const std::string& title,
-                                                                    const std::string& picture,
-                                                                    double balance) {
-    const float w = size_.width, h = size_.height;
-    const float f = 0.05f * h, titleY = 0.425f * h, lineH = 0.01f * h;
-    addTitle(title, f, titleY, 1);
-    createBorderWithSizeAt(Size(0.9f * w, lineH), Vec2(-0.45f * w, titleY - lineH - 0.5f * f),
-                           Color4B(kTeal, 255));
-    createBottomBorder(Color4B(kTeal, 255));
-    auto box = addMoneyBox("moneyBox", Size(0.4f * w, 0.1f * h), picture, 0.3f * h, 1);
-    if (box)
-        box->enableSlider(0, balance);
-    return box;
 }

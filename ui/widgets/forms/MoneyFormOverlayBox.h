@@ -44,14 +44,19 @@ class MoneyFormOverlayBox : public OverlayBox {
     // Drops the pick and shows `prompt` again.
     static void resetPicker(GenericPickerButton* picker, const std::string& prompt);
 
+    // The send button follows the amount.
     void update(float dt) override;
     // Whether a poll for the data manager is running.
     bool isPolling() const;
 
+    MoneyEditBox* getMoneyBox() const { return moneyBox_.get(); }
+    GenericPickerButton* getNotePicker() const { return notePicker_.get(); }
+    GenericPickerButton* getDatePicker() const { return datePicker_.get(); }
+    GenericButton* getSubmitButton() const { return submitButton_.get(); }
+
   protected:
-    // The per-frame amount the send button follows (the money box's, none without one).
+    // The per-frame amount the send button follows (the money box's).
     virtual double formAmount() const;
-    virtual GenericButton* sendButton() const { return nullptr; }
 
     // Polls every 0.2 s under `key`: an empty queue with the manager ready is a success; the error
     // state stops the poll, clears the error and shows its code's message in the panel's banner.
@@ -74,10 +79,11 @@ class MoneyFormOverlayBox : public OverlayBox {
     std::shared_ptr<GenericButton> addSendButton(const std::string& text, const engine::Color3B& color,
                                                  const engine::Size& size, float y, int z, Callback callback);
 
-    // The child forms' top: `title` at (0, 0.425 h) over a teal rule, the teal bottom border and the
-    // amount "moneyBox" (0.4 w by 0.1 h at (0, 0.3 h)) on a slider from 0 to `balance`.
-    std::shared_ptr<MoneyEditBox> addSliderFormTop(const std::string& title, const std::string& picture,
-                                                   double balance);
+    // The form's widgets (a form without a note picker leaves it empty).
+    std::shared_ptr<MoneyEditBox> moneyBox_;
+    std::shared_ptr<GenericPickerButton> notePicker_;
+    std::shared_ptr<GenericPickerButton> datePicker_;
+    std::shared_ptr<GenericButton> submitButton_;
 
   private:
     std::string pollKey_;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/DataActionChain.h"
-#include "ui/widgets/forms/MoneyFormOverlayBox.h"
+#include "ui/widgets/forms/PaymentFormOverlayBox.h"
 
 class PageSelector;
 
@@ -13,7 +13,7 @@ class PageSelector;
 // "Frequency?". Sending tells each child of the income and, for a repeating payment, sets it up; the
 // panel waits for each save before it sends the next, stops at the first failure with its message in
 // the panel's banner, and closes on success.
-class ParentDepositOverlayBox : public MoneyFormOverlayBox {
+class ParentDepositOverlayBox : public PaymentFormOverlayBox {
   public:
     static constexpr const char* kPollKey = "submitCheckDone";
     static constexpr const char* kAllKids = "All Kids";
@@ -28,14 +28,6 @@ class ParentDepositOverlayBox : public MoneyFormOverlayBox {
                       const std::vector<std::string>& children);
 
     void selectPlayer(const std::string& name);
-    void setAmount(const std::string& text);
-    void setNote(const std::string& text);
-    void setDate(const std::string& text);
-    void setFrequency(const std::string& text);
-    std::string getAmount() const { return amount; }
-    std::string getNote() const { return note; }
-    std::string getDate() const { return date; }
-    std::string getFrequency() const { return frequency; }
     std::string getSelectedPlayer() const { return selectedPlayer; }
     bool isSending() const { return sending; }
     void clearAllFields();
@@ -44,35 +36,16 @@ class ParentDepositOverlayBox : public MoneyFormOverlayBox {
     void submitDepositCallback(engine::Node* sender);
     void submitCheckDone(float dt);
 
-    // "7" for "Weekly", "30" for "Monthly", "1" for anything else.
-    static std::string periodFor(const std::string& frequency);
-
     PageSelector* getChildSelector() const { return childSelector.get(); }
-    MoneyEditBox* getAmountBox() const { return amountBox.get(); }
-    GenericPickerButton* getNotePicker() const { return noteLabelButton.get(); }
-    GenericPickerButton* getDatePicker() const { return dateLabelButton.get(); }
-    GenericPickerButton* getFrequencyPicker() const { return freqLabelButton.get(); }
-    GenericButton* getSubmitButton() const { return submitButton.get(); }
 
   protected:
-    double formAmount() const override;
-    GenericButton* sendButton() const override { return submitButton.get(); }
     void submitSucceeded() override;
     void submitFailed() override;
 
   private:
     bool sending = false;
-    std::string amount;
-    std::string note;
-    std::string date;
-    std::string frequency;
     std::string selectedPlayer;
     std::vector<std::string> children;
     DataActionChain chain;
     std::shared_ptr<PageSelector> childSelector;
-    std::shared_ptr<MoneyEditBox> amountBox;
-    std::shared_ptr<GenericPickerButton> noteLabelButton;
-    std::shared_ptr<GenericPickerButton> dateLabelButton;
-    std::shared_ptr<GenericPickerButton> freqLabelButton;
-    std::shared_ptr<GenericButton> submitButton;
 };

@@ -3,13 +3,11 @@
 #include "core/DateManager.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
-#include "engine/scene/Label.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
-#include "ui/widgets/transactions/SbSTransactionOB.h"
 
 using namespace engine;
 
@@ -28,32 +26,13 @@ bool ParentRecurringOverlayBox::init(const Size& s, const std::string& player, C
     setContentSize(s);
     selectedPlayer = player;
     callback = std::move(cb);
-
-    amountBox =
-        addMoneyBox("amountBox", Size(0.4f * s.width, 0.1f * s.height), "SendBG.png", 0.3f * s.height, 1);
-    if (!amountBox)
+    if (!buildPaymentForm(s, {0.3f, "Starting date?", {"Daily", "Weekly", "Monthly"}, "Start it!"},
+                          [this](Node* sender) { submitDepositCallback(sender); }))
         return false;
-    amountBox->enableButtons();
-    amountBox->setMinAndMax(0, 1000);
-    amountBox->setAvailableTextVisible(false);
+    moneyBox_->setAvailableTextVisible(false);
 
     const float c = 0.13f * s.height * 0.3f;
-    addTitle("Recurring", c, amountBox->getPositionY() + 0.05f * s.height + c, 1);
-
-    const Size B(0.7f * s.width, 0.13f * s.height);
-    float y = amountBox->getPositionY() - 0.1f * s.height - 0.7f * B.height;
-    noteLabelButton = addPicker("noteLabelButton", "What for?", "list",
-                                {"Allowance", "Present", "Reward", "Job", "Other"}, kBlue, B, y, 2);
-    y -= B.height;
-    dateLabelButton = addPicker("dateLabelButton", "Starting date?", "pastdate", {}, kBlue, B, y, 2);
-    y -= B.height;
-    freqLabelButton =
-        addPicker("freqLabelButton", "Frequency?", "list", {"Daily", "Weekly", "Monthly"}, kBlue, B, y, 2);
-    y -= B.height;
-    submitButton =
-        addSendButton("Start it!", kBlue, B, y, 2, [this](Node* sender) { submitDepositCallback(sender); });
-    if (!noteLabelButton || !dateLabelButton || !freqLabelButton || !submitButton)
-        return false;
+    addTitle("Recurring", c, moneyBox_->getPositionY() + 0.05f * s.height + c, 1);
     createBorderWithSizeAt(Size(0.9f * s.width, 0.01f * s.height),
                            Vec2(-0.45f * s.width, -0.5f * s.height + 0.02f * s.height), Color4B(kBlue, 255));
 
@@ -62,49 +41,12 @@ bool ParentRecurringOverlayBox::init(const Size& s, const std::string& player, C
     return true;
 }
 
-double ParentRecurringOverlayBox::formAmount() const {
-    return amountBox ? amountBox->getAmount() : 0;
-}
-
-std::string ParentRecurringOverlayBox::frequencyCode(const std::string& word) {
-    if (word == "Weekly")
-        return "7";
-    if (word == "Monthly")
-        return "30";
-    return "1";
-}
-
-// --- Fields -------------------------------------------------------------------------------------------
-
-void ParentRecurringOverlayBox::setAmount(const std::string& text) {
-    amount = text;
-    const double value = StringTools::readMoneyText(text);
-    amountBox->setAmount(value);
-    if (amountBox->getAmount() != value)
-        amount = SbSTransactionOB::formatAmount(amountBox->getAmount());
-}
-
-void ParentRecurringOverlayBox::setNote(const std::string& text) {
-    note = text;
-    noteLabelButton->setSelectedOption(text);
-}
-
-void ParentRecurringOverlayBox::setDate(const std::string& text) {
-    date = text;
-    dateLabelButton->setSelectedOption(text);
-}
-
-void ParentRecurringOverlayBox::setFrequency(const std::string& text) {
-    frequency = text;
-    freqLabelButton->setSelectedOption(text);
-}
-
 void ParentRecurringOverlayBox::setMode(const std::string& text) {
     mode = text;
     if (text == "new")
-        submitButton->setText("Start it!");
+        submitButton_->setText("Start it!");
     else if (text == "edit")
-        submitButton->setText("Save it!");
+        submitButton_->setText("Save it!");
 }
 
 void ParentRecurringOverlayBox::selectPlayer(const std::string& text) {
@@ -113,14 +55,7 @@ void ParentRecurringOverlayBox::selectPlayer(const std::string& text) {
 }
 
 void ParentRecurringOverlayBox::clearAllFields() {
-    amount.clear();
-    note.clear();
-    date.clear();
-    frequency.clear();
-    amountBox->setAmount(amountBox->getMin());
-    resetPicker(noteLabelButton.get(), "What for?");
-    resetPicker(dateLabelButton.get(), "Start date?");
-    resetPicker(freqLabelButton.get(), "Frequency");
+    clearForm("Start date?", "Frequency");
 }
 
 // --- Saving -------------------------------------------------------------------------------------------
@@ -129,33 +64,29 @@ void ParentRecurringOverlayBox::submitDepositCallback(Node*) {
     if (SceneManager::getPickerOpen() || submitting)
         return;
     submitting = true;
+    readForm();
 
-    amount = SbSTransactionOB::formatAmount(amountBox->getAmount());
-    date = dateLabelButton->getSelectedOption();
-    note = noteLabelButton->getSelectedOption();
-    frequency = freqLabelButton->getSelectedOption();
-
-    const bool noFrequency = markIfEmpty(freqLabelButton.get(), kMissing);
-    const bool noNote = markIfEmpty(noteLabelButton.get(), kMissing);
-    if (noNote || noFrequency || amount == "0.00") {
+    const bool noFrequency = markIfEmpty(freqPicker_.get(), kMissing);
+    const bool noNote = markIfEmpty(notePicker_.get(), kMissing);
+    if (noNote || noFrequency || amount_ == "0.00") {
         submitting = false;
         return;
     }
-    if (date.empty()) {
-        date = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
-        dateLabelButton->setText(date);
+    if (date_.empty()) {
+        date_ = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
+        datePicker_->setText(date_);
     }
 
-    const std::string code = frequencyCode(frequency);
-    const std::string start = DateManager::formatDateForDB(date);
+    const std::string code = periodFor(frequency_);
+    const std::string start = DateManager::formatDateForDB(date_);
     const std::string last = DateManager::getDBDateFromMinus(start, -StringTools::toInt(code));
     auto dm = DataManager::getInstance();
     if (mode == "new") {
         dm->queueDataAction(DM_ACTION(addRecurring),
-                            {selectedPlayer, amount, note, start, last, code, "Spending"}, 1);
+                            {selectedPlayer, amount_, note_, start, last, code, "Spending"}, 1);
     } else if (mode == "edit") {
         dm->queueDataAction(DM_ACTION(updateRecurringPmt),
-                            {selectedPlayer, recurID, amount, note, start, "", code, ""}, 1);
+                            {selectedPlayer, recurID, amount_, note_, start, "", code, ""}, 1);
     } else {
         // Nothing was sent, so there is nothing to wait for or to report as saved.
         submitting = false;
