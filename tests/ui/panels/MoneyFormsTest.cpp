@@ -43,15 +43,6 @@ class MoneyFormsTest : public testkit::PanelTest {
         touch.tap(button.convertToWorldSpace({0, 0}));
         driver.frame();
     }
-    static bool hasPicture(Node& node, const std::string& file) {
-        auto texture = TextureCache::getInstance().getTextureForKey(file);
-        if (!texture)
-            return false;
-        for (const auto& child : node.getChildren())
-            if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite->getTexture() == texture)
-                return true;
-        return false;
-    }
 
     int calls = 0;
     std::function<void(Node*)> count = [this](Node*) { ++calls; };
