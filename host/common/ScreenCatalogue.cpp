@@ -19,6 +19,7 @@
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "screens/parent/ParentBankScene.h"
+#include "screens/parent/ParentRecurringScene.h"
 #include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
@@ -44,6 +45,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
