@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/arcade/CFCoinGrab.h"
+#include "games/arcade/CFGelly.h"
+#include "games/arcade/CandyFactory.h"
+#include "games/arcade/GameScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
-#include "screens/bank/BankScene.h"
-#include "screens/bank/HistoryScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -30,6 +34,10 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });
+    SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
+    SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
+    SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
