@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "api/GameData.h"
 #include "api/PlayerData.h"
 #include "data/DataModel.h"
 #include "engine/platform/Settings.h"
@@ -60,8 +61,16 @@ class ArcadeTest : public testkit::ScreenTest {
             return build();
         });
     }
+    // The loaded "SnoutlyPoints" datum, as a player's load leaves it.
     void setPoints(int points) {
-        dm->setGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints", std::to_string(points));
+        auto datum = std::make_shared<GameData>();
+        datum->gameid = "SnoutlyPoints";
+        datum->name = "SnoutlyPoints";
+        datum->value = std::to_string(points);
+        dm->apply([&](DataModel& m) {
+            std::erase_if(m.gameData, [](const auto& d) { return d && d->gameid == "SnoutlyPoints"; });
+            m.gameData.push_back(datum);
+        });
     }
     int points() { return SceneManager::getPigPoints(); }
     // The values of the points saves that reached the service, in order.
