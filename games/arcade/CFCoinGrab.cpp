@@ -145,7 +145,11 @@ bool CFCoinGrab::init() {
         if (c.width > 0 && c.height > 0)
             backdropScale = Vec2(w_ * 0.27f / c.width, w_ * 0.27f / c.height);
         backdrop->setScale(backdropScale.x, backdropScale.y);
-        backdrop->setPosition(targetPos);
+        // Centred on the picture, but kept inside the window: it is a little wider than twice the
+        // picture's distance from the edge.
+        const float half = backdrop->getContentSize().width * backdropScale.x / 2;
+        backdrop->setPosition(std::max(targetPos.x, half), targetPos.y);
+        backdrop->setName("targetBackdrop");
         addChild(backdrop, 6);
     }
     const Vec2 scorePos(w_ * 0.87f, h_ * 0.93f);
@@ -161,7 +165,9 @@ bool CFCoinGrab::init() {
     }
     if (auto backdrop = Sprite::createWithSpriteFrameName("SCFppbg.png")) {
         backdrop->setScale(backdropScale.x, backdropScale.y);
-        backdrop->setPosition(scorePos.x, targetPos.y);
+        const float half = backdrop->getContentSize().width * backdropScale.x / 2;
+        backdrop->setPosition(std::min(scorePos.x, w_ - half), targetPos.y);
+        backdrop->setName("scoreBackdrop");
         addChild(backdrop, 6);
     }
     timesUpLabel_ = Label::createWithTTF("Time's up!", kFont, h_ * 0.05f);
@@ -182,6 +188,7 @@ bool CFCoinGrab::init() {
     if (worker_) {
         scaleUniform(*worker_, w_ * 0.3f);
         worker_->setPosition(-shownWidth(*worker_) / 2, mascotY);
+        worker_->setName("worker");
         addChild(worker_, 2);
     }
     if (auto item = MenuItemImage::create("menubtn.png", "menubtn.png",
