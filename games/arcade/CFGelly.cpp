@@ -115,6 +115,7 @@ bool CFGelly::init() {
     if (machine_) {
         scaleUniform(*machine_, dw);
         machine_->setPosition(w / 2, h - shownHeight(*machine_) / 2);
+        machine_->setName("candyMachine");
         addChild(machine_, 4);
     }
     glob_ = Sprite::createWithSpriteFrameName(CFCoin::kGlob);
@@ -126,7 +127,8 @@ bool CFGelly::init() {
     }
     const float bar = UITools::getTopBarHeight() - UITools::getRegularBarHeight();
     pointsBackdrop_ = Sprite::createWithSpriteFrameName("SCFppbg.png");
-    const Vec2 backdropPos(w * 0.8f, h - bar - h * 0.025f);
+    // Under the title bar's extra height, and never above the window's top edge.
+    const Vec2 backdropPos(w * 0.8f, std::min(h - bar - h * 0.025f, h - h * 0.025f * 3 / 2));
     if (pointsBackdrop_) {
         const Size c = pointsBackdrop_->getContentSize();
         if (c.width > 0 && c.height > 0)
@@ -146,7 +148,7 @@ bool CFGelly::init() {
          "Hooray! You got all my change out. Now to take care of this mess!", "You can do it!"});
     if (bubble_) {
         bubble_->setMessageSize(Size(dw * 0.95f, dh * 0.17f));
-        bubble_->setPosition(w / 2, 0.51f * bubble_->getContentSize().height * bubble_->getScaleY());
+        bubble_->setPosition(w / 2, 0.51f * dh * 0.17f);
         bubble_->setMessageToMessageNum(0);
         addChild(bubble_, 10);
     }

@@ -83,11 +83,10 @@ void CFGellyTutorialOverlay::generateHand() {
 
 void CFGellyTutorialOverlay::generateArrow() {
     if (auto arrow = MagicArrow::create("RIGHT", true, Color3B(255, 58, 78))) {
-        arrow->setAnchorPoint(Vec2(1, 0));
         arrow->setArrowSize(Size(design_.width * 0.2f, design_.height * 0.1f));
-        arrow->setPosition(demoPoint(0));
         arrow->setName("arrow");
         addChild(arrow, 5);
+        placeArrow(demoPoint(0));
     }
     scheduleOnce([this](float dt) { animateArrow1(dt); }, 0.25f, "animateArrow1");
 }
@@ -155,14 +154,29 @@ void CFGellyTutorialOverlay::animateArrow1(float) {
 }
 
 void CFGellyTutorialOverlay::animateArrow2(float) {
-    if (auto* arrow = getChildByName("arrow"))
-        arrow->setPosition(demoPoint(1));
+    placeArrow(demoPoint(1));
     schedule([this](float dt) { animateArrow3(dt); }, 2.0f, 150, 5.0f, "animateArrow3");
 }
 
 void CFGellyTutorialOverlay::animateArrow3(float) {
-    if (auto* arrow = getChildByName("arrow"))
-        arrow->setPosition(bucketPoint_);
+    placeArrow(bucketPoint_);
+}
+
+void CFGellyTutorialOverlay::placeArrow(const Vec2& point) {
+    if (auto* arrow = getChildByName("arrow")) {
+        const Size s = arrow->getContentSize();
+        arrow->setPosition(point.x - s.width * arrow->getScaleX() / 2,
+                           point.y + s.height * arrow->getScaleY() / 2);
+    }
+}
+
+Vec2 CFGellyTutorialOverlay::getArrowPoint() const {
+    auto* arrow = getChildByName("arrow");
+    if (!arrow)
+        return Vec2();
+    const Size s = arrow->getContentSize();
+    return Vec2(arrow->getPositionX() + s.width * arrow->getScaleX() / 2,
+                arrow->getPositionY() - s.height * arrow->getScaleY() / 2);
 }
 
 void CFGellyTutorialOverlay::removeOverlay(Node*) {

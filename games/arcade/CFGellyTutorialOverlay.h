@@ -40,9 +40,14 @@ class CFGellyTutorialOverlay : public engine::Node {
     void removeOverlay(engine::Node* sender);
 
     engine::Node* getButton() const { return button_; }
+    // The point the arrow's lower right corner (its tip's side) stands on.
+    engine::Vec2 getArrowPoint() const;
 
   private:
     engine::Vec2 demoPoint(size_t i) const;
+    // Stands the arrow's lower right corner on `point`. The arrow draws centred on its origin, so the
+    // corner is placed by offsetting the origin rather than by the anchor.
+    void placeArrow(const engine::Vec2& point);
 
     engine::Size win_;
     engine::Size design_;

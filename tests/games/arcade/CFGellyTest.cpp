@@ -2,6 +2,7 @@
 // with the whole-seconds reaction gate, the finale and its one way back, and the tutorial overlay.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/base/Clock.h"
@@ -213,16 +214,18 @@ TEST_F(CFGellyTest, TheTutorialPointsAtTheBucketsAndClosesWithItsButtonOrARightD
         auto* overlay = dynamic_cast<CFGellyTutorialOverlay*>(g->getChildByName("tutorial"));
         ASSERT_TRUE(overlay);
         ASSERT_TRUE(g->getChildByName("tutorialLayer"));
-        auto* arrow = overlay->getChildByName("arrow");
-        ASSERT_TRUE(arrow);
-        EXPECT_EQ(arrow->getPosition(), bucket(*g, 0));
+        ASSERT_TRUE(overlay->getChildByName("arrow"));
+        auto near = [](Vec2 a, Vec2 b) {
+            return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f;
+        };
+        EXPECT_TRUE(near(overlay->getArrowPoint(), bucket(*g, 0)));
         driver.seconds(5.2);
-        EXPECT_EQ(arrow->getPosition(), bucket(*g, 0));
+        EXPECT_TRUE(near(overlay->getArrowPoint(), bucket(*g, 0)));
         driver.seconds(0.1);
-        EXPECT_EQ(arrow->getPosition(), bucket(*g, 3));
+        EXPECT_TRUE(near(overlay->getArrowPoint(), bucket(*g, 3)));
         // The picked coin (the first, by the lowest draw) has its bucket: the arrow goes there later.
         driver.seconds(5.1);
-        EXPECT_EQ(arrow->getPosition(), bucket(*g, 2));
+        EXPECT_TRUE(near(overlay->getArrowPoint(), bucket(*g, 2)));
         if (byButton) {
             touch.tap(testkit::TouchInjector::centreOf(*overlay->getButton()));
         } else {
