@@ -480,6 +480,9 @@ void CFCoinGrab::valueEffect(CFCoin* coin) {
 void CFCoinGrab::update(float dt) {
     if (menuOpen_) {
         for (auto& coin : coins_) coin->pause();
+        // The arrow rides with the first target: it stands with it.
+        if (arrow_)
+            arrow_->pause();
         return;
     }
     if (scoreLabel_)
@@ -489,6 +492,8 @@ void CFCoinGrab::update(float dt) {
     if (resumePending_) {
         resumePending_ = false;
         for (auto& coin : coins_) coin->resume();
+        if (arrow_)
+            arrow_->resume();
     }
     if (timerLabel_)
         timerLabel_->setString(format("Timer: %d", int(timeLimit_ - elapsed_)));

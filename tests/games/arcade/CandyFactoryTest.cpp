@@ -298,3 +298,20 @@ TEST_F(CandyFactoryTest, ExitGameAndTheBackKeyLeaveOnce) {
     ASSERT_TRUE(waitFor<GameScene>());
     EXPECT_EQ(builtCount("Games"), 1);
 }
+
+TEST_F(CandyFactoryTest, ExitGameBeforeTheBonusTimerStartsNoBonusGame) {
+    CFSessionData::setLevel(2);
+    CFSessionData::setMultiplier(2);
+    auto* f = factory();
+    ASSERT_TRUE(f);
+    script(*f, {80});
+    drag(*f->getTargetCoin(), machine);
+    EXPECT_EQ(f->getLevel(), 3);
+    driver.seconds(1.0);
+    f->exitGame(nullptr);
+    driver.seconds(3.0);
+    ASSERT_TRUE(waitFor<GameScene>());
+    EXPECT_EQ(builtCount("Games"), 1);
+    EXPECT_EQ(builtCount("CF Jelly"), 0);
+    EXPECT_EQ(builtCount("CF Grab"), 0);
+}
