@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/arcade/ArcadeScreen.h"
 #include "games/arcade/CFCoin.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameTimers.h"
@@ -67,12 +68,7 @@ float shownWidth(const Node& n) {
 }  // namespace
 
 std::shared_ptr<Scene> CFCoinGrab::scene() {
-    auto scene = Scene::create();
-    if (!scene)
-        return nullptr;
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return ArcadeScreen::sceneWith<CFCoinGrab>();
 }
 
 std::shared_ptr<CFCoinGrab> CFCoinGrab::create() {
@@ -222,16 +218,12 @@ bool CFCoinGrab::init() {
 }
 
 void CFCoinGrab::addEvents() {
-    auto touch = EventListenerTouchOneByOne::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [](Touch*, Event*) {};
-    touch->onTouchEnded = [](Touch*, Event*) {};
-    touch->onTouchCancelled = [](Touch*, Event*) {};
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, this);
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    // Only touch begins count; moving or lifting the finger does nothing.
+    ArcadeScreen::addEvents(*this, {[this](Touch* t, Event* e) { return onTouchBegan(t, e); },
+                                    {},
+                                    {},
+                                    {},
+                                    [this](KeyCode key, Event* e) { onKeyReleased(key, e); }});
 }
 
 void CFCoinGrab::workerEffect(float) {
@@ -581,15 +573,10 @@ void CFCoinGrab::menuNextCallback(Node*) {
 void CFCoinGrab::menuOptionCallback(Node* sender) {
     if (!gameMenu_ || leaving_)
         return;
-    const Vec2 point = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
-    if (gameMenu_->isMenuShown()) {
-        gameMenu_->hideMenu(point);
-        menuOpen_ = false;
-        resumePending_ = true;
-    } else {
-        gameMenu_->showMenu(point);
-        menuOpen_ = true;
-    }
+    const bool wasOpen = gameMenu_->isMenuShown();
+    ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
+    menuOpen_ = !wasOpen;
+    resumePending_ = wasOpen;
 }
 
 void CFCoinGrab::toggleSound(Node*) {

@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/arcade/ArcadeScreen.h"
 #include "games/arcade/CFCoin.h"
 #include "games/arcade/CFGellyTutorialOverlay.h"
 #include "games/arcade/CandyFactory.h"
@@ -59,12 +60,7 @@ void scaleUniform(Node& n, float width) {
 }  // namespace
 
 std::shared_ptr<Scene> CFGelly::scene() {
-    auto scene = Scene::create();
-    if (!scene)
-        return nullptr;
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return ArcadeScreen::sceneWith<CFGelly>();
 }
 
 std::shared_ptr<CFGelly> CFGelly::create() {
@@ -402,16 +398,11 @@ void CFGelly::addEvents() {
     if (eventsAdded_)
         return;
     eventsAdded_ = true;
-    auto touch = EventListenerTouchOneByOne::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touch->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, this);
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    ArcadeScreen::addEvents(*this, {[this](Touch* t, Event* e) { return onTouchBegan(t, e); },
+                                    [this](Touch* t, Event* e) { onTouchMoved(t, e); },
+                                    [this](Touch* t, Event* e) { onTouchEnded(t, e); },
+                                    [this](Touch* t, Event* e) { onTouchCancelled(t, e); },
+                                    [this](KeyCode key, Event* e) { onKeyReleased(key, e); }});
 }
 
 bool CFGelly::leave(const std::function<void()>& run) {
@@ -722,13 +713,7 @@ void CFGelly::menuNextCallback(float) {
 
 void CFGelly::toggleMenu(Node* sender) {
     SoundManager::playSound("menuclickv3.mp3");
-    if (!gameMenu_)
-        return;
-    const Vec2 point = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
-    if (gameMenu_->isMenuShown())
-        gameMenu_->hideMenu(point);
-    else
-        gameMenu_->showMenu(point);
+    ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
 }
 
 void CFGelly::toggleSound(Node*) {

@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/arcade/ArcadeScreen.h"
 #include "games/arcade/CFCoin.h"
 #include "games/arcade/CFSessionData.h"
 #include "games/arcade/CFTutorialOverlay.h"
@@ -56,12 +57,7 @@ float shownWidth(const Node& node) {
 }  // namespace
 
 std::shared_ptr<Scene> CandyFactory::scene() {
-    auto scene = Scene::create();
-    if (!scene)
-        return nullptr;
-    if (auto screen = create())
-        scene->addChild(screen);
-    return scene;
+    return ArcadeScreen::sceneWith<CandyFactory>();
 }
 
 std::shared_ptr<CandyFactory> CandyFactory::create() {
@@ -270,16 +266,11 @@ bool CandyFactory::init() {
 }
 
 void CandyFactory::addEvents() {
-    auto touch = EventListenerTouchOneByOne::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touch->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touch->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touch->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, this);
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    ArcadeScreen::addEvents(*this, {[this](Touch* t, Event* e) { return onTouchBegan(t, e); },
+                                    [this](Touch* t, Event* e) { onTouchMoved(t, e); },
+                                    [this](Touch* t, Event* e) { onTouchEnded(t, e); },
+                                    [this](Touch* t, Event* e) { onTouchCancelled(t, e); },
+                                    [this](KeyCode key, Event* e) { onKeyReleased(key, e); }});
 }
 
 bool CandyFactory::leave(const std::function<void()>& run) {
@@ -538,13 +529,7 @@ void CandyFactory::playTryAgain() {
 }
 
 void CandyFactory::showGameMenu(Node* sender) {
-    if (!gameMenu_)
-        return;
-    const Vec2 point = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
-    if (gameMenu_->isMenuShown())
-        gameMenu_->hideMenu(point);
-    else
-        gameMenu_->showMenu(point);
+    ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
 }
 
 void CandyFactory::toggleSound(Node*) {
