@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/arcade/CFCoinGrab.h"
+#include "games/arcade/CFGelly.h"
+#include "games/arcade/CandyFactory.h"
+#include "games/arcade/GameScene.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
@@ -19,6 +23,7 @@
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "screens/parent/ParentBankScene.h"
+#include "screens/parent/ParentRecurringScene.h"
 #include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
@@ -44,6 +49,11 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
+    SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });
+    SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
+    SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
+    SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
