@@ -9,6 +9,8 @@
 #include "screens/goals/LessonsScene.h"
 #include "screens/bank/BankScene.h"
 #include "screens/bank/HistoryScene.h"
+#include "screens/chores/ChoresScene.h"
+#include "screens/chores/TrashShootOutScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -30,6 +32,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
