@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
+#include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresScene.h"
+#include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
-#include "screens/bank/BankScene.h"
-#include "screens/bank/HistoryScene.h"
-#include "screens/chores/ChoresScene.h"
-#include "screens/chores/TrashShootOutScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -33,6 +34,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
 }
 

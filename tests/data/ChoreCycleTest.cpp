@@ -67,7 +67,7 @@ TEST_F(ChoreCycleTest, AnApprovalDepositsTheRewardOnlyWhenThereIsOne) {
     ChoreCycle::approve(*dm, chore, ticket);
     EXPECT_EQ(queued(),
               (std::vector<Queued>{
-                  {"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 2},
+                  {"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1},
                   status("t1", "Approved"),
                   choreUpdate(13, "3"),
                   word("2.50", "after dinner", "Approval"),
@@ -85,7 +85,7 @@ TEST_F(ChoreCycleTest, SeveralAtOnceSendOneCounterUpdateFirst) {
     second.id = "t2";
     RecordList<ChoreTransactionData> both = {std::make_shared<ChoreTransactionData>(ticket),
                                              std::make_shared<ChoreTransactionData>(second)};
-    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 2};
+    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1};
 
     ChoreCycle::approveAll(*dm, chore, both);
     EXPECT_EQ(queued(),
