@@ -44,8 +44,8 @@ struct DecisionCase {
     Texts rows;
     int option = 0;
     std::vector<Queued> queued;
-    Texts left;          // the list's rows once the service has answered
-    bool extra = false;  // c1 also holds s6 (handed in) and s7 (handed in, of a chore the screen lacks)
+    Texts left;     // the list's rows once the service has answered
+    int extra = 0;  // c1 also holds 1: s6 (handed in), 2: s7 (handed in, of a chore the screen lacks)
 };
 
 class Decisions : public ParentChoresTest, public ::testing::WithParamInterface<DecisionCase> {
@@ -53,14 +53,11 @@ class Decisions : public ParentChoresTest, public ::testing::WithParamInterface<
     void run(const DecisionCase& c) {
         c1->amount = c.amount;
         if (c.extra) {
-            auto s6 = occurrence("s6", "c1", "7", "Sweep", "Submitted", "2026-12-22", "2", "AM");
-            auto s7 = occurrence("s7", "cX", "7", "Sweep", "Submitted", "2026-12-22", "2", "AM");
-            c1->activechores.push_back(s6);
-            c1->activechores.push_back(s7);
-            dm->apply([&](DataModel& m) {
-                m.choreTransactions.push_back(s6);
-                m.choreTransactions.push_back(s7);
-            });
+            auto extra = c.extra == 1
+                             ? occurrence("s6", "c1", "7", "Sweep", "Submitted", "2026-12-22", "2", "AM")
+                             : occurrence("s7", "cX", "7", "Sweep", "Submitted", "2026-12-22", "2", "AM");
+            c1->activechores.push_back(extra);
+            dm->apply([&](DataModel& m) { m.choreTransactions.push_back(extra); });
         }
         if (c.day != 23)
             today.set(2026, 12, c.day);
@@ -158,14 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                                      approval("s6"),
                                      {counter("c2", 13, "1", "Ben"), status("s3", "Approved", "Ben"),
                                       word("0", "Dishes", "Approval", "Ben")}}),
-                     .left = {"s7"},
-                     .extra = true},
+                     .left = {},
+                     .extra = 1},
         DecisionCase{.name = "BatchSkipsAnUnknownChoresGroup",
                      .button = "Approve",
                      .rows = {"s7", "s1"},
                      .queued = join({{counter("c1", 13, "5")}, approval("s1")}),
-                     .left = {"s2", "s3", "s6", "s7"},
-                     .extra = true},
+                     .left = {"s2", "s3", "s7"},
+                     .extra = 2},
         DecisionCase{
             .name = "BatchReject",
             .button = "Deny",
@@ -209,6 +206,7 @@ TEST_F(ParentChoresTest, TheConfirmationNamesEveryCheckedRow) {
         EXPECT_EQ(panel.getOptionButton(1)->getText(), "Not yet!");
         answer(panel, 1);
         ASSERT_TRUE(settle());
+        driver.seconds(0.5);
         EXPECT_TRUE(submitted().getCheckedItems().empty());
     }
 
@@ -219,6 +217,7 @@ TEST_F(ParentChoresTest, TheConfirmationNamesEveryCheckedRow) {
     EXPECT_EQ(panel.getOptionButton(0)->getText(), "Yes, reject!");
     answer(panel, 2);
     ASSERT_TRUE(settle());
+    driver.seconds(0.5);
 
     press("Missed");
     check(missed(), "m1");
@@ -227,6 +226,7 @@ TEST_F(ParentChoresTest, TheConfirmationNamesEveryCheckedRow) {
     EXPECT_EQ(panel.getOptionButton(0)->getText(), "Yes, send 'em back!");
     answer(panel, 1);
     ASSERT_TRUE(settle());
+    driver.seconds(0.5);
     check(missed(), "m1");
     press("Cancel");
     EXPECT_EQ(panel.getInfoStrs(), (Texts{"Action: Cancel Selected", "Chores: Sweep", "Who: Amy"}));

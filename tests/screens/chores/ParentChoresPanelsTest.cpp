@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ErrorManager.h"
+#include "core/TipManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
@@ -33,21 +34,25 @@ class AssignPanelTest : public ParentChoresTest {
         auto& panel = *screen->getAssignPanel();
         EXPECT_TRUE(panel.getIsOut());
         panel.setPCOBType(PCOB_ASSIGN, nullptr, [this](engine::Node*) { ++done; });
+        // The recurrence tip comes up with the open panel; it takes the next tap.
+        tipShown = !TipManager::getInstance()->getShownTips().empty();
+        TipManager::getInstance()->clearAllShownTips();
+        driver.seconds(0.5);
         return panel;
     }
-    void submit(ParentChoresOverlayBox& panel) {
-        ASSERT_TRUE(touch.tap(middleOf(*panel.getSubmitButton())));
-    }
+    void submit(ParentChoresOverlayBox& panel) { ASSERT_TRUE(touch.tap(middleOf(*panel.getSubmitButton()))); }
     void tapDay(ParentChoresOverlayBox& panel, size_t day) {
         auto& box = *panel.getDaySelector()->getSwitches().at(day);
         ASSERT_TRUE(touch.tap(middleOf(box)));
     }
     int done = 0;
+    bool tipShown = false;
 };
 
 TEST_F(AssignPanelTest, AllKidsQueuesOneChorePerChildStartingOnTheFirstChosenDay) {
     auto& panel = openPanel();
     EXPECT_EQ(panel.getPlayerNames(), (Texts{"All Kids", "Amy", "Ben"}));
+    EXPECT_TRUE(tipShown);
     panel.setChore("Sweep");
     tapDay(panel, 5);
     tapDay(panel, 1);
@@ -58,6 +63,7 @@ TEST_F(AssignPanelTest, AllKidsQueuesOneChorePerChildStartingOnTheFirstChosenDay
     ASSERT_TRUE(settle());
     EXPECT_EQ(service.count("addchoredata"), 2u);
     EXPECT_EQ(done, 1);
+    driver.seconds(0.5);
     EXPECT_FALSE(panel.getIsOut());
 }
 
@@ -225,9 +231,7 @@ class ReportPanelTest : public ParentChoresTest {
     void tick(ChoresSubscriptionOB& panel) {
         ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*panel.getCheckBox())));
     }
-    void send(ChoresSubscriptionOB& panel) {
-        ASSERT_TRUE(touch.tap(middleOf(*panel.getButton())));
-    }
+    void send(ChoresSubscriptionOB& panel) { ASSERT_TRUE(touch.tap(middleOf(*panel.getButton()))); }
 };
 
 TEST_F(ReportPanelTest, ATickedSendItSubscribesThenOffersToUnsubscribe) {
@@ -248,6 +252,7 @@ TEST_F(ReportPanelTest, ATickedSendItSubscribesThenOffersToUnsubscribe) {
     EXPECT_EQ(panel.getBoxLabel()->getString(), "I no longer want weekly emails!");
     EXPECT_EQ(panel.getButton()->getText(), "Unsubscribe");
     EXPECT_FALSE(panel.getCheckBox()->isSelected());
+    driver.seconds(0.5);
     EXPECT_FALSE(panel.getIsOut());
 
     press("PDF");

@@ -7,6 +7,7 @@
 //   c3 Amy "Mop", inactive: s4 handed in (not listed)
 //   c4 "Iron" of an unknown player: s5 handed in (not listed)
 // The service answers every chore action with success; answer() scripts one otherwise.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,9 +137,11 @@ class ParentChoresTest : public testkit::ScreenTest {
     }
     CheckListScrollView& submitted() { return *screen->getSubmittedList(); }
     CheckListScrollView& missed() { return *screen->getMissedList(); }
+    // The ids of a list's rows, sorted (filtering and removal restack the rows).
     static Texts ids(const CheckListScrollView& list) {
         Texts out;
         for (const auto& row : list.getAllItems()) out.push_back(row->getListData().id);
+        std::sort(out.begin(), out.end());
         return out;
     }
     static CheckListItem* row(CheckListScrollView& list, const std::string& id) {
