@@ -19,6 +19,7 @@
 #include "shell/SoundManager.h"
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/StyleNode.h"
+#include "ui/widgets/BankThinkerPUB.h"
 
 namespace testkit {
 
@@ -51,6 +52,7 @@ void ScreenTest::SetUp() {
     TipManager::destroyInstanceForTests();
     AchievementManager::destroyInstanceForTests();
     SceneManager::installBusyLayers();
+    BankThinkerPUB::install();
     dm = engine::createNode<datakit::TestDataManager>();
     ASSERT_TRUE(dm);
     DataManager::setInstance(dm);
