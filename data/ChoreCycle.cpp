@@ -93,6 +93,19 @@ void ChoreCycle::approve(DataManager& dm, const ChoreData& chore, const ChoreTra
     queueWord(dm, child, chore.amount, chore.note, "Approval", occurrenceGroup(occurrence));
 }
 
+void ChoreCycle::approveUncounted(DataManager& dm, const ChoreData& chore,
+                                  const ChoreTransactionData& occurrence, bool deposit) {
+    approveWithoutCounter(dm, chore, occurrence, deposit);
+    queueWord(dm, childOf(chore, &occurrence), chore.amount, chore.note, "Approval",
+              occurrenceGroup(occurrence));
+}
+
+void ChoreCycle::rejectUncounted(DataManager& dm, const ChoreData& chore,
+                                 const ChoreTransactionData& occurrence) {
+    rejectWithoutCounter(dm, chore, occurrence);
+    queueWord(dm, childOf(chore, &occurrence), "", chore.note, "Decline", occurrenceGroup(occurrence));
+}
+
 void ChoreCycle::approveAll(DataManager& dm, const ChoreData& chore,
                             const RecordList<ChoreTransactionData>& occurrences,
                             const std::set<std::string>& alreadyPaid) {
@@ -102,9 +115,7 @@ void ChoreCycle::approveAll(DataManager& dm, const ChoreData& chore,
     for (const auto& occurrence : occurrences) {
         if (!occurrence)
             continue;
-        approveWithoutCounter(dm, chore, *occurrence, alreadyPaid.count(occurrence->id) == 0);
-        queueWord(dm, childOf(chore, occurrence.get()), chore.amount, chore.note, "Approval",
-                  occurrenceGroup(*occurrence));
+        approveUncounted(dm, chore, *occurrence, alreadyPaid.count(occurrence->id) == 0);
     }
 }
 
@@ -123,9 +134,7 @@ void ChoreCycle::rejectAll(DataManager& dm, const ChoreData& chore,
     for (const auto& occurrence : occurrences) {
         if (!occurrence)
             continue;
-        rejectWithoutCounter(dm, chore, *occurrence);
-        queueWord(dm, childOf(chore, occurrence.get()), "", chore.note, "Decline",
-                  occurrenceGroup(*occurrence));
+        rejectUncounted(dm, chore, *occurrence);
     }
 }
 

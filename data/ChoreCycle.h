@@ -22,6 +22,12 @@ class ChoreCycle {
     // occurrence was paid by an earlier approval whose later steps failed.
     static void approve(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence,
                         bool deposit = true);
+    // The steps of one approval or rejection without its counter update, as a batch takes them per
+    // occurrence after its one counter update.
+    static void approveUncounted(DataManager& dm, const ChoreData& chore,
+                                 const ChoreTransactionData& occurrence, bool deposit = true);
+    static void rejectUncounted(DataManager& dm, const ChoreData& chore,
+                                const ChoreTransactionData& occurrence);
     // One counter update for the chore first, then each occurrence's steps; the occurrences whose
     // ids are in `alreadyPaid` get no second deposit.
     static void approveAll(DataManager& dm, const ChoreData& chore,

@@ -91,11 +91,10 @@ void ParentChoresScene::approveChoreWithData(const std::shared_ptr<ChoreTransact
     const bool deposit = paid.count(occurrence->id) == 0;
     if (deposit && paysReward(*chore))
         decision.deposited.insert(occurrence->id);
-    if (updateChoreCount) {
+    if (updateChoreCount)
         ChoreCycle::approve(*dm, *chore, *occurrence, deposit);
-        return;
-    }
-    ChoreCycle::approveAll(*dm, *chore, {occurrence}, paid);
+    else
+        ChoreCycle::approveUncounted(*dm, *chore, *occurrence, deposit);
 }
 
 void ParentChoresScene::denyChoreWithData(const std::shared_ptr<ChoreTransactionData>& occurrence,
@@ -109,7 +108,7 @@ void ParentChoresScene::denyChoreWithData(const std::shared_ptr<ChoreTransaction
     if (updateChoreCount)
         ChoreCycle::reject(*dm, *chore, *occurrence);
     else
-        ChoreCycle::rejectAll(*dm, *chore, {occurrence});
+        ChoreCycle::rejectUncounted(*dm, *chore, *occurrence);
 }
 
 void ParentChoresScene::resendChoreWithData(const std::shared_ptr<ChoreTransactionData>& occurrence) {
