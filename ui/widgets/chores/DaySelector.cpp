@@ -72,22 +72,13 @@ ButtonBase::RefusalRules DaySelector::refusalRules() const {
 }
 
 bool DaySelector::handleTouchBegan(Touch* touch, Event*) {
-    if (refusesTouch(*touch) || !getParent())
-        return false;
-    const Vec2 p = getParent()->convertToNodeSpace(touch->getLocation());
-    const Size size = getContentSize();
-    const Rect area(getPositionX() - size.width / 2, getPositionY() - size.height / 2, size.width,
-                    size.height);
-    return hits(area, p);
+    return !refusesTouch(*touch) && onCentredArea(*touch);
 }
 
 void DaySelector::handleTouchEnded(Touch* touch, Event*) {
     const Vec2 p = convertToNodeSpace(touch->getLocation());
     for (const auto& box : switches_) {
-        const Size size = box->getContentSize();
-        const Rect area(box->getPositionX() - size.width / 2, box->getPositionY() - size.height / 2,
-                        size.width, size.height);
-        if (!hits(area, p))
+        if (!hits(centredArea(*box), p))
             continue;
         if (errorState_)
             setErrorState(false);
