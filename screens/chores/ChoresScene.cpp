@@ -28,6 +28,7 @@
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
 #include "ui/widgets/MarqueeTextBox.h"
+#include "ui/widgets/WidgetArt.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
 #include "ui/widgets/chores/ChoreButton.h"
 #include "ui/widgets/chores/ChorePagingSelector.h"
@@ -50,24 +51,6 @@ int weekdayOf(const std::string& date) {
 std::string upper(std::string text) {
     for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
-}
-
-// Scales a sprite uniformly to a shown width (or height).
-void fitWidth(Sprite& sprite, float width) {
-    const float w = sprite.getContentSize().width;
-    if (w > 0)
-        sprite.setScale(width / w);
-}
-
-void fitHeight(Sprite& sprite, float height) {
-    const float h = sprite.getContentSize().height;
-    if (h > 0)
-        sprite.setScale(height / h);
-}
-
-std::shared_ptr<Sprite> frameOrEmpty(const std::string& name) {
-    auto sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
 }
 
 }  // namespace
@@ -137,8 +120,8 @@ void ChoresScene::layOut() {
     content->addChild(timeOfDaySelector, 4);
 
     const float boardW = S.width * kBackboardShare;
-    auto backBoard = frameOrEmpty("KidChoresBackboard.png");
-    fitWidth(*backBoard, boardW);
+    auto backBoard = WidgetArt::frameOrEmpty("KidChoresBackboard.png");
+    WidgetArt::scaleToWidth(*backBoard, boardW);
     backBoard->setPosition(W / 2, 0.66f * H);
     backBoard->setName("backBoard");
     content->addChild(backBoard, 4);
@@ -150,8 +133,8 @@ void ChoresScene::layOut() {
     marquee->setPosition(board.x, board.y + marqueeSize.height);
     content->addChild(marquee, 5);
 
-    auto can = frameOrEmpty("KidChoresTrashCan.png");
-    fitWidth(*can, boardW * 0.8f);
+    auto can = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
+    WidgetArt::scaleToWidth(*can, boardW * 0.8f);
     can->setAnchorPoint(Vec2(0.5f, 1.f));
     can->setPosition(board.x, board.y - 0.4f * boardH);
     can->setName("trashCan");
@@ -159,19 +142,17 @@ void ChoresScene::layOut() {
     const Size canShown = can->getBoundingBox().size;
     const float canBottom = can->getPositionY() - canShown.height;
 
-    auto lid = frameOrEmpty("KidChoresTrashCanLid.png");
+    auto lid = WidgetArt::frameOrEmpty("KidChoresTrashCanLid.png");
     lid->setScale(can->getScaleX());
     const Size lidShown = lid->getBoundingBox().size;
     lid->setPosition(can->getPositionX() + canShown.width / 2 + lidShown.width / 2,
                      canBottom + lidShown.height / 2);
     content->addChild(lid, 5);
 
-    auto shadow = frameOrEmpty("KidChoresTrashCan.png");
+    auto shadow = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
     shadow->setColor(Color3B(0, 0, 0));
     shadow->setOpacity(125);
-    const Size shadowOwn = shadow->getContentSize();
-    if (shadowOwn.width > 0 && shadowOwn.height > 0)
-        shadow->setScale(boardW / shadowOwn.width, 0.05f * canShown.height / shadowOwn.height);
+    WidgetArt::scaleToSize(*shadow, Size(boardW, 0.05f * canShown.height));
     shadow->setPosition(board.x + boardW * 0.25f, canBottom);
     content->addChild(shadow, 4);
 
@@ -197,8 +178,8 @@ void ChoresScene::layOut() {
     upper->addChild(confirmPanel, 10);
     confirmPanel->addEvents();
 
-    auto directions = frameOrEmpty("KidChoresDirections.png");
-    fitHeight(*directions, S.height * 0.035f);
+    auto directions = WidgetArt::frameOrEmpty("KidChoresDirections.png");
+    WidgetArt::scaleToHeight(*directions, S.height * 0.035f);
     directions->setPosition(W / 2, canBottom - 0.65f * S.height * 0.035f);
     content->addChild(directions, 4);
 

@@ -40,23 +40,6 @@ std::string format(const char* fmt, int value) {
     return text;
 }
 
-std::shared_ptr<Sprite> frameOrEmpty(const std::string& name) {
-    auto sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-
-void fitWidth(Sprite& sprite, float width) {
-    const float w = sprite.getContentSize().width;
-    if (w > 0)
-        sprite.setScale(width / w);
-}
-
-void fitHeight(Sprite& sprite, float height) {
-    const float h = sprite.getContentSize().height;
-    if (h > 0)
-        sprite.setScale(height / h);
-}
-
 }  // namespace
 
 std::shared_ptr<Scene> TrashShootOutScene::scene() {
@@ -99,15 +82,15 @@ void TrashShootOutScene::layOut() {
     if (background)
         addChild(background, 0);
 
-    backboard = frameOrEmpty("KidChoresBackboard.png");
+    backboard = WidgetArt::frameOrEmpty("KidChoresBackboard.png");
     backboard->setName("backBoardSprite");
-    fitWidth(*backboard, 0.55f * D.width);
+    WidgetArt::scaleToWidth(*backboard, 0.55f * D.width);
     backboard->setPosition(0.5f * W, 0.66f * H);
     addChild(backboard, kBackboardZ);
     const Rect boardBox = backboard->getBoundingBox();
 
-    can = frameOrEmpty("KidChoresTrashCan.png");
-    fitWidth(*can, 0.8f * boardBox.size.width);
+    can = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
+    WidgetArt::scaleToWidth(*can, 0.8f * boardBox.size.width);
     can->setAnchorPoint(Vec2(0.5f, 1.f));
     can->setPosition(backboard->getPositionX(), backboard->getPositionY() - 0.4f * boardBox.size.height);
     addChild(can, kCanZ);
@@ -115,32 +98,30 @@ void TrashShootOutScene::layOut() {
     const float canBottom = can->getPositionY() - canShown.height;
 
     canGlow = WidgetArt::pictureOrEmpty("KidChoresTrashCanGlow.png");
-    fitWidth(*canGlow, 0.98f * canShown.width);
+    WidgetArt::scaleToWidth(*canGlow, 0.98f * canShown.width);
     canGlow->setAnchorPoint(Vec2(0.5f, 0.f));
     canGlow->setPosition(can->getPositionX(),
                          can->getPositionY() - 0.3f * canGlow->getBoundingBox().size.height);
     canGlow->setOpacity(0);
     addChild(canGlow, kCanZ - 1);
 
-    auto lid = frameOrEmpty("KidChoresTrashCanLid.png");
+    auto lid = WidgetArt::frameOrEmpty("KidChoresTrashCanLid.png");
     lid->setScale(can->getScaleX());
     const Size lidShown = lid->getBoundingBox().size;
     lid->setPosition(can->getPositionX() + canShown.width / 2 + lidShown.width / 2,
                      canBottom + lidShown.height / 2);
     addChild(lid, 5);
 
-    auto shadow = frameOrEmpty("KidChoresTrashCan.png");
+    auto shadow = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
     shadow->setColor(Color3B(0, 0, 0));
     shadow->setOpacity(125);
-    const Size own = shadow->getContentSize();
-    if (own.width > 0 && own.height > 0)
-        shadow->setScale(0.55f * D.width / own.width, 0.05f * canShown.height / own.height);
+    WidgetArt::scaleToSize(*shadow, Size(0.55f * D.width, 0.05f * canShown.height));
     shadow->setPosition(backboard->getPositionX() + 0.25f * boardBox.size.width, canBottom);
     addChild(shadow, kBackboardZ);
     floorY = shadow->getPositionY();
 
     auto prompt = WidgetArt::pictureOrEmpty("ChoresMiniGamePrompt.png");
-    fitWidth(*prompt, 0.95f * D.width);
+    WidgetArt::scaleToWidth(*prompt, 0.95f * D.width);
     prompt->setPosition(0.5f * W, shadow->getPositionY() - 0.55f * prompt->getBoundingBox().size.height);
     addChild(prompt, kBackboardZ);
 
@@ -158,21 +139,24 @@ void TrashShootOutScene::layOut() {
         addChild(scoreboard, kBackground);
     }
 
-    const Size labelBox(0.95f * boardSize.width, J);
+    // Each score line is left-aligned in a box of 0.95 the board's width, one line high; a text too
+    // wide for it shrinks rather than wrapping onto the line below.
+    labelWidth = 0.95f * boardSize.width;
     auto makeLabel = [&](const std::string& text, const Vec2& at) {
-        auto label =
-            Label::createWithTTF(text, kFont, J, labelBox, TextHAlignment::LEFT, TextVAlignment::CENTER);
+        auto label = Label::createWithTTF("", kFont, J);
         label->setTextColor(kDigitGreen);
-        label->setPosition(at);
+        label->setAnchorPoint(Vec2(0.f, 0.5f));
+        label->setPosition(at.x - labelWidth / 2, at.y);
         label->setVisible(false);
         addChild(label, kBackground + 1);
+        setLine(*label, text);
         return label;
     };
     timeLabel = makeLabel(format("Time: %d", gameLength),
                           Vec2(boardAt.x, boardAt.y + 0.4f * boardSize.height - 0.55f * J));
-    scoreLabel = makeLabel("Score: 0", Vec2(timeLabel->getPositionX(), timeLabel->getPositionY() - J));
-    bestLabel = makeLabel(format("HiScore: %d", getHighScore()),
-                          Vec2(timeLabel->getPositionX(), scoreLabel->getPositionY() - J));
+    scoreLabel = makeLabel("Score: 0", Vec2(boardAt.x, timeLabel->getPositionY() - J));
+    bestLabel =
+        makeLabel(format("HiScore: %d", getHighScore()), Vec2(boardAt.x, scoreLabel->getPositionY() - J));
     accuracyLabel = makeLabel("Accuracy: 100%", Vec2(boardAt.x, bestLabel->getPositionY() - J));
 
     countdownLabel = Label::createWithTTF("3", kFont, 3 * J);
@@ -181,13 +165,13 @@ void TrashShootOutScene::layOut() {
     addChild(countdownLabel, 20);
 
     banner = WidgetArt::pictureOrEmpty("YouDidItBanner.png");
-    fitHeight(*banner, 0.5f * boardSize.height);
+    WidgetArt::scaleToHeight(*banner, 0.5f * boardSize.height);
     banner->setPosition(W + banner->getBoundingBox().size.width, boardAt.y - boardSize.height);
     addChild(banner, 12);
 
     for (int i = 0; i < paperCount; ++i) {
-        auto paper = frameOrEmpty("CrumpledPaper.png");
-        fitWidth(*paper, 0.2f * D.width);
+        auto paper = WidgetArt::frameOrEmpty("CrumpledPaper.png");
+        WidgetArt::scaleToWidth(*paper, 0.2f * D.width);
         paper->setPosition(0.5f * W, 0.2f * D.width);
         paper->setTag(kMoving);
         addChild(paper, paperCount + 11 - i);
@@ -199,11 +183,9 @@ void TrashShootOutScene::layOut() {
     strip->setPosition(0, 0);
     addChild(strip, 9);
 
-    auto shade = frameOrEmpty("ShadowForeground.png");
+    auto shade = WidgetArt::frameOrEmpty("ShadowForeground.png");
     shade->setAnchorPoint(Vec2(0, 0));
-    const Size shadeOwn = shade->getContentSize();
-    if (shadeOwn.width > 0 && shadeOwn.height > 0)
-        shade->setScale(W / shadeOwn.width, 0.4f * D.width / shadeOwn.height);
+    WidgetArt::scaleToSize(*shade, Size(W, 0.4f * D.width));
     shade->setPosition(0, 0);
     addChild(shade, 10);
 
@@ -214,6 +196,16 @@ void TrashShootOutScene::layOut() {
         bounceScale = 0.625f * startScale;
     }
     scoreLabels = {timeLabel, accuracyLabel, scoreLabel, bestLabel};
+}
+
+void TrashShootOutScene::setLine(Label& label, const std::string& text) const {
+    if (label.getString() == text)
+        return;
+    label.setString(text);
+    label.setScale(1.f);
+    const float w = label.getContentSize().width;
+    if (w > labelWidth && w > 0)
+        label.setScale(labelWidth / w);
 }
 
 // ---- Game data ----
@@ -237,7 +229,7 @@ void TrashShootOutScene::setNewHighScore() {
 
 void TrashShootOutScene::incrementScore() {
     score += pointsPerPaper;
-    scoreLabel->setString(format("Score: %d", score));
+    setLine(*scoreLabel, format("Score: %d", score));
 }
 
 void TrashShootOutScene::playScoreFlash() {
@@ -296,11 +288,11 @@ void TrashShootOutScene::update(float dt) {
     scoringPass();
     const int accuracy =
         throws == 0 ? 100 : static_cast<int>(static_cast<float>(score / pointsPerPaper) / throws * 100.f);
-    accuracyLabel->setString(format("Accuracy: %02d", accuracy) + "%");
+    setLine(*accuracyLabel, format("Accuracy: %02d", accuracy) + "%");
     if (gameState == Ended)
         return;
     refill();
-    timeLabel->setString(format("Time: %d", static_cast<int>(gameLength - playTime + 0.5f)));
+    setLine(*timeLabel, format("Time: %d", static_cast<int>(gameLength - playTime + 0.5f)));
     if (playTime >= gameLength)
         GSendGame();
     playTime += dt;
@@ -508,7 +500,7 @@ void TrashShootOutScene::playCrumple() {
 }
 
 std::shared_ptr<Sprite> TrashShootOutScene::createNewBall(float scale, const Vec2& position) {
-    auto paper = frameOrEmpty("CrumpledPaper.png");
+    auto paper = WidgetArt::frameOrEmpty("CrumpledPaper.png");
     paper->setScale(scale);
     paper->setPosition(position);
     addChild(paper, kReusedZ);

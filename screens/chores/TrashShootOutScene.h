@@ -96,6 +96,7 @@ class TrashShootOutScene : public engine::Node {
     void countdownStep();
     void scoringPass();
     void refill();
+    void setLine(engine::Label& label, const std::string& text) const;
 
     int gameState = Countdown;
     int pointsPerPaper = 2;
@@ -115,6 +116,7 @@ class TrashShootOutScene : public engine::Node {
     engine::Vec2 touchDownPoint;
     double touchDownTime = 0.0;
     float lastFlightTime = 0.f;
+    float labelWidth = 0.f;
     std::shared_ptr<engine::Label> timeLabel, accuracyLabel, scoreLabel, bestLabel, countdownLabel;
     std::vector<std::shared_ptr<engine::Label>> scoreLabels;
     std::vector<std::shared_ptr<engine::Sprite>> held, ready, thrown;

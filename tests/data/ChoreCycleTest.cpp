@@ -204,3 +204,26 @@ TEST_F(ChoreCycleTest, EveryStepCarriesTheGroupOfItsOccurrenceOrChore) {
     ChoreCycle::endChore(*dm, chore);
     EXPECT_EQ(groups(), (Groups{"chore:c1"}));
 }
+
+// The player's list and the account's list hold one record per chore, also after a step changed
+// one of its occurrences and then the chore itself.
+TEST_F(ChoreCycleTest, AHandInLeavesThePlayersListAndTheAccountsListInStep) {
+    auto held = std::make_shared<ChoreData>(chore);
+    auto occurrence = std::make_shared<ChoreTransactionData>(ticket);
+    held->activechores = {occurrence};
+    dm->apply([&](DataModel& m) {
+        m.userChores = {held};
+        m.playerChores = {held};
+        m.choreTransactions = {occurrence};
+    });
+    service.on("updatechoretransactiondata",
+               R"({"status":"success","choreid":"c1","transactionstatus":"Submitted"})");
+    service.on("updatechoredata", R"({"status":"success","submitted":"5"})");
+    ChoreCycle::handIn(*dm, *held, *occurrence);
+    settle();
+    auto mine = dm->getAllChoresForPlayer();
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine.front(), dm->getChoreByID("c1"));
+    EXPECT_EQ(mine.front()->submitted, "5");
+    EXPECT_EQ(mine.front()->activechores.front()->status, "Submitted");
+}

@@ -156,6 +156,9 @@ TEST_F(ChoresSceneTest, AThrowTakesTheTicketBehindTheCanAndAsksAboutIt) {
     auto* board = screen->getFrameLayer()->getChildByName("backBoard");
     EXPECT_GE(ticket->getPositionX(), board->getBoundingBox().getMinX());
     EXPECT_LE(ticket->getPositionX(), board->getBoundingBox().getMaxX());
+    testkit::RenderProbe probe(540, 960);
+    probe.render(*running());
+    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chores-hand-in-540x960.png"));
 }
 
 TEST_F(ChoresSceneTest, FlightTimeAndTheLandingInsideTheBackboard) {

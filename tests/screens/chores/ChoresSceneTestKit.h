@@ -23,6 +23,7 @@
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/chores/ChoreButton.h"
 #include "ui/widgets/chores/ChorePagingSelector.h"
+#include "ui/widgets/chores/TimeOfDaySelector.h"
 
 namespace chorescreen {
 
@@ -72,6 +73,7 @@ class ChoresSceneTest : public testkit::ScreenTest {
         amy = datakit::makePlayer("7", "Amy");
         ben = datakit::makePlayer("8", "Ben");
         seed(true);
+        dm->setCurrentPlayer(amy);
     }
     // Amy's chores; without `rejected`, t4 is an open "Assigned" ticket of a week ago.
     void seed(bool rejected) {
@@ -87,7 +89,6 @@ class ChoresSceneTest : public testkit::ScreenTest {
             chore("c3", "Mop", "Inactive", {t5}), chore("c4", "Vacuum", "Active", {t6})};
         dm->apply([&](DataModel& m) {
             m.players = {amy, ben};
-            m.currentPlayer = amy;
             m.userChores = chores;
             m.choreTransactions = {t1, t2, t3, t4, t5, t6};
         });
@@ -117,7 +118,8 @@ class ChoresSceneTest : public testkit::ScreenTest {
         driver.seconds(1.5);
     }
     void answer(int option) {
-        ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*panel().getOptionButton(option))));
+        auto* button = panel().getOptionButton(option);
+        ASSERT_TRUE(touch.tap(button->getParent()->convertToWorldSpace(button->getPosition())));
     }
     // The occurrence update's answer as the service gives it: the whole record.
     static std::string occurrenceAnswer(const std::string& status = "Submitted") {

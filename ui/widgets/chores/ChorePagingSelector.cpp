@@ -306,13 +306,16 @@ void ChorePagingSelector::unlockForFlicking(float) {
         selectedButton->setCrumpled(true);
 }
 
-void ChorePagingSelector::pageCheck(float dx, const Vec2& point) {
+bool ChorePagingSelector::pageCheck(float dx, const Vec2& point) {
+    if (std::fabs(dx) < pageThreshold || pagedThisTouch || now() - lastPageTime <= kPageThrottle)
+        return false;
     pagedThisTouch = true;
     if (dx < 0)
         pageLeft();
     else if (dx > 0)
         pageRight();
     lastTouch = point;
+    return true;
 }
 
 void ChorePagingSelector::handleTouchMoved(Touch* touch, Event*) {
@@ -327,8 +330,7 @@ void ChorePagingSelector::handleTouchMoved(Touch* touch, Event*) {
         selectedButton->setCrumpled(true);
         return;
     }
-    if (std::fabs(dx) >= pageThreshold && !pagedThisTouch && now() - lastPageTime > kPageThrottle)
-        pageCheck(dx, point);
+    pageCheck(dx, point);
 }
 
 void ChorePagingSelector::handleTouchEnded(Touch* touch, Event*) {
@@ -360,9 +362,7 @@ void ChorePagingSelector::handleTouchEnded(Touch* touch, Event*) {
         }
         return;
     }
-    if (std::fabs(dx) >= pageThreshold && !pagedThisTouch && now() - lastPageTime > kPageThrottle) {
-        pageCheck(dx, point);
-    } else if (now() - lastPageTime > kPageThrottle) {
+    if (!pageCheck(dx, point) && now() - lastPageTime > kPageThrottle) {
         const Vec2 inRow = convertToNodeSpace(point);
         for (const auto& ticket : allButtons) {
             if (!ticket->isVisible() || ticket->getButtonOpacity() == 255)

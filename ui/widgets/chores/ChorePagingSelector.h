@@ -86,7 +86,8 @@ class ChorePagingSelector : public ButtonBase {
     static std::time_t now();
     // One page in `direction` (-1: the content moves left); false when nothing moved.
     bool shift(int direction, bool animated);
-    void pageCheck(float dx, const engine::Vec2& point);
+    // Turns a page for a swipe of dx once per touch and once per clock second; false when not.
+    bool pageCheck(float dx, const engine::Vec2& point);
     void filter(bool rejectedOnly);
     bool timeOfDayMatches(const ChoreButton& ticket) const;
     bool offSelectedPicture(const engine::Vec2& point) const;
