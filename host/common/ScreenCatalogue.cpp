@@ -8,6 +8,7 @@
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
 #include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
@@ -38,6 +39,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
