@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/dig/SnoutlyDig.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
@@ -44,6 +45,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {

@@ -1,0 +1,260 @@
+// The dig play scene: the move rules by tables, then whole levels played by touches on the test clock
+// with saves through the real data manager against the loopback service.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/GameData.h"
+#include "engine/platform/RecordingAudio.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "games/dig/SDGameInfo.h"
+#include "games/dig/SDLevelBuilder.h"
+#include "games/dig/SDPlayRules.h"
+#include "games/dig/SDSessionData.h"
+#include "games/dig/SnoutlyDig.h"
+#include "games/kit/Snoutly.h"
+#include "support/FrameDriver.h"
+#include "support/LogCapture.h"
+#include "support/SaveActionsFixture.h"
+#include "support/TouchInjector.h"
+#include "tests/games/KitFixture.h"
+
+using namespace engine;
+using SDPlayRules::Cell;
+
+namespace {
+
+TEST(DigRules, Diggability) {
+    auto check = [](auto edit) {
+        SDPlayRules::DigCheck c;
+        c.price = 25;
+        c.balance = 25;
+        c.rows = 4;
+        c.row = 3;
+        edit(c);
+        return SDPlayRules::isTileDiggable(c);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(SDPlayRules::DigCheck&)> edit;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"first move, top row, price equals balance", [](auto&) {}, true},
+        {"first move, lower row", [](auto& c) { c.row = 2; }, false},
+        {"one cent more than the balance", [](auto& c) { c.price = 26; }, false},
+        {"gold above the balance", [](auto& c) { c.price = 500, c.type = "gold"; }, true},
+        {"burning, not fire-proof", [](auto& c) { c.burning = true; }, false},
+        {"burning, fire-proof", [](auto& c) { c.burning = c.fireProof = true; }, true},
+        {"no meter", [](auto& c) { c.hasMeter = false; }, false},
+        {"not diggable", [](auto& c) { c.diggable = false; }, false},
+        {"directional blocks the way in", [](auto& c) { c.passes = false; }, false},
+        {"own tile",
+         [](auto& c) { c.hasCurrent = true, c.currentColumn = 0, c.currentRow = 3, c.dug = true; }, false},
+        {"own tile, the artifact",
+         [](auto& c) { c.hasCurrent = true, c.currentRow = 3, c.dug = true, c.type = "artifact"; }, true},
+        {"neighbour below", [](auto& c) { c.hasCurrent = true, c.currentRow = 3, c.row = 2; }, true},
+        {"diagonal", [](auto& c) { c.hasCurrent = true, c.currentRow = 3, c.row = 2, c.column = 1; }, false},
+        {"two away", [](auto& c) { c.hasCurrent = true, c.currentRow = 3, c.row = 1; }, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(check(c.edit), c.expected) << c.what;
+}
+
+TEST(DigRules, DirectionsPenguinAndFacing) {
+    EXPECT_EQ(SDPlayRules::getDirection(2, 1, 1, 1), "left");
+    EXPECT_EQ(SDPlayRules::getDirection(1, 1, 2, 0), "right");
+    EXPECT_EQ(SDPlayRules::getDirection(1, 2, 1, 1), "down");
+    EXPECT_EQ(SDPlayRules::getDirection(1, 1, 1, 2), "up");
+    EXPECT_EQ(SDPlayRules::getDirection(1, 1, 1, 1), "none");
+    struct Case {
+        Cell from;
+        const char* direction;
+        std::optional<Cell> to;
+    };
+    const Case cases[] = {{{1, 1}, "left", Cell{0, 1}},  {{0, 1}, "left", std::nullopt},
+                          {{1, 1}, "right", Cell{2, 1}}, {{2, 1}, "right", std::nullopt},
+                          {{1, 1}, "up", Cell{1, 2}},    {{1, 2}, "up", std::nullopt},
+                          {{1, 1}, "down", Cell{1, 0}},  {{1, 0}, "none", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SDPlayRules::penguinTarget(c.from, c.direction, 3, 3), c.to) << c.direction;
+    // Five columns: the middle is 2; only 3 and 4 turn the mascot right.
+    for (int column : {0, 1, 2}) EXPECT_FALSE(SDPlayRules::firstMoveFacesRight(column, 5));
+    for (int column : {3, 4}) EXPECT_TRUE(SDPlayRules::firstMoveFacesRight(column, 5));
+}
+
+TEST(DigRules, RewardUnlockLevelAndDirt) {
+    struct Case {
+        int level, balance, points;
+    };
+    for (const Case c : {Case{7, 5, 54}, Case{10, 0, 130}, Case{40, 1, 520}, Case{3, 0, 23}})
+        EXPECT_EQ(SDPlayRules::reward(0, c.level, c.balance), c.points) << c.level;
+    EXPECT_EQ(SDPlayRules::unlockToWrite(8, ""), 8);
+    EXPECT_EQ(SDPlayRules::unlockToWrite(8, "7"), 8);
+    EXPECT_EQ(SDPlayRules::unlockToWrite(8, "8"), std::nullopt);
+    EXPECT_EQ(SDPlayRules::unlockToWrite(8, "12"), std::nullopt);
+    EXPECT_EQ(SDPlayRules::unlockToWrite(41, "3"), std::nullopt);
+    for (auto [in, out] : {std::pair{0, 1}, {-3, 1}, {1, 1}, {40, 40}, {41, 40}})
+        EXPECT_EQ(SDPlayRules::clampLevel(in), out);
+    EXPECT_EQ(SDPlayRules::tutorialStep(0)->tile, (Cell{0, 3}));
+    EXPECT_EQ(SDPlayRules::tutorialStep(5)->pointer, "DOWN");
+    EXPECT_FALSE(SDPlayRules::tutorialStep(7));
+    // A tile under one point high still gives an offset (no division by zero).
+    EXPECT_EQ(SDPlayRules::dirtOffset(12345, 0.5f), 1);
+    EXPECT_EQ(SDPlayRules::dirtOffset(7, 5.f), 3);
+}
+
+// The scene on a driven director, with the shipped or a fixture level.
+class DigPlay : public datakit::SaveActionsFixture {
+  protected:
+    void SetUp() override {
+        SceneManager::resetForTests();
+        SoundManager::resetForTests();
+        SDSessionData::reset();
+        SaveActionsFixture::SetUp();
+        // Behind the test's own folder, so fixture levels written there win over the shipped ones.
+        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/");
+        env.files()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/");
+        audio = std::make_shared<RecordingAudio>();
+        oldAudio = Audio::install(audio);
+        driver.director().setWinSize({540, 960});
+        driver.runEmptyScene();
+        SnoutlyDig::setDraw([](int, int) { return 0; });
+        service.on("updategamedata", R"({"status":"success"})");
+        setCurrent(amy);
+        putData("SnoutlyPoints", "SnoutlyPoints", "0");
+    }
+    void putData(const std::string& game, const std::string& key, const std::string& value) {
+        dm->apply([&](DataModel& m) {
+            auto datum = std::make_shared<GameData>();
+            datum->gameid = game;
+            datum->name = key;
+            datum->value = value;
+            m.gameData.push_back(datum);
+        });
+    }
+    void TearDown() override {
+        SnoutlyDig::setDraw(nullptr);
+        Audio::install(oldAudio);
+        SDSessionData::reset();
+        SoundManager::resetForTests();
+        SaveActionsFixture::TearDown();
+        SceneManager::resetForTests();
+    }
+    SnoutlyDig* play(int level) {
+        SDSessionData::setLevelNum(level);
+        auto scene = SnoutlyDig::scene();
+        driver.director().replaceScene(scene);
+        driver.frame();
+        dig = scene->getChildren().empty() ? nullptr
+                                           : dynamic_cast<SnoutlyDig*>(scene->getChildren().front().get());
+        return dig;
+    }
+    void tapTile(int column, int row) {
+        auto tile = dig->getLevelBuilder()->getTileByCoordinate(column, row);
+        ASSERT_TRUE(tile);
+        touch.tap(tile->getParent()->convertToWorldSpace(tile->getPosition()));
+    }
+    int balance() const { return dig->getGameInfo()->getBalance(); }
+    int played(const std::string& sound) const {
+        int n = 0;
+        for (const auto& file : audio->effectFiles())
+            if (file == sound)
+                ++n;
+        return n;
+    }
+    testkit::FrameDriver driver;
+    testkit::TouchInjector touch;
+    std::shared_ptr<RecordingAudio> audio;
+    std::shared_ptr<Audio> oldAudio;
+    SnoutlyDig* dig = nullptr;
+};
+
+TEST_F(DigPlay, LevelOneByItsTutorialPathWinsPaysAndUnlocks) {
+    SDSessionData::setIntroWatched(true);
+    ASSERT_TRUE(play(1));
+    ASSERT_TRUE(dig->getLevelBuilder());
+    EXPECT_EQ(dig->getTutorialStep(), 0);
+    EXPECT_TRUE(dig->getChildByName("botArrow"));
+    const int start = balance();
+    const std::vector<Cell> path = {{0, 3}, {0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}};
+    for (size_t i = 0; i < path.size(); ++i) {
+        tapTile(path[i].column, path[i].row);
+        EXPECT_FALSE(dig->isInputEnabled());
+        driver.seconds(i == 0 ? 2.6 : 1.35);
+        ASSERT_TRUE(dig->isInputEnabled()) << i;
+        EXPECT_FALSE(dig->isLost()) << i;
+        EXPECT_EQ(dig->getTutorialStep(), int(i) + 1);
+    }
+    EXPECT_LT(balance(), start);
+    EXPECT_GE(balance(), 0);
+    tapTile(3, 0);  // the artifact
+    driver.seconds(1.2);
+    EXPECT_FALSE(dig->isWon());
+    driver.seconds(0.1);
+    EXPECT_TRUE(dig->isWon());
+    driver.seconds(1.0);
+    EXPECT_TRUE(dig->getApprovedStamp()->isVisible());
+    // The stamp and the scene together pay once and switch once.
+    SceneManager::setPigPoints(0);
+    dig->menuNextCallback(nullptr);
+    touch.tap({270, 100});
+    EXPECT_EQ(SceneManager::getPigPoints(), 0 + 21 * (balance() > 0 ? 2 : 1));
+    driver.seconds(0.2);
+    settle();
+    std::vector<std::string> unlocks;
+    for (const auto& r : service.requestsFor("updategamedata"))
+        if (r.field("name") == "SDUnlocked")
+            unlocks.push_back(r.field("playername") + ":" + r.field("value"));
+    EXPECT_EQ(unlocks, std::vector<std::string>{"Amy:2"});
+    EXPECT_EQ(SDSessionData::getLevelNum(), 2);
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dig");
+}
+
+TEST_F(DigPlay, TheFirstTapCountsOnlyInTheTopRowAndAWrongTileDropsTheTutorial) {
+    SDSessionData::setIntroWatched(true);
+    ASSERT_TRUE(play(1));
+    const int start = balance();
+    tapTile(0, 2);
+    EXPECT_TRUE(dig->isInputEnabled());
+    EXPECT_EQ(balance(), start);
+    tapTile(1, 3);  // diggable but off the path
+    EXPECT_FALSE(dig->getChildByName("botArrow"));
+    EXPECT_FALSE(dig->getChildByName("topArrow"));
+    EXPECT_EQ(dig->getLastDirection(), "down");
+    driver.seconds(2.6);
+    EXPECT_TRUE(dig->isInputEnabled());
+}
+
+TEST_F(DigPlay, AMissingOrBrokenLevelShowsTheMessageAndLeadsOut) {
+    for (const char* text : {"", R"({"Items":[{"Item Name":"LevelInfo","cols":2,"rows":2}]})"}) {
+        testkit::LogCapture logs;
+        if (*text)
+            env.writeAsset("SDLevel40.json", text);
+        else
+            env.writeAsset("SDLevel40.json", "not json");
+        SceneManager::resetForTests();
+        ASSERT_TRUE(play(40));
+        EXPECT_FALSE(dig->getLevelBuilder());
+        auto* menu = dig->getChildren().back().get();
+        ASSERT_TRUE(menu->getChildByName("backButton"));
+        bool message = false;
+        for (const auto& child : dig->getChildren())
+            if (auto* label = dynamic_cast<Label*>(child.get()))
+                message = message || label->getString() == SnoutlyDig::kLoadFailedText;
+        EXPECT_TRUE(message);
+        touch.tap(menu->convertToWorldSpace(menu->getChildByName("backButton")->getPosition()));
+        EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dig Select");
+        // The back key works too.
+        ASSERT_TRUE(play(40));
+        SceneManager::setCurrentSceneTitle("Dig");
+        touch.key(KeyCode::BACK);
+        EXPECT_TRUE(logs.contains("Back key pressed"));
+    }
+}
+
+}  // namespace
