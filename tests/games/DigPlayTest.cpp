@@ -2,6 +2,8 @@
 // with saves through the real data manager against the loopback service.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -254,6 +256,122 @@ TEST_F(DigPlay, AMissingOrBrokenLevelShowsTheMessageAndLeadsOut) {
         SceneManager::setCurrentSceneTitle("Dig");
         touch.key(KeyCode::BACK);
         EXPECT_TRUE(logs.contains("Back key pressed"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A route search over the move rules: from the surface, tile by tile, to the artifact within budget.
+// Only tiles whose move is just a dig (plain, gold, cracked, directional) are stepped through, so a
+// route found is one a player can take.
+struct Search {
+    SDLevelBuilder& grid;
+    uint64_t dug = 0;
+    int bit(const SDBlock& t) const { return t.getCoordinateY() * grid.getCols() + t.getCoordinateX(); }
+    bool enterable(const SDBlock& t, const SDBlock* from, int balance) const {
+        SDPlayRules::DigCheck c;
+        c.burning = t.isBurning();
+        c.balance = balance;
+        c.price = t.getValue();
+        c.type = t.getType();
+        c.diggable = t.isDiggable();
+        c.dug = (dug >> bit(t)) & 1;
+        const Vec2 me = from ? from->getPosition() : Vec2(t.getPositionX(), t.getPositionY() + 1000);
+        c.passes =
+            t.typePassCheck(me, t.getPosition(), me.x - t.getPositionX(), me.y - t.getPositionY(), balance);
+        c.hasCurrent = from != nullptr;
+        if (from) {
+            c.currentColumn = from->getCoordinateX();
+            c.currentRow = from->getCoordinateY();
+        }
+        c.column = t.getCoordinateX();
+        c.row = t.getCoordinateY();
+        c.rows = grid.getRows();
+        static const std::set<std::string> plain = {"",
+                                                    "gold",
+                                                    "cracked",
+                                                    "artifact",
+                                                    "topdirectional",
+                                                    "botdirectional",
+                                                    "leftdirectional",
+                                                    "rightdirectional"};
+        return plain.count(t.getType()) && SDPlayRules::isTileDiggable(c);
+    }
+    bool from(const SDBlock& at, int balance, std::vector<Cell>& route) {
+        if (at.getType() == "artifact")
+            return true;
+        for (const auto& next : grid.getBlocksAdjacentTo(at)) {
+            if (!enterable(*next, &at, balance))
+                continue;
+            if (step(*next, balance, route))
+                return true;
+        }
+        return false;
+    }
+    bool step(const SDBlock& t, int balance, std::vector<Cell>& route) {
+        const int price = static_cast<int>(t.getValue());
+        const int left = t.getType() == "gold" ? balance + price : balance - price;
+        dug |= uint64_t(1) << bit(t);
+        route.push_back({t.getCoordinateX(), t.getCoordinateY()});
+        if (from(t, left, route))
+            return true;
+        route.pop_back();
+        dug &= ~(uint64_t(1) << bit(t));
+        return false;
+    }
+    std::optional<std::vector<Cell>> solve() {
+        std::vector<Cell> route;
+        for (int x = 0; x < grid.getCols(); ++x) {
+            auto top = grid.getTileByCoordinate(x, grid.getRows() - 1);
+            if (enterable(*top, nullptr, grid.getBalance()) && step(*top, grid.getBalance(), route))
+                return route;
+        }
+        return std::nullopt;
+    }
+};
+
+class DigLevels : public kittest::KitTest {};
+
+TEST_F(DigLevels, EveryShippedLevelLoadsAndCanBeWon) {
+    env.files()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/");
+    for (int level = 1; level <= 40; ++level) {
+        auto grid =
+            SDLevelBuilder::create("SDLevel" + std::to_string(level) + ".json", [](int, int) { return 0; });
+        ASSERT_TRUE(grid) << level;
+        scene->addChild(grid);
+        EXPECT_EQ(grid->getLevel(), level);
+        EXPECT_LE(grid->getCols() * grid->getRows(), 64);
+        const Vec2 art = grid->getArtifactCoord();
+        auto artifact = grid->getTileByCoordinate(int(art.x), int(art.y));
+        ASSERT_TRUE(artifact) << level;
+        EXPECT_EQ(artifact->getType(), "artifact") << level;
+        Search search{*grid};
+        const auto route = search.solve();
+        EXPECT_TRUE(route) << "level " << level << " has no winning route";
+        if (level == 1 && route) {
+            // The tutorial's path is itself the winning route.
+            const std::vector<Cell> tutorial = {{0, 3}, {0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {3, 0}};
+            std::vector<Cell> steps;
+            for (int i = 0; i < 7; ++i)
+                steps.push_back(
+                    SDPlayRules::tutorialStep(i).value_or(SDPlayRules::TutorialStep{{3, 0}, ""}).tile);
+            steps.back() = {3, 0};
+            EXPECT_EQ(steps, tutorial);
+            Search walk{*grid};
+            int balance = grid->getBalance();
+            const SDBlock* at = nullptr;
+            for (const auto& c : tutorial) {
+                auto t = grid->getTileByCoordinate(c.column, c.row);
+                ASSERT_TRUE(walk.enterable(*t, at, balance)) << c.column << "," << c.row;
+                balance -= int(t->getValue());
+                walk.dug |= uint64_t(1) << walk.bit(*t);
+                at = t.get();
+            }
+            EXPECT_GE(balance, 0);
+        }
+        grid->removeFromParent();
     }
 }
 
