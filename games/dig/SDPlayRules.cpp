@@ -113,3 +113,34 @@ int dirtOffset(int draw, float tileHeight) {
 }
 
 }  // namespace SDPlayRules
+
+namespace SDPlayRules {
+
+Unlocked unlockedForVisit(const std::string& rowText, int localUnlocked) {
+    Unlocked u;
+    u.level = localUnlocked;
+    if (!rowText.empty()) {
+        u.level = SDRules::leadingInt(rowText);
+    } else {
+        if (u.level <= 0)
+            u.level = 1;
+        u.write = u.level;
+    }
+    if (u.level <= 0)
+        u.level = 1;
+    return u;
+}
+
+bool worldLocked(int world, int unlocked) {
+    return world > 1 && unlocked <= 10 * (world - 1);
+}
+
+int openCount(int world, int unlocked) {
+    return 10 * world < unlocked ? 10 : unlocked - 10 * (world - 1);
+}
+
+int backgroundChoices(int unlocked) {
+    return std::min(4, unlocked / 10 + 1);
+}
+
+}  // namespace SDPlayRules

@@ -72,3 +72,22 @@ World worldDressing(int world);
 int dirtOffset(int draw, float tileHeight);
 
 }  // namespace SDPlayRules
+
+// The world selection's decisions.
+namespace SDPlayRules {
+
+// The unlocked level of this visit from the "Dig" row and the older local copy, and the value to
+// queue for the row when it is empty (the visit's own value, so the progress read is kept).
+struct Unlocked {
+    int level = 1;
+    std::optional<int> write;
+};
+Unlocked unlockedForVisit(const std::string& rowText, int localUnlocked);
+// World 1 never locks; world n opens once more than 10 (n - 1) levels are unlocked.
+bool worldLocked(int world, int unlocked);
+// How many of the world's ten levels are open.
+int openCount(int world, int unlocked);
+// The selection background's picture count to draw from: 1 to unlocked / 10 + 1, at most 4.
+int backgroundChoices(int unlocked);
+
+}  // namespace SDPlayRules

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
@@ -46,6 +47,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
+    SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {

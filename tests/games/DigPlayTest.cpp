@@ -24,10 +24,13 @@
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
 #include "support/TouchInjector.h"
+#include "tests/games/DigFixture.h"
 #include "tests/games/KitFixture.h"
 
 using namespace engine;
 using SDPlayRules::Cell;
+
+class DigPlay : public digtest::DigFixture {};
 
 namespace {
 
@@ -109,72 +112,6 @@ TEST(DigRules, RewardUnlockLevelAndDirt) {
     EXPECT_EQ(SDPlayRules::dirtOffset(12345, 0.5f), 1);
     EXPECT_EQ(SDPlayRules::dirtOffset(7, 5.f), 3);
 }
-
-// The scene on a driven director, with the shipped or a fixture level.
-class DigPlay : public datakit::SaveActionsFixture {
-  protected:
-    void SetUp() override {
-        SceneManager::resetForTests();
-        SoundManager::resetForTests();
-        SDSessionData::reset();
-        SaveActionsFixture::SetUp();
-        // Behind the test's own folder, so fixture levels written there win over the shipped ones.
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/");
-        env.files()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/");
-        audio = std::make_shared<RecordingAudio>();
-        oldAudio = Audio::install(audio);
-        driver.director().setWinSize({540, 960});
-        driver.runEmptyScene();
-        SnoutlyDig::setDraw([](int, int) { return 0; });
-        service.on("updategamedata", R"({"status":"success"})");
-        setCurrent(amy);
-        putData("SnoutlyPoints", "SnoutlyPoints", "0");
-    }
-    void putData(const std::string& game, const std::string& key, const std::string& value) {
-        dm->apply([&](DataModel& m) {
-            auto datum = std::make_shared<GameData>();
-            datum->gameid = game;
-            datum->name = key;
-            datum->value = value;
-            m.gameData.push_back(datum);
-        });
-    }
-    void TearDown() override {
-        SnoutlyDig::setDraw(nullptr);
-        Audio::install(oldAudio);
-        SDSessionData::reset();
-        SoundManager::resetForTests();
-        SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
-    }
-    SnoutlyDig* play(int level) {
-        SDSessionData::setLevelNum(level);
-        auto scene = SnoutlyDig::scene();
-        driver.director().replaceScene(scene);
-        driver.frame();
-        dig = scene->getChildren().empty() ? nullptr
-                                           : dynamic_cast<SnoutlyDig*>(scene->getChildren().front().get());
-        return dig;
-    }
-    void tapTile(int column, int row) {
-        auto tile = dig->getLevelBuilder()->getTileByCoordinate(column, row);
-        ASSERT_TRUE(tile);
-        touch.tap(tile->getParent()->convertToWorldSpace(tile->getPosition()));
-    }
-    int balance() const { return dig->getGameInfo()->getBalance(); }
-    int played(const std::string& sound) const {
-        int n = 0;
-        for (const auto& file : audio->effectFiles())
-            if (file == sound)
-                ++n;
-        return n;
-    }
-    testkit::FrameDriver driver;
-    testkit::TouchInjector touch;
-    std::shared_ptr<RecordingAudio> audio;
-    std::shared_ptr<Audio> oldAudio;
-    SnoutlyDig* dig = nullptr;
-};
 
 TEST_F(DigPlay, LevelOneByItsTutorialPathWinsPaysAndUnlocks) {
     SDSessionData::setIntroWatched(true);
