@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "screens/chores/ChoresScene.h"
@@ -48,6 +49,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
+    SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
