@@ -313,3 +313,204 @@ TEST_F(DigLevels, EveryShippedLevelLoadsAndCanBeWon) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fixture levels: tiles listed top row first (as they read on screen), each a JSON fragment.
+class DigMoves : public digtest::DigFixture {
+  protected:
+    void level(int n, int balance, const std::vector<std::vector<std::string>>& topFirst,
+               const char* art = "0,0") {
+        const int rows = int(topFirst.size()), cols = int(topFirst[0].size());
+        std::string text =
+            R"({"Items":[{"Item Name":"LevelInfo","cols":)" + std::to_string(cols) + R"(,"rows":)" +
+            std::to_string(rows) + R"(,"level":)" + std::to_string(n) + R"(,"balance":)" +
+            std::to_string(balance) +
+            R"(,"background":"SDbackground1-1.png","meterBG":"SDlevelmeter1-1.png","artifactType":"SDartifact1-1.png","artifactLoc":")" +
+            art + "\"}";
+        int k = 0;
+        for (int r = rows - 1; r >= 0; --r)
+            for (const auto& t : topFirst[size_t(r)])
+                text += R"(,{"Item Name":"T)" + std::to_string(k++) + "\"," + t + R"(,"level":)" +
+                        std::to_string(n) + "}";
+        env.writeAsset("SDLevel" + std::to_string(n) + ".json", text + "]}");
+    }
+    SDBlock* at(int c, int r) { return dig->getLevelBuilder()->getTileByCoordinate(c, r).get(); }
+};
+
+const std::string P25 = R"("value":25)";
+const std::string ART = R"("type":"artifact","value":0)";
+
+TEST_F(DigMoves, PricesBalanceAndGold) {
+    level(5, 25, {{P25, R"("value":26)", R"("type":"gold","value":500)"}, {ART, P25, P25}}, "0,0");
+    ASSERT_TRUE(play(5));
+    tapTile(1, 0);  // not the top row
+    EXPECT_TRUE(dig->isInputEnabled());
+    tapTile(1, 1);  // one cent more than the balance
+    EXPECT_TRUE(dig->isInputEnabled());
+    EXPECT_EQ(balance(), 25);
+    tapTile(2, 1);  // gold above the balance is dug and added
+    EXPECT_FALSE(dig->isInputEnabled());
+    EXPECT_EQ(balance(), 525);
+    EXPECT_EQ(played("coins.wav"), 1);
+    driver.seconds(2.5);
+    EXPECT_FALSE(dig->isInputEnabled());
+    driver.seconds(0.1);  // 2.55 s after the first tap
+    EXPECT_TRUE(dig->isInputEnabled());
+    tapTile(2, 1);  // its own tile
+    EXPECT_TRUE(dig->isInputEnabled());
+    tapTile(2, 0);
+    EXPECT_EQ(dig->getLastDirection(), "down");
+    driver.seconds(1.25);
+    EXPECT_FALSE(dig->isInputEnabled());
+    driver.seconds(0.1);
+    EXPECT_TRUE(dig->isInputEnabled());
+    EXPECT_EQ(balance(), 500);
+    tapTile(1, 0);
+    EXPECT_EQ(dig->getLastDirection(), "left");
+}
+
+TEST_F(DigMoves, APriceEqualToTheBalanceDigsToZeroThenTheLossFollows) {
+    level(6, 25, {{P25, R"("value":5)"}, {ART, R"("value":5)"}}, "0,0");
+    ASSERT_TRUE(play(6));
+    tapTile(0, 1);
+    EXPECT_EQ(balance(), 0);
+    driver.seconds(2.6);
+    // Below is the artifact (free): not lost.
+    EXPECT_FALSE(dig->isLost());
+    level(7, 25, {{P25, R"("value":5)"}, {R"("value":5)", ART}}, "1,0");
+    ASSERT_TRUE(play(7));
+    tapTile(0, 1);
+    driver.seconds(2.6);
+    EXPECT_TRUE(dig->isLost());
+    ASSERT_TRUE(dig->getBigStamp());
+    EXPECT_EQ(played("overbudget2.mp3"), 1);
+    driver.seconds(1.0);
+    EXPECT_TRUE(dig->getCancelledStamp()->isVisible());
+    // Any tap replays the level.
+    touch.tap({270, 480});
+    EXPECT_TRUE(dig->isLeaving());
+    EXPECT_EQ(SDSessionData::getLevelNum(), 7);
+}
+
+TEST_F(DigMoves, MoleTollPenguinAndSinkhole) {
+    level(8, 200,
+          {{R"("type":"moletollleft","value":30)", R"("type":"penguin","value":10)",
+            R"("type":"sinkhole","value":10,"condition":"1")"},
+           {R"("type":"impassable","value":10)", R"("type":"impassable","value":10)", P25},
+           {ART, R"("value":10,"condition":"burning")", R"("type":"sinkhole","value":10,"condition":"2")"}},
+          "0,0");
+    ASSERT_TRUE(play(8));
+    tapTile(0, 2);
+    EXPECT_EQ(balance(), 170);
+    EXPECT_EQ(played("sproing.wav"), 1);
+    driver.seconds(2.6);
+    // The penguin slides on along the move (right, toward the sinkhole): free.
+    tapTile(1, 2);
+    EXPECT_EQ(dig->getLastDirection(), "right");
+    EXPECT_EQ(balance(), 160);
+    driver.seconds(1.3);
+    EXPECT_EQ(dig->getCurrentTile(), at(2, 2));
+    EXPECT_EQ(played("magic-wand-1.wav"), 1);
+    EXPECT_EQ(balance(), 160);
+    driver.seconds(1.3);
+    EXPECT_TRUE(dig->isInputEnabled());
+    // A lone sinkhole (its partner has another link) leaves the mascot in place.
+    EXPECT_EQ(played("slidewhistle.wav"), 0);
+    // The impassable tile clings; the burning one smokes.
+    tapTile(1, 1);
+    EXPECT_EQ(played("cling1.wav"), 1);
+}
+
+TEST_F(DigMoves, BurningTilesWaitForMutton) {
+    level(31, 200,
+          {{R"("value":10,"condition":"burning")", R"("type":"mutton","value":10)"},
+           {ART, R"("value":10,"condition":"burning")"}},
+          "0,0");
+    ASSERT_TRUE(play(31));
+    tapTile(0, 1);
+    EXPECT_EQ(played("Sizzle.mp3"), 1);
+    EXPECT_TRUE(dig->getChildByName("smoke"));
+    EXPECT_EQ(balance(), 200);
+    tapTile(1, 1);
+    EXPECT_EQ(played("omnomnom.mp3"), 1);
+    EXPECT_TRUE(dig->getSnoutly()->isFireProof());
+    driver.seconds(2.6);
+    tapTile(1, 0);
+    EXPECT_EQ(balance(), 180);
+    EXPECT_FALSE(dig->isInputEnabled());
+}
+
+TEST_F(DigMoves, WinTimingBonusStampAndRewardTable) {
+    struct Case {
+        int level, balance, price;
+        int points;
+        bool bonus;
+        std::vector<std::string> unlock;
+    };
+    const Case cases[] = {
+        {7, 50, 25, 54, true, {"Amy:8"}}, {10, 25, 25, 130, false, {"Amy:11"}}, {40, 50, 25, 520, true, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        service.clearRequests();
+        level(c.level, c.balance, {{R"("value":)" + std::to_string(c.price)}, {ART}}, "0,0");
+        SceneManager::setMusicLoaded(true);
+        ASSERT_TRUE(play(c.level));
+        // Every tenth level clears the flag so the next world starts its own music.
+        EXPECT_EQ(SceneManager::getMusicLoaded(), c.level % 10 != 0);
+        SceneManager::setPigPoints(0);
+        tapTile(0, 1);
+        driver.seconds(2.6);
+        tapTile(0, 0);
+        driver.seconds(1.2);
+        EXPECT_FALSE(dig->isWon());
+        driver.seconds(0.1);  // 1.25 s after the tap
+        EXPECT_TRUE(dig->isWon());
+        driver.seconds(1.0);
+        EXPECT_TRUE(dig->getApprovedStamp()->isVisible());
+        driver.seconds(0.9);
+        EXPECT_FALSE(dig->getBonusStamp()->isVisible());
+        driver.seconds(0.15);  // past 2.0 s after gameWon
+        EXPECT_EQ(dig->getBonusStamp()->isVisible(), c.bonus);
+        touch.tap({270, 100});
+        touch.tap({270, 100});
+        EXPECT_EQ(SceneManager::getPigPoints(), c.points);
+        driver.seconds(0.2);
+        settle();
+        std::vector<std::string> unlocks;
+        for (const auto& r : service.requestsFor("updategamedata"))
+            if (r.field("name") == "SDUnlocked")
+                unlocks.push_back(r.field("playername") + ":" + r.field("value"));
+        EXPECT_EQ(unlocks, c.unlock);
+        if (c.level == 40) {
+            EXPECT_EQ(SDSessionData::getLevelNum(), 41);
+            EXPECT_TRUE(dig->isAllDone());
+            EXPECT_TRUE(dig->getChildByName("closingRain"));
+            EXPECT_TRUE(dig->getChildByName("closingPicture"));
+            // The reset still works and replays level 40.
+            dig->menuResetCallback(nullptr);
+            EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dig");
+            ASSERT_TRUE(play(SDSessionData::getLevelNum()));
+            EXPECT_EQ(dig->getLevelNum(), 40);
+            EXPECT_TRUE(dig->getLevelBuilder());
+        }
+    }
+}
+
+TEST_F(DigMoves, AnUnlockAlreadyAtOrAboveIsNotWrittenAndLevelZeroPlaysOne) {
+    putData("Dig", "SDUnlocked", "12");
+    level(7, 50, {{P25}, {ART}}, "0,0");
+    ASSERT_TRUE(play(7));
+    tapTile(0, 1);
+    driver.seconds(2.6);
+    tapTile(0, 0);
+    driver.seconds(1.3);
+    touch.tap({270, 100});
+    driver.seconds(0.2);
+    settle();
+    for (const auto& r : service.requestsFor("updategamedata")) EXPECT_NE(r.field("name"), "SDUnlocked");
+    ASSERT_TRUE(play(0));
+    EXPECT_EQ(dig->getLevelNum(), 1);
+}
+
+}  // namespace
