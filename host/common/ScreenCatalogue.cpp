@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/arcade/CFCoinGrab.h"
+#include "games/arcade/CFGelly.h"
+#include "games/arcade/CandyFactory.h"
+#include "games/arcade/GameScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
@@ -22,6 +27,7 @@
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "screens/parent/ParentBankScene.h"
+#include "screens/parent/ParentRecurringScene.h"
 #include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
@@ -36,6 +42,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
@@ -50,6 +57,11 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
+    SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
+    SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });
+    SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
+    SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
+    SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
