@@ -30,7 +30,7 @@
 #include "games/dig/SDSessionData.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
-#include "games/kit/KitTimers.h"
+#include "games/kit/GameTimers.h"
 #include "games/kit/MagicArrow.h"
 #include "games/kit/Snoutly.h"
 #include "shell/SceneManager.h"
@@ -410,7 +410,7 @@ void SnoutlyDig::menuNextCallback(Node*) {
     const int balance = meter ? meter->getBalance() : 0;
     SceneManager::setPigPoints(SDPlayRules::reward(points, level_, balance));
     SceneManager::savePigPoints();
-    KitTimers::scheduleOnceIfIdle(
+    GameTimers::scheduleOnce(
         *this, [this](float) { proceedToNextLev(0.1f); }, 0.1f, "proceedToNextLev");
 }
 
@@ -472,7 +472,7 @@ void SnoutlyDig::gameWon(float) {
     artifact_->runAction(
         Spawn::create(MoveTo::create(1.0f, Vec2(W_ / 2, H_ / 2)), ScaleBy::create(1.0f, 3.0f)));
     glow_->setVisible(false);
-    KitTimers::scheduleOnceIfIdle(
+    GameTimers::scheduleOnce(
         *this, [this](float) { wonRound(1.0f); }, 1.0f, "wonRound");
     stampAnimation(true);
 }
@@ -482,7 +482,7 @@ void SnoutlyDig::wonRound(float) {
     SoundManager::playSound("stamp.mp3");
     auto* meter = getGameInfo();
     if (meter && meter->getBalance() > 0)
-        KitTimers::scheduleOnceIfIdle(
+        GameTimers::scheduleOnce(
             *this, [this](float) { displayBonusMenu(1.0f); }, 1.0f, "displayBonusMenu");
     approved_->setVisible(true);
     auto sun = ParticleSystem::createSun();
@@ -526,7 +526,7 @@ void SnoutlyDig::stampAnimation(bool won) {
         SoundManager::playSound("gotit.mp3");
     } else {
         SoundManager::playSound("overbudget2.mp3");
-        KitTimers::scheduleOnceIfIdle(
+        GameTimers::scheduleOnce(
             *this, [this](float) { displayLoseMenu(1.0f); }, 1.0f, "displayLoseMenu");
     }
 }

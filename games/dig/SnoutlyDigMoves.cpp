@@ -11,7 +11,7 @@
 #include "games/dig/SDLevelBuilder.h"
 #include "games/dig/SDPlayRules.h"
 #include "games/dig/SnoutlyDig.h"
-#include "games/kit/KitTimers.h"
+#include "games/kit/GameTimers.h"
 #include "games/kit/MagicArrow.h"
 #include "games/kit/Snoutly.h"
 #include "shell/SoundManager.h"
@@ -116,20 +116,20 @@ void SnoutlyDig::moveSnoutlyToBlock(SDBlock* tile) {
     } else if (type == "mutton") {
         magmaMutton(0);
     } else if (type == "penguin") {
-        KitTimers::scheduleOnceIfIdle(
+        GameTimers::scheduleOnce(
             *this, [this, arrive](float) { penguinHelper(arrive); }, arrive, "penguinHelper");
         wait += 1.25f * (first ? 2 : 1);
     } else if (type == "sinkhole") {
-        KitTimers::scheduleOnceIfIdle(
+        GameTimers::scheduleOnce(
             *this, [this, arrive](float) { wormHole(arrive); }, arrive, "wormHole");
         wait += 1.25f * (first ? 2 : 1);
     } else if (type == "cracked") {
         SoundManager::playSound("dropping-1.wav");
     } else if (type == "artifact") {
-        KitTimers::scheduleOnceIfIdle(
+        GameTimers::scheduleOnce(
             *this, [this](float) { gameWon(1.25f); }, 1.25f, "gameWon");
     }
-    KitTimers::scheduleOnceIfIdle(
+    GameTimers::scheduleOnce(
         *this, [this, wait](float) { finishMoving(wait); }, wait, "finishMoving");
 }
 
@@ -141,7 +141,7 @@ void SnoutlyDig::wobble(float step) {
 void SnoutlyDig::animateSnoutlySurfaceWalkTo(float d) {
     wobble(d / 4);
     snoutly_->runAction(MoveTo::create(d, Vec2(currentTile_->getPositionX(), snoutly_->getPositionY())));
-    KitTimers::scheduleOnceIfIdle(
+    GameTimers::scheduleOnce(
         *this, [this, d](float) { animateSnoutlyStandardWalkTo(d); }, d, "animateSnoutlyStandardWalkTo");
 }
 
@@ -268,7 +268,7 @@ void SnoutlyDig::digBlock(SDBlock* tile) {
     tile->setDug();
     updateAdjBlockEdges(tile);
     dirtBits(0.5f);
-    KitTimers::scheduleOnceIfIdle(
+    GameTimers::scheduleOnce(
         *this, [this](float) { dirtBits(0.25f); }, 0.25f, "dirtBits");
 }
 
