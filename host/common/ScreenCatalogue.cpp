@@ -7,6 +7,9 @@
 #include "games/arcade/CFGelly.h"
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
+#include "games/dig/SDIntro.h"
+#include "games/dig/SDWorldSelect.h"
+#include "games/dig/SnoutlyDig.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
@@ -51,6 +54,9 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
+    SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
+    SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
     SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
     SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });
     SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
