@@ -167,17 +167,21 @@ bool ClosetBox::isItemInBox(const ClosetBoxItem* card, const Vec2& p) const {
     return cardRect.intersectsRect(boxRect);
 }
 
+std::string ClosetBox::savePlayer() {
+    if (SceneManager::getIsParentSection()) {
+        auto login = DataManager::getCurrentLogin();
+        return login ? login->userid : std::string();
+    }
+    auto dm = DataManager::getInstance();
+    auto current = dm ? dm->getCurrentPlayer() : nullptr;
+    return current ? current->playername : std::string();
+}
+
 void ClosetBox::updateBoxData(float) {
     auto dm = DataManager::getInstance();
     if (!dm)
         return;
-    std::string player;
-    if (SceneManager::getIsParentSection()) {
-        if (auto login = DataManager::getCurrentLogin())
-            player = login->userid;
-    } else if (auto current = dm->getCurrentPlayer()) {
-        player = current->playername;
-    }
+    const std::string player = savePlayer();
     if (player.empty()) {
         log("ClosetBox: no player to save box %d for; nothing queued", boxID);
         return;

@@ -32,6 +32,9 @@ class ClosetBox : public engine::Node {
     using Node::init;
     virtual bool init(const Cards& cards, Callback tap, Callback drop, Callback scroll);
 
+    // Whose closet rows are saved: the current player's name, or in the parent section the login's
+    // user id; empty when there is neither.
+    static std::string savePlayer();
     // The side of a box (one card wide): a quarter of the design box's width.
     static float side();
 

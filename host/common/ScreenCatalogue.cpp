@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/closet/ClosetScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
-#include "screens/bank/BankScene.h"
-#include "screens/bank/HistoryScene.h"
 #include "screens/home/EditParentScene.h"
 #include "screens/home/EditPlayerScene.h"
 #include "screens/home/HomeScene.h"
@@ -44,6 +45,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
