@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "games/closet/ClosetScene.h"
-#include "screens/bank/BankScene.h"
-#include "screens/bank/HistoryScene.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/home/EditParentScene.h"
 #include "screens/home/EditPlayerScene.h"
 #include "screens/home/HomeScene.h"
