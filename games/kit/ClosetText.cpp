@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/StringTools.h"
+
 std::vector<std::string> ClosetText::separateByCommas(const std::string& text) {
     std::vector<std::string> out;
     std::string entry;
@@ -32,19 +34,7 @@ std::string ClosetText::appendToOwnedList(const std::string& list, const std::st
 }
 
 std::vector<std::string> ClosetText::separateByPipes(const std::string& text) {
-    std::vector<std::string> out;
-    std::string name;
-    for (char c : text) {
-        if (c == '|') {
-            out.push_back(name);
-            name.clear();
-        } else {
-            name += c;
-        }
-    }
-    if (!name.empty())
-        out.push_back(name);
-    return out;
+    return StringTools::string_split(text, '|');
 }
 
 std::string ClosetText::writeBoxValue(const std::vector<std::string>& names) {
