@@ -10,6 +10,7 @@
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
+#include "games/closet/ClosetScene.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
@@ -62,6 +63,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
     SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
+    SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {

@@ -131,6 +131,8 @@ void signInForScreen(const std::string& login, const std::string& title, float d
         auto players = manager->getAllShownPlayersForUser();
         if (!players.empty()) {
             manager->setCurrentPlayer(players.front());
+            // As if the child's hub had been entered.
+            SceneManager::setIsChildSection(true);
             // The child's own data (lessons, game data, notifications, chore list), as the child's home
             // loads it.
             manager->queueDataAction(DM_ACTION(loadPlayerHome), {players.front()->id}, 0);

@@ -377,7 +377,9 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         // Game data and points.
         s.game(maya, "SnoutlyPoints", "SnoutlyPoints", "250");
         s.game(maya, "Snoutly", "hat", "Party Hat");
-        s.game(maya, "Closet", "owned", "1,5");
+        s.game(maya, "Closet", "ClosetHats",
+               "PartyHat, TopHat, StrawHat, SkyCap, Ushanka, SantaHat, BunnyEars, PowerMask, AstroHelmet, "
+               "PumpkinTop, CalicoMask, SkiGoggles, ");
         s.game(maya, "Goals", "Savings Amount", "25.00");
         s.game(maya, "Goals", "Savings Date", s.day(-15));
         s.game(maya, "Dash", "HighScore", "1820");

@@ -1,0 +1,96 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/frame/StyleNode.h"
+
+namespace engine {
+class Scene;
+}
+class ClosetBox;
+class ClosetBoxItem;
+class LabeledButton;
+class ScrollingNode;
+class Snoutly;
+
+// The wardrobe: the mascot under a sideways shelf of boxes holding every piece of clothing the player
+// owns. A tap on a card puts it on or takes it off, a card held down moves to another box, "Clear"
+// takes everything off, "Wear it!" saves the outfit and returns to the games wheel, "Store" opens the
+// clothing store. The shelf loads in stages on schedules; box rows are saved as they change.
+class ClosetScene : public StyleNode {
+  public:
+    static constexpr const char* kTitle = "Closet";
+
+    static std::shared_ptr<engine::Scene> scene();
+    static std::shared_ptr<ClosetScene> create();
+    ~ClosetScene() override;
+
+    bool init() override;
+    void successResponse() override;
+    void errorResponse() override;
+    virtual void startSceneProper(float dt);
+
+    void beginLoad(float dt);
+    void delayAsyncLoadBegin(float dt);
+    void finishLoad(float dt);
+    void loadOwnedClothes(float dt);
+    void loadBoxItems(float dt);
+    void separateByCommaAndFillVec(const std::string& text, const std::string& category);
+    std::vector<std::string> separateByPipes(const std::string& text) const;
+    int getBoxNum(const std::string& key) const;
+
+    // The shelf's arrangement.
+    void loadBoxData(float dt);
+    void fillBoxes(float dt);
+    int getEmptyBoxNum();
+    void fillScrollerWithEmpties(float dt);
+    void rearrangeAllBoxes(float attempt);
+    void itemMovedCallback(engine::Node* sender);
+    void itemScrollCallback(engine::Node* sender);
+
+    void updateSnoutly(engine::Node* sender);
+    void scrollNodeCallback(engine::Node* sender);
+    void clearCurrentOutfit(engine::Node* sender);
+    void wearCurrentOutfit(engine::Node* sender);
+    void menuStoreCallback(engine::Node* sender);
+    void deselectExistingForCategory(const std::string& category, const std::string& name);
+
+    // Read access for the shell and tests.
+    bool isLoading() const { return loading; }
+    bool isLeaving() const { return leaving; }
+    const std::vector<std::string>& getOwnedHats() const { return ownedHats; }
+    const std::vector<std::string>& getOwnedCoats() const { return ownedCoats; }
+    const std::vector<std::string>& getOwnedAccs() const { return ownedAccs; }
+    const std::string& getCurrentHat() const { return currentHat; }
+    const std::string& getCurrentCoat() const { return currentCoat; }
+    const std::string& getCurrentAccs() const { return currentAccs; }
+    const std::vector<std::vector<std::string>>& getBoxRows() const { return boxRows; }
+    int getHighestBoxNum() const { return highestBoxNum; }
+    const std::vector<std::shared_ptr<ClosetBox>>& getBoxes() const { return boxes; }
+    const std::vector<std::shared_ptr<ClosetBoxItem>>& getBoxItems() const { return boxItems; }
+    ScrollingNode* getScroller() const { return scroller.get(); }
+    Snoutly* getSnoutly() const { return snoutly.get(); }
+    LabeledButton* getButton(const std::string& label) const;
+
+  private:
+    // Sets up a box of `cards` at `place` with `id` on the shelf.
+    std::shared_ptr<ClosetBox> addBox(const std::vector<std::shared_ptr<ClosetBoxItem>>& cards,
+                                      const engine::Vec2& place, int id);
+    engine::Vec2 claimFor(int count);
+    void saveRow(const std::string& key, const std::string& value);
+    std::string* currentFor(const std::string& category);
+
+    bool leaving = false;
+    bool loading = true;
+    bool boxDataLoaded = false;
+    std::vector<std::string> ownedHats, ownedCoats, ownedAccs;
+    std::string currentHat, currentCoat, currentAccs;
+    std::vector<std::vector<std::string>> boxRows;
+    int highestBoxNum = -1;
+    std::shared_ptr<Snoutly> snoutly;
+    std::vector<std::shared_ptr<ClosetBox>> boxes;
+    std::vector<std::shared_ptr<ClosetBoxItem>> boxItems;
+    std::shared_ptr<ScrollingNode> scroller;
+    std::vector<std::shared_ptr<LabeledButton>> buttons_;
+};

@@ -1,0 +1,88 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class ColorLayer;
+class Event;
+class EventListenerTouchOneByOne;
+class Touch;
+}  // namespace engine
+class ClosetBoxItem;
+
+// A small shelf of one to three cards on the wardrobe's tile shelf. It turns touches into a tap on a
+// card, the drop of a card lifted by a long press, and a periodic signal while a lifted card is
+// dragged near a window edge; and it saves its own content as the player's "Box<n>" closet row.
+class ClosetBox : public engine::Node {
+  public:
+    using Callback = std::function<void(engine::Node*)>;
+    using Cards = std::vector<std::shared_ptr<ClosetBoxItem>>;
+    static constexpr int kMaxItems = 3;
+    static constexpr double kHoldSeconds = 0.8;
+    static constexpr float kEdgeSeconds = 0.2f;
+
+    // All three callbacks must be set.
+    static std::shared_ptr<ClosetBox> create(const Cards& cards, Callback tap, Callback drop,
+                                             Callback scroll);
+    using Node::init;
+    virtual bool init(const Cards& cards, Callback tap, Callback drop, Callback scroll);
+
+    // Whose closet rows are saved: the current player's name, or in the parent section the login's
+    // user id; empty when there is neither.
+    static std::string savePlayer();
+    // The side of a box (one card wide): a quarter of the design box's width.
+    static float side();
+
+    void updateContainerBox(float dt = 0.f);
+    bool dropInItem(const std::shared_ptr<ClosetBoxItem>& card);
+    void dropOutItem(ClosetBoxItem* card);
+    bool isItemInBox(const ClosetBoxItem* card, const engine::Vec2& worldPoint) const;
+    void updateBoxData(float dt = 0.f);
+    void updateBoxDelayed(float dt = 0.f);
+    void checkMgrState(float dt);
+    void setItemWornByName(const std::string& name, bool worn);
+
+    ClosetBoxItem* getSelectedItem() const { return selectedItem; }
+    void setSelectedItem(ClosetBoxItem* card) { selectedItem = card; }
+    std::string getSelectedItemName() const;
+    bool getSelectedItemWorn() const;
+    engine::Vec2 getGlobalPointForSelected() const;
+    int getNumItems() const { return int(items.size()); }
+    Cards getItemsInBox() const { return items; }
+    void setBoxID(int id) { boxID = id; }
+    int getBoxID() const { return boxID; }
+    void setStartingZOrder(int z) { startingZOrder = z; }
+    int getStartingZOrder() const { return startingZOrder; }
+    void lockItems(float dt);
+    void unlockItems(float dt);
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+
+    bool isHeld() const { return held; }
+    engine::ColorLayer* getContainer() const { return container.get(); }
+    // The card whose name is given, or null.
+    ClosetBoxItem* findItem(const std::string& name) const;
+
+  private:
+    void holdCheck(float dt);
+    void lift();
+    void endTouch();
+
+    int boxID = -1;
+    int startingZOrder = 0;
+    Cards items;
+    ClosetBoxItem* selectedItem = nullptr;
+    double holdStart = 0.0;
+    double scrollStart = 0.0;
+    Callback tapCallback, dropCallback, scrollCallback;
+    bool held = false;
+    std::shared_ptr<engine::ColorLayer> container;
+    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+};

@@ -1,0 +1,123 @@
+#include "games/kit/ClosetBoxItem.h"
+
+#include "core/WebTextureNode.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "shell/SoundManager.h"
+
+using namespace engine;
+
+std::shared_ptr<ClosetBoxItem> ClosetBoxItem::create(const closetItemInfo& info, const Size& size) {
+    auto card = std::make_shared<ClosetBoxItem>();
+    if (!card->init(info, size))
+        return nullptr;
+    return card;
+}
+
+bool ClosetBoxItem::init(const closetItemInfo& record, const Size& size) {
+    if (!Node::init())
+        return false;
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
+    setContentSize(size);
+    setPosition(-size.width, -size.height);
+    info = record;
+
+    std::shared_ptr<Sprite> sprite;
+    if (info.itemSource != 0) {
+        if (info.texture && !info.texture->getFileName().empty())
+            sprite = Sprite::create(info.texture->getFileName());
+    } else if (!info.displayFileName.empty()) {
+        sprite = Sprite::createWithSpriteFrameName(info.displayFileName);
+    }
+
+    float w = size.width, h = size.height;
+    const Size own = sprite ? sprite->getContentSize() : Size();
+    if (sprite && own.width > 0 && own.height > 0) {
+        float scale;
+        if (own.width > own.height) {
+            if (own.height / own.width > 0.75f) {
+                w *= 0.75f;
+                h *= 0.75f;
+            }
+            scale = w / own.width;
+        } else {
+            if (own.width / own.height > 0.75f) {
+                w *= 0.75f;
+                h *= 0.75f;
+            }
+            scale = h / own.height;
+        }
+        sprite->setScale(scale);
+        baseScale = scale;
+        picture = sprite;
+    } else {
+        // A card still has to be seen and picked up when its picture is missing.
+        log("ClosetBoxItem: no picture for %s; showing a stand-in", info.itemName.c_str());
+        auto stand = ColorLayer::create(Color4B(200, 200, 205, 255), size.width, size.height);
+        stand->setAnchorPoint({0.5f, 0.5f});
+        stand->setIgnoreAnchorPointForPosition(false);
+        picture = stand;
+        baseScale = 1.f;
+        placeholder_ = true;
+    }
+    picture->setPosition(0, 0);
+    addChild(picture, 0);
+
+    checkMark = Sprite::create("GreenCheckMark.png");
+    if (checkMark) {
+        const float markH = checkMark->getContentSize().height;
+        if (markH > 0)
+            checkMark->setScale((h / 3.f) / markH);
+        checkMark->setPosition(0.35f * w, -0.2f * h);
+        checkMark->setVisible(false);
+        addChild(checkMark, 2);
+    }
+    return true;
+}
+
+std::string ClosetBoxItem::getItemName() const {
+    if (info.itemSource == 1)
+        return info.itemName;
+    std::string out;
+    for (char c : info.displayName)
+        if (c != ' ' && c != '\'')
+            out += c;
+    return out;
+}
+
+void ClosetBoxItem::setItemWorn(bool w) {
+    worn = w;
+    picture->setOpacity(w ? 125 : 255);
+    if (checkMark)
+        checkMark->setVisible(w);
+}
+
+void ClosetBoxItem::setItemSize(const Size& size) {
+    setContentSize(size);
+    const Size own = picture->getContentSize();
+    if (placeholder_ || own.width <= 0 || own.height <= 0) {
+        picture->setContentSize(size);
+        baseScale = 1.f;
+        return;
+    }
+    baseScale = own.width > own.height ? size.width / own.width : size.height / own.height;
+    picture->setScale(baseScale);
+}
+
+void ClosetBoxItem::startWiggling() {
+    SoundManager::playSound("menuclickv3.mp3");
+    picture->runAction(
+        RepeatForever::create(Sequence::create(RotateTo::create(0.1f, 5.f), RotateTo::create(0.1f, -5.f))));
+    picture->runAction(ScaleTo::create(0.1f, baseScale * 1.25f));
+}
+
+void ClosetBoxItem::stopWiggling() {
+    picture->stopAllActions();
+    picture->setRotation(0.f);
+    picture->setScale(baseScale);
+}
