@@ -5,6 +5,7 @@
 
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
+#include "screens/home/PlayerLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "shell/SceneManager.h"
 
@@ -14,6 +15,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
