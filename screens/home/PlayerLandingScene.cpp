@@ -66,7 +66,9 @@ bool PlayerLandingScene::init() {
         return false;
     if (SceneManager::isConnectionLost())
         SceneManager::addConnectionLostToNode(this);
-    loadDataFP();
+    // On the first tick of the shown screen: a load failing while the screen switch still waits for
+    // the data manager would be cleared by the switch, and the hub would build on half its data.
+    scheduleOnce([this](float) { loadDataFP(); }, 0.f, kLoadKey);
     return true;
 }
 

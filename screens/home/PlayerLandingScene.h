@@ -32,6 +32,7 @@ class PlayerLandingScene : public StyleNode {
     static constexpr const char* kAchievementsName = "achievementsLabel";
     static constexpr const char* kNotificationsName = "notificationOverlay";
     static constexpr const char* kGoalSheetName = "goalFOO";
+    static constexpr const char* kLoadKey = "loadDataFP";
     static constexpr const char* kRefreshKey = "updateSectionButtons";
     static constexpr float kRefreshSeconds = 2.0f;
     static constexpr const char* kGoalKey = "nextGoalMetCelebration";
