@@ -1,5 +1,6 @@
 // The child's hub after its sections are built: the notifications box, the birthday greeting, the
 // account-sync warning and the certificates of reached savings goals.
+#include <algorithm>
 #include <cstdlib>
 
 #include "api/AccountData.h"
@@ -8,6 +9,8 @@
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "screens/home/PlayerLandingScene.h"
 #include "screens/home/SyncIssuePrompt.h"
 #include "shell/GlobalConfigs.h"
@@ -17,6 +20,7 @@
 #include "ui/overlays/panels/BirthdayOverlayBox.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/overlays/sheets/GoalMetFOO.h"
+#include "ui/widgets/buttons/LabeledButton.h"
 
 using namespace engine;
 
@@ -29,7 +33,23 @@ void PlayerLandingScene::buildNotifications() {
                                                      DataManager::getInstance()->getAllNotifsForPlayer());
     if (!notifications_)
         return;
-    notifications_->setPosition(win.width, 0.81f * getTopAndBot()->getTopBound() - 0.7f * s.height);
+    const float top = getTopAndBot()->getTopBound();
+    const float height = 0.7f * s.height;
+    float y = 0.81f * top - height;
+    // The tab rests at the right edge beside the bank button; raised when it would cover the title of
+    // the games button below it, as long as the box stays under the top bar.
+    if (Node* games = getSection(kGamesName); games && notifications_->getIcon()) {
+        const float tabBottom = y + notifications_->getIcon()->getBoundingBox().getMinY();
+        float gamesTop = games->getPositionY() + 0.5f * sectionSide();
+        for (const auto& child : games->getChildren())
+            if (auto* button = dynamic_cast<LabeledButton*>(child.get()); button && button->getLabel())
+                gamesTop = std::max(gamesTop, games->getPositionY() + button->getPositionY() +
+                                                  button->getLabel()->getBoundingBox().getMaxY());
+        gamesTop += 0.02f * sectionSide();
+        if (tabBottom < gamesTop)
+            y = std::min(y + gamesTop - tabBottom, top - height);
+    }
+    notifications_->setPosition(win.width, y);
     notifications_->setName(kNotificationsName);
     getOverlayLayer()->addChild(notifications_, 1);
 }

@@ -257,6 +257,12 @@ TEST_F(PlayerLandingSceneTest, TheGreetingSectionsAndCaptionsShowInsideTheWindow
                          window.containsPoint({l.box.getMaxX(), l.box.getMaxY()});
         EXPECT_TRUE(inside);
     }
+    // The notifications tab rests at the right edge without covering the games title.
+    ASSERT_TRUE(hub->getNotificationBox() && hub->getNotificationBox()->getIcon());
+    auto* games = button(*hub, PlayerLandingScene::kGamesName);
+    ASSERT_TRUE(games && games->getLabel());
+    EXPECT_FALSE(
+        worldBox(*hub->getNotificationBox()->getIcon()).intersectsRect(worldBox(*games->getLabel())));
     // No two sections overlap.
     for (size_t i = 0; i < 6; ++i)
         for (size_t j = i + 1; j < 6; ++j) {
