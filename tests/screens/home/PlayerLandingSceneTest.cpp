@@ -19,7 +19,6 @@
 #include "screens/home/SyncIssuePrompt.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
-#include "shell/frame/PlaceholderScreen.h"
 #include "support/ScreenTest.h"
 #include "ui/overlays/TipPopUpBox.h"
 #include "ui/overlays/notices/NotificationSlideoutBox.h"
@@ -97,16 +96,6 @@ class PlayerLandingSceneTest : public testkit::ScreenTest {
             if (auto* b = dynamic_cast<LabeledButton*>(child.get()))
                 return b;
         return nullptr;
-    }
-    std::string runningTitle() {
-        auto* shown = dynamic_cast<PlaceholderScreen*>(shownScreen());
-        return shown ? shown->getTitle() : "";
-    }
-    bool labelShown(const std::string& text) {
-        for (const auto& l : visibleLabels())
-            if (l.text == text)
-                return true;
-        return false;
     }
     static constexpr const char* kSections[] = {
         PlayerLandingScene::kBankName,    PlayerLandingScene::kGamesName,
