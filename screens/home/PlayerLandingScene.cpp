@@ -109,27 +109,13 @@ void PlayerLandingScene::successResponse() {
 }
 
 void PlayerLandingScene::errorResponse() {
-    dropOwnFollowers();
+    // The loads queued with the failed one would run for nobody.
+    dropQueuedFollowers({"parseChoresForPlayer", "loadSyncBalance", "loadTransactionsForPlayer"});
     if (!busy_)
         return;  // the child's data did not load: the hub stays without its sections
     if (getErrorMgr())
         getErrorMgr()->showUserMsg(kBankFailure + GlobalConfigs::SUPPORT_EMAIL, MSG_ERROR);
     busy_ = false;
-}
-
-void PlayerLandingScene::dropOwnFollowers() {
-    auto dm = DataManager::getInstance();
-    // The failed action is gone already; the loads queued with it would run for nobody.
-    for (;;) {
-        const auto queue = dm->getActionQueue();
-        if (queue.empty())
-            return;
-        const std::string name = queue.front().action.name();
-        if (name != "parseChoresForPlayer" && name != "loadSyncBalance" &&
-            name != "loadTransactionsForPlayer")
-            return;
-        dm->clearError();
-    }
 }
 
 void PlayerLandingScene::menuBankCallback(Node*) {

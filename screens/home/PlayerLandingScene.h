@@ -114,8 +114,6 @@ class PlayerLandingScene : public StyleNode {
     static float sectionSide();
     void setCaption(const std::string& name, const std::string& text);
     void hideNotifications();
-    // After a failure, drops what this screen queued behind the failed action.
-    void dropOwnFollowers();
 
     bool busy_ = false;
     std::vector<std::shared_ptr<AccountData>> goalQueue_;
