@@ -111,8 +111,9 @@ void SceneTransitioner::transitionScene(float) {
         engine::log("Tip Manager Switched Successfully");
     }
 
+    // Taken out with clean-up: its queue check stops until the new screen's entry arms it again.
     if (auto achievements = AchievementHost::getNode()) {
-        achievements->removeFromParentAndCleanup(false);
+        achievements->removeFromParentAndCleanup(true);
         target->addChild(achievements, AchievementHost::kZOrder);
         engine::log("Achievement Manager Switched Successfully: %d", int(achievements.use_count()));
     }
@@ -128,7 +129,6 @@ void SceneTransitioner::transitionScene(float) {
     engine::Director::getInstance()->replaceScene(shown ? shown : target);
     SceneManager::noteSceneRunning(true);
 
-    AchievementHost::schedulePanelQueue();
     if (tips)
         tips->setVisible(true);
     engine::log("Ending Scene Transition...");

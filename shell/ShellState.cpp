@@ -8,6 +8,7 @@
 #include "api/SecretRedactor.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
@@ -177,6 +178,8 @@ void ShellState::runConnectionLost() {
 }
 
 int ShellState::getRandomIntInRange(int low, int high) {
+    if (auto scripted = engine::Random::scriptedDraw(low, high))
+        return *scripted;
     if (high < low)
         return low;
     std::random_device device("/dev/urandom");

@@ -88,7 +88,7 @@ class ShellState {
     static std::string getBankBrandDashes();  // the built-in name with '-' for every space
 
     // Uniform in [low, high] from a generator freshly seeded by the system random device; low when
-    // high < low. Safe on any thread.
+    // high < low. Safe on any thread. A test's scripted draws (engine::Random::setScript) stand in.
     static int getRandomIntInRange(int low, int high);
 
     // The debug text hook: shows and logs nothing. An observer (tests, a developer build) receives the

@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/goals/AchievementManager.h"
+#include "screens/goals/AchievementScene.h"
+#include "screens/goals/GoalScene.h"
+#include "screens/goals/LessonsScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/PlayerLandingScene.h"
 #include "screens/home/ResourcesScene.h"
+#include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
 void registerScreens() {
@@ -15,6 +22,15 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
+    SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
+    // The pop-up queue of earned achievements, which the scene switch and the frames reach through
+    // the shell's registration.
+    AchievementManager::install();
+    SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
+    SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
+    SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
+    SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
 }
 

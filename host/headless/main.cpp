@@ -128,8 +128,11 @@ void signInForScreen(const std::string& login, const std::string& title, float d
     }
     if (isChildSectionTitle(title)) {
         auto players = manager->getAllShownPlayersForUser();
-        if (!players.empty())
+        if (!players.empty()) {
             manager->setCurrentPlayer(players.front());
+            // The child's own data (lessons, game data, notifications), as the child's home loads it.
+            manager->queueDataAction(DM_ACTION(loadPlayerHome), {players.front()->id}, 0);
+        }
         settleDataManager(dt, 30.0);
     }
 }

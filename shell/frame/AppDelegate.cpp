@@ -4,7 +4,6 @@
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/AchievementQueueStandIn.h"
 #include "shell/BankWaitPopUp.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
@@ -36,7 +35,6 @@ bool AppDelegate::prepare() {
     SceneManager::installBusyLayers();
     if (!DataManager::getInstance())
         return false;
-    AchievementQueueStandIn::install();
 
     registerPlaceholders();
     SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });

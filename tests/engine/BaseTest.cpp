@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Rect.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedDraws.h"
 
 TEST(Log, FormatsAndRedactsBeforeTheSink) {
     testkit::LogCapture capture;
@@ -73,6 +74,43 @@ TEST(Random, ClosedRangeIsReproducibleAndCoversBothEnds) {
     EXPECT_EQ(values, (std::set<int>{1, 2, 3}));
     EXPECT_EQ(a.nextInt(5, 5), 5);
     EXPECT_EQ(a.nextInt(5, 2), 5);
+}
+
+TEST(Random, ScriptedDrawsComeOutInOrderFromEveryInstanceAndClearingRestoresRealDraws) {
+    engine::Random seeded(42), twin(42), other;
+    {
+        testkit::ScriptedDraws draws({4, 1, 7, 5, 5});
+        EXPECT_EQ(seeded.nextInt(0, 9), 4);
+        EXPECT_EQ(other.nextInt(1, 3), 1);
+        EXPECT_EQ(engine::Random::shared().nextInt(7, 7), 7) << "a range of one still takes its draw";
+        EXPECT_EQ(seeded.nextInt(5, 2), 5) << "an empty range is the range of its low end";
+        EXPECT_EQ(draws.remaining(), 1u);
+        const double d = other.nextDouble();
+        EXPECT_GE(d, 0.0);
+        EXPECT_LT(d, 1.0);
+        EXPECT_EQ(draws.remaining(), 1u) << "real-number draws are not scripted";
+        draws.set({});
+    }
+    EXPECT_FALSE(engine::Random::hasScript());
+    // The seeded source was not advanced by the scripted draws: it still runs in step with its twin.
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(seeded.nextInt(0, 1000000), twin.nextInt(0, 1000000));
+}
+
+TEST(Random, AScriptedDrawOutsideItsRangeOrPastTheScriptIsReported) {
+    std::vector<std::string> reports;
+    engine::Random::setScriptFailureHandler([&](const std::string& m) { reports.push_back(m); });
+    engine::Random::setScript({12, 3});
+    engine::Random r(1);
+    EXPECT_EQ(r.nextInt(0, 9), 9) << "reported, then the nearest value of the range";
+    EXPECT_EQ(r.nextInt(0, 9), 3);
+    EXPECT_EQ(r.nextInt(2, 6), 2) << "a used-up script does not fall back to a real draw";
+    engine::Random::clearScript();
+    engine::Random::setScriptFailureHandler({});
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("12"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("[0, 9]"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[1].find("ran out"), std::string::npos) << reports[1];
+    EXPECT_NE(reports[1].find("[2, 6]"), std::string::npos) << reports[1];
 }
 
 TEST(Clock, WallSourceCanBeReplaced) {

@@ -6,8 +6,8 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "screens/goals/AchievementManager.h"
 #include "shell/AchievementHost.h"
-#include "shell/AchievementQueueStandIn.h"
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
@@ -44,9 +44,9 @@ TEST_F(FrameTest, LayersBannerAndButtons) {
 TEST_F(FrameTest, EnteringStartsTheAchievementQueue) {
     auto queue = AchievementHost::getNode();
     ASSERT_NE(queue, nullptr);
-    queue->unschedule(AchievementQueueStandIn::kCheckKey);
+    queue->unschedule(AchievementManager::kCheckKey);
     show<StyleNode>("Goals");
-    EXPECT_TRUE(queue->isScheduled(AchievementQueueStandIn::kCheckKey));
+    EXPECT_TRUE(queue->isScheduled(AchievementManager::kCheckKey));
 }
 
 TEST_F(FrameTest, LostConnectionScreenWearsTheFrame) {

@@ -3,7 +3,9 @@
 #include <climits>
 #include <set>
 
+#include "engine/base/Random.h"
 #include "shell/SceneManager.h"
+#include "support/ScriptedDraws.h"
 
 TEST(TextTools, CashFromCents) {
     struct Case {
@@ -70,4 +72,20 @@ TEST(TextTools, RandomIntegersInTheClosedRange) {
     EXPECT_EQ(SceneManager::getRandomIntInRange(9, 2), 9);
     int wide = SceneManager::getRandomIntInRange(INT_MIN, INT_MAX);
     (void)wide;
+}
+
+TEST(TextTools, RandomIntegersFollowAScriptSharedWithTheEngineSource) {
+    {
+        testkit::ScriptedDraws draws({10, 20, 0, 145});
+        EXPECT_EQ(SceneManager::getRandomIntInRange(10, 20), 10);
+        EXPECT_EQ(SceneManager::getRandomIntInRange(10, 20), 20);
+        engine::Random seeded(3);
+        EXPECT_EQ(seeded.nextInt(0, 6), 0) << "one script for both";
+        EXPECT_EQ(SceneManager::getRandomIntInRange(35, 145), 145);
+        EXPECT_EQ(draws.remaining(), 0u);
+    }
+    // Real draws again: a wide range does not keep answering its low end.
+    std::set<int> seen;
+    for (int i = 0; i < 20; ++i) seen.insert(SceneManager::getRandomIntInRange(0, 1000000));
+    EXPECT_GT(seen.size(), 1u);
 }

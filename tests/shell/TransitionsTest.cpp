@@ -43,10 +43,10 @@ TEST_F(Transitions, TheNodesThatLiveAcrossScreensMoveWithTheirOrders) {
     EXPECT_EQ(dm->getLocalZOrder(), 10000);
     EXPECT_EQ(tips->getParent(), scene.get());
     EXPECT_EQ(tips->getLocalZOrder(), 10000);
-    auto achievements = AchievementQueueStandIn::getInstance();
+    auto achievements = AchievementManager::getInstance();
     EXPECT_EQ(achievements->getParent(), scene.get());
     EXPECT_EQ(achievements->getLocalZOrder(), 10001);
-    EXPECT_TRUE(achievements->isScheduled(AchievementQueueStandIn::kCheckKey));
+    EXPECT_TRUE(achievements->isScheduled(AchievementManager::kCheckKey));
     auto* wheel = scene->getChildByName(SceneManager::kThinkerWheelName);
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(wheel->getLocalZOrder(), 1000);

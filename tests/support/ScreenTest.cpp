@@ -13,8 +13,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionScene.h"
+#include "screens/goals/AchievementManager.h"
 #include "shell/AchievementHost.h"
-#include "shell/AchievementQueueStandIn.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/AppDelegate.h"
@@ -50,13 +50,13 @@ void ScreenTest::SetUp() {
     browser = std::make_shared<engine::RecordingBrowser>();
     previousBrowser_ = engine::Browser::install(browser);
     TipManager::destroyInstanceForTests();
-    AchievementQueueStandIn::destroyInstanceForTests();
+    AchievementManager::destroyInstanceForTests();
     SceneManager::installBusyLayers();
     dm = engine::createNode<datakit::TestDataManager>();
     ASSERT_TRUE(dm);
     DataManager::setInstance(dm);
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
-    AchievementQueueStandIn::install();
+    AchievementManager::install();
     // Every title shows its placeholder until a test registers its own screen.
     AppDelegate::registerPlaceholders();
     service.on("addownerlog", R"({"status":"success"})");
@@ -76,7 +76,7 @@ void ScreenTest::TearDown() {
     DataManager::setBusyLayerFactory({});
     DataManager::setBankWaitFactory({});
     TipManager::destroyInstanceForTests();
-    AchievementQueueStandIn::destroyInstanceForTests();
+    AchievementManager::destroyInstanceForTests();
     SceneManager::resetForTests();
     SoundManager::resetForTests();
     engine::Audio::install(previousAudio_);

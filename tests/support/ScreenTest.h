@@ -1,6 +1,6 @@
 #pragma once
 // A fixture for screens built on the frame: the loopback service and the temporary stores (ServiceTest),
-// a real data manager whose workers run inline, the shell's switches, the achievement stand-in and
+// a real data manager whose workers run inline, the shell's switches, the achievement pop-up queue and
 // the tip manager, a 540 by 960 window on the test clock, touches and keys, a fixed today, a recording
 // audio engine and browser, and an empty style file of the test's own (write another with
 // writeStyles). A screen is shown through the scene manager by its title and ticked until the data

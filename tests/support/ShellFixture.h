@@ -1,6 +1,6 @@
 #pragma once
 // The shell on a test clock: a fresh data manager whose workers wait for the test (DeferredLauncher),
-// the shell's switches, the achievement stand-in, the tip manager, a recording audio engine and
+// the shell's switches, the achievement pop-up queue, the tip manager, a recording audio engine and
 // temporary settings, and a first scene that the data manager and the tip manager live in.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Scene.h"
-#include "shell/AchievementQueueStandIn.h"
+#include "screens/goals/AchievementManager.h"
 #include "shell/BankWaitPopUp.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
@@ -38,7 +38,7 @@ class ShellFixture : public ::testing::Test {
         audio = std::make_shared<engine::RecordingAudio>();
         oldAudio = engine::Audio::install(audio);
         TipManager::destroyInstanceForTests();
-        AchievementQueueStandIn::destroyInstanceForTests();
+        AchievementManager::destroyInstanceForTests();
         // The shell's own busy layer and bank-wait pop-up, as the start-up installs them.
         SceneManager::installBusyLayers();
         dm = engine::createNode<datakit::TestDataManager>();
@@ -46,7 +46,7 @@ class ShellFixture : public ::testing::Test {
         DataManager::setInstance(dm);
         launcher = std::make_shared<datakit::DeferredLauncher>();
         dm->setWorkerLauncher(launcher);
-        AchievementQueueStandIn::install();
+        AchievementManager::install();
         first = driver.runEmptyScene("first");
         SceneManager::noteSceneRunning(true);
         DataManager::moveIntoScene(first);
@@ -63,7 +63,7 @@ class ShellFixture : public ::testing::Test {
         DataManager::setBusyLayerFactory({});
         DataManager::setBankWaitFactory({});
         TipManager::destroyInstanceForTests();
-        AchievementQueueStandIn::destroyInstanceForTests();
+        AchievementManager::destroyInstanceForTests();
         SceneManager::resetForTests();
         SoundManager::resetForTests();
         engine::Audio::install(oldAudio);

@@ -213,7 +213,8 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         // Pictures: the institution's logos and header, avatars, closet items, badges, resources.
         s.picture("bank-logo.png", 128, 64, 34, 102, 170, 1);
         s.picture("bank-color-logo.png", 128, 64, 240, 160, 40, 2);
-        s.picture("app-logo.png", 128, 128, 230, 120, 150, 3);
+        // A wide mark, as an app logo is: the home screen shows it 0.75 of the screen across.
+        s.picture("app-logo.png", 256, 80, 230, 120, 150, 3);
         s.picture("message-header.png", 256, 64, 90, 170, 90, 4);
         for (int i = 1; i <= 4; ++i) {
             s.picture("avatar-" + std::to_string(i) + ".png", 96, 96, uint8_t(60 * i), uint8_t(200 - 30 * i),
@@ -299,7 +300,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         s.notification(parent, leo, 300, "New", "Income", "Weekly allowance", -3, "Player");
         s.notification(other, sam, 400, "New", "Income", "Allowance", -3, "Player");
 
-        // Lessons with their videos and quizzes.
+        // Lessons with their videos and quizzes, under the app's category and difficulty names.
         struct Lesson {
             const char* name;
             const char* category;
@@ -308,15 +309,15 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             const char* quiz;
         };
         const Lesson lessons[] = {
-            {"Needs and Wants", "Spending", "1", "230,120,80",
+            {"Needs and Wants", "Need vs. Want", "Beginner", "230,120,80",
              R"([{"question":"Which one is a need?","correct":"Food","wrong":["Toys","Candy"]},)"
              R"({"question":"Which one is a want?","correct":"A video game","wrong":["Water","A coat"]},)"
              R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]}])"},
-            {"Saving Up", "Saving", "1", "80,160,220",
+            {"Saving Up", "Saving", "Beginner", "80,160,220",
              R"([{"question":"Where does money grow safely?","correct":"A savings account","wrong":["Under the bed","In a pocket"]},)"
              R"({"question":"A savings goal is...","correct":"Something you save for","wrong":["A sport","A bill"]},)"
              R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]}])"},
-            {"Earning Money", "Earning", "2", "120,190,90",
+            {"Earning Money", "Earn Money", "Advanced", "120,190,90",
              R"([{"question":"One way kids can earn money is...","correct":"Doing chores","wrong":["Wishing","Sleeping"]},)"
              R"({"question":"Money you earn is called...","correct":"Income","wrong":["Debt","A loan"]},)"
              R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]}])"},

@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "api/LoginData.h"
+#include "api/MessageData.h"
 #include "api/PlayerData.h"
 #include "core/TipManager.h"
+#include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "data/DataModel.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "screens/home/HomeScene.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
@@ -19,6 +24,7 @@
 #include "support/ScreenTest.h"
 #include "ui/overlays/TipPopUpBox.h"
 #include "ui/overlays/notices/TipSlideoutBox.h"
+#include "ui/overlays/notices/ZovozIdoveBox.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/host/DroidRateReminder.h"
@@ -128,6 +134,29 @@ TEST_F(HomeSceneTest, RowHoldsTheParentTheShownChildrenAndNewPlayer) {
             EXPECT_TRUE(window.containsPoint(l.box.origin) &&
                         window.containsPoint({l.box.getMaxX(), l.box.getMaxY()}));
         }
+}
+
+TEST_F(HomeSceneTest, ADownloadedAvatarGivesItsChildAButtonWithThatPicture) {
+    // The picture is already in the writable folder, so it is found without a download.
+    const std::string url = "https://pictures.test/avatars/dot.png";
+    auto files = Files::shared();
+    const auto bytes = files->readBytes("AlertIcon.png");
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(files->writeBytes(files->writablePath() + WebTextureNode::localFileName(url), bytes.data(),
+                                  bytes.size()));
+    auto picture = WebTextureNode::create(url, "77");
+    ASSERT_TRUE(picture && !picture->getFileName().empty());
+    SceneManager::updateCurrentLogin([&](LoginData& l) {
+        l.avatars.emplace(AvatarData{"7", "pic-77", "Dot"}, picture);
+    });
+
+    auto* home = showHome();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(captions(*home), (std::vector<std::string>{"Pat", "Ada", "Ben", "Dot", "New Player"}));
+    const auto& dot = home->getSelector()->getButtons()[3]->getSelectorData();
+    EXPECT_EQ(dot.imageName, picture->getFileName());
+    EXPECT_EQ(dot.imageKind, GenericSelectorData::kPictureFile);
+    EXPECT_EQ(dot.textureNode, picture);
 }
 
 TEST_F(HomeSceneTest, NoChildrenShowsTheNoPlayersTip) {
@@ -337,6 +366,31 @@ TEST_F(HomeExtrasTest, FactBoxWaitsForTheFactAndNoMessageMeansNoBubble) {
     ASSERT_TRUE(home->getFactBox());
     EXPECT_EQ(home->getFactBox()->getParent(), home->getFrameLayer());
     EXPECT_FALSE(home->getQCButton()) << "still no message";
+}
+
+TEST_F(HomeExtrasTest, AMessageShowsItsBubbleAndGlowsOnlyUntilSeen) {
+    auto message = std::make_shared<MessageData>();
+    message->id = "m5";
+    message->message = "Allowance day moved to Friday.";
+    struct Case {
+        const char* what;
+        const char* seenId;
+        bool glow;
+    };
+    const Case cases[] = {
+        {"new message", "", true}, {"seen before", "m5", false}, {"an older one seen", "m4", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Settings::shared()->setString(ZovozIdoveBox::seenKeyFor("7"), c.seenId);
+        auto* home = showHome();
+        ASSERT_TRUE(home);
+        dm->apply([&](DataModel& m) { m.message = message; });
+        driver.frames(40);
+        ASSERT_TRUE(home->getQCButton() && home->getQCBox());
+        EXPECT_TRUE(home->getQCButton()->isVisible());
+        EXPECT_EQ(home->getQCButton()->getGlow() != nullptr, c.glow);
+        dm->apply([](DataModel& m) { m.message = nullptr; });
+    }
 }
 
 }  // namespace

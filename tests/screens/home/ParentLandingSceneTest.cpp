@@ -11,20 +11,25 @@
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/LoginData.h"
+#include "api/MessageData.h"
 #include "api/NotificationData.h"
 #include "api/PlayerData.h"
+#include "core/TipManager.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "data/DataModel.h"
 #include "engine/base/Clock.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
 #include "screens/home/ParentLandingScene.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/ScreenTest.h"
+#include "ui/overlays/notices/ZovozIdoveBox.h"
 #include "ui/overlays/panels/NoPlayersOB.h"
 #include "ui/widgets/DescriptiveQuickButton.h"
+#include "ui/widgets/host/ZovozIdoveButton.h"
 
 using namespace engine;
 
@@ -371,6 +376,73 @@ TEST_F(ParentLandingSceneTest, ActiveChoresCountOnlyWaitingOccurrencesOfShownChi
     inactive->status = "Inactive";
     inactive->activechores = {occurrence("Submitted", "2000-01-01", "2")};
     EXPECT_EQ(hub->hasActiveChores({active, inactive, nullptr}), 2);
+}
+
+TEST_F(ParentLandingSceneTest, TappingTheButtonsLeadsWhereTheyPoint) {
+    struct Case {
+        const char* button;
+        const char* destination;
+    };
+    const Case cases[] = {
+        {"Accounts", "Parent Bank"}, {"Chores", "Parent Chores Management"}, {"Resources", "Resources"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        setPlayers({player("2", "Ada", "False")});
+        dm->apply([](DataModel& m) {
+            auto r = std::make_shared<CWResourceData>();
+            r->title = "Saving";
+            m.resources = {r};
+        });
+        dm->setLastPlayerUpdateTime(1);
+        auto* hub = showHub();
+        ASSERT_TRUE(hub);
+        TipManager::getInstance()->clearAllShownTips();  // the first-visit tip lies over the buttons
+        driver.frames(30);
+        Node* target = std::string(c.button) == "Accounts" ? static_cast<Node*>(hub->getBankButton())
+                       : std::string(c.button) == "Chores" ? static_cast<Node*>(hub->getChoresButton())
+                                                           : static_cast<Node*>(hub->getResourcesButton());
+        ASSERT_TRUE(target);
+        // The button's picture is centred on its position.
+        EXPECT_TRUE(touch.tap(target->getParent()->convertToWorldSpace(target->getPosition())));
+        driver.until([&] { return runningTitle() == c.destination; }, 2.0);
+        EXPECT_EQ(runningTitle(), c.destination);
+        EXPECT_GE(effectsPlayed("menuclickv3.mp3"), 1u);
+    }
+}
+
+TEST_F(ParentLandingSceneTest, TheMessageBubbleOpensTheMessageAndGlowsUntilSeen) {
+    setPlayers({player("2", "Ada", "False")});
+    dm->setLastPlayerUpdateTime(1);
+    // No message: the bubble stays hidden.
+    auto* hub = showHub();
+    ASSERT_TRUE(hub && hub->getQCButton());
+    EXPECT_FALSE(hub->getQCButton()->isVisible());
+
+    auto message = std::make_shared<MessageData>();
+    message->id = "m9";
+    message->message = "Chores pay double this week.";
+    dm->apply([&](DataModel& m) { m.message = message; });
+    hub = showHub();
+    ASSERT_TRUE(hub && hub->getQCButton() && hub->getQCBox());
+    EXPECT_TRUE(hub->getQCButton()->isVisible());
+    EXPECT_TRUE(hub->getQCButton()->getGlow());
+    const Rect bubble = worldBox(*hub->getQCButton());
+    EXPECT_TRUE(Rect(0, 0, 540, 960).containsPoint({bubble.getMidX(), bubble.getMidY()}));
+    hub->showZovozIdoveCallback(hub->getQCButton());
+    driver.frames(60);
+    EXPECT_TRUE(hub->getQCBox()->getIsShown());
+    EXPECT_TRUE(labelShown("Chores pay double this week."));
+    EXPECT_GE(effectsPlayed("menuswipe.mp3"), 1u);
+    hub->showZovozIdoveCallback(hub->getQCButton());
+    driver.frames(60);
+    EXPECT_FALSE(hub->getQCBox()->getIsShown());
+
+    // Once read, the next visit shows the bubble without its glow.
+    EXPECT_EQ(Settings::shared()->getString(ZovozIdoveBox::seenKeyFor("7"), ""), "m9");
+    hub = showHub();
+    ASSERT_TRUE(hub && hub->getQCButton());
+    EXPECT_TRUE(hub->getQCButton()->isVisible());
+    EXPECT_FALSE(hub->getQCButton()->getGlow());
 }
 
 }  // namespace

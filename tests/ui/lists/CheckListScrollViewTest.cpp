@@ -254,3 +254,27 @@ TEST_F(CheckListScrollViewTest, RemovingRows) {
 }
 
 }  // namespace
+
+TEST_F(CheckListScrollViewTest, AHeaderTooWideForItsColumnShrinksInsteadOfBreakingTheWord) {
+    // Narrow columns: "Amount" at the header size would not fit its third of the row.
+    const Size row(400, 60);
+    auto list =
+        CheckListScrollView::create({}, Size(400, 180), row, {"Date", "Amount", "Memo"}, nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    scene->addChild(list);
+    const float column = (row.width - 3 * row.height) / 3;
+    const float size = 0.15f * row.height + row.height / 3;
+    for (auto* header : list->getAllHeaders()) {
+        SCOPED_TRACE(header->getString());
+        auto natural =
+            engine::Label::createWithTTF(header->getString(), CheckListScrollView::kHeaderFont, size);
+        ASSERT_NE(natural, nullptr);
+        const bool tooWide = natural->getContentSize().width > column;
+        EXPECT_EQ(header->getFontSize() < size, tooWide) << "only a header that would not fit shrinks";
+        // One line: as high as the same text at its own size without a width.
+        auto oneLine = engine::Label::createWithTTF(header->getString(), CheckListScrollView::kHeaderFont,
+                                                    header->getFontSize());
+        EXPECT_FLOAT_EQ(header->getContentSize().height, oneLine->getContentSize().height);
+    }
+    EXPECT_LT(dynamic_cast<engine::Label*>(list->getChildByName("Amount"))->getFontSize(), size);
+}

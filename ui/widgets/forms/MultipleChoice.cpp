@@ -149,17 +149,26 @@ GenericButton* MultipleChoice::getButtonForStr(const std::string& text) const {
     return nullptr;
 }
 
+std::string MultipleChoice::displayedAnswer(const std::string& answer) {
+    const std::string upper = StringTools::str_upper(answer);
+    if (upper == "ALL" || upper == "ALL OF THESE" || upper == "ALL OF THE ABOVE")
+        return kAllOfTheAbove;
+    if (upper == "NONE" || upper == "NONE OF THESE" || upper == "NONE OF THE ABOVE")
+        return kNoneOfTheAbove;
+    return answer;
+}
+
 void MultipleChoice::shuffleAnswers() {
     std::vector<std::string> ordinary, catchAlls, result;
     for (const auto& option : options_) {
-        const std::string upper = StringTools::str_upper(option);
-        if (upper == "ALL" || upper == "ALL OF THESE" || upper == "ALL OF THE ABOVE") {
+        const std::string shown = displayedAnswer(option);
+        if (shown == kAllOfTheAbove) {
             // Behind a catch-all already found it takes second place.
             if (catchAlls.empty())
                 catchAlls.push_back(kAllOfTheAbove);
             else
                 catchAlls.insert(catchAlls.begin() + 1, kAllOfTheAbove);
-        } else if (upper == "NONE" || upper == "NONE OF THESE" || upper == "NONE OF THE ABOVE") {
+        } else if (shown == kNoneOfTheAbove) {
             catchAlls.push_back(kNoneOfTheAbove);
         } else {
             ordinary.push_back(option);

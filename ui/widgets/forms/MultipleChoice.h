@@ -47,6 +47,10 @@ class MultipleChoice : public engine::Node {
     std::string getPrompt() const { return prompt_; }
     const std::vector<std::string>& getOptions() const { return options_; }
     void shuffleAnswers();
+    // How an answer is shown: its catch-all forms ("all", "All of these", "NONE OF THE ABOVE" ...) as
+    // "All of the Above" or "None of the Above", any other text unchanged. Judges of a choice compare
+    // against this form, so a right answer reads as the button that shows it.
+    static std::string displayedAnswer(const std::string& answer);
     void optionSelectCallback(engine::Node* sender);
     GenericButton* getButtonForStr(const std::string& text) const;
     void updateButtonPositions();

@@ -81,6 +81,7 @@ bool CheckListScrollView::init(const std::vector<CheckListData>& records, const 
                                               TextVAlignment::CENTER);
         if (!label)
             return false;
+        fitHeader(*label, Hw, Hh);
         label->setAnchorPoint({0, 0});
         label->setPosition(Rh + float(i) * Hw, Lh + 0.051f * Hh);
         label->setName(headers[i]);
@@ -112,6 +113,21 @@ bool CheckListScrollView::init(const std::vector<CheckListData>& records, const 
     if (records.empty())
         showRowsOrNote(false);
     return true;
+}
+
+void CheckListScrollView::fitHeader(Label& header, float width, float size) {
+    // A header wider than its column would break inside the word and grow into what stands above the
+    // list: it takes a smaller size instead.
+    header.setFontSize(size);
+    if (width <= 0)
+        return;
+    auto natural = Label::createWithTTF(header.getString(), kHeaderFont, size);
+    // Glyph widths do not scale exactly with the size, so a few smaller steps may be needed.
+    for (int step = 0; natural && step < 8 && natural->getContentSize().width > width; ++step) {
+        size *= 0.97f * width / natural->getContentSize().width;
+        natural->setFontSize(size);
+        header.setFontSize(size);
+    }
 }
 
 void CheckListScrollView::showRowsOrNote(bool anyRows) {
@@ -293,6 +309,7 @@ void CheckListScrollView::toggleFieldByKey(const std::string& key, bool visible)
     for (size_t i = 0; i < shownHeaders_.size(); ++i) {
         Label* header = shownHeaders_[i];
         header->setDimensions(width, 0);
+        fitHeader(*header, width, headerSize());
         const float x = bubsEnabled_ ? Rh + float(i) * width : 0.6f * Rh + 0.5f * width + float(i) * width;
         header->setPosition(x, Lh + 0.051f * Hh);
         header->setVisible(!noteWasVisible);

@@ -82,6 +82,7 @@ class CheckListScrollView : public engine::Node, public CoverableList {
   private:
     std::shared_ptr<CheckListItem> makeRow(const CheckListData& record);
     void stripe(CheckListItem& row, size_t position);
+    static void fitHeader(engine::Label& header, float width, float size);
     void showRowsOrNote(bool anyRows);
     void stackOnce();
     float headerSize() const;

@@ -1,0 +1,300 @@
+// The child's bank screen: the paged register, a linked child's view, the views' switches and the
+// note picker, through the real data manager against the loopback service.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/TransactionData.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "screens/bank/BankTestKit.h"
+#include "ui/widgets/bank/ListMoreButton.h"
+#include "ui/widgets/bank/PigPieChart.h"
+#include "ui/widgets/bank/TransLineItem.h"
+#include "ui/widgets/buttons/ColorBubbleButton.h"
+#include "ui/widgets/pickers/ListPickerDroid.h"
+#include "ui/widgets/pickers/ListPickerManager.h"
+
+using namespace engine;
+using bankkit::Entry;
+
+namespace {
+
+class BankSceneTest : public bankkit::BankScreenTest {
+  protected:
+    // The rows the list fills (scrolling hides rows outside the view, but never their dividers).
+    std::vector<std::string> rowIds(BankScene& screen) {
+        std::vector<std::string> ids;
+        for (size_t j = 0; j < screen.getRows().size(); ++j)
+            if (screen.getDividers()[j]->isVisible())
+                ids.push_back(screen.getRows()[j]->getTransData()->id);
+        return ids;
+    }
+    void tapMore(BankScene& screen) {
+        ASSERT_NE(screen.getMoreButton(), nullptr);
+        auto* more = screen.getMoreButton();
+        ASSERT_TRUE(touch.tap(more->getParent()->convertToWorldSpace(more->getPosition())));
+        driver.seconds(0.3);
+    }
+    // Where the list stands: 1 scrolled to the top, 0 to the bottom.
+    static float scrolledFromBottom(BankScene& screen) {
+        auto* view = screen.getListScrollView();
+        const float range = view->getInnerContainerSize().height - view->getContentSize().height;
+        return range > 0 ? -view->getInnerContainer()->getPositionY() / range : 0.f;
+    }
+    void tapNote(TransLineItem& row) {
+        ASSERT_NE(row.getNoteButton(), nullptr);
+        ASSERT_TRUE(touch.tap(row.convertToWorldSpace(row.getNoteButton()->getPosition())));
+    }
+};
+
+TEST_F(BankSceneTest, TheRegisterShowsFourRowsAPageAndMoreForTheRest) {
+    const struct {
+        int count, moreTaps;
+        size_t rows;
+        bool more;
+        bool scrolledToBottom;
+    } cases[] = {
+        {0, 0, 0, false, false}, {4, 0, 4, false, false}, {5, 0, 4, true, false},
+        {5, 1, 5, false, true},  {9, 2, 9, false, true},  {13, 2, 12, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " transactions, " << c.moreTaps << " taps of More");
+        load(bankkit::deposits(c.count));
+        auto* screen = showBank();
+        ASSERT_NE(screen, nullptr);
+        for (int i = 0; i < c.moreTaps; ++i) tapMore(*screen);
+        EXPECT_EQ(screen->getRows().size(), c.rows);
+        EXPECT_EQ(rowIds(*screen).size(), c.rows);
+        EXPECT_EQ(screen->getMoreButton() != nullptr, c.more);
+        EXPECT_EQ(labelShown("No Transactions Found"), c.count == 0);
+        EXPECT_EQ(screen->getPageCount(), c.moreTaps);
+        if (c.count > 0 && c.moreTaps > 0)
+            EXPECT_NEAR(scrolledFromBottom(*screen), c.scrolledToBottom ? 0.f : 1.f, 0.01f);
+        if (c.count > 0)
+            EXPECT_EQ(screen->getRows()[0]->getTransData()->id, "t0");
+    }
+}
+
+TEST_F(BankSceneTest, ScrollingShowsOnlyTheRowsInTheView) {
+    load(bankkit::deposits(9));
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    tapMore(*screen);
+    tapMore(*screen);
+    driver.seconds(0.5);  // the scroll to the bottom and its events
+    const auto& rows = screen->getRows();
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_FALSE(rows.front()->isVisible()) << "scrolled out at the top";
+    EXPECT_TRUE(rows.back()->isVisible());
+    EXPECT_EQ(rowIds(*screen).size(), 9u) << "every row is still filled";
+    // A hidden row takes no tap.
+    EXPECT_FALSE(touch.tap(rows.front()->convertToWorldSpace(rows.front()->getNoteButton()->getPosition())) &&
+                 screen->getNotePicker()->isVisible());
+}
+
+TEST_F(BankSceneTest, ANewTransactionKeepsThePageAndScrollsToTheTop) {
+    const struct {
+        int count, moreTaps;
+        std::vector<std::string> first;
+    } cases[] = {{4, 0, {"t9", "t0", "t1", "t2"}}, {8, 1, {"t9", "t0", "t1", "t2"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        load(bankkit::deposits(c.count));
+        auto* screen = showBank();
+        ASSERT_NE(screen, nullptr);
+        for (int i = 0; i < c.moreTaps; ++i) tapMore(*screen);
+        ASSERT_EQ(screen->getMoreButton(), nullptr);
+        const size_t rows = screen->getRows().size();
+        dm->queueDataAction(DM_ACTION(addTransactionFP), {"Ada", "5.00", "Gift", "2017-06-15", "Savings"}, 1);
+        ASSERT_TRUE(settle());
+        screen->successResponse();
+        driver.seconds(0.3);
+        const auto ids = rowIds(*screen);
+        ASSERT_EQ(ids.size(), rows) << "the page count stays";
+        EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 4), c.first);
+        EXPECT_NE(screen->getMoreButton(), nullptr);
+        auto* view = screen->getListScrollView();
+        EXPECT_NEAR(view->getInnerContainer()->getPositionY(),
+                    view->getContentSize().height - view->getInnerContainerSize().height, 0.5f)
+            << "scrolled to the top";
+        EXPECT_TRUE(labelShown("$25"));
+    }
+}
+
+TEST_F(BankSceneTest, AShorterListHidesTheRowsItNoLongerFills) {
+    load(bankkit::deposits(6));
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    tapMore(*screen);
+    ASSERT_EQ(rowIds(*screen).size(), 6u);
+    load({{"n0", "-2.00", "Toys"}, {"n1", "4.00", "Chores"}});
+    screen->successResponse();
+    driver.seconds(0.3);
+    ASSERT_EQ(screen->getRows().size(), 6u) << "rows are kept";
+    EXPECT_EQ(rowIds(*screen), (std::vector<std::string>{"n0", "n1"}));
+    for (size_t j = 2; j < 6; ++j) EXPECT_FALSE(screen->getDividers()[j]->isVisible());
+    EXPECT_EQ(screen->getMoreButton(), nullptr);
+
+    load({});
+    screen->successResponse();
+    driver.seconds(0.3);
+    EXPECT_TRUE(rowIds(*screen).empty());
+    EXPECT_TRUE(labelShown("No Transactions Found"));
+}
+
+TEST_F(BankSceneTest, AChildWithoutALinkHasTheSavingsRegister) {
+    load(bankkit::deposits(2));
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
+    EXPECT_TRUE(labelShown("Balance"));
+    EXPECT_TRUE(labelShown("$12.50"));
+    auto* deposit = screen->getMainButtons()->getButtonByLabel("Deposit");
+    auto* withdraw = screen->getMainButtons()->getButtonByLabel("Withdraw");
+    ASSERT_NE(deposit, nullptr);
+    ASSERT_NE(withdraw, nullptr);
+    EXPECT_EQ(deposit->getTag(), 0);
+    EXPECT_EQ(withdraw->getTag(), 1);
+    EXPECT_EQ(screen->getBalancePanel()->getChildByName("balanceUpdateLabel"), nullptr);
+}
+
+TEST_F(BankSceneTest, ALinkedChildSeesTheLinkedAccount) {
+    for (bool sync : {true, false}) {
+        SCOPED_TRACE(sync ? "sync on" : "sync off");
+        GlobalConfigs::SYNC_ENABLED = sync;
+        login->ysa_name = "Youth Saver";
+        ada->syncname = "CU Youth Savings";
+        ada->syncAccount = bankkit::account("40.25");
+        ada->syncAccount->lastUpdate = "2017-01-05";
+        load(bankkit::deposits(1));
+        auto* screen = showBank();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->getContextLabel()->getString(), "Youth Saver");
+        EXPECT_EQ(screen->getMainButtons()->getButtonByLabel("Deposit"), nullptr);
+        EXPECT_EQ(screen->getMainButtons()->getButtonByLabel("Withdraw"), nullptr);
+        EXPECT_NE(screen->getMainButtons()->getButtonByLabel("PFM"), nullptr);
+        EXPECT_TRUE(labelShown(sync ? "$40.25" : "$12.50"));
+        auto* update = dynamic_cast<Label*>(screen->getBalancePanel()->getChildByName("balanceUpdateLabel"));
+        if (sync) {
+            ASSERT_NE(update, nullptr);
+            EXPECT_EQ(update->getString(), "Last updated: January 05, 2017");
+            EXPECT_TRUE(update->isItalicsEnabled());
+        } else {
+            EXPECT_EQ(update, nullptr);
+        }
+    }
+}
+
+TEST_F(BankSceneTest, PFMShowsThePieAndBackReturns) {
+    load({{"a", "-3.00", "Toys"}, {"b", "-1.00", "Food"}, {"c", "8.00", "Gift"}});
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tapLabel(screen->getMainButtons(), "PFM"));
+    EXPECT_EQ(screen->getContextLabel()->getString(), "Spending");
+    EXPECT_TRUE(screen->getPFMView()->isVisible());
+    EXPECT_FALSE(screen->getBankView()->isVisible());
+    EXPECT_TRUE(screen->getPFMButtons()->isVisible());
+    ASSERT_NE(screen->getPieChart(), nullptr);
+    EXPECT_EQ(screen->getBubbles().size(), 8u);
+    EXPECT_FLOAT_EQ(screen->getPieChart()->getItemByName("Toys").total, 75.f);
+    EXPECT_EQ(screen->getBubbles()[1]->getTotal(), "$3");
+    EXPECT_EQ(effectsPlayed("menuclickv3.mp3"), 1u);
+    // The model keeps the notes it was given.
+    EXPECT_EQ(dm->getAllSavingsForPlayer()[0]->note, "Toys");
+
+    ASSERT_TRUE(tapLabel(screen->getPFMButtons(), "Back"));
+    EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
+    EXPECT_TRUE(screen->getBankView()->isVisible());
+    EXPECT_FALSE(screen->getPFMView()->isVisible());
+    // The pie of the hidden view takes no taps.
+    EXPECT_FALSE(touch.tap(screen->getPieChart()->convertToWorldSpace({0, 0})) &&
+                 screen->getPieChart()->getLastTrick() >= 0);
+}
+
+TEST_F(BankSceneTest, ANoteChangeOffersTheRowsKindOfNotesAndIsSaved) {
+    load({{"w1", "-3.00", "Toys"}, {"d1", "5.00", "Mystery"}, {"z1", "0", "Gift"}});
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    auto* picker = screen->getNotePicker();
+    ASSERT_NE(picker, nullptr);
+    const struct {
+        size_t row;
+        bool withdrawal;
+        std::string selected;
+    } cases[] = {{0, true, "Toys"}, {1, false, "Allowance"}, {2, false, "Gift"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        tapNote(*screen->getRows()[c.row]);
+        EXPECT_TRUE(picker->isVisible());
+        EXPECT_EQ(picker->getOptions(),
+                  c.withdrawal ? screen->getWithdrawOptions() : screen->getDepositOptions());
+        EXPECT_EQ(picker->getSelectedOption(), c.selected);
+        EXPECT_EQ(picker->getListPicker()->getSelectedOption(), c.selected);
+        EXPECT_FALSE(SceneManager::getOverlayOpen()) << "the sheet raises no flag";
+        picker->closePicker();
+    }
+
+    service.on("updatetransaction", R"({"status":"success","note":"Allowance"})");
+    tapNote(*screen->getRows()[1]);
+    driver.seconds(0.6);
+    auto* done = picker->getDoneButton();
+    ASSERT_TRUE(touch.tap(picker->convertToWorldSpace(done->getPosition())));
+    ASSERT_TRUE(settle());
+    driver.seconds(0.3);
+    ASSERT_EQ(service.count("updatetransaction"), 1u);
+    auto sent = service.last("updatetransaction");
+    EXPECT_EQ(sent.field("playername"), "Ada");
+    EXPECT_EQ(sent.field("transactionid"), "d1");
+    EXPECT_EQ(sent.field("new_note"), "Allowance");
+    auto* note = dynamic_cast<Label*>(screen->getRows()[1]->getNoteButton()->getChildByName("noteLabel"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->getString(), "Allowance");
+
+    // An unchanged note is saved all the same.
+    service.on("updatetransaction", R"({"status":"success","note":"Toys"})");
+    tapNote(*screen->getRows()[0]);
+    driver.seconds(0.6);
+    ASSERT_TRUE(touch.tap(picker->convertToWorldSpace(done->getPosition())));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(service.count("updatetransaction"), 2u);
+    EXPECT_EQ(service.last("updatetransaction").field("new_note"), "Toys");
+}
+
+TEST_F(BankSceneTest, AFailedNoteChangeKeepsTheRowAsItWas) {
+    load({{"d1", "5.00", "Gift"}});
+    service.on("updatetransaction", R"({"status":"error","message":"Transaction not found","code":"T01"})");
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    tapNote(*screen->getRows()[0]);
+    screen->getNotePicker()->setSelectedOption("Chores");
+    screen->getNotePicker()->doneButtonCB(nullptr);
+    settle();
+    driver.seconds(0.5);
+    EXPECT_EQ(service.count("updatetransaction"), 1u);
+    EXPECT_EQ(screen->getRows()[0]->getTransData()->note, "Gift");
+    EXPECT_EQ(screen->getSelectedRow(), screen->getRows()[0].get());
+}
+
+TEST_F(BankSceneTest, RunAccountShowsTheBankAndItsFirstDrawingComesASecondLater) {
+    load(bankkit::deposits(3));
+    SceneManager::runAccount();
+    ASSERT_TRUE(driver.until(
+        [] { return SceneManager::getCurrentSceneTitle() == "Bank" && !SceneManager::getIsTransition(); }));
+    ASSERT_TRUE(settle());
+    auto* screen = dynamic_cast<BankScene*>(shownScreen());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->getBankView()->isVisible());
+    EXPECT_FALSE(screen->getPFMView()->isVisible());
+    EXPECT_FALSE(screen->getTransactionView()->isVisible());
+    EXPECT_FALSE(screen->getStepButtons()->isVisible());
+    EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
+    driver.seconds(1.2);
+    EXPECT_EQ(rowIds(*screen), (std::vector<std::string>{"t0", "t1", "t2"}));
+    EXPECT_NE(screen->getPieChart(), nullptr);
+}
+
+}  // namespace

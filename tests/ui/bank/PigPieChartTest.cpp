@@ -1,0 +1,143 @@
+// The pig pie chart: where each slice starts, which taps start a trick of the face, and the lookup of
+// categories by name.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "support/WidgetTest.h"
+#include "ui/widgets/bank/PigPieChart.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<PigPieItem> items(const std::vector<float>& totals) {
+    std::vector<PigPieItem> out;
+    for (size_t i = 0; i < totals.size(); ++i)
+        out.push_back({"c" + std::to_string(i),
+                       {"n" + std::to_string(i)},
+                       totals[i],
+                       Color3B(static_cast<uint8_t>(10 * i), 20, 30)});
+    return out;
+}
+
+class PigPieChartTest : public testkit::WidgetTest {
+  protected:
+    std::shared_ptr<PigPieChart> place(const std::vector<PigPieItem>& list, Node* parent = nullptr) {
+        auto chart = PigPieChart::create(list);
+        EXPECT_TRUE(chart);
+        if (chart) {
+            chart->setPosition(540, 960);
+            (parent ? parent : scene.get())->addChild(chart);
+        }
+        return chart;
+    }
+    size_t clicks() const {
+        size_t n = 0;
+        for (const auto& f : audio->effectFiles()) n += f == "menuclickv3.mp3";
+        return n;
+    }
+};
+
+TEST_F(PigPieChartTest, EachSliceStartsWhereTheOnesBeforeItEnd) {
+    const struct {
+        std::vector<float> totals;
+        std::vector<float> starts;
+    } cases[] = {
+        {{50, 30, 20}, {100, 50, 20}},
+        {{33.3f, 33.3f, 33.3f}, {100, 66, 32}},
+        {{}, {}},
+        {{120, 10}, {100, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.totals.size() << " items");
+        auto chart = place(items(c.totals));
+        ASSERT_TRUE(chart);
+        ASSERT_EQ(chart->getSlices().size(), c.starts.size());
+        for (size_t i = 0; i < c.starts.size(); ++i) {
+            const auto& slice = chart->getSlices()[i];
+            EXPECT_FLOAT_EQ(slice->getPercentage(), c.starts[i]);
+            EXPECT_EQ(slice->getType(), ProgressTimer::Type::RADIAL);
+            EXPECT_EQ(slice->getName(), "c" + std::to_string(i));
+            EXPECT_EQ(slice->getLocalZOrder(), int(i) + 1);
+            EXPECT_EQ(slice->getColor(), Color3B(static_cast<uint8_t>(10 * i), 20, 30));
+        }
+        auto* face = chart->getChildByName(PigPieChart::kFaceName);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->getLocalZOrder(), int(c.starts.size()) + 1);
+        ASSERT_NE(chart->getBackground(), nullptr);
+        EXPECT_NEAR(chart->getContentSize().width, 0.45f * 1080.f, 0.01f);
+        chart->removeFromParent();
+    }
+}
+
+TEST_F(PigPieChartTest, TapsCloserThanATrickAreRefused) {
+    auto chart = place(items({60, 40}));
+    ASSERT_TRUE(chart);
+    auto* face = chart->getChildByName(PigPieChart::kFaceName);
+    ASSERT_NE(face, nullptr);
+    const float scale = face->getScaleX();
+    const Vec2 centre(540, 960);
+
+    EXPECT_TRUE(touch.tap(centre));
+    EXPECT_EQ(clicks(), 1u);
+    EXPECT_GE(chart->getLastTrick(), 0);
+    driver.seconds(0.2);
+    EXPECT_FALSE(touch.tap(centre)) << "0.2 s after the first";
+    EXPECT_EQ(clicks(), 1u);
+    driver.seconds(0.2);
+    EXPECT_TRUE(touch.tap(centre)) << "0.4 s after the first";
+    EXPECT_EQ(clicks(), 2u);
+    driver.seconds(0.5);
+    // Every trick brings the face back where it started.
+    EXPECT_NEAR(std::remainder(face->getRotation(), 360.f), 0.f, 1e-3);
+    EXPECT_NEAR(face->getScaleX(), scale, 1e-3);
+    EXPECT_NEAR(face->getPositionY(), 0.f, 1e-3);
+
+    EXPECT_FALSE(touch.tap({540, 200})) << "outside the pig";
+}
+
+TEST_F(PigPieChartTest, EveryTrickRunsAgainAndEndsWhereItBegan) {
+    auto chart = place(items({100}));
+    ASSERT_TRUE(chart);
+    auto* face = chart->getChildByName(PigPieChart::kFaceName);
+    const float scale = face->getScaleX();
+    ASSERT_EQ(chart->getTricks().size(), 4u);
+    for (int round = 0; round < 2; ++round)
+        for (const auto& trick : chart->getTricks()) {
+            face->runAction(trick);
+            driver.seconds(0.4);
+            // A whole turn counts as none.
+            EXPECT_NEAR(std::remainder(face->getRotation(), 360.f), 0.f, 1e-2);
+            EXPECT_NEAR(face->getScaleX(), scale, 1e-3);
+            EXPECT_NEAR(face->getPositionY(), 0.f, 1e-2);
+        }
+}
+
+TEST_F(PigPieChartTest, AHiddenAncestorRefusesTaps) {
+    auto view = Node::create();
+    scene->addChild(view);
+    auto chart = place(items({100}), view.get());
+    ASSERT_TRUE(chart);
+    view->setVisible(false);
+    EXPECT_FALSE(touch.tap({540, 960}));
+    EXPECT_EQ(clicks(), 0u);
+}
+
+TEST_F(PigPieChartTest, ItemsAreFoundByName) {
+    auto chart = place(items({70, 30}));
+    ASSERT_TRUE(chart);
+    EXPECT_FLOAT_EQ(chart->getItemByName("c1").total, 30.f);
+    const PigPieItem missing = chart->getItemByName("nothing");
+    EXPECT_EQ(missing.name, "error");
+    EXPECT_TRUE(missing.notes.empty());
+    EXPECT_FLOAT_EQ(missing.total, 0.f);
+    EXPECT_EQ(missing.color, Color3B(0, 0, 0));
+}
+
+}  // namespace
