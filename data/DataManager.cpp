@@ -1495,7 +1495,7 @@ void DataManager::updateThinkerWheel() {
         if (auto& factory = bankWaitFactory()) {
             bankWait_ = factory();
             if (bankWait_)
-                addChild(bankWait_);
+                addChild(bankWait_->getNode().shared_from_this());
         }
     }
     auto& layer = *thinker_;

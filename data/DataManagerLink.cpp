@@ -27,14 +27,13 @@
 #include "data/DataManager.h"
 #include "data/PlayerEdits.h"
 #include "engine/base/Log.h"
+#include "engine/widgets/TextEntry.h"
 #include "shell/ShellState.h"
 
 namespace {
 
 void wipe(std::string& text) {
-    if (!text.empty())
-        explicit_bzero(text.data(), text.size());
-    text.clear();
+    engine::TextEntry::wipeString(text);
 }
 
 void wipe(std::vector<std::string>& texts) {

@@ -187,7 +187,8 @@ class SceneManager : public ShellState {
 
     // Installs the shell's sign-in and connection-lost switches into ShellState (start-up; idempotent).
     static void installSwitches();
-    // Hands the data manager the shell's busy layer and bank-wait pop-up (start-up; idempotent).
+    // Hands the data manager the shell's busy layer (start-up; idempotent). The bank-wait pop-up is a
+    // widget the app installs beside it (BankThinkerPUB::install).
     static void installBusyLayers();
 
     // Puts every flag, the titles, the back queue and the builders back to their start values (tests);

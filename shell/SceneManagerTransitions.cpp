@@ -9,7 +9,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
-#include "shell/BankWaitPopUp.h"
 #include "shell/PickerClearer.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneTransitioner.h"
@@ -189,8 +188,6 @@ void SceneManager::addConnectionLostToNode(engine::Node* node) {
 void SceneManager::installBusyLayers() {
     DataManager::setBusyLayerFactory(
         [] { return std::static_pointer_cast<BusyLayer>(SnoutlyThinkerLayer::create()); });
-    DataManager::setBankWaitFactory(
-        [] { return std::static_pointer_cast<BankWaitBox>(BankWaitPopUp::create()); });
 }
 
 void SceneManager::installSwitches() {

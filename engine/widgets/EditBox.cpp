@@ -161,6 +161,11 @@ void EditBox::setText(const std::string& text) {
     refresh();
 }
 
+void EditBox::wipeText() {
+    entry_.wipe();
+    refresh();
+}
+
 void EditBox::setFont(const std::string& fontName, float fontSize) {
     fontName_ = fontName;
     fontSize_ = fontSize;

@@ -60,6 +60,8 @@ class EditBox : public Widget, public KeyboardTarget {
     ~EditBox() override;
 
     void setText(const std::string& text);
+    // Zeroes the typed text and empties the box, telling no delegate (for secrets once used).
+    void wipeText();
     const std::string& getText() const { return entry_.text(); }
     // What the box shows: the text, masked for a password, or the placeholder when empty.
     std::string getDisplayedText() const;

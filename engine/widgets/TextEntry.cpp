@@ -69,6 +69,12 @@ std::string TextEntry::filter(const std::string& s) const {
     return out;
 }
 
+void TextEntry::wipeString(std::string& text) {
+    if (!text.empty())
+        explicit_bzero(text.data(), text.size());
+    text.clear();
+}
+
 bool TextEntry::set(const std::string& text) {
     // Text set by code is taken as it is (a money box shows "$"); only the limit applies.
     std::string next = text;

@@ -37,6 +37,10 @@ class TextEntry {
     // Removes the last character; returns whether there was one.
     bool deleteBackward();
     size_t length() const { return characterCount(text_); }
+    // Zeroes the typed bytes before emptying, so a secret does not linger in freed memory.
+    void wipe() { wipeString(text_); }
+    // Zeroes a string's bytes, then empties it.
+    static void wipeString(std::string& text);
     // `mask` repeated once per character.
     std::string masked(const std::string& mask) const;
 

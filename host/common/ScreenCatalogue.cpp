@@ -13,6 +13,7 @@
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/PlayerLandingScene.h"
 #include "screens/home/ResourcesScene.h"
+#include "screens/parent/ParentBankScene.h"
 #include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
@@ -22,6 +23,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
     SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
     // The pop-up queue of earned achievements, which the scene switch and the frames reach through

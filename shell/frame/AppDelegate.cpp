@@ -4,7 +4,7 @@
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/BankWaitPopUp.h"
+#include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/frame/LostConnectionScene.h"
@@ -33,6 +33,7 @@ bool AppDelegate::prepare() {
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
     SceneManager::installBusyLayers();
+    BankThinkerPUB::install();
     if (!DataManager::getInstance())
         return false;
 

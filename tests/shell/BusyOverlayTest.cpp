@@ -12,7 +12,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "shell/BankWaitPopUp.h"
+#include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SnoutlyClock.h"
 #include "shell/SnoutlyThinkerWheel.h"
 #include "support/ShellFixture.h"
@@ -163,7 +163,7 @@ TEST_F(BusyOverlay, OverlaysTakeEveryTouchWhileVisible) {
     };
     auto layer = addOverlay();
     layer->setVisible(false);
-    auto popUp = BankWaitPopUp::create();
+    auto popUp = BankThinkerPUB::create();
     first->addChild(popUp, 5);
     const Case cases[] = {
         {"shell overlay, still",
@@ -276,16 +276,16 @@ TEST_F(ManagerIndicator, APlainForegroundActionShowsNothing) {
 
 TEST_F(ManagerIndicator, ThePopUpStylePopsTheBankWaitInAndOut) {
     dm->checkState(0.f);  // the first update makes the pop-up
-    auto popUp = std::dynamic_pointer_cast<BankWaitPopUp>(dm->getBankWaitPopUp());
+    auto popUp = std::dynamic_pointer_cast<BankThinkerPUB>(dm->getBankWaitPopUp());
     ASSERT_TRUE(popUp);
     EXPECT_FALSE(popUp->isVisible());
-    EXPECT_EQ(popUp->getLabel()->getString(), "Waiting on Ostrander Federal Credit Union");
+    EXPECT_EQ(popUp->getTitleLabel()->getString(), "Waiting on Ostrander Federal Credit Union");
     dm->setThinkerStyle(TS_BankPopUp);
     dm->showThinkerWithText("Waiting...");
     EXPECT_TRUE(popUp->isVisible());
     EXPECT_FALSE(layer().isVisible());
-    driver.seconds(0.3);
-    EXPECT_GE(popUp->getLitPip(), 0) << "its pips light in turn";
+    popUp->update(BankThinkerPUB::kPipSeconds);
+    EXPECT_EQ(popUp->getPipStep(), 1) << "its pips light in turn";
     // The same action failing: both are gone before the screen shows the error.
     datakit::ScriptedAction failing("failing", {datakit::failure("Nope")});
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());

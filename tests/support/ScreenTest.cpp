@@ -20,6 +20,7 @@
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
+#include "ui/widgets/BankThinkerPUB.h"
 
 namespace testkit {
 
@@ -52,6 +53,7 @@ void ScreenTest::SetUp() {
     TipManager::destroyInstanceForTests();
     AchievementManager::destroyInstanceForTests();
     SceneManager::installBusyLayers();
+    BankThinkerPUB::install();
     dm = engine::createNode<datakit::TestDataManager>();
     ASSERT_TRUE(dm);
     DataManager::setInstance(dm);

@@ -16,7 +16,7 @@
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Scene.h"
 #include "screens/goals/AchievementManager.h"
-#include "shell/BankWaitPopUp.h"
+#include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
@@ -41,6 +41,7 @@ class ShellFixture : public ::testing::Test {
         AchievementManager::destroyInstanceForTests();
         // The shell's own busy layer and bank-wait pop-up, as the start-up installs them.
         SceneManager::installBusyLayers();
+        BankThinkerPUB::install();
         dm = engine::createNode<datakit::TestDataManager>();
         ASSERT_TRUE(dm);
         DataManager::setInstance(dm);

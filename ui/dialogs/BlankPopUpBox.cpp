@@ -27,7 +27,8 @@ void BlankPopUpBox::addSwallowListener() {
         listener_ = EventListenerTouchOneByOne::create();
         listener_->setSwallowTouches(true);
         // Children (the dialog's buttons) stand in front of the pop-up and hear a touch first.
-        listener_->onTouchBegan = [this](Touch*, Event*) { return showing_; };
+        // Hidden (by code, or with an ancestor), the pop-up blocks nothing.
+        listener_->onTouchBegan = [this](Touch*, Event*) { return showing_ && isVisibleInTree(); };
     }
     if (!listener_->isRegistered())
         getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);

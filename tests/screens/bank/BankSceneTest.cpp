@@ -72,10 +72,12 @@ TEST_F(BankSceneTest, TheRegisterShowsFourRowsAPageAndMoreForTheRest) {
         EXPECT_EQ(screen->getMoreButton() != nullptr, c.more);
         EXPECT_EQ(labelShown("No Transactions Found"), c.count == 0);
         EXPECT_EQ(screen->getPageCount(), c.moreTaps);
-        if (c.count > 0 && c.moreTaps > 0)
+        if (c.count > 0 && c.moreTaps > 0) {
             EXPECT_NEAR(scrolledFromBottom(*screen), c.scrolledToBottom ? 0.f : 1.f, 0.01f);
-        if (c.count > 0)
+        }
+        if (c.count > 0) {
             EXPECT_EQ(screen->getRows()[0]->getTransData()->id, "t0");
+        }
     }
 }
 
