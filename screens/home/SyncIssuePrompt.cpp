@@ -16,18 +16,26 @@ std::string SyncIssuePrompt::infoRow() {
     return (login ? login->ebanking_name : std::string()) + kNotResponding;
 }
 
+Size SyncIssuePrompt::panelSize(StyleNode& screen) {
+    auto* bars = screen.getTopAndBot();
+    const float height = bars ? bars->getTopBound() - bars->getBotBound() : 0.f;
+    return Size(UITools::getScaleScreen().width, height);
+}
+
+Vec2 SyncIssuePrompt::panelPosition(StyleNode& screen) {
+    auto* bars = screen.getTopAndBot();
+    return Vec2(0.5f * Director::getInstance()->getWinSize().width, bars ? bars->getBotBound() : 0.f);
+}
+
 std::shared_ptr<FmtConfOB> SyncIssuePrompt::open(StyleNode& screen, const std::string& text,
                                                  FmtConfOB::Callback callback) {
-    auto* bars = screen.getTopAndBot();
-    if (!bars || !screen.getOverlayLayer())
+    if (!screen.getTopAndBot() || !screen.getOverlayLayer())
         return nullptr;
-    const float top = bars->getTopBound();
-    const float bot = bars->getBotBound();
-    auto prompt = FmtConfOB::create(Size(UITools::getScaleScreen().width, top - bot), kConfirmationId,
-                                    kHeader, {infoRow()}, text, {kYes, kNo}, kColor, std::move(callback));
+    auto prompt = FmtConfOB::create(panelSize(screen), kConfirmationId, kHeader, {infoRow()}, text,
+                                    {kYes, kNo}, kColor, std::move(callback));
     if (!prompt)
         return nullptr;
-    prompt->setPosition(0.5f * Director::getInstance()->getWinSize().width, bot);
+    prompt->setPosition(panelPosition(screen));
     screen.getOverlayLayer()->addChild(prompt, kZOrder);
     prompt->slideOut();
     return prompt;

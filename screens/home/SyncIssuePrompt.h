@@ -22,6 +22,9 @@ class SyncIssuePrompt {
     // null when it cannot be made.
     static std::shared_ptr<FmtConfOB> open(StyleNode& screen, const std::string& text,
                                            FmtConfOB::Callback callback);
+    // Where the panel rests closed: between the screen's bars, centred on the bottom bar's edge.
+    static engine::Size panelSize(StyleNode& screen);
+    static engine::Vec2 panelPosition(StyleNode& screen);
     // The institution's name for the online-banking access, followed by " not responding".
     static std::string infoRow();
 };
