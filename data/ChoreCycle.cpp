@@ -23,37 +23,48 @@ std::string childOf(const ChoreData& chore, const ChoreTransactionData* occurren
     return occurrence->playername;
 }
 
+std::string occurrenceGroup(const ChoreTransactionData& occurrence) {
+    return "occ:" + occurrence.id;
+}
+
+std::string choreGroup(const ChoreData& chore) {
+    return "chore:" + chore.id;
+}
+
 std::string raised(const std::string& counter, int by) {
     return std::to_string(GenericData::leadingInt(counter) + by);
 }
 
 // An update of the chore that sends only the given position.
 void queueChoreUpdate(DataManager& dm, const ChoreData& chore, const std::string& child, size_t position,
-                      const std::string& value) {
+                      const std::string& value, const std::string& group) {
     std::vector<std::string> params(15);
     params[0] = child;
     params[1] = chore.id;
     params[position] = value;
-    dm.queueDataAction(DM_ACTION(updateChore), std::move(params), kForeground);
+    dm.queueDataAction(DataQueueItem(DM_ACTION(updateChore), std::move(params), kForeground, group));
 }
 
 void queueOccurrenceStatus(DataManager& dm, const std::string& child, const ChoreTransactionData& occurrence,
                            const std::string& status) {
-    dm.queueDataAction(DM_ACTION(updateChoreTransaction),
-                       {child, occurrence.id, status, "", "", "", "", "", "", ""}, kForeground);
+    dm.queueDataAction(DataQueueItem(DM_ACTION(updateChoreTransaction),
+                                     {child, occurrence.id, status, "", "", "", "", "", "", ""}, kForeground,
+                                     occurrenceGroup(occurrence)));
 }
 
 void queueWord(DataManager& dm, const std::string& child, const std::string& amount, const std::string& note,
-               const std::string& type) {
-    dm.queueDataAction(DM_ACTION(addNotification), {child, "Player", amount, note, type, ""}, kBackground);
+               const std::string& type, const std::string& group) {
+    dm.queueDataAction(DataQueueItem(DM_ACTION(addNotification), {child, "Player", amount, note, type, ""},
+                                     kBackground, group));
 }
 
 void approveWithoutCounter(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
     const std::string child = childOf(chore, &occurrence);
     if (std::strtod(chore.amount.c_str(), nullptr) > 0) {
-        dm.queueDataAction(DM_ACTION(addTransactionFP),
-                           {child, chore.amount, chore.note, DateManager::getTodaysDateDB(), "Spending"},
-                           kBackground);
+        dm.queueDataAction(
+            DataQueueItem(DM_ACTION(addTransactionFP),
+                          {child, chore.amount, chore.note, DateManager::getTodaysDateDB(), "Spending"},
+                          kBackground, occurrenceGroup(occurrence)));
     }
     queueOccurrenceStatus(dm, child, occurrence, "Approved");
 }
@@ -67,46 +78,48 @@ void rejectWithoutCounter(DataManager& dm, const ChoreData& chore, const ChoreTr
 void ChoreCycle::handIn(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
     const std::string child = childOf(chore, &occurrence);
     queueOccurrenceStatus(dm, child, occurrence, "Submitted");
-    queueChoreUpdate(dm, chore, child, kSubmitted, raised(chore.submitted, 1));
+    queueChoreUpdate(dm, chore, child, kSubmitted, raised(chore.submitted, 1), occurrenceGroup(occurrence));
 }
 
 void ChoreCycle::approve(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
     const std::string child = childOf(chore, &occurrence);
     approveWithoutCounter(dm, chore, occurrence);
-    queueChoreUpdate(dm, chore, child, kApproved, raised(chore.approved, 1));
-    queueWord(dm, child, chore.amount, chore.note, "Approval");
+    queueChoreUpdate(dm, chore, child, kApproved, raised(chore.approved, 1), occurrenceGroup(occurrence));
+    queueWord(dm, child, chore.amount, chore.note, "Approval", occurrenceGroup(occurrence));
 }
 
 void ChoreCycle::approveAll(DataManager& dm, const ChoreData& chore,
                             const RecordList<ChoreTransactionData>& occurrences) {
     const std::string child = childOf(chore);
     queueChoreUpdate(dm, chore, child, kApproved,
-                     raised(chore.approved, static_cast<int>(occurrences.size())));
+                     raised(chore.approved, static_cast<int>(occurrences.size())), choreGroup(chore));
     for (const auto& occurrence : occurrences) {
         if (!occurrence)
             continue;
         approveWithoutCounter(dm, chore, *occurrence);
-        queueWord(dm, childOf(chore, occurrence.get()), chore.amount, chore.note, "Approval");
+        queueWord(dm, childOf(chore, occurrence.get()), chore.amount, chore.note, "Approval",
+                  occurrenceGroup(*occurrence));
     }
 }
 
 void ChoreCycle::reject(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
     const std::string child = childOf(chore, &occurrence);
     rejectWithoutCounter(dm, chore, occurrence);
-    queueChoreUpdate(dm, chore, child, kAssigned, raised(chore.assigned, 1));
-    queueWord(dm, child, "", chore.note, "Decline");
+    queueChoreUpdate(dm, chore, child, kAssigned, raised(chore.assigned, 1), occurrenceGroup(occurrence));
+    queueWord(dm, child, "", chore.note, "Decline", occurrenceGroup(occurrence));
 }
 
 void ChoreCycle::rejectAll(DataManager& dm, const ChoreData& chore,
                            const RecordList<ChoreTransactionData>& occurrences) {
     const std::string child = childOf(chore);
     queueChoreUpdate(dm, chore, child, kAssigned,
-                     raised(chore.assigned, static_cast<int>(occurrences.size())));
+                     raised(chore.assigned, static_cast<int>(occurrences.size())), choreGroup(chore));
     for (const auto& occurrence : occurrences) {
         if (!occurrence)
             continue;
         rejectWithoutCounter(dm, chore, *occurrence);
-        queueWord(dm, childOf(chore, occurrence.get()), "", chore.note, "Decline");
+        queueWord(dm, childOf(chore, occurrence.get()), "", chore.note, "Decline",
+                  occurrenceGroup(*occurrence));
     }
 }
 
@@ -115,12 +128,12 @@ void ChoreCycle::reassign(DataManager& dm, const ChoreData& chore, const ChoreTr
     const std::string today = DateManager::getTodaysDateDB();
     const std::vector<int> mdy = DateManager::parseDateIntoAmJulianFormat(today);
     const std::string weekday = std::to_string(DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2])) + ",";
-    dm.queueDataAction(DM_ACTION(addChore),
-                       {child, weekday, "0", today, chore.description, chore.amount, chore.reward, chore.note,
-                        chore.timeofday, "Rejected"},
-                       kForeground);
+    dm.queueDataAction(DataQueueItem(DM_ACTION(addChore),
+                                     {child, weekday, "0", today, chore.description, chore.amount,
+                                      chore.reward, chore.note, chore.timeofday, "Rejected"},
+                                     kForeground, occurrenceGroup(occurrence)));
     queueOccurrenceStatus(dm, child, occurrence, "Inactive");
-    queueWord(dm, child, "", "do my missed " + chore.note, "Request");
+    queueWord(dm, child, "", "do my missed " + chore.note, "Request", occurrenceGroup(occurrence));
 }
 
 void ChoreCycle::cancel(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
@@ -141,5 +154,6 @@ void ChoreCycle::endChore(DataManager& dm, const ChoreData& chore) {
                           [&](const auto& t) { return t && !DateManager::isDateLessThan(t->date, today); });
         params[kAssigned] = std::to_string(std::max<long>(0, assigned - static_cast<long>(open)));
     }
-    dm.queueDataAction(DM_ACTION(updateChore), std::move(params), kForeground);
+    dm.queueDataAction(
+        DataQueueItem(DM_ACTION(updateChore), std::move(params), kForeground, choreGroup(chore)));
 }

@@ -344,6 +344,11 @@ std::string DataManager::getLastError() const {
     return lastError_;
 }
 
+std::string DataManager::getLastErrorGroup() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lastErrorGroup_;
+}
+
 std::string DataManager::getLastCode() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return lastCode_;
@@ -389,6 +394,22 @@ void DataManager::clearActionQueue() {
     }
     hideThinkerLayer();
     managerState_.store(kReady, std::memory_order_release);
+}
+
+int DataManager::dropQueuedGroup(const std::string& group) {
+    if (group.empty())
+        return 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    // While a worker runs, the front item is its own: removing it would let the next item start
+    // beside it and credit its result to that one.
+    auto first = actionQueue_.begin();
+    if (workerBusy_.load(std::memory_order_acquire) && first != actionQueue_.end())
+        ++first;
+    const auto before = actionQueue_.size();
+    actionQueue_.erase(std::remove_if(first, actionQueue_.end(),
+                                      [&](const DataQueueItem& item) { return item.group == group; }),
+                       actionQueue_.end());
+    return static_cast<int>(before - actionQueue_.size());
 }
 
 void DataManager::refreshCurrentLogin() {
@@ -539,6 +560,8 @@ void DataManager::runAction(const DataQueueItem& item, uint64_t generation) {
     bool current = generation == generation_.load();
     workerBusy_.store(false, std::memory_order_release);
     if (current) {
+        if (state == kProblem)
+            lastErrorGroup_ = item.group;
         managerState_.store(state, std::memory_order_release);
     } else {
         engine::log("DM: result of %s ignored, its queue was cleared", item.action.name().c_str());

@@ -74,6 +74,8 @@ class DataManager : public engine::Node {
     virtual int getManagerState() const;
     std::string getLastResponse() const;
     std::string getLastError() const;
+    // The group of the item that failed last (empty when it had none, or before any failure).
+    std::string getLastErrorGroup() const;
     std::string getLastCode() const;
     std::string getLastExecutionTime() const;
     std::vector<std::string> getLastParams() const;
@@ -82,6 +84,9 @@ class DataManager : public engine::Node {
     int getRunningResult() const;
     virtual void clearError();
     virtual void clearActionQueue();
+    // Removes the waiting items of one group; an item that a worker is running stays. An empty
+    // group removes nothing. Returns how many items went.
+    int dropQueuedGroup(const std::string& group);
     // Puts a sign-in with the current login's own values in front of the queue (no login: nothing).
     void refreshCurrentLogin();
     int getRefreshCount() const { return refreshCount_.load(); }
@@ -406,6 +411,7 @@ class DataManager : public engine::Node {
     DataModel model_;
     std::string lastResponse_;
     std::string lastError_;
+    std::string lastErrorGroup_;
     std::string lastCode_;
     std::string lastExecutionTime_;
     std::string thinkerText_ = kWorking;

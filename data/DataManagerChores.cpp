@@ -95,9 +95,11 @@ void replaceOccurrence(DataModel& m, const std::shared_ptr<ChoreTransactionData>
                               chore->activechores.end()) {
                 continue;
             }
-            auto copy = std::make_shared<ChoreData>(*chore);
+            // By value: `chore` is an element of a list that replaceChore rewrites.
+            const std::shared_ptr<ChoreData> held = chore;
+            auto copy = std::make_shared<ChoreData>(*held);
             replaceIn(copy->activechores, old, fresh);
-            replaceChore(m, chore, copy);
+            replaceChore(m, held, copy);
         }
     };
     relink(m.userChores);

@@ -31,15 +31,18 @@ class DataAction {
 #define DM_ACTION(operation) DataAction(#operation, &DataManager::operation)
 
 // One queued data action: what to run, its parameters by position, and its priority
-// (0 foreground, 1 foreground with the busy indicator, anything else background).
+// (0 foreground, 1 foreground with the busy indicator, anything else background). The group ties
+// the steps of one user operation together, so that when one step fails the screen can drop the
+// operation's remaining steps and nothing else (empty: the item belongs to no group).
 struct DataQueueItem {
     DataAction action;
     std::vector<std::string> params;
     int priority = 0;
+    std::string group;
 
     DataQueueItem() = default;
-    DataQueueItem(DataAction action, std::vector<std::string> params, int priority)
-        : action(std::move(action)), params(std::move(params)), priority(priority) {}
+    DataQueueItem(DataAction action, std::vector<std::string> params, int priority, std::string group = {})
+        : action(std::move(action)), params(std::move(params)), priority(priority), group(std::move(group)) {}
 
     bool isBackground() const { return priority != 0 && priority != 1; }
 };

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <vector>
 
+#include "screens/chores/ChoresScene.h"
+#include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
 #include "screens/bank/BankScene.h"
 #include "screens/bank/HistoryScene.h"
+#include "screens/home/EditParentScene.h"
+#include "screens/home/EditPlayerScene.h"
 #include "screens/home/HomeScene.h"
+#include "screens/home/NewPlayerScene.h"
+#include "screens/home/NewUserScene.h"
 #include "screens/home/ParentLandingScene.h"
 #include "screens/home/PlayerLandingScene.h"
 #include "screens/home/ResourcesScene.h"
@@ -23,6 +29,12 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
     SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
     SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+    SceneManager::setScreenBuilder("Register", [] { return NewUserScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
+    SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
+    SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
+    SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
     SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });

@@ -130,8 +130,10 @@ void signInForScreen(const std::string& login, const std::string& title, float d
         auto players = manager->getAllShownPlayersForUser();
         if (!players.empty()) {
             manager->setCurrentPlayer(players.front());
-            // The child's own data (lessons, game data, notifications), as the child's home loads it.
+            // The child's own data (lessons, game data, notifications, chore list), as the child's home
+            // loads it.
             manager->queueDataAction(DM_ACTION(loadPlayerHome), {players.front()->id}, 0);
+            manager->queueDataAction(DM_ACTION(parseChoresForPlayer), {}, 0);
         }
         settleDataManager(dt, 30.0);
     }

@@ -14,13 +14,13 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
-#include "engine/scene/NineSlice.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/host/ContactButton.h"
 
 using namespace engine;
@@ -49,18 +49,7 @@ std::shared_ptr<UnlockScene> UnlockScene::create() {
 }
 
 std::shared_ptr<EditBox> UnlockScene::makeField(const Size& size, float fontSize) {
-    auto background = NineSlice::create("EditBoxBG.png", Rect(0, 0, 466, 105));
-    auto field = EditBox::create(size, background);
-    if (!field)
-        return nullptr;
-    field->setFont(kFieldFont, fontSize);
-    field->setPlaceholderFont(kFieldFont, fontSize);
-    field->setFontColor(Color3B::white());
-    field->setPlaceholderFontColor(Color3B::white());
-    field->setTextHorizontalAlignment(TextHAlignment::CENTER);
-    field->setDelegate(this);
-    field->setText("");
-    return field;
+    return FormBoxes::create(size, fontSize, this);
 }
 
 bool UnlockScene::init() {

@@ -1,10 +1,10 @@
 // The steps of a chore's life: what each queues, and a hand-in carried through to the service.
 #include <gtest/gtest.h>
 
-#include "support/SaveActionsFixture.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "data/ChoreCycle.h"
+#include "support/SaveActionsFixture.h"
 
 using namespace datakit;
 
@@ -145,4 +145,58 @@ TEST_F(ChoreCycleTest, EndingAChoreTakesItsOpenOccurrencesOffAssigned) {
     chore.submitted = "1";  // handed in as often as assigned: the count stays
     ChoreCycle::endChore(*dm, chore);
     EXPECT_EQ(queued(), (std::vector<Queued>{ended}));
+}
+
+// Every step names the operation it belongs to, so a failed step's remaining steps can be dropped.
+TEST_F(ChoreCycleTest, EveryStepCarriesTheGroupOfItsOccurrenceOrChore) {
+    ChoreTransactionData second = ticket;
+    second.id = "t2";
+    RecordList<ChoreTransactionData> both = {std::make_shared<ChoreTransactionData>(ticket),
+                                             std::make_shared<ChoreTransactionData>(second)};
+    auto groups = [&] {
+        std::vector<std::string> out;
+        for (const auto& item : dm->getActionQueue()) out.push_back(item.group);
+        dm->clearActionQueue();
+        return out;
+    };
+    using Groups = std::vector<std::string>;
+    ChoreCycle::handIn(*dm, chore, ticket);
+    EXPECT_EQ(groups(), (Groups{"occ:t1", "occ:t1"}));
+    ChoreCycle::approve(*dm, chore, ticket);
+    EXPECT_EQ(groups(), (Groups{"occ:t1", "occ:t1", "occ:t1", "occ:t1"}));
+    ChoreCycle::reject(*dm, chore, ticket);
+    EXPECT_EQ(groups(), (Groups{"occ:t1", "occ:t1", "occ:t1"}));
+    ChoreCycle::reassign(*dm, chore, ticket);
+    EXPECT_EQ(groups(), (Groups{"occ:t1", "occ:t1", "occ:t1"}));
+    ChoreCycle::cancel(*dm, chore, ticket);
+    EXPECT_EQ(groups(), (Groups{"occ:t1"}));
+    ChoreCycle::approveAll(*dm, chore, both);
+    EXPECT_EQ(groups(), (Groups{"chore:c1", "occ:t1", "occ:t1", "occ:t1", "occ:t2", "occ:t2", "occ:t2"}));
+    ChoreCycle::rejectAll(*dm, chore, both);
+    EXPECT_EQ(groups(), (Groups{"chore:c1", "occ:t1", "occ:t1", "occ:t2", "occ:t2"}));
+    ChoreCycle::endChore(*dm, chore);
+    EXPECT_EQ(groups(), (Groups{"chore:c1"}));
+}
+
+// The player's list and the account's list hold one record per chore, also after a step changed
+// one of its occurrences and then the chore itself.
+TEST_F(ChoreCycleTest, AHandInLeavesThePlayersListAndTheAccountsListInStep) {
+    auto held = std::make_shared<ChoreData>(chore);
+    auto occurrence = std::make_shared<ChoreTransactionData>(ticket);
+    held->activechores = {occurrence};
+    dm->apply([&](DataModel& m) {
+        m.userChores = {held};
+        m.playerChores = {held};
+        m.choreTransactions = {occurrence};
+    });
+    service.on("updatechoretransactiondata",
+               R"({"status":"success","choreid":"c1","transactionstatus":"Submitted"})");
+    service.on("updatechoredata", R"({"status":"success","submitted":"5"})");
+    ChoreCycle::handIn(*dm, *held, *occurrence);
+    settle();
+    auto mine = dm->getAllChoresForPlayer();
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine.front(), dm->getChoreByID("c1"));
+    EXPECT_EQ(mine.front()->submitted, "5");
+    EXPECT_EQ(mine.front()->activechores.front()->status, "Submitted");
 }

@@ -552,3 +552,52 @@ TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutl
     DataManager::setInstance(nullptr);
     SceneManager::resetForTests();
 }
+
+// ---- Groups ----
+
+TEST_F(DataManagerFixture, AFailedGroupIsKnownAndOnlyItsWaitingStepsAreDropped) {
+    ScriptedAction failing("failing", {failure("Refused")});
+    ScriptedAction step("step");
+    ScriptedAction other("other");
+    DataQueueItem first = failing.item(1);
+    first.group = "occ:5";
+    DataQueueItem second = step.item(1);
+    second.group = "occ:5";
+    DataQueueItem unrelated = other.item(1);
+    unrelated.group = "occ:6";
+    dm->queueDataAction(first);
+    dm->queueDataAction(second);
+    dm->queueDataAction(other.item(0));  // no group
+    dm->queueDataAction(unrelated);
+    EXPECT_EQ(dm->getLastErrorGroup(), "");
+    check(2);
+    ASSERT_EQ(dm->getManagerState(), DataManager::kError);
+    EXPECT_EQ(dm->getLastErrorGroup(), "occ:5");
+
+    dm->clearError();
+    EXPECT_EQ(dm->dropQueuedGroup(""), 0);
+    EXPECT_EQ(dm->dropQueuedGroup("occ:5"), 1);
+    EXPECT_EQ(queuedNames(), (std::vector<std::string>{"other", "other"}));
+    check(3);
+    EXPECT_EQ(step.runs(), 0u);
+    EXPECT_EQ(other.runs(), 2u);
+    EXPECT_EQ(dm->getLastErrorGroup(), "occ:5");  // kept until the next failure
+}
+
+TEST_F(DataManagerFixture, DroppingAGroupLeavesTheRunningItemAlone) {
+    auto launcher = std::make_shared<DeferredLauncher>();
+    dm->setWorkerLauncher(launcher);
+    ScriptedAction step("step");
+    DataQueueItem running = step.item(1);
+    running.group = "chore:3";
+    dm->queueDataAction(running);
+    dm->queueDataAction(running);
+    check();
+    ASSERT_TRUE(dm->isWorkerBusy());
+    EXPECT_EQ(dm->dropQueuedGroup("chore:3"), 1);
+    EXPECT_EQ(queuedNames(), std::vector<std::string>{"step"});
+    launcher->runNext();
+    check(2);
+    EXPECT_EQ(step.runs(), 1u);
+    EXPECT_TRUE(dm->getActionQueueEmpty());
+}

@@ -21,8 +21,12 @@ void FixedToday::set(int year, int month, int day) {
     t.tm_mday = day;
     t.tm_hour = 12;
     t.tm_isdst = -1;
-    auto when = std::chrono::system_clock::from_time_t(std::mktime(&t));
-    engine::Clock::setWallSource([when] { return when; });
+    when_ = std::chrono::system_clock::from_time_t(std::mktime(&t));
+    engine::Clock::setWallSource([this] { return when_; });
+}
+
+void FixedToday::advanceSeconds(int seconds) {
+    when_ += std::chrono::seconds(seconds);
 }
 
 }  // namespace testkit

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 
 namespace testkit {
 
@@ -12,6 +13,11 @@ class FixedToday {
 
     // Moves the pinned clock to another day.
     void set(int year, int month, int day);
+    // Moves the pinned clock on by whole seconds (for code that counts whole wall-clock seconds).
+    void advanceSeconds(int seconds);
+
+  private:
+    std::chrono::system_clock::time_point when_;
 };
 
 }  // namespace testkit

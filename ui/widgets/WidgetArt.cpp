@@ -9,6 +9,17 @@ std::shared_ptr<Sprite> WidgetArt::pictureOrEmpty(const std::string& file) {
     return sprite ? sprite : Sprite::create();
 }
 
+std::shared_ptr<Sprite> WidgetArt::frameOrEmpty(const std::string& frameName) {
+    auto sprite = Sprite::createWithSpriteFrameName(frameName);
+    return sprite ? sprite : Sprite::create();
+}
+
+void WidgetArt::scaleToHeight(Node& node, float height) {
+    const float own = node.getContentSize().height;
+    if (own > 0)
+        node.setScale(height / own);
+}
+
 void WidgetArt::scaleToWidth(Node& node, float width) {
     const float own = node.getContentSize().width;
     if (own > 0)

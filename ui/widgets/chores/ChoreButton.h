@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
+
+class ChoreTransactionData;
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+// One paper ticket of the child's chore row: the picture of the chore's kind with its name above.
+// It has no touch handling of its own; the row places, fades, crumples and selects it, and carries
+// a flick's strength and sideways movement through it to the screen that throws it.
+class ChoreButton : public engine::Node {
+  public:
+    using Callback = std::function<void(engine::Node*)>;
+
+    static std::shared_ptr<ChoreButton> create(std::shared_ptr<const ChoreTransactionData> occurrence,
+                                               Callback callback);
+    using Node::init;
+    virtual bool init(std::shared_ptr<const ChoreTransactionData> occurrence, Callback callback);
+
+    // The picture's kind for the occurrence's name: one of the fifteen kinds (the pet kinds without
+    // their dash), "Other" for any other text.
+    std::string getChoreNameFixed() const;
+    void setButtonSize(const engine::Size& size);
+    void setButtonSizeNoLabel(const engine::Size& size);
+    engine::Size getButtonSize() const { return getContentSize(); }
+    void setButtonOpacity(int opacity);
+    int getButtonOpacity() const;
+    void setCrumpled(bool crumpled);
+    bool getIsCrumpled() const { return isCrumpled; }
+    void setVelocity(float v) { velocity = v; }
+    float getVelocity() const { return velocity; }
+    void setHorizontalMovement(float m) { horizontalMovement = m; }
+    float getHorizontalMovement() const { return horizontalMovement; }
+    // A window point on the picture.
+    bool isPointWithinBounds(const engine::Vec2& worldPoint) const;
+    // Tells the callback, unless a picker is open.
+    void buttonSelected();
+    void setAlertState(bool) {}
+
+    const std::shared_ptr<const ChoreTransactionData>& getChoreData() const { return choreData; }
+    std::string getChoreID() const;
+    std::string getChoreName() const;
+    std::string getTimeOfDay() const;
+    std::string getDay() const;
+    std::string getDate() const;
+    // The reward in dollars; 0 for a text that is no number.
+    float getReward() const;
+    bool getIsRejected() const;
+
+    engine::Sprite* getImage() const { return image.get(); }
+    engine::Label* getLabel() const { return label.get(); }
+
+    static constexpr const char* kSheet = "ChoreIcons.plist";
+    static constexpr const char* kCrumpledFrame = "CrumpledPaper.png";
+    static constexpr int kSpinTag = 4321;
+
+  private:
+    void fitPicture();
+
+    Callback callback;
+    float velocity = 0.f;
+    float horizontalMovement = 0.f;
+    bool isCrumpled = false;
+    std::shared_ptr<const ChoreTransactionData> choreData;
+    std::shared_ptr<engine::Sprite> image;
+    std::shared_ptr<engine::Label> label;
+};
