@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,13 +59,16 @@ void queueWord(DataManager& dm, const std::string& child, const std::string& amo
                                      kBackground, group));
 }
 
-void approveWithoutCounter(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+// The deposit runs in the foreground, first of its occurrence's steps: when the service refuses it,
+// the screen sees the failure and drops the rest, so the occurrence is not approved unpaid.
+void approveWithoutCounter(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence,
+                           bool deposit) {
     const std::string child = childOf(chore, &occurrence);
-    if (std::strtod(chore.amount.c_str(), nullptr) > 0) {
+    if (deposit && std::strtod(chore.amount.c_str(), nullptr) > 0) {
         dm.queueDataAction(
             DataQueueItem(DM_ACTION(addTransactionFP),
                           {child, chore.amount, chore.note, DateManager::getTodaysDateDB(), "Spending"},
-                          kBackground, occurrenceGroup(occurrence)));
+                          kForeground, occurrenceGroup(occurrence)));
     }
     queueOccurrenceStatus(dm, child, occurrence, "Approved");
 }
@@ -81,24 +85,37 @@ void ChoreCycle::handIn(DataManager& dm, const ChoreData& chore, const ChoreTran
     queueChoreUpdate(dm, chore, child, kSubmitted, raised(chore.submitted, 1), occurrenceGroup(occurrence));
 }
 
-void ChoreCycle::approve(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence) {
+void ChoreCycle::approve(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence,
+                         bool deposit) {
     const std::string child = childOf(chore, &occurrence);
-    approveWithoutCounter(dm, chore, occurrence);
+    approveWithoutCounter(dm, chore, occurrence, deposit);
     queueChoreUpdate(dm, chore, child, kApproved, raised(chore.approved, 1), occurrenceGroup(occurrence));
     queueWord(dm, child, chore.amount, chore.note, "Approval", occurrenceGroup(occurrence));
 }
 
+void ChoreCycle::approveUncounted(DataManager& dm, const ChoreData& chore,
+                                  const ChoreTransactionData& occurrence, bool deposit) {
+    approveWithoutCounter(dm, chore, occurrence, deposit);
+    queueWord(dm, childOf(chore, &occurrence), chore.amount, chore.note, "Approval",
+              occurrenceGroup(occurrence));
+}
+
+void ChoreCycle::rejectUncounted(DataManager& dm, const ChoreData& chore,
+                                 const ChoreTransactionData& occurrence) {
+    rejectWithoutCounter(dm, chore, occurrence);
+    queueWord(dm, childOf(chore, &occurrence), "", chore.note, "Decline", occurrenceGroup(occurrence));
+}
+
 void ChoreCycle::approveAll(DataManager& dm, const ChoreData& chore,
-                            const RecordList<ChoreTransactionData>& occurrences) {
+                            const RecordList<ChoreTransactionData>& occurrences,
+                            const std::set<std::string>& alreadyPaid) {
     const std::string child = childOf(chore);
     queueChoreUpdate(dm, chore, child, kApproved,
                      raised(chore.approved, static_cast<int>(occurrences.size())), choreGroup(chore));
     for (const auto& occurrence : occurrences) {
         if (!occurrence)
             continue;
-        approveWithoutCounter(dm, chore, *occurrence);
-        queueWord(dm, childOf(chore, occurrence.get()), chore.amount, chore.note, "Approval",
-                  occurrenceGroup(*occurrence));
+        approveUncounted(dm, chore, *occurrence, alreadyPaid.count(occurrence->id) == 0);
     }
 }
 
@@ -117,9 +134,7 @@ void ChoreCycle::rejectAll(DataManager& dm, const ChoreData& chore,
     for (const auto& occurrence : occurrences) {
         if (!occurrence)
             continue;
-        rejectWithoutCounter(dm, chore, *occurrence);
-        queueWord(dm, childOf(chore, occurrence.get()), "", chore.note, "Decline",
-                  occurrenceGroup(*occurrence));
+        rejectUncounted(dm, chore, *occurrence);
     }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <set>
+#include <string>
+
 #include "data/DataModel.h"
 
 class ChoreData;
@@ -14,11 +17,22 @@ class ChoreCycle {
 
     // The child hands a ticket in: "Submitted", and the chore's "submitted" up by one.
     static void handIn(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence);
-    // The parent approves: the reward deposit (background), "Approved", "approved" up by one and word
-    // to the child (background).
-    static void approve(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence);
+    // The parent approves: the reward deposit (foreground, first), "Approved", "approved" up by one
+    // and word to the child (background). Without `deposit` no money moves: the reward of this
+    // occurrence was paid by an earlier approval whose later steps failed.
+    static void approve(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence,
+                        bool deposit = true);
+    // The steps of one approval or rejection without its counter update, as a batch takes them per
+    // occurrence after its one counter update.
+    static void approveUncounted(DataManager& dm, const ChoreData& chore,
+                                 const ChoreTransactionData& occurrence, bool deposit = true);
+    static void rejectUncounted(DataManager& dm, const ChoreData& chore,
+                                const ChoreTransactionData& occurrence);
+    // One counter update for the chore first, then each occurrence's steps; the occurrences whose
+    // ids are in `alreadyPaid` get no second deposit.
     static void approveAll(DataManager& dm, const ChoreData& chore,
-                           const RecordList<ChoreTransactionData>& occurrences);
+                           const RecordList<ChoreTransactionData>& occurrences,
+                           const std::set<std::string>& alreadyPaid = {});
     // The parent rejects: "Rejected", "assigned" up by one (the child owes it again), word to the child.
     static void reject(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence);
     static void rejectAll(DataManager& dm, const ChoreData& chore,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
 namespace {
@@ -36,7 +37,30 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(int totalParticles) {
 bool ParticleSystem::initWithTotalParticles(int totalParticles) {
     if (!Node::init()) return false;
     setTotalParticles(totalParticles);
-    texture_ = defaultDot();
+    setTexture(defaultDot());
+    return true;
+}
+
+void ParticleSystem::setTexture(const TexturePtr& texture) {
+    texture_ = texture;
+    rect_ = texture ? Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())) : Rect();
+    rotated_ = false;
+}
+
+void ParticleSystem::setTextureWithRect(const TexturePtr& texture, const Rect& rect, bool rotated) {
+    texture_ = texture;
+    rect_ = rect;
+    rotated_ = rotated;
+}
+
+void ParticleSystem::setSpriteFrame(const SpriteFramePtr& frame) {
+    if (frame) setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated());
+}
+
+bool ParticleSystem::setSpriteFrame(const std::string& frameName) {
+    auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) return false;
+    setSpriteFrame(frame);
     return true;
 }
 
@@ -148,7 +172,7 @@ void ParticleSystem::draw(DrawContext& ctx, const AffineTransform& world) {
         float h = p.size * 0.5f;
         Color4B m(uint8_t(p.color[0] * tint.r), uint8_t(p.color[1] * tint.g), uint8_t(p.color[2] * tint.b),
                   uint8_t(p.color[3] * 255 * opacity));
-        r->drawTexture(texture_, t, Rect(-h, -h, p.size, p.size), m, blend_);
+        r->drawTexture(texture_, rect_, rotated_, t, Rect(-h, -h, p.size, p.size), Renderer::Region{}, m, blend_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
 
 namespace engine {
 
@@ -73,8 +74,18 @@ public:
     void setStartColorVar(const Color4B& c) { startColorVar_ = c; }
     void setEndColor(const Color4B& c) { endColor_ = c; }
     void setEndColorVar(const Color4B& c) { endColorVar_ = c; }
-    void setTexture(const TexturePtr& texture) { texture_ = texture; }
+    // The whole texture is each particle's picture.
+    void setTexture(const TexturePtr& texture);
+    // Only `rect` of the texture (texture pixels from its top-left corner, stored a quarter turn
+    // clockwise when rotated) is each particle's picture: a frame of a sprite sheet, not the sheet.
+    void setTextureWithRect(const TexturePtr& texture, const Rect& rect, bool rotated = false);
+    void setSpriteFrame(const SpriteFramePtr& frame);
+    // From the frame cache; false (picture unchanged) when it has no such frame.
+    bool setSpriteFrame(const std::string& frameName);
     const TexturePtr& getTexture() const { return texture_; }
+    // The region drawn; the whole texture unless a rectangle or frame was given.
+    const Rect& getTextureRect() const { return rect_; }
+    bool isTextureRectRotated() const { return rotated_; }
     void setBlendAdditive(bool on) { blend_ = on ? BlendMode::Additive : BlendMode::Normal; }
     bool isBlendAdditive() const { return blend_ == BlendMode::Additive; }
 
@@ -110,6 +121,8 @@ private:
     Color4B startColor_ = Color4B::white(), startColorVar_ = Color4B::transparent();
     Color4B endColor_ = Color4B(255, 255, 255, 0), endColorVar_ = Color4B::transparent();
     TexturePtr texture_;
+    Rect rect_;
+    bool rotated_ = false;
     BlendMode blend_ = BlendMode::Normal;
 };
 

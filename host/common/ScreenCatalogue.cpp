@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/arcade/CFCoinGrab.h"
+#include "games/arcade/CFGelly.h"
+#include "games/arcade/CandyFactory.h"
+#include "games/arcade/GameScene.h"
 #include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
@@ -20,6 +25,7 @@
 #include "screens/home/PlayerLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "screens/parent/ParentBankScene.h"
+#include "screens/parent/ParentRecurringScene.h"
 #include "screens/parent/ReconcileScene.h"
 #include "shell/SceneManager.h"
 
@@ -34,6 +40,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
@@ -45,6 +52,11 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
+    SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });
+    SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
+    SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
+    SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
 }
 

@@ -103,7 +103,8 @@ bool settleDataManager(float dt, double limitSeconds) {
 }
 
 // Signs in with "EMAIL:PASSWORD" and loads the family; for a child-section title the first shown child
-// becomes current. Failures are reported and the screen opens signed out.
+// becomes current; for the recurring payments screen, which no screen opens, it is the managed child.
+// Failures are reported and the screen opens signed out.
 void signInForScreen(const std::string& login, const std::string& title, float dt) {
     const size_t colon = login.find(':');
     if (colon == std::string::npos || colon == 0) {
@@ -136,6 +137,11 @@ void signInForScreen(const std::string& login, const std::string& title, float d
             manager->queueDataAction(DM_ACTION(parseChoresForPlayer), {}, 0);
         }
         settleDataManager(dt, 30.0);
+    } else if (title == "Parent Recurring" && !manager->getManagedPlayer()) {
+        // Elsewhere the parent's bank page chooses the child it works on.
+        auto players = manager->getAllShownPlayersForUser();
+        if (!players.empty())
+            manager->setManagedPlayer(players.front());
     }
 }
 

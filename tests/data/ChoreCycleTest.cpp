@@ -67,7 +67,7 @@ TEST_F(ChoreCycleTest, AnApprovalDepositsTheRewardOnlyWhenThereIsOne) {
     ChoreCycle::approve(*dm, chore, ticket);
     EXPECT_EQ(queued(),
               (std::vector<Queued>{
-                  {"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 2},
+                  {"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1},
                   status("t1", "Approved"),
                   choreUpdate(13, "3"),
                   word("2.50", "after dinner", "Approval"),
@@ -85,7 +85,7 @@ TEST_F(ChoreCycleTest, SeveralAtOnceSendOneCounterUpdateFirst) {
     second.id = "t2";
     RecordList<ChoreTransactionData> both = {std::make_shared<ChoreTransactionData>(ticket),
                                              std::make_shared<ChoreTransactionData>(second)};
-    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 2};
+    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1};
 
     ChoreCycle::approveAll(*dm, chore, both);
     EXPECT_EQ(queued(),
@@ -98,6 +98,33 @@ TEST_F(ChoreCycleTest, SeveralAtOnceSendOneCounterUpdateFirst) {
     EXPECT_EQ(queued(), (std::vector<Queued>{choreUpdate(12, "8"), status("t1", "Rejected"),
                                              word("", "after dinner", "Decline"), status("t2", "Rejected"),
                                              word("", "after dinner", "Decline")}));
+}
+
+TEST_F(ChoreCycleTest, AnOccurrenceAlreadyPaidIsApprovedWithoutASecondDeposit) {
+    ChoreTransactionData second = ticket;
+    second.id = "t2";
+    RecordList<ChoreTransactionData> both = {std::make_shared<ChoreTransactionData>(ticket),
+                                             std::make_shared<ChoreTransactionData>(second)};
+    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1};
+    const Queued approval = word("2.50", "after dinner", "Approval");
+
+    ChoreCycle::approve(*dm, chore, ticket, false);
+    EXPECT_EQ(queued(), (std::vector<Queued>{status("t1", "Approved"), choreUpdate(13, "3"), approval}));
+
+    dm->clearActionQueue();
+    ChoreCycle::approveAll(*dm, chore, both, {"t1"});
+    EXPECT_EQ(queued(), (std::vector<Queued>{choreUpdate(13, "4"), status("t1", "Approved"), approval,
+                                             deposit, status("t2", "Approved"), approval}));
+
+    dm->clearActionQueue();
+    ChoreCycle::approveUncounted(*dm, chore, second);
+    ChoreCycle::rejectUncounted(*dm, chore, ticket);
+    EXPECT_EQ(queued(), (std::vector<Queued>{deposit, status("t2", "Approved"), approval,
+                                             status("t1", "Rejected"), word("", "after dinner", "Decline")}));
+    // Each occurrence's steps share one group, so a failure drops only that occurrence's rest.
+    const auto items = dm->getActionQueue();
+    EXPECT_EQ(items[0].group, items[2].group);
+    EXPECT_NE(items[0].group, items[3].group);
 }
 
 TEST_F(ChoreCycleTest, RejectReassignAndCancelMoveNoMoney) {

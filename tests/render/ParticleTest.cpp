@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/FrameDriver.h"
 #include "support/RenderProbe.h"
 
@@ -74,4 +77,62 @@ TEST(Particles, PresetsDrawSomething) {
         EXPECT_LT(probe.count(Color4B::black()), 100 * 100);
         p->removeFromParent();
     }
+}
+
+// A particle textured from a frame of a sheet shows that frame only, not the whole sheet.
+TEST(Particles, AFrameRegionOfASheetIsEachParticlesPicture) {
+    testkit::FrameDriver driver;
+    auto scene = driver.runEmptyScene();
+    // A 64 x 32 sheet: red on the left half, blue on the right.
+    engine::Image sheet;
+    sheet.initWithColor(64, 32, Color4B(255, 0, 0, 255));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x) sheet.setPixel(x, y, Color4B(0, 0, 255, 255));
+    auto texture = engine::Texture::create(std::move(sheet));
+    engine::SpriteFrameCache::getInstance().addSpriteFrame(
+        engine::SpriteFrame::create(texture, engine::Rect(32, 0, 32, 32)), "ParticleTestBlue.png");
+
+    struct Case {
+        const char* how;
+        std::function<bool(ParticleSystem&)> set;
+        Color4B seen;
+    };
+    const Case cases[] = {
+        {"frame by name", [](ParticleSystem& p) { return p.setSpriteFrame("ParticleTestBlue.png"); },
+         Color4B(0, 0, 255, 255)},
+        {"rectangle",
+         [&](ParticleSystem& p) {
+             p.setTextureWithRect(texture, engine::Rect(0, 0, 32, 32));
+             return true;
+         },
+         Color4B(255, 0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto p = ParticleSystem::create(1);
+        p->setLife(10);
+        p->setEmissionRate(100);
+        p->setStartSize(40);
+        p->setStartColor(Color4B::white());
+        p->setEndColor(Color4B::white());
+        p->setPosition(50, 50);
+        ASSERT_TRUE(c.set(*p));
+        EXPECT_EQ(p->getTexture(), texture);
+        scene->addChild(p);
+        driver.frames(2);
+        ASSERT_EQ(p->getParticleCount(), 1);
+        testkit::RenderProbe probe(100, 100);
+        probe.render(*scene);
+        EXPECT_EQ(probe.at(50, 50), c.seen);
+        // Only the frame's colour: the other half of the sheet is nowhere.
+        EXPECT_EQ(probe.count(c.seen.r ? Color4B(0, 0, 255, 255) : Color4B(255, 0, 0, 255)), 0);
+        p->removeFromParent();
+    }
+    // A missing frame leaves the picture as it was.
+    auto p = ParticleSystem::create(1);
+    const auto dot = p->getTexture();
+    EXPECT_FALSE(p->setSpriteFrame("NoSuchFrame.png"));
+    EXPECT_EQ(p->getTexture(), dot);
+    EXPECT_EQ(p->getTextureRect(), engine::Rect(0, 0, 32, 32));
+    engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("ParticleTestBlue.png");
 }

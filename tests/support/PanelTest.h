@@ -6,6 +6,8 @@
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/RecordingBrowser.h"
+#include "engine/platform/TextureCache.h"
+#include "engine/scene/Sprite.h"
 #include "support/KeyboardInjector.h"
 #include "support/WidgetTest.h"
 
@@ -42,6 +44,17 @@ class PanelTest : public WidgetTest {
     // A window point given relative to an open panel's centre as fractions of its size.
     static engine::Vec2 onOpen(float fx, float fy) {
         return {kClosed.x + fx * kSize.width, kClosed.y + 0.5f * kSize.height + fy * kSize.height};
+    }
+    // Whether one of the node's own sprites shows the picture file.
+    static bool hasPicture(engine::Node& node, const std::string& file) {
+        auto texture = engine::TextureCache::getInstance().getTextureForKey(file);
+        if (!texture)
+            return false;
+        for (const auto& child : node.getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+                sprite && sprite->getTexture() == texture)
+                return true;
+        return false;
     }
     size_t effectsPlayed(const std::string& file) const {
         size_t n = 0;

@@ -39,15 +39,6 @@ class GoalPanelsTest : public testkit::PanelTest {
         auto* label = panel.getChildByName<Label>(name);
         return label ? label->getString() : "<none>";
     }
-    static bool hasPicture(Node& node, const std::string& file) {
-        auto texture = TextureCache::getInstance().getTextureForKey(file);
-        if (!texture)
-            return false;
-        for (const auto& child : node.getChildren())
-            if (auto* sprite = dynamic_cast<Sprite*>(child.get()); sprite && sprite->getTexture() == texture)
-                return true;
-        return false;
-    }
 
     // A text button's position is its centre.
     static Vec2 centre(const Node& button) { return button.convertToWorldSpace({0, 0}); }

@@ -43,6 +43,18 @@ bool ButtonBase::refusesTouch(const Touch& touch) const {
     return refuses(*this, refusalRules(), isEnabledForTouch(), touch.getLocation());
 }
 
+engine::Rect ButtonBase::centredArea(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    return engine::Rect(node.getPositionX() - size.width / 2, node.getPositionY() - size.height / 2,
+                        size.width, size.height);
+}
+
+bool ButtonBase::onCentredArea(const Touch& touch) const {
+    if (!getParent())
+        return false;
+    return hits(centredArea(*this), getParent()->convertToNodeSpace(touch.getLocation()));
+}
+
 void ButtonBase::fire(const Callback& callback) {
     if (!callback)
         return;

@@ -57,6 +57,11 @@ class ButtonBase : public engine::Node {
     virtual RefusalRules refusalRules() const = 0;
     virtual bool isEnabledForTouch() const { return true; }
     bool refusesTouch(const engine::Touch& touch) const;
+    // The rectangle of a node's content size centred on its position, in its parent's space: where
+    // a widget drawn around its own origin lies.
+    static engine::Rect centredArea(const engine::Node& node);
+    // Whether the touch lies on this widget's centred area (false without a parent).
+    bool onCentredArea(const engine::Touch& touch) const;
     // Calls `callback` (when set) with this button, kept alive through it: a callback may remove it.
     void fire(const Callback& callback);
 

@@ -98,13 +98,7 @@ ButtonBase::RefusalRules TimeOfDaySelector::refusalRules() const {
 }
 
 bool TimeOfDaySelector::handleTouchBegan(Touch* touch, Event*) {
-    if (refusesTouch(*touch) || !getParent())
-        return false;
-    const Vec2 p = getParent()->convertToNodeSpace(touch->getLocation());
-    const Size size = getContentSize();
-    const Rect area(getPositionX() - size.width / 2, getPositionY() - size.height / 2, size.width,
-                    size.height);
-    return hits(area, p);
+    return !refusesTouch(*touch) && onCentredArea(*touch);
 }
 
 void TimeOfDaySelector::handleTouchEnded(Touch* touch, Event*) {

@@ -5,6 +5,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
 #include "ui/widgets/lists/ListTools.h"
 
@@ -47,8 +48,14 @@ bool DynamicListItem::init(const DynamicListData& data, const Size& size, Callba
     }
 
     auto action = [this](Node* sender) { menuActionCallback(sender); };
-    firstButton_ = SingleTouchButton::create(data.firstButtonImage, data.firstButtonPressedImage, action);
-    secondButton_ = SingleTouchButton::create(data.secondButtonImage, data.secondButtonPressedImage, action);
+    // A screen's row buttons may come from its loaded sprite sheets; other names are picture files.
+    auto button = [&](const std::string& image, const std::string& pressed) {
+        if (SpriteFrameCache::getInstance().hasSpriteFrame(image))
+            return SingleTouchButton::createWithSpriteFrame(image, pressed, action);
+        return SingleTouchButton::create(image, pressed, action);
+    };
+    firstButton_ = button(data.firstButtonImage, data.firstButtonPressedImage);
+    secondButton_ = button(data.secondButtonImage, data.secondButtonPressedImage);
     if (!firstButton_ || !secondButton_)
         return false;
     firstButton_->setButtonSize({H, H});

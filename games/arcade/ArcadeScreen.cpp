@@ -1,0 +1,31 @@
+#include "games/arcade/ArcadeScreen.h"
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "games/kit/GameMenu.h"
+
+using namespace engine;
+
+void ArcadeScreen::addEvents(Node& owner, Handlers handlers) {
+    auto touch = EventListenerTouchOneByOne::create();
+    touch->setSwallowTouches(true);
+    auto nothing = [](Touch*, Event*) {};
+    touch->onTouchBegan = handlers.began ? handlers.began : [](Touch*, Event*) { return false; };
+    touch->onTouchMoved = handlers.moved ? handlers.moved : nothing;
+    touch->onTouchEnded = handlers.ended ? handlers.ended : nothing;
+    touch->onTouchCancelled = handlers.cancelled ? handlers.cancelled : nothing;
+    owner.getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, &owner);
+    auto keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = handlers.keyReleased;
+    owner.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, &owner);
+}
+
+void ArcadeScreen::toggleMenu(GameMenu* menu, Node* sender) {
+    if (!menu)
+        return;
+    const Vec2 point = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
+    if (menu->isMenuShown())
+        menu->hideMenu(point);
+    else
+        menu->showMenu(point);
+}

@@ -1,0 +1,584 @@
+#include "screens/chores/ParentChoresScene.h"
+
+#include "api/GenericData.h"
+#include "api/LoginData.h"
+#include "core/CircleMaths.h"
+#include "core/DateManager.h"
+#include "core/UITools.h"
+#include "core/WebTextureNode.h"
+#include "data/DataManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "screens/chores/ChoresSubscriptionOB.h"
+#include "screens/chores/ParentChoresOverlayBox.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundManager.h"
+#include "shell/frame/ScapeBackgroundScroller.h"
+#include "shell/frame/TopAndBotBars.h"
+#include "ui/overlays/TipPopUpBox.h"
+#include "ui/overlays/panels/FmtConfOB.h"
+#include "ui/widgets/buttons/ColorLabeledButton.h"
+#include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/lists/CheckListData.h"
+#include "ui/widgets/lists/CheckListItem.h"
+#include "ui/widgets/lists/CheckListScrollView.h"
+#include "ui/widgets/selectors/GenericPageSelectorData.h"
+#include "ui/widgets/selectors/GenericPagingSelector.h"
+#include "ui/widgets/selectors/GenericSelectorButton.h"
+#include "ui/widgets/selectors/GenericSelectorData.h"
+
+using namespace engine;
+
+namespace {
+
+const Color3B kAccent(127, 80, 151);
+const Color4B kShadow(88, 89, 91, 225);
+constexpr const char* kClick = "menuclickv3.mp3";
+
+std::shared_ptr<Label> whiteLabel(const std::string& text, const std::string& font, float size) {
+    auto label = Label::createWithTTF(text, font, size);
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    label->enableShadow(kShadow, Size(1, -1), 1);
+    return label;
+}
+
+bool missed(const ChoreTransactionData& occurrence) {
+    return occurrence.status == "Assigned" && DateManager::isDateInPast(occurrence.date);
+}
+
+// The frame's measures the layout is made of.
+struct Measures {
+    float W, H, bw, bh, top, bot, scape, S, f;
+    Size M, P, Q;
+};
+
+Measures measuresOf(TopAndBotBars& bars) {
+    Measures m{};
+    const Size win = Director::getInstance()->getWinSize();
+    const Size box = UITools::getScaleScreen();
+    m.W = win.width;
+    m.H = win.height;
+    m.bw = box.width;
+    m.bh = box.height;
+    m.top = bars.getTopBound();
+    m.bot = bars.getBotBound();
+    m.scape = bars.getTopOfScape();
+    m.S = m.scape - m.bot;
+    m.f = 0.0265f * m.bh;
+    m.M = Size(0.7f * m.S, 0.65f * m.S);
+    m.P = Size(0.2f * m.bw, 0.2f * m.bw);
+    m.Q = Size(m.bw, m.top - m.bot);
+    return m;
+}
+
+}  // namespace
+
+std::shared_ptr<Scene> ParentChoresScene::scene() {
+    return StyleNode::sceneWith<ParentChoresScene>();
+}
+
+std::shared_ptr<ParentChoresScene> ParentChoresScene::create() {
+    return createNode<ParentChoresScene>();
+}
+
+std::vector<std::string> ParentChoresScene::iconsFor(const std::string& timeOfDay) {
+    if (timeOfDay.empty())
+        return {};
+    if (timeOfDay == "ANY")
+        return {"ChoresAMButtonActive.png", "ChoresPMButtonActive.png"};
+    return {"Chores" + timeOfDay + "ButtonActive.png"};
+}
+
+CheckListData ParentChoresScene::rowFor(const ChoreTransactionData& occurrence, const std::string& kid) {
+    CheckListData row;
+    row.id = occurrence.id;
+    row.fieldKeys = {"Kid", "Chore", "Day"};
+    row.fieldValues = {kid, occurrence.note,
+                       DateManager::convertIntDayToString(GenericData::leadingInt(occurrence.day))};
+    row.iconFrames = iconsFor(occurrence.timeofday);
+    return row;
+}
+
+bool ParentChoresScene::init() {
+    const auto login = DataManager::getCurrentLogin();
+    const std::string nickname = login ? login->nickname : "";
+    if (!StyleNode::init(Color4B(127, 80, 151, 255), kAccent, nickname, "Office of " + nickname,
+                         "ShadowForeground.png", LOGO_BOTTOM))
+        return false;
+    if (SceneManager::isConnectionLost())
+        SceneManager::addConnectionLostToNode(this);
+    auto& frames = SpriteFrameCache::getInstance();
+    frames.addSpriteFramesWithFile("ChoresUISpriteSheet.plist");
+    frames.addSpriteFramesWithFile("Avatar.plist");
+    setHideSVCallback([this](Node* sender) { hideScrollViews(sender); });
+    const Measures m = measuresOf(*getTopAndBot());
+    if (getScapeBG())
+        getScapeBG()->setSilhouettePosition(Vec2(0.5f * m.W, m.scape));
+
+    auto dm = DataManager::getInstance();
+    const RecordList<PlayerData> shown = dm->getAllShownPlayersForUser();
+    if (shown.empty()) {
+        buildEmptyFamily();
+        return true;
+    }
+
+    std::vector<GenericPageSelectorData> entries;
+    GenericPageSelectorData all;
+    all.imageName = "AvatarAllKids.png";
+    all.imageKind = GenericSelectorData::kSpriteFrame;
+    all.caption = kAllKids;
+    all.callback = [this](Node* sender) { pageSelectorCallback(sender); };
+    entries.push_back(all);
+    playerCaptions = {kAllKids};
+    for (const auto& player : shown) {
+        if (!player)
+            continue;
+        players.push_back(player);
+        if (player->hidden != "False")
+            continue;
+        GenericPageSelectorData entry;
+        entry.caption = player->playername;
+        entry.callback = [this](Node* sender) { pageSelectorCallback(sender); };
+        if (CircleMaths::isInteger(player->avatarid)) {
+            entry.imageName = "Avatar" + player->avatarid + ".png";
+            entry.imageKind = GenericSelectorData::kSpriteFrame;
+        } else {
+            auto texture = dm->getAvatarTextureByIDID(player->avatarid);
+            if (!texture)
+                continue;
+            entry.imageName = texture->getFileName();
+            entry.textureNode = texture;
+            entry.imageKind = GenericSelectorData::kPictureFile;
+        }
+        entries.push_back(entry);
+        playerCaptions.push_back(entry.caption);
+    }
+
+    playerSelector = GenericPagingSelector::create(m.P, entries);
+    if (!playerSelector)
+        return false;
+    playerSelector->setPosition(0, m.top - 0.5f * playerSelector->getContentSize().height);
+    getFrameLayer()->addChild(playerSelector, 3);
+
+    updateActionListView(0);
+
+    auto title = whiteLabel("Submitted Chores", "Archer-Bold-Pro.otf", m.f);
+    title->setName("actionsLabel");
+    title->setPosition(0.5f * m.W, m.top - 1.95f * m.P.height - m.f);
+    getFrameLayer()->addChild(title, 3);
+
+    buildBottomButtons();
+    buildPanels();
+    scheduleUpdate();
+    return true;
+}
+
+void ParentChoresScene::buildEmptyFamily() {
+    const Measures m = measuresOf(*getTopAndBot());
+    auto note =
+        Label::createWithTTF("No players to manage!\n\nTry making one by pushing below",
+                             "Archer-Semibold.otf", m.f, Size(0.85f * m.bw, 0), TextHAlignment::CENTER);
+    note->setTextColor(Color4B(255, 255, 255, 255));
+    note->enableShadow(kShadow, Size(1, -1), 1);
+    note->setPosition(0.5f * m.W, 0.65f * m.H);
+    getFrameLayer()->addChild(note, 6);
+    auto button = ColorLabeledButton::create("New Player", "PlusIconUnselected.png", "PlusIconSelected.png",
+                                             kAccent, [this](Node* sender) { runNewPlayer(sender); });
+    if (button) {
+        button->setButtonSize(m.M);
+        button->setPosition(note->getPositionX(),
+                            note->getPositionY() - (0.5f * note->getContentSize().height - m.M.height));
+        getFrameLayer()->addChild(button, 6);
+    }
+    scheduleUpdate();
+}
+
+void ParentChoresScene::buildBottomButtons() {
+    const Measures m = measuresOf(*getTopAndBot());
+    struct Spec {
+        const char* label;
+        const char* normal;
+        const char* selected;
+        bool frames;
+        Size size;
+        float x;
+        int set;
+        void (ParentChoresScene::*callback)(Node*);
+    };
+    const Size small(0.8f * m.M.width, 0.8f * m.M.height);
+    const Spec specs[] = {
+        {"Manage", "ChoreMgmtButtonUnselected.png", "ChoreMgmtButtonSelected.png", true, small, 0.2f * m.W,
+         Main, &ParentChoresScene::manageCallback},
+        {"Missed", "MissedChoresButtonUnselected.png", "MissedChoresButtonSelected.png", true, m.P,
+         0.4f * m.W, Main, &ParentChoresScene::missedCallback},
+        {"Assign", "AssignChoreButtonUnselected.png", "AssignChoreButtonSelected.png", true, m.M, 0.6f * m.W,
+         Main, &ParentChoresScene::depositCallback},
+        {"PDF", "ChoresPDFButtonUnselected.png", "ChoresPDFButtonSelected.png", false, small, 0.8f * m.W,
+         Main, &ParentChoresScene::subscriptionCallback},
+        {"Approve", "CheckButtonUnselected.png", "CheckButtonSelected.png", false, m.M, m.W / 3,
+         SubmittedActions, &ParentChoresScene::approveActionItemCallback},
+        {"Deny", "XButtonUnselected.png", "XButtonSelected.png", false, m.M, 2 * m.W / 3, SubmittedActions,
+         &ParentChoresScene::denyActionItemCallback},
+        {"Re-Assign", "ResendChoreButtonUnselected.png", "ResendChoreButtonSelected.png", true, m.M, m.W / 3,
+         MissedActions, &ParentChoresScene::approveActionItemCallback},
+        {"Cancel", "XButtonUnselected.png", "XButtonSelected.png", false, m.M, 2 * m.W / 3, MissedActions,
+         &ParentChoresScene::denyActionItemCallback},
+    };
+    botButtons.clear();
+    for (const Spec& spec : specs) {
+        auto callback = [this, action = spec.callback](Node* sender) { (this->*action)(sender); };
+        auto button = spec.frames ? LabeledButton::createWithSpriteFrame(spec.label, spec.normal,
+                                                                         spec.selected, callback)
+                                  : LabeledButton::create(spec.label, spec.normal, spec.selected, callback);
+        if (!button)
+            continue;
+        button->setButtonSize(spec.size);
+        button->setPosition(spec.x, m.bot + 0.5f * m.S);
+        button->setTag(spec.set);
+        button->setVisible(spec.set == Main);
+        getFrameLayer()->addChild(button, 6);
+        botButtons.push_back(button);
+    }
+}
+
+void ParentChoresScene::buildPanels() {
+    const Measures m = measuresOf(*getTopAndBot());
+    Node* overlay = getOverlayLayer();
+    assignPanel = ParentChoresOverlayBox::create(m.Q, kAllKids, playerCaptions, this);
+    if (assignPanel) {
+        assignPanel->setPosition(0.5f * m.W, m.bot);
+        assignPanel->setPageSelectorCB([this](Node* sender) { quickChorePageSelCallback(sender); });
+        overlay->addChild(assignPanel, 10);
+    }
+    auto question = [&](FmtConfOB::Callback callback) {
+        auto panel = FmtConfOB::create(m.Q, "none", "Chore Ticket", {"Empty", "Empty", "Empty"},
+                                       "Are you sure this chore is completed?", {"Yes!", "Not yet!"}, kAccent,
+                                       std::move(callback));
+        if (panel) {
+            panel->setPosition(0.5f * m.W, m.bot);
+            panel->addEvents();
+            overlay->addChild(panel, 10);
+        }
+        return panel;
+    };
+    detailsPanel = question([this](Node* sender) { detailsSubmitCallback(sender); });
+    singleChorePanel = question([this](Node* sender) { confirmSingleChore(sender); });
+    const auto login = DataManager::getCurrentLogin();
+    subscriptionPanel = ChoresSubscriptionOB::create(m.Q, login && login->subscription == "T");
+    if (subscriptionPanel) {
+        subscriptionPanel->setPosition(0.5f * m.W, m.bot);
+        overlay->addChild(subscriptionPanel, 10);
+    }
+}
+
+void ParentChoresScene::updateActionListView(float) {
+    const Measures m = measuresOf(*getTopAndBot());
+    const Size L(0.98f * m.bw, 0.25f * m.bh);
+    const Size R(0.98f * m.bw, 0.06f * m.bh);
+    chores = DataManager::getInstance()->getAllChoresForUser();
+    if (chores.empty()) {
+        auto note = whiteLabel("No chores to show!", "Archer-Semibold.otf", 0.5f * R.height);
+        note->setPosition(0.5f * m.W, m.scape + 0.5f * L.height);
+        getFrameLayer()->addChild(note, 3);
+        return;
+    }
+    std::vector<CheckListData> submittedRows, missedRows;
+    for (const auto& chore : chores) {
+        if (!chore || chore->status == "Inactive")
+            continue;
+        std::shared_ptr<PlayerData> player;
+        for (const auto& p : players) {
+            if (p && p->id == chore->playerid) {
+                player = p;
+                break;
+            }
+        }
+        if (!player || player->hidden == "True")
+            continue;
+        const std::string& kid = player->playername;
+        for (const auto& occurrence : chore->activechores) {
+            if (!occurrence)
+                continue;
+            if (occurrence->status == "Submitted") {
+                playerSelector->setAlertByPlayerName(kid, true);
+                submittedRows.push_back(rowFor(*occurrence, kid));
+            } else if (missed(*occurrence)) {
+                playerSelector->setMissedByPlayerName(kid, true);
+                missedRows.push_back(rowFor(*occurrence, kid));
+            }
+        }
+    }
+    const std::vector<std::string> headers = {"Kid", "Chore", "Day"};
+    auto makeList = [&](const std::vector<CheckListData>& rows, const char* note) {
+        auto list = CheckListScrollView::create(
+            rows, L, R, headers, [this](Node* row) { viewActionItemCallback(row); },
+            [this](Node* list) { checkBubCallback(list); });
+        if (list) {
+            list->setPosition(0.5f * m.W - 0.5f * L.width, m.scape + 0.5f * R.height);
+            list->setNoNotifyNote(note);
+            getFrameLayer()->addChild(list, 3);
+        }
+        return list;
+    };
+    submittedList = makeList(submittedRows, "Submitted chores will appear here!");
+    missedList = makeList(missedRows, "Missed chores will appear here!");
+    if (missedList) {
+        missedList->setVisible(false);
+        missedList->setEnabled(false);
+    }
+}
+
+CheckListScrollView* ParentChoresScene::visibleList() const {
+    return visibleListShared().get();
+}
+
+std::shared_ptr<CheckListScrollView> ParentChoresScene::visibleListShared() const {
+    if (listMode == 0)
+        return submittedList;
+    if (listMode == 1)
+        return missedList;
+    return nullptr;
+}
+
+std::string ParentChoresScene::selectedCaption() const {
+    auto* selected = playerSelector ? playerSelector->getSelected() : nullptr;
+    return selected ? selected->getCaption() : std::string(kAllKids);
+}
+
+void ParentChoresScene::hideScrollViews(Node*) {
+    if (submittedList)
+        submittedList->setVisible(false);
+    if (missedList)
+        missedList->setVisible(false);
+}
+
+void ParentChoresScene::filterLists(const std::string& caption) {
+    for (const auto& list : {submittedList, missedList}) {
+        if (!list)
+            continue;
+        list->filterItemsByFieldKeyAndValue("Kid", caption);
+        list->toggleFieldByKey("Kid", caption == kAllKids);
+    }
+}
+
+void ParentChoresScene::pageSelectorCallback(Node* sender) {
+    std::string caption = kAllKids;
+    if (auto* button = dynamic_cast<GenericSelectorButton*>(sender))
+        caption = button->getCaption();
+    if (assignPanel)
+        assignPanel->setPlayerSelected(caption);
+    filterLists(caption);
+}
+
+void ParentChoresScene::quickChorePageSelCallback(Node* sender) {
+    auto* panel = dynamic_cast<ParentChoresOverlayBox*>(sender);
+    if (!panel)
+        return;
+    const std::string caption = panel->getPlayerSelected();
+    if (playerSelector)
+        playerSelector->selectOption(caption);
+    log("Parent Chores Scene: PlayerSelected changed to: %s", caption.c_str());
+    filterLists(caption);
+}
+
+void ParentChoresScene::manageCallback(Node*) {
+    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || isLeaving_ ||
+        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen())
+        return;
+    SoundManager::playSound(kClick);
+    hideScrollViews(this);
+    isLeaving_ = true;
+    const std::string caption = selectedCaption();
+    for (const auto& player : players) {
+        if (player && player->playername == caption)
+            DataManager::getInstance()->setManagedPlayer(player);
+    }
+    scheduleOnce([this](float dt) { runManageDelayed(dt); }, 0.2f, kManageKey);
+}
+
+void ParentChoresScene::runManageDelayed(float) {
+    SceneManager::runParentChoresManagement();
+}
+
+void ParentChoresScene::missedCallback(Node* sender) {
+    if (SceneManager::getOverlayOpen() || !playerSelector || isLeaving_ || !missedList)
+        return;
+    SoundManager::playSound(kClick);
+    auto* title = dynamic_cast<Label*>(getFrameLayer()->getChildByName("actionsLabel"));
+    auto* button = dynamic_cast<LabeledButton*>(sender);
+    const bool toMissed = listMode == 0;
+    listMode = toMissed ? 1 : 0;
+    missedList->setVisible(toMissed);
+    missedList->setEnabled(toMissed);
+    if (submittedList) {
+        submittedList->setVisible(!toMissed);
+        submittedList->setEnabled(!toMissed);
+    }
+    if (title)
+        title->setString(toMissed ? "Missed Chores" : "Submitted Chores");
+    if (button) {
+        button->setLabelText(toMissed ? "Submitted" : "Missed");
+        button->setNormalImage(toMissed ? "SubmittedChoresButtonUnselected.png"
+                                        : "MissedChoresButtonUnselected.png");
+        button->setSelectedImage(toMissed ? "SubmittedChoresButtonSelected.png"
+                                          : "MissedChoresButtonSelected.png");
+    }
+}
+
+void ParentChoresScene::depositCallback(Node*) {
+    if (!assignPanel || assignPanel->getIsOut() || !playerSelector ||
+        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() || isLeaving_)
+        return;
+    SoundManager::playSound(kClick);
+    const std::string caption = selectedCaption();
+    if (caption != kAllKids)
+        assignPanel->setPlayerSelected(caption);
+    // A fresh assignment: the inputs reset and a finished submission may be followed by the next.
+    assignPanel->setPCOBType(PCOB_ASSIGN, nullptr, {});
+    assignPanel->resetAllOptions();
+    if (auto list = visibleListShared())
+        assignPanel->slideOutWithDisabledScroll(list);
+    else
+        assignPanel->slideOut();
+}
+
+void ParentChoresScene::subscriptionCallback(Node*) {
+    if (!subscriptionPanel || !assignPanel || assignPanel->getIsOut() ||
+        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() || isLeaving_)
+        return;
+    SoundManager::playSound(kClick);
+    if (auto list = visibleListShared())
+        subscriptionPanel->slideOutWithDisabledScroll(list);
+    else
+        subscriptionPanel->slideOut();
+}
+
+void ParentChoresScene::checkBubCallback(Node* sender) {
+    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || isLeaving_ || !missedList)
+        return;
+    auto* list = dynamic_cast<CheckListScrollView*>(sender);
+    if (!list)
+        return;
+    const size_t checked = list->getCheckedItems().size();
+    if (checked == 0) {
+        if (botButtonSet == SubmittedActions || botButtonSet == MissedActions)
+            switchBotButtonsTo(Main);
+    } else if (checked == 1) {
+        switchBotButtonsTo(listMode == 1 ? MissedActions : SubmittedActions);
+    }
+}
+
+void ParentChoresScene::switchBotButtonsTo(int set) {
+    if (auto* tip = dynamic_cast<TipPopUpBox*>(getFrameLayer()->getChildByName("tip")))
+        tip->handleTouchClose();
+    botButtonSet = set;
+    for (const auto& button : botButtons) button->setVisible(button->getTag() == set);
+}
+
+void ParentChoresScene::fillDetailsPanel(int tag, bool approve) {
+    CheckListScrollView* list = visibleList();
+    const auto rows = list ? list->getCheckedItems() : std::vector<std::shared_ptr<CheckListItem>>{};
+    std::string choresText = "Chores: ", whoText = "Who: ";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const bool last = i + 1 == rows.size();
+        const std::string lead = rows.size() > 1 && last ? "and " : "";
+        const std::string tail = last ? "" : ", ";
+        choresText += lead + rows[i]->getValueForKey("Chore") + tail;
+        whoText += lead + rows[i]->getValueForKey("Kid") + tail;
+    }
+    struct Texts {
+        const char *action, *prompt, *yes, *no;
+    };
+    const Texts* texts = nullptr;
+    static const Texts approveTexts = {"Action: Approve Selected", "Are you sure you want to approve these?",
+                                       "Yes, approved!", "Not yet!"};
+    static const Texts reassignTexts = {"Action: Re-Assign Selected",
+                                        "Are you sure you want to reassign these?", "Yes, send 'em back!",
+                                        "Not yet!"};
+    static const Texts rejectTexts = {"Action: Reject Selected", "Are you sure you want to reject these?",
+                                      "Yes, reject!", "No, not yet!"};
+    static const Texts cancelTexts = {"Action: Cancel Selected", "Are you sure you want to cancel these?",
+                                      "Yes, cancel!", "No, not yet!"};
+    if (tag == 1)
+        texts = approve ? &approveTexts : &rejectTexts;
+    else if (tag == 2)
+        texts = approve ? &reassignTexts : &cancelTexts;
+    if (texts) {
+        detailsPanel->setInfoStrs({texts->action, choresText, whoText});
+        detailsPanel->setPromptStr(texts->prompt);
+        detailsPanel->setButtonStrs({texts->yes, texts->no});
+    }
+}
+
+void ParentChoresScene::approveActionItemCallback(Node* sender) {
+    if (!detailsPanel || !assignPanel || assignPanel->getIsOut() || detailsPanel->getIsOut() ||
+        (singleChorePanel && singleChorePanel->getIsOut()))
+        return;
+    SoundManager::playSound(kClick);
+    detailsPanel->setConfMode(ApproveMode);
+    const int tag = sender ? sender->getTag() : -1;
+    fillDetailsPanel(tag, true);
+    std::shared_ptr<CheckListScrollView> list = tag == 1 ? submittedList : tag == 2 ? missedList : nullptr;
+    if (list)
+        detailsPanel->slideOutWithDisabledScroll(list);
+}
+
+void ParentChoresScene::denyActionItemCallback(Node* sender) {
+    if (!detailsPanel || detailsPanel->getIsOut() || (assignPanel && assignPanel->getIsOut()) ||
+        (singleChorePanel && singleChorePanel->getIsOut()))
+        return;
+    SoundManager::playSound(kClick);
+    detailsPanel->setConfMode(DenyMode);
+    fillDetailsPanel(sender ? sender->getTag() : -1, false);
+    if (auto list = visibleListShared())
+        detailsPanel->slideOutWithDisabledScroll(list);
+}
+
+void ParentChoresScene::viewActionItemCallback(Node* sender) {
+    if (!singleChorePanel || (assignPanel && assignPanel->getIsOut()) ||
+        (detailsPanel && detailsPanel->getIsOut()) || singleChorePanel->getIsOut())
+        return;
+    auto* row = dynamic_cast<CheckListItem*>(sender);
+    if (!row)
+        return;
+    SoundManager::playSound(kClick);
+    singleChorePanel->setConfMode(0);
+    singleChorePanel->setInfoStrs({"Task: " + row->getValueForKey("Chore"),
+                                   "Day: " + row->getValueForKey("Day"),
+                                   "Who: " + row->getValueForKey("Kid")});
+    singleChorePanel->setName(row->getListData().id);
+    if (listMode == 1) {
+        singleChorePanel->setPromptStr("How should we handle this missed chore?");
+        singleChorePanel->setButtonStrs({"Reassign!", "Cancel it!"});
+        if (missedList)
+            singleChorePanel->slideOutWithDisabledScroll(missedList);
+    } else {
+        singleChorePanel->setPromptStr("Are you sure this chore is completed?");
+        singleChorePanel->setButtonStrs({"Approve it!", "Deny it!"});
+        if (submittedList)
+            singleChorePanel->slideOutWithDisabledScroll(submittedList);
+    }
+}
+
+void ParentChoresScene::updatePlayerSelectorAlerts(float) {
+    if (!playerSelector)
+        return;
+    auto mark = [&](CheckListScrollView* list, void (GenericSelectorButton::*set)(bool)) {
+        if (!list)
+            return;
+        for (const auto& button : playerSelector->getAllButtons()) {
+            ((*button).*set)(false);
+            for (const auto& row : list->getAllItems()) {
+                if (row->getValueForKey("Kid") == button->getCaption()) {
+                    ((*button).*set)(true);
+                    break;
+                }
+            }
+        }
+    };
+    mark(submittedList.get(), &GenericSelectorButton::setAlertState);
+    mark(missedList.get(), &GenericSelectorButton::setMissedState);
+}

@@ -1,0 +1,97 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DataActionChain.h"
+#include "screens/parent/PlayerRecurringData.h"
+#include "shell/frame/StyleNode.h"
+
+class ConfirmationOverlayBox;
+class DynamicScrollView;
+class GenericButton;
+class LabeledButton;
+class ParentRecurringOverlayBox;
+class SbSParentTransOB;
+
+namespace engine {
+class Label;
+class Scene;
+}  // namespace engine
+
+// "Recurring Income": the managed child's recurring payments (frequency, amount, memo) with an edit
+// and a delete button per row, and "New Recurring", which runs the parent's wizard in must-recur mode
+// and turns its answers into the payment, its first payment, an optional transfer out of the child's
+// other account and a notice to the child.
+//
+// Rows are found by the payment's id, never by what they show. A new payment's actions run one at a
+// time, each only after the one before it succeeded, the transfer out first; a failure stops the
+// rest and the list is rebuilt from what the data manager holds. While a removal or a new payment is
+// pending the rows and "New Recurring" wait.
+class ParentRecurringScene : public StyleNode {
+  public:
+    static constexpr const char* kTitle = "Recurring Income";
+    static constexpr const char* kHeaderPrefix = "Recurring Payments: ";
+    static constexpr const char* kRebuildKey = "updateScroller";
+    static constexpr const char* kNoPlayer = "No active player";
+    static constexpr const char* kCoinSound = "coins.wav";
+    static constexpr const char* kAllKids = "All Kids";
+    static inline const engine::Color3B kBlue{38, 169, 210};
+
+    static std::shared_ptr<engine::Scene> scene();
+    static std::shared_ptr<ParentRecurringScene> create();
+    using StyleNode::init;
+    bool init() override;
+    void loadData();
+    void successResponse() override;
+    void errorResponse() override;
+    void updateScroller(float dt);
+
+    void openNewOverlay(engine::Node* sender);
+    void backMenuCallback(engine::Node* sender);
+    void openEditOverlay(engine::Node* sender);
+    void deleteRecurringCallback(engine::Node* sender);
+    void deleteConfirmCallback(engine::Node* sender);
+    void overlaySubmitCallback(engine::Node* sender);
+    virtual void overlayNewSubmit(engine::Node* sender);
+
+    // "1" Daily, "7" Weekly, "30" Monthly, anything else "Unrecognized Freq".
+    static std::string convertNumStringToFreq(const std::string& days);
+    // More than n bytes: the first n (never half a character) and "...".
+    static std::string truncateStringTo(const std::string& text, int n);
+
+    bool getLeaving() const { return leaving; }
+    bool getDeleting() const { return deleting; }
+    // Whether a new payment's actions are still running.
+    bool getAddingNew() const { return addingNew; }
+    const std::vector<PlayerRecurringData>& getPairs() const { return pairs; }
+    const std::string& getSelectedRecurring() const { return selectedRecurring; }
+    DynamicScrollView* getListView() const { return listView.get(); }
+    ParentRecurringOverlayBox* getEditPanel() const { return editPanel.get(); }
+    SbSParentTransOB* getNewWizard() const { return newWizard.get(); }
+    ConfirmationOverlayBox* getConfirmPanel() const { return confirmPanel.get(); }
+    GenericButton* getNewButton() const { return newButton.get(); }
+    LabeledButton* getBackButton() const { return backButton.get(); }
+    engine::Label* getHeaderLabel() const { return headerLabel.get(); }
+
+  private:
+    std::string managedName() const;
+    // A removal or a new payment is on its way.
+    bool busy() const { return deleting || addingNew; }
+    const PlayerRecurringData* pairWithId(const std::string& id) const;
+    static std::string rowId(engine::Node* row);
+
+    bool leaving = false;
+    bool deleting = false;
+    bool addingNew = false;
+    std::vector<PlayerRecurringData> pairs;
+    std::string selectedRecurring;
+    DataActionChain newChain;
+    std::shared_ptr<DynamicScrollView> listView;
+    std::shared_ptr<ParentRecurringOverlayBox> editPanel;
+    std::shared_ptr<SbSParentTransOB> newWizard;
+    std::shared_ptr<ConfirmationOverlayBox> confirmPanel;
+    std::shared_ptr<GenericButton> newButton;
+    std::shared_ptr<LabeledButton> backButton;
+    std::shared_ptr<engine::Label> headerLabel;
+};
