@@ -23,7 +23,8 @@ std::function<Clock::WallTime()>& wallSource() {
 double Clock::monotonicSeconds() {
     {
         std::lock_guard<std::mutex> lock(clockMutex());
-        if (monoSource()) return monoSource()();
+        if (monoSource())
+            return monoSource()();
     }
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -32,9 +33,15 @@ double Clock::monotonicSeconds() {
 Clock::WallTime Clock::wallNow() {
     {
         std::lock_guard<std::mutex> lock(clockMutex());
-        if (wallSource()) return wallSource()();
+        if (wallSource())
+            return wallSource()();
     }
     return std::chrono::system_clock::now();
+}
+
+long Clock::wallSeconds() {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::seconds>(wallNow().time_since_epoch()).count());
 }
 
 std::tm Clock::localTime(WallTime t) {

@@ -7,11 +7,13 @@ namespace engine {
 
 // Monotonic and wall clocks, both replaceable so tests can fix "now".
 class Clock {
-public:
+  public:
     using WallTime = std::chrono::system_clock::time_point;
 
     static double monotonicSeconds();
     static WallTime wallNow();
+    // The wall clock in whole seconds since the epoch, as time() gives it.
+    static long wallSeconds();
     // Local calendar time of a wall time (the process time zone).
     static std::tm localTime(WallTime t);
     static std::tm localNow() { return localTime(wallNow()); }

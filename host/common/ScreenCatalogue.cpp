@@ -26,6 +26,7 @@
 #include "screens/home/NewPlayerScene.h"
 #include "screens/home/NewUserScene.h"
 #include "screens/home/ParentLandingScene.h"
+#include "screens/home/PlayerLandingScene.h"
 #include "screens/home/ResourcesScene.h"
 #include "screens/parent/ParentBankScene.h"
 #include "screens/parent/ParentRecurringScene.h"
@@ -64,6 +65,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
+    SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "screens/home/SyncIssuePrompt.h"
 #include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -28,6 +29,7 @@
 #include "ui/overlays/notices/TipSlideoutBox.h"
 #include "ui/overlays/notices/ZovozIdoveBox.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
+#include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
 #include "ui/overlays/panels/PassConfOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -129,8 +131,10 @@ void HomeScene::loadData(float) {
 
 void HomeScene::successResponse() {
     if (busy_) {
-        // The parent's own player was registered and hidden.
-        enterParentSection();
+        // The sync password's credential load (with the parent's registration when it was missing),
+        // or the parent's own player registered and hidden.
+        enterParentSection(parentRequest_ == ParentRequest::Credentials ? &SceneManager::runParentBank
+                                                                        : &SceneManager::runParentHome);
         return;
     }
     if (!deletingName_.empty()) {
@@ -218,6 +222,45 @@ void HomeScene::buildRow() {
     // The fact and the message come with the home bundle; each poll stops once it found its data.
     schedule([this](float dt) { showQC(dt); }, 0.5f, kQCKey);
     schedule([this](float dt) { showFact(dt); }, 0.5f, kFactKey);
+    buildSyncIssuePrompt();
+}
+
+void HomeScene::buildSyncIssuePrompt() {
+    const int status = DataManager::getInstance()->getDetailStatus();
+    if (!(status == 0 || status == 4) || !GlobalConfigs::SYNC_ENABLED)
+        return;
+    syncPrompt_ =
+        SyncIssuePrompt::open(*this, kSyncText, [this](Node* sender) { syncIssueCallback(sender); });
+    if (!syncPrompt_)
+        return;
+    syncPassBox_ = PassConfOverlayBox::create(
+        SyncIssuePrompt::panelSize(*this), [this](Node* sender) { syncPWConfirm(sender); },
+        [this](Node* sender) { menuForgotCallback(sender); });
+    if (!syncPassBox_)
+        return;
+    syncPassBox_->setPosition(SyncIssuePrompt::panelPosition(*this));
+    getOverlayLayer()->addChild(syncPassBox_, SyncIssuePrompt::kZOrder);
+}
+
+void HomeScene::syncIssueCallback(Node* sender) {
+    auto* prompt = dynamic_cast<FmtConfOB*>(sender);
+    if (busy_ || !prompt || !syncPassBox_ || prompt->getSelectedOption() != FirstOption)
+        return;
+    // Once the prompt has closed.
+    syncPassBox_->slideOutWithDelay(syncPassBox_->getSlideSpeed());
+}
+
+void HomeScene::syncPWConfirm(Node*) {
+    if (busy_)
+        return;
+    busy_ = true;
+    parentRequest_ = ParentRequest::Credentials;
+    auto dm = DataManager::getInstance();
+    // The parent bank needs the parent's own player current: registered first when it never was.
+    if (!dm->getParentPlayer())
+        queueParentRegistration();
+    dm->queueDataAction(DM_ACTION(loadCredentials), {}, 1);
+    scheduleCheck();
 }
 
 void HomeScene::showFact(float) {
@@ -285,6 +328,8 @@ void HomeScene::errorResponse() {
         SceneManager::runUnlock();
         return;
     }
+    // The rest of the parent request would run with nobody waiting for it.
+    dropQueuedFollowers({"regPlayer", "updatePlayer", "loadCredentials"});
     busy_ = false;
 }
 
@@ -331,22 +376,29 @@ void HomeScene::menuParentCallback(Node*) {
     const auto login = DataManager::getCurrentLogin();
     const std::string user = login ? login->userid : "";
     if (dm->getPlayerDataByName(user)) {
-        enterParentSection();
+        enterParentSection(&SceneManager::runParentHome);
         return;
     }
-    // First visit: the parent's own player is registered, then hidden from the child row.
-    dm->queueDataAction(DM_ACTION(regPlayer), {user, "0000-01-01", "Parent", "Parent"}, 1);
-    dm->queueDataAction(DM_ACTION(updatePlayer), {user, "", "", "True", "", ""}, 1);
+    parentRequest_ = ParentRequest::Registration;
+    queueParentRegistration();
     scheduleCheck();
 }
 
-void HomeScene::enterParentSection() {
+void HomeScene::queueParentRegistration() {
+    auto dm = DataManager::getInstance();
+    const auto login = DataManager::getCurrentLogin();
+    const std::string user = login ? login->userid : "";
+    dm->queueDataAction(DM_ACTION(regPlayer), {user, "0000-01-01", "Parent", "Parent"}, 1);
+    dm->queueDataAction(DM_ACTION(updatePlayer), {user, "", "", "True", "", ""}, 1);
+}
+
+void HomeScene::enterParentSection(void (*run)()) {
     auto dm = DataManager::getInstance();
     const auto login = DataManager::getCurrentLogin();
     auto player = dm->getPlayerDataByName(login ? login->userid : "");
     SceneManager::setIsParentSection(true);
     dm->setCurrentPlayer(player);
-    SceneManager::runParentHome();
+    run();
 }
 
 void HomeScene::menuForgotCallback(Node*) {

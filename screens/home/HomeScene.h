@@ -6,6 +6,7 @@
 
 class ConfirmationOverlayBox;
 class ContactButton;
+class FmtConfOB;
 class ForgotLoginOverlayBox;
 class GenericSelector;
 class PassConfOverlayBox;
@@ -39,6 +40,9 @@ class HomeScene : public StyleNode {
 
     virtual void showFact(float dt);
     virtual void showQC(float dt);
+    // The account-sync warning's answer, and the password given after "Yes, right away!".
+    virtual void syncIssueCallback(engine::Node* sender);
+    virtual void syncPWConfirm(engine::Node* sender);
     void showZovozIdoveCallback(engine::Node* sender);
     void loadData(float dt);
     void menuAccountCallback(engine::Node* sender);
@@ -53,6 +57,9 @@ class HomeScene : public StyleNode {
 
     static constexpr int kMaxDeleteAttempts = 10;
     static constexpr const char* kDeleteGiveUp = "Unable to delete player! If this error persists, email ";
+    static constexpr const char* kSyncText =
+        "You will be unable to use Account Sync features such as account reconciliation until the "
+        "credentials are updated and the accounts re-linked. Do you want to do this now?";
 
     bool getBusy() const { return busy_; }
     const std::string& getDeletingName() const { return deletingName_; }
@@ -66,6 +73,8 @@ class HomeScene : public StyleNode {
     TipSlideoutBox* getFactBox() const { return factBox_.get(); }
     ZovozIdoveButton* getQCButton() const { return qcButton_.get(); }
     ZovozIdoveBox* getQCBox() const { return qcBox_.get(); }
+    FmtConfOB* getSyncPrompt() const { return syncPrompt_.get(); }
+    PassConfOverlayBox* getSyncPassBox() const { return syncPassBox_.get(); }
 
   private:
     // Wall-clock seconds, so tests can move "now".
@@ -73,8 +82,15 @@ class HomeScene : public StyleNode {
     void buildRow();
     void countUseForRatePrompt();
     void addTrashBucket();
-    // Makes the parent's own player current and enters the parent section.
-    void enterParentSection();
+    // Makes the parent's own player current and enters the parent section through `run`.
+    void enterParentSection(void (*run)());
+    // The parent's own player is registered, then hidden from the child row.
+    void queueParentRegistration();
+    void buildSyncIssuePrompt();
+
+    // Which parent request the busy flag waits for.
+    enum class ParentRequest { Registration, Credentials };
+    ParentRequest parentRequest_ = ParentRequest::Registration;
 
     bool busy_ = false;
     std::string deletingName_;
@@ -88,4 +104,6 @@ class HomeScene : public StyleNode {
     std::shared_ptr<TipSlideoutBox> factBox_;
     std::shared_ptr<ZovozIdoveButton> qcButton_;
     std::shared_ptr<ZovozIdoveBox> qcBox_;
+    std::shared_ptr<FmtConfOB> syncPrompt_;
+    std::shared_ptr<PassConfOverlayBox> syncPassBox_;
 };

@@ -294,6 +294,22 @@ void StyleNode::scheduleCheck() {
     schedule([this](float dt) { checkMgrState(dt); }, kPollSeconds, kPollKey);
 }
 
+void StyleNode::dropQueuedFollowers(const std::vector<std::string>& actions) {
+    auto manager = DataManager::getInstance();
+    if (!manager)
+        return;
+    for (;;) {
+        const auto queue = manager->getActionQueue();
+        if (queue.empty())
+            return;
+        bool follower = false;
+        for (const auto& name : actions) follower = follower || name == queue.front().action.name();
+        if (!follower)
+            return;
+        manager->clearError();
+    }
+}
+
 void StyleNode::scheduleStyleCheck() {
     schedule([this](float dt) { checkStyleMgrState(dt); }, kPollSeconds, kStylePollKey);
 }

@@ -169,6 +169,9 @@ class StyleNode : public engine::Node {
     void placeServiceMessage(ZovozIdoveButton& button, ZovozIdoveBox& box);
     // The style file's frame for `title`.
     bool initFromStyle(const std::string& title);
+    // After an error: drops the actions at the queue's front while they are among `actions` (those a
+    // screen queued behind the failed one, which would otherwise run with nobody polling for them).
+    static void dropQueuedFollowers(const std::vector<std::string>& actions);
 
     bool isLeaving_ = false;
     bool sideMenuEnabled_ = true;

@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/AppDelegate.h"
+#include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
 #include "ui/widgets/BankThinkerPUB.h"
 
@@ -167,6 +168,18 @@ void walkVisible(engine::Node& node, const Visit& visit) {
     for (const auto& child : node.getChildren()) walkVisible(*child, visit);
 }
 }  // namespace
+
+std::string ScreenTest::runningTitle() {
+    auto* shown = dynamic_cast<PlaceholderScreen*>(shownScreen());
+    return shown ? shown->getTitle() : "";
+}
+
+bool ScreenTest::labelShown(const std::string& text) {
+    for (const auto& l : visibleLabels())
+        if (l.text == text)
+            return true;
+    return false;
+}
 
 std::vector<ScreenTest::LabelBox> ScreenTest::visibleLabels(engine::Node* root) {
     std::vector<LabelBox> labels;

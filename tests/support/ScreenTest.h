@@ -64,6 +64,10 @@ class ScreenTest : public ServiceTest {
     // The screen in the running scene (its first child that is not one of the shell's own nodes).
     engine::Node* shownScreen();
 
+    // The title of the placeholder screen shown (a screen no test registered), empty for any other.
+    std::string runningTitle();
+    // Whether a visible label under the running scene shows exactly this text.
+    bool labelShown(const std::string& text);
     // Every visible label under `root` (the running scene by default) with its text and window box.
     struct LabelBox {
         std::string text;
