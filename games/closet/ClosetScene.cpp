@@ -82,14 +82,14 @@ bool ClosetScene::init() {
         mid->addChild(shade, 7);
     }
 
-    struct Spec {
+    struct ButtonLayout {
         const char* label;
         const char* normal;
         const char* selected;
         float x;
         void (ClosetScene::*callback)(Node*);
     };
-    const Spec specs[] = {
+    const ButtonLayout layouts[] = {
         {"Clear", "ClosetClearButtonUnselected.png", "ClosetClearButtonSelected.png", 0.25f,
          &ClosetScene::clearCurrentOutfit},
         {"Wear it!", "ClosetWearItButtonUnselected.png", "ClosetWearItButtonSelected.png", 0.5f,
@@ -98,7 +98,7 @@ bool ClosetScene::init() {
          &ClosetScene::menuStoreCallback},
     };
     const float side = 0.9f * (0.2f * H - B);
-    for (const auto& s : specs) {
+    for (const auto& s : layouts) {
         auto cb = s.callback;
         auto button = LabeledButton::create(s.label, s.normal, s.selected,
                                             [this, cb](Node* sender) { (this->*cb)(sender); });

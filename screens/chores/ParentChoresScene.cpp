@@ -198,7 +198,7 @@ void ParentChoresScene::buildEmptyFamily() {
 
 void ParentChoresScene::buildBottomButtons() {
     const Measures m = measuresOf(*getTopAndBot());
-    struct Spec {
+    struct ButtonLayout {
         const char* label;
         const char* normal;
         const char* selected;
@@ -209,7 +209,7 @@ void ParentChoresScene::buildBottomButtons() {
         void (ParentChoresScene::*callback)(Node*);
     };
     const Size small(0.8f * m.M.width, 0.8f * m.M.height);
-    const Spec specs[] = {
+    const ButtonLayout layouts[] = {
         {"Manage", "ChoreMgmtButtonUnselected.png", "ChoreMgmtButtonSelected.png", true, small, 0.2f * m.W,
          Main, &ParentChoresScene::manageCallback},
         {"Missed", "MissedChoresButtonUnselected.png", "MissedChoresButtonSelected.png", true, m.P,
@@ -228,17 +228,18 @@ void ParentChoresScene::buildBottomButtons() {
          &ParentChoresScene::denyActionItemCallback},
     };
     botButtons.clear();
-    for (const Spec& spec : specs) {
-        auto callback = [this, action = spec.callback](Node* sender) { (this->*action)(sender); };
-        auto button = spec.frames ? LabeledButton::createWithSpriteFrame(spec.label, spec.normal,
-                                                                         spec.selected, callback)
-                                  : LabeledButton::create(spec.label, spec.normal, spec.selected, callback);
+    for (const ButtonLayout& layout : layouts) {
+        auto callback = [this, action = layout.callback](Node* sender) { (this->*action)(sender); };
+        auto button =
+            layout.frames
+                ? LabeledButton::createWithSpriteFrame(layout.label, layout.normal, layout.selected, callback)
+                : LabeledButton::create(layout.label, layout.normal, layout.selected, callback);
         if (!button)
             continue;
-        button->setButtonSize(spec.size);
-        button->setPosition(spec.x, m.bot + 0.5f * m.S);
-        button->setTag(spec.set);
-        button->setVisible(spec.set == Main);
+        button->setButtonSize(layout.size);
+        button->setPosition(layout.x, m.bot + 0.5f * m.S);
+        button->setTag(layout.set);
+        button->setVisible(layout.set == Main);
         getFrameLayer()->addChild(button, 6);
         botButtons.push_back(button);
     }
