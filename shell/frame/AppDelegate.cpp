@@ -4,13 +4,13 @@
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/SplashScene.h"
 #include "shell/frame/UnlockScene.h"
+#include "ui/widgets/BankThinkerPUB.h"
 
 AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
 
@@ -26,14 +26,18 @@ void AppDelegate::registerPlaceholders() {
     SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
 }
 
+void AppDelegate::installBusyIndicators() {
+    SceneManager::installBusyLayers();
+    BankThinkerPUB::install();
+}
+
 bool AppDelegate::prepare() {
     if (prepared_)
         return true;
     engine::markEngineThread();
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
-    SceneManager::installBusyLayers();
-    BankThinkerPUB::install();
+    installBusyIndicators();
     if (!DataManager::getInstance())
         return false;
 

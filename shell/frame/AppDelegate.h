@@ -20,6 +20,9 @@ class AppDelegate : public engine::Application {
     // Registers a placeholder for every title of the screen table and "Welcome!", and the
     // lost-connection screen; real screens registered later replace theirs.
     static void registerPlaceholders();
+    // Hands the data manager the shell's busy layer and the bank-wait pop-up (start-up and the test
+    // fixtures; idempotent).
+    static void installBusyIndicators();
 
   protected:
     bool applicationDidFinishLaunching() override;

@@ -20,7 +20,7 @@
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
-#include "ui/widgets/BankThinkerPUB.h"
+#include "support/ShellTeardown.h"
 
 namespace testkit {
 
@@ -52,8 +52,7 @@ void ScreenTest::SetUp() {
     previousBrowser_ = engine::Browser::install(browser);
     TipManager::destroyInstanceForTests();
     AchievementManager::destroyInstanceForTests();
-    SceneManager::installBusyLayers();
-    BankThinkerPUB::install();
+    AppDelegate::installBusyIndicators();
     dm = engine::createNode<datakit::TestDataManager>();
     ASSERT_TRUE(dm);
     DataManager::setInstance(dm);
@@ -73,14 +72,7 @@ void ScreenTest::SetUp() {
 void ScreenTest::TearDown() {
     if (dm)
         dm->getWorkerLauncher().joinAll();
-    driver.director().reset();
-    DataManager::setInstance(nullptr);
-    DataManager::setBusyLayerFactory({});
-    DataManager::setBankWaitFactory({});
-    TipManager::destroyInstanceForTests();
-    AchievementManager::destroyInstanceForTests();
-    SceneManager::resetForTests();
-    SoundManager::resetForTests();
+    releaseShell(driver);
     engine::Audio::install(previousAudio_);
     engine::Browser::install(previousBrowser_);
 }

@@ -16,14 +16,15 @@
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Scene.h"
 #include "screens/goals/AchievementManager.h"
-#include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
+#include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/ShellTeardown.h"
 #include "support/TestEnvironment.h"
 
 namespace shellkit {
@@ -40,8 +41,7 @@ class ShellFixture : public ::testing::Test {
         TipManager::destroyInstanceForTests();
         AchievementManager::destroyInstanceForTests();
         // The shell's own busy layer and bank-wait pop-up, as the start-up installs them.
-        SceneManager::installBusyLayers();
-        BankThinkerPUB::install();
+        AppDelegate::installBusyIndicators();
         dm = engine::createNode<datakit::TestDataManager>();
         ASSERT_TRUE(dm);
         DataManager::setInstance(dm);
@@ -59,14 +59,7 @@ class ShellFixture : public ::testing::Test {
         while (launcher->runNext()) {
         }
         dm->getWorkerLauncher().joinAll();
-        driver.director().reset();
-        DataManager::setInstance(nullptr);
-        DataManager::setBusyLayerFactory({});
-        DataManager::setBankWaitFactory({});
-        TipManager::destroyInstanceForTests();
-        AchievementManager::destroyInstanceForTests();
-        SceneManager::resetForTests();
-        SoundManager::resetForTests();
+        testkit::releaseShell(driver);
         engine::Audio::install(oldAudio);
     }
 
