@@ -951,6 +951,10 @@ std::shared_ptr<QuestionData> DataManager::getRandomQuestion() {
     return question;
 }
 
+size_t DataManager::getQuestionCount() const {
+    return read([](const DataModel& m) { return m.questions.size(); });
+}
+
 std::string DataManager::getDailyFact() const {
     return read([](const DataModel& m) { return m.dailyFact; });
 }

@@ -7,10 +7,14 @@
 #include "games/arcade/CFGelly.h"
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
+#include "games/closet/ClosetScene.h"
+#include "games/dash/ForkScene.h"
+#include "games/dash/WinScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
-#include "games/closet/ClosetScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
@@ -18,8 +22,6 @@
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
-#include "screens/bank/BankScene.h"
-#include "screens/bank/HistoryScene.h"
 #include "screens/home/EditParentScene.h"
 #include "screens/home/EditPlayerScene.h"
 #include "screens/home/HomeScene.h"
@@ -59,6 +61,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
+    SceneManager::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
+    SceneManager::setScreenBuilder("Dash Deposit", [] { return WinScene::createScene(); });
     SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
     SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });
     SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
