@@ -39,6 +39,8 @@ class DashStopFixture : public datakit::SaveActionsFixture {
         oldAudio = engine::Audio::install(audio);
         driver.director().setWinSize({540, 960});
         driver.runEmptyScene();
+        // Branding is read from the login only while a screen shows.
+        ShellState::noteSceneRunning(true);
         service.on("updategamedata", R"({"status":"success"})");
         setCurrent(amy);
         SceneManager::setCurrentPlayer(amy);
