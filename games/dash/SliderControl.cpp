@@ -40,6 +40,7 @@ bool SliderControl::init() {
         engine::Label::createWithTTF(kQuestion, kFont, 0.03f * dh, engine::Size(0.6f * w, 0.2f * h),
                                      engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
     questionLabel_->setTextColor(black);
+    DepositSlip::fitToBox(*questionLabel_);
     questionLabel_->setPosition(0, 0.25f * h);
     addChild(questionLabel_, 2);
 

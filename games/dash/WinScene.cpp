@@ -173,7 +173,8 @@ void WinScene::celebrateGoodTimes(float) {
 }
 
 void WinScene::bankOrNotDialog(float) {
-    if (dialog_)
+    // Shown once, and not after a choice has been made some other way.
+    if (dialog_ || choiceMade_)
         return;
     const bool creditUnion = SceneManager::getIsCreditUnion();
     const std::string bankButton = creditUnion ? "DDSaveButton" : "DDBankButton";
