@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/dash/DashLabels.h"
 #include "ui/widgets/SVPen.h"
 
 std::shared_ptr<DepositSlip> DepositSlip::create() {
@@ -24,22 +25,6 @@ std::string DepositSlip::amountsText(int amount) {
     char text[96];
     std::snprintf(text, sizeof text, "%i\n0\n\n\n%i\n%i", amount, amount, amount);
     return text;
-}
-
-void DepositSlip::fitToBox(engine::Label& label) {
-    const engine::Size box = label.getDimensions();
-    if (box.width <= 0)
-        return;
-    float size = label.getFontSize();
-    const float smallest = 0.4f * size;
-    for (; size > smallest; size *= 0.95f) {
-        auto probe = engine::Label::createWithTTF(label.getString(), label.getFontName(), size);
-        const engine::Size natural = probe->getContentSize();
-        if (natural.width <= box.width && (box.height <= 0 || natural.height <= box.height))
-            break;
-    }
-    if (size != label.getFontSize())
-        label.setFontSize(size);
 }
 
 bool DepositSlip::init() {
@@ -67,7 +52,7 @@ bool DepositSlip::init() {
         kCaptions, "Archer-Semibold.otf", fontSize, engine::Size(0.25f * bw, 0.8f * bh),
         engine::TextHAlignment::RIGHT, engine::TextVAlignment::CENTER);
     captionsLabel_->setTextColor(black);
-    fitToBox(*captionsLabel_);
+    DashLabels::fitToBox(*captionsLabel_);
     captionsLabel_->setPosition(-0.35f * bw, 0);
     addChild(captionsLabel_, 3);
 
@@ -77,7 +62,7 @@ bool DepositSlip::init() {
         dateText(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday), "Archer-Semibold.otf", fontSize,
         engine::Size(0.4f * bw, 0.1f * bh), engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
     dateLabel_->setTextColor(black);
-    fitToBox(*dateLabel_);
+    DashLabels::fitToBox(*dateLabel_);
     dateLabel_->setPosition(0.25f * bw, 0.35f * bh);
     addChild(dateLabel_, 3);
 
@@ -88,7 +73,7 @@ bool DepositSlip::init() {
     amountsLabel_->setTextColor(black);
     // Room for the largest lap's amounts.
     amountsLabel_->setString(amountsText(8888));
-    fitToBox(*amountsLabel_);
+    DashLabels::fitToBox(*amountsLabel_);
     amountsLabel_->setString(amountsText(0));
     amountsLabel_->setPosition(-0.15f * bw, 0);
     addChild(amountsLabel_, 3);

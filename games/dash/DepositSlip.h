@@ -26,9 +26,6 @@ class DepositSlip : public engine::Node {
     // "Date: MM/DD/YYYY" of a local calendar day.
     static std::string dateText(int year, int month, int day);
     static std::string amountsText(int amount);
-    // Lowers a boxed label's font size until its text fits the box unwrapped (the stand-in fonts run
-    // wider than the app's own); a text that fits keeps its size.
-    static void fitToBox(engine::Label& label);
 
     engine::Label* getAmountsLabel() const { return amountsLabel_.get(); }
     engine::Label* getCaptionsLabel() const { return captionsLabel_.get(); }

@@ -5,6 +5,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
+#include "games/dash/DashLabels.h"
 #include "games/dash/DashStopMath.h"
 #include "games/dash/DataStorage.h"
 #include "ui/widgets/SnoutlyPointsLabel.h"
@@ -41,11 +42,13 @@ bool DialogBox::init(std::string background, std::vector<dialogItem> items, std:
     titleLabel_ = engine::Label::createWithTTF(
         title_, kFont, fontSize, textBox, engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     titleLabel_->setTextColor(engine::Color4B(0, 0, 0, 255));
+    DashLabels::fitToBox(*titleLabel_, true);
     titleLabel_->setPosition(0, 0.3f * boxSize_.height);
     addChild(titleLabel_, 1);
     bodyLabel_ = engine::Label::createWithTTF(body_, kFont, fontSize, textBox, engine::TextHAlignment::CENTER,
                                               engine::TextVAlignment::CENTER);
     bodyLabel_->setTextColor(engine::Color4B(0, 0, 0, 255));
+    DashLabels::fitToBox(*bodyLabel_, true);
     bodyLabel_->setPosition(0, -0.1f * boxSize_.height);
     addChild(bodyLabel_, 1);
 

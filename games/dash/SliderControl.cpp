@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "games/dash/DashLabels.h"
 #include "games/dash/DashStopMath.h"
 #include "games/dash/DataStorage.h"
 #include "games/dash/DepositSlip.h"
@@ -40,7 +41,7 @@ bool SliderControl::init() {
         engine::Label::createWithTTF(kQuestion, kFont, 0.03f * dh, engine::Size(0.6f * w, 0.2f * h),
                                      engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
     questionLabel_->setTextColor(black);
-    DepositSlip::fitToBox(*questionLabel_);
+    DashLabels::fitToBox(*questionLabel_);
     questionLabel_->setPosition(0, 0.25f * h);
     addChild(questionLabel_, 2);
 
