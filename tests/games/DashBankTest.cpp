@@ -293,6 +293,16 @@ TEST_F(DashBank, TheSliderClicksAtMostFourTimesASecondAndNotWithSoundOff) {
     EXPECT_EQ(control->getProjectionLabel()->getString(), control->getInterestString());
     EXPECT_EQ(meter()->getCurrentPoints(), 100 - deposit);
 
+    // Only a changed percent counts.
+    const std::string slip = control->getSlip()->getAmountsLabel()->getString();
+    control->getSlider()->setPercent(100);
+    for (auto type :
+         {engine::Slider::EventType::ON_SLIDEBALL_DOWN, engine::Slider::EventType::ON_SLIDEBALL_UP,
+          engine::Slider::EventType::ON_SLIDEBALL_CANCEL})
+        control->sliderEvent(control->getSlider(), type);
+    EXPECT_EQ(control->getSlip()->getAmountsLabel()->getString(), slip);
+    EXPECT_EQ(played("coinpickup.wav"), 2u);
+
     SoundManager::setSoundState(false);
     driver.seconds(0.3);
     touch.begin(sliderAt(0.9f));

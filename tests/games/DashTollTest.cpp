@@ -26,6 +26,7 @@
 
 namespace {
 
+using engine::Vec2;
 using Strings = std::vector<std::string>;
 
 class DashToll : public dashtest::DashStopFixture {
@@ -279,6 +280,31 @@ TEST_F(DashToll, TheBackKeyGoesBackUnlessATransitionRuns) {
     touch.backKey();
     EXPECT_TRUE(log.contains("Back key pressed"));
     EXPECT_TRUE(log.contains("Looking for previous scene"));
+}
+
+TEST_F(DashToll, TheBoothsArmSwingsAtMostOncePerHalfSecond) {
+    auto booth = TollBooth::create({100, 100});
+    ASSERT_TRUE(booth);
+    fork = open();
+    fork->addChild(booth);
+    auto* arm = booth->getArm();
+    EXPECT_EQ(arm->getAnchorPoint(), Vec2(0, 0.5f));
+    EXPECT_NEAR(booth->getBooth()->getContentSize().width * booth->getBooth()->getScaleX(), 100, 1e-3);
+    booth->setArmStatus("sideways");
+    booth->setArmStatus("down");  // already down
+    driver.seconds(0.6);
+    EXPECT_EQ(arm->getRotation(), 0);
+    booth->setArmStatus("up");
+    EXPECT_EQ(booth->getArmStatus(), "up");
+    driver.seconds(0.3);
+    booth->setArmStatus("down");  // within the arm speed: ignored
+    EXPECT_EQ(booth->getArmStatus(), "up");
+    driver.seconds(0.25);
+    EXPECT_NEAR(arm->getRotation(), -90, 1e-3);
+    booth->setArmStatus("down");
+    EXPECT_EQ(booth->getArmStatus(), "down");
+    driver.seconds(0.55);
+    EXPECT_NEAR(arm->getRotation(), 0, 1e-3);
 }
 
 TEST_F(DashToll, TheWideBackgroundOnlyAtThreeQuarters) {
