@@ -106,11 +106,11 @@ void Tutorial::addTexts() {
         TextHAlignment align;
         Vec2 at;
     };
-    // The controls' text stands between the "Okay" button (0.4 H) and the dash text, not behind the
-    // button.
+    // The controls' text stands above the "Okay" button rather than behind it, in a box as wide as the
+    // legend's so its lines do not wrap; the dash text moves up a little to make room.
     const Text texts[] = {
-        {kMoveText, Size(0.7f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.57f * H}},
-        {kDashText, Size(0.65f * P, 0.2f * H), TextHAlignment::RIGHT, {0.6f * W, 0.7f * H}},
+        {kMoveText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.585f * H}},
+        {kDashText, Size(0.65f * P, 0.1f * H), TextHAlignment::RIGHT, {0.6f * W, 0.72f * H}},
         {kCollectText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.85f * H}},
     };
     for (const auto& t : texts) {
