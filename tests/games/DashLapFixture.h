@@ -50,7 +50,7 @@ inline std::string emptyLayout() {
 }
 
 class DashLapTest : public datakit::SaveActionsFixture {
-  protected:
+  public:
     void SetUp() override {
         engine::markEngineThread();
         SceneManager::resetForTests();
