@@ -38,7 +38,9 @@ size_t glows(const DashScene& lap) {
 // --- Jump and dash ---------------------------------------------------------------------------------
 
 TEST_F(DashLapTest, JumpTapsPassTheGateOnlyAfterSixtyFiveHundredths) {
-    for (const auto& [apart, jumps] : std::vector<std::pair<double, size_t>>{{0.5, 1}, {0.7, 2}}) {
+    // The runner lands 0.61 s into a jump, so the gate alone decides between 0.61 and 0.65 s.
+    for (const auto& [apart, jumps] :
+         std::vector<std::pair<double, size_t>>{{0.5, 1}, {0.63, 1}, {0.66, 2}, {0.7, 2}}) {
         ASSERT_TRUE(running());
         const size_t before = played("Jump.wav");
         lap->jumpTapped(nullptr);
@@ -170,6 +172,7 @@ TEST_F(DashLapTest, TheMoveToTheFingerTakesItsTimeAndIgnoresTheFingerMeanwhile) 
     touch.begin({kW / 2 - 0.25f * kW, 600}, 1);  // a quarter of the band's width: 0.25 s
     driver.seconds(0.1);
     touch.move({400, 600}, 1);
+    EXPECT_LT(runnerAt().x, kW / 2);
     driver.seconds(0.1);
     EXPECT_NEAR(runnerAt().x, kW / 2 - 0.25f * kW * 0.2f / 0.25f, 4.f);
     driver.seconds(0.07);
