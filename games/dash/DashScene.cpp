@@ -208,18 +208,22 @@ void DashScene::generateInitialSets(float) {
     activeSets_.clear();
     if (!levelGenerator_)
         return;
-    const float H = winSize_.height;
     std::shared_ptr<Node>* slots[] = {&firstSet_, &secondSet_, &thirdSet_};
     for (int i = 0; i < 3; ++i) {
-        auto set = levelGenerator_->getNextSet();
-        set->setPosition(0, float(i + 1) * H);
-        addChild(set, kSetZ);
-        *slots[i] = set;
-        activeSets_.push_back(set);
-        // A level without sets hands out end markers only; count the one on the track.
-        if (set->getTag() == LevelGenerator::kEndMarkerTag)
-            ++endMarkers_;
+        *slots[i] = levelGenerator_->getNextSet();
+        placeSet(*slots[i], Vec2(0, float(i + 1) * winSize_.height));
     }
+}
+
+void DashScene::placeSet(const std::shared_ptr<Node>& set, const Vec2& at) {
+    if (!set)
+        return;
+    set->setPosition(at);
+    activeSets_.push_back(set);
+    addChild(set, kSetZ);
+    // Once the end marker is on the track no further set is taken.
+    if (set->getTag() == LevelGenerator::kEndMarkerTag)
+        ++endMarkers_;
 }
 
 // --- Start sequences -----------------------------------------------------------------------------

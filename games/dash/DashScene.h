@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 
 class DDSnoutly;
@@ -69,6 +70,8 @@ class DashScene : public engine::Node {
     void generateMenu(float dt);
     void generateLapLabel(float dt);
     void generateInitialSets(float dt);
+    // Puts a set on the track at `at` (z 3), after the sets already there.
+    void placeSet(const std::shared_ptr<engine::Node>& set, const engine::Vec2& at);
 
     // Start sequences.
     void tutorialClosed(engine::Node* sender);

@@ -65,12 +65,8 @@ void DashScene::update(float dt) {
             }
             activeSets_.erase(std::remove(activeSets_.begin(), activeSets_.end(), set), activeSets_.end());
             if (endMarkers_ < 1 && levelGenerator_) {
-                auto next = levelGenerator_->getNextSet();
-                next->setPosition(set->getPositionX(), set->getPositionY() + 3 * height);
-                activeSets_.push_back(next);
-                addChild(next, kSetZ);
-                if (next->getTag() == LevelGenerator::kEndMarkerTag)
-                    ++endMarkers_;
+                placeSet(levelGenerator_->getNextSet(),
+                         Vec2(set->getPositionX(), set->getPositionY() + 3 * height));
             }
             removeChild(set.get(), true);
         }
