@@ -30,21 +30,24 @@ void BM_DashLapFrame(benchmark::State& state) {
     DataStorage::setDashes(5);
     std::shared_ptr<engine::Scene> scene;
     DashTrackGallery::withFixedDraws(47, [&] { scene = DashScene::createScene(); });
-    auto* lap = scene->getChildren().empty() ? nullptr : dynamic_cast<DashScene*>(scene->getChildren().front().get());
+    auto* lap =
+        scene->getChildren().empty() ? nullptr : dynamic_cast<DashScene*>(scene->getChildren().front().get());
     if (!lap || !lap->getLevelGenerator()) {
         state.SkipWithError("the lap could not be built");
         return;
     }
-    DashTrackGallery::withFixedDraws(10, [&] { lap->placeSet(lap->getLevelGenerator()->getNextSet(), {0, 4.f * kH}); });
+    DashTrackGallery::withFixedDraws(10, [&] {
+        lap->placeSet(lap->getLevelGenerator()->getNextSet(), {0, 4.f * kH});
+    });
     for (const auto& set : lap->getActiveSets()) {
         auto robot = Hazard::create();
         robot->setType("Robot");
         robot->setPosition(0.5f * kW, 0.8f * kH);
         set->addChild(robot, 2);
     }
-    // The four sets a quarter of a screen apart over the window.
+    // The four sets about a third of a screen apart over the window.
     auto placeSets = [&] {
-        float y = -0.6f * kH;
+        float y = -0.2f * kH;
         for (const auto& set : lap->getActiveSets()) {
             set->setPositionY(y);
             y += 0.35f * kH;
@@ -57,13 +60,16 @@ void BM_DashLapFrame(benchmark::State& state) {
     director->runWithScene(scene);
     auto& touches = director->getEventDispatcher();
     const float dt = 1.f / 60.f;
-    // Three seconds in, the robots have fired and their lasers are falling.
+    // Three seconds in, the robots have fired and their lasers are falling; the track stands still
+    // meanwhile so no set leaves it.
+    DataStorage::setSpeed(0);
     for (int i = 0; i < 180; ++i) director->tick(dt);
     touches.handleTouchesBegan({{1, {0.5f * kW, 0.3f * kH}}});
     int frame = 0;
     for (auto _ : state) {
-        if (frame % 90 == 0) {
-            // Back to the busy moment: the sets over the window and a fresh dash.
+        if (frame % 60 == 0) {
+            // Back to the busy moment: the sets over the window and a fresh dash. A second at dash
+            // speed moves a set by two thirds of a screen, so none leaves the track.
             state.PauseTiming();
             placeSets();
             lap->getRunner()->dashSnoutly();

@@ -99,10 +99,11 @@ bool DashScene::init() {
 
     runPoints_ = DataStorage::getFirstDash() ? kStartPoints + DataStorage::getLevelScore()
                                              : DataStorage::getLevelScore();
-    pointsMeter_ =
-        SnoutlyPointsMeter::create(runPoints_, Size(0.75f * scaledScreen_.width, 0.08f * scaledScreen_.height));
+    pointsMeter_ = SnoutlyPointsMeter::create(
+        runPoints_, Size(0.75f * scaledScreen_.width, 0.08f * scaledScreen_.height));
     if (pointsMeter_)
-        pointsMeter_->setPosition(0.5f * winSize_.width, UITools::getTopOfScreen() - 0.08f * scaledScreen_.height);
+        pointsMeter_->setPosition(0.5f * winSize_.width,
+                                  UITools::getTopOfScreen() - 0.08f * scaledScreen_.height);
 
     generateControlToggle(0);
     if (DataStorage::getJoystickControls())
@@ -177,7 +178,8 @@ void DashScene::generateBackground(float) {
 
 void DashScene::generateMenu(float) {
     const float g = 0.09f * scaledScreen_.width;
-    auto item = MenuItemImage::create("menubtn.png", "menubtn.png", [this](Node* sender) { showGameMenu(sender); });
+    auto item =
+        MenuItemImage::create("menubtn.png", "menubtn.png", [this](Node* sender) { showGameMenu(sender); });
     if (item) {
         fitWidth(*item, g);
         auto menu = Menu::create({item});
@@ -198,8 +200,8 @@ void DashScene::generateMenu(float) {
 void DashScene::generateLapLabel(float) {
     const float f = 0.04f * scaledScreen_.height;
     lapLabel_ = Label::createWithTTF("Lap " + std::to_string(DataStorage::getLap()), kFont, f,
-                                     Size(scaledScreen_.width, 0.1f * scaledScreen_.height), TextHAlignment::CENTER,
-                                     TextVAlignment::CENTER);
+                                     Size(scaledScreen_.width, 0.1f * scaledScreen_.height),
+                                     TextHAlignment::CENTER, TextVAlignment::CENTER);
     if (lapLabel_)
         lapLabel_->setPosition(0.5f * winSize_.width, UITools::getTopOfScreen() - 0.55f * f);
 }
@@ -231,7 +233,8 @@ void DashScene::placeSet(const std::shared_ptr<Node>& set, const Vec2& at) {
 void DashScene::tutorialGate() {
     std::shared_ptr<PlayerData> player;
     if (auto manager = DataManager::getInstance())
-        player = SceneManager::getIsParentSection() ? manager->getParentPlayer() : manager->getCurrentPlayer();
+        player =
+            SceneManager::getIsParentSection() ? manager->getParentPlayer() : manager->getCurrentPlayer();
     const std::string key = std::string(kTutorialKey) + (player ? player->playername : std::string());
     auto settings = Settings::shared();
     if (!settings || settings->getBool(key, false)) {
@@ -279,7 +282,8 @@ void DashScene::readySetDash(float) {
         if (!sprite) {
             // The run must still start when the banner art is missing.
             if (last)
-                runAction(Sequence::create(DelayTime::create(b.wait + 2.f), CallFunc::create([this] { startUpdate(); })));
+                runAction(Sequence::create(DelayTime::create(b.wait + 2.f),
+                                           CallFunc::create([this] { startUpdate(); })));
             continue;
         }
         fitWidth(*sprite, w);
@@ -336,9 +340,9 @@ void DashScene::cueGoBanner(float) {
         banner->addChild(label, 2);
     }
     addChild(banner, kBannerZ);
-    banner->runAction(Sequence::create(MoveTo::create(0.5f, {0, banner->getPositionY()}), DelayTime::create(0.5f),
-                                       FadeOut::create(0.5f), CallFunc::create([this] { startUpdate(); }),
-                                       RemoveSelf::create()));
+    banner->runAction(Sequence::create(MoveTo::create(0.5f, {0, banner->getPositionY()}),
+                                       DelayTime::create(0.5f), FadeOut::create(0.5f),
+                                       CallFunc::create([this] { startUpdate(); }), RemoveSelf::create()));
 }
 
 void DashScene::startUpdate() {

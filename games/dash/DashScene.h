@@ -131,7 +131,9 @@ class DashScene : public engine::Node {
     DDSnoutly* getRunner() const { return runner_.get(); }
     LevelGenerator* getLevelGenerator() const { return levelGenerator_.get(); }
     const std::vector<std::shared_ptr<engine::Node>>& getActiveSets() const { return activeSets_; }
-    const std::vector<std::shared_ptr<engine::Sprite>>& getBackgroundTiles() const { return backgroundTiles_; }
+    const std::vector<std::shared_ptr<engine::Sprite>>& getBackgroundTiles() const {
+        return backgroundTiles_;
+    }
     engine::Node* getBackground() const { return background_.get(); }
     engine::Label* getLapLabel() const { return lapLabel_.get(); }
     SingleTouchButton* getControlToggle() const { return controlToggle_.get(); }

@@ -21,15 +21,16 @@ constexpr const char* kDashDown = "DDDashButtonSelected.png";
 }  // namespace
 
 void DashScene::generateControlToggle(float) {
-    controlToggle_ = SingleTouchButton::createWithSpriteFrame(kTouchToggle, kStickToggle,
-                                                              [this](Node* sender) { switchControls(sender); });
+    controlToggle_ = SingleTouchButton::createWithSpriteFrame(
+        kTouchToggle, kStickToggle, [this](Node* sender) { switchControls(sender); });
     if (!controlToggle_)
         return;
     controlToggle_->setName(kToggleName);
     const float side = 0.09f * scaledScreen_.width;
     controlToggle_->setButtonSize(Size(side, side));
     const Size drawn(side * controlToggle_->getScaleX(), side * controlToggle_->getScaleY());
-    controlToggle_->setPosition(winSize_.width - 0.51f * drawn.width, UITools::getTopOfScreen() - 0.51f * drawn.height);
+    controlToggle_->setPosition(winSize_.width - 0.51f * drawn.width,
+                                UITools::getTopOfScreen() - 0.51f * drawn.height);
     // The resting picture always shows the mode in use.
     if (DataStorage::getJoystickControls()) {
         controlToggle_->setSelectedImage(kTouchToggle);
@@ -41,14 +42,15 @@ void DashScene::generateTouchControls() {
     const float W = winSize_.width, H = winSize_.height, sw = scaledScreen_.width;
     if (runner_) {
         touchTracking_ = TouchTracking::create(
-            runner_, [this](Node* sender) { dashTapped(sender); }, [this](Node* sender) { jumpTapped(sender); });
+            runner_, [this](Node* sender) { dashTapped(sender); },
+            [this](Node* sender) { jumpTapped(sender); });
         if (touchTracking_) {
             touchTracking_->clearTouches();
             addChild(touchTracking_, kControlZ);
         }
     }
-    touchDashButton_ =
-        SingleTouchButton::createWithSpriteFrame(kDashUp, kDashDown, [this](Node* sender) { dashTapped(sender); });
+    touchDashButton_ = SingleTouchButton::createWithSpriteFrame(kDashUp, kDashDown,
+                                                                [this](Node* sender) { dashTapped(sender); });
     if (touchDashButton_) {
         touchDashButton_->setButtonSize(Size(0.2f * sw, 0.2f * sw));
         touchDashButton_->setPosition(0.15f * W, 0.17f * H);
@@ -56,7 +58,8 @@ void DashScene::generateTouchControls() {
     }
     // Touches that begin on the dash button belong to it, not to the steering.
     if (touchTracking_)
-        touchTracking_->setIgnoreRegion(Rect(0.15f * W - 0.1f * sw, 0.17f * H - 0.1f * sw, 0.2f * sw, 0.2f * sw));
+        touchTracking_->setIgnoreRegion(
+            Rect(0.15f * W - 0.1f * sw, 0.17f * H - 0.1f * sw, 0.2f * sw, 0.2f * sw));
 }
 
 void DashScene::generateJoystickControls() {
@@ -66,15 +69,16 @@ void DashScene::generateJoystickControls() {
         if (joyStick_)
             addChild(joyStick_, kControlZ);
     }
-    stickJumpButton_ = RepeaterButton::createWithSpriteFrame("DDJumpButtonUnselected.png", "DDJumpButtonSelected.png",
-                                                             [this](Node* sender) { jumpTapped(sender); });
+    stickJumpButton_ =
+        RepeaterButton::createWithSpriteFrame("DDJumpButtonUnselected.png", "DDJumpButtonSelected.png",
+                                              [this](Node* sender) { jumpTapped(sender); });
     if (stickJumpButton_) {
         stickJumpButton_->setButtonSize(Size(0.2f * sw, 0.2f * sw));
         stickJumpButton_->setPosition(0.8f * W, 0.07f * H);
         addChild(stickJumpButton_, kControlZ);
     }
-    stickDashButton_ =
-        RepeaterButton::createWithSpriteFrame(kDashUp, kDashDown, [this](Node* sender) { dashTapped(sender); });
+    stickDashButton_ = RepeaterButton::createWithSpriteFrame(kDashUp, kDashDown,
+                                                             [this](Node* sender) { dashTapped(sender); });
     if (stickDashButton_) {
         stickDashButton_->setButtonSize(Size(0.2f * sw, 0.2f * sw));
         stickDashButton_->setPosition(0.9f * W, 0.17f * H);

@@ -109,7 +109,8 @@ void DashScene::addDashButtonGlow(Node* button) {
         if (!glow->getActionByTag(kGlowFadeTag))
             glow->setPosition(button->getPosition());
         else
-            scheduleOnce([this](float dt) { addDashButtonGlowDelayed(dt); }, 0.21f, "addDashButtonGlowDelayed");
+            scheduleOnce([this](float dt) { addDashButtonGlowDelayed(dt); }, 0.21f,
+                         "addDashButtonGlowDelayed");
         return;
     }
     auto glow = Sprite::createWithSpriteFrameName("DDDashOrb.png");
@@ -117,7 +118,8 @@ void DashScene::addDashButtonGlow(Node* button) {
         return;
     glow->setColor(Color3B(246, 146, 30));
     glow->setPosition(button->getPosition());
-    const float scale = button->getContentSize().width * button->getScaleX() * 1.65f / glow->getContentSize().width;
+    const float scale =
+        button->getContentSize().width * button->getScaleX() * 1.65f / glow->getContentSize().width;
     glow->setScale(scale);
     glow->setName(kGlowName);
     glow->setAdditiveBlending(true);

@@ -114,9 +114,10 @@ void DashScene::testSectionChildren(Node& set) {
             continue;
         for (const auto& beam : hazard->getLazers()) {
             const Size size = beam->getContentSize();
-            const Rect beamBox(hazard->getPositionX() + beam->getPositionX() - size.width / 2,
-                               hazard->getPositionY() + beam->getPositionY() - size.height / 2 + set.getPositionY(),
-                               size.width, size.height);
+            const Rect beamBox(
+                hazard->getPositionX() + beam->getPositionX() - size.width / 2,
+                hazard->getPositionY() + beam->getPositionY() - size.height / 2 + set.getPositionY(),
+                size.width, size.height);
             if (!beamBox.intersectsRect(box) || runner_->getStatus(DDSnoutly::kInTheAir))
                 continue;
             if (runner_->getStatus(DDSnoutly::kInvulnerable))

@@ -19,7 +19,8 @@ std::shared_ptr<TouchTracking> TouchTracking::create(const std::shared_ptr<DDSno
     return createNode<TouchTracking>(runner, std::move(dashCallback), std::move(jumpCallback));
 }
 
-bool TouchTracking::init(const std::shared_ptr<DDSnoutly>& runner, Callback dashCallback, Callback jumpCallback) {
+bool TouchTracking::init(const std::shared_ptr<DDSnoutly>& runner, Callback dashCallback,
+                         Callback jumpCallback) {
     if (!Node::init() || !runner || !runner->getSprite() || !runner->getShadow())
         return false;
     winSize_ = Director::getInstance()->getWinSize();
@@ -88,7 +89,8 @@ void TouchTracking::touchesBegan(const std::vector<Touch*>& touches) {
         Sprite* sprite = runner_->getSprite();
         Sprite* shadow = runner_->getShadow();
         const float target = laneClamp(at.x);
-        const float duration = std::fabs(target - sprite->getPositionX()) / (0.5f * UITools::getScaleScreen().width) * 0.5f;
+        const float duration =
+            std::fabs(target - sprite->getPositionX()) / (0.5f * UITools::getScaleScreen().width) * 0.5f;
         sprite->stopAllActionsByTag(kMoveTag);
         shadow->stopAllActionsByTag(kMoveTag);
         for (Sprite* s : {sprite, shadow}) {

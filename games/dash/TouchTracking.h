@@ -22,8 +22,8 @@ class TouchTracking : public engine::Node {
     using Callback = std::function<void(engine::Node*)>;
     static constexpr int kMoveTag = 777;
 
-    static std::shared_ptr<TouchTracking> create(const std::shared_ptr<DDSnoutly>& runner, Callback dashCallback,
-                                                 Callback jumpCallback);
+    static std::shared_ptr<TouchTracking> create(const std::shared_ptr<DDSnoutly>& runner,
+                                                 Callback dashCallback, Callback jumpCallback);
     using engine::Node::init;
     virtual bool init(const std::shared_ptr<DDSnoutly>& runner, Callback dashCallback, Callback jumpCallback);
 

@@ -110,7 +110,7 @@ void Tutorial::addTexts() {
     // legend's so its lines do not wrap; the dash text moves up a little to make room.
     const Text texts[] = {
         {kMoveText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.585f * H}},
-        {kDashText, Size(0.65f * P, 0.1f * H), TextHAlignment::RIGHT, {0.6f * W, 0.72f * H}},
+        {kDashText, Size(0.65f * P, 0.1f * H), TextHAlignment::RIGHT, {0.6f * W, 0.74f * H}},
         {kCollectText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.85f * H}},
     };
     for (const auto& t : texts) {
@@ -162,11 +162,24 @@ void Tutorial::movementAnimation(float) {
     scheduleOnce([this](float dt) { makeStar2Tap(dt); }, 1.05f, "makeStar2Tap");
 
     const std::vector<Step> runner = {
-        {0.5f, {}},       {0.5f, Vec2(R, 0.25f * H)},  {0.15f, {}}, {0.25f, Vec2(R, 0.30f * H)},
-        {0.25f, Vec2(R, 0.25f * H)}, {0.25f, {}},       {1.f, Vec2(L, 0.25f * H)}, {0.15f, {}},
-        {0.25f, Vec2(L, 0.30f * H)}, {0.25f, Vec2(L, 0.25f * H)}, {0.25f, {}}, {1.f, Vec2(R, 0.25f * H)},
-        {0.15f, {}},      {0.25f, Vec2(R, 0.30f * H)}, {0.25f, Vec2(R, 0.25f * H)}, {0.25f, {}},
-        {0.5f, Vec2(M, 0.25f * H)}, {0.25f, {}},
+        {0.5f, {}},
+        {0.5f, Vec2(R, 0.25f * H)},
+        {0.15f, {}},
+        {0.25f, Vec2(R, 0.30f * H)},
+        {0.25f, Vec2(R, 0.25f * H)},
+        {0.25f, {}},
+        {1.f, Vec2(L, 0.25f * H)},
+        {0.15f, {}},
+        {0.25f, Vec2(L, 0.30f * H)},
+        {0.25f, Vec2(L, 0.25f * H)},
+        {0.25f, {}},
+        {1.f, Vec2(R, 0.25f * H)},
+        {0.15f, {}},
+        {0.25f, Vec2(R, 0.30f * H)},
+        {0.25f, Vec2(R, 0.25f * H)},
+        {0.25f, {}},
+        {0.5f, Vec2(M, 0.25f * H)},
+        {0.25f, {}},
     };
     Sequence::Actions runnerSteps = {sequenceOf(runner)};
     for (int i = 0; i < 5; ++i) {
@@ -210,8 +223,9 @@ void Tutorial::makeStar2Tap(float) {
     const float full = firstStar_->getScaleX();
     secondStar_->setScale(0);
     secondStar_->setVisible(true);
-    secondStar_->runAction(Sequence::create(
-        ScaleTo::create(0.1f, full), DelayTime::create(0.3f), ScaleTo::create(0.1f, 0.f), DelayTime::create(1.25f),
-        ScaleTo::create(0.1f, full), DelayTime::create(0.3f), ScaleTo::create(0.1f, 0.f), DelayTime::create(1.4f),
-        ScaleTo::create(0.1f, full), DelayTime::create(0.3f), ScaleTo::create(0.1f, 0.f)));
+    secondStar_->runAction(
+        Sequence::create(ScaleTo::create(0.1f, full), DelayTime::create(0.3f), ScaleTo::create(0.1f, 0.f),
+                         DelayTime::create(1.25f), ScaleTo::create(0.1f, full), DelayTime::create(0.3f),
+                         ScaleTo::create(0.1f, 0.f), DelayTime::create(1.4f), ScaleTo::create(0.1f, full),
+                         DelayTime::create(0.3f), ScaleTo::create(0.1f, 0.f)));
 }

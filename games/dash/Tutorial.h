@@ -19,7 +19,8 @@ class Tutorial : public engine::Node {
     static constexpr float kCycleSeconds = 8.5f;
     static constexpr const char* kFont = "Archer-Semibold.otf";
     static constexpr const char* kMoveText =
-        "Avoid losing Snoutly Points\nby dodging items with these actions:\n\nMove: Tap / Drag\nJump: Second Finger "
+        "Avoid losing Snoutly Points\nby dodging items with these actions:\n\nMove: Tap / Drag\nJump: Second "
+        "Finger "
         "Tap\nDash: Swipe Up";
     static constexpr const char* kDashText = "Use dash charges\nto zip past items:";
     static constexpr const char* kCollectText = "Try and collect:";

@@ -26,7 +26,8 @@ constexpr float kL = 135, kR = 405;  // the lane band of a 540 x 960 window
 
 bool iconFull(DashScene& lap, int tag) {
     auto* icon = lap.getDashMeter()->getChildByTag<Sprite>(tag);
-    return icon && icon->isFrameDisplayed(SpriteFrameCache::getInstance().getSpriteFrameByName("DDDashChargeFull.png"));
+    return icon && icon->isFrameDisplayed(
+                       SpriteFrameCache::getInstance().getSpriteFrameByName("DDDashChargeFull.png"));
 }
 
 size_t glows(const DashScene& lap) {
@@ -153,9 +154,7 @@ TEST_F(DashLapTest, AnOrbAtFourMakesFiveWithTheGlowAndAtFiveOnlyDrips) {
 
 TEST_F(DashLapTest, TheSteeringFingerTakesTheRunnerWithinTheLaneBand) {
     ASSERT_TRUE(running());
-    const struct {
-        float x, expected;
-    } cases[] = {{0, kL}, {kW, kR}, {300, 300}, {kL, kL}, {kR + 1, kR}};
+    const struct { float x, expected; } cases[] = {{0, kL}, {kW, kR}, {300, 300}, {kL, kL}, {kR + 1, kR}};
     int id = 1;
     for (const auto& c : cases) {
         touch.begin({c.x, 600}, id);
@@ -298,7 +297,8 @@ TEST_F(DashLapTest, TwoTogglesWithinASecondSwitchOnceAndTheGlowFollows) {
     EXPECT_EQ(toggle->getUnselectedImage(), "DDJoystickToggle.png");
     EXPECT_EQ(lap->getGlow()->getPosition(), lap->getStickDashButton()->getPosition());
     EXPECT_FLOAT_EQ(lap->getProgressMeter()->getPositionX(), 0.1f * kW);
-    for (const auto& icon : lap->getDashMeter()->getChildren()) EXPECT_FLOAT_EQ(icon->getPositionX(), 0.9f * kW);
+    for (const auto& icon : lap->getDashMeter()->getChildren())
+        EXPECT_FLOAT_EQ(icon->getPositionX(), 0.9f * kW);
 
     driver.seconds(0.5);
     touch.tap(at, 6);

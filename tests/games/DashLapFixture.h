@@ -96,7 +96,8 @@ class DashLapTest : public datakit::SaveActionsFixture {
         DashTrackGallery::withFixedDraws(47, [&] { scene = DashScene::createScene(); });
         driver.director().replaceScene(scene);
         driver.frame();
-        lap = scene->getChildren().empty() ? nullptr : dynamic_cast<DashScene*>(scene->getChildren().front().get());
+        lap = scene->getChildren().empty() ? nullptr
+                                           : dynamic_cast<DashScene*>(scene->getChildren().front().get());
         return lap;
     }
     // A second run: the track moves from the first frame, with these points.

@@ -58,7 +58,8 @@ TEST_F(DashLapTest, BuildsTheTrackTheMetersAndTheLayers) {
 
 TEST_F(DashLapTest, TheWideBackgroundOnlyOnAnExactThreeByFourWindow) {
     skipTutorial();
-    for (const auto& [width, wide] : std::vector<std::pair<float, bool>>{{720, true}, {719, false}, {540, false}}) {
+    for (const auto& [width, wide] :
+         std::vector<std::pair<float, bool>>{{720, true}, {719, false}, {540, false}}) {
         driver.director().setWinSize({width, 960});
         ASSERT_TRUE(start());
         auto texture = lap->getBackgroundTiles().front()->getTexture();

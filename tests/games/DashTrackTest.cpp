@@ -86,13 +86,15 @@ void runToTheEnd(DashLapTest& t, const char* stop, int points) {
     Node* marker = nullptr;
     float expected = 0;
     for (int frame = 0; frame < 60 * 30 && !lap.isLeaving(); ++frame) {
-        const bool secondOn = std::find_if(lap.getActiveSets().begin(), lap.getActiveSets().end(),
-                                           [&](const auto& s) { return s.get() == second; }) != lap.getActiveSets().end();
+        const bool secondOn =
+            std::find_if(lap.getActiveSets().begin(), lap.getActiveSets().end(),
+                         [&](const auto& s) { return s.get() == second; }) != lap.getActiveSets().end();
         if (secondOn)
             secondY = second->getPositionY();
         driver.frame();
         size_t markers = 0;
-        for (const auto& child : lap.getChildren()) markers += child->getTag() == LevelGenerator::kEndMarkerTag;
+        for (const auto& child : lap.getChildren())
+            markers += child->getTag() == LevelGenerator::kEndMarkerTag;
         ASSERT_LE(markers, 1u) << frame;
         if (!marker && markers == 1) {
             for (const auto& child : lap.getChildren())
@@ -146,7 +148,8 @@ TEST(DashCollisionRule, SameLevelUnprotectedAndNotTheHarmlessId) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(DashScene::hazardHurts(c.id, c.upper, c.inAir, c.invulnerable, c.hit), c.hurts)
-            << c.id << " upper " << c.upper << " air " << c.inAir << " inv " << c.invulnerable << " hit " << c.hit;
+            << c.id << " upper " << c.upper << " air " << c.inAir << " inv " << c.invulnerable << " hit "
+            << c.hit;
 }
 
 TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
@@ -166,13 +169,13 @@ TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
         bool visible;
     };
     const Case cases[] = {
-        {"ground", &ground, "Cone", 10, false},   {"ground", &ground, "Kite", 0, true},
-        {"ground", &ground, "Car", 20, true},     {"ground", &ground, "Bus", 20, true},
-        {"ground", &ground, "Manhole", 0, true},  {"ground", &ground, "Mud", 0, false},
-        {"air", &air, "Cone", 0, true},           {"air", &air, "Kite", 15, false},
-        {"air", &air, "Car", 0, true},            {"air", &air, "Manhole", 0, true},
-        {"dash (5)", &dashing, "Cone", 0, true},  {"dash (5)", &dashing, "Car", 0, true},
-        {"hit (5, 6)", &hit, "Cone", 0, true},    {"hit (5, 6)", &hit, "Bus", 0, true},
+        {"ground", &ground, "Cone", 10, false},  {"ground", &ground, "Kite", 0, true},
+        {"ground", &ground, "Car", 20, true},    {"ground", &ground, "Bus", 20, true},
+        {"ground", &ground, "Manhole", 0, true}, {"ground", &ground, "Mud", 0, false},
+        {"air", &air, "Cone", 0, true},          {"air", &air, "Kite", 15, false},
+        {"air", &air, "Car", 0, true},           {"air", &air, "Manhole", 0, true},
+        {"dash (5)", &dashing, "Cone", 0, true}, {"dash (5)", &dashing, "Car", 0, true},
+        {"hit (5, 6)", &hit, "Cone", 0, true},   {"hit (5, 6)", &hit, "Bus", 0, true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(running(100));
