@@ -7,6 +7,7 @@
 #include "games/dash/DashScene.h"
 #include "games/dash/DataStorage.h"
 #include "games/dash/LevelGenerator.h"
+#include "games/dash/ProgressMeter.h"
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/TouchTracking.h"
 #include "games/dash/Tutorial.h"
@@ -14,6 +15,7 @@
 #include "support/LogCapture.h"
 #include "tests/games/DashLapFixture.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
+#include "ui/widgets/buttons/SingleTouchButton.h"
 
 using dashtest::DashLapTest;
 using namespace engine;
@@ -54,6 +56,42 @@ TEST_F(DashLapTest, BuildsTheTrackTheMetersAndTheLayers) {
     // The menu's four entries.
     const char* entries[] = {"Keep Playing!", "Sound: On", "Music: On", "End Dash"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lap->getGameMenu()->getEntryLabel(i)->getString(), entries[i]) << i;
+}
+
+TEST_F(DashLapTest, TheHeadsUpPiecesLieInsideTheWindow) {
+    skipTutorial();
+    for (float width : {540.f, 720.f}) {
+        driver.director().setWinSize({width, 960});
+        ASSERT_TRUE(running(185));
+        const Rect window(0, 0, width, 960);
+        auto inside = [&](const Node& node, const std::string& what) {
+            const Rect box = node.getBoundingBox();
+            const Vec2 low = node.getParent()->convertToWorldSpace(box.origin);
+            const Vec2 high = node.getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+            EXPECT_TRUE(window.containsPoint(low) && window.containsPoint(high))
+                << what << " at " << width << ": " << low.x << "," << low.y << " " << high.x << "," << high.y;
+        };
+        // Buttons draw their picture centred on their position.
+        for (Node* button :
+             {static_cast<Node*>(lap->getControlToggle()), static_cast<Node*>(lap->getTouchDashButton())}) {
+            const Size size = button->getContentSize();
+            EXPECT_TRUE(window.containsPoint(button->getPosition() - Vec2(size.width / 2, size.height / 2)) &&
+                        window.containsPoint(button->getPosition() + Vec2(size.width / 2, size.height / 2)))
+                << button->getName() << " at " << width;
+        }
+        inside(*lap->getChildByName(DashScene::kMenuName)->getChildren().front(), "menu button");
+        for (const auto& piece : lap->getPointsMeter()->getChildren()) inside(*piece, "points meter");
+        for (const auto& piece : lap->getProgressMeter()->getChildren()) inside(*piece, "progress meter");
+        for (const auto& icon : lap->getDashMeter()->getChildren()) inside(*icon, "charge icon");
+        // The lap label's letters, one font size tall and centred on its position (the label sits
+        // 0.55 font sizes under the top of the screen).
+        Label* label = lap->getLapLabel();
+        const float font = 0.04f * lap->getScaledScreen().height;
+        EXPECT_LE(label->getPositionY() + font / 2, 960.f) << width;
+        EXPECT_GE(label->getPositionY() - font / 2, lap->getPointsMeter()->getPositionY()) << width;
+        EXPECT_EQ(lap->getPointsMeter()->getFirstLabel()->getString(), "150");
+        EXPECT_EQ(lap->getPointsMeter()->getSecondLabel()->getString(), "35");
+    }
 }
 
 TEST_F(DashLapTest, TheWideBackgroundOnlyOnAnExactThreeByFourWindow) {

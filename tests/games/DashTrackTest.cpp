@@ -59,8 +59,9 @@ TEST_F(DashLapTest, ProgressCountsASetOnceAsItsBottomPassesTheScreensBottom) {
         driver.frame();
         EXPECT_EQ(DataStorage::getProgress(), 6 + c.counted) << c.y;
         EXPECT_EQ(lap->getProgressCooldown(), c.counted == 1) << c.y;
-        if (c.counted)
+        if (c.counted) {
             EXPECT_FLOAT_EQ(lap->getProgressMeter()->getPercentage(), 7 * 0.05f) << c.y;
+        }
     }
     // Two sets in the window within a second count once; the second counts after the cool-down.
     DataStorage::setProgress(0);
