@@ -2,6 +2,8 @@
 // settings store, the in-game menu and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/Label.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DashScene.h"
@@ -51,8 +53,18 @@ TEST_F(DashLapTest, BuildsTheTrackTheMetersAndTheLayers) {
     EXPECT_EQ(lap->getChildByName(DashScene::kToggleName)->getLocalZOrder(), DashScene::kHudZ);
     EXPECT_TRUE(lap->getTouchTracking());
     EXPECT_FALSE(lap->getJoyStick());
-    EXPECT_EQ(played("Go Cart.mp3"), 0u);  // music goes through the music channel
+    // The music once per game, looped; the effects loaded ahead.
+    EXPECT_EQ(audio->musicFile(), "Go Cart.mp3");
+    EXPECT_TRUE(audio->isMusicLooping());
     EXPECT_TRUE(DataStorage::getMusicLoaded());
+    for (const char* effect : {"GoSound.mp3", "sproing.wav", "Jump.wav", "Oof.wav", "Wahoo.wav"})
+        EXPECT_NE(std::find(audio->events().begin(), audio->events().end(),
+                            std::string("preload effect ") + effect),
+                  audio->events().end())
+            << effect;
+    audio->clearEvents();
+    ASSERT_TRUE(start());
+    for (const auto& event : audio->events()) EXPECT_NE(event.rfind("music ", 0), 0u) << event;
     // The menu's four entries.
     const char* entries[] = {"Keep Playing!", "Sound: On", "Music: On", "End Dash"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lap->getGameMenu()->getEntryLabel(i)->getString(), entries[i]) << i;
