@@ -7,6 +7,7 @@
 #include "games/arcade/CFGelly.h"
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
+#include "games/dash/DashScene.h"
 #include "games/dash/ForkScene.h"
 #include "games/dash/WinScene.h"
 #include "games/dig/SDIntro.h"
@@ -59,6 +60,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
+    SceneManager::setScreenBuilder("Dash", [] { return DashScene::createScene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
     SceneManager::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
