@@ -272,6 +272,24 @@ TEST_F(DashToll, EndDashResetsTheRunAndShowsTheTitleScreenOnce) {
     EXPECT_EQ(opened["Dash"], 0);
 }
 
+TEST_F(DashToll, TheSceneManagerOpensTheStopUnderItsTitle) {
+    SceneManager::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
+    DataStorage::setFirstDash(true);
+    SceneManager::runDashToll();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dash Toll");
+    ASSERT_TRUE(driver.until([] { return !SceneManager::getIsTransition(); }, 5.0));
+    driver.seconds(1.5);
+    auto running = driver.director().getRunningScene();
+    ASSERT_TRUE(running);
+    ForkScene* stop = nullptr;
+    for (const auto& child : running->getChildren())
+        if (auto* f = dynamic_cast<ForkScene*>(child.get()))
+            stop = f;
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->getName(), "Dash Toll");
+    EXPECT_FALSE(DataStorage::getFirstDash());
+}
+
 TEST_F(DashToll, TheBackKeyGoesBackUnlessATransitionRuns) {
     ASSERT_TRUE(open());
     testkit::LogCapture log;
