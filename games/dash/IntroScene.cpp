@@ -106,9 +106,7 @@ bool IntroScene::init() {
     addChild(cloud1_, 1);
     addChild(cloud2_, 1);
 
-    const struct {
-        float width, x;
-    } trees[] = {{0.2f, 0.15f}, {0.15f, 0.6f}, {0.18f, 0.85f}};
+    const struct { float width, x; } trees[] = {{0.2f, 0.15f}, {0.15f, 0.6f}, {0.18f, 0.85f}};
     for (const auto& t : trees) {
         auto tree = frameOrEmpty("DDTree.png");
         tree->setAnchorPoint({0.5f, 0.f});
@@ -158,8 +156,9 @@ bool IntroScene::init() {
     schedule([this](float dt) { heliUpdate(dt); }, 10.f, "heliUpdate");
     startRunningAnimation(0);
 
-    dashButton_ = SingleTouchButton::createWithSpriteFrame("DDDashButtonUnselected.png", "DDDashButtonSelected.png",
-                                                           [this](Node* sender) { startGame(sender); });
+    dashButton_ =
+        SingleTouchButton::createWithSpriteFrame("DDDashButtonUnselected.png", "DDDashButtonSelected.png",
+                                                 [this](Node* sender) { startGame(sender); });
     closeButton_ = SingleTouchButton::createWithSpriteFrame(
         "DDCloseButtonUnselected.png", "DDCloseButtonSelected.png", [this](Node* sender) { goBack(sender); });
     scoresButton_ =
@@ -228,12 +227,12 @@ void IntroScene::snoutlyUpdate(float) {
     const float turn = runLeft_ ? 15.f : -15.f;
     // Sideways only, so the jump's rise and fall add to the crossing.
     runner_->runAction(MoveBy::create(kCrossingSeconds, {targetX - runner_->getPositionX(), 0.f}));
-    runner_->runAction(Sequence::create(
-        DelayTime::create(1.5f),
-        Spawn::create(EaseIn::create(MoveBy::create(0.75f, {0.f, 1.5f * height}), 0.75f),
-                      RotateBy::create(0.25f, turn)),
-        Spawn::create(EaseOut::create(MoveBy::create(0.75f, {0.f, -1.5f * height}), 0.25f),
-                      RotateBy::create(0.25f, -turn))));
+    runner_->runAction(
+        Sequence::create(DelayTime::create(1.5f),
+                         Spawn::create(EaseIn::create(MoveBy::create(0.75f, {0.f, 1.5f * height}), 0.75f),
+                                       RotateBy::create(0.25f, turn)),
+                         Spawn::create(EaseOut::create(MoveBy::create(0.75f, {0.f, -1.5f * height}), 0.25f),
+                                       RotateBy::create(0.25f, -turn))));
     scheduleOnce([this](float dt) { stopRunningAnimation(dt); }, 1.5f, "stopRunningAnimation");
     scheduleOnce([this](float dt) { startRunningAnimation(dt); }, 3.0f, "startRunningAnimation");
     runner_->setFlippedX(!runLeft_);

@@ -64,7 +64,7 @@ std::shared_ptr<LoseScene> LoseScene::create() {
 }
 
 std::string LoseScene::messageFor(int score) {
-    const char* format = score >= 2001   ? "Wow! AMAZING run!\nFinal Score: %d"
+    const char* format = score >= 2001  ? "Wow! AMAZING run!\nFinal Score: %d"
                          : score >= 601 ? "Whew! What an incredible run!\nFinal Score: %d"
                                         : "Oh no! Better luck next time!\nFinal Score: %d";
     char text[96];
@@ -95,7 +95,7 @@ bool LoseScene::init() {
     const struct {
         const char* frame;
         float x, y;
-    } toys[] = {{"DDRobot.png", 0.25f, 0.9f}, {"DDRCCar.png", 0.5f, 0.9f},   {"DDHelicopter.png", 0.75f, 0.9f},
+    } toys[] = {{"DDRobot.png", 0.25f, 0.9f}, {"DDRCCar.png", 0.5f, 0.9f}, {"DDHelicopter.png", 0.75f, 0.9f},
                 {"DDJacks.png", 0.25f, 0.5f}, {"DDCandy.png", 0.5f, 0.5f}, {"DDBlocks.png", 0.75f, 0.5f}};
     for (const auto& toy : toys) {
         auto sprite = frameOrEmpty(toy.frame);
@@ -124,8 +124,9 @@ bool LoseScene::init() {
     if (checkIfHighScore())
         addNameEntry(pw);
 
-    scoresButton_ = RepeaterButton::createWithSpriteFrame("DDScoresButtonUnselected.png", "DDScoresButtonSelected.png",
-                                                          [this](Node* sender) { showHighScores(sender); });
+    scoresButton_ =
+        RepeaterButton::createWithSpriteFrame("DDScoresButtonUnselected.png", "DDScoresButtonSelected.png",
+                                              [this](Node* sender) { showHighScores(sender); });
     if (!scoresButton_)
         return false;
     scoresButton_->setName("Scores");
@@ -133,10 +134,12 @@ bool LoseScene::init() {
     scoresButton_->setPosition(0.5f * w, 0.1f * h);
     addChild(scoresButton_, 10);
 
-    auto close = MenuItemImage::createWithSpriteFrameNames("DDCloseButtonUnselected.png", "DDCloseButtonSelected.png",
-                                                           [this](Node* sender) { closeGame(sender); });
-    auto again = MenuItemImage::createWithSpriteFrameNames(
-        "DDPlayAgainButtonUnselected.png", "DDPlayAgainButtonSelected.png", [this](Node* sender) { replay(sender); });
+    auto close =
+        MenuItemImage::createWithSpriteFrameNames("DDCloseButtonUnselected.png", "DDCloseButtonSelected.png",
+                                                  [this](Node* sender) { closeGame(sender); });
+    auto again = MenuItemImage::createWithSpriteFrameNames("DDPlayAgainButtonUnselected.png",
+                                                           "DDPlayAgainButtonSelected.png",
+                                                           [this](Node* sender) { replay(sender); });
     if (!close || !again)
         return false;
     scaleToWidth(*close, 0.25f * pw);
@@ -179,13 +182,15 @@ void LoseScene::addNameEntry(float pw) {
         nameField_->setTouchSize(bg);
         nameField_->setName("HSName");
         nameField_->setPosition(nameBackground_->getPosition());
-        nameField_->addEventListener([this](Node* sender, TextField::EventType type) { textFieldEvent(sender, type); });
+        nameField_->addEventListener(
+            [this](Node* sender, TextField::EventType type) { textFieldEvent(sender, type); });
         addChild(nameField_, 15);
         nameHome_ = nameField_->getPosition();
     }
 
-    auto okay = MenuItemImage::createWithSpriteFrameNames("DDOkayButtonUnselected.png", "DDOkayButtonSelected.png",
-                                                          [this](Node* sender) { submitScore(sender); });
+    auto okay =
+        MenuItemImage::createWithSpriteFrameNames("DDOkayButtonUnselected.png", "DDOkayButtonSelected.png",
+                                                  [this](Node* sender) { submitScore(sender); });
     if (!okay)
         return;
     okay->setName("enter");

@@ -1,0 +1,124 @@
+#pragma once
+// The runner's title and game-over screens and their top-5 board on a driven director at 540 x 960:
+// the generated art, recorded audio, the run state at its start values, and the real data manager
+// against the loopback service with a signed-in family ("Amy" current).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "api/GameData.h"
+#include "api/LoginData.h"
+#include "api/PlayerData.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/RecordingAudio.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "games/dash/DataStorage.h"
+#include "games/dash/SlideOutDisplay.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundManager.h"
+#include "support/FrameDriver.h"
+#include "support/KeyboardInjector.h"
+#include "support/SaveActionsFixture.h"
+#include "support/TouchInjector.h"
+
+namespace dashboardtest {
+
+constexpr float kW = 540, kH = 960;
+
+class DashBoardFixture : public datakit::SaveActionsFixture {
+  protected:
+    void SetUp() override {
+        SceneManager::resetForTests();
+        SoundManager::resetForTests();
+        DataStorage::restoreStartValuesForTests();
+        SaveActionsFixture::SetUp();
+        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        audio = std::make_shared<engine::RecordingAudio>();
+        oldAudio = engine::Audio::install(audio);
+        driver.director().setWinSize({kW, kH});
+        driver.runEmptyScene();
+        service.on("updategamedata", R"({"status":"success"})");
+        choose(amy);
+        // The screens that the runner's screens switch to are counted, not built.
+        for (const char* title : {"Dash", "Games"})
+            SceneManager::setScreenBuilder(title, [this, title] {
+                ++built[title];
+                return std::shared_ptr<engine::Scene>();
+            });
+    }
+    void TearDown() override {
+        engine::Audio::install(oldAudio);
+        DataStorage::restoreStartValuesForTests();
+        SoundManager::resetForTests();
+        SaveActionsFixture::TearDown();
+        SceneManager::resetForTests();
+    }
+
+    // The current child, for the data manager and the shell alike.
+    void choose(const std::shared_ptr<PlayerData>& player) {
+        setCurrent(player);
+        SceneManager::setCurrentPlayer(player);
+    }
+    // The player's game data as the service holds them, loaded through the data manager.
+    void serviceHolds(const std::vector<std::pair<std::string, std::string>>& dash) {
+        std::string list;
+        for (const auto& [key, value] : dash)
+            list += std::string(list.empty() ? "" : ",") + R"({"gameid":"Dash","name":")" + key +
+                    R"(","value":")" + value + R"("})";
+        service.on("getgamedata", R"({"status":"success","gamedata":[)" + list + "]}");
+        run(DM_ACTION(loadGameData));
+        settle();
+    }
+    // A full stored board: five places of (name, score).
+    void serviceHoldsBoard(const std::vector<std::pair<std::string, int>>& places) {
+        std::vector<std::pair<std::string, std::string>> data;
+        for (size_t i = 0; i < places.size(); ++i) {
+            data.push_back({SlideOutDisplay::nameKey(int(i) + 1), places[i].first});
+            data.push_back({SlideOutDisplay::scoreKey(int(i) + 1), std::to_string(places[i].second)});
+        }
+        serviceHolds(data);
+    }
+    // A screen's scene shown under its title; returns its root node.
+    template <class T>
+    T* show(const std::string& title, const std::shared_ptr<engine::Scene>& scene) {
+        SceneManager::setCurrentSceneTitle(title);
+        driver.director().replaceScene(scene);
+        driver.frame();
+        return scene->getChildren().empty() ? nullptr : dynamic_cast<T*>(scene->getChildren().front().get());
+    }
+
+    struct Saved {
+        std::string player, game, key, value;
+        bool operator==(const Saved&) const = default;
+    };
+    std::vector<Saved> saved() const {
+        std::vector<Saved> out;
+        for (const auto& r : service.requestsFor("updategamedata"))
+            out.push_back({r.field("playername"), r.field("gameid"), r.field("name"), r.field("value")});
+        return out;
+    }
+    // The ten saves of a board, score then name per place.
+    static std::vector<Saved> boardSaves(const std::string& player,
+                                         const std::vector<std::pair<std::string, std::string>>& places) {
+        std::vector<Saved> out;
+        for (size_t i = 0; i < places.size(); ++i) {
+            out.push_back({player, "Dash", SlideOutDisplay::scoreKey(int(i) + 1), places[i].second});
+            out.push_back({player, "Dash", SlideOutDisplay::nameKey(int(i) + 1), places[i].first});
+        }
+        return out;
+    }
+
+    testkit::FrameDriver driver;
+    testkit::TouchInjector touch;
+    testkit::KeyboardInjector keys;
+    std::shared_ptr<engine::RecordingAudio> audio;
+    std::shared_ptr<engine::Audio> oldAudio;
+    std::map<std::string, int> built;
+};
+
+}  // namespace dashboardtest
