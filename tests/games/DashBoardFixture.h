@@ -83,10 +83,11 @@ class DashBoardFixture : public datakit::SaveActionsFixture {
         }
         serviceHolds(data);
     }
-    // A screen's scene shown under its title; returns its root node.
-    template <class T>
-    T* show(const std::string& title, const std::shared_ptr<engine::Scene>& scene) {
+    // A screen's scene built and shown under its title; returns its root node.
+    template <class T, class Build>
+    T* show(const std::string& title, Build build) {
         SceneManager::setCurrentSceneTitle(title);
+        auto scene = build();
         driver.director().replaceScene(scene);
         driver.frame();
         return scene->getChildren().empty() ? nullptr : dynamic_cast<T*>(scene->getChildren().front().get());
