@@ -4,8 +4,10 @@
 // against the loopback service with a signed-in family ("Amy" current).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,9 +95,17 @@ class DashBoardFixture : public datakit::SaveActionsFixture {
         return scene->getChildren().empty() ? nullptr : dynamic_cast<T*>(scene->getChildren().front().get());
     }
 
+    size_t played(const std::string& file) const {
+        const auto files = audio->effectFiles();
+        return size_t(std::count(files.begin(), files.end(), file));
+    }
+
     struct Saved {
         std::string player, game, key, value;
         bool operator==(const Saved&) const = default;
+        friend void PrintTo(const Saved& s, std::ostream* os) {
+            *os << s.player << "/" << s.game << "/" << s.key << "=" << s.value;
+        }
     };
     std::vector<Saved> saved() const {
         std::vector<Saved> out;
