@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -32,22 +33,6 @@ constexpr float kCloud1Seconds = 28.f;
 constexpr float kCloud2Seconds = 30.f;
 constexpr float kCrossingSeconds = 4.5f;
 constexpr float kHeliSeconds = 7.f;
-constexpr float kBoardSlideSeconds = 0.5f;
-
-std::shared_ptr<Sprite> frameOrEmpty(const char* frame) {
-    auto sprite = Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : Sprite::create();
-}
-
-void scaleToWidth(Sprite& sprite, float width) {
-    if (sprite.getContentSize().width > 0)
-        sprite.setScale(width / sprite.getContentSize().width);
-}
-
-void scaleToHeight(Sprite& sprite, float height) {
-    if (sprite.getContentSize().height > 0)
-        sprite.setScale(height / sprite.getContentSize().height);
-}
 
 }  // namespace
 
@@ -89,18 +74,15 @@ bool IntroScene::init() {
     cache.addSpriteFramesWithFile(kRunnerSheet);
     cache.addSpriteFramesWithFile(kCloudSheet);
 
-    auto ground = Sprite::create("DDProfileGroundBG.png");
-    if (!ground)
-        ground = Sprite::create();
+    auto ground = NodeTools::pictureOrEmpty("DDProfileGroundBG.png");
     ground->setAnchorPoint({0.5f, 0.f});
-    if (ground->getContentSize().width > 0 && ground->getContentSize().height > 0)
-        ground->setScale(w / ground->getContentSize().width, 0.38f * h / ground->getContentSize().height);
+    NodeTools::stretchTo(*ground, w, 0.38f * h);
     ground->setPosition(0.5f * w, 0.f);
     addChild(ground, 0);
 
-    cloud1_ = frameOrEmpty("ScapeCloud.png");
-    cloud2_ = frameOrEmpty("ScapeCloud.png");
-    for (auto* cloud : {cloud1_.get(), cloud2_.get()}) scaleToWidth(*cloud, 0.2f * w);
+    cloud1_ = NodeTools::frameOrEmpty("ScapeCloud.png");
+    cloud2_ = NodeTools::frameOrEmpty("ScapeCloud.png");
+    for (auto* cloud : {cloud1_.get(), cloud2_.get()}) NodeTools::scaleToWidth(*cloud, 0.2f * w);
     cloud1_->setPosition(-2.f * scaledWidth(cloud1_.get()), 0.65f * h);
     cloud2_->setPosition(-4.f * scaledWidth(cloud2_.get()), 0.55f * h);
     addChild(cloud1_, 1);
@@ -108,40 +90,40 @@ bool IntroScene::init() {
 
     const struct { float width, x; } trees[] = {{0.2f, 0.15f}, {0.15f, 0.6f}, {0.18f, 0.85f}};
     for (const auto& t : trees) {
-        auto tree = frameOrEmpty("DDTree.png");
+        auto tree = NodeTools::frameOrEmpty("DDTree.png");
         tree->setAnchorPoint({0.5f, 0.f});
-        scaleToWidth(*tree, t.width * w);
+        NodeTools::scaleToWidth(*tree, t.width * w);
         tree->setPosition(t.x * w, 0.36f * h);
         addChild(tree, 2);
     }
 
-    heli_ = frameOrEmpty("DDHelicopter.png");
+    heli_ = NodeTools::frameOrEmpty("DDHelicopter.png");
     heli_->setRotation(-15.f);
-    scaleToWidth(*heli_, 0.15f * w);
+    NodeTools::scaleToWidth(*heli_, 0.15f * w);
     heli_->setPosition(w + 1.5f * scaledWidth(cloud2_.get()), 0.65f * h);
     addChild(heli_, 4);
 
-    auto depositHeader = frameOrEmpty("DDDepositHeader.png");
+    auto depositHeader = NodeTools::frameOrEmpty("DDDepositHeader.png");
     depositHeader->setAnchorPoint({0.f, 0.5f});
-    scaleToHeight(*depositHeader, 0.15f * h);
+    NodeTools::scaleToHeight(*depositHeader, 0.15f * h);
     depositHeader->setPosition(0.f, 0.9f * h);
     addChild(depositHeader, 3);
-    auto dashHeader = frameOrEmpty("DDDashHeader.png");
+    auto dashHeader = NodeTools::frameOrEmpty("DDDashHeader.png");
     dashHeader->setAnchorPoint({1.f, 0.5f});
-    scaleToHeight(*dashHeader, 0.15f * h);
+    NodeTools::scaleToHeight(*dashHeader, 0.15f * h);
     dashHeader->setPosition(w, 0.75f * h);
     addChild(dashHeader, 3);
 
-    runner_ = frameOrEmpty(kRunFrame);
+    runner_ = NodeTools::frameOrEmpty(kRunFrame);
     runner_->setAnchorPoint({0.5f, 0.f});
-    scaleToWidth(*runner_, 0.3f * D);
+    NodeTools::scaleToWidth(*runner_, 0.3f * D);
     runner_->setPosition(w + 1.5f * scaledWidth(runner_.get()), 0.35f * h);
     addChild(runner_, 4);
 
     board_ = SlideOutDisplay::create();
     if (!board_)
         return false;
-    board_->setPosition(0.5f * w, 1.5f * h);
+    board_->setPosition(board_->restingPosition());
     addChild(board_, kBoardZ);
 
     runningLoop_ = RepeatForever::create(Animate::create(Animation::createWithFrameNames(
@@ -309,22 +291,11 @@ void IntroScene::highScoreToggle(Node*) {
         return;
     onCooldown_ = true;
     scheduleOnce([this](float dt) { buttonsOffCooldown(dt); }, 1.0f, "buttonsOffCooldown");
-    const float w = win_.width, h = win_.height;
-    board_->stopAllActions();
-    if (!boardShown_) {
-        boardShown_ = true;
-        addChild(ColorLayer::create(Color4B(0, 0, 0, 155), w, h), kBoardZ - 1, kDarkLayerName);
-        scoresButton_->setSelectedImage("DDBackButtonSelected.png");
-        scoresButton_->setUnselectedImage("DDBackButtonUnselected.png");
-        board_->loadScores();
-        board_->runAction(MoveTo::create(kBoardSlideSeconds, {0.5f * w, 0.6f * h}));
-    } else {
-        boardShown_ = false;
-        removeChildByName(kDarkLayerName);
-        scoresButton_->setSelectedImage("DDScoresButtonSelected.png");
-        scoresButton_->setUnselectedImage("DDScoresButtonUnselected.png");
-        board_->runAction(MoveTo::create(kBoardSlideSeconds, {0.5f * w, 1.5f * h}));
-    }
+    boardShown_ = !boardShown_;
+    if (boardShown_)
+        board_->slideDown(*scoresButton_);
+    else
+        board_->slideUp(*scoresButton_);
 }
 
 void IntroScene::buttonsOffCooldown(float) {

@@ -22,7 +22,6 @@ enum class KeyCode : int;
 class IntroScene : public engine::ColorLayer {
   public:
     static constexpr const char* kMusic = "Go Cart.mp3";
-    static constexpr const char* kDarkLayerName = "DarkLayer";
     static constexpr int kBoardZ = 7;
     static constexpr int kThinkerZ = 100;
 

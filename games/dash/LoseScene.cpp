@@ -5,11 +5,11 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -31,16 +31,11 @@ namespace {
 
 constexpr const char* kFont = "Bryant-Bold.ttf";
 const Color4B kShadow(88, 89, 91, 225);
-constexpr float kBoardSlideSeconds = 0.5f;
 
-std::shared_ptr<Sprite> frameOrEmpty(const char* frame) {
-    auto sprite = Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : Sprite::create();
-}
-
-void scaleToWidth(Node& node, float width) {
-    if (node.getContentSize().width > 0)
-        node.setScale(width / node.getContentSize().width);
+// A menu item of the pictures' proportions, `width` wide.
+void scaleItemToWidth(Node& item, float width) {
+    if (item.getContentSize().width > 0)
+        item.setScale(width / item.getContentSize().width);
 }
 
 std::shared_ptr<Label> shadowedText(const std::string& text, float h, float w) {
@@ -85,11 +80,9 @@ bool LoseScene::init() {
     addChild(Node::create());
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("DDSpriteSheet.plist");
 
-    background_ = Sprite::create(w / h == 0.75f ? "DDDashBGwide.png" : "DDDashBG.png");
-    if (!background_)
-        background_ = Sprite::create();
+    background_ = NodeTools::pictureOrEmpty(w / h == 0.75f ? "DDDashBGwide.png" : "DDDashBG.png");
     background_->setPosition(0.5f * w, 0.5f * h);
-    scaleToWidth(*background_, w);
+    NodeTools::scaleToWidth(*background_, w);
     addChild(background_, 1);
 
     const struct {
@@ -98,8 +91,8 @@ bool LoseScene::init() {
     } toys[] = {{"DDRobot.png", 0.25f, 0.9f}, {"DDRCCar.png", 0.5f, 0.9f}, {"DDHelicopter.png", 0.75f, 0.9f},
                 {"DDJacks.png", 0.25f, 0.5f}, {"DDCandy.png", 0.5f, 0.5f}, {"DDBlocks.png", 0.75f, 0.5f}};
     for (const auto& toy : toys) {
-        auto sprite = frameOrEmpty(toy.frame);
-        scaleToWidth(*sprite, 0.15f * w);
+        auto sprite = NodeTools::frameOrEmpty(toy.frame);
+        NodeTools::scaleToWidth(*sprite, 0.15f * w);
         const Vec2 at(toy.x * w, toy.y * h);
         sprite->setPosition(at);
         addChild(sprite, 2);
@@ -118,7 +111,7 @@ bool LoseScene::init() {
     board_ = SlideOutDisplay::create();
     if (!board_)
         return false;
-    board_->setPosition(0.5f * w, 1.5f * h);
+    board_->setPosition(board_->restingPosition());
     addChild(board_, kBoardZ);
 
     if (checkIfHighScore())
@@ -142,8 +135,8 @@ bool LoseScene::init() {
                                                            [this](Node* sender) { replay(sender); });
     if (!close || !again)
         return false;
-    scaleToWidth(*close, 0.25f * pw);
-    scaleToWidth(*again, 0.25f * pw);
+    scaleItemToWidth(*close, 0.25f * pw);
+    scaleItemToWidth(*again, 0.25f * pw);
     menu_ = Menu::create({close, again});
     menu_->setPosition(0.5f * w, 0.1f * h);
     menu_->alignItemsHorizontallyWithPadding(0.4f * pw);
@@ -158,12 +151,10 @@ void LoseScene::addNameEntry(float pw) {
     label->setPosition(0.5f * w, 0.355f * h);
     addChild(label, 2);
 
-    nameBackground_ = frameOrEmpty("DDTextBG.png");
+    nameBackground_ = NodeTools::frameOrEmpty("DDTextBG.png");
     nameBackground_->setName("HSSprite");
-    const Size bgFrame = nameBackground_->getContentSize();
-    if (bgFrame.width > 0 && bgFrame.height > 0)
-        nameBackground_->setScale(0.5f * pw / bgFrame.width, 0.05f * h / bgFrame.height);
     const Size bg(0.5f * pw, 0.05f * h);
+    NodeTools::stretchTo(*nameBackground_, bg.width, bg.height);
     nameBackground_->setPosition(
         0.5f * w, label->getPositionY() - 0.5f * label->getContentSize().height - 0.65f * bg.height);
     addChild(nameBackground_, 14);
@@ -275,22 +266,11 @@ void LoseScene::showHighScores(Node*) {
         return;
     scoresReady_ = false;
     scheduleOnce([this](float dt) { coolDownButton(dt); }, 1.0f, "cooldown");
-    const float w = winSize_.width, h = winSize_.height;
-    board_->stopAllActions();
-    if (!boardShown_) {
-        boardShown_ = true;
-        board_->loadScores();
-        addChild(ColorLayer::create(Color4B(0, 0, 0, 155), w, h), kBoardZ - 1, kDarkLayerName);
-        scoresButton_->setSelectedImage("DDBackButtonSelected.png");
-        scoresButton_->setUnselectedImage("DDBackButtonUnselected.png");
-        board_->runAction(MoveTo::create(kBoardSlideSeconds, {0.5f * w, 0.6f * h}));
-    } else {
-        boardShown_ = false;
-        removeChildByName(kDarkLayerName);
-        scoresButton_->setSelectedImage("DDScoresButtonSelected.png");
-        scoresButton_->setUnselectedImage("DDScoresButtonUnselected.png");
-        board_->runAction(MoveTo::create(kBoardSlideSeconds, {0.5f * w, 1.5f * h}));
-    }
+    boardShown_ = !boardShown_;
+    if (boardShown_)
+        board_->slideDown(*scoresButton_);
+    else
+        board_->slideUp(*scoresButton_);
 }
 
 void LoseScene::coolDownButton(float) {

@@ -25,7 +25,6 @@ class LoseScene : public engine::Node {
   public:
     static constexpr int kMaxNameLength = 12;
     static constexpr const char* kAnonName = "Anon";
-    static constexpr const char* kDarkLayerName = "DarkLayer";
     static constexpr const char* kCongratulations =
         "Congratulations!\nYou made the Top Dashes list!\nEnter name and tap okay!";
     static constexpr int kBoardZ = 10;

@@ -3,12 +3,16 @@
 #include <cstdio>
 
 #include "api/PlayerData.h"
+#include "core/NodeTools.h"
 #include "data/DataManager.h"
+#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
+#include "ui/widgets/buttons/PictureButton.h"
 
 using namespace engine;
 
@@ -26,12 +30,6 @@ std::string placePrefix(int place) {
     char text[16];
     std::snprintf(text, sizeof text, "%d. ", place);
     return text;
-}
-
-// A picture that is missing still gives a node to measure and place (of no size).
-std::shared_ptr<Sprite> pictureOrEmpty(const char* file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
 }
 
 }  // namespace
@@ -54,18 +52,16 @@ bool SlideOutDisplay::init() {
     winSize_ = Director::getInstance()->getWinSize();
     const float aw = 0.5625f * winSize_.height;
 
-    panel_ = pictureOrEmpty(kPanelPicture);
-    if (panel_->getContentSize().width > 0)
-        panel_->setScale(0.75f * aw / panel_->getContentSize().width);
+    panel_ = NodeTools::pictureOrEmpty(kPanelPicture);
+    NodeTools::scaleToWidth(*panel_, 0.75f * aw);
     addChild(panel_, 1);
     const float PW = panel_->getContentSize().width * panel_->getScaleX();
     const float PH = panel_->getContentSize().height * panel_->getScaleY();
     setContentSize({PW, PH});
 
     const float hs = 0.17f * PH;
-    header_ = pictureOrEmpty(kHeaderPicture);
-    if (header_->getContentSize().height > 0)
-        header_->setScale(hs / header_->getContentSize().height);
+    header_ = NodeTools::pictureOrEmpty(kHeaderPicture);
+    NodeTools::scaleToHeight(*header_, hs);
     const Vec2 headerAt(-0.25f * hs, 0.45f * PH - hs);
     header_->setPosition(headerAt);
     addChild(header_, 2);
@@ -98,7 +94,7 @@ bool SlideOutDisplay::init() {
         addChild(score, 2);
         scoreLabels_.push_back(score);
         if (i < 3) {
-            auto coin = pictureOrEmpty(kCoins[i]);
+            auto coin = NodeTools::pictureOrEmpty(kCoins[i]);
             const Size cs = coin->getContentSize();
             if (cs.width > cs.height)
                 coin->setScale(0.09f * PW / cs.width);
@@ -170,6 +166,32 @@ void SlideOutDisplay::loadScores() {
         queueSave(player, nameKey(n), kBlankName);
         queueSave(player, scoreKey(n), "0");
     }
+}
+
+void SlideOutDisplay::slideDown(PictureButton& toggle) {
+    stopAllActions();
+    loadScores();
+    if (auto* holder = getParent()) {
+        holder->removeChildByName(kDarkLayerName);
+        holder->addChild(ColorLayer::create(Color4B(0, 0, 0, 155), winSize_.width, winSize_.height),
+                         getLocalZOrder() - 1, kDarkLayerName);
+    }
+    toggle.setSelectedImage("DDBackButtonSelected.png");
+    toggle.setUnselectedImage("DDBackButtonUnselected.png");
+    runAction(MoveTo::create(kSlideSeconds, {0.5f * winSize_.width, 0.6f * winSize_.height}));
+}
+
+void SlideOutDisplay::slideUp(PictureButton& toggle) {
+    stopAllActions();
+    if (auto* holder = getParent())
+        holder->removeChildByName(kDarkLayerName);
+    toggle.setSelectedImage("DDScoresButtonSelected.png");
+    toggle.setUnselectedImage("DDScoresButtonUnselected.png");
+    runAction(MoveTo::create(kSlideSeconds, restingPosition()));
+}
+
+Vec2 SlideOutDisplay::restingPosition() const {
+    return {0.5f * winSize_.width, 1.5f * winSize_.height};
 }
 
 bool SlideOutDisplay::checkIfHighScore(const HighScore& candidate) const {

@@ -215,12 +215,12 @@ TEST_F(DashGameover, HoldingScoresTogglesTheBoardAtMostOnceASecond) {
     tap(scores);
     EXPECT_NE(over->getBoardShown(), before);
     if (over->getBoardShown()) {
-        EXPECT_TRUE(over->getChildByName(LoseScene::kDarkLayerName));
+        EXPECT_TRUE(over->getChildByName(SlideOutDisplay::kDarkLayerName));
         EXPECT_EQ(scores->getUnselectedImage(), "DDBackButtonUnselected.png");
         driver.seconds(0.55);
         EXPECT_EQ(over->getBoard()->getPosition(), Vec2(0.5f * kW, 0.6f * kH));
     } else {
-        EXPECT_FALSE(over->getChildByName(LoseScene::kDarkLayerName));
+        EXPECT_FALSE(over->getChildByName(SlideOutDisplay::kDarkLayerName));
         EXPECT_EQ(scores->getUnselectedImage(), "DDScoresButtonUnselected.png");
     }
 }

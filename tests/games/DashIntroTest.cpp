@@ -124,7 +124,7 @@ TEST_F(DashIntro, ScoresSlidesTheBoardOverTheVeilAndBlocksDashUntilItCloses) {
     EXPECT_EQ(board->getPosition(), Vec2(0.5f * kW, 1.5f * kH));
     tap(intro->getScoresButton());
     EXPECT_TRUE(intro->getBoardShown());
-    auto* veil = dynamic_cast<ColorLayer*>(intro->getChildByName(IntroScene::kDarkLayerName));
+    auto* veil = dynamic_cast<ColorLayer*>(intro->getChildByName(SlideOutDisplay::kDarkLayerName));
     ASSERT_TRUE(veil);
     EXPECT_EQ(veil->getLocalZOrder(), IntroScene::kBoardZ - 1);
     EXPECT_EQ(veil->getOpacity(), 155);
@@ -144,7 +144,7 @@ TEST_F(DashIntro, ScoresSlidesTheBoardOverTheVeilAndBlocksDashUntilItCloses) {
 
     tap(intro->getScoresButton());
     EXPECT_FALSE(intro->getBoardShown());
-    EXPECT_FALSE(intro->getChildByName(IntroScene::kDarkLayerName));
+    EXPECT_FALSE(intro->getChildByName(SlideOutDisplay::kDarkLayerName));
     EXPECT_EQ(intro->getScoresButton()->getUnselectedImage(), "DDScoresButtonUnselected.png");
     driver.seconds(0.55);
     EXPECT_EQ(board->getPosition(), Vec2(0.5f * kW, 1.5f * kH));
