@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -131,5 +132,32 @@ class DashBoardFixture : public datakit::SaveActionsFixture {
     std::shared_ptr<engine::Audio> oldAudio;
     std::map<std::string, int> built;
 };
+
+}  // namespace dashboardtest
+
+namespace dashboardtest {
+
+// A node's content box in window points.
+inline engine::Rect worldBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({s.width, s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+// A picture button's box: its content is centred on its origin.
+inline engine::Rect buttonBox(const engine::Node& button) {
+    const engine::Size s = button.getContentSize();
+    const engine::Vec2 a = button.convertToWorldSpace({-0.5f * s.width, -0.5f * s.height});
+    const engine::Vec2 b = button.convertToWorldSpace({0.5f * s.width, 0.5f * s.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+inline bool inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 0.5f) {
+    return inner.getMinX() >= outer.getMinX() - slack && inner.getMaxX() <= outer.getMaxX() + slack &&
+           inner.getMinY() >= outer.getMinY() - slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+inline const engine::Rect kWindow{0, 0, kW, kH};
 
 }  // namespace dashboardtest

@@ -264,3 +264,23 @@ TEST_F(DashGameover, CloseShowsTheGamesWheelAndTheBackKeyThePreviousScreen) {
     EXPECT_EQ(built["Games"], 2);
     EXPECT_EQ(DataStorage::getScore(), 1200) << "the back key keeps the run state";
 }
+
+TEST_F(DashGameover, TheMessageAndTheNameEntryLieInsideTheWindowApart) {
+    serviceHolds({});
+    ASSERT_TRUE(open(123456));
+    const Rect message = worldBox(*over->getMessage());
+    const Rect label = worldBox(*over->getChildByName("HSLabel"));
+    const Rect background = worldBox(*over->getNameBackground());
+    const Rect button = worldBox(*okay());
+    for (const Rect& r : {message, label, background, button}) EXPECT_TRUE(inside(r, kWindow));
+    EXPECT_FALSE(message.intersectsRect(label));
+    EXPECT_LT(background.getMaxY(), label.getMinY());
+    EXPECT_GT(button.getMinX(), background.getMaxX());
+    EXPECT_NEAR(button.size.width, background.size.height, 0.5);
+    for (int i = 0; i < 2; ++i) {
+        const Rect item = worldBox(*menuItem(i));
+        EXPECT_TRUE(inside(item, kWindow));
+        EXPECT_FALSE(item.intersectsRect(buttonBox(*over->getScoresButton())))
+            << "Scores stands between them";
+    }
+}

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dash/IntroScene.h"
@@ -243,4 +244,28 @@ TEST_F(DashIntro, TheBackKeyLeavesEvenWithTheBoardShownButNotDuringATransition) 
     EXPECT_EQ(built["Games"], 1);
     touch.backKey();
     EXPECT_EQ(built["Games"], 1) << "one back press leaves once";
+}
+
+TEST_F(DashIntro, TheScreenAndTheShownBoardLieInsideTheWindow) {
+    serviceHoldsBoard({{"Grandpa Joe", 99999}, {"Amy", 450}, {"Leo", 300}, {"Kim", 120}, {"Bo", 5}});
+    ASSERT_TRUE(open());
+    for (Node* button :
+         {static_cast<Node*>(intro->getDashButton()), static_cast<Node*>(intro->getCloseButton()),
+          static_cast<Node*>(intro->getScoresButton())})
+        EXPECT_TRUE(inside(buttonBox(*button), kWindow));
+    tap(intro->getScoresButton());
+    driver.seconds(0.6);
+    auto* board = intro->getBoard();
+    const Rect panel = worldBox(*board->getPanel());
+    EXPECT_TRUE(inside(panel, kWindow));
+    EXPECT_TRUE(inside(worldBox(*board->getHeader()), panel));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(inside(worldBox(*board->getNameLabel(i)), panel)) << i;
+        EXPECT_TRUE(inside(worldBox(*board->getScoreLabel(i)), panel)) << i;
+        if (i > 0) {
+            EXPECT_LT(board->getNameLabel(i)->getPositionY(), board->getNameLabel(i - 1)->getPositionY());
+        }
+    }
+    for (const auto& child : board->getChildren())
+        EXPECT_TRUE(inside(worldBox(*child), panel)) << child->getName();
 }
