@@ -8,6 +8,8 @@
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
 #include "games/dash/DashScene.h"
+#include "games/dash/IntroScene.h"
+#include "games/dash/LoseScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
@@ -68,6 +70,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
+    SceneManager::setScreenBuilder("Dash Intro", [] { return IntroScene::createScene(); });
+    SceneManager::setScreenBuilder("Dash Gameover", [] { return LoseScene::createScene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
