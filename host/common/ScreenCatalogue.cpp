@@ -7,19 +7,20 @@
 #include "games/arcade/CFGelly.h"
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
+#include "games/closet/ClosetScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
-#include "games/closet/ClosetScene.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
 #include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresManagementScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
 #include "screens/goals/AchievementScene.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/LessonsScene.h"
-#include "screens/bank/BankScene.h"
-#include "screens/bank/HistoryScene.h"
 #include "screens/home/EditParentScene.h"
 #include "screens/home/EditPlayerScene.h"
 #include "screens/home/HomeScene.h"
@@ -45,6 +46,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
     SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores Management",
+                                   [] { return ParentChoresManagementScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
