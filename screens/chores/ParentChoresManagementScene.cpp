@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/chores/ChoresSubscriptionOB.h"
+#include "screens/chores/ParentChoresKit.h"
 #include "screens/chores/ParentChoresOverlayBox.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -29,7 +30,6 @@
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
 #include "ui/widgets/TopMeterContainer.h"
 #include "ui/widgets/TopMeterInfo.h"
-#include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/lists/CheckListData.h"
 #include "ui/widgets/lists/CheckListItem.h"
@@ -57,26 +57,15 @@ std::string money(double amount) {
 }
 
 // The frame's measures the layout is made of.
-struct Measures {
-    float W, H, bw, bh, top, bot, scape, S;
-    Size M, Q;
-    float rowY;
+struct Measures : ParentChoresKit::FrameMeasures {
+    Size M;
+    float rowY = 0;  // the bottom row's centre line
 };
 
 Measures measuresOf(TopAndBotBars& bars) {
-    Measures m{};
-    const Size win = Director::getInstance()->getWinSize();
-    const Size box = UITools::getScaleScreen();
-    m.W = win.width;
-    m.H = win.height;
-    m.bw = box.width;
-    m.bh = box.height;
-    m.top = bars.getTopBound();
-    m.bot = bars.getBotBound();
-    m.scape = bars.getTopOfScape();
-    m.S = m.scape - m.bot;
+    Measures m;
+    static_cast<ParentChoresKit::FrameMeasures&>(m) = ParentChoresKit::measure(bars);
     m.M = Size(0.7f * m.S, 0.7f * m.S);
-    m.Q = Size(m.bw, m.top - m.bot);
     m.rowY = m.bot + 0.5f * m.S;
     return m;
 }
@@ -159,80 +148,68 @@ bool ParentChoresManagementScene::init() {
 
 void ParentChoresManagementScene::buildEmptyFamily() {
     const Measures m = measuresOf(*getTopAndBot());
-    auto note = whiteLabel("No players to manage!\n\nTry making one from the Home Screen", 0.0265f * m.bh,
-                           Size(0.85f * m.bw, 0));
-    note->setPosition(0.5f * m.W, 0.65f * m.H);
-    getFrameLayer()->addChild(note, 6);
-    auto button = ColorLabeledButton::create("New Player", "PlusIconUnselected.png", "PlusIconSelected.png",
-                                             kAccent, [this](Node* sender) { runNewPlayer(sender); });
-    if (!button)
-        return;
-    button->setButtonSize(m.M);
-    button->setPosition(note->getPositionX(),
-                        note->getPositionY() - (0.5f * note->getContentSize().height - m.M.height));
-    getFrameLayer()->addChild(button, 6);
+    ParentChoresKit::addEmptyFamily(
+        *getFrameLayer(), "No players to manage!\n\nTry making one from the Home Screen", 0.0265f * m.bh,
+        0.85f * m.bw, m.M, [this](Node* sender) { runNewPlayer(sender); });
 }
 
 void ParentChoresManagementScene::buildBottomButtons() {
     const Measures m = measuresOf(*getTopAndBot());
-    struct ButtonLayout {
-        const char* label;
-        const char* normal;
-        const char* selected;
-        bool frames;
-        Size size;
-        float x;
-        BotButtonState state;
-        void (ParentChoresManagementScene::*callback)(Node*);
+    using Self = ParentChoresManagementScene;
+    struct Row {
+        ParentChoresKit::ButtonLayout layout;
+        void (Self::*callback)(Node*);
     };
     const Size small(0.8f * m.M.width, 0.8f * m.M.height);
-    using Self = ParentChoresManagementScene;
-    const ButtonLayout main[] = {
-        {"Back", "ChoresBackButtonUnselected.png", "ChoresBackButtonSelected.png", true, small, 0.2f * m.W,
-         NothingChecked, &Self::backCallback},
-        {"Chore Score", "ChoreScoreButtonUnselected.png", "ChoreScoreButtonSelected.png", true, small,
-         0.25f * m.W, NothingChecked, &Self::choreScoreCallback},
-        {"Assign", "AssignChoreButtonUnselected.png", "AssignChoreButtonSelected.png", true, m.M, 0.5f * m.W,
-         NothingChecked, &Self::newCallback},
-        {"PDF", "ChoresPDFButtonUnselected.png", "ChoresPDFButtonSelected.png", false, small, 0.75f * m.W,
-         NothingChecked, &Self::subscriptionCallback},
+    auto at = [&](float x) { return Vec2(x, m.rowY); };
+    // The parent leaves through the frame: the Back button is made but never shown.
+    const Row main[] = {
+        {{"Back", "ChoresBackButtonUnselected.png", "ChoresBackButtonSelected.png", true, small,
+          at(0.2f * m.W), NothingChecked, false},
+         &Self::backCallback},
+        {{"Chore Score", "ChoreScoreButtonUnselected.png", "ChoreScoreButtonSelected.png", true, small,
+          at(0.25f * m.W), NothingChecked},
+         &Self::choreScoreCallback},
+        {{"Assign", "AssignChoreButtonUnselected.png", "AssignChoreButtonSelected.png", true, m.M,
+          at(0.5f * m.W), NothingChecked},
+         &Self::newCallback},
+        {{"PDF", "ChoresPDFButtonUnselected.png", "ChoresPDFButtonSelected.png", false, small,
+          at(0.75f * m.W), NothingChecked},
+         &Self::subscriptionCallback},
     };
-    const ButtonLayout checked[] = {
-        {"Edit", "EditChoresButtonUnselected.png", "EditChoresButtonSelected.png", true, m.M, m.W / 3,
-         OneChecked, &Self::singleEditCallback},
-        {"Delete", "XButtonUnselected.png", "XButtonSelected.png", false, m.M, 2 * m.W / 3, OneChecked,
+    const Row checked[] = {
+        {{"Edit", "EditChoresButtonUnselected.png", "EditChoresButtonSelected.png", true, m.M, at(m.W / 3),
+          OneChecked, false},
+         &Self::singleEditCallback},
+        {{"Delete", "XButtonUnselected.png", "XButtonSelected.png", false, m.M, at(2 * m.W / 3), OneChecked,
+          false},
          &Self::multiDeleteCallback},
-        {"Delete All Selected", "XButtonUnselected.png", "XButtonSelected.png", false, m.M, 0.5f * m.W,
-         SeveralChecked, &Self::multiDeleteCallback},
+        {{"Delete All Selected", "XButtonUnselected.png", "XButtonSelected.png", false, m.M, at(0.5f * m.W),
+          SeveralChecked, false},
+         &Self::multiDeleteCallback},
     };
-    auto make = [&](const ButtonLayout& layout, bool visible) {
-        auto callback = [this, action = layout.callback](Node* sender) { (this->*action)(sender); };
-        auto button =
-            layout.frames
-                ? LabeledButton::createWithSpriteFrame(layout.label, layout.normal, layout.selected, callback)
-                : LabeledButton::create(layout.label, layout.normal, layout.selected, callback);
-        if (!button)
-            return;
-        button->setButtonSize(layout.size);
-        button->setPosition(layout.x, m.rowY);
-        button->setTag(layout.state);
-        button->setVisible(visible);
-        getFrameLayer()->addChild(button, 6);
-        botButtons.push_back(button);
+    auto add = [&](const Row& row) {
+        auto button = ParentChoresKit::addBottomButton(
+            *getFrameLayer(), row.layout,
+            [this, action = row.callback](Node* sender) { (this->*action)(sender); });
+        if (button)
+            botButtons.push_back(button);
+        return button;
     };
     botButtons.clear();
-    for (const ButtonLayout& layout : main) make(layout, true);
-    // The parent leaves through the frame: the Back button is made but never shown.
-    if (!botButtons.empty() && botButtons.front()->getLabelText() == "Back") {
-        botButtons.front()->setVisible(false);
-        botButtons.front()->setButtonEnabled(false);
+    for (const Row& row : main) {
+        auto button = add(row);
+        if (button && row.callback == &Self::backCallback) {
+            backButton = button;
+            button->setButtonEnabled(false);
+        }
     }
     if (auto tips = TipManager::getInstance()) {
         for (const auto& button : botButtons)
             if (button->getLabelText() == "Assign")
                 tips->showTipWithKey(TK_ParentChores, button->getPosition(), TPUB_ABOVE);
     }
-    for (const ButtonLayout& layout : checked) make(layout, false);
+    for (const Row& row : checked) add(row);
 }
 
 void ParentChoresManagementScene::buildPanels() {
@@ -302,14 +279,6 @@ void ParentChoresManagementScene::buildMeter() {
 
 // ---- The list -----------------------------------------------------------------------------------
 
-std::vector<std::string> ParentChoresManagementScene::iconsFor(const std::string& timeOfDay) {
-    if (timeOfDay.empty())
-        return {};
-    if (timeOfDay == "ANY")
-        return {"ChoresAMButtonActive.png", "ChoresPMButtonActive.png"};
-    return {"Chores" + timeOfDay + "ButtonActive.png"};
-}
-
 CheckListData ParentChoresManagementScene::rowFor(const ChoreData& chore) {
     std::vector<std::string> names;
     for (const auto& day : chore.daylist)
@@ -318,7 +287,7 @@ CheckListData ParentChoresManagementScene::rowFor(const ChoreData& chore) {
     row.id = chore.id;
     row.fieldKeys = {"Kid", "Chore", "Days"};
     row.fieldValues = {chore.playername, chore.note, formatChoreDays(names)};
-    row.iconFrames = iconsFor(chore.timeofday);
+    row.iconFrames = ParentChoresKit::iconsFor(chore.timeofday);
     return row;
 }
 
@@ -534,7 +503,7 @@ void ParentChoresManagementScene::checkBubActionCallback(Node*) {
 void ParentChoresManagementScene::switchBotStateTo(BotButtonState state) {
     botButtonState = state;
     for (const auto& button : botButtons)
-        button->setVisible(button->getTag() == state && button->getLabelText() != "Back");
+        button->setVisible(button->getTag() == state && button != backButton);
 }
 
 void ParentChoresManagementScene::openPanelOverList(OverlayBox& panel) {

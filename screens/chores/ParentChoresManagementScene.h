@@ -73,7 +73,6 @@ class ParentChoresManagementScene : public StyleNode {
     static int yearOf(const std::string& date);
     // The row of a chore as the list shows it.
     static CheckListData rowFor(const ChoreData& chore);
-    static std::vector<std::string> iconsFor(const std::string& timeOfDay);
     ChoreData* findChoreWithID(const std::string& id) const;
     bool getAllChTransData();
     int getNumApprovedInFuture(const ChoreData& chore) const;
@@ -120,6 +119,7 @@ class ParentChoresManagementScene : public StyleNode {
     std::shared_ptr<TopMeterContainer> ytdMeter;
     std::shared_ptr<ChoresSubscriptionOB> subscriptionPanel;
     std::vector<std::shared_ptr<LabeledButton>> botButtons;
+    std::shared_ptr<LabeledButton> backButton;
     std::vector<std::string> options;
     // Deactivations were queued and the screen polls until none of them is left.
     bool deleting = false;
