@@ -84,8 +84,11 @@ void ParentChoresManagementScene::singleEditCallback(Node*) {
 
 void ParentChoresManagementScene::confActionItemCallback(Node*) {
     SoundManager::playSound(kClick);
-    if (assignPanel && assignPanel->getPCOBMode() == PCOB_EDIT)
-        updateActionListView(0);
+    if (!assignPanel || assignPanel->getPCOBMode() != PCOB_EDIT)
+        return;
+    updateActionListView(0);
+    // The rebuilt rows are all unchecked: rows checked before a row was tapped are gone with them.
+    switchBotStateTo(NothingChecked);
 }
 
 // ---- Deleting -----------------------------------------------------------------------------------

@@ -156,6 +156,8 @@ TEST_F(ChoreManagementFlows, ARefusalAmongThreeKeepsOnlyTheRefusedChoreListed) {
 
 TEST_F(ChoreManagementFlows, ARowTapOpensTheEditPanelOnThatChore) {
     ASSERT_NE(manage(), nullptr);
+    checkRow("u1");
+    ASSERT_EQ(office->getBotButtonState(), OneChecked);
     auto* r = row(list(), "u2");
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*r->getFieldLabels().at(1))));
@@ -167,6 +169,12 @@ TEST_F(ChoreManagementFlows, ARowTapOpensTheEditPanelOnThatChore) {
     EXPECT_EQ(panel.getEditedChore()->id, "u2");
     EXPECT_EQ(panel.getChore(), "Trash");
     EXPECT_FALSE(list().isEnabled());
+
+    // The panel's done callback rebuilds the rows unchecked, and the bottom row follows.
+    office->confActionItemCallback(&panel);
+    EXPECT_TRUE(list().getCheckedItems().empty());
+    EXPECT_EQ(office->getBotButtonState(), NothingChecked);
+    EXPECT_FALSE(bottom("Edit")->isVisible());
 }
 
 TEST_F(ChoreManagementFlows, TheEditButtonUnchecksEveryRowAndTheDoneCallbackShowsTheEdit) {
