@@ -104,9 +104,11 @@ class DemoChoreManagement : public testkit::ScreenTest {
             const auto current = std::find(options.begin(), options.end(), selector.getSelected());
             ASSERT_NE(current, options.end());
             const std::string& next = *(current < target ? current + 1 : current - 1);
-            for (const auto& label : selector.getLabels())
-                if (label->getString() == next)
+            for (const auto& label : selector.getLabels()) {
+                if (label->getString() == next) {
                     ASSERT_TRUE(touch.tap(TouchInjector::centreOf(*label))) << next;
+                }
+            }
             driver.seconds(0.5);
         }
         ASSERT_EQ(selector.getSelected(), text);
