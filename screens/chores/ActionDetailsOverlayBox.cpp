@@ -41,11 +41,15 @@ bool ActionDetailsOverlayBox::init(const Size& size, DynamicListItem* row, Callb
     const float f = 0.05f * h;
     const Size bar(0.9f * w, 0.01f * h);
 
+    // A top-aligned line box f high cuts off its descenders: the box reaches lower by 0.3 f, its top
+    // edge staying where it was.
     auto label = [&](const std::string& font, float fontSize, const Size& box, TextVAlignment v, float y) {
-        auto l = Label::createWithTTF("", font, fontSize, box, TextHAlignment::CENTER, v);
+        const bool top = v == TextVAlignment::TOP;
+        const Size drawn(box.width, top ? 1.3f * box.height : box.height);
+        auto l = Label::createWithTTF("", font, fontSize, drawn, TextHAlignment::CENTER, v);
         if (l) {
             l->setTextColor(Color4B(255, 255, 255, 255));
-            l->setPosition(0, y);
+            l->setPosition(0, top ? y - 0.15f * box.height : y);
             addChild(l, 1);
         }
         return l;

@@ -6,6 +6,7 @@
 #include "screens/chores/ActionDetailsOverlayBox.h"
 #include "shell/SceneManager.h"
 #include "support/PanelTest.h"
+#include "support/RenderProbe.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/lists/DynamicListData.h"
 #include "ui/widgets/lists/DynamicListItem.h"
@@ -129,6 +130,9 @@ TEST_F(ActionDetailsTest, YesHandsThePanelToTheCallbackAndWithoutOneDoesNothing)
     auto panel = panelOver(row.get(), [&](engine::Node* sender) { handed = sender; });
     panel->slideOutWithDisabledScrollInMode(list(), "approve");
     driver.seconds(0.5);
+    testkit::RenderProbe probe(1080, 1920);
+    probe.render(*scene);
+    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/action-details-approve.png"));
     ASSERT_TRUE(touch.tap(at(*panel->getYesButton(), 0, 0)));
     EXPECT_EQ(handed, panel.get());
     EXPECT_TRUE(panel->getIsOut());

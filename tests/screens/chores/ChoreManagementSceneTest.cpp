@@ -215,6 +215,16 @@ TEST_F(YearToDate, AManagedChildLeadsTheListWhileTheMeterShowsAllUntilTheSelecti
     ShellState::setParentPlayer(nullptr);
 }
 
+TEST_F(ChoreManagementScreen, AManagedChildWhoIsHiddenLeavesTheSelectorOnAllKids) {
+    auto cal = datakit::makePlayer("9", "Cal", "True");
+    family({u1, u2, u3}, {amy, ben, cal});
+    dm->setManagedPlayer(cal);
+    ASSERT_NE(manage(), nullptr);
+    EXPECT_EQ(office->getPlayerSelector()->getSelected(), "All Kids");
+    EXPECT_EQ(office->getAssignPanel()->getPlayerSelected(), "All Kids");
+    EXPECT_EQ(shownIds(list()), (Texts{"u1", "u2", "u3"}));
+}
+
 TEST_F(ChoreManagementScreen, TheBottomRowFollowsTheCheckedRowsAndBackNeverShows) {
     ASSERT_NE(manage(), nullptr);
     auto shown = [&] {
@@ -312,6 +322,16 @@ TEST_F(ChoreManagementScreen, APhoneShowsTheOfficeInsideTheWindowButTheParkedSco
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
     EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chore-management-540x960.png"));
+
+    // The delete confirmation over two checked rows.
+    checkRow("u1");
+    checkRow("u2");
+    tapBottom("Delete All Selected");
+    for (const char* wanted : {"Delete Confirm", "Dishes, and Trash", "Amy, and Ben",
+                               "Are you sure you want to proceed?", "Yes, delete!", "No, not yet!"})
+        EXPECT_TRUE(shows(wanted)) << wanted;
+    probe.render(*running());
+    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chore-management-delete-540x960.png"));
 }
 
 }  // namespace
