@@ -115,8 +115,8 @@ bool ParentChoresManagementScene::init() {
     playerSelector->setPosition(0, m.top - 0.5f * playerSelector->getContentSize().height);
     getFrameLayer()->addChild(playerSelector, 3);
 
-    // The child the parent came to manage; the parent's own record, when there is none, matches no
-    // one, so the managed child is taken.
+    // The child the parent came to manage, when the selector offers it (a hidden child it does not);
+    // a missing record of the parent's own matches no one, so the managed child is taken.
     std::string managedName;
     const auto managed = dm->getManagedPlayer();
     const auto parent = SceneManager::getParentPlayer();
