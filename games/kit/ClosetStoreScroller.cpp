@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "core/UITools.h"
-#include "engine/actions/Ease.h"
-#include "engine/actions/IntervalActions.h"
-#include "engine/actions/Sequence.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "games/kit/ClosetStoreItem.h"
+#include "games/kit/ScrollingNode.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
@@ -184,13 +182,9 @@ void ClosetStoreScroller::setToPosition(float d) {
 }
 
 void ClosetStoreScroller::nudgeRight() {
-    const float w = getContentSize().width;
-    rack->runAction(Sequence::create(EaseOut::create(MoveBy::create(0.2f, Vec2(0.1f * w, 0)), 2.f),
-                                     EaseIn::create(MoveBy::create(0.2f, Vec2(-0.05f * w, 0)), 2.f)));
+    ScrollingNode::bounce(*rack, getContentSize().width, 1.f);
 }
 
 void ClosetStoreScroller::nudgeLeft() {
-    const float w = getContentSize().width;
-    rack->runAction(Sequence::create(EaseOut::create(MoveBy::create(0.2f, Vec2(-0.1f * w, 0)), 2.f),
-                                     EaseIn::create(MoveBy::create(0.2f, Vec2(0.05f * w, 0)), 2.f)));
+    ScrollingNode::bounce(*rack, getContentSize().width, -1.f);
 }
