@@ -538,6 +538,12 @@ void ClosetStoreScene::updateRunningTotal() {
         totalMeter->setValueByBoxID(kMeterBox, std::to_string(runningTotal));
 }
 
+void ClosetStoreScene::onKeyReleased(KeyCode key, Event* event) {
+    if (isPurchasePending())
+        return;
+    StyleNode::onKeyReleased(key, event);
+}
+
 void ClosetStoreScene::menuBackCallback(Node*) {
     if (SceneManager::getOverlayOpen() || isLeaving)
         return;

@@ -39,6 +39,8 @@ class ClosetStoreScene : public StyleNode {
     bool init() override;
     void successResponse() override;
     void errorResponse() override;
+    // The back key waits while a purchase's saves run, so that what was bought is also paid for.
+    void onKeyReleased(engine::KeyCode key, engine::Event* event) override;
 
     // The catalogue's items of one category ("hats", "coats" or "accessories" and its array), in
     // file order, as records of the given store type.

@@ -634,3 +634,24 @@ TEST_F(ClosetStoreSceneTest, BackLeavesForTheWardrobeOnce) {
     driver.until([] { return SceneManager::getCurrentSceneTitle() == "Closet"; });
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Closet");
 }
+
+TEST_F(ClosetStoreSceneTest, TheBackKeyWaitsForAPurchasesSaves) {
+    own("", "", "", 200);
+    ASSERT_TRUE(showTitle("Goals"));  // a screen to go back to
+    auto* s = open();
+    ASSERT_TRUE(s);
+    tryOn(*s, "hats", "PartyHat");
+    press(*s, "Buy it!");
+    driver.seconds(1.0);
+    ASSERT_TRUE(touch.tap(centre(*s->getPurchasePanel()->getOptionButton(0))));
+    ASSERT_TRUE(s->isPurchasePending());
+    touch.key(KeyCode::BACK);
+    driver.frame();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Closet Store");
+    settle();
+    EXPECT_FALSE(s->isPurchasePending());
+    EXPECT_EQ(points(*s), 150);
+    touch.key(KeyCode::BACK);
+    driver.until([] { return SceneManager::getCurrentSceneTitle() == "Goals"; });
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Goals");
+}
