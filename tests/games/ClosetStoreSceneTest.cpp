@@ -19,6 +19,7 @@
 #include "games/kit/ClosetStoreScroller.h"
 #include "games/kit/Snoutly.h"
 #include "shell/SceneManager.h"
+#include "shell/SoundManager.h"
 #include "support/ScreenTest.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/widgets/SnoutlyPointsLabel.h"
@@ -654,4 +655,17 @@ TEST_F(ClosetStoreSceneTest, TheBackKeyWaitsForAPurchasesSaves) {
     touch.key(KeyCode::BACK);
     driver.until([] { return SceneManager::getCurrentSceneTitle() == "Goals"; });
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Goals");
+}
+
+TEST_F(ClosetStoreSceneTest, TooFewPointsWithTheSoundOffOnlyFlashes) {
+    own("", "", "", 10);
+    auto* s = open();
+    ASSERT_TRUE(s);
+    SoundManager::setSoundState(false);
+    tryOn(*s, "hats", "PartyHat");
+    s->menuBuyCallback(nullptr);
+    EXPECT_EQ(effectsPlayed("NotEnoughPoints.wav"), 0u);
+    EXPECT_NE(s->getFigure()->getBody()->getActionByTag(Snoutly::kFlashTag), nullptr);
+    EXPECT_FALSE(s->getPurchasePanel()->getIsOut());
+    SoundManager::setSoundState(true);
 }
