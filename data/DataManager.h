@@ -113,6 +113,9 @@ class DataManager : public engine::Node {
     virtual void setManagedPlayer(std::shared_ptr<PlayerData> player);
     virtual void setGameDataByGameAndKey(const std::string& game, const std::string& key,
                                          const std::string& value);
+    // As setGameDataByGameAndKey, adding the datum (for the current player) when none is held.
+    virtual void putGameDataByGameAndKey(const std::string& game, const std::string& key,
+                                         const std::string& value);
     virtual void setDetailStatus(int status);
     virtual void setMFAChallenges(RecordList<ALMFAData> challenges);
     virtual void setALAccounts(RecordList<ALAccountData> accounts);

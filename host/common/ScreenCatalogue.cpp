@@ -16,6 +16,7 @@
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "games/closet/ClosetScene.h"
+#include "games/closet/ClosetStoreScene.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/ParentChoresManagementScene.h"
 #include "screens/chores/ParentChoresScene.h"
@@ -76,6 +77,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
+    SceneManager::setScreenBuilder("Closet Store", [] { return ClosetStoreScene::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
     SceneManager::setScreenBuilder("Dash Intro", [] { return IntroScene::createScene(); });
     SceneManager::setScreenBuilder("Dash Gameover", [] { return LoseScene::createScene(); });
