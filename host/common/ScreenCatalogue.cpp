@@ -11,6 +11,9 @@
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "games/closet/ClosetScene.h"
+#include "games/memory/SMGame.h"
+#include "games/memory/SMHomeScene.h"
+#include "games/memory/SMOnePlayer.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
@@ -65,6 +68,9 @@ void registerScreens() {
     SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
+    SceneManager::setScreenBuilder("Memory Setup", [] { return SMHomeScene::scene(); });
+    SceneManager::setScreenBuilder("Memory Multiplayer", [] { return SMGame::scene(); });
+    SceneManager::setScreenBuilder("Memory Singleplayer", [] { return SMOnePlayer::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
 }
 
