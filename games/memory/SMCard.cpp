@@ -37,7 +37,8 @@ std::shared_ptr<SMCard> SMCard::createPlaceholder(const std::string& value, floa
     card->value_ = value;
     card->face_ = "SM" + value + ".png";
     card->setContentSize(Size(side, side));
-    card->placeholder_ = ColorLayer::create(Color4B(kPlaceholderBack.r, kPlaceholderBack.g, kPlaceholderBack.b, 255), side, side);
+    card->placeholder_ = ColorLayer::create(
+        Color4B(kPlaceholderBack.r, kPlaceholderBack.g, kPlaceholderBack.b, 255), side, side);
     if (card->placeholder_)
         card->addChild(card->placeholder_, 0);
     card->placeholderText_ = Label::createWithTTF(value, "Bryant-Bold.ttf", side * 0.14f, Size(side, side),

@@ -13,10 +13,11 @@ using namespace engine;
 
 const std::vector<std::string>& SMCardGrid::allCardValues() {
     static const std::vector<std::string> values = {
-        "onecent",   "fivecents",  "tencents",     "twentyfivecents", "fortyonecents",    "fiftycents",
-        "onedollar", "fivedollars", "tendollars",  "planet",          "professorowl",     "rocketship",
-        "snoutly",   "smashula",   "shovel",       "seventyfivecents", "lollis",          "gumball",
-        "snoutlybar", "gold",      "molethief",    "zappy",           "spectacles",       "pigcorn"};
+        "onecent",          "fivecents",  "tencents",    "twentyfivecents", "fortyonecents",
+        "fiftycents",       "onedollar",  "fivedollars", "tendollars",      "planet",
+        "professorowl",     "rocketship", "snoutly",     "smashula",        "shovel",
+        "seventyfivecents", "lollis",     "gumball",     "snoutlybar",      "gold",
+        "molethief",        "zappy",      "spectacles",  "pigcorn"};
     return values;
 }
 
@@ -91,8 +92,7 @@ SMCardGrid::Layout SMCardGrid::layoutFor(int n, const Size& window, const Size& 
 }
 
 std::vector<Vec2> SMCardGrid::getCardConfiguration() {
-    Layout layout =
-        layoutFor(cardCount_, Director::getInstance()->getWinSize(), UITools::getScaleScreen());
+    Layout layout = layoutFor(cardCount_, Director::getInstance()->getWinSize(), UITools::getScaleScreen());
     cardSize_ = Size(layout.side, layout.side);
     return std::move(layout.slots);
 }

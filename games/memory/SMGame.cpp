@@ -74,11 +74,12 @@ bool SMGame::init() {
     return true;
 }
 
-std::shared_ptr<Label> SMGame::bannerLabel(Sprite& banner, const std::string& text, const Vec2& at, int number) {
+std::shared_ptr<Label> SMGame::bannerLabel(Sprite& banner, const std::string& text, const Vec2& at,
+                                           int number) {
     const Size picture = banner.getContentSize();
     auto label = Label::createWithTTF(text, kFont, std::max(1.f, 0.2f * picture.height),
-                                      Size(0.9f * picture.width, 0.2f * picture.height), TextHAlignment::CENTER,
-                                      TextVAlignment::TOP);
+                                      Size(0.9f * picture.width, 0.2f * picture.height),
+                                      TextHAlignment::CENTER, TextVAlignment::TOP);
     if (!label)
         return nullptr;
     const Color3B color = SMPlayer::colorFor(number);
@@ -189,8 +190,8 @@ void SMGame::endGameSequence(float) {
     const Size panel = endPanel_ ? Size(endPanel_->getContentSize().height * endPanel_->getScaleY(),
                                         endPanel_->getContentSize().width * endPanel_->getScaleX())
                                  : Size(W_, H_);
-    endLabel_ = Label::createWithTTF("", "Bryant-RegularAlt.ttf", 0.06f * H_ * 0.75f, Size(panel.width / 2, 0),
-                                     TextHAlignment::CENTER, TextVAlignment::TOP);
+    endLabel_ = Label::createWithTTF("", "Bryant-RegularAlt.ttf", 0.06f * H_ * 0.75f,
+                                     Size(panel.width / 2, 0), TextHAlignment::CENTER, TextVAlignment::TOP);
     if (endLabel_) {
         endLabel_->setTextColor(Color4B(27, 187, 194, 255));
         endLabel_->enableShadow(kShadow, Size(1, -1), 1);

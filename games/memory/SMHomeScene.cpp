@@ -116,8 +116,8 @@ bool SMHomeScene::init() {
 
     settings_ = SMGameSettings();
 
-    auto title = Label::createWithTTF(kTitle, kTitleFont, 0.054f * h, Size(0.85f * w, 0), TextHAlignment::CENTER,
-                                      TextVAlignment::CENTER);
+    auto title = Label::createWithTTF(kTitle, kTitleFont, 0.054f * h, Size(0.85f * w, 0),
+                                      TextHAlignment::CENTER, TextVAlignment::CENTER);
     if (title) {
         shadowed(*title);
         title->setAnchorPoint(Vec2(0.5f, 1.f));
@@ -127,7 +127,8 @@ bool SMHomeScene::init() {
     const float titleY = 0.92f * H;
 
     auto formLabel = [&](const std::string& text) {
-        auto label = Label::createWithTTF(text, kTitleFont, t, Size(0.85f * w, t), TextHAlignment::LEFT,
+        // As tall as its text, so the letters that hang below the line are not cut off.
+        auto label = Label::createWithTTF(text, kTitleFont, t, Size(0.85f * w, 0), TextHAlignment::LEFT,
                                           TextVAlignment::TOP);
         if (label)
             shadowed(*label);
@@ -178,11 +179,14 @@ bool SMHomeScene::init() {
             return false;
         field->setTextColor(Color4B(0, 0, 0, 255));
         field->setPlaceHolderColor(Color4B(0, 0, 0, 255));
+        // The field's text dims with the field.
+        field->setCascadeOpacityEnabled(true);
         field->setOpacity(100);
         field->setTextAreaSize(Size(0.8f * 0.83f * w, 0.045f * h));
         field->setTextHorizontalAlignment(TextHAlignment::CENTER);
         field->setTextVerticalAlignment(TextVAlignment::CENTER);
-        field->addEventListener([this](Node* sender, TextField::EventType type) { textFieldEvent(sender, type); });
+        field->addEventListener(
+            [this](Node* sender, TextField::EventType type) { textFieldEvent(sender, type); });
         field->setTag(i + 1);
         field->setTouchAreaEnabled(true);
         field->setTouchSize(Size(2 * W, R));
@@ -210,8 +214,8 @@ bool SMHomeScene::init() {
         exitButton_->setPosition(W / 2, b - 0.044f * h);
         formLayer_->addChild(exitButton_, 4);
     }
-    playButton_ = GenericButton::create("Play!", Color3B(0, 120, 70),
-                                        [this](Node* sender) { submitOptions(sender); });
+    playButton_ =
+        GenericButton::create("Play!", Color3B(0, 120, 70), [this](Node* sender) { submitOptions(sender); });
     if (playButton_) {
         playButton_->setButtonSize(Size(0.4f * w, 0.08f * h));
         playButton_->setPosition(W / 2, b + 0.044f * h);
@@ -277,7 +281,6 @@ void SMHomeScene::submitOptions(Node*) {
     for (size_t i = 0; i < nameFields_.size(); ++i) {
         auto& field = nameFields_[i];
         const int k = int(i) + 1;
-        field->detachWithIME();
         field->setEnabled(false);
         if (k > settings_.getNumPlayers())
             break;

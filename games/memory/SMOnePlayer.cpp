@@ -32,7 +32,8 @@ std::string SMOnePlayer::playerName() {
     auto manager = DataManager::getInstance();
     if (!manager)
         return "";
-    auto player = SceneManager::getIsParentSection() ? manager->getParentPlayer() : manager->getCurrentPlayer();
+    auto player =
+        SceneManager::getIsParentSection() ? manager->getParentPlayer() : manager->getCurrentPlayer();
     return player ? player->playername : "";
 }
 
@@ -42,14 +43,16 @@ void SMOnePlayer::saveHighScore(int score) {
         return;
     char value[16];
     std::snprintf(value, sizeof value, "%d", score);
-    manager->queueDataAction(DataQueueItem(DM_ACTION(updateGame), {playerName(), kGame, kHighScoreKey, value}, 2));
+    manager->queueDataAction(
+        DataQueueItem(DM_ACTION(updateGame), {playerName(), kGame, kHighScoreKey, value}, 2));
 }
 
 void SMOnePlayer::loadHighScore() {
     auto settings = Settings::shared();
     const int local = settings ? settings->getInt(kHighScoreKey, 0) : 0;
     auto manager = DataManager::getInstance();
-    const std::string stored = manager ? manager->getGameDataByGameAndKey(kGame, kHighScoreKey) : std::string();
+    const std::string stored =
+        manager ? manager->getGameDataByGameAndKey(kGame, kHighScoreKey) : std::string();
     if (!stored.empty()) {
         highScore_ = GenericData::leadingInt(stored);
     } else if (local != 0) {
@@ -70,8 +73,8 @@ bool SMOnePlayer::init() {
 
     addBackground(Size(design_.width, 0.68f * design_.height));
     if (highScore_ != 0) {
-        highScoreLabel_ = Label::createWithTTF("High Score: " + std::to_string(highScore_), kFont,
-                                               0.03f * design_.height);
+        highScoreLabel_ =
+            Label::createWithTTF("High Score: " + std::to_string(highScore_), kFont, 0.03f * design_.height);
         if (highScoreLabel_) {
             highScoreLabel_->setTextColor(Color4B(255, 186, 0, 255));
             highScoreLabel_->setPosition(0.75f * W_, UITools::getTopOfScreen() - 0.03f * design_.height);
@@ -167,7 +170,8 @@ void SMOnePlayer::nextTurn() {
 }
 
 std::string SMOnePlayer::endText(int score, int moves, int highScore) {
-    std::string text = "Victory!\nFinal Score: " + std::to_string(score) + "\nMoves Made: " + std::to_string(moves);
+    std::string text =
+        "Victory!\nFinal Score: " + std::to_string(score) + "\nMoves Made: " + std::to_string(moves);
     if (highScore != 0)
         text += "\nHigh Score: " + std::to_string(highScore);
     return text;

@@ -81,7 +81,8 @@ void SMPlayScreen::addMenus(int menuZOrder, int buttonZOrder) {
         addChild(gameMenu_, menuZOrder);
 
     const float m = (UITools::getIsTall() ? 0.1f : 0.05f) * W_;
-    if (auto item = MenuItemImage::create("menubtn.png", "menubtn.png", [this](Node* sender) { toggleMenu(sender); })) {
+    if (auto item = MenuItemImage::create("menubtn.png", "menubtn.png",
+                                          [this](Node* sender) { toggleMenu(sender); })) {
         if (item->getContentSize().width > 0)
             item->setScale(0.1f * W_ / item->getContentSize().width);
         auto menu = Menu::create({item});
@@ -91,7 +92,8 @@ void SMPlayScreen::addMenus(int menuZOrder, int buttonZOrder) {
         addChild(menu, buttonZOrder);
     }
 
-    if (auto item = MenuItemImage::create("SMrules.png", "SMrules.png", [this](Node* sender) { toggleRules(sender); })) {
+    if (auto item = MenuItemImage::create("SMrules.png", "SMrules.png",
+                                          [this](Node* sender) { toggleRules(sender); })) {
         if (item->getContentSize().width > 0)
             item->setScale(0.9f * W_ / item->getContentSize().width);
         rules_ = Menu::create({item});

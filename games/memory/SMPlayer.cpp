@@ -47,7 +47,8 @@ bool SMPlayer::init(const std::string& name, int number) {
     const Color3B color = colorFor(number);
 
     const float textHeight = design.height * 0.03f;
-    label_ = Label::createWithTTF("", kFont, textHeight, Size(w * 0.4f, textHeight), TextHAlignment::CENTER,
+    // As tall as its text, so the letters that hang below the line are not cut off.
+    label_ = Label::createWithTTF("", kFont, textHeight, Size(w * 0.4f, 0), TextHAlignment::CENTER,
                                   TextVAlignment::TOP);
     if (label_) {
         label_->setTextColor(Color4B(color.r, color.g, color.b, 255));

@@ -62,7 +62,8 @@ class MemoryTest : public testkit::ScreenTest {
         datum->name = key;
         datum->value = value;
         dm->apply([&](DataModel& m) {
-            std::erase_if(m.gameData, [&](const auto& d) { return d && d->gameid == game && d->name == key; });
+            std::erase_if(m.gameData,
+                          [&](const auto& d) { return d && d->gameid == game && d->name == key; });
             m.gameData.push_back(datum);
         });
     }

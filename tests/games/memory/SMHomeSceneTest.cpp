@@ -40,8 +40,8 @@ TEST_F(SMHomeSceneTest, SlidersMapPercentsToPlayersAndCards) {
         int percent, players;
         const char* text;
     };
-    const Players players[] = {{0, 1, "1 player"},   {33, 1, "1 player"},   {34, 2, "2 players"},
-                               {66, 2, "2 players"}, {67, 3, "3 players"},  {99, 3, "3 players"},
+    const Players players[] = {{0, 1, "1 player"},   {33, 1, "1 player"},  {34, 2, "2 players"},
+                               {66, 2, "2 players"}, {67, 3, "3 players"}, {99, 3, "3 players"},
                                {100, 4, "4 players"}};
     for (const auto& c : players) {
         SCOPED_TRACE(c.percent);

@@ -80,8 +80,11 @@ TEST_F(SMPiecesTest, PanelColoursPicturesAndTurnMarksByNumber) {
         int number;
         engine::Color4B colour;
     };
-    const Case cases[] = {{1, {255, 0, 0, 255}}, {2, {0, 120, 0, 255}}, {3, {0, 0, 255, 255}},
-                          {4, {255, 0, 255, 255}}, {7, {255, 0, 0, 255}}};
+    const Case cases[] = {{1, {255, 0, 0, 255}},
+                          {2, {0, 120, 0, 255}},
+                          {3, {0, 0, 255, 255}},
+                          {4, {255, 0, 255, 255}},
+                          {7, {255, 0, 0, 255}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         auto p = SMPlayer::create("P", c.number);
@@ -112,7 +115,8 @@ TEST_F(SMPiecesTest, LayoutByCardCountStaysInsideTheWindow) {
     struct Case {
         int cards, columns, fullRows, extraRows, perExtraRow;
     };
-    const Case cases[] = {{18, 4, 4, 1, 2}, {22, 4, 5, 1, 2}, {26, 5, 4, 2, 3}, {30, 5, 6, 0, 0}, {42, 6, 7, 0, 0}};
+    const Case cases[] = {
+        {18, 4, 4, 1, 2}, {22, 4, 5, 1, 2}, {26, 5, 4, 2, 3}, {30, 5, 6, 0, 0}, {42, 6, 7, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
         const auto layout = SMCardGrid::layoutFor(c.cards, window, design);
@@ -156,7 +160,8 @@ TEST_F(SMPiecesTest, EveryDealShowsHalfAsManyValuesEachTwice) {
                 ++counts[card->getCardValue()];
                 EXPECT_FALSE(card->getFlipped());
                 EXPECT_EQ(card->getParent(), table.get());
-                EXPECT_NEAR(card->getContentSize().width * card->getScaleX(), grid->getCardSize().width, 0.01f);
+                EXPECT_NEAR(card->getContentSize().width * card->getScaleX(), grid->getCardSize().width,
+                            0.01f);
             }
             EXPECT_EQ(counts.size(), size_t(n / 2));
             for (const auto& [value, count] : counts) EXPECT_EQ(count, 2) << value;
