@@ -126,54 +126,42 @@ bool SMHomeScene::init() {
     }
     const float titleY = 0.92f * H;
 
-    auto formLabel = [&](const std::string& text) {
+    // A row of the form: its label at `labelAt`, the slider below it and the indicator under the slider.
+    // Returns the indicator's centre.
+    auto formRow = [&](std::shared_ptr<Label>& label, const std::string& text,
+                       std::shared_ptr<Slider>& slider, const std::string& name,
+                       const std::string& indicatorFile, const Vec2& labelAt) {
         // As tall as its text, so the letters that hang below the line are not cut off.
-        auto label = Label::createWithTTF(text, kTitleFont, t, Size(0.85f * w, 0), TextHAlignment::LEFT,
-                                          TextVAlignment::TOP);
-        if (label)
+        label = Label::createWithTTF(text, kTitleFont, t, Size(0.85f * w, 0), TextHAlignment::LEFT,
+                                     TextVAlignment::TOP);
+        if (label) {
             shadowed(*label);
-        return label;
+            label->setPosition(labelAt);
+            formLayer_->addChild(label, 3);
+        }
+        slider = makeSlider(name);
+        const Vec2 sliderAt(W / 2, labelAt.y - 0.08f * h);
+        float sliderHeight = 0;
+        if (slider) {
+            slider->setPosition(sliderAt);
+            sliderHeight = shownHeight(*slider);
+            formLayer_->addChild(slider, 4);
+        }
+        auto indicator = NodeTools::pictureOrEmpty(indicatorFile);
+        NodeTools::scaleToWidth(*indicator, 1.05f * 0.83f * w);
+        indicator->setPosition(sliderAt.x, sliderAt.y - sliderHeight);
+        formLayer_->addChild(indicator, 3);
+        return indicator->getPosition();
     };
-    playersLabel_ = formLabel(playersText(1));
     const Vec2 playersAt(W / 2, titleY - 3 * t);
-    if (playersLabel_) {
-        playersLabel_->setPosition(playersAt);
-        formLayer_->addChild(playersLabel_, 3);
-    }
-    playersSlider_ = makeSlider("players");
-    Vec2 playersSliderAt(W / 2, playersAt.y - 0.08f * h);
-    float sliderHeight = 0;
-    if (playersSlider_) {
-        playersSlider_->setPosition(playersSliderAt);
-        sliderHeight = shownHeight(*playersSlider_);
-        formLayer_->addChild(playersSlider_, 4);
-    }
-    auto playerIndicator = NodeTools::pictureOrEmpty("SMPlayerIndicator.png");
-    NodeTools::scaleToWidth(*playerIndicator, 1.05f * 0.83f * w);
-    playerIndicator->setPosition(playersSliderAt.x, playersSliderAt.y - sliderHeight);
-    formLayer_->addChild(playerIndicator, 3);
-
-    cardsLabel_ = formLabel(std::to_string(numCards_) + " cards");
-    const Vec2 cardsAt(playersAt.x, playersSliderAt.y - 0.08f * h);
-    if (cardsLabel_) {
-        cardsLabel_->setPosition(cardsAt);
-        formLayer_->addChild(cardsLabel_, 3);
-    }
-    cardsSlider_ = makeSlider("cards");
-    const Vec2 cardsSliderAt(W / 2, cardsAt.y - 0.08f * h);
-    if (cardsSlider_) {
-        cardsSlider_->setPosition(cardsSliderAt);
-        sliderHeight = shownHeight(*cardsSlider_);
-        formLayer_->addChild(cardsSlider_, 4);
-    }
-    auto cardIndicator = NodeTools::pictureOrEmpty("SMCardIndicator.png");
-    NodeTools::scaleToWidth(*cardIndicator, 1.05f * 0.83f * w);
-    cardIndicator->setPosition(cardsSliderAt.x, cardsSliderAt.y - sliderHeight);
-    formLayer_->addChild(cardIndicator, 3);
+    formRow(playersLabel_, playersText(1), playersSlider_, "players", "SMPlayerIndicator.png", playersAt);
+    const Vec2 cardsAt(playersAt.x, playersAt.y - 2 * 0.08f * h);
+    const Vec2 cardIndicator = formRow(cardsLabel_, std::to_string(numCards_) + " cards", cardsSlider_,
+                                       "cards", "SMCardIndicator.png", cardsAt);
 
     const float R = 1.15f * 0.045f * h;
     for (int i = 0; i < maxPlayers_; ++i) {
-        const Vec2 at(W / 2, cardIndicator->getPositionY() - R - 1.2f * R * float(i));
+        const Vec2 at(W / 2, cardIndicator.y - R - 1.2f * R * float(i));
         auto field = TextField::create("Player " + std::to_string(i + 1), kFieldFont, std::floor(0.045f * h));
         if (!field)
             return false;

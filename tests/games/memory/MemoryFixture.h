@@ -1,7 +1,7 @@
 #pragma once
-// The memory game's screens on the shared screen fixture: the real data manager against the loopback
-// service, a signed-in parent with one child (Amy) current in the child section, 100 points, the
-// setup, both games and the hub registered and each builder counting its scenes.
+// The memory game's screens on the games' fixture (the real data manager against the loopback service,
+// Amy current in the child section with 100 points, the hub registered): the setup and both games
+// registered too, each builder counting its scenes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,39 +22,20 @@
 #include "shell/SMGameSettings.h"
 #include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
-#include "support/ScreenTest.h"
 #include "support/TouchInjector.h"
+#include "tests/games/arcade/ArcadeFixture.h"
 
 namespace memorytest {
 
-class MemoryTest : public testkit::ScreenTest {
+class MemoryTest : public arcadetest::ArcadeTest {
   protected:
     void SetUp() override {
-        ScreenTest::SetUp();
-        registerCounted("Games", [] { return engine::Scene::create(); });
+        ArcadeTest::SetUp();
         registerCounted("Memory Setup", [] { return SMHomeScene::scene(); });
         registerCounted("Memory Multiplayer", [] { return SMGame::scene(); });
         registerCounted("Memory Singleplayer", [] { return SMOnePlayer::scene(); });
-        signIn("Pat");
-        service.on("updategamedata", R"({"status":"success"})");
-        amy = datakit::makePlayer("2", "Amy");
-        parent = datakit::makePlayer("1", "7", "True");
-        dm->apply([&](DataModel& m) {
-            m.players = {parent, amy};
-            m.currentPlayer = amy;
-        });
-        SceneManager::setCurrentPlayer(amy);
-        SceneManager::setParentPlayer(parent);
-        SceneManager::setIsChildSection(true);
-        setDatum("SnoutlyPoints", "SnoutlyPoints", "100");
     }
 
-    void registerCounted(const std::string& title, SceneManager::SceneBuilder build) {
-        SceneManager::setScreenBuilder(title, [this, title, build] {
-            ++built[title];
-            return build();
-        });
-    }
     // A loaded game datum, as a player's load leaves it.
     void setDatum(const std::string& game, const std::string& key, const std::string& value) {
         auto datum = std::make_shared<GameData>();
@@ -67,28 +48,13 @@ class MemoryTest : public testkit::ScreenTest {
             m.gameData.push_back(datum);
         });
     }
-    int points() { return SceneManager::getPigPoints(); }
-    // The values of the game-data saves of that game that reached the service, in order.
+    // The game-data saves of that game that reached the service, as "key=value", in order.
     std::vector<std::string> saved(const std::string& game) const {
         std::vector<std::string> out;
         for (const auto& r : service.requestsFor("updategamedata"))
             if (r.field("gameid") == game)
                 out.push_back(r.field("name") + "=" + r.field("value"));
         return out;
-    }
-    // Ticks until a screen of type T is shown and no switch runs.
-    template <class T>
-    T* waitFor(double maxSeconds = 5.0) {
-        T* found = nullptr;
-        driver.until(
-            [&] {
-                found = SceneManager::getIsTransition() ? nullptr : dynamic_cast<T*>(shownScreen());
-                return found != nullptr;
-            },
-            maxSeconds);
-        if (found)
-            settle();
-        return found;
     }
     // A game with these settings, shown through its title.
     template <class T>
@@ -114,10 +80,6 @@ class MemoryTest : public testkit::ScreenTest {
         auto p = pairs(grid);
         return {p.at(0).first, p.at(1).first};
     }
-    int builtCount(const std::string& title) { return built[title]; }
-
-    std::map<std::string, int> built;
-    std::shared_ptr<PlayerData> amy, parent;
 };
 
 }  // namespace memorytest

@@ -11,12 +11,6 @@ namespace {
 
 class MemoryLookTest : public memorytest::MemoryTest {
   protected:
-    void expectInside(const std::set<std::string>& parked = {}) {
-        for (const auto& o : offWindow())
-            if (!parked.count(o.what))
-                ADD_FAILURE() << o.what << " reaches outside the window at (" << o.box.origin.x << ", "
-                              << o.box.origin.y << ") " << o.box.size.width << " x " << o.box.size.height;
-    }
     template <class T>
     void playOut(T& g) {
         while (g.getGrid()->getNumCardsLeft() > 0) {
