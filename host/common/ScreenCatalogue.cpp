@@ -7,6 +7,7 @@
 #include "games/arcade/CFGelly.h"
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
+#include "games/dash/DashScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
@@ -60,6 +61,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
+    SceneManager::setScreenBuilder("Dash", [] { return DashScene::createScene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
     SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
