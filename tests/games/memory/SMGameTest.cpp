@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/GameMenu.h"
+#include "shell/SoundManager.h"
 #include "tests/games/memory/MemoryFixture.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
 
@@ -258,4 +259,27 @@ TEST_F(SMGameTest, A42CardGameKeepsEveryCardAndPanelInsideTheWindow) {
         EXPECT_GE(box.getMinY(), 0);
         EXPECT_LE(box.getMaxY(), 960);
     }
+}
+
+TEST_F(SMGameTest, ThePauseMenuHoldsItsFiveEntriesAndTheirSwitches) {
+    auto* g = start({"Ann", "Bob"});
+    ASSERT_TRUE(g);
+    touch.tap(testkit::TouchInjector::centreOf(*g->getMenuButton()));
+    driver.seconds(0.3);
+    auto* menu = g->getGameMenu();
+    ASSERT_TRUE(menu->isMenuShown());
+    for (const char* text : {"Keep Playing!", "Sound: On", "Music: On", "Help me out!", "Exit to Setup"})
+        EXPECT_TRUE(labelShown(text)) << text;
+    g->toggleSound(nullptr);
+    g->toggleMusic(nullptr);
+    EXPECT_TRUE(labelShown("Sound: Off"));
+    EXPECT_TRUE(labelShown("Music: Off"));
+    EXPECT_FALSE(SoundManager::getSoundState());
+    SoundManager::setSoundState(true);
+    SoundManager::setMusicState(true);
+    // "Exit to Setup" is the last entry.
+    auto* buttons = menu->getButtonMenu();
+    touch.tap(testkit::TouchInjector::centreOf(*buttons->getChildren().back()));
+    ASSERT_TRUE(waitFor<SMHomeScene>());
+    EXPECT_EQ(builtCount("Memory Setup"), 1);
 }
