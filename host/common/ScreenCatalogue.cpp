@@ -8,6 +8,8 @@
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
 #include "games/dash/DashScene.h"
+#include "games/dash/IntroScene.h"
+#include "games/dash/LoseScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
@@ -16,6 +18,7 @@
 #include "games/memory/SMHomeScene.h"
 #include "games/memory/SMOnePlayer.h"
 #include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresManagementScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
@@ -49,6 +52,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
     SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores Management",
+                                   [] { return ParentChoresManagementScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
@@ -74,6 +79,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Memory Multiplayer", [] { return SMGame::scene(); });
     SceneManager::setScreenBuilder("Memory Singleplayer", [] { return SMOnePlayer::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
+    SceneManager::setScreenBuilder("Dash Intro", [] { return IntroScene::createScene(); });
+    SceneManager::setScreenBuilder("Dash Gameover", [] { return LoseScene::createScene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {
