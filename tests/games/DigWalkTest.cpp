@@ -8,6 +8,7 @@
 
 #include "core/CircleMaths.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
 #include "games/dig/SDGameInfo.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDLevelBuilder.h"
@@ -60,6 +61,9 @@ TEST_F(DigWalk, FromTheGamesHubToTheStampOfLevelOneAndOnToLevelTwo) {
     ASSERT_TRUE(select);
     EXPECT_TRUE(labelShown("Select a World"));
     EXPECT_TRUE(labelShown("Exit Dig"));
+    // Only the moving background, meant to be larger, reaches outside the window.
+    for (const auto& out : offWindow())
+        EXPECT_EQ(out.box.size.width, worldBox(*select->getBackground()).size.width) << out.what;
     // A first visit asks about the story; this player digs in at once.
     auto* digIn = select->getChildByName("digInBtn");
     ASSERT_TRUE(digIn);
@@ -77,6 +81,12 @@ TEST_F(DigWalk, FromTheGamesHubToTheStampOfLevelOneAndOnToLevelTwo) {
     EXPECT_TRUE(labelShown("Level 1-1"));
     const int start = dig->getGameInfo()->getBalance();
     EXPECT_TRUE(labelShown(SDGameInfo::getCashFormattedString(start)));
+    // Every text of the scene lies inside the window (the bedrock under the grid is meant to reach
+    // below it).
+    for (const auto& text : visibleLabels())
+        EXPECT_TRUE(text.box.getMinX() >= -1 && text.box.getMaxX() <= 541 && text.box.getMinY() >= -1 &&
+                    text.box.getMaxY() <= 961)
+            << text.text;
     // The route of the level's lesson, one dig at a time, each waited out.
     const std::vector<SDPlayRules::Cell> route = {{0, 3}, {0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {3, 0}};
     for (size_t i = 0; i < route.size(); ++i) {
