@@ -8,11 +8,14 @@
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
 #include "games/dash/DashScene.h"
+#include "games/dash/IntroScene.h"
+#include "games/dash/LoseScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "games/closet/ClosetScene.h"
 #include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresManagementScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
@@ -46,6 +49,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
     SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores Management",
+                                   [] { return ParentChoresManagementScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
@@ -68,6 +73,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
+    SceneManager::setScreenBuilder("Dash Intro", [] { return IntroScene::createScene(); });
+    SceneManager::setScreenBuilder("Dash Gameover", [] { return LoseScene::createScene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {

@@ -385,6 +385,13 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         s.game(maya, "Goals", "Savings Amount", "25.00");
         s.game(maya, "Goals", "Savings Date", s.day(-15));
         s.game(maya, "Dash", "HighScore", "1820");
+        // Maya's top-5 runner board.
+        const char* const board[5][2] = {
+            {"Maya", "1820"}, {"Leo", "1240"}, {"Grandpa Joe", "905"}, {"Maya", "610"}, {"Leo", "150"}};
+        for (int n = 1; n <= 5; ++n) {
+            s.game(maya, "Dash", "HSName" + std::to_string(n), board[n - 1][0]);
+            s.game(maya, "Dash", "HSScore" + std::to_string(n), board[n - 1][1]);
+        }
         s.game(leo, "SnoutlyPoints", "SnoutlyPoints", "120");
         s.game(leo, "Dig", "UnlockedLevel", "3");
         s.game(sam, "SnoutlyPoints", "SnoutlyPoints", "75");
