@@ -153,14 +153,20 @@ TEST_F(DigSelect, ThePromptOncePerPlayerPerDeviceAndWhatWorksUnderIt) {
 }
 
 TEST_F(DigSelect, TheBackKeyWorksButNotDuringATransition) {
-    ASSERT_TRUE(open());
-    testkit::LogCapture logs;
-    SceneManager::setIsTransition(true);
-    touch.key(KeyCode::BACK);
-    EXPECT_FALSE(logs.contains("Back key pressed"));
-    SceneManager::setIsTransition(false);
-    touch.key(KeyCode::BACK);
-    EXPECT_TRUE(logs.contains("Back key pressed"));
+    for (bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "Dig" : "Dig Select");
+        if (playing)
+            ASSERT_TRUE(play(1));
+        else
+            ASSERT_TRUE(open());
+        testkit::LogCapture logs;
+        SceneManager::setIsTransition(true);
+        touch.key(KeyCode::BACK);
+        EXPECT_FALSE(logs.contains("Back key pressed"));
+        SceneManager::setIsTransition(false);
+        touch.key(KeyCode::BACK);
+        EXPECT_TRUE(logs.contains("Back key pressed"));
+    }
 }
 
 }  // namespace
