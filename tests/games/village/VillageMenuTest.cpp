@@ -179,8 +179,9 @@ TEST_F(VillageMenu, TheChequesPointChecks) {
         ASSERT_TRUE(menu);
         if (c.tag == 0) {
             ASSERT_FALSE(menu->getIndexRecords().empty());
-            if (c.plot != 4)
+            if (c.plot != 4) {
                 ASSERT_EQ(menu->getIndexRecords().front().name, "Junior Bank");
+            }
             menu->showBldgMenu(nullptr);
         }
         const int refusals = played(SVSiteMenu::kRefusal);

@@ -111,6 +111,7 @@ class VillagePlay : public datakit::SaveActionsFixture {
         driver.seconds(0.25);
         touch.tap(at);
     }
+    std::shared_ptr<Scene> running() { return driver.director().getRunningScene(); }
     Vec2 plotAt(int plot) const { return game->getSite(plot)->getPosition(); }
 
     testkit::FrameDriver driver;
