@@ -7,10 +7,13 @@
 #include "api/GameData.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSaveData.h"
+#include "games/village/SVSite.h"
+#include "games/village/SVSiteMenu.h"
 #include "games/village/SVVillage.h"
 #include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
@@ -89,4 +92,38 @@ TEST_F(VillagePlayPicture, ThePanelsTextsShowAndOnlyTheBirdsAndTheVehicleWaitOut
         if (const char* folder = std::getenv("COINWICK_SHOTS"))
             probe.save(std::string(folder) + (hour == 12 ? "/village_day.png" : "/village_night.png"));
     }
+}
+
+TEST_F(VillagePlayPicture, APlotMenuAChequeAndTheHelpPagesFitTheWindow) {
+    SceneManager::setCurrentSceneTitle("Village");
+    auto scene = SVMain::scene();
+    driver.director().replaceScene(scene);
+    driver.frame();
+    auto* game = dynamic_cast<SVMain*>(scene->getChildren().front().get());
+    ASSERT_TRUE(game);
+    auto check = [&](const std::string& shot) {
+        driver.seconds(0.5);
+        for (const auto& off : offWindow()) {
+            const bool waiting = off.what == SVGull::kFlockName || off.what == SVRoadStrip::kVehicleName;
+            if (!waiting)
+                ADD_FAILURE() << shot << ": outside the window: " << off.what;
+        }
+        testkit::RenderProbe probe(540, 960);
+        probe.render(*scene);
+        if (const char* folder = std::getenv("COINWICK_SHOTS"))
+            probe.save(std::string(folder) + "/" + shot + ".png");
+    };
+    game->handleUserTouch(game->getSite(3)->getPosition());
+    ASSERT_TRUE(game->getOpenMenu());
+    EXPECT_TRUE(labelShown("School"));
+    check("village_menu");
+    game->getOpenMenu()->drawCheckMenu(game->getOpenMenu()->getPageRow()->getChildByTag(1));
+    ASSERT_TRUE(game->getOpenMenu()->isCheckOpen());
+    EXPECT_TRUE(labelShown("University"));
+    check("village_cheque");
+    game->getOpenMenu()->menuBackCallback(nullptr);
+    game->getOpenMenu()->menuBackCallback(nullptr);
+    game->siteUnselected();
+    game->openHelpTip(nullptr);
+    check("village_help");
 }
