@@ -13,8 +13,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVMain.h"
+#include "games/village/SVRoadStrip.h"
 #include "games/village/SVSite.h"
 #include "shell/SceneManager.h"
 #include "support/TestEnvironment.h"
@@ -53,12 +55,19 @@ void BM_VillagePlayBusyNightFrame(benchmark::State& state) {
     director->runWithScene(scene);
     const float dt = 1.f / 60.f;
     director->tick(dt);
+    game->handleUserTouch(game->getSite(6)->getPosition());  // the library drops no treats
     for (auto* site : game->getSites())
         if (site->isTreat() && site->getSitePos() != SVSite::kRoadPlot)
             game->generateTreat(site);
     game->getGulls()->moveGulls(0);
-    game->handleUserTouch(game->getSite(0)->getPosition());
     for (int i = 0; i < 60; ++i) director->tick(dt);  // the vehicle is on its way to the stop
+    if (game->getTreats().size() < 5 || !game->getOpenMenu() || !game->isNight() ||
+        !game->getRoadStrip()->getVehicle() || !game->getRoadStrip()->getLight()->isVisible())
+        state.SkipWithError(
+            ("the village is not at its busy moment: treats " + std::to_string(game->getTreats().size()) +
+             " menu " + std::to_string(!!game->getOpenMenu()) + " night " + std::to_string(game->isNight()) +
+             " vehicle " + std::to_string(!!game->getRoadStrip()->getVehicle()))
+                .c_str());
     for (auto _ : state) {
         director->tick(dt);
         benchmark::ClobberMemory();
