@@ -167,8 +167,10 @@ void SVRoadStrip::generateTreat() {
     site_->updateTreat(true);
     SoundManager::playSound("laser1.wav");
     auto treat = SVTreat::create(0.1f * win_.width, site_->getTreatName(), SVSite::kRoadPlot);
-    if (!treat)
+    if (!treat) {
+        site_->updateTreat(false);
         return;
+    }
     const Size v = vehicleSize();
     treat->setPosition(0.5f * win_.width + vehicle_->getPositionX() + treat->getWidth() / 2,
                        0.93f * win_.height + vehicle_->getPositionY());

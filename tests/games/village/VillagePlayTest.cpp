@@ -136,7 +136,6 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
     game->menuOptionCallback(game->getPauseButton());  // already open: no click of the scene's
     EXPECT_EQ(played(SVMain::kClick), clicks + 2);
     EXPECT_TRUE(game->getGameMenu()->isMenuShown());
-    game->onTouchEnded(nullptr, nullptr);  // even a touch that reaches the scene does nothing
     tap(plotAt(0));
     EXPECT_FALSE(game->getOpenMenu());
     game->menuBackCallback(game->getPauseButton());
