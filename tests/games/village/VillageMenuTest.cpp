@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/EditBox.h"
+#include "games/kit/MagicHand.h"
 #include "games/village/SVCheckMenu.h"
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSiteMenu.h"
@@ -322,4 +323,28 @@ TEST_F(VillageMenu, TheEditBoxDelegateCleansTheTextAndShrinksALongOne) {
     EXPECT_EQ(box->getFontName(), "fonts/Roboto-Regular.ttf");
     EXPECT_EQ(box->getFontSize(), 30.f);
     EXPECT_EQ(played("menuclickv3.mp3"), clicks + 5);
+}
+
+TEST_F(VillageMenu, TheGuidesHandStopsOnTheMayorsPlotOnlyAndGoesWithThePurchase) {
+    village({});
+    ASSERT_TRUE(play());
+    auto hand = MagicHand::create();
+    hand->setName(SVMain::kMagicHand);
+    hand->setTapInterval(1);
+    game->addChild(hand, 100);
+    // The road plot's menu and another plot's leave it tapping.
+    SVSiteMenu* menu = open(9);
+    EXPECT_TRUE(hand->isScheduled(MagicHand::kTapKey));
+    menu->menuBackCallback(nullptr);
+    menu = open(1);
+    EXPECT_TRUE(hand->isScheduled(MagicHand::kTapKey));
+    menu->menuBackCallback(nullptr);
+    menu = open(4);
+    EXPECT_FALSE(hand->isScheduled(MagicHand::kTapKey));
+    menu->showBldgMenu(nullptr);
+    pressTag(menu->getPageRow(), 0);
+    sign(menu);
+    press(menu->getCheckRow(), "confirm");
+    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    EXPECT_FALSE(game->getChildByName(SVMain::kMagicHand));
 }
