@@ -15,6 +15,7 @@
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
+#include "games/village/SVMain.h"
 #include "games/closet/ClosetScene.h"
 #include "games/closet/ClosetStoreScene.h"
 #include "games/memory/SMGame.h"
@@ -72,6 +73,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Dash", [] { return DashScene::createScene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
+    SceneManager::setScreenBuilder("Village", [] { return SVMain::scene(); });
     SceneManager::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
     SceneManager::setScreenBuilder("Dash Deposit", [] { return WinScene::createScene(); });
     SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });

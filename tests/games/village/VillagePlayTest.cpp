@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemToggle.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "games/kit/GameMenu.h"
+#include "games/village/SVDetails.h"
+#include "games/village/SVGull.h"
+#include "games/village/SVRoadStrip.h"
+#include "games/village/SVSiteMenu.h"
+#include "games/village/SVTreat.h"
+#include "games/village/SVVillage.h"
+#include "support/ScriptedDraws.h"
+#include "tests/games/village/VillagePlayFixture.h"
+#include "ui/widgets/buttons/DoubleAreaButton.h"
+
+using namespace villageplay;
+
+TEST_F(VillagePlay, TheHourFixesDayOrNightForTheScreensLife) {
+    struct Case {
+        int hour, minute;
+        bool night;
+    };
+    for (const Case c : {Case{6, 59, true}, Case{7, 0, false}, Case{17, 59, false}, Case{18, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
+        today.set(2026, 12, 23, c.hour, c.minute);
+        ASSERT_TRUE(play());
+        EXPECT_EQ(game->isNight(), c.night);
+        EXPECT_EQ(SceneManager::getDayorNight(), c.night ? "night" : "day");
+        auto* tint = dynamic_cast<ColorLayer*>(game->getChildByName(SVMain::kNightTint));
+        EXPECT_EQ(tint != nullptr, c.night);
+        if (tint) {
+            EXPECT_EQ(tint->getColor(), Color3B(4, 0, 165));
+            EXPECT_EQ(tint->getOpacity(), 80);
+            EXPECT_EQ(tint->getLocalZOrder(), 10);
+        }
+        ASSERT_TRUE(game->getGulls());
+        EXPECT_EQ(game->getGulls()->isBats(), c.night);
+        // The hour moving on later changes nothing.
+        today.set(2026, 12, 23, c.night ? 12 : 22, 0);
+        driver.seconds(1);
+        EXPECT_EQ(game->isNight(), c.night);
+    }
+}
+
+TEST_F(VillagePlay, SetUpPlacesThePlotsTheRoadStripAndThePanel) {
+    village({"Small Library", "Park", "", "", "Mayor's House", "", "", "", "", "Cars"});
+    ASSERT_TRUE(play());
+    EXPECT_TRUE(game->isReady());
+    EXPECT_EQ(game->getName(), "Village");
+    ASSERT_EQ(game->getSites().size(), 10u);
+    for (int p = 0; p < 10; ++p) {
+        SCOPED_TRACE(p);
+        auto* site = game->getSite(p);
+        ASSERT_TRUE(site);
+        EXPECT_EQ(site->getSitePos(), p);
+        EXPECT_FLOAT_EQ(site->getPositionX(), 0.15f * 540 + 0.35f * 540 * float(p % 3));
+        EXPECT_FLOAT_EQ(site->getPositionY(), 0.3f * 960 + 0.25f * 960 * float(p / 3));
+        EXPECT_EQ(site->isVisible(), p != 9);
+    }
+    EXPECT_EQ(game->getSite(0)->getName(), "Small Library");
+    EXPECT_EQ(game->getSite(9)->getName(), "Cars");
+    EXPECT_FLOAT_EQ(game->getPlotSize(), 336 * 0.25f * 540 / 400);
+    ASSERT_TRUE(game->getRoadStrip());
+    EXPECT_EQ(game->getRoadStrip()->getPosition(), Vec2(270, 0.93f * 960));
+    ASSERT_TRUE(game->getRoadStrip()->getVehicle());
+    ASSERT_TRUE(game->getPanel());
+    EXPECT_EQ(game->getPanel()->getPosition(), Vec2(270, 96));
+    EXPECT_EQ(game->getPanel()->getVillageName(), "Pig Town");
+    ASSERT_TRUE(game->getLockItem());
+    EXPECT_EQ(game->getLockItem()->getSelectedIndex(), 0u);
+    ASSERT_TRUE(game->getGameMenu());
+    EXPECT_FALSE(game->getGameMenu()->isMenuShown());
+}
+
+namespace {
+
+class VillageTouch : public VillagePlay {
+  protected:
+    int detailsShown() const {
+        int n = 0;
+        for (const auto& child : game->getChildren())
+            if (dynamic_cast<SVDetails*>(child.get()))
+                ++n;
+        return n;
+    }
+    const Vec2 panelLeft{100, 96};
+    static bool shows(const engine::Sprite& sprite, const std::string& frame) {
+        return sprite.isFrameDisplayed(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
+    }
+};
+
+}  // namespace
+
+TEST_F(VillageTouch, ASecondTouchWithinAFifthOfASecondIsIgnored) {
+    village({"Small Library"});
+    ASSERT_TRUE(play());
+    tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 1);
+    driver.seconds(0.15);
+    touch.tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 1);
+    driver.seconds(0.06);
+    touch.tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 2);
+}
+
+TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOpen) {
+    village({"Small Library"});
+    ASSERT_TRUE(play());
+    // A plot menu.
+    tap(plotAt(1));
+    auto* menu = game->getOpenMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(game->isPlotMenuOpen());
+    tap(panelLeft);
+    tap(plotAt(0));
+    EXPECT_EQ(detailsShown(), 0);
+    EXPECT_EQ(game->getOpenMenu(), menu);
+    menu->menuBackCallback(nullptr);
+    EXPECT_FALSE(game->isPlotMenuOpen());
+    // The next tap takes the closed menu away.
+    tap(panelLeft);
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_EQ(detailsShown(), 1);
+
+    // The pause menu, opened by its button.
+    const int clicks = played(SVMain::kClick);
+    tap(game->getPauseButton()->getPosition());
+    EXPECT_TRUE(game->isOverlayOpen());
+    EXPECT_EQ(played(SVMain::kClick), clicks + 2);  // the scene's and the opening menu's own
+    driver.seconds(0.5);
+    game->menuOptionCallback(game->getPauseButton());  // already open: no click of the scene's
+    EXPECT_EQ(played(SVMain::kClick), clicks + 2);
+    EXPECT_TRUE(game->getGameMenu()->isMenuShown());
+    tap(plotAt(0));
+    EXPECT_FALSE(game->getOpenMenu());
+    game->menuBackCallback(game->getPauseButton());
+    EXPECT_FALSE(game->isOverlayOpen());
+    driver.seconds(0.5);
+
+    // The help pages.
+    game->openHelpTip(nullptr);
+    EXPECT_TRUE(game->isOverlayOpen());
+    EXPECT_TRUE(game->getHelpPicture()->isVisible());
+    tap(plotAt(0));
+    tap(panelLeft);
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_EQ(detailsShown(), 1);
+    game->closeHelpTip(nullptr);
+    EXPECT_FALSE(game->isOverlayOpen());
+    EXPECT_FALSE(game->getHelpPicture()->isVisible());
+    tap(plotAt(0));
+    EXPECT_TRUE(game->getOpenMenu());
+}
+
+TEST_F(VillageTouch, ATreatLyingOnAPlotIsCollectedAndNoMenuOpens) {
+    village({"No", "No", "No", "No", "Mayor's House"}, "");  // the first visit pays and drops a treat
+    ASSERT_TRUE(play());
+    ASSERT_EQ(game->getTreats().size(), 1u);
+    driver.seconds(0.6);
+    SVTreat* treat = game->getTreats().front();
+    const Vec2 at = treat->getPosition();
+    ASSERT_LT(std::fabs(at.x - plotAt(4).x), game->getPlotSize() / 2);
+    ASSERT_LT(std::fabs(at.y - plotAt(4).y), game->getPlotSize() / 2);
+    const int before = SceneManager::getPigPoints();
+    tap(at);
+    EXPECT_EQ(played("coins.wav"), 1);
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_TRUE(game->getTreats().empty());
+    EXPECT_EQ(SceneManager::getPigPoints(), before + 2);
+}
+
+TEST_F(VillageTouch, LockedPlotsAndRoadOpenNothingButTheDetailsListStillOpens) {
+    village({"Small Library", "No", "No", "No", "No", "No", "No", "No", "No", "Cars"});
+    ASSERT_TRUE(play());
+    auto* item = game->getLockItem();
+    tap(game->getLockMenu()->convertToWorldSpace(item->getPosition()));
+    EXPECT_TRUE(game->isLocked());
+    EXPECT_EQ(item->getSelectedIndex(), 1u);
+    EXPECT_EQ(played("drip.wav"), 1);
+    tap(plotAt(1));  // empty
+    tap(plotAt(0));  // built
+    tap({100, game->getRoadStrip()->getPositionY()});
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_EQ(detailsShown(), 0);
+    tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 1);
+    // Right of the lock button's left margin nothing opens.
+    tap({game->getLockMenu()->getPositionX() - 0.04f * 540, 96});
+    EXPECT_EQ(detailsShown(), 1);
+    // Unlocked again, the road opens the road plot's menu, unnamed.
+    tap(game->getLockMenu()->convertToWorldSpace(item->getPosition()));
+    EXPECT_FALSE(game->isLocked());
+    tap({100, game->getRoadStrip()->getPositionY()});
+    ASSERT_TRUE(game->getOpenMenu());
+    EXPECT_EQ(game->getOpenSite(), game->getSite(9));
+    EXPECT_EQ(game->getOpenMenu()->getName(), "");
+}
+
+TEST_F(VillageTouch, TheHelpPagesWrapAndTheCreditUnionHasItsOwnThirdPage) {
+    for (bool creditUnion : {false, true}) {
+        SCOPED_TRACE(creditUnion);
+        edition(creditUnion);
+        ASSERT_TRUE(play());
+        game->openHelpTip(nullptr);
+        auto* picture = game->getHelpPicture();
+        EXPECT_EQ(game->getHelpPage(), 1);
+        EXPECT_TRUE(shows(*picture, "SVtutorial1.png"));
+        game->prevHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 7);
+        EXPECT_TRUE(shows(*picture, "SVtutorial7.png"));
+        game->nextHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 1);
+        game->nextHelpTip(nullptr);
+        game->nextHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 3);
+        EXPECT_TRUE(shows(*picture, creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png"));
+        // Closed and opened again, the page it showed last.
+        game->closeHelpTip(nullptr);
+        game->openHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 3);
+        EXPECT_TRUE(picture->isVisible());
+    }
+}
+
+TEST_F(VillageTouch, LeavingTwiceShowsOneWheelSavesOnceAndSwitchesOnce) {
+    village({"Small Library"});
+    ASSERT_TRUE(play());
+    settle();
+    const size_t before = written().size();
+    auto scene = running();
+    game->menuExitCallback(nullptr);
+    game->menuExitCallback(nullptr);
+    EXPECT_TRUE(game->isLeaving());
+    int wheels = 0;
+    for (const auto& child : scene->getChildren())
+        if (child->getName() == SceneManager::kThinkerWheelName)
+            ++wheels;
+    EXPECT_EQ(wheels, 1);
+    driver.seconds(0.15);
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village");
+    driver.seconds(0.1);
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village Selector");
+    const auto rows = written();
+    std::vector<std::vector<std::string>> after(rows.begin() + long(before), rows.end());
+    EXPECT_EQ(after, (std::vector<std::vector<std::string>>{{"SnoutlyPoints", "0"}}));
+}
+
+TEST_F(VillageTouch, TheBackKeyGoesBackUnlessASwitchRuns) {
+    village({"Small Library"});
+    SceneManager::setCurrentSceneTitle("Village Selector");
+    ASSERT_TRUE(play());
+    SceneManager::setIsTransition(true);
+    touch.backKey();
+    driver.frame();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village");
+    SceneManager::setIsTransition(false);
+    touch.backKey();
+    driver.frame();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village Selector");
+}
+
+TEST_F(VillagePlay, TheScenesDrawsAreSeededFromTheWallClockOrScripted) {
+    SVMain::setDraw(nullptr);
+    auto sequence = [] {
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i) out.push_back(SVMain::rand());
+        out.push_back(SVMain::getRandomIntInRange(0, 100));
+        return out;
+    };
+    SVMain::seedDraws(1767225600);
+    const auto first = sequence();
+    SVMain::seedDraws(1767225600);
+    EXPECT_EQ(sequence(), first);
+    for (int v : first) EXPECT_GE(v, 0);
+    EXPECT_LE(first.back(), 100);
+    // Set-up seeds with the pinned clock's whole seconds.
+    ASSERT_TRUE(play());
+    const auto seeded = sequence();
+    SVMain::seedDraws(engine::Clock::wallSeconds());
+    EXPECT_EQ(sequence(), seeded);
+    // The engine's scripted draws reach the scene as well.
+    {
+        testkit::ScriptedDraws draws({7, 42});
+        EXPECT_EQ(SVMain::rand(), 7);
+        EXPECT_EQ(SVMain::getRandomIntInRange(0, 100), 42);
+    }
+}
