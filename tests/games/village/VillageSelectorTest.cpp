@@ -186,6 +186,8 @@ TEST_F(VillageSelector, AFailedFoundingSaysSoFreesTheQueueAndCanBeTriedAgain) {
     EXPECT_EQ(message->getString(), "Village not saved");
     EXPECT_TRUE(dm->getActionQueueEmpty());
     EXPECT_NE(dm->getManagerState(), DataManager::kError);
+    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+    EXPECT_TRUE(selector->getEditBox()->isEnabled());
     // Only the one failed request went out: the rest of the founding was dropped.
     EXPECT_EQ(saved().size(), 1u);
     // Another save queued now is not held behind the failure.
