@@ -10,6 +10,7 @@
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
+#include "games/village/SVMain.h"
 #include "games/village/SVSelector.h"
 #include "games/closet/ClosetScene.h"
 #include "screens/chores/ChoresScene.h"
@@ -60,6 +61,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
+    SceneManager::setScreenBuilder("Village", [] { return SVMain::scene(); });
     SceneManager::setScreenBuilder("Village Selector", [] { return SVSelector::scene(); });
     SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
     SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });

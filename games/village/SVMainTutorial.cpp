@@ -1,0 +1,6 @@
+// The guided first purchase of a new village.
+#include "games/village/SVMain.h"
+
+void SVMain::setUpTutorial() {}
+
+void SVMain::moveHand1(float) {}
