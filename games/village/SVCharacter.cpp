@@ -127,8 +127,8 @@ void SVCharacter::flipCharacterX(float delay, bool faceRight) {
                                         })));
 }
 
+// The walk, its wobble and the door sounds run on the resident itself; the figure's own fades do not
+// count, so a resident faded out at set-up can take the first walk at once.
 bool SVCharacter::isActing() const {
-    if (getNumberOfRunningActions() > 0)
-        return true;
-    return sprite_ && sprite_->getNumberOfRunningActions() > 0;
+    return getNumberOfRunningActions() > 0;
 }

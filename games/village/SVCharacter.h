@@ -45,7 +45,7 @@ class SVCharacter : public engine::Node {
     void fadeCharOut(float delay);
     void flipCharacterX(float delay, bool faceRight);
 
-    // Whether the resident or its figure still runs a walk, wobble or fade.
+    // Whether the resident still runs a walk, its wobble or a door sound.
     bool isActing() const;
 
     Snoutly* getMascot() const { return mascot_.get(); }

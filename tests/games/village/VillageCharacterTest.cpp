@@ -69,13 +69,14 @@ TEST_F(VillageCharacter, AResidentWithoutItsPictureIsAnEmptyFigure) {
     ASSERT_TRUE(c->getSprite());
     EXPECT_FALSE(c->getMascot());
     EXPECT_FLOAT_EQ(c->getWidth(), 0.f);
-    // Its effects still run and end.
+    // Its effects still run and end; they are the figure's, not a walk of the resident.
     c->fadeCharOut(0);
     c->flashCharacter();
     c->flipCharacterX(0.5f, true);
-    EXPECT_TRUE(c->isActing());
-    driver.seconds(1.2);
     EXPECT_FALSE(c->isActing());
+    EXPECT_GT(c->getSprite()->getNumberOfRunningActions(), 0u);
+    driver.seconds(1.2);
+    EXPECT_EQ(c->getSprite()->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(c->getSprite()->isFlippedX());
     EXPECT_EQ(c->getSprite()->getOpacity(), 0);
     c->fadeCharIn(1.f);
