@@ -16,6 +16,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "games/village/SVGull.h"
 #include "games/village/SVSaveData.h"
 #include "games/village/SVSite.h"
 #include "shell/SceneManager.h"
@@ -277,6 +278,13 @@ void SVSelector::buildScreen() {
     confirmMenu_->setPosition(W / 2, 0.5f * H - 0.25f * H + 0.7f * scaledHeight(*confirmNo_));
     confirmMenu_->setVisible(false);
     addChild(confirmMenu_, 22);
+
+    // The birds fly back and forth across the top, starting off the left edge.
+    if (auto gull = SVGull::create(0.25f * W / 219)) {
+        gull->selDrawGulls();
+        addChild(gull, 2);
+        gull_ = gull;
+    }
 }
 
 void SVSelector::menuVillageCallback(Node* sender) {

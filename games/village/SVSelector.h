@@ -17,6 +17,7 @@ class Scene;
 class Sprite;
 enum class KeyCode : int;
 }  // namespace engine
+class SVGull;
 
 // The village chooser ("Village Selector"): a signpost with the player's three village slots. A named
 // slot opens its village, a free one is named and founded, and in delete mode a named slot is reset
@@ -88,7 +89,7 @@ class SVSelector : public engine::Node, public engine::EditBoxDelegate {
     engine::Menu* getConfirmMenu() const { return confirmMenu_.get(); }
     engine::MenuItemImage* getConfirmNo() const { return confirmNo_.get(); }
     engine::MenuItemImage* getConfirmYes() const { return confirmYes_.get(); }
-    engine::Node* getGull() const { return gull_.get(); }
+    SVGull* getGull() const { return gull_.get(); }
 
   private:
     void buildScreen();
@@ -120,5 +121,5 @@ class SVSelector : public engine::Node, public engine::EditBoxDelegate {
     std::shared_ptr<engine::Sprite> confirmBG_;
     std::shared_ptr<engine::Menu> confirmMenu_;
     std::shared_ptr<engine::MenuItemImage> confirmNo_, confirmYes_;
-    std::shared_ptr<engine::Node> gull_;
+    std::shared_ptr<SVGull> gull_;
 };

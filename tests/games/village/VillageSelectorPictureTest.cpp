@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "games/village/SVGull.h"
 #include "games/village/SVSelector.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "tests/games/village/VillageFixture.h"
+
+using engine::Rect;
 
 namespace {
 
@@ -26,7 +30,7 @@ TEST_F(VillageSelectorPicture, TheThreeSlotNamesOnTheSignpost) {
     SceneManager::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
     auto* selector = show<SVSelector>(SVSelector::kTitle);
     ASSERT_TRUE(selector);
-    driver.seconds(0.5);
+    driver.seconds(0.05);
 
     int names = 0;
     for (const auto& label : visibleLabels()) {
@@ -37,8 +41,16 @@ TEST_F(VillageSelectorPicture, TheThreeSlotNamesOnTheSignpost) {
         EXPECT_LE(label.box.getMaxX(), 540.f);
     }
     EXPECT_EQ(names, 3);
+    // Only the background and the birds, waiting off the left edge, reach outside the window.
+    ASSERT_TRUE(selector->getGull());
+    const Rect birds = worldBox(*selector->getGull()->getFlock());
+    EXPECT_LT(birds.getMaxX(), 0.f);
+    auto isBirds = [&](const Rect& box) {
+        return std::abs(box.getMinX() - birds.getMinX()) < 0.5f &&
+               std::abs(box.getMinY() - birds.getMinY()) < 0.5f;
+    };
     for (const auto& off : offWindow())
-        if (off.what != SVSelector::kBackgroundName)
+        if (off.what != SVSelector::kBackgroundName && !isBirds(off.box))
             ADD_FAILURE() << "outside the window: " << off.what;
 
     testkit::RenderProbe probe(540, 960);

@@ -19,6 +19,7 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "games/village/SVGull.h"
 #include "games/village/SVSelector.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -417,6 +418,23 @@ TEST_F(VillageSelector, TimeOfDayMusicAndTheBackgroundByEdition) {
     // No drift after many cycles.
     driver.seconds(52 * 20);
     EXPECT_NEAR(bg->getPositionX(), 270.f, 2.f);
+}
+
+TEST_F(VillageSelector, TheBirdsFlyBackAndForthAcrossTheTop) {
+    ASSERT_TRUE(open());
+    auto* gull = selector->getGull();
+    ASSERT_TRUE(gull);
+    EXPECT_EQ(gull->getLocalZOrder(), 2);
+    EXPECT_FLOAT_EQ(gull->getScale(), 0.25f * 540 / 219);
+    EXPECT_FALSE(gull->isScheduled(SVGull::kMoveKey));
+    EXPECT_TRUE(gull->isScheduled(SVGull::kSelMoveKey));
+    auto* flock = gull->getFlock();
+    EXPECT_NEAR(flock->getPositionY(), 0.8f * 960, 0.5f);
+    driver.seconds(10);
+    EXPECT_NEAR(flock->getPositionX(), 1.4f * 540, 0.5f);
+    driver.seconds(13);
+    EXPECT_NEAR(flock->getPositionX(), -0.4f * 540, 0.5f);
+    EXPECT_NEAR(flock->getPositionY(), 0.8f * 960, 0.5f);
 }
 
 }  // namespace
