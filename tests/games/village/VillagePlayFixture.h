@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/GameData.h"
+#include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/RecordingAudio.h"
@@ -42,6 +43,7 @@ class VillagePlay : public datakit::SaveActionsFixture {
         SceneManager::setCurrentPlayer(amy);
         put("SnoutlyPoints", "SnoutlyPoints", "0");
         SceneManager::setVillage("Pig Town");
+        edition(false);
         // By default every draw answers the low end of its range: no trip skipped, no second picture.
         SVMain::setDraw([](int low, int) { return low; });
     }
@@ -51,6 +53,13 @@ class VillagePlay : public datakit::SaveActionsFixture {
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
         SceneManager::resetForTests();
+    }
+    // The bank or the credit-union edition: a login of that owner type while a scene runs.
+    static void edition(bool creditUnion) {
+        auto login = std::make_shared<LoginData>();
+        login->ownertype = creditUnion ? "Credit Union" : "Bank";
+        SceneManager::setCurrentLogin(login);
+        SceneManager::noteSceneRunning(true);
     }
     void put(const std::string& game, const std::string& key, const std::string& value) {
         dm->apply([&](DataModel& m) {
@@ -102,6 +111,7 @@ class VillagePlay : public datakit::SaveActionsFixture {
         driver.seconds(0.25);
         touch.tap(at);
     }
+    std::shared_ptr<Scene> running() { return driver.director().getRunningScene(); }
     Vec2 plotAt(int plot) const { return game->getSite(plot)->getPosition(); }
 
     testkit::FrameDriver driver;

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemToggle.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "games/kit/GameMenu.h"
+#include "games/village/SVDetails.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVRoadStrip.h"
+#include "games/village/SVSiteMenu.h"
+#include "games/village/SVTreat.h"
 #include "games/village/SVVillage.h"
 #include "tests/games/village/VillagePlayFixture.h"
+#include "ui/widgets/buttons/DoubleAreaButton.h"
 
 using namespace villageplay;
 
@@ -66,4 +74,193 @@ TEST_F(VillagePlay, SetUpPlacesThePlotsTheRoadStripAndThePanel) {
     EXPECT_EQ(game->getLockItem()->getSelectedIndex(), 0u);
     ASSERT_TRUE(game->getGameMenu());
     EXPECT_FALSE(game->getGameMenu()->isMenuShown());
+}
+
+namespace {
+
+class VillageTouch : public VillagePlay {
+  protected:
+    int detailsShown() const {
+        int n = 0;
+        for (const auto& child : game->getChildren())
+            if (dynamic_cast<SVDetails*>(child.get()))
+                ++n;
+        return n;
+    }
+    const Vec2 panelLeft{100, 96};
+    static bool shows(const engine::Sprite& sprite, const std::string& frame) {
+        return sprite.isFrameDisplayed(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
+    }
+};
+
+}  // namespace
+
+TEST_F(VillageTouch, ASecondTouchWithinAFifthOfASecondIsIgnored) {
+    village({"Small Library"});
+    ASSERT_TRUE(play());
+    tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 1);
+    driver.seconds(0.15);
+    touch.tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 1);
+    driver.seconds(0.06);
+    touch.tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 2);
+}
+
+TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOpen) {
+    village({"Small Library"});
+    ASSERT_TRUE(play());
+    // A plot menu.
+    tap(plotAt(1));
+    auto* menu = game->getOpenMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(game->isPlotMenuOpen());
+    tap(panelLeft);
+    tap(plotAt(0));
+    EXPECT_EQ(detailsShown(), 0);
+    EXPECT_EQ(game->getOpenMenu(), menu);
+    menu->menuBackCallback(nullptr);
+    EXPECT_FALSE(game->isPlotMenuOpen());
+    // The next tap takes the closed menu away.
+    tap(panelLeft);
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_EQ(detailsShown(), 1);
+
+    // The pause menu, opened by its button.
+    const int clicks = played(SVMain::kClick);
+    tap(game->getPauseButton()->getPosition());
+    EXPECT_TRUE(game->isOverlayOpen());
+    EXPECT_EQ(played(SVMain::kClick), clicks + 2);  // the scene's and the opening menu's own
+    driver.seconds(0.5);
+    game->menuOptionCallback(game->getPauseButton());  // already open: no click of the scene's
+    EXPECT_EQ(played(SVMain::kClick), clicks + 2);
+    EXPECT_TRUE(game->getGameMenu()->isMenuShown());
+    game->onTouchEnded(nullptr, nullptr);  // even a touch that reaches the scene does nothing
+    tap(plotAt(0));
+    EXPECT_FALSE(game->getOpenMenu());
+    game->menuBackCallback(game->getPauseButton());
+    EXPECT_FALSE(game->isOverlayOpen());
+    driver.seconds(0.5);
+
+    // The help pages.
+    game->openHelpTip(nullptr);
+    EXPECT_TRUE(game->isOverlayOpen());
+    EXPECT_TRUE(game->getHelpPicture()->isVisible());
+    tap(plotAt(0));
+    tap(panelLeft);
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_EQ(detailsShown(), 1);
+    game->closeHelpTip(nullptr);
+    EXPECT_FALSE(game->isOverlayOpen());
+    EXPECT_FALSE(game->getHelpPicture()->isVisible());
+    tap(plotAt(0));
+    EXPECT_TRUE(game->getOpenMenu());
+}
+
+TEST_F(VillageTouch, ATreatLyingOnAPlotIsCollectedAndNoMenuOpens) {
+    village({"No", "No", "No", "No", "Mayor's House"}, "");  // the first visit pays and drops a treat
+    ASSERT_TRUE(play());
+    ASSERT_EQ(game->getTreats().size(), 1u);
+    driver.seconds(0.6);
+    SVTreat* treat = game->getTreats().front();
+    const Vec2 at = treat->getPosition();
+    ASSERT_LT(std::fabs(at.x - plotAt(4).x), game->getPlotSize() / 2);
+    ASSERT_LT(std::fabs(at.y - plotAt(4).y), game->getPlotSize() / 2);
+    const int before = SceneManager::getPigPoints();
+    tap(at);
+    EXPECT_EQ(played("coins.wav"), 1);
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_TRUE(game->getTreats().empty());
+    EXPECT_EQ(SceneManager::getPigPoints(), before + 2);
+}
+
+TEST_F(VillageTouch, LockedPlotsAndRoadOpenNothingButTheDetailsListStillOpens) {
+    village({"Small Library", "No", "No", "No", "No", "No", "No", "No", "No", "Cars"});
+    ASSERT_TRUE(play());
+    auto* item = game->getLockItem();
+    tap(game->getLockMenu()->convertToWorldSpace(item->getPosition()));
+    EXPECT_TRUE(game->isLocked());
+    EXPECT_EQ(item->getSelectedIndex(), 1u);
+    EXPECT_EQ(played("drip.wav"), 1);
+    tap(plotAt(1));  // empty
+    tap(plotAt(0));  // built
+    tap({100, game->getRoadStrip()->getPositionY()});
+    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_EQ(detailsShown(), 0);
+    tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 1);
+    // Right of the lock button's left margin nothing opens.
+    tap({game->getLockMenu()->getPositionX() - 0.04f * 540, 96});
+    EXPECT_EQ(detailsShown(), 1);
+    // Unlocked again, the road opens the road plot's menu, unnamed.
+    tap(game->getLockMenu()->convertToWorldSpace(item->getPosition()));
+    EXPECT_FALSE(game->isLocked());
+    tap({100, game->getRoadStrip()->getPositionY()});
+    ASSERT_TRUE(game->getOpenMenu());
+    EXPECT_EQ(game->getOpenSite(), game->getSite(9));
+    EXPECT_EQ(game->getOpenMenu()->getName(), "");
+}
+
+TEST_F(VillageTouch, TheHelpPagesWrapAndTheCreditUnionHasItsOwnThirdPage) {
+    for (bool creditUnion : {false, true}) {
+        SCOPED_TRACE(creditUnion);
+        edition(creditUnion);
+        ASSERT_TRUE(play());
+        game->openHelpTip(nullptr);
+        auto* picture = game->getHelpPicture();
+        EXPECT_EQ(game->getHelpPage(), 1);
+        EXPECT_TRUE(shows(*picture, "SVtutorial1.png"));
+        game->prevHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 7);
+        EXPECT_TRUE(shows(*picture, "SVtutorial7.png"));
+        game->nextHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 1);
+        game->nextHelpTip(nullptr);
+        game->nextHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 3);
+        EXPECT_TRUE(shows(*picture, creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png"));
+        // Closed and opened again, the page it showed last.
+        game->closeHelpTip(nullptr);
+        game->openHelpTip(nullptr);
+        EXPECT_EQ(game->getHelpPage(), 3);
+        EXPECT_TRUE(picture->isVisible());
+    }
+}
+
+TEST_F(VillageTouch, LeavingTwiceShowsOneWheelSavesOnceAndSwitchesOnce) {
+    village({"Small Library"});
+    ASSERT_TRUE(play());
+    settle();
+    const size_t before = written().size();
+    auto scene = running();
+    game->menuExitCallback(nullptr);
+    game->menuExitCallback(nullptr);
+    EXPECT_TRUE(game->isLeaving());
+    int wheels = 0;
+    for (const auto& child : scene->getChildren())
+        if (child->getName() == SceneManager::kThinkerWheelName)
+            ++wheels;
+    EXPECT_EQ(wheels, 1);
+    driver.seconds(0.15);
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village");
+    driver.seconds(0.1);
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village Selector");
+    const auto rows = written();
+    std::vector<std::vector<std::string>> after(rows.begin() + long(before), rows.end());
+    EXPECT_EQ(after, (std::vector<std::vector<std::string>>{{"SnoutlyPoints", "0"}}));
+}
+
+TEST_F(VillageTouch, TheBackKeyGoesBackUnlessASwitchRuns) {
+    village({"Small Library"});
+    SceneManager::setCurrentSceneTitle("Village Selector");
+    ASSERT_TRUE(play());
+    SceneManager::setIsTransition(true);
+    touch.backKey();
+    driver.frame();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village");
+    SceneManager::setIsTransition(false);
+    touch.backKey();
+    driver.frame();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village Selector");
 }
