@@ -19,8 +19,13 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameMenu.h"
+#include "games/kit/MagicHand.h"
 #include "games/village/SVGull.h"
+#include "games/village/SVMain.h"
 #include "games/village/SVSelector.h"
+#include "games/village/SVSite.h"
+#include "games/village/SVSiteMenu.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
@@ -28,6 +33,7 @@
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
 #include "support/TouchInjector.h"
+#include "ui/widgets/buttons/DoubleAreaButton.h"
 
 using namespace engine;
 using datakit::describe;
@@ -69,6 +75,15 @@ class VillageSelector : public datakit::SaveActionsFixture {
         login->ownertype = creditUnion ? "Credit Union" : "Bank";
         SceneManager::setCurrentLogin(login);
         SceneManager::noteSceneRunning(true);
+    }
+    void putPoints() {
+        dm->apply([&](DataModel& m) {
+            auto datum = std::make_shared<GameData>();
+            datum->gameid = "SnoutlyPoints";
+            datum->name = "SnoutlyPoints";
+            datum->value = "0";
+            m.gameData.push_back(datum);
+        });
     }
     void choose(const std::shared_ptr<PlayerData>& player) {
         setCurrent(player);
@@ -435,6 +450,101 @@ TEST_F(VillageSelector, TheBirdsFlyBackAndForthAcrossTheTop) {
     driver.seconds(13);
     EXPECT_NEAR(flock->getPositionX(), -0.4f * 540, 0.5f);
     EXPECT_NEAR(flock->getPositionY(), 0.8f * 960, 0.5f);
+}
+
+// A new player's road: found a village, play its tutorial to the mayor's house, leave it, open it again
+// from its slot and delete it; every step by taps, typing and a drawn signature.
+TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
+    SVMain::setDraw([](int low, int) { return low; });
+    SceneManager::setScreenBuilder("Village", [this] {
+        ++built["Village"];
+        return SVMain::scene();
+    });
+    SceneManager::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
+    putPoints();
+    auto shown = [this]() -> Node* {
+        auto scene = driver.director().getRunningScene();
+        return scene && !scene->getChildren().empty() ? scene->getChildren().front().get() : nullptr;
+    };
+    auto showSelector = [&] {
+        EXPECT_TRUE(driver.until([&] { return dynamic_cast<SVSelector*>(shown()) != nullptr; }, 5));
+        selector = dynamic_cast<SVSelector*>(shown());
+        driver.seconds(0.3);
+    };
+    auto wait = [&](double seconds) {
+        for (int i = 0; i < int(seconds * 10); ++i) {
+            settle();
+            driver.seconds(0.1);
+        }
+    };
+
+    SceneManager::runVillageSelector();
+    showSelector();
+    ASSERT_TRUE(selector);
+    name(1, "Pig Town");
+    wait(1.5);
+    auto* game = dynamic_cast<SVMain*>(shown());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->getVillageName(), "Pig Town");
+    ASSERT_TRUE(game->getTutorialHand());
+
+    // The tutorial, followed step by step.
+    auto menu = [&] { return dynamic_cast<SVSiteMenu*>(game->getChildByName(SVMain::kImportantMenu)); };
+    auto point = [&](size_t i) { return *menu()->getTutorialPoints()[i]; };
+    auto tapAt = [&](const Vec2& at) {
+        driver.seconds(0.3);
+        touch.tap(at);
+        driver.seconds(1.2);
+    };
+    tapAt(game->getSite(4)->getPosition());
+    ASSERT_TRUE(menu());
+    tapAt(point(0));
+    tapAt(point(1));
+    ASSERT_TRUE(menu()->isCheckOpen());
+    const Vec2 pad = point(2);
+    touch.begin(pad - Vec2(40, 0));
+    touch.drag(pad + Vec2(40, 0), 8, &driver);
+    touch.end();
+    driver.seconds(1.6);
+    EXPECT_NEAR(game->getTutorialHand()->getPositionX(), point(3).x, 1.f);
+    tapAt(point(3));
+    EXPECT_FALSE(game->getTutorialHand());
+    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    wait(0.5);
+    EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Plot4"), "Mayor's House");
+
+    // Leave through the pause menu.
+    tapAt(testkit::TouchInjector::centreOf(*game->getPauseButton()));
+    auto& entries = game->getGameMenu()->getButtonMenu()->getChildren();
+    ASSERT_EQ(entries.size(), 5u);
+    touch.tap(testkit::TouchInjector::centreOf(*entries[4]));
+    wait(1);
+    showSelector();
+    ASSERT_TRUE(selector);
+    EXPECT_EQ(selector->getNameLabel(1)->getString(), "Pig Town");
+    EXPECT_EQ(selector->getNameLabel(1)->getTextColor(), kBrown);
+
+    // Opened again from its slot: the house stands and no hand shows.
+    pressSlot(1);
+    wait(1);
+    game = dynamic_cast<SVMain*>(shown());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    EXPECT_FALSE(game->getTutorialHand());
+    EXPECT_EQ(built["Village"], 2);
+
+    // Back to the chooser with the back key, and delete it.
+    touch.backKey();
+    showSelector();
+    ASSERT_TRUE(selector);
+    press(selector->getDeleteToggle());
+    pressSlot(1);
+    press(selector->getConfirmYes());
+    wait(0.5);
+    EXPECT_EQ(selector->getNameLabel(1)->getString(), "New Village");
+    EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Name"), "New Village");
+    EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Plot4"), "No");
+    SVMain::setDraw(nullptr);
 }
 
 }  // namespace
