@@ -33,6 +33,7 @@
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
 #include "support/TouchInjector.h"
+#include "tests/games/village/VillageRows.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
 using namespace engine;
@@ -120,19 +121,9 @@ class VillageSelector : public datakit::SaveActionsFixture {
         keyboard.type(text);
         keyboard.pressReturn();
     }
-    std::vector<std::vector<std::string>> saved() const {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& r : service.requestsFor("updategamedata"))
-            out.push_back({r.field("playername"), r.field("gameid"), r.field("name"), r.field("value")});
-        return out;
-    }
-    static std::vector<std::vector<std::string>> slotRows(const std::string& player, int slot,
-                                                          const std::string& name) {
-        const std::string v = "V" + std::to_string(slot);
-        std::vector<std::vector<std::string>> out = {{player, "Village", v + "Name", name}};
-        for (int p = 0; p < 10; ++p) out.push_back({player, "Village", v + "Plot" + std::to_string(p), "No"});
-        out.push_back({player, "Village", v + "Date", ""});
-        return out;
+    villagetest::Rows saved() const { return villagetest::savedRows(service); }
+    static villagetest::Rows slotRows(const std::string& player, int slot, const std::string& name) {
+        return villagetest::slotRows(player, slot, name);
     }
     int played(const std::string& sound) const {
         int n = 0;
