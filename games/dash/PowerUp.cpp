@@ -77,16 +77,24 @@ void PowerUp::startFloating() {
     sprite_->runAction(floating);
 }
 
-void PowerUp::startSpinning() {
+std::shared_ptr<engine::Action> PowerUp::spinAction() {
     std::vector<std::string> names;
     for (int n = 0; n <= 10; ++n) names.push_back("DDSnoutlyCoin" + std::to_string(n) + ".png");
     names.push_back("DDSnoutlyCoin5.png");
-    sprite_->runAction(engine::RepeatForever::create(
-        engine::Animate::create(engine::Animation::createWithFrameNames(names, 0.075f))));
+    return engine::RepeatForever::create(
+        engine::Animate::create(engine::Animation::createWithFrameNames(names, 0.075f)));
+}
+
+std::shared_ptr<engine::Action> PowerUp::turnAction() {
+    return engine::RepeatForever::create(engine::RotateBy::create(2.5f, 360.f));
+}
+
+void PowerUp::startSpinning() {
+    sprite_->runAction(spinAction());
 }
 
 void PowerUp::startRotating() {
-    sprite_->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.5f, 360.f)));
+    sprite_->runAction(turnAction());
 }
 
 engine::Rect PowerUp::getCollisionRect() const {

@@ -7,8 +7,9 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Action;
 class Sprite;
-}
+}  // namespace engine
 
 // A pickup in an empty slot of a hazard set: a spinning coin ("Plus Points", 5) or a turning dash
 // orb ("Plus Dashes", 1), floating over a pulsing glow. The lap scene reads its effect and consumes
@@ -44,6 +45,9 @@ class PowerUp : public engine::Node {
     void startFloating();
     void startSpinning();
     void startRotating();
+    // The coin's endless spin through its frames and the orb's endless turn, for any sprite.
+    static std::shared_ptr<engine::Action> spinAction();
+    static std::shared_ptr<engine::Action> turnAction();
 
     engine::Sprite* getSprite() const { return sprite_.get(); }
     engine::Sprite* getGlow() const { return glow_.get(); }

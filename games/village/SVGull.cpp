@@ -28,6 +28,7 @@ bool SVGull::init(float scale) {
     flock_ = Sprite::createWithSpriteFrameName(base + "0.png");
     if (!flock_)
         flock_ = Sprite::create();
+    flock_->setName(kFlockName);
     flock_->setScale(scale_);
     flockW_ = flock_->getContentSize().width * scale_;
     flockH_ = flock_->getContentSize().height * scale_;

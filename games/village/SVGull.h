@@ -31,6 +31,7 @@ class SVGull : public engine::Node {
     // The three corners of the play scene's flight, in the node's space.
     engine::Vec2 corner(int n) const;
 
+    static constexpr const char* kFlockName = "flock";
     static constexpr const char* kMoveKey = "moveGulls";
     static constexpr const char* kSelMoveKey = "selMoveGulls";
     static constexpr float kLegSeconds = 10.f;

@@ -361,6 +361,8 @@ bool SVMain::onTouchBegan(Touch*, Event*) {
 }
 
 void SVMain::onTouchEnded(Touch* touch, Event*) {
+    if (!touch)
+        return;
     const double now = Clock::monotonicSeconds();
     if (now - lastTouchTime_ < kTouchGap || plotMenuOpen_ || overlayOpen_)
         return;

@@ -66,8 +66,11 @@ void SVMain::generateTreat(SVSite* site) {
     const std::string picture = site->getTreatName() == "No" ? "SVplus.png" : site->getTreatName();
     site->updateTreat(true);
     auto treat = SVTreat::create(0.75f * plotSize_, picture, site->getSitePos());
-    if (!treat)
+    if (!treat) {
+        // Nothing to collect or to expire would ever clear the flag again.
+        site->updateTreat(false);
         return;
+    }
     treat->setPosition(site->getPosition());
     addChild(treat, 9);
     Vec2 drift;

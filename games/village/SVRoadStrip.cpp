@@ -64,6 +64,7 @@ void SVRoadStrip::buildVehicle(bool mayTakeSecondPicture) {
     if (mayTakeSecondPicture && SVMain::rand() % 2 == 1)
         picture = secondPicture(picture);
     vehicle_ = NodeTools::frameOrEmpty(picture);
+    vehicle_->setName(kVehicleName);
     vehicle_->setScale(scale_);
     const Size v = vehicleSize();
     vehicle_->setPosition(-0.5f * win_.width - v.width / 2, -0.48f * roadHeight_ + v.height / 2);
@@ -71,6 +72,7 @@ void SVRoadStrip::buildVehicle(bool mayTakeSecondPicture) {
 
     if (SceneManager::getDayorNight() == "night") {
         light_ = NodeTools::frameOrEmpty("SVvehiclelight.png");
+        light_->setName(kLightName);
         NodeTools::scaleToHeight(*light_, v.height / 2);
         const float lw = light_->getContentSize().width * light_->getScaleX();
         light_->setPosition(vehicle_->getPositionX() + v.width / 2 + lw / 2,
@@ -165,8 +167,10 @@ void SVRoadStrip::generateTreat() {
     site_->updateTreat(true);
     SoundManager::playSound("laser1.wav");
     auto treat = SVTreat::create(0.1f * win_.width, site_->getTreatName(), SVSite::kRoadPlot);
-    if (!treat)
+    if (!treat) {
+        site_->updateTreat(false);
         return;
+    }
     const Size v = vehicleSize();
     treat->setPosition(0.5f * win_.width + vehicle_->getPositionX() + treat->getWidth() / 2,
                        0.93f * win_.height + vehicle_->getPositionY());

@@ -22,6 +22,8 @@ class SVRoadStrip : public engine::Node {
     static constexpr float kStop = 2.5f;
     static constexpr const char* kDriveKey = "driveVehicle";
     static constexpr const char* kHonk = "cartoondoublehonk.mp3";
+    static constexpr const char* kVehicleName = "vehicle";
+    static constexpr const char* kLightName = "vehicleLight";
 
     static std::shared_ptr<SVRoadStrip> create(float scale, SVSite* site);
     using Node::init;

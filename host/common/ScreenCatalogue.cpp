@@ -7,6 +7,9 @@
 #include "games/arcade/CFGelly.h"
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
+#include "games/dash/DashScene.h"
+#include "games/dash/IntroScene.h"
+#include "games/dash/LoseScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
@@ -59,6 +62,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
     SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
     SceneManager::setScreenBuilder("Dig", [] { return SnoutlyDig::scene(); });
+    SceneManager::setScreenBuilder("Dash", [] { return DashScene::createScene(); });
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
     SceneManager::setScreenBuilder("Village", [] { return SVMain::scene(); });
@@ -70,6 +74,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
+    SceneManager::setScreenBuilder("Dash Intro", [] { return IntroScene::createScene(); });
+    SceneManager::setScreenBuilder("Dash Gameover", [] { return LoseScene::createScene(); });
 }
 
 bool isChildSectionTitle(const std::string& title) {

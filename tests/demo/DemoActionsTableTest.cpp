@@ -250,7 +250,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              GetGameData all("Maya");
              ASSERT_TRUE(all.load());
-             EXPECT_EQ(all.results.size(), 6u);
+             EXPECT_EQ(all.results.size(), 16u);
              GetGameData points("Maya", "SnoutlyPoints");
              ASSERT_TRUE(points.load());
              ASSERT_EQ(points.results.size(), 1u);
@@ -279,7 +279,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              run(DM_ACTION(loadPlayerHome), {mayaId});
              ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
              model([](const DataModel& m) {
-                 EXPECT_EQ(m.gameData.size(), 6u);
+                 EXPECT_EQ(m.gameData.size(), 16u);
                  EXPECT_EQ(m.playerNotifications.size(), 2u);
                  EXPECT_EQ(m.lessonVideos.size(), 3u);
                  EXPECT_EQ(m.lessons.size(), 3u);

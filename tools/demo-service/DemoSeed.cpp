@@ -283,9 +283,11 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         s.occurrence(bed, "Submitted", -1);
         s.occurrence(bed, "Assigned", 0);
         const int64_t cat = s.chore(maya, "Feed the cat", "0,6", "PM", "1", 50, "Feed the cat", -10);
+        s.occurrence(cat, "Assigned", -3);  // missed: the parent re-assigns or cancels it
         s.occurrence(cat, "Assigned", 1);
         const int64_t trash =
             s.chore(leo, "Take out the trash", "3", "ANY", "0", 200, "Take out the trash", -3);
+        s.occurrence(trash, "Assigned", -8);  // missed
         s.occurrence(trash, "Submitted", -1);
         const int64_t dishes = s.chore(leo, "Dry the dishes", "2,4", "PM", "1", 75, "Dry the dishes", -40);
         db.run("UPDATE chores SET status = 'Inactive' WHERE id = ?", {dishes});
@@ -383,6 +385,13 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         s.game(maya, "Goals", "Savings Amount", "25.00");
         s.game(maya, "Goals", "Savings Date", s.day(-15));
         s.game(maya, "Dash", "HighScore", "1820");
+        // Maya's top-5 runner board.
+        const char* const board[5][2] = {
+            {"Maya", "1820"}, {"Leo", "1240"}, {"Grandpa Joe", "905"}, {"Maya", "610"}, {"Leo", "150"}};
+        for (int n = 1; n <= 5; ++n) {
+            s.game(maya, "Dash", "HSName" + std::to_string(n), board[n - 1][0]);
+            s.game(maya, "Dash", "HSScore" + std::to_string(n), board[n - 1][1]);
+        }
         s.game(leo, "SnoutlyPoints", "SnoutlyPoints", "120");
         s.game(leo, "Dig", "UnlockedLevel", "3");
         s.game(sam, "SnoutlyPoints", "SnoutlyPoints", "75");

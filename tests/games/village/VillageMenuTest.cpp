@@ -4,8 +4,11 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/widgets/EditBox.h"
+#include "games/kit/MagicHand.h"
 #include "games/village/SVCheckMenu.h"
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSiteMenu.h"
@@ -293,4 +296,55 @@ TEST_F(VillageMenu, EveryChangeRewritesThePlotsSavesThePointsAndRefreshesTheVill
     EXPECT_EQ(after[31][0], "V1Plot9");
     EXPECT_EQ(after[32][0], "SnoutlyPoints");
     EXPECT_EQ(after[32][1], std::to_string(SceneManager::getPigPoints()));
+}
+
+TEST_F(VillageMenu, TheEditBoxDelegateCleansTheTextAndShrinksALongOne) {
+    village({});
+    ASSERT_TRUE(play());
+    SVSiteMenu* menu = open(1);
+    ASSERT_TRUE(menu);
+    auto box =
+        engine::EditBox::create({300, 100}, engine::NineSlice::create("EditBoxBG.png", {0, 0, 466, 105}));
+    ASSERT_TRUE(box);
+    const int clicks = played("menuclickv3.mp3");
+    menu->editBoxEditingDidBegin(box.get());
+    menu->editBoxTextChanged(box.get(), "x");
+    menu->editBoxEditingDidEnd(box.get());
+    EXPECT_EQ(played("menuclickv3.mp3"), clicks + 3);
+    const std::string font = box->getFontName();
+    const float size = box->getFontSize();
+    box->setText("Pig<Town>;");  // 18 characters or fewer after cleaning keep the font
+    menu->editBoxReturn(box.get());
+    EXPECT_EQ(box->getText(), "PigTown");
+    EXPECT_EQ(box->getFontName(), font);
+    EXPECT_EQ(box->getFontSize(), size);
+    box->setText("A Very Long Village Name");
+    menu->editBoxReturn(box.get());
+    EXPECT_EQ(box->getFontName(), "fonts/Roboto-Regular.ttf");
+    EXPECT_EQ(box->getFontSize(), 30.f);
+    EXPECT_EQ(played("menuclickv3.mp3"), clicks + 5);
+}
+
+TEST_F(VillageMenu, TheGuidesHandStopsOnTheMayorsPlotOnlyAndGoesWithThePurchase) {
+    village({});
+    ASSERT_TRUE(play());
+    auto hand = MagicHand::create();
+    hand->setName(SVMain::kMagicHand);
+    hand->setTapInterval(1);
+    game->addChild(hand, 100);
+    // The road plot's menu and another plot's leave it tapping.
+    SVSiteMenu* menu = open(9);
+    EXPECT_TRUE(hand->isScheduled(MagicHand::kTapKey));
+    menu->menuBackCallback(nullptr);
+    menu = open(1);
+    EXPECT_TRUE(hand->isScheduled(MagicHand::kTapKey));
+    menu->menuBackCallback(nullptr);
+    menu = open(4);
+    EXPECT_FALSE(hand->isScheduled(MagicHand::kTapKey));
+    menu->showBldgMenu(nullptr);
+    pressTag(menu->getPageRow(), 0);
+    sign(menu);
+    press(menu->getCheckRow(), "confirm");
+    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    EXPECT_FALSE(game->getChildByName(SVMain::kMagicHand));
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Clock.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemToggle.h"
@@ -14,6 +15,7 @@
 #include "games/village/SVSiteMenu.h"
 #include "games/village/SVTreat.h"
 #include "games/village/SVVillage.h"
+#include "support/ScriptedDraws.h"
 #include "tests/games/village/VillagePlayFixture.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
@@ -136,7 +138,6 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
     game->menuOptionCallback(game->getPauseButton());  // already open: no click of the scene's
     EXPECT_EQ(played(SVMain::kClick), clicks + 2);
     EXPECT_TRUE(game->getGameMenu()->isMenuShown());
-    game->onTouchEnded(nullptr, nullptr);  // even a touch that reaches the scene does nothing
     tap(plotAt(0));
     EXPECT_FALSE(game->getOpenMenu());
     game->menuBackCallback(game->getPauseButton());
@@ -263,4 +264,31 @@ TEST_F(VillageTouch, TheBackKeyGoesBackUnlessASwitchRuns) {
     touch.backKey();
     driver.frame();
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Village Selector");
+}
+
+TEST_F(VillagePlay, TheScenesDrawsAreSeededFromTheWallClockOrScripted) {
+    SVMain::setDraw(nullptr);
+    auto sequence = [] {
+        std::vector<int> out;
+        for (int i = 0; i < 5; ++i) out.push_back(SVMain::rand());
+        out.push_back(SVMain::getRandomIntInRange(0, 100));
+        return out;
+    };
+    SVMain::seedDraws(1767225600);
+    const auto first = sequence();
+    SVMain::seedDraws(1767225600);
+    EXPECT_EQ(sequence(), first);
+    for (int v : first) EXPECT_GE(v, 0);
+    EXPECT_LE(first.back(), 100);
+    // Set-up seeds with the pinned clock's whole seconds.
+    ASSERT_TRUE(play());
+    const auto seeded = sequence();
+    SVMain::seedDraws(engine::Clock::wallSeconds());
+    EXPECT_EQ(sequence(), seeded);
+    // The engine's scripted draws reach the scene as well.
+    {
+        testkit::ScriptedDraws draws({7, 42});
+        EXPECT_EQ(SVMain::rand(), 7);
+        EXPECT_EQ(SVMain::getRandomIntInRange(0, 100), 42);
+    }
 }

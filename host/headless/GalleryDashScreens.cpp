@@ -1,0 +1,15 @@
+// The "dash-board" and "dash-gameover" gallery pages: the runner's title screen with its top-5 board
+// shown and the game-over screen with the name entry (games/dash/DashBoardGallery).
+#include "games/dash/DashBoardGallery.h"
+#include "host/headless/Gallery.h"
+
+namespace {
+
+const GalleryPage boardPage(DashBoardGallery::kBoardPage, [](const engine::Size& window) {
+    return DashBoardGallery::createIntroWithBoard(window);
+});
+const GalleryPage gameoverPage(DashBoardGallery::kGameoverPage, [](const engine::Size& window) {
+    return DashBoardGallery::createGameover(window);
+});
+
+}  // namespace
