@@ -17,6 +17,7 @@
 #include "games/village/SVSelector.h"
 #include "games/closet/ClosetScene.h"
 #include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresManagementScene.h"
 #include "screens/chores/ParentChoresScene.h"
 #include "screens/chores/TrashShootOutScene.h"
 #include "screens/goals/AchievementManager.h"
@@ -50,6 +51,8 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
     SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
+    SceneManager::setScreenBuilder("Parent Chores Management",
+                                   [] { return ParentChoresManagementScene::scene(); });
     SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/chores/ChoresSubscriptionOB.h"
+#include "screens/chores/ParentChoresKit.h"
 #include "screens/chores/ParentChoresOverlayBox.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -50,27 +51,17 @@ bool missed(const ChoreTransactionData& occurrence) {
 }
 
 // The frame's measures the layout is made of.
-struct Measures {
-    float W, H, bw, bh, top, bot, scape, S, f;
-    Size M, P, Q;
+struct Measures : ParentChoresKit::FrameMeasures {
+    float f = 0;
+    Size M, P;
 };
 
 Measures measuresOf(TopAndBotBars& bars) {
-    Measures m{};
-    const Size win = Director::getInstance()->getWinSize();
-    const Size box = UITools::getScaleScreen();
-    m.W = win.width;
-    m.H = win.height;
-    m.bw = box.width;
-    m.bh = box.height;
-    m.top = bars.getTopBound();
-    m.bot = bars.getBotBound();
-    m.scape = bars.getTopOfScape();
-    m.S = m.scape - m.bot;
+    Measures m;
+    static_cast<ParentChoresKit::FrameMeasures&>(m) = ParentChoresKit::measure(bars);
     m.f = 0.0265f * m.bh;
     m.M = Size(0.7f * m.S, 0.65f * m.S);
     m.P = Size(0.2f * m.bw, 0.2f * m.bw);
-    m.Q = Size(m.bw, m.top - m.bot);
     return m;
 }
 
@@ -85,11 +76,7 @@ std::shared_ptr<ParentChoresScene> ParentChoresScene::create() {
 }
 
 std::vector<std::string> ParentChoresScene::iconsFor(const std::string& timeOfDay) {
-    if (timeOfDay.empty())
-        return {};
-    if (timeOfDay == "ANY")
-        return {"ChoresAMButtonActive.png", "ChoresPMButtonActive.png"};
-    return {"Chores" + timeOfDay + "ButtonActive.png"};
+    return ParentChoresKit::iconsFor(timeOfDay);
 }
 
 CheckListData ParentChoresScene::rowFor(const ChoreTransactionData& occurrence, const std::string& kid) {
@@ -178,21 +165,9 @@ bool ParentChoresScene::init() {
 
 void ParentChoresScene::buildEmptyFamily() {
     const Measures m = measuresOf(*getTopAndBot());
-    auto note =
-        Label::createWithTTF("No players to manage!\n\nTry making one by pushing below",
-                             "Archer-Semibold.otf", m.f, Size(0.85f * m.bw, 0), TextHAlignment::CENTER);
-    note->setTextColor(Color4B(255, 255, 255, 255));
-    note->enableShadow(kShadow, Size(1, -1), 1);
-    note->setPosition(0.5f * m.W, 0.65f * m.H);
-    getFrameLayer()->addChild(note, 6);
-    auto button = ColorLabeledButton::create("New Player", "PlusIconUnselected.png", "PlusIconSelected.png",
-                                             kAccent, [this](Node* sender) { runNewPlayer(sender); });
-    if (button) {
-        button->setButtonSize(m.M);
-        button->setPosition(note->getPositionX(),
-                            note->getPositionY() - (0.5f * note->getContentSize().height - m.M.height));
-        getFrameLayer()->addChild(button, 6);
-    }
+    ParentChoresKit::addEmptyFamily(*getFrameLayer(),
+                                    "No players to manage!\n\nTry making one by pushing below", m.f,
+                                    0.85f * m.bw, m.M, [this](Node* sender) { runNewPlayer(sender); });
     scheduleUpdate();
 }
 
@@ -229,18 +204,13 @@ void ParentChoresScene::buildBottomButtons() {
     };
     botButtons.clear();
     for (const ButtonLayout& layout : layouts) {
-        auto callback = [this, action = layout.callback](Node* sender) { (this->*action)(sender); };
-        auto button =
-            layout.frames
-                ? LabeledButton::createWithSpriteFrame(layout.label, layout.normal, layout.selected, callback)
-                : LabeledButton::create(layout.label, layout.normal, layout.selected, callback);
+        auto button = ParentChoresKit::addBottomButton(
+            *getFrameLayer(),
+            {layout.label, layout.normal, layout.selected, layout.frames, layout.size,
+             Vec2(layout.x, m.bot + 0.5f * m.S), layout.set, layout.set == Main},
+            [this, action = layout.callback](Node* sender) { (this->*action)(sender); });
         if (!button)
             continue;
-        button->setButtonSize(layout.size);
-        button->setPosition(layout.x, m.bot + 0.5f * m.S);
-        button->setTag(layout.set);
-        button->setVisible(layout.set == Main);
-        getFrameLayer()->addChild(button, 6);
         botButtons.push_back(button);
     }
 }

@@ -1,0 +1,126 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/ChoreData.h"
+#include "api/ChoreTransactionData.h"
+#include "data/DataModel.h"
+#include "shell/frame/StyleNode.h"
+
+class CheckListScrollView;
+class ChoreScoreFOO;
+class ChoresSubscriptionOB;
+class FmtConfOB;
+class LabeledButton;
+class OverlayBox;
+class PageSelector;
+class ParentChoresOverlayBox;
+class TopMeterContainer;
+struct CheckListData;
+
+namespace engine {
+class Scene;
+}
+
+// Which bottom buttons show: each button carries its state as its tag.
+enum BotButtonState : int { NothingChecked = 0, OneChecked = 1, SeveralChecked = 2 };
+
+// The parent's chore office: every upcoming chore of the family with its child, its task and its
+// days and times, filtered by child; the chosen child's chore earnings of the year on a meter; and
+// from the bottom row the chore score card, a new chore, the weekly report, and for checked rows the
+// edit panel and the delete confirmation. A deleted chore is made inactive on the service; the list
+// is rebuilt from the data manager's model once all deactivations have run.
+class ParentChoresManagementScene : public StyleNode {
+  public:
+    static std::shared_ptr<engine::Scene> scene();
+    static std::shared_ptr<ParentChoresManagementScene> create();
+    using StyleNode::init;
+    bool init() override;
+    void successResponse() override;
+    void errorResponse() override;
+
+    virtual void confActionItemCallback(engine::Node* sender);
+    virtual void checkBubActionCallback(engine::Node* sender);
+    virtual void switchBotStateTo(BotButtonState state);
+    virtual void singleEditCallback(engine::Node* sender);
+    virtual void multiDeleteCallback(engine::Node* sender);
+    virtual void deleteConfirmation(engine::Node* sender);
+    virtual void deactivateChore(ChoreData* chore);
+
+    void hideScrollViews(engine::Node* sender);
+    void updateActionListView(float dt);
+    void updateActionListCallback(engine::Node* sender);
+    void pageSelectorCallback(engine::Node* sender);
+    void quickChorePageSelCallback(engine::Node* sender);
+    void choreScoreCallback(engine::Node* sender);
+    void newCallback(engine::Node* sender);
+    void subscriptionCallback(engine::Node* sender);
+    void backCallback(engine::Node* sender);
+    void viewActionItemCallback(engine::Node* sender);
+
+    // The year's total of "Approved" occurrence amounts of one child, or of all for "All Kids".
+    double calcTotalAmtByPlayer(const std::string& name) const;
+    // One short text for a chore's days ("Monday", "All Days", "M.W.F").
+    static std::string formatChoreDays(const std::vector<std::string>& dayNames);
+    static bool compareDays(const std::string& a, const std::string& b);
+    static bool hasAssignedChores(const ChoreData& chore);
+    // The latest "date" among the chore's occurrences; empty without occurrences.
+    static std::string getLatestDatedTransForChore(const ChoreData& chore);
+    static std::vector<std::string> parseChoreIDsFromDataIDStr(const std::string& text);
+    static bool isStringInVec(const std::string& text, const std::vector<std::string>& list);
+    // The year of a DB date, 0 when the text is not three numbers joined by "-".
+    static int yearOf(const std::string& date);
+    // The row of a chore as the list shows it.
+    static CheckListData rowFor(const ChoreData& chore);
+    ChoreData* findChoreWithID(const std::string& id) const;
+    bool getAllChTransData();
+    int getNumApprovedInFuture(const ChoreData& chore) const;
+    void unloadChoresData(engine::Node* sender);
+
+    // Inspection.
+    BotButtonState getBotButtonState() const { return botButtonState; }
+    const RecordList<ChoreData>& getChores() const { return chores; }
+    const RecordList<ChoreTransactionData>& getChoreTransactions() const { return choreTransactions; }
+    PageSelector* getPlayerSelector() const { return playerSelector.get(); }
+    CheckListScrollView* getActionList() const { return actionList.get(); }
+    ParentChoresOverlayBox* getAssignPanel() const { return assignPanel.get(); }
+    FmtConfOB* getDeletePanel() const { return deletePanel.get(); }
+    ChoreScoreFOO* getChoreScoreCard() const { return choreScoreCard.get(); }
+    TopMeterContainer* getYtdMeter() const { return ytdMeter.get(); }
+    ChoresSubscriptionOB* getSubscriptionPanel() const { return subscriptionPanel.get(); }
+    const std::vector<std::shared_ptr<LabeledButton>>& getBotButtons() const { return botButtons; }
+    bool getDeleting() const { return deleting; }
+
+    static constexpr const char* kAllKids = "All Kids";
+    static constexpr const char* kMeterID = "YTD Earnings";
+    static constexpr const char* kNoChoresName = "noNotificationsLabel";
+
+  private:
+    void buildEmptyFamily();
+    void buildBottomButtons();
+    void buildPanels();
+    void buildMeter();
+    void followSelection(const std::string& option);
+    void filterList(const std::string& option);
+    std::string selectedOption() const;
+    void openPanelOverList(OverlayBox& panel);
+    void openEditFor(const std::string& rowId);
+    void finishDeleting();
+
+    BotButtonState botButtonState = NothingChecked;
+    RecordList<ChoreData> chores;
+    RecordList<ChoreTransactionData> choreTransactions;
+    std::shared_ptr<PageSelector> playerSelector;
+    std::shared_ptr<CheckListScrollView> actionList;
+    std::shared_ptr<ParentChoresOverlayBox> assignPanel;
+    std::shared_ptr<FmtConfOB> deletePanel;
+    std::shared_ptr<ChoreScoreFOO> choreScoreCard;
+    std::shared_ptr<TopMeterContainer> ytdMeter;
+    std::shared_ptr<ChoresSubscriptionOB> subscriptionPanel;
+    std::vector<std::shared_ptr<LabeledButton>> botButtons;
+    std::shared_ptr<LabeledButton> backButton;
+    std::vector<std::string> options;
+    // Deactivations were queued and the screen polls until none of them is left.
+    bool deleting = false;
+};
