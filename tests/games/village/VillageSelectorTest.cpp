@@ -382,6 +382,15 @@ TEST_F(VillageSelector, BackButtonBackKeyAndNoPlayer) {
     for (const auto& item : dm->getActionQueue()) EXPECT_NE(item.action.name(), "updateGame");
     EXPECT_EQ(built["Games"], 1);
     EXPECT_TRUE(logs.contains("no player to found the village"));
+    // Nor a deletion: the slot keeps its name.
+    rows({{"V1Name", "Alpha"}});
+    ASSERT_TRUE(open());
+    press(selector->getDeleteToggle());
+    pressSlot(1);
+    press(selector->getConfirmYes());
+    for (const auto& item : dm->getActionQueue()) EXPECT_NE(item.action.name(), "updateGame");
+    EXPECT_EQ(selector->getNameLabel(1)->getString(), "Alpha");
+    EXPECT_EQ(built["Games"], 2);
 }
 
 TEST_F(VillageSelector, TimeOfDayMusicAndTheBackgroundByEdition) {
