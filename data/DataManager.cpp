@@ -93,6 +93,19 @@ bool replaceGameValue(DataModel& m, const std::string& game, const std::string& 
     return false;
 }
 
+// Replaces the held value, or adds a datum for the current player when none is held.
+void putGameValue(DataModel& m, const std::string& game, const std::string& key, const std::string& value) {
+    if (replaceGameValue(m, game, key, value))
+        return;
+    auto datum = std::make_shared<GameData>();
+    datum->gameid = game;
+    datum->name = key;
+    datum->value = value;
+    if (m.currentPlayer)
+        datum->playerid = m.currentPlayer->id;
+    m.gameData.push_back(datum);
+}
+
 bool countsAsParentTask(const ChoreTransactionData& occurrence) {
     return occurrence.status == "Submitted" ||
            (occurrence.status == "Assigned" && DateManager::isDateInPast(occurrence.date));
@@ -768,6 +781,11 @@ void DataManager::setGameDataByGameAndKey(const std::string& game, const std::st
     apply([&](DataModel& m) { replaceGameValue(m, game, key, value); });
 }
 
+void DataManager::putGameDataByGameAndKey(const std::string& game, const std::string& key,
+                                          const std::string& value) {
+    apply([&](DataModel& m) { putGameValue(m, game, key, value); });
+}
+
 void DataManager::setDetailStatus(int status) {
     apply([&](DataModel& m) { m.detailStatus = status; });
 }
@@ -949,6 +967,10 @@ std::shared_ptr<QuestionData> DataManager::getRandomQuestion() {
     auto question = deck[index];
     deck.erase(deck.begin() + index);
     return question;
+}
+
+size_t DataManager::getQuestionCount() const {
+    return read([](const DataModel& m) { return m.questions.size(); });
 }
 
 std::string DataManager::getDailyFact() const {
@@ -1633,14 +1655,7 @@ void DataManager::updateGame(std::vector<std::string> params) {
         // Only the current player's data are kept; another player's change lives on the service only.
         if (!m.currentPlayer || m.currentPlayer->playername != player)
             return;
-        if (replaceGameValue(m, game, key, value))
-            return;
-        auto datum = std::make_shared<GameData>();
-        datum->gameid = game;
-        datum->name = key;
-        datum->value = value;
-        datum->playerid = m.currentPlayer->id;
-        m.gameData.push_back(datum);
+        putGameValue(m, game, key, value);
     });
     onEngineThread([](DataManager& self) {
         if (self.loadBar_->isVisible())

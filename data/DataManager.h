@@ -113,6 +113,9 @@ class DataManager : public engine::Node {
     virtual void setManagedPlayer(std::shared_ptr<PlayerData> player);
     virtual void setGameDataByGameAndKey(const std::string& game, const std::string& key,
                                          const std::string& value);
+    // As setGameDataByGameAndKey, adding the datum (for the current player) when none is held.
+    virtual void putGameDataByGameAndKey(const std::string& game, const std::string& key,
+                                         const std::string& value);
     virtual void setDetailStatus(int status);
     virtual void setMFAChallenges(RecordList<ALMFAData> challenges);
     virtual void setALAccounts(RecordList<ALAccountData> accounts);
@@ -138,7 +141,10 @@ class DataManager : public engine::Node {
     virtual RecordList<GameData> getGameData() const;
     virtual RecordList<GameData> getAllDataForGame(const std::string& game) const;
     virtual std::string getGameDataByGameAndKey(const std::string& game, const std::string& key) const;
+    // Null when no question is loaded.
     virtual std::shared_ptr<QuestionData> getRandomQuestion();
+    // How many questions are loaded (the deck's full size).
+    virtual size_t getQuestionCount() const;
     virtual std::string getDailyFact() const;
     virtual std::vector<std::string> getRecentFacts() const;
     virtual std::shared_ptr<MessageData> getMessage() const;

@@ -8,6 +8,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/kit/ClosetText.h"
 #include "shell/SoundManager.h"
 
 using namespace engine;
@@ -83,11 +84,7 @@ bool ClosetBoxItem::init(const closetItemInfo& record, const Size& size) {
 std::string ClosetBoxItem::getItemName() const {
     if (info.itemSource == 1)
         return info.itemName;
-    std::string out;
-    for (char c : info.displayName)
-        if (c != ' ' && c != '\'')
-            out += c;
-    return out;
+    return ClosetText::itemNameOf(info.displayName);
 }
 
 void ClosetBoxItem::setItemWorn(bool w) {

@@ -142,3 +142,21 @@ const std::vector<std::string>& ClosetText::legacyAccessories() {
         "Spectacles",   "SnowBoots",  "Parachute", "FormalShoes", "MoonBoots", "Sandals"};
     return names;
 }
+
+std::string ClosetText::itemNameOf(const std::string& displayName) {
+    std::string out;
+    for (char c : displayName)
+        if (c != ' ' && c != '\'')
+            out += c;
+    return out;
+}
+
+int ClosetText::leadingDigits(const std::string& text) {
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = std::min<long long>(value * 10 + (c - '0'), INT_MAX);
+    }
+    return static_cast<int>(value);
+}

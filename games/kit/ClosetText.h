@@ -47,6 +47,11 @@ class ClosetText {
     // appended, so that merging converted names never loses or doubles a stored entry.
     static std::string mergeOwnedLists(const std::string& stored, const std::string& added);
 
+    // The item name of a built-in item's shown name: without its blanks and apostrophes.
+    static std::string itemNameOf(const std::string& displayName);
+    // A price text's value: its leading decimal digits (0 without any), at most INT_MAX.
+    static int leadingDigits(const std::string& text);
+
     // The built-in legacy tables, in table order.
     static const std::vector<std::string>& legacyHats();
     static const std::vector<std::string>& legacyCoats();

@@ -205,14 +205,16 @@ void ScrollingNode::scrollByWithItem(float dx, float duration, Node* item) {
         item->runAction(MoveTo::create(duration, Vec2(item->getPositionX() + dx, item->getPositionY())));
 }
 
+void ScrollingNode::bounce(Node& layer, float width, float direction) {
+    layer.runAction(
+        Sequence::create(EaseOut::create(MoveBy::create(0.2f, Vec2(direction * 0.1f * width, 0)), 2.f),
+                         EaseIn::create(MoveBy::create(0.2f, Vec2(-direction * 0.05f * width, 0)), 2.f)));
+}
+
 void ScrollingNode::nudgeRight() {
-    const float w = getContentSize().width;
-    scrollLayer->runAction(Sequence::create(EaseOut::create(MoveBy::create(0.2f, Vec2(0.1f * w, 0)), 2.f),
-                                            EaseIn::create(MoveBy::create(0.2f, Vec2(-0.05f * w, 0)), 2.f)));
+    bounce(*scrollLayer, getContentSize().width, 1.f);
 }
 
 void ScrollingNode::nudgeLeft() {
-    const float w = getContentSize().width;
-    scrollLayer->runAction(Sequence::create(EaseOut::create(MoveBy::create(0.2f, Vec2(-0.1f * w, 0)), 2.f),
-                                            EaseIn::create(MoveBy::create(0.2f, Vec2(0.05f * w, 0)), 2.f)));
+    bounce(*scrollLayer, getContentSize().width, -1.f);
 }

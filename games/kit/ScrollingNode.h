@@ -46,6 +46,9 @@ class ScrollingNode : public engine::Node {
     void scrollByWithItem(float dx, float duration, engine::Node* item);
     void nudgeRight();
     void nudgeLeft();
+    // The bounce both kit shelves end a swipe with: `layer` runs out by a tenth of `width` in the
+    // direction (+1 right, -1 left) and back by half of that, unclamped.
+    static void bounce(engine::Node& layer, float width, float direction);
     // One drag step of `d` (the finger moved left by d).
     void setToPosition(float d);
     // The fling at the end of a drag.

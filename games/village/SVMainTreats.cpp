@@ -143,9 +143,10 @@ void SVMain::collectTreat(SVTreat* treat) {
     if (auto* site = getSite(treat->getSiteNum()))
         site->updateTreat(false);
     const int reward = std::max(2, 2 * (panel_ ? panel_->getStars() : 0));
-    auto label = Label::createWithTTF("+" + std::to_string(reward), kLabelFont, 0.05f * h_,
-                                      Size(2 * treat->getWidth(), 0.1f * h_), TextHAlignment::CENTER,
-                                      TextVAlignment::CENTER);
+    std::string text = "+";
+    text += std::to_string(reward);
+    auto label = Label::createWithTTF(text, kLabelFont, 0.05f * h_, Size(2 * treat->getWidth(), 0.1f * h_),
+                                      TextHAlignment::CENTER, TextVAlignment::CENTER);
     label->setTextColor(Color4B(255, 186, 0, 255));
     label->enableOutline(Color4B(0, 0, 0, 255), 1);
     label->setPosition(treat->getPosition());

@@ -8,14 +8,17 @@
 #include "games/arcade/CandyFactory.h"
 #include "games/arcade/GameScene.h"
 #include "games/dash/DashScene.h"
+#include "games/dash/ForkScene.h"
 #include "games/dash/IntroScene.h"
 #include "games/dash/LoseScene.h"
+#include "games/dash/WinScene.h"
 #include "games/dig/SDIntro.h"
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVSelector.h"
 #include "games/closet/ClosetScene.h"
+#include "games/closet/ClosetStoreScene.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/ParentChoresManagementScene.h"
 #include "screens/chores/ParentChoresScene.h"
@@ -70,12 +73,15 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
     SceneManager::setScreenBuilder("Village", [] { return SVMain::scene(); });
     SceneManager::setScreenBuilder("Village Selector", [] { return SVSelector::scene(); });
+    SceneManager::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
+    SceneManager::setScreenBuilder("Dash Deposit", [] { return WinScene::createScene(); });
     SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
     SceneManager::setScreenBuilder("Games", [] { return GameScene::scene(); });
     SceneManager::setScreenBuilder("Candy Factory", [] { return CandyFactory::scene(); });
     SceneManager::setScreenBuilder("CF Jelly", [] { return CFGelly::scene(); });
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
+    SceneManager::setScreenBuilder("Closet Store", [] { return ClosetStoreScene::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
     SceneManager::setScreenBuilder("Dash Intro", [] { return IntroScene::createScene(); });
     SceneManager::setScreenBuilder("Dash Gameover", [] { return LoseScene::createScene(); });

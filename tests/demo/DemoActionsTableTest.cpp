@@ -244,7 +244,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              GetQuestionData request("2");
              ASSERT_TRUE(request.load());
              ASSERT_TRUE(request.question);
-             EXPECT_EQ(request.question->correct, "Quarter");
+             EXPECT_EQ(request.question->correct, "4");
          }},
         {"getgamedata",
          [&] {

@@ -342,17 +342,14 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             {maya, s.day(-20), s.day(-20), maya, s.day(-6), s.day(-4)});
         db.run("INSERT INTO player_videos VALUES(?, 1, ?), (?, 2, ?)", {maya, s.day(-20), maya, s.day(-6)});
 
+        // "correct" is the number (1 to 4) of the right answer.
         const char* questions[][6] = {
-            {"What is a budget?", "A plan for money", "A kind of bank", "A coin", "A shop",
-             "A plan for money"},
-            {"Which coin is worth the most?", "Penny", "Nickel", "Dime", "Quarter", "Quarter"},
-            {"Interest is money the bank...", "Pays you for saving", "Takes away", "Prints", "Loses",
-             "Pays you for saving"},
-            {"A receipt shows...", "What you bought", "Your allowance", "Your savings goal", "A chore",
-             "What you bought"},
-            {"Giving money to help others is called...", "Charity", "Spending", "Borrowing", "Interest",
-             "Charity"},
-            {"If you save $2 a week, after 5 weeks you have...", "$5", "$7", "$10", "$12", "$10"},
+            {"What is a budget?", "A plan for money", "A kind of bank", "A coin", "A shop", "1"},
+            {"Which coin is worth the most?", "Penny", "Nickel", "Dime", "Quarter", "4"},
+            {"Interest is money the bank...", "Pays you for saving", "Takes away", "Prints", "Loses", "1"},
+            {"A receipt shows...", "What you bought", "Your allowance", "Your savings goal", "A chore", "1"},
+            {"Giving money to help others is called...", "Charity", "Spending", "Borrowing", "Interest", "1"},
+            {"If you save $2 a week, after 5 weeks you have...", "$5", "$7", "$10", "$12", "3"},
         };
         for (const auto& q : questions) {
             db.run(

@@ -1,0 +1,180 @@
+// The clothing store's purchase: Buy it!, the confirmation panel, the list saves and the points.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "api/ClosetItemData.h"
+#include "core/CircleMaths.h"
+#include "data/DataManager.h"
+#include "data/DataQueueItem.h"
+#include "engine/base/Log.h"
+#include "games/closet/ClosetStoreScene.h"
+#include "games/kit/ClosetStoreItem.h"
+#include "games/kit/ClosetStoreScroller.h"
+#include "games/kit/ClosetText.h"
+#include "games/kit/Snoutly.h"
+#include "shell/SceneManager.h"
+#include "shell/SoundManager.h"
+#include "ui/overlays/panels/FmtConfOB.h"
+#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/TopMeterContainer.h"
+
+using namespace engine;
+
+void ClosetStoreScene::menuBuyCallback(Node*) {
+    if (SceneManager::getOverlayOpen() || isLeaving || isPurchasePending())
+        return;
+    SoundManager::playSound(kClickSound);
+    bool unowned = false;
+    for (int c = 0; c < 3; ++c) {
+        ClosetStoreScroller* rack = getRack(kCategories[c].rack);
+        ClosetStoreItem* item = rack ? rack->getItemByName(selectedFor(c)) : nullptr;
+        if (item && !item->getItemName().empty() && !item->getItemPurchased())
+            unowned = true;
+    }
+    if (!unowned)
+        return;
+    SnoutlyPointsLabel* label = getPointsLabel();
+    const int points = label ? label->getSnoutlyPoints() : 0;
+    if (runningTotal <= points)
+        openConfirmationPurchaseDialog(0);
+    else
+        notEnoughPoints(0);
+}
+
+void ClosetStoreScene::notEnoughPoints(float) {
+    if (SoundManager::getSoundState())
+        SoundManager::playSound("NotEnoughPoints.wav");
+    if (figure)
+        figure->playFlash(155, 155, 155);
+}
+
+void ClosetStoreScene::openConfirmationPurchaseDialog(float) {
+    if (!purchasePanel)
+        return;
+    std::string list = "-";
+    std::string prompt = "Are you sure you want to buy this item?";
+    auto dm = DataManager::getInstance();
+    auto shownName = [&](const std::string& selection) {
+        if (CircleMaths::isInteger(selection) && dm)
+            if (auto held = dm->getClosetItemByID(selection))
+                return held->item_name;
+        return selection;
+    };
+    if (!selectedHatName.empty())
+        list += shownName(selectedHatName);
+    for (const std::string* selection : {&selectedCoatName, &selectedAccsName}) {
+        if (selection->empty())
+            continue;
+        if (list.size() >= 2) {
+            prompt = "Are you sure you want to buy these items?";
+            list += "\n-";
+        }
+        list += shownName(*selection);
+    }
+    const int total = totalMeter ? static_cast<int>(std::trunc(totalMeter->getTotalOfAllValues())) : 0;
+    char totalRow[32];
+    std::snprintf(totalRow, sizeof totalRow, "Total: %d", total);
+    purchasePanel->setInfoStrs({list, totalRow});
+    purchasePanel->setPromptStr(prompt);
+    purchasePanel->slideOut();
+}
+
+void ClosetStoreScene::confirmBuyCallback(Node*) {
+    if (!purchasePanel || purchasePanel->getSelectedOption() != FirstOption || isPurchasePending())
+        return;
+    SoundManager::playSound("coins.wav");
+    setMeterBackground(kSaveBG);
+    pending_ = Pending{};
+    for (int c = 0; c < 3; ++c) {
+        ClosetStoreScroller* rack = selectedFor(c).empty() ? nullptr : getRack(kCategories[c].rack);
+        ClosetStoreItem* item = rack ? rack->getItemByName(selectedFor(c)) : nullptr;
+        if (!item || item->getItemPurchased())
+            continue;
+        item->setItemPurchased(true);
+        ownedFor(c).push_back(item->getItemName());
+        pending_.bought.push_back({c, item->getItemName(), item->getItemPrice()});
+    }
+    savePurchased(0);
+}
+
+void ClosetStoreScene::savePurchased(float) {
+    auto dm = DataManager::getInstance();
+    if (!dm)
+        return;
+    const std::string owner = ownerName();
+    // The three saves are one operation: when one fails, the ones after it are dropped, and only the
+    // items whose own list went through are charged for.
+    pending_.group = "ClosetPurchase" + std::to_string(++purchaseCount_);
+    pending_.lists.clear();
+    for (int c = 0; c < 3; ++c) {
+        pending_.lists.push_back(ClosetText::writeOwnedList(ownedFor(c)));
+        dm->queueDataAction(DataQueueItem(DM_ACTION(updateGame),
+                                          {owner, "Closet", kCategories[c].key, pending_.lists.back()}, 1,
+                                          pending_.group));
+    }
+    scheduleCheck();
+}
+
+void ClosetStoreScene::successResponse() {
+    if (isPurchasePending())
+        finishPurchase(3);
+}
+
+void ClosetStoreScene::errorResponse() {
+    if (!isPurchasePending())
+        return;
+    auto dm = DataManager::getInstance();
+    if (!dm)
+        return;
+    if (dm->getLastErrorGroup() != pending_.group) {
+        // Another operation's step failed; this purchase's saves are still to run.
+        scheduleCheck();
+        return;
+    }
+    // The saves run one at a time in category order: those still waiting come after the one that failed.
+    const auto queue = dm->getActionQueue();
+    const int waiting = int(std::count_if(
+        queue.begin(), queue.end(), [&](const DataQueueItem& item) { return item.group == pending_.group; }));
+    dm->dropQueuedGroup(pending_.group);
+    finishPurchase(std::max(0, 3 - waiting - 1));
+}
+
+void ClosetStoreScene::finishPurchase(int saved) {
+    Pending done = std::move(pending_);
+    pending_ = Pending{};
+    auto dm = DataManager::getInstance();
+    // The service holds these lists now; the manager keeps its own copy only for the current player's
+    // name, and the parent section writes under the login's id.
+    for (int c = 0; c < saved && c < int(done.lists.size()); ++c)
+        if (dm)
+            dm->putGameDataByGameAndKey("Closet", kCategories[c].key, done.lists[size_t(c)]);
+    int charge = 0;
+    bool kept = false, reverted = false;
+    for (const Bought& b : done.bought) {
+        if (b.category < saved) {
+            charge += b.price;
+            kept = true;
+            continue;
+        }
+        // Not bought after all: Buy it! may be pressed for it again.
+        reverted = true;
+        auto& owned = ownedFor(b.category);
+        auto it = std::find(owned.rbegin(), owned.rend(), b.name);
+        if (it != owned.rend())
+            owned.erase(std::next(it).base());
+        ClosetStoreScroller* rack = getRack(kCategories[b.category].rack);
+        if (ClosetStoreItem* item = rack ? rack->getItemByName(b.name) : nullptr) {
+            item->setItemPurchased(false);
+            item->showPriceTag();
+        }
+    }
+    if (kept) {
+        if (SnoutlyPointsLabel* label = getPointsLabel()) {
+            label->setSnoutlyPoints(label->getSnoutlyPoints() - charge);
+            label->saveSnoutlyPoints();
+        }
+    }
+    if (reverted)
+        updateRunningTotal();
+}
