@@ -5,37 +5,15 @@
 
 #include <memory>
 
-#include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
+#include "GameStage.h"
 #include "games/arcade/CFCoin.h"
 #include "games/arcade/CFCoinGrab.h"
 #include "games/arcade/CFGelly.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
-constexpr float kDt = 1.f / 60.f;
-
-struct Stage {
-    Stage() : renderer(kW, kH) {
-        director = engine::Director::getInstance();
-        director->setWinSize(engine::Size(kW, kH));
-        renderer.attachTo(*director);
-    }
-    ~Stage() {
-        renderer.detach();
-        director->reset();
-    }
-    void run(const std::shared_ptr<engine::Node>& screen) {
-        auto scene = engine::Scene::create();
-        scene->addChild(screen);
-        director->runWithScene(scene);
-        director->tick(kDt);
-    }
-    engine::Director* director;
-    engine::Renderer renderer;
-};
+using bench::kDt;
+using Stage = bench::GameStage;
 
 // A grab played to 12 s with pieces falling; a fresh one once the frames have run past 12.5 s.
 std::shared_ptr<CFCoinGrab> grabAtTwelve(Stage& stage) {

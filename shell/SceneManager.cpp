@@ -3,6 +3,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "api/GenericData.h"
 #include "api/PlayerData.h"
@@ -22,6 +23,7 @@ struct ShellRecords {
     std::string village = "Default";
     std::string dayOrNight = "day";
     std::string hat, coat, accessory;
+    std::optional<SMGameSettings> memory;
 };
 
 ShellRecords& records() {
@@ -116,6 +118,28 @@ void SceneManager::setSnoutlyAccs(const std::string& accessory) {
     writeText(&ShellRecords::accessory, accessory);
 }
 
+void SceneManager::setSMSettings(const SMGameSettings& settings) {
+    std::lock_guard<std::mutex> lock(records().mutex);
+    records().memory = settings;
+}
+
+namespace {
+SMGameSettings heldMemorySettings() {
+    std::lock_guard<std::mutex> lock(records().mutex);
+    return records().memory.value_or(SMGameSettings());
+}
+}  // namespace
+
+int SceneManager::getSMPlayers() {
+    return heldMemorySettings().getNumPlayers();
+}
+int SceneManager::getSMCards() {
+    return heldMemorySettings().getNumCards();
+}
+std::vector<std::string> SceneManager::getSMNames() {
+    return heldMemorySettings().getPlayerNames();
+}
+
 void SceneManager::resetForTests() {
     ShellState::resetForTests();
     pigPoints_.store(0);
@@ -126,6 +150,7 @@ void SceneManager::resetForTests() {
         records().hat.clear();
         records().coat.clear();
         records().accessory.clear();
+        records().memory.reset();
     }
     setPickerOpen(false);
     setOverlayOpen(false);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/SMGameSettings.h"
 #include "shell/ShellState.h"
 
 class PlayerData;
@@ -171,6 +172,12 @@ class SceneManager : public ShellState {
     static void setSnoutlyCoat(const std::string& coat);
     static std::string getSnoutlyAccs();
     static void setSnoutlyAccs(const std::string& accessory);
+    // The memory game's setup, kept by value: a new one replaces the one held. With none held the
+    // readers answer the default record (one player, 18 cards, "Default").
+    static void setSMSettings(const SMGameSettings& settings);
+    static int getSMPlayers();
+    static int getSMCards();
+    static std::vector<std::string> getSMNames();
 
     // --- Sound switches (the settings menu's) -----------------------------------------------------------
     static void toggleSound();

@@ -19,6 +19,9 @@
 #include "games/village/SVSelector.h"
 #include "games/closet/ClosetScene.h"
 #include "games/closet/ClosetStoreScene.h"
+#include "games/memory/SMGame.h"
+#include "games/memory/SMHomeScene.h"
+#include "games/memory/SMOnePlayer.h"
 #include "screens/chores/ChoresScene.h"
 #include "screens/chores/ParentChoresManagementScene.h"
 #include "screens/chores/ParentChoresScene.h"
@@ -82,6 +85,9 @@ void registerScreens() {
     SceneManager::setScreenBuilder("CF Grab", [] { return CFCoinGrab::scene(); });
     SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
     SceneManager::setScreenBuilder("Closet Store", [] { return ClosetStoreScene::scene(); });
+    SceneManager::setScreenBuilder("Memory Setup", [] { return SMHomeScene::scene(); });
+    SceneManager::setScreenBuilder("Memory Multiplayer", [] { return SMGame::scene(); });
+    SceneManager::setScreenBuilder("Memory Singleplayer", [] { return SMOnePlayer::scene(); });
     SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
     SceneManager::setScreenBuilder("Dash Intro", [] { return IntroScene::createScene(); });
     SceneManager::setScreenBuilder("Dash Gameover", [] { return LoseScene::createScene(); });

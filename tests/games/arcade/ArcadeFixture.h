@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,13 @@ class ArcadeTest : public testkit::ScreenTest {
             if (l.text == text)
                 return true;
         return false;
+    }
+    // Fails the test for every piece reaching outside the window, but the ones parked there by name.
+    void expectInside(const std::set<std::string>& parked = {}) {
+        for (const auto& o : offWindow())
+            if (!parked.count(o.what))
+                ADD_FAILURE() << o.what << " reaches outside the window at (" << o.box.origin.x << ", "
+                              << o.box.origin.y << ") " << o.box.size.width << " x " << o.box.size.height;
     }
     // Switches started since the last call, by title.
     int builtCount(const std::string& title) { return built[title]; }

@@ -10,15 +10,7 @@
 
 namespace {
 
-class ArcadeLookTest : public arcadetest::ArcadeTest {
-  protected:
-    void expectInside(const std::set<std::string>& parked = {}) {
-        for (const auto& o : offWindow())
-            if (!parked.count(o.what))
-                ADD_FAILURE() << o.what << " reaches outside the window at (" << o.box.origin.x << ", "
-                              << o.box.origin.y << ") " << o.box.size.width << " x " << o.box.size.height;
-    }
-};
+class ArcadeLookTest : public arcadetest::ArcadeTest {};
 
 }  // namespace
 
