@@ -20,6 +20,9 @@ bool SDLevelSelectorButton::init(int level, Callback callback) {
         MenuItemImage::createWithSpriteFrameNames("SDlevel" + n + "btn.png", "SDlevel" + n + "btnfade.png",
                                                   [this](Node* sender) { menuCallback(sender); });
     item_->setName("button");
+    // The world's colour and a locked level's dimming show on the item's pictures.
+    item_->setCascadeOpacityEnabled(true);
+    item_->setCascadeColorEnabled(true);
     auto menu = Menu::create({item_});
     menu->alignItemsVertically();
     menu->setPosition(Vec2());

@@ -23,6 +23,8 @@ bool SDWorldSelectorButton::init(int world, Callback callback) {
                                                       });
     item_->setScale(1);
     item_->setTag(1);
+    // The dimming of a locked world shows on the item's pictures.
+    item_->setCascadeOpacityEnabled(true);
     auto menu = Menu::create({item_});
     menu->setPosition(Vec2());
     addChild(menu, 1);

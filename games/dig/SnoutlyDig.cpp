@@ -206,6 +206,7 @@ bool SnoutlyDig::init() {
             item->setScale(b / cw);
     }
     auto pauseMenu = Menu::create({pauseItem});
+    pauseMenu->setName(kPauseButtonName);
     pauseMenu->setPosition(pauseX, pauseY);
     addChild(pauseMenu, 7);
     auto resetMenu = Menu::create({resetItem});

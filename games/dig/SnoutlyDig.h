@@ -82,6 +82,7 @@ class SnoutlyDig : public engine::Node {
     // For tests and the host's checks.
     static constexpr const char* kLoadFailedText = "This level could not be loaded.";
     static constexpr const char* kMeterName = "SDInfo";
+    static constexpr const char* kPauseButtonName = "pauseButton";
     Snoutly* getSnoutly() const { return snoutly_.get(); }
     SDLevelBuilder* getLevelBuilder() const { return builder_.get(); }
     SDGameInfo* getGameInfo() const;

@@ -15,10 +15,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "games/dig/SDGameInfo.h"
+#include "games/dig/SDHelpMenu.h"
 #include "games/dig/SDLevelBuilder.h"
 #include "games/dig/SDPlayRules.h"
 #include "games/dig/SDSessionData.h"
 #include "games/dig/SnoutlyDig.h"
+#include "games/kit/GameMenu.h"
 #include "games/kit/Snoutly.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
@@ -131,7 +133,14 @@ TEST_F(DigPlay, LevelOneByItsTutorialPathWinsPaysAndUnlocks) {
     }
     EXPECT_LT(balance(), start);
     EXPECT_GE(balance(), 0);
+    // The last step's pointer stays on the artifact; the step past the table moves nothing.
+    auto* pointer = dig->getChildByName("botArrow");
+    const Vec2 shown = pointer->getPosition();
     tapTile(3, 0);  // the artifact
+    EXPECT_EQ(dig->getTutorialStep(), 7);
+    EXPECT_EQ(dig->getChildByName("botArrow"), pointer);
+    EXPECT_TRUE(dig->getChildByName("topArrow"));
+    EXPECT_EQ(pointer->getPosition(), shown);
     driver.seconds(1.2);
     EXPECT_FALSE(dig->isWon());
     driver.seconds(0.1);
@@ -511,6 +520,201 @@ TEST_F(DigMoves, AnUnlockAlreadyAtOrAboveIsNotWrittenAndLevelZeroPlaysOne) {
     for (const auto& r : service.requestsFor("updategamedata")) EXPECT_NE(r.field("name"), "SDUnlocked");
     ASSERT_TRUE(play(0));
     EXPECT_EQ(dig->getLevelNum(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class DigFollowUps : public DigMoves {};
+
+// A penguin or a linked sinkhole carries the mascot on, free, into whatever lies there; the move ends
+// at 5.05 s when it was the first (2.55 s otherwise).
+TEST_F(DigFollowUps, PenguinsAndLinkedSinkholesCarryOnFreeAndTheMoveEndsOnTime) {
+    const std::string PENGUIN = R"("type":"penguin","value":10)";
+    const std::string HOLE = R"("type":"sinkhole","value":10,"condition":"1")";
+    const std::string WALL = R"("type":"impassable","value":10)";
+    const std::string FIRE = R"("value":40,"condition":"burning")";
+    struct Case {
+        const char* what;
+        std::vector<std::vector<std::string>> tiles;
+        std::optional<Cell> before;  // a first dig ahead of the tap under test
+        Cell tap, landing;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"first move, penguin down into an impassable tile",
+         {{P25, PENGUIN, P25}, {P25, WALL, P25}, {ART, P25, P25}},
+         std::nullopt,
+         {1, 2},
+         {1, 1},
+         "magic-wand-1.wav"},
+        {"first move, sinkhole to its partner",
+         {{P25, HOLE, P25}, {P25, P25, P25}, {ART, P25, HOLE}},
+         std::nullopt,
+         {1, 2},
+         {2, 0},
+         "slidewhistle.wav"},
+        {"later move, penguin right into a burning tile",
+         {{P25, PENGUIN, FIRE}, {P25, P25, P25}, {ART, P25, P25}},
+         Cell{0, 2},
+         {1, 2},
+         {2, 2},
+         "magic-wand-1.wav"},
+        {"later move, sinkhole to its partner",
+         {{P25, HOLE, P25}, {P25, P25, P25}, {ART, P25, HOLE}},
+         Cell{0, 2},
+         {1, 2},
+         {2, 0},
+         "slidewhistle.wav"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int heard = played(c.sound);
+        level(21, 200, c.tiles, "0,0");
+        ASSERT_TRUE(play(21));
+        if (c.before) {
+            tapTile(c.before->column, c.before->row);
+            driver.seconds(2.6);
+            ASSERT_TRUE(dig->isInputEnabled());
+        }
+        const bool first = !c.before;
+        const int start = balance();
+        const int price = int(at(c.tap.column, c.tap.row)->getValue());
+        tapTile(c.tap.column, c.tap.row);
+        const double arrive = first ? 2.5 : 1.25, finish = first ? 5.05 : 2.55;
+        driver.seconds(arrive - 0.05);
+        EXPECT_EQ(played(c.sound), heard);
+        EXPECT_EQ(dig->getCurrentTile(), at(c.tap.column, c.tap.row));
+        driver.seconds(0.1);
+        EXPECT_EQ(played(c.sound), heard + 1);
+        SDBlock* landing = at(c.landing.column, c.landing.row);
+        EXPECT_EQ(dig->getCurrentTile(), landing);
+        EXPECT_TRUE(landing->isDug());
+        EXPECT_FALSE(dig->getSnoutly()->isFireProof());
+        // Only the tapped tile was paid for.
+        EXPECT_EQ(balance(), start - price);
+        driver.seconds(finish - arrive - 0.1);
+        EXPECT_FALSE(dig->isInputEnabled());
+        driver.seconds(0.1);
+        EXPECT_TRUE(dig->isInputEnabled());
+        EXPECT_EQ(balance(), start - price);
+        const Vec2 mascot = dig->getSnoutly()->getPosition();
+        EXPECT_NEAR(mascot.x, landing->getPositionX(), 0.5f);
+        EXPECT_NEAR(mascot.y, landing->getPositionY(), 0.5f);
+        EXPECT_FLOAT_EQ(dig->getSnoutly()->getRotation(), 0.f);
+    }
+}
+
+// The big stamp comes in from the right, strikes once (twice, the second lower, for a win with money
+// left) and leaves off the lower right.
+TEST_F(DigMoves, TheBigStampStrikesOnceOrTwice) {
+    struct Case {
+        const char* what;
+        int balance;
+        bool win;
+        int strikes;
+    };
+    const Case cases[] = {
+        {"won with money left", 50, true, 2}, {"won with nothing left", 25, true, 1}, {"lost", 25, false, 1}};
+    const float W = 540, H = 960;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const char* sound = c.win ? "gotit.mp3" : "overbudget2.mp3";
+        const int heard = played(sound);
+        if (c.win) {
+            level(12, c.balance, {{P25}, {ART}}, "0,0");
+        } else {
+            level(12, c.balance, {{P25, R"("value":5)"}, {R"("value":5)", ART}}, "1,0");
+        }
+        ASSERT_TRUE(play(12));
+        tapTile(0, 1);
+        driver.seconds(2.6);
+        if (c.win)
+            tapTile(0, 0);
+        ASSERT_TRUE(driver.until([&] { return dig->getBigStamp() != nullptr; }, 2.0));
+        Sprite* stamp = dig->getBigStamp();
+        // Half off the right edge, sliding in.
+        EXPECT_GT(stamp->getPositionX(), W / 2);
+        std::vector<Vec2> strikes;
+        float lastScale = stamp->getScaleY();
+        bool shrinking = false;
+        for (int i = 0; i < 4 * 60; ++i) {
+            driver.frame();
+            const float scale = stamp->getScaleY();
+            const bool now = scale < lastScale - 1e-6f;
+            if (now && !shrinking)
+                strikes.push_back(stamp->getPosition());
+            shrinking = now;
+            lastScale = scale;
+        }
+        ASSERT_EQ(int(strikes.size()), c.strikes);
+        EXPECT_NEAR(strikes[0].x, W / 2, 1.f);
+        EXPECT_NEAR(strikes[0].y, 0.29f * H, 1.f);
+        if (c.strikes == 2) {
+            EXPECT_NEAR(strikes[1].x, W / 2, 1.f);
+            EXPECT_NEAR(strikes[1].y, 0.29f * H - 0.15f * H, 1.f);
+        }
+        // Gone past the right edge at the end.
+        EXPECT_NEAR(stamp->getPositionX(), 1.5f * W, 1.f);
+        EXPECT_EQ(played(sound), heard + 1);
+    }
+}
+
+TEST_F(DigPlay, EveryTenthLevelClearsTheMusicFlagSoTheNextWorldStartsItsOwn) {
+    for (int level : {9, 10, 11, 20, 30, 40}) {
+        SceneManager::setMusicLoaded(true);
+        ASSERT_TRUE(play(level));
+        EXPECT_EQ(SceneManager::getMusicLoaded(), level % 10 != 0) << level;
+    }
+    // Even when the level has just started the music and set the flag.
+    SceneManager::setMusicLoaded(false);
+    ASSERT_TRUE(play(20));
+    EXPECT_EQ(audio->musicFile(), "Desert City.mp3");
+    EXPECT_FALSE(SceneManager::getMusicLoaded());
+    ASSERT_TRUE(play(21));
+    EXPECT_EQ(audio->musicFile(), "Moonlight Hall.mp3");
+    EXPECT_TRUE(SceneManager::getMusicLoaded());
+}
+
+TEST_F(DigPlay, GridTapsDoNothingWhileThePauseMenuOrTheHelpPagesAreOpen) {
+    ASSERT_TRUE(play(1));
+    const int start = balance();
+    auto untouched = [&](const char* when) {
+        tapTile(0, 3);
+        driver.seconds(0.1);
+        EXPECT_TRUE(dig->isInputEnabled()) << when;
+        EXPECT_FALSE(dig->getCurrentTile()) << when;
+        EXPECT_EQ(balance(), start) << when;
+    };
+    auto* pause = dig->getChildByName(SnoutlyDig::kPauseButtonName);
+    ASSERT_TRUE(pause);
+    auto entry = [&](int index) {
+        return testkit::TouchInjector::centreOf(*dig->getGameMenu()->getEntryLabel(index));
+    };
+    touch.tap(pause->getPosition());
+    driver.seconds(0.5);
+    ASSERT_TRUE(dig->getGameMenu()->isMenuShown());
+    untouched("pause menu");
+    touch.tap(entry(0));  // "Keep Playing!"
+    driver.seconds(0.5);
+    ASSERT_FALSE(dig->getGameMenu()->isMenuShown());
+    touch.tap(pause->getPosition());
+    driver.seconds(0.5);
+    touch.tap(entry(3));  // "Help me out!"
+    driver.seconds(0.5);
+    ASSERT_FALSE(dig->getGameMenu()->isMenuShown());
+    ASSERT_TRUE(dig->getHelpMenu()->isVisible());
+    untouched("help pages");
+    // A swipe down puts the pages away; then the grid answers again.
+    touch.begin(Vec2(270, 700));
+    touch.move(Vec2(270, 700 - 1.2f * dig->getHelpMenu()->getSwipeDistance()));
+    touch.end();
+    driver.seconds(0.5);
+    ASSERT_FALSE(dig->getHelpMenu()->isVisible());
+    tapTile(0, 3);
+    EXPECT_FALSE(dig->isInputEnabled());
+    EXPECT_LT(balance(), start);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/Settings.h"
@@ -91,7 +92,16 @@ TEST_F(DigSelect, PadlocksClingAndAnOpenLevelLaunchesOnce) {
     pressWorld(2);
     EXPECT_FALSE(select->getLevelSelector()->isVisible());
     EXPECT_EQ(played("cling1.wav"), 1);
+    // Locked buttons show dimmed; the level buttons take their world's colour.
+    auto shown = [](MenuItemImage* item) { return item->getNormalImage(); };
+    EXPECT_EQ(shown(select->getWorldButtons()[1]->getItem())->getDisplayedOpacity(), 155);
+    EXPECT_EQ(shown(select->getWorldButtons()[0]->getItem())->getDisplayedOpacity(), 255);
     pressWorld(1);
+    const auto& levels = select->getLevelSelector()->getButtons();
+    EXPECT_EQ(shown(levels[3]->getItem())->getDisplayedOpacity(), 155);
+    EXPECT_EQ(shown(levels[2]->getItem())->getDisplayedOpacity(), 255);
+    const Color3B green = shown(levels[2]->getItem())->getDisplayedColor();
+    EXPECT_EQ(std::tuple(green.r, green.g, green.b), std::tuple(85, 174, 30));
     pressLevel(4);
     EXPECT_EQ(played("cling1.wav"), 2);
     EXPECT_FALSE(select->isLaunching());
@@ -143,14 +153,20 @@ TEST_F(DigSelect, ThePromptOncePerPlayerPerDeviceAndWhatWorksUnderIt) {
 }
 
 TEST_F(DigSelect, TheBackKeyWorksButNotDuringATransition) {
-    ASSERT_TRUE(open());
-    testkit::LogCapture logs;
-    SceneManager::setIsTransition(true);
-    touch.key(KeyCode::BACK);
-    EXPECT_FALSE(logs.contains("Back key pressed"));
-    SceneManager::setIsTransition(false);
-    touch.key(KeyCode::BACK);
-    EXPECT_TRUE(logs.contains("Back key pressed"));
+    for (bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "Dig" : "Dig Select");
+        if (playing)
+            ASSERT_TRUE(play(1));
+        else
+            ASSERT_TRUE(open());
+        testkit::LogCapture logs;
+        SceneManager::setIsTransition(true);
+        touch.key(KeyCode::BACK);
+        EXPECT_FALSE(logs.contains("Back key pressed"));
+        SceneManager::setIsTransition(false);
+        touch.key(KeyCode::BACK);
+        EXPECT_TRUE(logs.contains("Back key pressed"));
+    }
 }
 
 }  // namespace
