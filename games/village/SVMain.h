@@ -11,6 +11,8 @@
 
 class DoubleAreaButton;
 class GameMenu;
+class MagicHand;
+class SVCharacter;
 class SVGull;
 class SVRoadStrip;
 class SVSite;
@@ -101,10 +103,29 @@ class SVMain : public engine::Node {
     void updateCharacters(float dt);
     // Touch step 2: taps the first resident under the point; false when none was tapped.
     bool touchCharacters(const engine::Vec2& point);
+    SVCharacter* createCharacter(SVSite* site);
+    // The tap on a resident with hit points: points paid, shown rising over it, saved.
+    void flashCharacter(SVCharacter* resident);
+    void playDoorOpen();
+    void playDoorClose();
+    const std::vector<SVCharacter*>& getResidents() const { return residents_; }
+    const std::vector<engine::Sprite*>& getShadows() const { return shadows_; }
+    static constexpr const char* kRewardName = "residentReward";
 
     // --- First-visit guide (SVMainTutorial.cpp) -------------------------------------------------------
     void setUpTutorial();
     void moveHand1(float dt);
+    void moveHand2(float dt);
+    void moveHand3(float dt);
+    void moveHand4(float dt);
+    void checkIndexPressed(float dt);
+    void checkBuyPressed(float dt);
+    void checkSigned(float dt);
+    void checkOtherPressed(float dt);
+    void handWriting(float dt);
+    void startTapping(float dt);
+    void stopTouch(float dt);
+    MagicHand* getTutorialHand() const;
 
     // --- Draws ----------------------------------------------------------------------------------------
     // Every random draw of the village play scene and its pieces goes through here: a whole number in
@@ -197,6 +218,9 @@ class SVMain : public engine::Node {
     double lastTouchTime_ = 0;
     bool tutorialOn_ = false;
     bool tutorialAbandoned_ = false;
+    // The residents and their shadows, same index; children of the scene.
+    std::vector<SVCharacter*> residents_;
+    std::vector<engine::Sprite*> shadows_;
 
     std::shared_ptr<GameMenu> gameMenu_;
     std::shared_ptr<DoubleAreaButton> pauseButton_;

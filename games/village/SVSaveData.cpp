@@ -187,7 +187,7 @@ std::vector<DataQueueItem> SVSaveData::saveItems(const std::string& player, cons
     return items;
 }
 
-bool SVSaveData::queueAll(const std::vector<DataQueueItem>& items, bool withLoadBar) {
+bool SVSaveData::queueAll(std::vector<DataQueueItem> items, bool withLoadBar, const std::string& group) {
     auto dm = DataManager::getInstance();
     if (!dm)
         return false;
@@ -195,18 +195,22 @@ bool SVSaveData::queueAll(const std::vector<DataQueueItem>& items, bool withLoad
         dm->setLoadBarTasks(12);
         dm->showLoadBar();
     }
-    for (const auto& item : items) dm->queueDataAction(item);
+    for (auto& item : items) {
+        item.group = group;
+        dm->queueDataAction(std::move(item));
+    }
     return true;
 }
 
-bool SVSaveData::queueReset(int slot, const std::string& nameKey, const std::string& name) {
+bool SVSaveData::queueReset(int slot, const std::string& nameKey, const std::string& name,
+                            const std::string& group) {
     const std::string player = playerName();
-    return !player.empty() ? queueAll(resetItems(player, slot, nameKey, name), true) : noPlayer();
+    return !player.empty() ? queueAll(resetItems(player, slot, nameKey, name), true, group) : noPlayer();
 }
 
-bool SVSaveData::queueDelete(int slot, const std::string& oldName) {
+bool SVSaveData::queueDelete(int slot, const std::string& oldName, const std::string& group) {
     const std::string player = playerName();
-    return !player.empty() ? queueAll(deleteItems(player, slot, oldName), true) : noPlayer();
+    return !player.empty() ? queueAll(deleteItems(player, slot, oldName), true, group) : noPlayer();
 }
 
 bool SVSaveData::queueSave(const std::string& prefix, const Plots& buildings) {

@@ -91,14 +91,16 @@ class SVSaveData {
                                                 const Plots& buildings);
 
     // Queue those items for the player of playerName(); false (nothing queued, logged) without a
-    // player or a data manager. The reset and the delete also set and show the load bar (12 tasks).
-    static bool queueReset(int slot, const std::string& nameKey, const std::string& name);
-    static bool queueDelete(int slot, const std::string& oldName);
+    // player or a data manager. The reset and the delete also set and show the load bar (12 tasks);
+    // their items carry `group`, so a caller can drop the rest of them when one fails.
+    static bool queueReset(int slot, const std::string& nameKey, const std::string& name,
+                           const std::string& group = {});
+    static bool queueDelete(int slot, const std::string& oldName, const std::string& group = {});
     static bool queueSave(const std::string& prefix, const Plots& buildings);
     // The date row = today's date, at priority 2.
     static bool queueDate(const std::string& prefix, const std::string& date);
     static std::string readRow(const std::string& key);
 
   private:
-    static bool queueAll(const std::vector<DataQueueItem>& items, bool withLoadBar);
+    static bool queueAll(std::vector<DataQueueItem> items, bool withLoadBar, const std::string& group = {});
 };

@@ -16,6 +16,7 @@
 #include "games/dig/SDWorldSelect.h"
 #include "games/dig/SnoutlyDig.h"
 #include "games/village/SVMain.h"
+#include "games/village/SVSelector.h"
 #include "games/closet/ClosetScene.h"
 #include "games/closet/ClosetStoreScene.h"
 #include "games/memory/SMGame.h"
@@ -74,6 +75,7 @@ void registerScreens() {
     SceneManager::setScreenBuilder("Dig Select", [] { return SDWorldSelect::scene(); });
     SceneManager::setScreenBuilder("Dig Intro", [] { return SDIntro::scene(); });
     SceneManager::setScreenBuilder("Village", [] { return SVMain::scene(); });
+    SceneManager::setScreenBuilder("Village Selector", [] { return SVSelector::scene(); });
     SceneManager::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
     SceneManager::setScreenBuilder("Dash Deposit", [] { return WinScene::createScene(); });
     SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });

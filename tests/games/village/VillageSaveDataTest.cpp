@@ -8,6 +8,7 @@
 #include "games/village/SVSaveData.h"
 #include "support/SaveActionsFixture.h"
 #include "tests/games/village/VillageFixture.h"
+#include "tests/games/village/VillageRows.h"
 
 using datakit::describe;
 using datakit::Queued;
@@ -236,18 +237,9 @@ class VillageServiceTest : public datakit::SaveActionsFixture {
         SaveActionsFixture::TearDown();
         SceneManager::resetForTests();
     }
-    std::vector<std::vector<std::string>> saved() const {
-        std::vector<std::vector<std::string>> out;
-        for (const auto& r : service.requestsFor("updategamedata"))
-            out.push_back({r.field("playername"), r.field("gameid"), r.field("name"), r.field("value")});
-        return out;
-    }
-    static std::vector<std::vector<std::string>> slotRows(const std::string& player, int slot,
-                                                          const std::string& name) {
-        std::vector<std::vector<std::string>> out = {{player, "Village", SVSaveData::nameKey(slot), name}};
-        for (int p = 0; p < 10; ++p) out.push_back({player, "Village", SVSaveData::plotKey(slot, p), "No"});
-        out.push_back({player, "Village", SVSaveData::dateKey(slot), ""});
-        return out;
+    villagetest::Rows saved() const { return villagetest::savedRows(service); }
+    static villagetest::Rows slotRows(const std::string& player, int slot, const std::string& name) {
+        return villagetest::slotRows(player, slot, name);
     }
 };
 
