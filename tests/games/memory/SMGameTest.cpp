@@ -202,7 +202,18 @@ TEST_F(SMGameTest, ExitGoesToTheSetupOnceAndFlushesTheSettings) {
 TEST_F(SMGameTest, TheBoardSleepsUnderThePauseMenuAndTheRules) {
     auto* g = start({"Ann", "Bob"});
     ASSERT_TRUE(g);
-    auto* card = pairs(*g->getGrid()).at(0).first;
+    // The card nearest the middle: the deal is random, and buttons overlap some cards at the edges.
+    SMCard* card = nullptr;
+    float best = 1e9f;
+    for (const auto& [a, b] : pairs(*g->getGrid()))
+        for (SMCard* c : {a, b}) {
+            const float d = testkit::TouchInjector::centreOf(*c).distance(Vec2(270, 480));
+            if (d < best) {
+                best = d;
+                card = c;
+            }
+        }
+    ASSERT_TRUE(card);
     g->toggleMenu(g->getMenuButton());
     driver.seconds(0.3);
     ASSERT_TRUE(g->getGameMenu()->isMenuShown());
