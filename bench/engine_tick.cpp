@@ -32,13 +32,18 @@ void buildScene(int nodes, int actions, int schedules, int& ticks) {
         group->addChild(n, i % 3);
         if (i < actions) {
             n->runAction(RepeatForever::create(Sequence::create(
-                EaseInOut::create(Spawn::create(MoveBy::create(0.5f, {20, 0}), FadeTo::create(0.5f, 100)), 2.f),
+                EaseInOut::create(Spawn::create(MoveBy::create(0.5f, {20, 0}), FadeTo::create(0.5f, 100)),
+                                  2.f),
                 MoveBy::create(0.5f, {-20, 0}), FadeTo::create(0.1f, 255))));
         }
         if (i < schedules) {
             Node* raw = n.get();
-            n->schedule([&ticks, raw](float) { ++ticks; raw->setRotation(raw->getRotation() + 1.f); },
-                        i % 2 ? 0.1f : 0.f, "bench");
+            n->schedule(
+                [&ticks, raw](float) {
+                    ++ticks;
+                    raw->setRotation(raw->getRotation() + 1.f);
+                },
+                i % 2 ? 0.1f : 0.f, "bench");
         }
     }
 }
@@ -52,8 +57,12 @@ void tickScene(benchmark::State& state, int nodes, int actions, int schedules) {
     d->reset();
 }
 
-void BM_Tick_5000Nodes_1000Actions_1000Schedules(benchmark::State& state) { tickScene(state, 5000, 1000, 1000); }
-void BM_Tick_TypicalScreen_300Nodes_50Actions(benchmark::State& state) { tickScene(state, 300, 50, 20); }
+void BM_Tick_5000Nodes_1000Actions_1000Schedules(benchmark::State& state) {
+    tickScene(state, 5000, 1000, 1000);
+}
+void BM_Tick_TypicalScreen_300Nodes_50Actions(benchmark::State& state) {
+    tickScene(state, 300, 50, 20);
+}
 
 // Building and tearing down a typical screen: create, enter, replace (exit, clean-up, release).
 void BM_ReplaceTypicalScreen(benchmark::State& state) {

@@ -29,16 +29,20 @@ ScreenScene buildScene(bool rotate) {
     s.scene->addChild(engine::ColorLayer::create(engine::Color4B(27, 187, 194, 255), kW, kH), -1);
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
-    const char* names[] = {"HomeButtonUnselected.png", "BankButtonSelected.png", "ScapeCloud.png",
-                           "GreenCheckMark.png", "LoadBarBG.png", "ChoresButtonUnselected.png"};
+    const char* names[] = {
+        "HomeButtonUnselected.png", "BankButtonSelected.png", "ScapeCloud.png",
+        "GreenCheckMark.png",       "LoadBarBG.png",          "ChoresButtonUnselected.png"};
     engine::Random rnd(42);
     for (int i = 0; i < 300; ++i) {
         auto sp = engine::Sprite::createWithSpriteFrameName(names[i % 6]);
-        if (!sp) sp = engine::Sprite::create();
+        if (!sp)
+            sp = engine::Sprite::create();
         sp->setPosition(float(rnd.nextInt(0, kW)), float(rnd.nextInt(0, kH)));
         sp->setScale(0.3f + 0.1f * float(rnd.nextInt(0, 5)));
-        if (rotate && i % 10 == 0) sp->setRotation(float(rnd.nextInt(0, 359)));
-        if (i % 7 == 0) sp->setOpacity(160);
+        if (rotate && i % 10 == 0)
+            sp->setRotation(float(rnd.nextInt(0, 359)));
+        if (i % 7 == 0)
+            sp->setOpacity(160);
         s.scene->addChild(sp, i % 5);
     }
     const char* fonts[] = {"Archer-Semibold.otf", "fonts/Roboto-Regular.ttf", "Bryant-RegularAlt.ttf"};
@@ -47,7 +51,8 @@ ScreenScene buildScene(bool rotate) {
                                                   fonts[i % 3], float(16 + i % 4 * 4),
                                                   i % 4 == 0 ? engine::Size(200, 0) : engine::Size::zero());
         label->setPosition(float(rnd.nextInt(60, kW - 60)), float(rnd.nextInt(20, kH - 20)));
-        if (i % 3 == 0) label->enableShadow(engine::Color4B(88, 89, 91, 225), engine::Size(1, -1), 1);
+        if (i % 3 == 0)
+            label->enableShadow(engine::Color4B(88, 89, 91, 225), engine::Size(1, -1), 1);
         s.scene->addChild(label, 6);
         s.labels.push_back(label);
     }

@@ -5,7 +5,8 @@
 namespace engine {
 
 double progressOf(double elapsed, double duration) {
-    if (duration <= 0.0 || elapsed >= duration - ActionInterval::kTimeTolerance) return 1.0;
+    if (duration <= 0.0 || elapsed >= duration - ActionInterval::kTimeTolerance)
+        return 1.0;
     return std::clamp(elapsed / duration, 0.0, 1.0);
 }
 
@@ -16,10 +17,12 @@ void ActionInterval::startWithTarget(Node* target) {
 }
 
 void ActionInterval::step(float dt) {
-    if (done_) return;
+    if (done_)
+        return;
     elapsed_ += std::max(0.f, dt);
     double t = progressOf(elapsed_, duration_);
-    if (t >= 1.0) done_ = true;
+    if (t >= 1.0)
+        done_ = true;
     update(float(t));
 }
 
@@ -29,7 +32,8 @@ void ActionInstant::startWithTarget(Node* target) {
 }
 
 void ActionInstant::step(float) {
-    if (done_) return;
+    if (done_)
+        return;
     done_ = true;
     update(1.f);
 }

@@ -11,7 +11,7 @@ double progressOf(double elapsed, double duration);
 // The base of every action. An action is started on one target by Node::runAction, stepped once a
 // tick by the action manager until it is done, then stopped and dropped.
 class Action {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
 
     virtual ~Action() = default;
@@ -39,7 +39,7 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-protected:
+  protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
@@ -47,14 +47,14 @@ protected:
 
 // An action with a fixed duration in seconds.
 class FiniteTimeAction : public Action {
-public:
+  public:
     float getDuration() const { return duration_; }
     void setDuration(float d) { duration_ = d > 0.f ? d : 0.f; }
     std::shared_ptr<FiniteTimeAction> cloneFinite() const {
         return std::static_pointer_cast<FiniteTimeAction>(clone());
     }
 
-protected:
+  protected:
     float duration_ = 0.f;
 };
 
@@ -62,7 +62,7 @@ protected:
 // It is done once the elapsed time reaches the duration (a zero duration: at its first tick), and
 // its last update is exactly update(1).
 class ActionInterval : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return done_; }
     void step(float dt) override;
@@ -72,19 +72,19 @@ public:
     // floats).
     static constexpr double kTimeTolerance = 1e-4;
 
-protected:
+  protected:
     double elapsed_ = 0.0;
     bool done_ = false;
 };
 
 // An action that does its work in one step.
 class ActionInstant : public FiniteTimeAction {
-public:
+  public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return done_; }
     void step(float dt) override;
 
-protected:
+  protected:
     bool done_ = false;
 };
 

@@ -20,7 +20,8 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() = default;
 
 void ActionManager::addAction(const std::shared_ptr<Action>& action, Node* target) {
-    if (!action || !target) return;
+    if (!action || !target)
+        return;
     auto it = byNode_.find(target);
     Target* t;
     if (it == byNode_.end()) {
@@ -48,10 +49,12 @@ void ActionManager::removeAt(Target& t, size_t index) {
 }
 
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
+    if (!action)
+        return;
     Node* target = action->getOriginalTarget();
     auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
+    if (it == byNode_.end())
+        return;
     auto& acts = it->second->actions;
     for (size_t i = 0; i < acts.size(); ++i) {
         if (acts[i].get() == action) {
@@ -59,12 +62,12 @@ void ActionManager::removeAction(Action* action) {
             break;
         }
     }
-
 }
 
 void ActionManager::removeActionByTag(int tag, const Node* target) {
     auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
+    if (it == byNode_.end())
+        return;
     auto& acts = it->second->actions;
     for (size_t i = 0; i < acts.size(); ++i) {
         if (acts[i] && acts[i]->getTag() == tag) {
@@ -72,44 +75,49 @@ void ActionManager::removeActionByTag(int tag, const Node* target) {
             break;
         }
     }
-
 }
 
 void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
     auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
+    if (it == byNode_.end())
+        return;
     auto& acts = it->second->actions;
     for (size_t i = 0; i < acts.size(); ++i)
-        if (acts[i] && acts[i]->getTag() == tag) removeAt(*it->second, i);
-
+        if (acts[i] && acts[i]->getTag() == tag)
+            removeAt(*it->second, i);
 }
 
 void ActionManager::removeAllActionsFromTarget(const Node* target) {
     auto it = byNode_.find(target);
-    if (it == byNode_.end()) return;
+    if (it == byNode_.end())
+        return;
     Target* t = it->second;
     byNode_.erase(it);
     t->dead = true;
     dirty_ = true;
     for (size_t i = 0; i < t->actions.size(); ++i)
-        if (t->actions[i]) removeAt(*t, i);
-
+        if (t->actions[i])
+            removeAt(*t, i);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     auto it = byNode_.find(target);
-    if (it == byNode_.end()) return nullptr;
+    if (it == byNode_.end())
+        return nullptr;
     for (const auto& a : it->second->actions)
-        if (a && a->getTag() == tag) return a.get();
+        if (a && a->getTag() == tag)
+            return a.get();
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     auto it = byNode_.find(target);
-    if (it == byNode_.end()) return 0;
+    if (it == byNode_.end())
+        return 0;
     size_t n = 0;
     for (const auto& a : it->second->actions)
-        if (a) ++n;
+        if (a)
+            ++n;
     return n;
 }
 
@@ -118,19 +126,23 @@ void ActionManager::update(float dt) {
     size_t n = targets_.size();
     for (size_t i = 0; i < n; ++i) {
         Target* t = targets_[i].get();
-        if (t->dead || !t->node->isRunning() || t->node->isPaused()) continue;
+        if (t->dead || !t->node->isRunning() || t->node->isPaused())
+            continue;
         std::shared_ptr<Node> hold;
         if (t->shared) {
             hold = t->keep.lock();
-            if (!hold) continue;
+            if (!hold)
+                continue;
         }
         // Actions run during this tick start stepping at the next one.
         size_t m = t->actions.size();
         for (size_t j = 0; j < m && j < t->actions.size() && !t->dead; ++j) {
             std::shared_ptr<Action> a = t->actions[j];
-            if (!a) continue;
+            if (!a)
+                continue;
             a->step(dt);
-            if (a->isDone() && j < t->actions.size() && t->actions[j] == a) removeAt(*t, j);
+            if (a->isDone() && j < t->actions.size() && t->actions[j] == a)
+                removeAt(*t, j);
         }
     }
     updating_ = false;
@@ -138,7 +150,8 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
-    if (!dirty_) return;
+    if (!dirty_)
+        return;
     dirty_ = false;
     for (auto& t : targets_) {
         auto& acts = t->actions;
@@ -155,7 +168,8 @@ void ActionManager::compact() {
 void ActionManager::clear() {
     for (auto& t : targets_)
         for (size_t i = 0; i < t->actions.size(); ++i)
-            if (t->actions[i]) removeAt(*t, i);
+            if (t->actions[i])
+                removeAt(*t, i);
     targets_.clear();
     byNode_.clear();
     running_ = 0;

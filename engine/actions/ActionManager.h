@@ -13,7 +13,7 @@ class Node;
 // while it is in the running scene and not paused. Actions may stop any action or remove their
 // node while they run.
 class ActionManager {
-public:
+  public:
     ActionManager();
     ~ActionManager();
     ActionManager(const ActionManager&) = delete;
@@ -31,7 +31,7 @@ public:
     void update(float dt);
     void clear();
 
-private:
+  private:
     struct Target;
     void removeAt(Target& t, size_t index);
     void compact();

@@ -32,14 +32,18 @@ void Animate::stop() {
 }
 
 void Animate::update(float t) {
-    if (!sprite_ || !target_ || !animation_) return;
+    if (!sprite_ || !target_ || !animation_)
+        return;
     const auto& frames = animation_->getFrames();
-    if (frames.empty()) return;
+    if (frames.empty())
+        return;
     long n = long(frames.size());
     long total = n * long(std::max(1u, animation_->getLoops()));
     // Index over every frame of every loop; the end shows the last frame.
-    long step = t >= 1.f ? total - 1 : std::min(total - 1, long(std::floor(double(t) * double(total) + 1e-6)));
-    if (step == shown_) return;
+    long step =
+        t >= 1.f ? total - 1 : std::min(total - 1, long(std::floor(double(t) * double(total) + 1e-6)));
+    if (step == shown_)
+        return;
     shown_ = step;
     sprite_->setSpriteFrame(frames[size_t(step % n)]);
 }

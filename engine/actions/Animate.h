@@ -12,7 +12,7 @@ class Sprite;
 // at the end unless the animation restores the original one. On a node that is not a sprite it only
 // takes its time.
 class Animate : public ActionInterval {
-public:
+  public:
     explicit Animate(std::shared_ptr<Animation> animation);
     static std::shared_ptr<Animate> create(std::shared_ptr<Animation> animation) {
         return std::make_shared<Animate>(std::move(animation));
@@ -24,7 +24,7 @@ public:
     void update(float t) override;
     const std::shared_ptr<Animation>& getAnimation() const { return animation_; }
 
-private:
+  private:
     std::shared_ptr<Animation> animation_;
     Sprite* sprite_ = nullptr;
     SpriteFramePtr original_;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-std::shared_ptr<Animation> Animation::createWithSpriteFrames(std::vector<SpriteFramePtr> frames, float delayPerUnit,
-                                                             unsigned loops) {
+std::shared_ptr<Animation> Animation::createWithSpriteFrames(std::vector<SpriteFramePtr> frames,
+                                                             float delayPerUnit, unsigned loops) {
     auto a = std::make_shared<Animation>();
     for (auto& f : frames) a->addSpriteFrame(std::move(f));
     a->setDelayPerUnit(delayPerUnit);
@@ -14,8 +14,8 @@ std::shared_ptr<Animation> Animation::createWithSpriteFrames(std::vector<SpriteF
     return a;
 }
 
-std::shared_ptr<Animation> Animation::createWithFrameNames(const std::vector<std::string>& names, float delayPerUnit,
-                                                           unsigned loops) {
+std::shared_ptr<Animation> Animation::createWithFrameNames(const std::vector<std::string>& names,
+                                                           float delayPerUnit, unsigned loops) {
     std::vector<SpriteFramePtr> frames;
     for (const auto& name : names) {
         if (auto f = SpriteFrameCache::getInstance().getSpriteFrameByName(name))
@@ -27,7 +27,8 @@ std::shared_ptr<Animation> Animation::createWithFrameNames(const std::vector<std
 }
 
 void Animation::addSpriteFrame(SpriteFramePtr frame) {
-    if (frame) frames_.push_back(std::move(frame));
+    if (frame)
+        frames_.push_back(std::move(frame));
 }
 
 }  // namespace engine

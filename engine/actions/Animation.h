@@ -10,7 +10,7 @@ namespace engine {
 // A frame animation: sprite frames shown one after another, `delayPerUnit` seconds each, `loops`
 // times. Shared between the actions that play it.
 class Animation {
-public:
+  public:
     static std::shared_ptr<Animation> createWithSpriteFrames(std::vector<SpriteFramePtr> frames,
                                                              float delayPerUnit, unsigned loops = 1);
     // Frames looked up by name in the sprite-frame cache; a missing name is logged and skipped.
@@ -29,7 +29,7 @@ public:
     // One pass through the frames, in seconds.
     float getDuration() const { return delay_ * float(frames_.size()); }
 
-private:
+  private:
     std::vector<SpriteFramePtr> frames_;
     float delay_ = 0.f;
     unsigned loops_ = 1;

@@ -9,7 +9,7 @@ namespace engine {
 // Runs an interval action on warped time: the inner action sees f(t) instead of t. Every curve here
 // maps 0 to 0 and 1 to 1, so the inner action still ends exactly on its target.
 class ActionEase : public ActionInterval {
-public:
+  public:
     using Curve = std::function<float(float)>;
 
     ActionEase(std::shared_ptr<ActionInterval> inner, Curve curve);
@@ -23,7 +23,7 @@ public:
     void update(float t) override;
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
-protected:
+  protected:
     std::shared_ptr<ActionInterval> inner_;
     Curve curve_;
 };

@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 uint8_t lerpByte(uint8_t a, uint8_t b, float t) {
     return uint8_t(std::clamp<long>(std::lround(lerp(float(a), float(b), t)), 0, 255));
@@ -28,8 +30,12 @@ std::shared_ptr<Action> tagged(std::shared_ptr<T> copy, int tag) {
 
 // --- Moves --------------------------------------------------------------------------------------
 
-MoveBy::MoveBy(float duration, const Vec2& delta) : delta_(delta) { setDuration(duration); }
-std::shared_ptr<Action> MoveBy::clone() const { return tagged(create(duration_, delta_), tag_); }
+MoveBy::MoveBy(float duration, const Vec2& delta) : delta_(delta) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> MoveBy::clone() const {
+    return tagged(create(duration_, delta_), tag_);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -37,7 +43,8 @@ void MoveBy::startWithTarget(Node* target) {
 }
 
 void MoveBy::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     // Take in whatever moved the node since our last step.
     start_ += target_->getPosition() - previous_;
     Vec2 p = start_ + delta_ * t;
@@ -45,8 +52,12 @@ void MoveBy::update(float t) {
     previous_ = p;
 }
 
-MoveTo::MoveTo(float duration, const Vec2& position) : end_(position) { setDuration(duration); }
-std::shared_ptr<Action> MoveTo::clone() const { return tagged(create(duration_, end_), tag_); }
+MoveTo::MoveTo(float duration, const Vec2& position) : end_(position) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> MoveTo::clone() const {
+    return tagged(create(duration_, end_), tag_);
+}
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -54,7 +65,8 @@ void MoveTo::startWithTarget(Node* target) {
 }
 
 void MoveTo::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     target_->setPosition(t >= 1.f ? end_ : Vec2{lerp(start_.x, end_.x, t), lerp(start_.y, end_.y, t)});
 }
 
@@ -62,7 +74,9 @@ JumpBy::JumpBy(float duration, const Vec2& delta, float height, int jumps)
     : delta_(delta), height_(height), jumps_(std::max(0, jumps)) {
     setDuration(duration);
 }
-std::shared_ptr<Action> JumpBy::clone() const { return tagged(create(duration_, delta_, height_, jumps_), tag_); }
+std::shared_ptr<Action> JumpBy::clone() const {
+    return tagged(create(duration_, delta_, height_, jumps_), tag_);
+}
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -70,9 +84,11 @@ void JumpBy::startWithTarget(Node* target) {
 }
 
 void JumpBy::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     float frac = jumps_ > 0 ? std::fmod(t * float(jumps_), 1.f) : 0.f;
-    if (t >= 1.f) frac = 0.f;
+    if (t >= 1.f)
+        frac = 0.f;
     float hop = height_ * 4.f * frac * (1.f - frac);
     start_ += target_->getPosition() - previous_;
     Vec2 p = start_ + Vec2{delta_.x * t, delta_.y * t + hop};
@@ -82,7 +98,9 @@ void JumpBy::update(float t) {
 
 JumpTo::JumpTo(float duration, const Vec2& position, float height, int jumps)
     : JumpBy(duration, Vec2{}, height, jumps), end_(position) {}
-std::shared_ptr<Action> JumpTo::clone() const { return tagged(create(duration_, end_, height_, jumps_), tag_); }
+std::shared_ptr<Action> JumpTo::clone() const {
+    return tagged(create(duration_, end_, height_, jumps_), tag_);
+}
 
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
@@ -91,7 +109,8 @@ void JumpTo::startWithTarget(Node* target) {
 
 void JumpTo::update(float t) {
     if (t >= 1.f) {
-        if (target_) target_->setPosition(end_);
+        if (target_)
+            target_->setPosition(end_);
         return;
     }
     JumpBy::update(t);
@@ -99,8 +118,12 @@ void JumpTo::update(float t) {
 
 // --- Scale and rotation -------------------------------------------------------------------------
 
-ScaleTo::ScaleTo(float duration, float sx, float sy) : endX_(sx), endY_(sy) { setDuration(duration); }
-std::shared_ptr<Action> ScaleTo::clone() const { return tagged(create(duration_, endX_, endY_), tag_); }
+ScaleTo::ScaleTo(float duration, float sx, float sy) : endX_(sx), endY_(sy) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> ScaleTo::clone() const {
+    return tagged(create(duration_, endX_, endY_), tag_);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -109,13 +132,16 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     target_->setScaleX(t >= 1.f ? endX_ : lerp(startX_, endX_, t));
     target_->setScaleY(t >= 1.f ? endY_ : lerp(startY_, endY_, t));
 }
 
 ScaleBy::ScaleBy(float duration, float sx, float sy) : ScaleTo(duration, sx, sy), byX_(sx), byY_(sy) {}
-std::shared_ptr<Action> ScaleBy::clone() const { return tagged(create(duration_, byX_, byY_), tag_); }
+std::shared_ptr<Action> ScaleBy::clone() const {
+    return tagged(create(duration_, byX_, byY_), tag_);
+}
 
 void ScaleBy::startWithTarget(Node* target) {
     ScaleTo::startWithTarget(target);
@@ -123,8 +149,12 @@ void ScaleBy::startWithTarget(Node* target) {
     endY_ = startY_ * byY_;
 }
 
-RotateTo::RotateTo(float duration, float degrees) : end_(degrees) { setDuration(duration); }
-std::shared_ptr<Action> RotateTo::clone() const { return tagged(create(duration_, end_), tag_); }
+RotateTo::RotateTo(float duration, float degrees) : end_(degrees) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> RotateTo::clone() const {
+    return tagged(create(duration_, end_), tag_);
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -132,11 +162,16 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float t) {
-    if (target_) target_->setRotation(t >= 1.f ? end_ : lerp(start_, end_, t));
+    if (target_)
+        target_->setRotation(t >= 1.f ? end_ : lerp(start_, end_, t));
 }
 
-RotateBy::RotateBy(float duration, float degrees) : delta_(degrees) { setDuration(duration); }
-std::shared_ptr<Action> RotateBy::clone() const { return tagged(create(duration_, delta_), tag_); }
+RotateBy::RotateBy(float duration, float degrees) : delta_(degrees) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> RotateBy::clone() const {
+    return tagged(create(duration_, delta_), tag_);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -144,13 +179,18 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float t) {
-    if (target_) target_->setRotation(start_ + delta_ * t);
+    if (target_)
+        target_->setRotation(start_ + delta_ * t);
 }
 
 // --- Opacity and colour -------------------------------------------------------------------------
 
-FadeTo::FadeTo(float duration, uint8_t opacity) : end_(opacity) { setDuration(duration); }
-std::shared_ptr<Action> FadeTo::clone() const { return tagged(create(duration_, end_), tag_); }
+FadeTo::FadeTo(float duration, uint8_t opacity) : end_(opacity) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> FadeTo::clone() const {
+    return tagged(create(duration_, end_), tag_);
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -158,11 +198,16 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    if (target_) target_->setOpacity(t >= 1.f ? end_ : lerpByte(start_, end_, t));
+    if (target_)
+        target_->setOpacity(t >= 1.f ? end_ : lerpByte(start_, end_, t));
 }
 
-TintTo::TintTo(float duration, const Color3B& color) : end_(color) { setDuration(duration); }
-std::shared_ptr<Action> TintTo::clone() const { return tagged(create(duration_, end_), tag_); }
+TintTo::TintTo(float duration, const Color3B& color) : end_(color) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> TintTo::clone() const {
+    return tagged(create(duration_, end_), tag_);
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -170,18 +215,22 @@ void TintTo::startWithTarget(Node* target) {
 }
 
 void TintTo::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     if (t >= 1.f) {
         target_->setColor(end_);
         return;
     }
-    target_->setColor({lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
+    target_->setColor(
+        {lerpByte(start_.r, end_.r, t), lerpByte(start_.g, end_.g, t), lerpByte(start_.b, end_.b, t)});
 }
 
 TintBy::TintBy(float duration, int16_t dr, int16_t dg, int16_t db) : dr_(dr), dg_(dg), db_(db) {
     setDuration(duration);
 }
-std::shared_ptr<Action> TintBy::clone() const { return tagged(create(duration_, dr_, dg_, db_), tag_); }
+std::shared_ptr<Action> TintBy::clone() const {
+    return tagged(create(duration_, dr_, dg_, db_), tag_);
+}
 
 void TintBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -189,16 +238,23 @@ void TintBy::startWithTarget(Node* target) {
 }
 
 void TintBy::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     target_->setColor({addByte(start_.r, dr_, t), addByte(start_.g, dg_, t), addByte(start_.b, db_, t)});
 }
 
 // --- Timing -------------------------------------------------------------------------------------
 
-std::shared_ptr<Action> DelayTime::clone() const { return tagged(create(duration_), tag_); }
+std::shared_ptr<Action> DelayTime::clone() const {
+    return tagged(create(duration_), tag_);
+}
 
-Blink::Blink(float duration, int times) : times_(std::max(0, times)) { setDuration(duration); }
-std::shared_ptr<Action> Blink::clone() const { return tagged(create(duration_, times_), tag_); }
+Blink::Blink(float duration, int times) : times_(std::max(0, times)) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> Blink::clone() const {
+    return tagged(create(duration_, times_), tag_);
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -206,12 +262,14 @@ void Blink::startWithTarget(Node* target) {
 }
 
 void Blink::stop() {
-    if (target_) target_->setVisible(originalVisible_);
+    if (target_)
+        target_->setVisible(originalVisible_);
     ActionInterval::stop();
 }
 
 void Blink::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     if (t >= 1.f || times_ == 0) {
         target_->setVisible(originalVisible_);
         return;

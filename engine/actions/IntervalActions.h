@@ -13,7 +13,7 @@ namespace engine {
 // move-by adds to changes other actions make to the position meanwhile.
 
 class MoveBy : public ActionInterval {
-public:
+  public:
     MoveBy(float duration, const Vec2& delta);
     static std::shared_ptr<MoveBy> create(float duration, const Vec2& delta) {
         return std::make_shared<MoveBy>(duration, delta);
@@ -22,12 +22,12 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Vec2 delta_, start_, previous_;
 };
 
 class MoveTo : public ActionInterval {
-public:
+  public:
     MoveTo(float duration, const Vec2& position);
     static std::shared_ptr<MoveTo> create(float duration, const Vec2& position) {
         return std::make_shared<MoveTo>(duration, position);
@@ -36,13 +36,13 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Vec2 end_, start_;
 };
 
 // Moves by `delta` while hopping `jumps` times to `height` above the straight line.
 class JumpBy : public ActionInterval {
-public:
+  public:
     JumpBy(float duration, const Vec2& delta, float height, int jumps);
     static std::shared_ptr<JumpBy> create(float duration, const Vec2& delta, float height, int jumps) {
         return std::make_shared<JumpBy>(duration, delta, height, jumps);
@@ -51,14 +51,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     Vec2 delta_, start_, previous_;
     float height_;
     int jumps_;
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     JumpTo(float duration, const Vec2& position, float height, int jumps);
     static std::shared_ptr<JumpTo> create(float duration, const Vec2& position, float height, int jumps) {
         return std::make_shared<JumpTo>(duration, position, height, jumps);
@@ -67,12 +67,12 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Vec2 end_;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     ScaleTo(float duration, float scale) : ScaleTo(duration, scale, scale) {}
     ScaleTo(float duration, float sx, float sy);
     static std::shared_ptr<ScaleTo> create(float duration, float scale) {
@@ -85,14 +85,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     float endX_, endY_;
     float startX_ = 1.f, startY_ = 1.f;
 };
 
 // Multiplies the scale the node has when the action starts.
 class ScaleBy : public ScaleTo {
-public:
+  public:
     ScaleBy(float duration, float scale) : ScaleBy(duration, scale, scale) {}
     ScaleBy(float duration, float sx, float sy);
     static std::shared_ptr<ScaleBy> create(float duration, float scale) {
@@ -104,13 +104,13 @@ public:
     std::shared_ptr<Action> clone() const override;
     void startWithTarget(Node* target) override;
 
-private:
+  private:
     float byX_, byY_;
 };
 
 // Turns to the given angle (degrees, clockwise) the direct way, ending exactly on it.
 class RotateTo : public ActionInterval {
-public:
+  public:
     RotateTo(float duration, float degrees);
     static std::shared_ptr<RotateTo> create(float duration, float degrees) {
         return std::make_shared<RotateTo>(duration, degrees);
@@ -119,12 +119,12 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float end_, start_ = 0.f;
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     RotateBy(float duration, float degrees);
     static std::shared_ptr<RotateBy> create(float duration, float degrees) {
         return std::make_shared<RotateBy>(duration, degrees);
@@ -133,12 +133,12 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     float delta_, start_ = 0.f;
 };
 
 class FadeTo : public ActionInterval {
-public:
+  public:
     FadeTo(float duration, uint8_t opacity);
     static std::shared_ptr<FadeTo> create(float duration, uint8_t opacity) {
         return std::make_shared<FadeTo>(duration, opacity);
@@ -147,7 +147,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     uint8_t end_, start_ = 255;
 };
 
@@ -160,7 +160,7 @@ struct FadeOut {
 };
 
 class TintTo : public ActionInterval {
-public:
+  public:
     TintTo(float duration, const Color3B& color);
     TintTo(float duration, uint8_t r, uint8_t g, uint8_t b) : TintTo(duration, Color3B{r, g, b}) {}
     static std::shared_ptr<TintTo> create(float duration, const Color3B& color) {
@@ -173,13 +173,13 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     Color3B end_, start_;
 };
 
 // Adds signed amounts to each channel, clamped to 0..255.
 class TintBy : public ActionInterval {
-public:
+  public:
     TintBy(float duration, int16_t dr, int16_t dg, int16_t db);
     static std::shared_ptr<TintBy> create(float duration, int16_t dr, int16_t dg, int16_t db) {
         return std::make_shared<TintBy>(duration, dr, dg, db);
@@ -188,14 +188,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     int16_t dr_, dg_, db_;
     Color3B start_;
 };
 
 // Waits.
 class DelayTime : public ActionInterval {
-public:
+  public:
     explicit DelayTime(float duration) { setDuration(duration); }
     static std::shared_ptr<DelayTime> create(float duration) { return std::make_shared<DelayTime>(duration); }
     std::shared_ptr<Action> clone() const override;
@@ -204,15 +204,17 @@ public:
 
 // Toggles visibility `times` times over the duration, then restores the visibility it started with.
 class Blink : public ActionInterval {
-public:
+  public:
     Blink(float duration, int times);
-    static std::shared_ptr<Blink> create(float duration, int times) { return std::make_shared<Blink>(duration, times); }
+    static std::shared_ptr<Blink> create(float duration, int times) {
+        return std::make_shared<Blink>(duration, times);
+    }
     std::shared_ptr<Action> clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     int times_;
     bool originalVisible_ = true;
 };

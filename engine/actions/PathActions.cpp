@@ -26,7 +26,8 @@ std::shared_ptr<Action> tagged(std::shared_ptr<T> copy, int tag) {
 
 }  // namespace
 
-Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension, float t) {
+Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, float tension,
+                      float t) {
     float t2 = t * t, t3 = t2 * t;
     float s = (1.f - tension) / 2.f;
     float b1 = s * (-t3 + 2.f * t2 - t);
@@ -38,8 +39,12 @@ Vec2 cardinalSplineAt(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2
 
 // --- Bézier -------------------------------------------------------------------------------------
 
-BezierBy::BezierBy(float duration, const BezierConfig& config) : config_(config) { setDuration(duration); }
-std::shared_ptr<Action> BezierBy::clone() const { return tagged(create(duration_, config_), tag_); }
+BezierBy::BezierBy(float duration, const BezierConfig& config) : config_(config) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> BezierBy::clone() const {
+    return tagged(create(duration_, config_), tag_);
+}
 
 void BezierBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -47,15 +52,20 @@ void BezierBy::startWithTarget(Node* target) {
 }
 
 void BezierBy::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     start_ += target_->getPosition() - previous_;
     Vec2 p = start_ + bezierPoint(Vec2{}, config_, t);
     target_->setPosition(p);
     previous_ = p;
 }
 
-BezierTo::BezierTo(float duration, const BezierConfig& config) : config_(config) { setDuration(duration); }
-std::shared_ptr<Action> BezierTo::clone() const { return tagged(create(duration_, config_), tag_); }
+BezierTo::BezierTo(float duration, const BezierConfig& config) : config_(config) {
+    setDuration(duration);
+}
+std::shared_ptr<Action> BezierTo::clone() const {
+    return tagged(create(duration_, config_), tag_);
+}
 
 void BezierTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -63,7 +73,8 @@ void BezierTo::startWithTarget(Node* target) {
 }
 
 void BezierTo::update(float t) {
-    if (target_) target_->setPosition(t >= 1.f ? config_.endPosition : bezierPoint(start_, config_, t));
+    if (target_)
+        target_->setPosition(t >= 1.f ? config_.endPosition : bezierPoint(start_, config_, t));
 }
 
 // --- Cardinal spline ----------------------------------------------------------------------------
@@ -73,12 +84,16 @@ CardinalSplineTo::CardinalSplineTo(float duration, std::vector<Vec2> points, flo
     setDuration(duration);
 }
 
-std::shared_ptr<Action> CardinalSplineTo::clone() const { return tagged(create(duration_, points_, tension_), tag_); }
+std::shared_ptr<Action> CardinalSplineTo::clone() const {
+    return tagged(create(duration_, points_, tension_), tag_);
+}
 
 Vec2 CardinalSplineTo::pointAt(float t) const {
-    if (points_.empty()) return {};
+    if (points_.empty())
+        return {};
     size_t n = points_.size();
-    if (n == 1 || t >= 1.f) return points_.back();
+    if (n == 1 || t >= 1.f)
+        return points_.back();
     float segments = float(n - 1);
     size_t seg = std::min(size_t(t * segments), n - 2);
     float local = t * segments - float(seg);
@@ -87,20 +102,27 @@ Vec2 CardinalSplineTo::pointAt(float t) const {
     return cardinalSplineAt(at(i - 1), at(i), at(i + 1), at(i + 2), tension_, local);
 }
 
-void CardinalSplineTo::place(const Vec2& p) { target_->setPosition(p); }
+void CardinalSplineTo::place(const Vec2& p) {
+    target_->setPosition(p);
+}
 
 void CardinalSplineTo::update(float t) {
-    if (!target_ || points_.empty()) return;
+    if (!target_ || points_.empty())
+        return;
     place(pointAt(std::clamp(t, 0.f, 1.f)));
 }
 
-std::shared_ptr<Action> CardinalSplineBy::clone() const { return tagged(create(duration_, points_, tension_), tag_); }
+std::shared_ptr<Action> CardinalSplineBy::clone() const {
+    return tagged(create(duration_, points_, tension_), tag_);
+}
 
 void CardinalSplineBy::startWithTarget(Node* target) {
     CardinalSplineTo::startWithTarget(target);
     origin_ = target->getPosition();
 }
 
-void CardinalSplineBy::place(const Vec2& p) { target_->setPosition(origin_ + p); }
+void CardinalSplineBy::place(const Vec2& p) {
+    target_->setPosition(origin_ + p);
+}
 
 }  // namespace engine

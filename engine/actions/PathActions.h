@@ -16,7 +16,7 @@ struct BezierConfig {
 
 // Points relative to the start; other changes to the position meanwhile add in.
 class BezierBy : public ActionInterval {
-public:
+  public:
     BezierBy(float duration, const BezierConfig& config);
     static std::shared_ptr<BezierBy> create(float duration, const BezierConfig& config) {
         return std::make_shared<BezierBy>(duration, config);
@@ -25,14 +25,14 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-protected:
+  protected:
     BezierConfig config_;
     Vec2 start_, previous_;
 };
 
 // Points in the parent's coordinates; ends exactly on the end position.
 class BezierTo : public ActionInterval {
-public:
+  public:
     BezierTo(float duration, const BezierConfig& config);
     static std::shared_ptr<BezierTo> create(float duration, const BezierConfig& config) {
         return std::make_shared<BezierTo>(duration, config);
@@ -41,7 +41,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+  private:
     BezierConfig config_;
     Vec2 start_;
 };
@@ -49,7 +49,7 @@ private:
 // A cardinal spline through the points in the parent's coordinates, each segment taking an equal
 // share of the time. Tension 0 is a Catmull-Rom curve, 1 straight segments.
 class CardinalSplineTo : public ActionInterval {
-public:
+  public:
     CardinalSplineTo(float duration, std::vector<Vec2> points, float tension);
     static std::shared_ptr<CardinalSplineTo> create(float duration, std::vector<Vec2> points, float tension) {
         return std::make_shared<CardinalSplineTo>(duration, std::move(points), tension);
@@ -58,7 +58,7 @@ public:
     void update(float t) override;
     const std::vector<Vec2>& getPoints() const { return points_; }
 
-protected:
+  protected:
     // The point on the curve at progress t, in the points' own coordinates.
     Vec2 pointAt(float t) const;
     virtual void place(const Vec2& p);
@@ -69,7 +69,7 @@ protected:
 
 // The same spline with points relative to the start position.
 class CardinalSplineBy : public CardinalSplineTo {
-public:
+  public:
     CardinalSplineBy(float duration, std::vector<Vec2> points, float tension)
         : CardinalSplineTo(duration, std::move(points), tension) {}
     static std::shared_ptr<CardinalSplineBy> create(float duration, std::vector<Vec2> points, float tension) {
@@ -78,10 +78,10 @@ public:
     std::shared_ptr<Action> clone() const override;
     void startWithTarget(Node* target) override;
 
-protected:
+  protected:
     void place(const Vec2& p) override;
 
-private:
+  private:
     Vec2 origin_;
 };
 

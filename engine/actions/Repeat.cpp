@@ -4,8 +4,10 @@
 
 namespace engine {
 
-Repeat::Repeat(std::shared_ptr<FiniteTimeAction> inner, unsigned times) : inner_(std::move(inner)), times_(times) {
-    if (!inner_) times_ = 0;
+Repeat::Repeat(std::shared_ptr<FiniteTimeAction> inner, unsigned times)
+    : inner_(std::move(inner)), times_(times) {
+    if (!inner_)
+        times_ = 0;
     setDuration(inner_ ? inner_->getDuration() * float(times_) : 0.f);
 }
 
@@ -26,13 +28,15 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::stop() {
-    if (innerRunning_) inner_->stop();
+    if (innerRunning_)
+        inner_->stop();
     innerRunning_ = false;
     ActionInterval::stop();
 }
 
 void Repeat::update(float t) {
-    if (times_ == 0) return;
+    if (times_ == 0)
+        return;
     // Progress counted in rounds.
     double rounds = double(t) * times_;
     double innerDuration = inner_->getDuration();
@@ -43,7 +47,8 @@ void Repeat::update(float t) {
             return;
         }
         inner_->update(1.f);
-        if (!target_) return;
+        if (!target_)
+            return;
         inner_->stop();
         innerRunning_ = false;
         if (++completed_ < times_) {
@@ -62,27 +67,33 @@ std::shared_ptr<Action> RepeatForever::clone() const {
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0.0;
-    if (inner_) inner_->startWithTarget(target);
+    if (inner_)
+        inner_->startWithTarget(target);
 }
 
 void RepeatForever::stop() {
-    if (inner_ && target_) inner_->stop();
+    if (inner_ && target_)
+        inner_->stop();
     Action::stop();
 }
 
 void RepeatForever::step(float dt) {
-    if (!inner_ || !target_) return;
+    if (!inner_ || !target_)
+        return;
     elapsed_ += std::max(0.f, dt);
     double d = inner_->getDuration();
     // A zero-length round runs once a tick; a long tick runs at most this many rounds.
     int rounds = 0;
     while (rounds < 1000 && (d <= 0.0 || elapsed_ >= d - ActionInterval::kTimeTolerance)) {
         inner_->update(1.f);
-        if (!target_) return;
+        if (!target_)
+            return;
         inner_->stop();
         inner_->startWithTarget(target_);
-        if (!target_) return;
-        if (d <= 0.0) return;
+        if (!target_)
+            return;
+        if (d <= 0.0)
+            return;
         elapsed_ = std::max(0.0, elapsed_ - d);
         ++rounds;
     }

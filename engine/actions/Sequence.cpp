@@ -6,7 +6,8 @@ namespace engine {
 
 Sequence::Sequence(Actions actions) {
     for (auto& a : actions)
-        if (a) actions_.push_back(std::move(a));
+        if (a)
+            actions_.push_back(std::move(a));
     double total = 0.0;
     for (auto& a : actions_) total += a->getDuration();
     setDuration(float(total));
@@ -28,7 +29,8 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size()) actions_[current_]->stop();
+    if (currentStarted_ && current_ < actions_.size())
+        actions_[current_]->stop();
     currentStarted_ = false;
     ActionInterval::stop();
 }
@@ -49,7 +51,8 @@ void Sequence::update(float t) {
         }
         a.update(1.f);
         // The child may have stopped this sequence (it removed the node, or stopped its actions).
-        if (!target_) return;
+        if (!target_)
+            return;
         a.stop();
         currentStarted_ = false;
         currentStart_ = end;

@@ -7,7 +7,8 @@ namespace engine {
 Spawn::Spawn(Actions actions) {
     float longest = 0.f;
     for (auto& a : actions) {
-        if (!a) continue;
+        if (!a)
+            continue;
         longest = std::max(longest, a->getDuration());
         actions_.push_back(std::move(a));
     }
@@ -27,13 +28,15 @@ void Spawn::startWithTarget(Node* target) {
     finished_.assign(actions_.size(), false);
     for (auto& a : actions_) {
         a->startWithTarget(target);
-        if (!target_) return;
+        if (!target_)
+            return;
     }
 }
 
 void Spawn::stop() {
     for (size_t i = 0; i < actions_.size(); ++i)
-        if (i < finished_.size() && !finished_[i]) actions_[i]->stop();
+        if (i < finished_.size() && !finished_[i])
+            actions_[i]->stop();
     finished_.assign(actions_.size(), true);
     ActionInterval::stop();
 }
@@ -41,17 +44,20 @@ void Spawn::stop() {
 void Spawn::update(float t) {
     double now = double(t) * duration_;
     for (size_t i = 0; i < actions_.size(); ++i) {
-        if (finished_[i]) continue;
+        if (finished_[i])
+            continue;
         FiniteTimeAction& a = *actions_[i];
         double d = a.getDuration();
         if (t >= 1.f || now >= d - kTimeTolerance) {
             finished_[i] = true;
             a.update(1.f);
-            if (!target_) return;
+            if (!target_)
+                return;
             a.stop();
         } else {
             a.update(float(now / d));
-            if (!target_) return;
+            if (!target_)
+                return;
         }
     }
 }

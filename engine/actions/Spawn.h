@@ -9,11 +9,13 @@ namespace engine {
 // Runs its actions at the same time; it lasts as long as the longest. Each child gets exactly one
 // final update(1) when its own time is up.
 class Spawn : public ActionInterval {
-public:
+  public:
     using Actions = std::vector<std::shared_ptr<FiniteTimeAction>>;
 
     explicit Spawn(Actions actions);
-    static std::shared_ptr<Spawn> create(Actions actions) { return std::make_shared<Spawn>(std::move(actions)); }
+    static std::shared_ptr<Spawn> create(Actions actions) {
+        return std::make_shared<Spawn>(std::move(actions));
+    }
     template <class... A>
     static std::shared_ptr<Spawn> create(std::shared_ptr<A>... actions) {
         return create(Actions{std::static_pointer_cast<FiniteTimeAction>(actions)...});
@@ -24,7 +26,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-private:
+  private:
     Actions actions_;
     std::vector<bool> finished_;
 };

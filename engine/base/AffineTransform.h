@@ -44,14 +44,15 @@ struct AffineTransform {
 
     // (*this * o) maps a point first by o, then by *this.
     constexpr AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
     // The inverse map; a degenerate transform (zero scale) inverts to the identity.
     AffineTransform inverse() const {
         float det = a * d - b * c;
-        if (det == 0.f || !std::isfinite(det)) return identity();
+        if (det == 0.f || !std::isfinite(det))
+            return identity();
         float k = 1.f / det;
         return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
     }

@@ -24,13 +24,15 @@ std::atomic<std::thread::id>& engineThreadId() {
 }  // namespace
 
 void runOnEngineThread(std::function<void()> fn) {
-    if (!fn) return;
+    if (!fn)
+        return;
     std::lock_guard<std::mutex> lock(queueMutex());
     queue().push_back(std::move(fn));
 }
 
 size_t drainEngineThreadQueue() {
-    if (engineThreadId().load() == std::thread::id{}) markEngineThread();
+    if (engineThreadId().load() == std::thread::id{})
+        markEngineThread();
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard<std::mutex> lock(queueMutex());
@@ -50,8 +52,12 @@ size_t discardEngineThreadQueue() {
     return dropped.size();
 }
 
-void markEngineThread() { engineThreadId().store(std::this_thread::get_id()); }
+void markEngineThread() {
+    engineThreadId().store(std::this_thread::get_id());
+}
 
-bool isEngineThread() { return engineThreadId().load() == std::this_thread::get_id(); }
+bool isEngineThread() {
+    return engineThreadId().load() == std::this_thread::get_id();
+}
 
 }  // namespace engine

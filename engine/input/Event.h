@@ -22,7 +22,7 @@ enum class KeyCode : int {
 };
 
 class Event {
-public:
+  public:
     enum class Type { TOUCH, KEYBOARD };
 
     explicit Event(Type type) : type_(type) {}
@@ -36,14 +36,14 @@ public:
     Node* getCurrentTarget() const { return currentTarget_; }
     void setCurrentTarget(Node* node) { currentTarget_ = node; }
 
-private:
+  private:
     Type type_;
     bool stopped_ = false;
     Node* currentTarget_ = nullptr;
 };
 
 class EventTouch : public Event {
-public:
+  public:
     enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
 
     EventTouch(EventCode code, std::vector<Touch*> touches)
@@ -51,18 +51,18 @@ public:
     EventCode getEventCode() const { return code_; }
     const std::vector<Touch*>& getTouches() const { return touches_; }
 
-private:
+  private:
     EventCode code_;
     std::vector<Touch*> touches_;
 };
 
 class EventKeyboard : public Event {
-public:
+  public:
     EventKeyboard(KeyCode key, bool pressed) : Event(Type::KEYBOARD), key_(key), pressed_(pressed) {}
     KeyCode getKeyCode() const { return key_; }
     bool isPressed() const { return pressed_; }
 
-private:
+  private:
     KeyCode key_;
     bool pressed_;
 };

@@ -20,12 +20,15 @@ void collectDrawOrder(Node* node, const std::unordered_set<const Node*>& wanted,
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
         collectDrawOrder(children[i].get(), wanted, order);
-    if (wanted.count(node)) order.emplace(node, order.size());
+    if (wanted.count(node))
+        order.emplace(node, order.size());
     for (; i < children.size(); ++i) collectDrawOrder(children[i].get(), wanted, order);
 }
 
 // Holds the listener's node for the length of a callback.
-std::shared_ptr<Node> holdNode(Node* node) { return node ? node->weak_from_this().lock() : nullptr; }
+std::shared_ptr<Node> holdNode(Node* node) {
+    return node ? node->weak_from_this().lock() : nullptr;
+}
 
 }  // namespace
 
@@ -33,7 +36,8 @@ EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() = default;
 
 void EventDispatcher::add(const std::shared_ptr<EventListener>& listener, Node* node, int priority) {
-    if (!listener) return;
+    if (!listener)
+        return;
     if (listener->registered_) {
         log("EventDispatcher: listener already registered; ignored");
         return;
@@ -68,17 +72,20 @@ void EventDispatcher::removeEventListener(const std::shared_ptr<EventListener>& 
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    if (!listener || !listener->registered_) return;
+    if (!listener || !listener->registered_)
+        return;
     auto it = std::find_if(listeners_.begin(), listeners_.end(),
                            [listener](const auto& l) { return l.get() == listener; });
-    if (it == listeners_.end()) return;
+    if (it == listeners_.end())
+        return;
     listener->registered_ = false;
     listener->node_ = nullptr;
     listeners_.erase(it);
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
-    if (!node || listeners_.empty()) return;
+    if (!node || listeners_.empty())
+        return;
     auto keep = std::stable_partition(listeners_.begin(), listeners_.end(),
                                       [node](const auto& l) { return l->node_ != node; });
     for (auto it = keep; it != listeners_.end(); ++it) {
@@ -98,13 +105,19 @@ void EventDispatcher::clear() {
     enabled_ = true;
 }
 
-size_t EventDispatcher::getListenerCount() const { return listeners_.size(); }
+size_t EventDispatcher::getListenerCount() const {
+    return listeners_.size();
+}
 
 bool EventDispatcher::isActive(const EventListener& l) const {
-    if (!l.registered_ || !l.enabled_) return false;
-    if (!l.node_) return true;
-    if (!l.node_->isRunning() || l.node_->isPaused()) return false;
-    if (l.ignoreWhenHidden_ && !l.node_->isVisibleInTree()) return false;
+    if (!l.registered_ || !l.enabled_)
+        return false;
+    if (!l.node_)
+        return true;
+    if (!l.node_->isRunning() || l.node_->isPaused())
+        return false;
+    if (l.ignoreWhenHidden_ && !l.node_->isVisibleInTree())
+        return false;
     return true;
 }
 
@@ -112,7 +125,8 @@ std::vector<std::shared_ptr<EventListener>> EventDispatcher::ordered(int type) c
     std::vector<std::shared_ptr<EventListener>> below, graph, above;
     std::unordered_set<const Node*> nodes;
     for (const auto& l : listeners_) {
-        if (int(l->type_) != type) continue;
+        if (int(l->type_) != type)
+            continue;
         if (l->fixedPriority_ < 0)
             below.push_back(l);
         else if (l->fixedPriority_ > 0)
@@ -123,16 +137,19 @@ std::vector<std::shared_ptr<EventListener>> EventDispatcher::ordered(int type) c
         }
     }
     auto byPriority = [](const auto& a, const auto& b) {
-        return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_ : a->seq_ < b->seq_;
+        return a->fixedPriority_ != b->fixedPriority_ ? a->fixedPriority_ < b->fixedPriority_
+                                                      : a->seq_ < b->seq_;
     };
     std::sort(below.begin(), below.end(), byPriority);
     std::sort(above.begin(), above.end(), byPriority);
     if (!graph.empty()) {
         std::unordered_map<const Node*, size_t> order;
-        if (auto scene = Director::getInstance()->getRunningScene()) collectDrawOrder(scene.get(), nodes, order);
+        if (auto scene = Director::getInstance()->getRunningScene())
+            collectDrawOrder(scene.get(), nodes, order);
         // Listeners of nodes outside the running scene take no part.
-        graph.erase(std::remove_if(graph.begin(), graph.end(), [&](const auto& l) { return !order.count(l->node_); }),
-                    graph.end());
+        graph.erase(
+            std::remove_if(graph.begin(), graph.end(), [&](const auto& l) { return !order.count(l->node_); }),
+            graph.end());
         std::sort(graph.begin(), graph.end(), [&](const auto& a, const auto& b) {
             size_t oa = order[a->node_], ob = order[b->node_];
             return oa != ob ? oa > ob : a->seq_ < b->seq_;
@@ -144,7 +161,8 @@ std::vector<std::shared_ptr<EventListener>> EventDispatcher::ordered(int type) c
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
-    if (!enabled_ || event.getTouches().empty()) return;
+    if (!enabled_ || event.getTouches().empty())
+        return;
     const auto code = event.getEventCode();
     std::vector<Touch*> rest = event.getTouches();
 
@@ -153,23 +171,30 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
         for (Touch* touch : event.getTouches()) {
             bool swallowed = false;
             for (auto& base : oneByOne) {
-                if (event.isStopped()) break;
+                if (event.isStopped())
+                    break;
                 auto& l = static_cast<EventListenerTouchOneByOne&>(*base);
-                bool endPhase = code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
+                bool endPhase =
+                    code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED;
                 if (code == EventTouch::EventCode::BEGAN) {
                     l.claimed_.erase(touch->getId());  // an id reused without its end
-                    if (!isActive(l) || !l.onTouchBegan) continue;
+                    if (!isActive(l) || !l.onTouchBegan)
+                        continue;
                     auto hold = holdNode(l.node_);
                     event.setCurrentTarget(l.node_);
                     bool claimed = l.onTouchBegan(touch, &event);
                     if (claimed && l.registered_) {
                         l.claimed_.insert(touch->getId());
-                        if (l.swallow_) swallowed = true;
+                        if (l.swallow_)
+                            swallowed = true;
                     }
                 } else if (l.claimed_.count(touch->getId())) {
-                    if (endPhase) l.claimed_.erase(touch->getId());
-                    if (l.swallow_) swallowed = true;
-                    if (!isActive(l)) continue;
+                    if (endPhase)
+                        l.claimed_.erase(touch->getId());
+                    if (l.swallow_)
+                        swallowed = true;
+                    if (!isActive(l))
+                        continue;
                     auto hold = holdNode(l.node_);
                     event.setCurrentTarget(l.node_);
                     auto& handler = code == EventTouch::EventCode::MOVED   ? l.onTouchMoved
@@ -180,23 +205,30 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
                         fn(touch, &event);
                     }
                 }
-                if (swallowed) break;
+                if (swallowed)
+                    break;
             }
-            if (swallowed) rest.erase(std::remove(rest.begin(), rest.end(), touch), rest.end());
-            if (event.isStopped()) return;
+            if (swallowed)
+                rest.erase(std::remove(rest.begin(), rest.end(), touch), rest.end());
+            if (event.isStopped())
+                return;
         }
     }
 
-    if (rest.empty()) return;
+    if (rest.empty())
+        return;
     for (auto& base : ordered(int(EventListener::Type::TOUCH_ALL_AT_ONCE))) {
-        if (event.isStopped()) break;
-        if (!isActive(*base)) continue;
+        if (event.isStopped())
+            break;
+        if (!isActive(*base))
+            continue;
         auto& l = static_cast<EventListenerTouchAllAtOnce&>(*base);
         auto handler = code == EventTouch::EventCode::BEGAN   ? l.onTouchesBegan
                        : code == EventTouch::EventCode::MOVED ? l.onTouchesMoved
                        : code == EventTouch::EventCode::ENDED ? l.onTouchesEnded
                                                               : l.onTouchesCancelled;
-        if (!handler) continue;
+        if (!handler)
+            continue;
         auto hold = holdNode(l.node_);
         event.setCurrentTarget(l.node_);
         handler(rest, &event);
@@ -204,13 +236,17 @@ void EventDispatcher::dispatchTouchEvent(EventTouch& event) {
 }
 
 void EventDispatcher::dispatchKeyEvent(EventKeyboard& event) {
-    if (!enabled_) return;
+    if (!enabled_)
+        return;
     for (auto& base : ordered(int(EventListener::Type::KEYBOARD))) {
-        if (event.isStopped()) break;
-        if (!isActive(*base)) continue;
+        if (event.isStopped())
+            break;
+        if (!isActive(*base))
+            continue;
         auto& l = static_cast<EventListenerKeyboard&>(*base);
         auto handler = event.isPressed() ? l.onKeyPressed : l.onKeyReleased;
-        if (!handler) continue;
+        if (!handler)
+            continue;
         auto hold = holdNode(l.node_);
         event.setCurrentTarget(l.node_);
         handler(event.getKeyCode(), &event);
@@ -231,7 +267,8 @@ void EventDispatcher::handleTouches(int codeValue, const std::vector<TouchPoint>
             touches.push_back(it->second.get());
         }
     }
-    if (touches.empty()) return;
+    if (touches.empty())
+        return;
     EventTouch event(code, touches);
     dispatchTouchEvent(event);
     if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
@@ -259,8 +296,10 @@ void EventDispatcher::handleKey(KeyCode key, bool pressed) {
 
 bool EventDispatcher::isTouchClaimed(int id) const {
     for (const auto& l : listeners_) {
-        if (l->type_ != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
-        if (static_cast<const EventListenerTouchOneByOne&>(*l).claimed_.count(id)) return true;
+        if (l->type_ != EventListener::Type::TOUCH_ONE_BY_ONE)
+            continue;
+        if (static_cast<const EventListenerTouchOneByOne&>(*l).claimed_.count(id))
+            return true;
     }
     return false;
 }

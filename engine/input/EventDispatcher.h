@@ -19,7 +19,7 @@ class Touch;
 // listeners and nodes while they are called; a listener removed meanwhile is not called again, and
 // one added meanwhile starts with the next event.
 class EventDispatcher {
-public:
+  public:
     EventDispatcher();
     ~EventDispatcher();
     EventDispatcher(const EventDispatcher&) = delete;
@@ -55,7 +55,7 @@ public:
     // Whether a one-by-one listener holds the touch (after its began).
     bool isTouchClaimed(int id) const;
 
-private:
+  private:
     void add(const std::shared_ptr<EventListener>& listener, Node* node, int priority);
     std::vector<std::shared_ptr<EventListener>> ordered(int type) const;
     bool isActive(const EventListener& l) const;

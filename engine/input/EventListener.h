@@ -18,7 +18,7 @@ class Touch;
 // nothing while its node is outside the running scene or paused, nor while the node or an ancestor
 // is hidden if it asks for that; it goes when the node is cleaned up or destroyed.
 class EventListener {
-public:
+  public:
     enum class Type { TOUCH_ONE_BY_ONE, TOUCH_ALL_AT_ONCE, KEYBOARD };
 
     virtual ~EventListener() = default;
@@ -36,10 +36,10 @@ public:
     int getFixedPriority() const { return fixedPriority_; }
     bool isRegistered() const { return registered_; }
 
-protected:
+  protected:
     explicit EventListener(Type type) : type_(type) {}
 
-private:
+  private:
     friend class EventDispatcher;
     Type type_;
     bool enabled_ = true;
@@ -53,7 +53,7 @@ private:
 // Sees each touch on its own. Returning true from onTouchBegan claims the touch: only claimers see
 // its later phases, and a swallowing claimer hides it from every listener after it.
 class EventListenerTouchOneByOne : public EventListener {
-public:
+  public:
     EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
     static std::shared_ptr<EventListenerTouchOneByOne> create() {
         return std::make_shared<EventListenerTouchOneByOne>();
@@ -68,7 +68,7 @@ public:
     bool isSwallowTouches() const { return swallow_; }
     bool hasClaimed(int touchId) const { return claimed_.count(touchId) != 0; }
 
-private:
+  private:
     friend class EventDispatcher;
     bool swallow_ = false;
     std::unordered_set<int> claimed_;
@@ -76,7 +76,7 @@ private:
 
 // Sees every touch of an event that no one-by-one listener swallowed.
 class EventListenerTouchAllAtOnce : public EventListener {
-public:
+  public:
     EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE) {}
     static std::shared_ptr<EventListenerTouchAllAtOnce> create() {
         return std::make_shared<EventListenerTouchAllAtOnce>();
@@ -87,9 +87,11 @@ public:
 };
 
 class EventListenerKeyboard : public EventListener {
-public:
+  public:
     EventListenerKeyboard() : EventListener(Type::KEYBOARD) {}
-    static std::shared_ptr<EventListenerKeyboard> create() { return std::make_shared<EventListenerKeyboard>(); }
+    static std::shared_ptr<EventListenerKeyboard> create() {
+        return std::make_shared<EventListenerKeyboard>();
+    }
 
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;

@@ -5,7 +5,7 @@ namespace engine {
 
 // One finger. Locations are window points with the origin at the lower-left.
 class Touch {
-public:
+  public:
     Touch() = default;
     Touch(int id, const Vec2& location) { setTouchInfo(id, location); }
 
@@ -22,11 +22,12 @@ public:
         id_ = id;
         previous_ = started_ ? location_ : location;
         location_ = location;
-        if (!started_) start_ = location;
+        if (!started_)
+            start_ = location;
         started_ = true;
     }
 
-private:
+  private:
     int id_ = 0;
     bool started_ = false;
     Vec2 location_, previous_, start_;

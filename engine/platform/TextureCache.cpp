@@ -10,8 +10,10 @@ TextureCache& TextureCache::getInstance() {
 }
 
 TexturePtr TextureCache::addImage(const std::string& assetName) {
-    if (assetName.empty()) return nullptr;
-    if (auto t = getTextureForKey(assetName)) return t;
+    if (assetName.empty())
+        return nullptr;
+    if (auto t = getTextureForKey(assetName))
+        return t;
     auto bytes = Files::shared()->readBytes(assetName);
     Image image;
     if (bytes.empty() ||
@@ -26,13 +28,15 @@ TexturePtr TextureCache::addImage(const std::string& assetName) {
 
 TexturePtr TextureCache::addImage(const Image& image, const std::string& key) {
     TexturePtr texture = Texture::create(image);
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     addTexture(texture, key);
     return texture;
 }
 
 void TextureCache::addTexture(TexturePtr texture, const std::string& key) {
-    if (!texture) return;
+    if (!texture)
+        return;
     std::lock_guard<std::mutex> lock(mutex_);
     textures_[key] = std::move(texture);
 }

@@ -14,7 +14,7 @@ namespace engine {
 // made from downloaded or decoded bytes. Every operation takes the cache's lock, so a worker may
 // fill it while the engine thread draws; decoding happens outside the lock.
 class TextureCache {
-public:
+  public:
     static TextureCache& getInstance();
 
     // The texture of an asset picture, loaded and cached under its name on first use; null when the
@@ -33,7 +33,7 @@ public:
     void removeAllTextures();
     size_t size() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::unordered_map<std::string, TexturePtr> textures_;
 };

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode toSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 // a * b / 255, rounded, for 0..255 values.
 inline uint32_t mul255(uint32_t a, uint32_t b) {
@@ -29,12 +31,14 @@ inline uint32_t over(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t
     }
     // Over a partly transparent pixel the result is turned back into straight alpha.
     const uint32_t oa = a + mul255(da, ia);
-    if (oa == 0) return 0;
+    if (oa == 0)
+        return 0;
     const uint32_t wd = mul255(da, ia);
     const uint32_t r = (pr * 255 + ((d >> 16) & 255) * wd + oa / 2) / oa;
     const uint32_t g = (pg * 255 + ((d >> 8) & 255) * wd + oa / 2) / oa;
     const uint32_t b = (pb * 255 + (d & 255) * wd + oa / 2) / oa;
-    return (std::min(oa, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+    return (std::min(oa, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) |
+           std::min(b, 255u);
 }
 
 // The box around a quad: min x, min y, max x, max y.
@@ -72,18 +76,22 @@ Canvas::Canvas(int width, int height) : width_(std::max(1, width)), height_(std:
         return;
     }
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    if (!renderer_) engine::log("Canvas: no software renderer: %s", SDL_GetError());
+    if (!renderer_)
+        engine::log("Canvas: no software renderer: %s", SDL_GetError());
 }
 
 Canvas::~Canvas() {
     stopWorkers();
     for (auto& [id, u] : uploads_) SDL_DestroyTexture(u.texture);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
 }
 
 void Canvas::flushSdl() const {
-    if (sdlPending_ && renderer_) SDL_RenderFlush(renderer_);
+    if (sdlPending_ && renderer_)
+        SDL_RenderFlush(renderer_);
     sdlPending_ = false;
 }
 
@@ -92,7 +100,8 @@ void Canvas::runBand(int band, int bands) {
     for (const Command& c : commands_) {
         SDL_Rect r = c.clip;
         const int top = std::max(r.y, y0), bottom = std::min(r.y + r.h, y1);
-        if (top >= bottom) continue;
+        if (top >= bottom)
+            continue;
         r.y = top;
         r.h = bottom - top;
         rasterQuad(c, r);
@@ -106,13 +115,15 @@ void Canvas::workerLoop(int index) {
         {
             std::unique_lock<std::mutex> lock(workMutex_);
             workStart_.wait(lock, [&] { return workStop_ || workGeneration_ != seen; });
-            if (workStop_) return;
+            if (workStop_)
+                return;
             seen = workGeneration_;
             bands = workBands_;
         }
         runBand(index + 1, bands);
         std::lock_guard<std::mutex> lock(workMutex_);
-        if (--workPending_ == 0) workDone_.notify_one();
+        if (--workPending_ == 0)
+            workDone_.notify_one();
     }
 }
 
@@ -127,7 +138,8 @@ void Canvas::stopWorkers() {
 }
 
 void Canvas::flushQuads() const {
-    if (commands_.empty()) return;
+    if (commands_.empty())
+        return;
     flushSdl();
     auto* self = const_cast<Canvas*>(this);
     // Small pictures (tests, icons) are drawn on this thread; a screen is split into bands.
@@ -136,7 +148,8 @@ void Canvas::flushQuads() const {
         self->runBand(0, 1);
     } else {
         if (int(self->workers_.size()) < bands - 1) {
-            for (int i = int(self->workers_.size()); i < bands - 1; ++i) self->workers_.emplace_back([self, i] { self->workerLoop(i); });
+            for (int i = int(self->workers_.size()); i < bands - 1; ++i)
+                self->workers_.emplace_back([self, i] { self->workerLoop(i); });
         }
         {
             std::lock_guard<std::mutex> lock(self->workMutex_);
@@ -159,20 +172,23 @@ SDL_Surface* Canvas::getSurface() const {
 }
 
 void Canvas::clear(Color4B c) {
-    if (!surface_) return;
+    if (!surface_)
+        return;
     // Whatever was queued is covered by the clear.
     commands_.clear();
     flushSdl();
     const uint32_t px = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
     for (int y = 0; y < height_; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                size_t(y) * surface_->pitch);
         std::fill(row, row + width_, px);
     }
 }
 
 const std::vector<uint32_t>& Canvas::premultiplied(const std::shared_ptr<const Texture>& texture) {
     auto it = pixels_.find(texture->getId());
-    if (it != pixels_.end()) return it->second.argb;
+    if (it != pixels_.end())
+        return it->second.argb;
     const Image& img = texture->getImage();
     Pixels px;
     px.source = texture;
@@ -192,24 +208,30 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
     const Quad& uv = cmd.uv;
     const Color4B m = cmd.m;
     const BlendMode blend = cmd.blend;
-    if (!surface_ || clip_.w <= 0 || clip_.h <= 0) return;
+    if (!surface_ || clip_.w <= 0 || clip_.h <= 0)
+        return;
     // Edges from the top-left corner: p = P0 + s * e1 + t * e2, with s, t in [0, 1].
     const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y;
     const float e2x = q[3].x - q[0].x, e2y = q[3].y - q[0].y;
     const float det = e1x * e2y - e1y * e2x;
-    if (std::fabs(det) < 1e-6f) return;
+    if (std::fabs(det) < 1e-6f)
+        return;
     // s and t as linear functions of the pixel centre.
     const float sdx = e2y / det, sdy = -e2x / det;
     const float tdx = -e1y / det, tdy = e1x / det;
     const float s00 = -(q[0].x * sdx + q[0].y * sdy), t00 = -(q[0].x * tdx + q[0].y * tdy);
 
     const auto [minX, minY, maxX, maxY] = bounds(q);
-    const int y0 = std::max(clip_.y, int(std::floor(minY))), y1 = std::min(clip_.y + clip_.h, int(std::ceil(maxY)));
-    const int cx0 = std::max(clip_.x, int(std::floor(minX))), cx1 = std::min(clip_.x + clip_.w, int(std::ceil(maxX)));
-    if (y0 >= y1 || cx0 >= cx1) return;
+    const int y0 = std::max(clip_.y, int(std::floor(minY))),
+              y1 = std::min(clip_.y + clip_.h, int(std::ceil(maxY)));
+    const int cx0 = std::max(clip_.x, int(std::floor(minX))),
+              cx1 = std::min(clip_.x + clip_.w, int(std::ceil(maxX)));
+    if (y0 >= y1 || cx0 >= cx1)
+        return;
 
     // Texture coordinates from (s, t): uv = U0 + s * (U1 - U0) + t * (U3 - U0).
-    const float ua = uv[1].x - uv[0].x, va = uv[1].y - uv[0].y, ub = uv[3].x - uv[0].x, vb = uv[3].y - uv[0].y;
+    const float ua = uv[1].x - uv[0].x, va = uv[1].y - uv[0].y, ub = uv[3].x - uv[0].x,
+                vb = uv[3].y - uv[0].y;
     int uMin = 0, uMax = 0, vMin = 0, vMax = 0;
     if (tex) {
         const auto [lo, vlo, hi, vhi] = bounds(uv);
@@ -231,24 +253,30 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
         float xa = float(cx0), xb = float(cx1);
         auto limit = [&](float base, float dx) {
             if (std::fabs(dx) < 1e-9f) {
-                if (base < -eps || base >= 1.f - eps) xb = xa - 1;
+                if (base < -eps || base >= 1.f - eps)
+                    xb = xa - 1;
                 return;
             }
             float a = (0.f - base) / dx - 0.5f, b = (1.f - base) / dx - 0.5f;
-            if (a > b) std::swap(a, b);
+            if (a > b)
+                std::swap(a, b);
             xa = std::max(xa, a);
             xb = std::min(xb, b);
         };
         limit(s00 + sdy * py, sdx);
         limit(t00 + tdy * py, tdx);
-        const int ix0 = std::max(cx0, int(std::ceil(xa - eps))), ix1 = std::min(cx1, int(std::ceil(xb - eps)));
-        if (ix0 >= ix1) continue;
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + size_t(y) * surface_->pitch);
+        const int ix0 = std::max(cx0, int(std::ceil(xa - eps))),
+                  ix1 = std::min(cx1, int(std::ceil(xb - eps)));
+        if (ix0 >= ix1)
+            continue;
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                size_t(y) * surface_->pitch);
         if (!tex) {
             if (!additive && fa == 255) {
                 std::fill(row + ix0, row + ix1, 0xFF000000u | (fr << 16) | (fg << 8) | fb);
             } else {
-                for (int x = ix0; x < ix1; ++x) row[x] = additive ? add(row[x], cr, cg, cb) : over(row[x], cr, cg, cb, fa);
+                for (int x = ix0; x < ix1; ++x)
+                    row[x] = additive ? add(row[x], cr, cg, cb) : over(row[x], cr, cg, cb, fa);
             }
             continue;
         }
@@ -273,9 +301,11 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
             continue;
         }
         for (int x = ix0; x < ix1; ++x, fu += fdu, fv += fdv) {
-            const uint32_t c = tex[size_t(std::clamp(fv >> 16, vMin, vMax)) * texW + std::clamp(fu >> 16, uMin, uMax)];
+            const uint32_t c =
+                tex[size_t(std::clamp(fv >> 16, vMin, vMax)) * texW + std::clamp(fu >> 16, uMin, uMax)];
             uint32_t a = c >> 24;
-            if (a == 0) continue;
+            if (a == 0)
+                continue;
             uint32_t r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
             if (tinted) {
                 // Premultiplied channels scale by tint and opacity together.
@@ -291,12 +321,14 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
 
 SDL_Texture* Canvas::upload(const std::shared_ptr<const Texture>& texture) {
     auto it = uploads_.find(texture->getId());
-    if (it != uploads_.end()) return it->second.texture;
+    if (it != uploads_.end())
+        return it->second.texture;
     const Image& img = texture->getImage();
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.getWidth(),
-                                       img.getHeight());
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       img.getWidth(), img.getHeight());
     if (!t) {
-        engine::log("Canvas: cannot upload a %dx%d texture: %s", img.getWidth(), img.getHeight(), SDL_GetError());
+        engine::log("Canvas: cannot upload a %dx%d texture: %s", img.getWidth(), img.getHeight(),
+                    SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, img.getData(), img.getWidth() * 4);
@@ -304,26 +336,31 @@ SDL_Texture* Canvas::upload(const std::shared_ptr<const Texture>& texture) {
     return t;
 }
 
-void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Quad& q, const Quad& uv, Color4B m,
-                         BlendMode blend) {
-    if (!texture || m.a == 0) return;
+void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Quad& q, const Quad& uv,
+                         Color4B m, BlendMode blend) {
+    if (!texture || m.a == 0)
+        return;
     ++drawCalls_;
     const auto& px = premultiplied(texture);
-    commands_.push_back(Command{px.data(), texture->getPixelsWide(), texture->getPixelsHigh(), q, uv, m, blend, clip_});
+    commands_.push_back(
+        Command{px.data(), texture->getPixelsWide(), texture->getPixelsHigh(), q, uv, m, blend, clip_});
 }
 
 void Canvas::fillQuad(const Quad& q, Color4B c, BlendMode blend) {
-    if (c.a == 0) return;
+    if (c.a == 0)
+        return;
     ++drawCalls_;
     commands_.push_back(Command{nullptr, 0, 0, q, q, c, blend, clip_});
 }
 
 void Canvas::drawTriangles(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& points,
                            const std::vector<Vec2>& uvs, Color4B m, BlendMode blend) {
-    if (!renderer_ || !texture || m.a == 0 || points.size() < 3 || uvs.size() != points.size()) return;
+    if (!renderer_ || !texture || m.a == 0 || points.size() < 3 || uvs.size() != points.size())
+        return;
     flushQuads();
     SDL_Texture* t = upload(texture);
-    if (!t) return;
+    if (!t)
+        return;
     ++drawCalls_;
     SDL_SetTextureBlendMode(t, toSdl(blend));
     SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -331,7 +368,8 @@ void Canvas::drawTriangles(const std::shared_ptr<const Texture>& texture, const 
     const float tw = float(texture->getPixelsWide()), th = float(texture->getPixelsHigh());
     SDL_Color c{m.r, m.g, m.b, m.a};
     std::vector<SDL_Vertex> v(points.size() - points.size() % 3);
-    for (size_t i = 0; i < v.size(); ++i) v[i] = SDL_Vertex{{points[i].x, points[i].y}, c, {uvs[i].x / tw, uvs[i].y / th}};
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = SDL_Vertex{{points[i].x, points[i].y}, c, {uvs[i].x / tw, uvs[i].y / th}};
     // One call per triangle: SDL's software path would read a pair that forms a rectangle as a
     // plain copy and lose a quarter-turned texture mapping.
     for (size_t i = 0; i + 2 < v.size(); i += 3) SDL_RenderGeometry(renderer_, t, &v[i], 3, nullptr, 0);
@@ -344,9 +382,11 @@ void Canvas::setClip(const std::optional<SDL_Rect>& clip) {
         clip_ = full;
     } else {
         SDL_Rect r = *clip;
-        if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &full, &clip_)) clip_ = SDL_Rect{0, 0, 0, 0};
+        if (r.w <= 0 || r.h <= 0 || !SDL_IntersectRect(&r, &full, &clip_))
+            clip_ = SDL_Rect{0, 0, 0, 0};
     }
-    if (!renderer_) return;
+    if (!renderer_)
+        return;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else if (clip_.w > 0 && clip_.h > 0) {
@@ -374,10 +414,12 @@ void Canvas::collectGarbage() {
 
 Image Canvas::snapshot() const {
     Image img;
-    if (!surface_) return img;
+    if (!surface_)
+        return img;
     flushQuads();
     flushSdl();
-    if (!img.initWithColor(width_, height_, Color4B::transparent())) return img;
+    if (!img.initWithColor(width_, height_, Color4B::transparent()))
+        return img;
     SDL_ConvertPixels(width_, height_, surface_->format->format, surface_->pixels, surface_->pitch,
                       SDL_PIXELFORMAT_RGBA32, img.getData(), width_ * 4);
     return img;

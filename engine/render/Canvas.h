@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -26,7 +26,7 @@ enum class BlendMode { Normal, Additive };
 // (upright or turned, nearest texel, tint, straight-alpha or additive blending), which is several
 // times faster than SDL's generic triangle path. Coordinates are pixels with y downwards.
 class Canvas {
-public:
+  public:
     // Corners in the order top-left, top-right, bottom-right, bottom-left.
     using Quad = std::array<Vec2, 4>;
 
@@ -52,7 +52,10 @@ public:
     void setClip(const std::optional<SDL_Rect>& clip);
 
     // Finishes the frame's drawing (reading the pixels does this too).
-    void finish() { flushQuads(); flushSdl(); }
+    void finish() {
+        flushQuads();
+        flushSdl();
+    }
     // Drops uploads of textures that no longer exist.
     void collectGarbage();
     Image snapshot() const;
@@ -65,7 +68,7 @@ public:
     int getThreads() const { return threads_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
-private:
+  private:
     SDL_Texture* upload(const std::shared_ptr<const Texture>& texture);
     void flushSdl() const;
     // Draws the queued quads (before anything reads or draws the pixels another way).

@@ -23,19 +23,22 @@ std::shared_ptr<Scene> DemoScene::create(const Size& size) {
         title->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
         scene->addChild(title, 5);
     }
-    auto text = Label::createWithTTF("Save some of every dollar you earn, give some, and spend the rest wisely.",
-                                     "Archer-Semibold.otf", 0.03f * H, Size(0.8f * W, 0), TextHAlignment::CENTER);
+    auto text =
+        Label::createWithTTF("Save some of every dollar you earn, give some, and spend the rest wisely.",
+                             "Archer-Semibold.otf", 0.03f * H, Size(0.8f * W, 0), TextHAlignment::CENTER);
     if (text) {
         text->setPosition(W / 2, 0.78f * H);
         scene->addChild(text, 5);
     }
-    const char* icons[] = {"HomeButtonUnselected.png", "BankButtonUnselected.png", "GamesButtonUnselected.png",
-                           "GoalsButtonUnselected.png", "ChoresButtonUnselected.png"};
+    const char* icons[] = {"HomeButtonUnselected.png", "BankButtonUnselected.png",
+                           "GamesButtonUnselected.png", "GoalsButtonUnselected.png",
+                           "ChoresButtonUnselected.png"};
     for (int i = 0; i < 5; ++i) {
         if (auto s = Sprite::createWithSpriteFrameName(icons[i])) {
             s->setScale(0.12f * W / s->getContentSize().width);
             s->setPosition(W * (0.15f + 0.175f * i), 0.62f * H);
-            if (i == 4) s->setGrayScale(true);
+            if (i == 4)
+                s->setGrayScale(true);
             scene->addChild(s, 3);
         }
     }

@@ -10,7 +10,7 @@ namespace engine {
 // to look at the drawing before any screen exists, and a known picture for host tests. Its
 // background is the colour kBackground and its lower-left 40x40 points are kCorner.
 class DemoScene {
-public:
+  public:
     static constexpr Color4B kBackground{27, 187, 194, 255};
     static constexpr Color4B kCorner{224, 32, 39, 255};
     static std::shared_ptr<Scene> create(const Size& size);

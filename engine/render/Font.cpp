@@ -38,13 +38,15 @@ Font::Font(_TTF_Font* ttf, std::string path, int size) : ttf_(ttf), path_(std::m
 }
 
 Font::~Font() {
-    if (ttf_) TTF_CloseFont(ttf_);
+    if (ttf_)
+        TTF_CloseFont(ttf_);
 }
 
 const Glyph& Font::glyph(uint32_t cp) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = glyphs_.find(cp);
-    if (it != glyphs_.end()) return it->second;
+    if (it != glyphs_.end())
+        return it->second;
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(ttf_, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
@@ -71,7 +73,8 @@ const Glyph& Font::glyph(uint32_t cp) {
                 }
                 SDL_UnlockSurface(rgba);
                 SDL_FreeSurface(rgba);
-                if (!img.empty()) g.image = std::make_shared<const Image>(std::move(img));
+                if (!img.empty())
+                    g.image = std::make_shared<const Image>(std::move(img));
             }
         }
     }
@@ -79,7 +82,8 @@ const Glyph& Font::glyph(uint32_t cp) {
 }
 
 int Font::kerning(uint32_t previous, uint32_t cp) {
-    if (!previous) return 0;
+    if (!previous)
+        return 0;
     std::lock_guard<std::mutex> lock(mutex_);
     return TTF_GetFontKerningSizeGlyphs32(ttf_, previous, cp);
 }
@@ -90,7 +94,8 @@ FontCache& FontCache::getInstance() {
 }
 
 void FontCache::loadMapLocked() {
-    if (mapLoaded_) return;
+    if (mapLoaded_)
+        return;
     mapLoaded_ = true;
     fallback_ = kDefaultFallback;
     auto bytes = Files::shared()->readBytes("fonts.json");
@@ -103,31 +108,38 @@ void FontCache::loadMapLocked() {
         engine::log("FontCache: fonts.json is not valid JSON");
         return;
     }
-    if (auto f = doc.find("fallback"); f != doc.end() && f->is_string()) fallback_ = f->get<std::string>();
+    if (auto f = doc.find("fallback"); f != doc.end() && f->is_string())
+        fallback_ = f->get<std::string>();
     if (auto fonts = doc.find("fonts"); fonts != doc.end() && fonts->is_object()) {
         for (auto& [name, file] : fonts->items()) {
-            if (file.is_string()) map_[name] = file.get<std::string>();
+            if (file.is_string())
+                map_[name] = file.get<std::string>();
         }
     }
 }
 
 std::string FontCache::resolveLocked(const std::string& fontName) {
-    if (auto it = resolved_.find(fontName); it != resolved_.end()) return it->second;
+    if (auto it = resolved_.find(fontName); it != resolved_.end())
+        return it->second;
     loadMapLocked();
     std::string path;
     auto lookup = [&](const std::string& key) -> std::string {
         auto it = map_.find(key);
-        if (it == map_.end()) return {};
-        if (fileExists(it->second)) return it->second;
+        if (it == map_.end())
+            return {};
+        if (fileExists(it->second))
+            return it->second;
         return Files::shared()->fullPathFor(it->second);
     };
     path = lookup(fontName);
     if (path.empty()) {
         // "fonts/X.ttf" and "X.ttf" name the same face.
         std::string base = std::filesystem::path(fontName).filename().string();
-        if (base != fontName) path = lookup(base);
+        if (base != fontName)
+            path = lookup(base);
     }
-    if (path.empty()) path = Files::shared()->fullPathFor(fontName);
+    if (path.empty())
+        path = Files::shared()->fullPathFor(fontName);
     if (path.empty()) {
         engine::log("FontCache: no font file for \"%s\", using %s", fontName.c_str(), fallback_.c_str());
         path = fallback_;
@@ -143,17 +155,20 @@ std::string FontCache::resolveFontFile(const std::string& fontName) {
 }
 
 std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size) {
-    if (!ensureTtf()) return nullptr;
+    if (!ensureTtf())
+        return nullptr;
     int px = std::max(1, static_cast<int>(std::lround(std::isfinite(size) ? size : 1.f)));
     px = std::min(px, 2048);
     std::lock_guard<std::mutex> lock(mutex_);
     std::string path = resolveLocked(fontName);
     std::string key = path + "#" + std::to_string(px);
     if (auto it = open_.find(key); it != open_.end()) {
-        if (auto f = it->second.lock()) return f;
+        if (auto f = it->second.lock())
+            return f;
     }
     TTF_Font* ttf = TTF_OpenFont(path.c_str(), px);
-    if (!ttf && path != fallback_) ttf = TTF_OpenFont(fallback_.c_str(), px);
+    if (!ttf && path != fallback_)
+        ttf = TTF_OpenFont(fallback_.c_str(), px);
     if (!ttf) {
         engine::log("FontCache: cannot open %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
@@ -163,7 +178,8 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
     open_[key] = font;
     // Keep the last few sizes alive so labels that change text do not reopen the file each time.
     recent_[key] = font;
-    if (recent_.size() > 64) recent_.clear();
+    if (recent_.size() > 64)
+        recent_.clear();
     return font;
 }
 

@@ -21,7 +21,7 @@ struct Glyph {
 // One font file opened at one pixel size. Safe to use from one thread at a time per font; the
 // glyph cache has its own lock.
 class Font {
-public:
+  public:
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -35,7 +35,7 @@ public:
     const Glyph& glyph(uint32_t codepoint);
     int kerning(uint32_t previous, uint32_t codepoint);
 
-private:
+  private:
     friend class FontCache;
     Font(_TTF_Font* ttf, std::string path, int size);
 
@@ -51,7 +51,7 @@ private:
 // a name it lacks is tried as an asset path, then the fallback face is used and the miss is logged
 // once per name.
 class FontCache {
-public:
+  public:
     static FontCache& getInstance();
 
     // Font sizes are rounded to whole pixels (at least 1).
@@ -61,7 +61,7 @@ public:
     // Forgets the map and the open fonts (tests point the locator elsewhere).
     void reset();
 
-private:
+  private:
     FontCache() = default;
     void loadMapLocked();
     std::string resolveLocked(const std::string& fontName);

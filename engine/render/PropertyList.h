@@ -9,7 +9,7 @@ namespace engine {
 // A value of an XML property list (the format of sprite-sheet files): dict, array, string,
 // integer, real, true/false. Dates and data are kept as their text.
 class PropertyList {
-public:
+  public:
     enum class Kind { None, Dict, Array, String, Integer, Real, Bool };
 
     // Parses a whole document; returns a None value (and sets error) when the text is malformed.
@@ -28,7 +28,7 @@ public:
     double asNumber(double fallback = 0) const;
     bool asBool(bool fallback = false) const;
 
-private:
+  private:
     friend class PlistParser;
     Kind kind_ = Kind::None;
     std::string text_;

@@ -15,7 +15,9 @@ Renderer::Renderer(int widthPoints, int heightPoints, float scale)
       scale_(scale),
       heightPoints_(float(heightPoints)) {}
 
-Renderer::~Renderer() { detach(); }
+Renderer::~Renderer() {
+    detach();
+}
 
 namespace {
 // The renderer the director draws through, so that a renderer going away detaches only itself.
@@ -46,18 +48,24 @@ void Renderer::render(Node& root) {
     clips_.clear();
     canvas_.finish();
     ++frames_;
-    if (frames_ % 60 == 0) canvas_.collectGarbage();
-    if (ScreenCapture::hasPending()) ScreenCapture::frameDrawn([this] { return canvas_.snapshot(); });
+    if (frames_ % 60 == 0)
+        canvas_.collectGarbage();
+    if (ScreenCapture::hasPending())
+        ScreenCapture::frameDrawn([this] { return canvas_.snapshot(); });
 }
 
 void Renderer::drawTexture(const std::shared_ptr<const Texture>& texture, const Rect& fr, bool rotated,
                            const AffineTransform& world, const Rect& local, const Region& rg, Color4B m,
                            BlendMode blend, bool flipX, bool flipY) {
-    if (!texture || m.a == 0 || local.size.width == 0.f || local.size.height == 0.f) return;
+    if (!texture || m.a == 0 || local.size.width == 0.f || local.size.height == 0.f)
+        return;
     auto texel = [&](float s, float t) {
-        if (flipX) s = 1.f - s;
-        if (flipY) t = 1.f - t;
-        if (rotated) return Vec2{fr.origin.x + t * fr.size.height, fr.origin.y + s * fr.size.width};
+        if (flipX)
+            s = 1.f - s;
+        if (flipY)
+            t = 1.f - t;
+        if (rotated)
+            return Vec2{fr.origin.x + t * fr.size.height, fr.origin.y + s * fr.size.width};
         return Vec2{fr.origin.x + s * fr.size.width, fr.origin.y + (1.f - t) * fr.size.height};
     };
     const float x0 = local.getMinX(), x1 = local.getMaxX(), y0 = local.getMinY(), y1 = local.getMaxY();
@@ -70,13 +78,16 @@ void Renderer::drawTexture(const std::shared_ptr<const Texture>& texture, const 
 void Renderer::drawTextureFan(const std::shared_ptr<const Texture>& texture, const Rect& fr, bool rotated,
                               const AffineTransform& world, const Rect& local, const std::vector<Vec2>& fan,
                               Color4B m, BlendMode blend) {
-    if (!texture || fan.size() < 3) return;
+    if (!texture || fan.size() < 3)
+        return;
     auto texel = [&](const Vec2& p) {
-        if (rotated) return Vec2{fr.origin.x + p.y * fr.size.height, fr.origin.y + p.x * fr.size.width};
+        if (rotated)
+            return Vec2{fr.origin.x + p.y * fr.size.height, fr.origin.y + p.x * fr.size.width};
         return Vec2{fr.origin.x + p.x * fr.size.width, fr.origin.y + (1.f - p.y) * fr.size.height};
     };
     auto place = [&](const Vec2& p) {
-        return toPixels(world.apply(Vec2{local.getMinX() + p.x * local.size.width, local.getMinY() + p.y * local.size.height}));
+        return toPixels(world.apply(
+            Vec2{local.getMinX() + p.x * local.size.width, local.getMinY() + p.y * local.size.height}));
     };
     std::vector<Vec2> pts, uvs;
     for (size_t i = 1; i + 1 < fan.size(); ++i) {
@@ -90,13 +101,15 @@ void Renderer::drawTextureFan(const std::shared_ptr<const Texture>& texture, con
 
 void Renderer::drawTexture(const std::shared_ptr<const Texture>& texture, const AffineTransform& world,
                            const Rect& local, Color4B modulate, BlendMode blend) {
-    if (!texture) return;
+    if (!texture)
+        return;
     Size s = texture->getContentSize();
     drawTexture(texture, Rect(0, 0, s.width, s.height), false, world, local, Region{}, modulate, blend);
 }
 
 void Renderer::drawRect(const AffineTransform& world, const Rect& local, Color4B color, BlendMode blend) {
-    if (color.a == 0 || local.size.width == 0.f || local.size.height == 0.f) return;
+    if (color.a == 0 || local.size.width == 0.f || local.size.height == 0.f)
+        return;
     const float x0 = local.getMinX(), x1 = local.getMaxX(), y0 = local.getMinY(), y1 = local.getMaxY();
     Canvas::Quad q = {toPixels(world.apply(Vec2{x0, y1})), toPixels(world.apply(Vec2{x1, y1})),
                       toPixels(world.apply(Vec2{x1, y0})), toPixels(world.apply(Vec2{x0, y0}))};
@@ -122,7 +135,8 @@ void Renderer::pushClip(const AffineTransform& world, const Rect& local) {
 }
 
 void Renderer::popClip() {
-    if (!clips_.empty()) clips_.pop_back();
+    if (!clips_.empty())
+        clips_.pop_back();
     if (clips_.empty()) {
         canvas_.setClip(std::nullopt);
     } else {

@@ -17,7 +17,7 @@ class Node;
 // Draws a node tree into an RGBA canvas. Scene coordinates are points with y upwards; one point is
 // `scale` pixels. Nodes call the drawing operations from their `draw` with their world transform.
 class Renderer : public DrawContext {
-public:
+  public:
     Renderer(int widthPoints, int heightPoints, float scale = 1.f);
 
     // Makes the director draw its running scene here after every tick (and detaches on destruction).
@@ -50,15 +50,16 @@ public:
                         const AffineTransform& world, const Rect& local, const std::vector<Vec2>& fan,
                         Color4B modulate, BlendMode blend = BlendMode::Normal);
     // A whole texture onto `local`.
-    void drawTexture(const std::shared_ptr<const Texture>& texture, const AffineTransform& world, const Rect& local,
-                     Color4B modulate, BlendMode blend = BlendMode::Normal);
-    void drawRect(const AffineTransform& world, const Rect& local, Color4B color, BlendMode blend = BlendMode::Normal);
+    void drawTexture(const std::shared_ptr<const Texture>& texture, const AffineTransform& world,
+                     const Rect& local, Color4B modulate, BlendMode blend = BlendMode::Normal);
+    void drawRect(const AffineTransform& world, const Rect& local, Color4B color,
+                  BlendMode blend = BlendMode::Normal);
 
     // Clipping to the screen-aligned box around a node rectangle; nested clips intersect.
     void pushClip(const AffineTransform& world, const Rect& local);
     void popClip();
 
-private:
+  private:
     Vec2 toPixels(const Vec2& scenePoint) const {
         return {scenePoint.x * scale_, (heightPoints_ - scenePoint.y) * scale_};
     }

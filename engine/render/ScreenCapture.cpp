@@ -46,13 +46,16 @@ void ScreenCapture::frameDrawn(const std::function<Image()>& takeFrame) {
         std::lock_guard<std::mutex> lock(pendingMutex());
         batch.swap(pending());
     }
-    if (batch.empty()) return;
+    if (batch.empty())
+        return;
     Image frame = takeFrame();
     for (auto& p : batch) {
         std::string path = Files::safeJoin(Files::shared()->writablePath(), p.name);
         bool ok = !path.empty() && frame.saveToFile(path);
-        if (!ok) engine::log("ScreenCapture: could not save \"%s\"", p.name.c_str());
-        if (p.callback) p.callback(ok, ok ? path : std::string());
+        if (!ok)
+            engine::log("ScreenCapture: could not save \"%s\"", p.name.c_str());
+        if (p.callback)
+            p.callback(ok, ok ? path : std::string());
     }
 }
 

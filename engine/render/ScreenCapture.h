@@ -10,7 +10,7 @@ namespace engine {
 // the frame is saved as a PNG in the writable folder and the callback runs on the engine thread with
 // (succeeded, full path).
 class ScreenCapture {
-public:
+  public:
     using Callback = std::function<void(bool succeeded, const std::string& fullPath)>;
 
     // The file name is a plain name inside the writable folder; a name that would leave it fails.

@@ -13,17 +13,36 @@ std::vector<uint32_t> TextLayout::decodeUtf8(const std::string& s) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         uint32_t cp;
         int extra;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; extra = 1; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; extra = 2; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; extra = 3; }
-        else { out.push_back(0xFFFD); ++i; continue; }
+        if (c < 0x80) {
+            cp = c;
+            extra = 0;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         bool bad = false;
         for (int k = 1; k <= extra; ++k) {
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) { bad = true; break; }
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                bad = true;
+                break;
+            }
             cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         }
-        if (bad) { out.push_back(0xFFFD); ++i; continue; }
+        if (bad) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
         out.push_back(cp > 0x10FFFF ? 0xFFFD : cp);
         i += size_t(extra) + 1;
     }
@@ -46,7 +65,8 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
         int w = 0;
         for (size_t k = from; k < to; ++k) {
             const Letter& L = letters_[k];
-            if (L.codepoint == ' ' || L.codepoint == '\n') continue;
+            if (L.codepoint == ' ' || L.codepoint == '\n')
+                continue;
             w = std::max(w, L.x + L.advance);
         }
         return w;
@@ -75,7 +95,10 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
             // Break after the last space of this line; a word wider than the line breaks where it is.
             size_t breakAt = i;
             for (size_t k = i; k > lineStart; --k) {
-                if (letters_[k - 1].codepoint == ' ') { breakAt = k; break; }
+                if (letters_[k - 1].codepoint == ' ') {
+                    breakAt = k;
+                    break;
+                }
             }
             lineWidths.push_back(lineWidthOf(lineStart, breakAt));
             ++line;
@@ -103,18 +126,23 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
     for (int w : lineWidths) textWidth = std::max(textWidth, w);
     int textHeight = lineCount_ > 0 ? font.getLineSkip() * (lineCount_ - 1) + font.getHeight() : 0;
     width_ = box.width > 0.f ? static_cast<int>(std::ceil(box.width)) : textWidth;
-    if (box.width <= 0.f && wrap > 0) width_ = std::max(textWidth, 0);
+    if (box.width <= 0.f && wrap > 0)
+        width_ = std::max(textWidth, 0);
     height_ = box.height > 0.f ? static_cast<int>(std::ceil(box.height)) : textHeight;
 
     int top = 0;
-    if (v == TextVAlignment::CENTER) top = (height_ - textHeight) / 2;
-    else if (v == TextVAlignment::BOTTOM) top = height_ - textHeight;
+    if (v == TextVAlignment::CENTER)
+        top = (height_ - textHeight) / 2;
+    else if (v == TextVAlignment::BOTTOM)
+        top = height_ - textHeight;
 
     for (Letter& L : letters_) {
         int lw = lineWidths[size_t(L.line)];
         int shift = 0;
-        if (h == TextHAlignment::CENTER) shift = (width_ - lw) / 2;
-        else if (h == TextHAlignment::RIGHT) shift = width_ - lw;
+        if (h == TextHAlignment::CENTER)
+            shift = (width_ - lw) / 2;
+        else if (h == TextHAlignment::RIGHT)
+            shift = width_ - lw;
         int lineTop = top + L.line * font.getLineSkip();
         if (L.drawn()) {
             L.x = L.x + shift + L.glyph->offsetX;
@@ -131,22 +159,28 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
 Image TextLayout::render() const {
     Image out;
     // A text too large for one picture (more than 16 million pixels) draws nothing.
-    if (width_ <= 0 || height_ <= 0 || int64_t(width_) * height_ > (int64_t(1) << 24)) return out;
+    if (width_ <= 0 || height_ <= 0 || int64_t(width_) * height_ > (int64_t(1) << 24))
+        return out;
     // A text too large for one picture draws nothing rather than overrunning it.
-    if (!out.initWithColor(width_, height_, Color4B(255, 255, 255, 0))) return Image();
+    if (!out.initWithColor(width_, height_, Color4B(255, 255, 255, 0)))
+        return Image();
     uint8_t* dst = out.getData();
     for (const Letter& L : letters_) {
-        if (!L.drawn()) continue;
+        if (!L.drawn())
+            continue;
         const Image& g = *L.glyph->image;
         for (int gy = 0; gy < g.getHeight(); ++gy) {
             int y = L.y + gy;
-            if (y < 0 || y >= height_) continue;
+            if (y < 0 || y >= height_)
+                continue;
             const uint8_t* src = g.getData() + size_t(gy) * g.getWidth() * 4;
             for (int gx = 0; gx < g.getWidth(); ++gx) {
                 int x = L.x + gx;
-                if (x < 0 || x >= width_) continue;
+                if (x < 0 || x >= width_)
+                    continue;
                 unsigned a = src[gx * 4 + 3];
-                if (!a) continue;
+                if (!a)
+                    continue;
                 uint8_t& da = dst[(size_t(y) * width_ + x) * 4 + 3];
                 da = static_cast<uint8_t>(a + da * (255 - a) / 255);
             }
@@ -156,9 +190,11 @@ Image TextLayout::render() const {
 }
 
 Image blurAlpha(const Image& src, int radius) {
-    if (src.empty() || radius <= 0) return src;
+    if (src.empty() || radius <= 0)
+        return src;
     int w = src.getWidth() + 2 * radius, h = src.getHeight() + 2 * radius;
-    if (int64_t(w) * h > (int64_t(1) << 24)) return src;
+    if (int64_t(w) * h > (int64_t(1) << 24))
+        return src;
     std::vector<int> a(size_t(w) * h, 0), tmp(size_t(w) * h, 0);
     for (int y = 0; y < src.getHeight(); ++y)
         for (int x = 0; x < src.getWidth(); ++x)
@@ -171,8 +207,10 @@ Image blurAlpha(const Image& src, int radius) {
             for (int x = 0; x < w; ++x) {
                 tmp[size_t(y) * w + x] = sum / span;
                 int add = x + radius + 1, sub = x - radius;
-                if (add < w) sum += a[size_t(y) * w + add];
-                if (sub >= 0) sum -= a[size_t(y) * w + sub];
+                if (add < w)
+                    sum += a[size_t(y) * w + add];
+                if (sub >= 0)
+                    sum -= a[size_t(y) * w + sub];
             }
         }
         for (int x = 0; x < w; ++x) {
@@ -181,14 +219,18 @@ Image blurAlpha(const Image& src, int radius) {
             for (int y = 0; y < h; ++y) {
                 a[size_t(y) * w + x] = sum / span;
                 int add = y + radius + 1, sub = y - radius;
-                if (add < h) sum += tmp[size_t(add) * w + x];
-                if (sub >= 0) sum -= tmp[size_t(sub) * w + x];
+                if (add < h)
+                    sum += tmp[size_t(add) * w + x];
+                if (sub >= 0)
+                    sum -= tmp[size_t(sub) * w + x];
             }
         }
     }
     Image out;
-    if (!out.initWithColor(w, h, Color4B(255, 255, 255, 0))) return Image();
-    for (size_t i = 0; i < a.size(); ++i) out.getData()[i * 4 + 3] = static_cast<uint8_t>(std::clamp(a[i], 0, 255));
+    if (!out.initWithColor(w, h, Color4B(255, 255, 255, 0)))
+        return Image();
+    for (size_t i = 0; i < a.size(); ++i)
+        out.getData()[i * 4 + 3] = static_cast<uint8_t>(std::clamp(a[i], 0, 255));
     return out;
 }
 

@@ -15,10 +15,10 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // Lines and letter places of a text in one font: word wrap at a width, alignment in a box.
 // Coordinates are pixels from the top-left of the text's box, y downwards.
 class TextLayout {
-public:
+  public:
     struct Letter {
         uint32_t codepoint = 0;
-        int x = 0, y = 0;          // top-left of the glyph image (drawn letters) or pen position
+        int x = 0, y = 0;           // top-left of the glyph image (drawn letters) or pen position
         int width = 0, height = 0;  // glyph image size; 0 for letters that draw nothing
         int advance = 0;
         int line = 0;
@@ -40,7 +40,7 @@ public:
 
     static std::vector<uint32_t> decodeUtf8(const std::string& s);
 
-private:
+  private:
     std::vector<Letter> letters_;
     int width_ = 0, height_ = 0, lineCount_ = 0;
 };

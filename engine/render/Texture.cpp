@@ -12,7 +12,8 @@ std::shared_ptr<Texture> Texture::create(Image image) {
 }
 
 std::shared_ptr<Texture> Texture::create(std::shared_ptr<const Image> image) {
-    if (!image || image->empty()) return nullptr;
+    if (!image || image->empty())
+        return nullptr;
     return std::shared_ptr<Texture>(new Texture(std::move(image)));
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 // Pixels ready to draw. Immutable once made, so a worker may make one and hand it to the engine
 // thread; the renderer uploads it on first use and keys the upload by `getId`.
 class Texture {
-public:
+  public:
     static std::shared_ptr<Texture> create(Image image);
     static std::shared_ptr<Texture> create(std::shared_ptr<const Image> image);
 
@@ -26,7 +26,7 @@ public:
     // The luminance of every pixel (alpha kept), made on first use for grey-scale drawing.
     std::shared_ptr<const Texture> getGreyVersion() const;
 
-private:
+  private:
     explicit Texture(std::shared_ptr<const Image> image);
 
     std::shared_ptr<const Image> image_;

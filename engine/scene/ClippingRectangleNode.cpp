@@ -10,12 +10,14 @@ std::shared_ptr<ClippingRectangleNode> ClippingRectangleNode::create() {
 
 std::shared_ptr<ClippingRectangleNode> ClippingRectangleNode::create(const Rect& clippingRegion) {
     auto n = create();
-    if (n) n->setClippingRegion(clippingRegion);
+    if (n)
+        n->setClippingRegion(clippingRegion);
     return n;
 }
 
 Rect ClippingRectangleNode::getClippingRegion() const {
-    if (region_) return *region_;
+    if (region_)
+        return *region_;
     const Size& s = getContentSize();
     return Rect(0, 0, s.width, s.height);
 }

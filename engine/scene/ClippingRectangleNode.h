@@ -10,7 +10,7 @@ namespace engine {
 // content box. The rectangle is in the node's coordinates; under rotation the screen-aligned box
 // around it clips.
 class ClippingRectangleNode : public Node {
-public:
+  public:
     static std::shared_ptr<ClippingRectangleNode> create();
     static std::shared_ptr<ClippingRectangleNode> create(const Rect& clippingRegion);
 
@@ -23,7 +23,7 @@ public:
 
     void visit(DrawContext& ctx, const AffineTransform& parentToWorld) override;
 
-private:
+  private:
     std::optional<Rect> region_;
     bool enabled_ = true;
 };

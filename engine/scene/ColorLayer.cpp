@@ -5,7 +5,9 @@
 
 namespace engine {
 
-std::shared_ptr<ColorLayer> ColorLayer::create() { return create(Color4B::transparent()); }
+std::shared_ptr<ColorLayer> ColorLayer::create() {
+    return create(Color4B::transparent());
+}
 
 std::shared_ptr<ColorLayer> ColorLayer::create(const Color4B& color) {
     Size win = Director::getInstance()->getWinSize();
@@ -14,7 +16,8 @@ std::shared_ptr<ColorLayer> ColorLayer::create(const Color4B& color) {
 
 std::shared_ptr<ColorLayer> ColorLayer::create(const Color4B& color, float width, float height) {
     auto layer = std::make_shared<ColorLayer>();
-    if (!layer->initWithColor(color, width, height)) return nullptr;
+    if (!layer->initWithColor(color, width, height))
+        return nullptr;
     return layer;
 }
 
@@ -24,7 +27,8 @@ bool ColorLayer::init() {
 }
 
 bool ColorLayer::initWithColor(const Color4B& color, float width, float height) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setIgnoreAnchorPointForPosition(true);
     setColor(color.rgb());
     setOpacity(color.a);
@@ -34,9 +38,11 @@ bool ColorLayer::initWithColor(const Color4B& color, float width, float height) 
 
 void ColorLayer::draw(DrawContext& ctx, const AffineTransform& world) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r) return;
+    if (!r)
+        return;
     const Size& s = getContentSize();
-    r->drawRect(world, Rect(0, 0, s.width, s.height), Color4B(getDisplayedColor(), getDisplayedOpacity()), blend_);
+    r->drawRect(world, Rect(0, 0, s.width, s.height), Color4B(getDisplayedColor(), getDisplayedOpacity()),
+                blend_);
 }
 
 }  // namespace engine

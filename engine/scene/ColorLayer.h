@@ -9,7 +9,7 @@ namespace engine {
 // A plain coloured rectangle placed by its lower-left corner. The colour's alpha is the node's
 // opacity; the size is the window's unless given.
 class ColorLayer : public Node {
-public:
+  public:
     static std::shared_ptr<ColorLayer> create();
     static std::shared_ptr<ColorLayer> create(const Color4B& color);
     static std::shared_ptr<ColorLayer> create(const Color4B& color, float width, float height);
@@ -24,7 +24,7 @@ public:
 
     void draw(DrawContext& ctx, const AffineTransform& world) override;
 
-private:
+  private:
     BlendMode blend_ = BlendMode::Normal;
 };
 

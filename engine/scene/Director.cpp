@@ -22,7 +22,8 @@ Director::Director() : eventDispatcher_(std::make_unique<EventDispatcher>()) {}
 Director::~Director() = default;
 
 void Director::runWithScene(const std::shared_ptr<Scene>& scene) {
-    if (runningScene_) log("Director: runWithScene with a scene running; replacing it");
+    if (runningScene_)
+        log("Director: runWithScene with a scene running; replacing it");
     replaceScene(scene);
 }
 
@@ -31,9 +32,12 @@ void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
         log("Director: replaceScene with no scene ignored");
         return;
     }
-    if (scene == runningScene_) return;
-    if (transition_) finishTransition();
-    if (scene == runningScene_) return;
+    if (scene == runningScene_)
+        return;
+    if (transition_)
+        finishTransition();
+    if (scene == runningScene_)
+        return;
     if (scene->getParent()) {
         log("Director: a scene that is a child of another node cannot run");
         return;
@@ -76,12 +80,14 @@ void Director::startTransition(const std::shared_ptr<TransitionScene>& transitio
     transition->out_->onExitTransitionDidStart();
     transition->onEnter();
     in->onEnter();
-    if (transition_ == transition && transition->getDuration() <= 0.f) finishTransition();
+    if (transition_ == transition && transition->getDuration() <= 0.f)
+        finishTransition();
 }
 
 void Director::finishTransition() {
     std::shared_ptr<TransitionScene> transition = std::move(transition_);
-    if (!transition) return;
+    if (!transition)
+        return;
     std::shared_ptr<Scene> out = std::move(transition->out_);
     std::shared_ptr<Scene> in = transition->in_;
     runningScene_ = in;
@@ -99,13 +105,16 @@ void Director::finishTransition() {
 
 void Director::setWinSize(const Size& size) {
     winSize_ = size;
-    if (runningScene_) runningScene_->setContentSize(size);
+    if (runningScene_)
+        runningScene_->setContentSize(size);
 }
 
 void Director::tick(float dt) {
     drainEngineThreadQueue();
-    if (!animating_) return;
-    if (!(dt > 0.f)) dt = 0.f;
+    if (!animating_)
+        return;
+    if (!(dt > 0.f))
+        dt = 0.f;
     inTick_ = true;
     scheduler_.update(dt);
     actionManager_.update(dt);
@@ -119,7 +128,8 @@ void Director::tick(float dt) {
         } else {
             transition_->elapsed_ += dt;
             // A little slack, so that frames adding up to the duration end it.
-            if (transition_->elapsed_ + 1e-5f >= transition_->getDuration()) finishTransition();
+            if (transition_->elapsed_ + 1e-5f >= transition_->getDuration())
+                finishTransition();
         }
     }
     inTick_ = false;
@@ -128,7 +138,8 @@ void Director::tick(float dt) {
 }
 
 void Director::drawScene() {
-    if (!renderer_ || !runningScene_) return;
+    if (!renderer_ || !runningScene_)
+        return;
     std::shared_ptr<Scene> scene = runningScene_;
     renderer_(*scene);
 }
@@ -142,13 +153,17 @@ void Director::mainLoop() {
 }
 
 void Director::setAnimationInterval(double seconds) {
-    if (seconds > 0.0) animationInterval_ = seconds;
+    if (seconds > 0.0)
+        animationInterval_ = seconds;
 }
 
-void Director::stopAnimation() { animating_ = false; }
+void Director::stopAnimation() {
+    animating_ = false;
+}
 
 void Director::startAnimation() {
-    if (!animating_) resetClockBase_ = true;
+    if (!animating_)
+        resetClockBase_ = true;
     animating_ = true;
 }
 
@@ -199,7 +214,11 @@ void Director::reset() {
     totalFrames_ = 0;
 }
 
-void Director::nodeCleanedUp(Node* node) { eventDispatcher_->removeEventListenersForTarget(node); }
-void Director::nodeDestroyed(Node* node) { eventDispatcher_->removeEventListenersForTarget(node); }
+void Director::nodeCleanedUp(Node* node) {
+    eventDispatcher_->removeEventListenersForTarget(node);
+}
+void Director::nodeDestroyed(Node* node) {
+    eventDispatcher_->removeEventListenersForTarget(node);
+}
 
 }  // namespace engine

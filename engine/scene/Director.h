@@ -19,7 +19,7 @@ class TransitionScene;
 
 // Owns the running scene and engine time. One per process, on the engine thread.
 class Director {
-public:
+  public:
     // Draws the running scene; attached by the renderer.
     using RenderHook = std::function<void(Scene& scene)>;
 
@@ -85,7 +85,7 @@ public:
     static constexpr float kDefaultWidth = 960.f;
     static constexpr float kDefaultHeight = 640.f;
 
-private:
+  private:
     Director();
     ~Director();
 

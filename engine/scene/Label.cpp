@@ -8,16 +8,19 @@
 
 namespace engine {
 
-std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                            const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
+                                            float fontSize, const Size& dimensions, TextHAlignment h,
+                                            TextVAlignment v) {
     auto label = std::make_shared<Label>();
-    if (!label->initWithTTF(text, fontFile, fontSize, dimensions, h, v)) return nullptr;
+    if (!label->initWithTTF(text, fontFile, fontSize, dimensions, h, v))
+        return nullptr;
     return label;
 }
 
-bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
-                        TextHAlignment h, TextVAlignment v) {
-    if (!Node::init()) return false;
+bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                        const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+    if (!Node::init())
+        return false;
     setAnchorPoint(Vec2::anchorMiddle());
     text_ = text;
     fontName_ = fontFile;
@@ -41,23 +44,27 @@ void Label::relayout() {
     outlineTexture_.reset();
     glowTexture_.reset();
     setContentSize({float(layout_.getWidth()), float(layout_.getHeight())});
-    if (lettersActive_) makeLetters();
+    if (lettersActive_)
+        makeLetters();
 }
 
 void Label::setString(const std::string& text) {
-    if (text == text_) return;
+    if (text == text_)
+        return;
     text_ = text;
     relayout();
 }
 
 void Label::setFontName(const std::string& fontFile) {
-    if (fontFile == fontName_) return;
+    if (fontFile == fontName_)
+        return;
     fontName_ = fontFile;
     relayout();
 }
 
 void Label::setFontSize(float size) {
-    if (size == fontSize_) return;
+    if (size == fontSize_)
+        return;
     fontSize_ = size;
     relayout();
 }
@@ -65,7 +72,8 @@ void Label::setFontSize(float size) {
 void Label::setTextColor(const Color4B& color) {
     textColor_ = color;
     for (auto& l : letters_) {
-        if (!l) continue;
+        if (!l)
+            continue;
         l->setColor(color.rgb());
         l->setOpacity(color.a);
     }
@@ -73,22 +81,27 @@ void Label::setTextColor(const Color4B& color) {
 
 void Label::setDimensions(float width, float height) {
     Size d(std::max(0.f, width), std::max(0.f, height));
-    if (d == dimensions_) return;
+    if (d == dimensions_)
+        return;
     dimensions_ = d;
     relayout();
 }
 
-void Label::setAlignment(TextHAlignment h) { setAlignment(h, vAlign_); }
+void Label::setAlignment(TextHAlignment h) {
+    setAlignment(h, vAlign_);
+}
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
-    if (h == hAlign_ && v == vAlign_) return;
+    if (h == hAlign_ && v == vAlign_)
+        return;
     hAlign_ = h;
     vAlign_ = v;
     relayout();
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
-    if (!shadow_ || blurRadius != shadowBlur_) shadowTexture_.reset();
+    if (!shadow_ || blurRadius != shadowBlur_)
+        shadowTexture_.reset();
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
@@ -158,7 +171,8 @@ void Label::makeLetters() {
 }
 
 Sprite* Label::getLetter(int index) {
-    if (index < 0 || index >= getStringLength()) return nullptr;
+    if (index < 0 || index >= getStringLength())
+        return nullptr;
     if (!lettersActive_) {
         lettersActive_ = true;
         makeLetters();

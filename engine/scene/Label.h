@@ -18,9 +18,9 @@ class Sprite;
 // out text. The text colour is separate from the node's tint (both apply). The rendered text is
 // cached until the text, font, size, box or alignment changes.
 class Label : public Node {
-public:
-    static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                                const Size& dimensions = Size::zero(),
+  public:
+    static std::shared_ptr<Label> createWithTTF(const std::string& text, const std::string& fontFile,
+                                                float fontSize, const Size& dimensions = Size::zero(),
                                                 TextHAlignment hAlignment = TextHAlignment::LEFT,
                                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     static std::shared_ptr<Label> create() { return createWithTTF("", "", 12.f); }
@@ -51,7 +51,8 @@ public:
     TextVAlignment getVerticalAlignment() const { return vAlign_; }
 
     // A drop shadow: colour, offset in points (y up) and blur radius in pixels.
-    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2), int blurRadius = 0);
+    void enableShadow(const Color4B& color = Color4B(0, 0, 0, 128), const Size& offset = Size(2, -2),
+                      int blurRadius = 0);
     void disableShadow();
     bool isShadowEnabled() const { return shadow_; }
     const Size& getShadowOffset() const { return shadowOffset_; }
@@ -79,7 +80,6 @@ public:
     // Removes every text effect (shadow, outline, glow, italics).
     void disableEffect();
 
-
     int getLineCount() const { return layout_.getLineCount(); }
     float getLineHeight() const { return font_ ? float(font_->getLineSkip()) : 0.f; }
 
@@ -91,7 +91,7 @@ public:
 
     void draw(DrawContext& ctx, const AffineTransform& world) override;
 
-private:
+  private:
     void relayout();
     void makeLetters();
 
@@ -117,7 +117,7 @@ private:
 
     std::shared_ptr<Font> font_;
     TextLayout layout_;
-    TexturePtr texture_;        // white text, made on first draw after a change
+    TexturePtr texture_;         // white text, made on first draw after a change
     TexturePtr shadowTexture_;   // its blurred alpha
     TexturePtr outlineTexture_;  // its alpha grown by the outline width
     TexturePtr glowTexture_;     // its alpha grown and blurred

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-std::shared_ptr<NineSlice> NineSlice::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
+std::shared_ptr<NineSlice> NineSlice::create(const std::string& file, const Rect& rect,
+                                             const Rect& capInsets) {
     auto texture = TextureCache::getInstance().addImage(file);
     if (!texture) {
         engine::log("NineSlice: picture \"%s\" not found", file.c_str());
@@ -20,23 +21,28 @@ std::shared_ptr<NineSlice> NineSlice::create(const std::string& file, const Rect
     // A region outside the picture would read beyond its pixels.
     r.size.width = std::min(r.size.width, ts.width - r.origin.x);
     r.size.height = std::min(r.size.height, ts.height - r.origin.y);
-    if (r.origin.x < 0 || r.origin.y < 0 || r.size.empty()) return nullptr;
+    if (r.origin.x < 0 || r.origin.y < 0 || r.size.empty())
+        return nullptr;
     return createWithSpriteFrame(SpriteFrame::create(texture, r), capInsets);
 }
 
-std::shared_ptr<NineSlice> NineSlice::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
+std::shared_ptr<NineSlice> NineSlice::createWithSpriteFrameName(const std::string& frameName,
+                                                                const Rect& capInsets) {
     auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
     return frame ? createWithSpriteFrame(frame, capInsets) : nullptr;
 }
 
-std::shared_ptr<NineSlice> NineSlice::createWithSpriteFrame(const SpriteFramePtr& frame, const Rect& capInsets) {
+std::shared_ptr<NineSlice> NineSlice::createWithSpriteFrame(const SpriteFramePtr& frame,
+                                                            const Rect& capInsets) {
     auto n = std::make_shared<NineSlice>();
-    if (!n->initWithSpriteFrame(frame, capInsets)) return nullptr;
+    if (!n->initWithSpriteFrame(frame, capInsets))
+        return nullptr;
     return n;
 }
 
 bool NineSlice::initWithSpriteFrame(const SpriteFramePtr& frame, const Rect& capInsets) {
-    if (!frame || !Node::init()) return false;
+    if (!frame || !Node::init())
+        return false;
     setAnchorPoint(Vec2::anchorMiddle());
     insets_ = capInsets;
     setSpriteFrame(frame);
@@ -44,19 +50,23 @@ bool NineSlice::initWithSpriteFrame(const SpriteFramePtr& frame, const Rect& cap
 }
 
 void NineSlice::setSpriteFrame(const SpriteFramePtr& frame) {
-    if (!frame) return;
+    if (!frame)
+        return;
     frame_ = frame;
     setContentSize(frame->getRect().size);
 }
 
 void NineSlice::draw(DrawContext& ctx, const AffineTransform& world) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r || !frame_) return;
+    if (!r || !frame_)
+        return;
     const Size os = frame_->getRect().size;
     const Size cs = getContentSize();
-    if (os.empty() || cs.empty()) return;
+    if (os.empty() || cs.empty())
+        return;
     Rect in = insets_;
-    if (in.size.empty() && in.origin == Vec2::zero()) in = Rect(os.width / 3, os.height / 3, os.width / 3, os.height / 3);
+    if (in.size.empty() && in.origin == Vec2::zero())
+        in = Rect(os.width / 3, os.height / 3, os.width / 3, os.height / 3);
     // Cap sizes in picture pixels: left, right, top, bottom.
     float L = std::clamp(in.origin.x, 0.f, os.width), T = std::clamp(in.origin.y, 0.f, os.height);
     float R = std::clamp(os.width - in.getMaxX(), 0.f, os.width - L);
@@ -72,7 +82,8 @@ void NineSlice::draw(DrawContext& ctx, const AffineTransform& world) {
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             Rect local(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
-            if (local.size.width <= 0.f || local.size.height <= 0.f) continue;
+            if (local.size.width <= 0.f || local.size.height <= 0.f)
+                continue;
             Renderer::Region rg{ss[i], ts[j], ss[i + 1], ts[j + 1]};
             r->drawTexture(frame_->getTexture(), frame_->getRect(), frame_->isRotated(), world, local, rg, m);
         }

@@ -13,7 +13,7 @@ namespace engine {
 // picture's pixels from its top-left corner: x and y are the left and top cap widths, width and
 // height the size of the stretchable centre. Empty insets cut the picture in thirds.
 class NineSlice : public Node {
-public:
+  public:
     // From an image file, optionally a region of it.
     static std::shared_ptr<NineSlice> create(const std::string& file, const Rect& rect = Rect::zero(),
                                              const Rect& capInsets = Rect::zero());
@@ -34,7 +34,7 @@ public:
 
     void draw(DrawContext& ctx, const AffineTransform& world) override;
 
-private:
+  private:
     SpriteFramePtr frame_;
     Rect insets_;
 };

@@ -18,7 +18,9 @@ uint64_t nextOrderOfArrival() {
     return ++counter;
 }
 
-Director& director() { return *Director::getInstance(); }
+Director& director() {
+    return *Director::getInstance();
+}
 
 }  // namespace
 
@@ -34,37 +36,58 @@ Node::~Node() {
 
 // --- Geometry -----------------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& position) { position_ = position; }
-void Node::setAnchorPoint(const Vec2& anchor) { anchor_ = anchor; }
-void Node::setContentSize(const Size& size) { contentSize_ = size; }
+void Node::setPosition(const Vec2& position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(const Vec2& anchor) {
+    anchor_ = anchor;
+}
+void Node::setContentSize(const Size& size) {
+    contentSize_ = size;
+}
 void Node::setScale(float scale) {
     setScaleX(scale);
     setScaleY(scale);
 }
-void Node::setScaleX(float sx) { scaleX_ = sx; }
-void Node::setScaleY(float sy) { scaleY_ = sy; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setScaleX(float sx) {
+    scaleX_ = sx;
+}
+void Node::setScaleY(float sy) {
+    scaleY_ = sy;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
 
 // --- Appearance ---------------------------------------------------------------------------------
 
-void Node::setVisible(bool visible) { visible_ = visible; }
+void Node::setVisible(bool visible) {
+    visible_ = visible;
+}
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_)
-        if (!n->visible_) return false;
+        if (!n->visible_)
+            return false;
     return true;
 }
 
-void Node::setOpacity(uint8_t opacity) { opacity_ = opacity; }
-void Node::setColor(const Color3B& color) { color_ = color; }
+void Node::setOpacity(uint8_t opacity) {
+    opacity_ = opacity;
+}
+void Node::setColor(const Color3B& color) {
+    color_ = color;
+}
 
 uint8_t Node::getDisplayedOpacity() const {
-    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
+    if (!parent_ || !parent_->cascadeOpacity_)
+        return opacity_;
     return uint8_t(unsigned(opacity_) * parent_->getDisplayedOpacity() / 255u);
 }
 
 Color3B Node::getDisplayedColor() const {
-    if (!parent_ || !parent_->cascadeColor_) return color_;
+    if (!parent_ || !parent_->cascadeColor_)
+        return color_;
     Color3B p = parent_->getDisplayedColor();
     return {uint8_t(unsigned(color_.r) * p.r / 255u), uint8_t(unsigned(color_.g) * p.g / 255u),
             uint8_t(unsigned(color_.b) * p.b / 255u)};
@@ -72,7 +95,9 @@ Color3B Node::getDisplayedColor() const {
 
 // --- Hierarchy ----------------------------------------------------------------------------------
 
-void Node::addChild(const std::shared_ptr<Node>& child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(const std::shared_ptr<Node>& child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
 
 void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder) {
     if (!child) {
@@ -93,17 +118,20 @@ void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder) {
     child->parent_ = this;
     if (running_) {
         child->onEnter();
-        if (transitionFinished_) child->onEnterTransitionDidFinish();
+        if (transitionFinished_)
+            child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder, int tag) {
-    if (child) child->tag_ = tag;
+    if (child)
+        child->tag_ = tag;
     addChild(child, localZOrder);
 }
 
 void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder, const std::string& name) {
-    if (child) child->name_ = name;
+    if (child)
+        child->name_ = name;
     addChild(child, localZOrder);
 }
 
@@ -118,13 +146,15 @@ void Node::insertChild(const std::shared_ptr<Node>& child, int z) {
 
 Node* Node::getChildByName(const std::string& name) const {
     for (const auto& c : children_)
-        if (c->name_ == name) return c.get();
+        if (c->name_ == name)
+            return c.get();
     return nullptr;
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (const auto& c : children_)
-        if (c->tag_ == tag) return c.get();
+        if (c->tag_ == tag)
+            return c.get();
     return nullptr;
 }
 
@@ -135,15 +165,18 @@ void Node::detachChild(size_t index, bool cleanup) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
-    if (cleanup) child->cleanup();
+    if (cleanup)
+        child->cleanup();
     // onExit may have changed the list; find the child again.
     auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    if (it != children_.end())
+        children_.erase(it);
     child->parent_ = nullptr;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    if (!child) return;
+    if (!child)
+        return;
     for (size_t i = 0; i < children_.size(); ++i) {
         if (children_[i].get() == child) {
             detachChild(i, cleanup);
@@ -153,11 +186,13 @@ void Node::removeChild(Node* child, bool cleanup) {
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
+    if (Node* c = getChildByTag(tag))
+        removeChild(c, cleanup);
 }
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
-    if (Node* c = getChildByName(name)) removeChild(c, cleanup);
+    if (Node* c = getChildByName(name))
+        removeChild(c, cleanup);
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
@@ -168,13 +203,15 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
             child->onExitTransitionDidStart();
             child->onExit();
         }
-        if (cleanup) child->cleanup();
+        if (cleanup)
+            child->cleanup();
         child->parent_ = nullptr;
     }
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (parent_) parent_->removeChild(this, cleanup);
+    if (parent_)
+        parent_->removeChild(this, cleanup);
 }
 
 void Node::setLocalZOrder(int z) {
@@ -187,13 +224,16 @@ void Node::setLocalZOrder(int z) {
 void Node::reorderChild(Node* child, int localZOrder) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const std::shared_ptr<Node>& c) { return c.get() == child; });
-    if (it == children_.end()) return;
+    if (it == children_.end())
+        return;
     std::shared_ptr<Node> keep = *it;
     children_.erase(it);
     insertChild(keep, localZOrder);
 }
 
-EventDispatcher& Node::getEventDispatcher() const { return director().getEventDispatcher(); }
+EventDispatcher& Node::getEventDispatcher() const {
+    return director().getEventDispatcher();
+}
 
 Scene* Node::getScene() const {
     const Node* n = this;
@@ -208,20 +248,23 @@ void Node::onEnter() {
     updateTargetsPaused();
     auto children = children_;
     for (auto& c : children)
-        if (c->parent_ == this && !c->running_) c->onEnter();
+        if (c->parent_ == this && !c->running_)
+            c->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
     transitionFinished_ = true;
     auto children = children_;
     for (auto& c : children)
-        if (c->parent_ == this) c->onEnterTransitionDidFinish();
+        if (c->parent_ == this)
+            c->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
     auto children = children_;
     for (auto& c : children)
-        if (c->parent_ == this) c->onExitTransitionDidStart();
+        if (c->parent_ == this)
+            c->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
@@ -230,7 +273,8 @@ void Node::onExit() {
     updateTargetsPaused();
     auto children = children_;
     for (auto& c : children)
-        if (c->parent_ == this && c->running_) c->onExit();
+        if (c->parent_ == this && c->running_)
+            c->onExit();
 }
 
 void Node::cleanup() {
@@ -264,11 +308,15 @@ void Node::updateTargetsPaused() {
 AffineTransform Node::getNodeToParentTransform() const {
     Vec2 ap = getAnchorPointInPoints();
     Vec2 pos = position_;
-    if (ignoreAnchor_) pos += ap;
+    if (ignoreAnchor_)
+        pos += ap;
     AffineTransform t = AffineTransform::translation(pos.x, pos.y);
-    if (rotation_ != 0.f) t = t * AffineTransform::rotationClockwise(rotation_);
-    if (scaleX_ != 1.f || scaleY_ != 1.f) t = t * AffineTransform::scaling(scaleX_, scaleY_);
-    if (ap.x != 0.f || ap.y != 0.f) t = t * AffineTransform::translation(-ap.x, -ap.y);
+    if (rotation_ != 0.f)
+        t = t * AffineTransform::rotationClockwise(rotation_);
+    if (scaleX_ != 1.f || scaleY_ != 1.f)
+        t = t * AffineTransform::scaling(scaleX_, scaleY_);
+    if (ap.x != 0.f || ap.y != 0.f)
+        t = t * AffineTransform::translation(-ap.x, -ap.y);
     return t;
 }
 
@@ -278,8 +326,12 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
@@ -287,8 +339,12 @@ Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
 
-Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch& touch) const { return convertToNodeSpaceAR(touch.getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const {
+    return convertToNodeSpace(touch.getLocation());
+}
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch& touch) const {
+    return convertToNodeSpaceAR(touch.getLocation());
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect{0.f, 0.f, contentSize_.width, contentSize_.height});
@@ -297,7 +353,8 @@ Rect Node::getBoundingBox() const {
 // --- Drawing ------------------------------------------------------------------------------------
 
 void Node::visit(DrawContext& ctx, const AffineTransform& parentToWorld) {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     AffineTransform world = parentToWorld * getNodeToParentTransform();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i) children_[i]->visit(ctx, world);
@@ -322,28 +379,53 @@ void Node::scheduleOnce(const SchedulerCallback& callback, float delay, const st
     director().getScheduler().schedule(this, key, callback, 0.f, 0, delay);
 }
 
-bool Node::isScheduled(const std::string& key) const { return director().getScheduler().isScheduled(this, key); }
-void Node::unschedule(const std::string& key) { director().getScheduler().unschedule(this, key); }
-void Node::unscheduleAll() { director().getScheduler().unscheduleAllForTarget(this, false); }
-void Node::unscheduleAllCallbacks() { director().getScheduler().unscheduleAllForTarget(this, true); }
-void Node::scheduleUpdate() { director().getScheduler().scheduleUpdate(this); }
-void Node::unscheduleUpdate() { director().getScheduler().unscheduleUpdate(this); }
-bool Node::isUpdateScheduled() const { return director().getScheduler().isUpdateScheduled(this); }
+bool Node::isScheduled(const std::string& key) const {
+    return director().getScheduler().isScheduled(this, key);
+}
+void Node::unschedule(const std::string& key) {
+    director().getScheduler().unschedule(this, key);
+}
+void Node::unscheduleAll() {
+    director().getScheduler().unscheduleAllForTarget(this, false);
+}
+void Node::unscheduleAllCallbacks() {
+    director().getScheduler().unscheduleAllForTarget(this, true);
+}
+void Node::scheduleUpdate() {
+    director().getScheduler().scheduleUpdate(this);
+}
+void Node::unscheduleUpdate() {
+    director().getScheduler().unscheduleUpdate(this);
+}
+bool Node::isUpdateScheduled() const {
+    return director().getScheduler().isUpdateScheduled(this);
+}
 void Node::update(float) {}
 
 // --- Actions ------------------------------------------------------------------------------------
 
 Action* Node::runAction(const std::shared_ptr<Action>& action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     director().getActionManager().addAction(action, this);
     return action.get();
 }
 
-void Node::stopAction(Action* action) { director().getActionManager().removeAction(action); }
-void Node::stopAllActions() { director().getActionManager().removeAllActionsFromTarget(this); }
-void Node::stopActionByTag(int tag) { director().getActionManager().removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { director().getActionManager().removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) const { return director().getActionManager().getActionByTag(tag, this); }
+void Node::stopAction(Action* action) {
+    director().getActionManager().removeAction(action);
+}
+void Node::stopAllActions() {
+    director().getActionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopActionByTag(int tag) {
+    director().getActionManager().removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    director().getActionManager().removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return director().getActionManager().getActionByTag(tag, this);
+}
 size_t Node::getNumberOfRunningActions() const {
     return director().getActionManager().getNumberOfRunningActionsInTarget(this);
 }

@@ -26,7 +26,8 @@ class Touch;
 template <class T, class... Args>
 std::shared_ptr<T> createNode(Args&&... args) {
     auto node = std::make_shared<T>();
-    if (!node->init(std::forward<Args>(args)...)) return nullptr;
+    if (!node->init(std::forward<Args>(args)...))
+        return nullptr;
     return node;
 }
 
@@ -35,7 +36,7 @@ using SchedulerCallback = std::function<void(float)>;
 // The base of the scene graph. Children are kept in draw order: local z-order, then the order in
 // which they were added (or last reordered).
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     static constexpr int kInvalidTag = -1;
     static constexpr unsigned kRepeatForever = UINT_MAX - 1;
 
@@ -59,7 +60,9 @@ public:
     // The anchor as a fraction of the content size; (0, 0) for a plain node.
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return anchor_; }
-    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    Vec2 getAnchorPointInPoints() const {
+        return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
+    }
     // When set, the anchor does not shift the node (scenes and layers sit at their origin).
     void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
@@ -70,7 +73,10 @@ public:
     virtual void setScale(float scale);
     virtual void setScaleX(float sx);
     virtual void setScaleY(float sy);
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     // The x scale; for a node scaled unevenly, use getScaleX/getScaleY.
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
@@ -118,9 +124,13 @@ public:
     Node* getChildByName(const std::string& name) const;
     Node* getChildByTag(int tag) const;
     template <class T>
-    T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    T* getChildByName(const std::string& name) const {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
     template <class T>
-    T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+    T* getChildByTag(int tag) const {
+        return dynamic_cast<T*>(getChildByTag(tag));
+    }
 
     // Removing with clean-up stops the node's (and its subtree's) actions, schedules and listeners;
     // without it they pause and continue when the node is added to a running scene again.
@@ -213,7 +223,7 @@ public:
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
 
-private:
+  private:
     void insertChild(const std::shared_ptr<Node>& child, int z);
     void detachChild(size_t index, bool cleanup);
     void updateTargetsPaused();

@@ -30,12 +30,14 @@ TexturePtr defaultDot() {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(int totalParticles) {
     auto p = std::make_shared<ParticleSystem>();
-    if (!p->initWithTotalParticles(totalParticles)) return nullptr;
+    if (!p->initWithTotalParticles(totalParticles))
+        return nullptr;
     return p;
 }
 
 bool ParticleSystem::initWithTotalParticles(int totalParticles) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setTotalParticles(totalParticles);
     setTexture(defaultDot());
     return true;
@@ -54,23 +56,27 @@ void ParticleSystem::setTextureWithRect(const TexturePtr& texture, const Rect& r
 }
 
 void ParticleSystem::setSpriteFrame(const SpriteFramePtr& frame) {
-    if (frame) setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated());
+    if (frame)
+        setTextureWithRect(frame->getTexture(), frame->getRect(), frame->isRotated());
 }
 
 bool ParticleSystem::setSpriteFrame(const std::string& frameName) {
     auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-    if (!frame) return false;
+    if (!frame)
+        return false;
     setSpriteFrame(frame);
     return true;
 }
 
 void ParticleSystem::setTotalParticles(int n) {
     total_ = std::clamp(n, 0, 100000);
-    if (int(particles_.size()) > total_) particles_.resize(size_t(total_));
+    if (int(particles_.size()) > total_)
+        particles_.resize(size_t(total_));
 }
 
 float ParticleSystem::getEmissionRate() const {
-    if (emissionRate_ > 0) return emissionRate_;
+    if (emissionRate_ > 0)
+        return emissionRate_;
     return life_ > 0 ? float(total_) / life_ : float(total_);
 }
 
@@ -98,7 +104,8 @@ void ParticleSystem::resetSystem() {
 }
 
 float ParticleSystem::vary(float value, float variance) {
-    if (variance == 0) return value;
+    if (variance == 0)
+        return value;
     return value + variance * float(random_.nextDouble() * 2.0 - 1.0);
 }
 
@@ -110,7 +117,8 @@ void ParticleSystem::emitOne() {
     float sp = vary(speed_, speedVar_);
     p.velocity = Vec2(std::cos(a), std::sin(a)) * sp;
     p.size = std::max(0.f, vary(startSize_, startSizeVar_));
-    float endSize = endSize_ == kStartSizeEqualToEndSize ? p.size : std::max(0.f, vary(endSize_, endSizeVar_));
+    float endSize =
+        endSize_ == kStartSizeEqualToEndSize ? p.size : std::max(0.f, vary(endSize_, endSizeVar_));
     p.sizeDelta = (endSize - p.size) / p.life;
     p.spin = vary(startSpin_, startSpinVar_);
     p.spinDelta = (vary(endSpin_, endSpinVar_) - p.spin) / p.life;
@@ -128,7 +136,8 @@ void ParticleSystem::emitOne() {
 }
 
 void ParticleSystem::update(float dt) {
-    if (!(dt > 0)) return;
+    if (!(dt > 0))
+        return;
     if (active_) {
         float rate = getEmissionRate();
         if (rate > 0) {
@@ -139,10 +148,12 @@ void ParticleSystem::update(float dt) {
                 emitCounter_ -= interval;
             }
             // A burst (rate above the frame rate) must not bank emissions it cannot make.
-            if (emitCounter_ > interval) emitCounter_ = std::fmod(emitCounter_, interval);
+            if (emitCounter_ > interval)
+                emitCounter_ = std::fmod(emitCounter_, interval);
         }
         elapsed_ += dt;
-        if (duration_ >= 0 && elapsed_ >= duration_) stopSystem();
+        if (duration_ >= 0 && elapsed_ >= duration_)
+            stopSystem();
     }
     for (auto& p : particles_) {
         p.age += dt;
@@ -162,23 +173,28 @@ void ParticleSystem::update(float dt) {
 
 void ParticleSystem::draw(DrawContext& ctx, const AffineTransform& world) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r || !texture_ || particles_.empty()) return;
+    if (!r || !texture_ || particles_.empty())
+        return;
     const Color3B tint = getDisplayedColor();
     const float opacity = getDisplayedOpacity() / 255.f;
     for (const auto& p : particles_) {
-        if (p.size <= 0) continue;
+        if (p.size <= 0)
+            continue;
         AffineTransform t = world * AffineTransform::translation(p.pos.x, p.pos.y);
-        if (p.spin != 0) t = t * AffineTransform::rotationClockwise(p.spin);
+        if (p.spin != 0)
+            t = t * AffineTransform::rotationClockwise(p.spin);
         float h = p.size * 0.5f;
         Color4B m(uint8_t(p.color[0] * tint.r), uint8_t(p.color[1] * tint.g), uint8_t(p.color[2] * tint.b),
                   uint8_t(p.color[3] * 255 * opacity));
-        r->drawTexture(texture_, rect_, rotated_, t, Rect(-h, -h, p.size, p.size), Renderer::Region{}, m, blend_);
+        r->drawTexture(texture_, rect_, rotated_, t, Rect(-h, -h, p.size, p.size), Renderer::Region{}, m,
+                       blend_);
     }
 }
 
 std::shared_ptr<ParticleSystem> ParticleSystem::createExplosion() {
     auto p = create(700);
-    if (!p) return p;
+    if (!p)
+        return p;
     p->setDuration(0.1f);
     p->setEmissionRate(700 / 0.1f);
     p->setAngle(90);
@@ -200,7 +216,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createExplosion() {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::createFireworks() {
     auto p = create(1500);
-    if (!p) return p;
+    if (!p)
+        return p;
     p->setGravity(Vec2(0, -90));
     p->setAngle(90);
     p->setAngleVar(20);
@@ -219,7 +236,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createFireworks() {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::createSun() {
     auto p = create(350);
-    if (!p) return p;
+    if (!p)
+        return p;
     p->setAngle(90);
     p->setAngleVar(360);
     p->setSpeed(20);
@@ -236,7 +254,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createSun() {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::createFire() {
     auto p = create(250);
-    if (!p) return p;
+    if (!p)
+        return p;
     p->setAngle(90);
     p->setAngleVar(10);
     p->setSpeed(60);
@@ -254,7 +273,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createFire() {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::createSmoke() {
     auto p = create(200);
-    if (!p) return p;
+    if (!p)
+        return p;
     p->setAngle(90);
     p->setAngleVar(5);
     p->setSpeed(25);
@@ -272,7 +292,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createSmoke() {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::createRain() {
     auto p = create(1000);
-    if (!p) return p;
+    if (!p)
+        return p;
     p->setGravity(Vec2(10, -10));
     p->setAngle(-90);
     p->setAngleVar(5);
@@ -290,7 +311,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createRain() {
 
 std::shared_ptr<ParticleSystem> ParticleSystem::createFlower() {
     auto p = create(250);
-    if (!p) return p;
+    if (!p)
+        return p;
     p->setAngle(90);
     p->setAngleVar(360);
     p->setSpeed(80);

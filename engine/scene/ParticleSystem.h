@@ -15,7 +15,7 @@ namespace engine {
 // colour's alpha. Particles live in the emitter's own coordinates. Each value has a variance: the
 // value drawn is v + var * r with r even in [-1, 1].
 class ParticleSystem : public Node {
-public:
+  public:
     static constexpr float kDurationInfinity = -1.f;
     static constexpr float kStartSizeEqualToEndSize = -1.f;
 
@@ -101,7 +101,7 @@ public:
     };
     const std::vector<Particle>& getParticles() const { return particles_; }
 
-private:
+  private:
     float vary(float value, float variance);
     void emitOne();
 

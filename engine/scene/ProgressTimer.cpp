@@ -10,12 +10,14 @@ namespace engine {
 
 std::shared_ptr<ProgressTimer> ProgressTimer::create(const std::shared_ptr<Sprite>& sprite) {
     auto p = std::make_shared<ProgressTimer>();
-    if (!p->initWithSprite(sprite)) return nullptr;
+    if (!p->initWithSprite(sprite))
+        return nullptr;
     return p;
 }
 
 bool ProgressTimer::initWithSprite(const std::shared_ptr<Sprite>& sprite) {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setAnchorPoint(Vec2::anchorMiddle());
     setSprite(sprite);
     return true;
@@ -30,7 +32,9 @@ void ProgressTimer::setPercentage(float percentage) {
     percentage_ = std::isfinite(percentage) ? std::clamp(percentage, 0.f, 100.f) : 0.f;
 }
 
-void ProgressTimer::setMidpoint(const Vec2& m) { midpoint_ = {std::clamp(m.x, 0.f, 1.f), std::clamp(m.y, 0.f, 1.f)}; }
+void ProgressTimer::setMidpoint(const Vec2& m) {
+    midpoint_ = {std::clamp(m.x, 0.f, 1.f), std::clamp(m.y, 0.f, 1.f)};
+}
 
 void ProgressTimer::setBarChangeRate(const Vec2& r) {
     changeRate_ = {std::clamp(r.x, 0.f, 1.f), std::clamp(r.y, 0.f, 1.f)};
@@ -38,7 +42,8 @@ void ProgressTimer::setBarChangeRate(const Vec2& r) {
 
 void ProgressTimer::draw(DrawContext& ctx, const AffineTransform& world) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r || !sprite_ || !sprite_->getTexture() || percentage_ <= 0.f) return;
+    if (!r || !sprite_ || !sprite_->getTexture() || percentage_ <= 0.f)
+        return;
     const float alpha = percentage_ / 100.f;
     const Size& cs = getContentSize();
     Color4B m(getDisplayedColor(), getDisplayedOpacity());
@@ -63,7 +68,8 @@ void ProgressTimer::draw(DrawContext& ctx, const AffineTransform& world) {
             rg.s0 = 1.f - (midpoint_.x + ox * (1.f - midpoint_.x));
             rg.s1 = 1.f - (midpoint_.x - ox * midpoint_.x);
         }
-        Rect local(rg.s0 * cs.width, rg.t0 * cs.height, (rg.s1 - rg.s0) * cs.width, (rg.t1 - rg.t0) * cs.height);
+        Rect local(rg.s0 * cs.width, rg.t0 * cs.height, (rg.s1 - rg.s0) * cs.width,
+                   (rg.t1 - rg.t0) * cs.height);
         r->drawTexture(sprite_->getTexture(), frame, rotated, world, local, rg, m, sprite_->getBlendMode(),
                        sprite_->isFlippedX(), sprite_->isFlippedY());
         return;
@@ -75,11 +81,16 @@ void ProgressTimer::draw(DrawContext& ctx, const AffineTransform& world) {
         float rad = deg * float(M_PI) / 180.f;
         Vec2 d{std::sin(rad) * (reverse_ ? -1.f : 1.f), std::cos(rad)};
         float t = 1e9f;
-        if (d.x > 1e-6f) t = std::min(t, (1.f - c.x) / d.x);
-        if (d.x < -1e-6f) t = std::min(t, -c.x / d.x);
-        if (d.y > 1e-6f) t = std::min(t, (1.f - c.y) / d.y);
-        if (d.y < -1e-6f) t = std::min(t, -c.y / d.y);
-        if (t > 1e8f) t = 0.f;
+        if (d.x > 1e-6f)
+            t = std::min(t, (1.f - c.x) / d.x);
+        if (d.x < -1e-6f)
+            t = std::min(t, -c.x / d.x);
+        if (d.y > 1e-6f)
+            t = std::min(t, (1.f - c.y) / d.y);
+        if (d.y < -1e-6f)
+            t = std::min(t, -c.y / d.y);
+        if (t > 1e8f)
+            t = 0.f;
         return Vec2{c.x + d.x * t, c.y + d.y * t};
     };
     std::vector<float> angles{0.f};
@@ -87,8 +98,10 @@ void ProgressTimer::draw(DrawContext& ctx, const AffineTransform& world) {
     for (const Vec2& k : corners) {
         float dx = (k.x - c.x) * (reverse_ ? -1.f : 1.f), dy = k.y - c.y;
         float a = std::atan2(dx, dy) * 180.f / float(M_PI);
-        if (a < 0) a += 360.f;
-        if (a > 0.f && a < sweep) angles.push_back(a);
+        if (a < 0)
+            a += 360.f;
+        if (a > 0.f && a < sweep)
+            angles.push_back(a);
     }
     angles.push_back(sweep);
     std::sort(angles.begin(), angles.end());

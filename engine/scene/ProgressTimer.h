@@ -10,7 +10,7 @@ namespace engine {
 // change rate (midpoint (0, 0.5) with rate (1, 0) grows from the left edge), or a radial wipe that
 // turns clockwise from twelve o'clock around the midpoint.
 class ProgressTimer : public Node {
-public:
+  public:
     enum class Type { RADIAL, BAR };
 
     static std::shared_ptr<ProgressTimer> create(const std::shared_ptr<Sprite>& sprite);
@@ -33,7 +33,7 @@ public:
 
     void draw(DrawContext& ctx, const AffineTransform& world) override;
 
-private:
+  private:
     std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::RADIAL;
     float percentage_ = 0.f;

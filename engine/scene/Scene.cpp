@@ -5,7 +5,8 @@
 namespace engine {
 
 bool Scene::init() {
-    if (!Node::init()) return false;
+    if (!Node::init())
+        return false;
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2::anchorMiddle());
     setContentSize(Director::getInstance()->getWinSize());

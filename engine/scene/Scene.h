@@ -9,11 +9,12 @@ namespace engine {
 // The root of a screen's node tree. It covers the window and sits at the origin; its name is the
 // screen's title once the app gives it one.
 class Scene : public Node {
-public:
+  public:
     static std::shared_ptr<Scene> create() { return createNode<Scene>(); }
     static std::shared_ptr<Scene> create(const std::string& name) {
         auto s = create();
-        if (s) s->setName(name);
+        if (s)
+            s->setName(name);
         return s;
     }
     bool init() override;

@@ -13,7 +13,8 @@ namespace {
 constexpr int64_t kToleranceUs = 100;
 
 int64_t toUs(float seconds) {
-    if (!(seconds > 0.f)) return 0;
+    if (!(seconds > 0.f))
+        return 0;
     return std::llround(double(seconds) * 1e6);
 }
 
@@ -62,7 +63,8 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::Target& Scheduler::targetFor(Node* target) {
     auto it = targets_.find(target);
-    if (it != targets_.end()) return *it->second;
+    if (it != targets_.end())
+        return *it->second;
     auto rec = std::make_unique<Target>();
     rec->paused = !(target->isRunning() && !target->isPaused());
     Target& ref = *rec;
@@ -81,17 +83,20 @@ const Scheduler::Target* Scheduler::findTarget(const Node* target) const {
 }
 
 void Scheduler::killTimer(Timer& t) {
-    if (t.dead) return;
+    if (t.dead)
+        return;
     t.dead = true;
     ++t.generation;
     --liveTimers_;
     // A running callback is released once it returns.
-    if (!t.running) t.callback = nullptr;
+    if (!t.running)
+        t.callback = nullptr;
 }
 
 void Scheduler::dropTargetIfEmpty(const Node* target) {
     auto it = targets_.find(target);
-    if (it != targets_.end() && it->second->timers.empty() && !it->second->update) targets_.erase(it);
+    if (it != targets_.end() && it->second->timers.empty() && !it->second->update)
+        targets_.erase(it);
 }
 
 void Scheduler::pushHeap(HeapItem item) {
@@ -119,7 +124,8 @@ void Scheduler::arm(const std::shared_ptr<Timer>& t, int64_t due) {
 
 void Scheduler::schedule(Node* target, const std::string& key, Callback callback, float interval,
                          unsigned repeat, float delay) {
-    if (!target || !callback) return;
+    if (!target || !callback)
+        return;
     Target& tg = targetFor(target);
     for (auto it = tg.timers.begin(); it != tg.timers.end(); ++it) {
         if ((*it)->key == key) {
@@ -153,15 +159,18 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
     const Target* tg = findTarget(target);
-    if (!tg) return false;
+    if (!tg)
+        return false;
     for (const auto& t : tg->timers)
-        if (t->key == key) return true;
+        if (t->key == key)
+            return true;
     return false;
 }
 
 void Scheduler::unschedule(const Node* target, const std::string& key) {
     Target* tg = findTarget(target);
-    if (!tg) return;
+    if (!tg)
+        return;
     for (auto it = tg->timers.begin(); it != tg->timers.end(); ++it) {
         if ((*it)->key == key) {
             killTimer(**it);
@@ -174,7 +183,8 @@ void Scheduler::unschedule(const Node* target, const std::string& key) {
 
 void Scheduler::unscheduleAllForTarget(const Node* target, bool includeUpdate) {
     Target* tg = findTarget(target);
-    if (!tg) return;
+    if (!tg)
+        return;
     auto timers = std::move(tg->timers);
     tg->timers.clear();
     for (auto& t : timers) killTimer(*t);
@@ -187,9 +197,11 @@ void Scheduler::unscheduleAllForTarget(const Node* target, bool includeUpdate) {
 }
 
 void Scheduler::scheduleUpdate(Node* target) {
-    if (!target) return;
+    if (!target)
+        return;
     Target& tg = targetFor(target);
-    if (tg.update) return;
+    if (tg.update)
+        return;
     auto e = std::make_shared<UpdateEntry>();
     e->node = target;
     e->keep = target->weak_from_this();
@@ -201,7 +213,8 @@ void Scheduler::scheduleUpdate(Node* target) {
 
 void Scheduler::unscheduleUpdate(const Node* target) {
     Target* tg = findTarget(target);
-    if (!tg || !tg->update) return;
+    if (!tg || !tg->update)
+        return;
     tg->update->dead = true;
     tg->update.reset();
     updatesDirty_ = true;
@@ -215,37 +228,44 @@ bool Scheduler::isUpdateScheduled(const Node* target) const {
 
 void Scheduler::pauseTarget(const Node* target) {
     Target* tg = findTarget(target);
-    if (!tg || tg->paused) return;
+    if (!tg || tg->paused)
+        return;
     tg->paused = true;
     int64_t now = currentTime();
     for (auto& t : tg->timers) {
-        if (t->dead || t->paused) continue;
+        if (t->dead || t->paused)
+            continue;
         t->paused = true;
         t->remaining = std::max<int64_t>(0, t->due - now);
         ++t->generation;
     }
-    if (tg->update) tg->update->paused = true;
+    if (tg->update)
+        tg->update->paused = true;
 }
 
 void Scheduler::resumeTarget(const Node* target) {
     Target* tg = findTarget(target);
-    if (!tg || !tg->paused) return;
+    if (!tg || !tg->paused)
+        return;
     tg->paused = false;
     int64_t now = currentTime();
     // Resume in the order the schedules were made so equal due times keep that order.
     for (auto& t : tg->timers) {
-        if (t->dead || !t->paused) continue;
+        if (t->dead || !t->paused)
+            continue;
         t->paused = false;
         arm(t, now + t->remaining);
     }
-    if (tg->update) tg->update->paused = false;
+    if (tg->update)
+        tg->update->paused = false;
 }
 
 void Scheduler::runTimer(const std::shared_ptr<Timer>& t, int64_t due) {
     std::shared_ptr<Node> hold;
     if (t->shared) {
         hold = t->keep.lock();
-        if (!hold) return;  // the node is being destroyed
+        if (!hold)
+            return;  // the node is being destroyed
     }
     float arg;
     if (t->first && t->delay > 0.f)
@@ -256,12 +276,14 @@ void Scheduler::runTimer(const std::shared_ptr<Timer>& t, int64_t due) {
 
     t->running = true;
     bool last = t->repeatsLeft == 0;
-    if (!last && t->repeatsLeft != kRepeatForever) --t->repeatsLeft;
+    if (!last && t->repeatsLeft != kRepeatForever)
+        --t->repeatsLeft;
     if (last) {
         // Gone before its last call, so the callback may schedule the same key anew.
         if (Target* tg = findTarget(t->owner)) {
             auto it = std::find(tg->timers.begin(), tg->timers.end(), t);
-            if (it != tg->timers.end()) tg->timers.erase(it);
+            if (it != tg->timers.end())
+                tg->timers.erase(it);
         }
         killTimer(*t);
         dropTargetIfEmpty(t->owner);
@@ -273,11 +295,13 @@ void Scheduler::runTimer(const std::shared_ptr<Timer>& t, int64_t due) {
 
     t->callback(arg);
     t->running = false;
-    if (t->dead) t->callback = nullptr;
+    if (t->dead)
+        t->callback = nullptr;
 }
 
 void Scheduler::update(float dt) {
-    if (!(dt > 0.f)) dt = 0.f;
+    if (!(dt > 0.f))
+        dt = 0.f;
     tickDt_ = dt;
     nowSeconds_ += dt;
     tickEnd_ = std::llround(nowSeconds_ * 1e6);
@@ -286,11 +310,13 @@ void Scheduler::update(float dt) {
     size_t n = updates_.size();
     for (size_t i = 0; i < n; ++i) {
         std::shared_ptr<UpdateEntry> e = updates_[i];
-        if (e->dead || e->paused) continue;
+        if (e->dead || e->paused)
+            continue;
         std::shared_ptr<Node> hold;
         if (e->shared) {
             hold = e->keep.lock();
-            if (!hold) continue;
+            if (!hold)
+                continue;
         }
         e->node->update(dt);
     }
@@ -298,7 +324,8 @@ void Scheduler::update(float dt) {
     while (!heap_.empty() && heap_.front().due <= tickEnd_ + kToleranceUs) {
         HeapItem item = popHeap();
         Timer& t = *item.timer;
-        if (t.dead || t.paused || item.generation != t.generation) continue;
+        if (t.dead || t.paused || item.generation != t.generation)
+            continue;
         runTimer(item.timer, item.due);
     }
 
@@ -307,8 +334,9 @@ void Scheduler::update(float dt) {
     for (auto& item : pending_) pushHeap(std::move(item));
     pending_.clear();
     if (updatesDirty_) {
-        updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const auto& e) { return e->dead; }),
-                       updates_.end());
+        updates_.erase(
+            std::remove_if(updates_.begin(), updates_.end(), [](const auto& e) { return e->dead; }),
+            updates_.end());
         updatesDirty_ = false;
     }
     // Drop stale heap entries (unscheduled or paused timers) once they outnumber the live ones.
@@ -340,7 +368,8 @@ void Scheduler::clear() {
 size_t Scheduler::getScheduledCount() const {
     size_t n = liveTimers_;
     for (const auto& e : updates_)
-        if (!e->dead) ++n;
+        if (!e->dead)
+            ++n;
     return n;
 }
 

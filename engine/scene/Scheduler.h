@@ -15,7 +15,7 @@ class Node;
 // A node's schedules wait (their time does not run) while the node is outside the running scene or
 // paused. Callbacks may unschedule anything, including themselves, or remove their node.
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
     static constexpr unsigned kRepeatForever = 0xfffffffeu;
 
@@ -60,8 +60,7 @@ public:
         std::shared_ptr<Timer> timer;
     };
 
-private:
-
+  private:
     Target& targetFor(Node* target);
     Target* findTarget(const Node* target);
     const Target* findTarget(const Node* target) const;

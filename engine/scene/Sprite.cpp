@@ -16,19 +16,23 @@ void logMissingOnce(const std::string& file) {
     static std::mutex m;
     static std::set<std::string> logged;
     std::lock_guard<std::mutex> lock(m);
-    if (logged.insert(file).second) engine::log("Sprite: picture \"%s\" not found", file.c_str());
+    if (logged.insert(file).second)
+        engine::log("Sprite: picture \"%s\" not found", file.c_str());
 }
 
 template <class F>
 std::shared_ptr<Sprite> make(F&& initialise) {
     auto s = std::make_shared<Sprite>();
-    if (!initialise(*s)) return nullptr;
+    if (!initialise(*s))
+        return nullptr;
     return s;
 }
 
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::create() { return make([](Sprite& s) { return s.init(); }); }
+std::shared_ptr<Sprite> Sprite::create() {
+    return make([](Sprite& s) { return s.init(); });
+}
 std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
     return make([&](Sprite& s) { return s.initWithFile(file); });
 }
@@ -43,7 +47,8 @@ std::shared_ptr<Sprite> Sprite::createWithSpriteFrame(const SpriteFramePtr& fram
     return make([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 std::shared_ptr<Sprite> Sprite::createWithTexture(const TexturePtr& texture) {
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     Size sz = texture->getContentSize();
     return createWithTexture(texture, Rect(0, 0, sz.width, sz.height));
 }
@@ -76,13 +81,15 @@ bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
 }
 
 bool Sprite::initWithSpriteFrame(const SpriteFramePtr& frame) {
-    if (!frame || !init()) return false;
+    if (!frame || !init())
+        return false;
     setSpriteFrame(frame);
     return true;
 }
 
 bool Sprite::initWithTexture(const TexturePtr& texture, const Rect& rect, bool rotated) {
-    if (!texture || !init()) return false;
+    if (!texture || !init())
+        return false;
     texture_ = texture;
     setTextureRect(rect, rotated);
     return true;
@@ -117,7 +124,8 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::setSpriteFrame(const SpriteFramePtr& frame) {
-    if (!frame) return;
+    if (!frame)
+        return;
     texture_ = frame->getTexture();
     frameOffset_ = frame->getOffset();
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
@@ -125,7 +133,8 @@ void Sprite::setSpriteFrame(const SpriteFramePtr& frame) {
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {
     auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
-    if (!frame) return false;
+    if (!frame)
+        return false;
     setSpriteFrame(frame);
     return true;
 }
@@ -135,7 +144,8 @@ SpriteFramePtr Sprite::getSpriteFrame() const {
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFramePtr& frame) const {
-    return frame && frame->getTexture() == texture_ && frame->getRect() == rect_ && frame->isRotated() == rotated_;
+    return frame && frame->getTexture() == texture_ && frame->getRect() == rect_ &&
+           frame->isRotated() == rotated_;
 }
 
 Rect Sprite::drawRect() const {
@@ -150,10 +160,12 @@ Rect Sprite::drawRect() const {
 
 void Sprite::draw(DrawContext& ctx, const AffineTransform& world) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r || !texture_ || rect_.size.empty()) return;
+    if (!r || !texture_ || rect_.size.empty())
+        return;
     Color4B m(getDisplayedColor(), getDisplayedOpacity());
     std::shared_ptr<const Texture> tex = texture_;
-    if (grey_) tex = texture_->getGreyVersion();
+    if (grey_)
+        tex = texture_->getGreyVersion();
     r->drawTexture(tex, rect_, rotated_, world, drawRect(), Renderer::Region{}, m, blend_, flipX_, flipY_);
 }
 

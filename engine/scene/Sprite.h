@@ -12,7 +12,7 @@ namespace engine {
 // A picture: an image file, a sprite-sheet frame or a texture. Its content size is the picture's
 // own size; the anchor is its centre. The picture can be replaced in place.
 class Sprite : public Node {
-public:
+  public:
     // An empty sprite (draws nothing until given a picture).
     static std::shared_ptr<Sprite> create();
     // From an image file (an asset name or a full path); null, logged once per name, when missing.
@@ -22,7 +22,8 @@ public:
     static std::shared_ptr<Sprite> createWithSpriteFrameName(const std::string& frameName);
     static std::shared_ptr<Sprite> createWithSpriteFrame(const SpriteFramePtr& frame);
     static std::shared_ptr<Sprite> createWithTexture(const TexturePtr& texture);
-    static std::shared_ptr<Sprite> createWithTexture(const TexturePtr& texture, const Rect& rect, bool rotated = false);
+    static std::shared_ptr<Sprite> createWithTexture(const TexturePtr& texture, const Rect& rect,
+                                                     bool rotated = false);
 
     bool init() override;
     virtual bool initWithFile(const std::string& file);
@@ -36,7 +37,8 @@ public:
     bool setTexture(const std::string& file);
     const TexturePtr& getTexture() const { return texture_; }
     // The region of the texture shown, in texture pixels from its top-left corner.
-    virtual void setTextureRect(const Rect& rect, bool rotated = false, const Size& untrimmedSize = Size::zero());
+    virtual void setTextureRect(const Rect& rect, bool rotated = false,
+                                const Size& untrimmedSize = Size::zero());
     const Rect& getTextureRect() const { return rect_; }
     bool isTextureRectRotated() const { return rotated_; }
 
@@ -61,7 +63,7 @@ public:
 
     void draw(DrawContext& ctx, const AffineTransform& world) override;
 
-protected:
+  protected:
     // Where the texture region lies inside the content box (trimmed frames sit off centre).
     Rect drawRect() const;
 

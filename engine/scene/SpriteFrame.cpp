@@ -4,7 +4,8 @@ namespace engine {
 
 std::shared_ptr<SpriteFrame> SpriteFrame::create(TexturePtr texture, const Rect& rect, bool rotated,
                                                  const Vec2& offset, const Size& originalSize) {
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     auto f = std::make_shared<SpriteFrame>();
     f->texture_ = std::move(texture);
     f->rect_ = rect;
@@ -15,7 +16,8 @@ std::shared_ptr<SpriteFrame> SpriteFrame::create(TexturePtr texture, const Rect&
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrame::createWithTexture(TexturePtr texture) {
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     Size s = texture->getContentSize();
     return create(std::move(texture), Rect(0, 0, s.width, s.height));
 }

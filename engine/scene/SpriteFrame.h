@@ -11,7 +11,7 @@ namespace engine {
 // turned a quarter clockwise, so it covers height x width pixels of the texture. The offset moves
 // a trimmed picture inside its original size (y up).
 class SpriteFrame {
-public:
+  public:
     static std::shared_ptr<SpriteFrame> create(TexturePtr texture, const Rect& rect, bool rotated = false,
                                                const Vec2& offset = Vec2::zero(),
                                                const Size& originalSize = Size::zero());
@@ -23,7 +23,7 @@ public:
     const Vec2& getOffset() const { return offset_; }
     const Size& getOriginalSize() const { return originalSize_; }
 
-private:
+  private:
     TexturePtr texture_;
     Rect rect_;
     bool rotated_ = false;

@@ -20,7 +20,10 @@ std::vector<float> numbersOf(const std::string& s) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
             char* end = nullptr;
             float v = std::strtof(p, &end);
-            if (end == p) { ++p; continue; }
+            if (end == p) {
+                ++p;
+                continue;
+            }
             out.push_back(v);
             p = end;
         } else {
@@ -57,7 +60,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (loadedSheets_.count(plist)) return true;
+        if (loadedSheets_.count(plist))
+            return true;
     }
     auto files = Files::shared();
     std::string path = files->fullPathFor(plist);
@@ -75,14 +79,19 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     }
     std::string texName = textureFile;
     const PropertyList& meta = doc["metadata"];
-    if (texName.empty()) texName = meta["textureFileName"].asString();
-    if (texName.empty()) texName = meta["realTextureFileName"].asString();
-    if (texName.empty()) texName = std::filesystem::path(plist).replace_extension(".png").filename().string();
+    if (texName.empty())
+        texName = meta["textureFileName"].asString();
+    if (texName.empty())
+        texName = meta["realTextureFileName"].asString();
+    if (texName.empty())
+        texName = std::filesystem::path(plist).replace_extension(".png").filename().string();
     std::string texPath = (std::filesystem::path(path).parent_path() / texName).string();
-    if (!files->exists(texPath)) texPath = files->fullPathFor(texName);
+    if (!files->exists(texPath))
+        texPath = files->fullPathFor(texName);
     TexturePtr texture = texPath.empty() ? nullptr : TextureCache::getInstance().addImage(texPath);
     if (!texture) {
-        engine::log("SpriteFrameCache: texture %s of sheet %s cannot be loaded", texName.c_str(), plist.c_str());
+        engine::log("SpriteFrameCache: texture %s of sheet %s cannot be loaded", texName.c_str(),
+                    plist.c_str());
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -91,7 +100,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 bool SpriteFrameCache::addSpriteFramesWithContent(const std::string& plistXml, TexturePtr texture,
                                                   const std::string& sheetName) {
-    if (!texture) return false;
+    if (!texture)
+        return false;
     std::lock_guard<std::mutex> lock(mutex_);
     return loadSheetLocked(sheetName, plistXml, std::move(texture));
 }
@@ -107,7 +117,8 @@ bool SpriteFrameCache::loadSheetLocked(const std::string& plist, const std::stri
     int format = static_cast<int>(doc["metadata"]["format"].asNumber(0));
     const float texW = float(texture->getPixelsWide()), texH = float(texture->getPixelsHigh());
     for (const auto& [name, f] : frames.dict()) {
-        if (!f.isDict()) continue;
+        if (!f.isDict())
+            continue;
         Rect rect;
         Vec2 offset;
         Size original;
@@ -116,7 +127,8 @@ bool SpriteFrameCache::loadSheetLocked(const std::string& plist, const std::stri
             rect = Rect(float(f["x"].asNumber()), float(f["y"].asNumber()), float(f["width"].asNumber()),
                         float(f["height"].asNumber()));
             offset = Vec2(float(f["offsetX"].asNumber()), float(f["offsetY"].asNumber()));
-            original = Size(float(std::abs(f["originalWidth"].asNumber())), float(std::abs(f["originalHeight"].asNumber())));
+            original = Size(float(std::abs(f["originalWidth"].asNumber())),
+                            float(std::abs(f["originalHeight"].asNumber())));
         } else if (!f["textureRect"].isNone()) {
             rect = rectOf(f["textureRect"].asString());
             offset = pointOf(f["spriteOffset"].asString());
@@ -133,7 +145,8 @@ bool SpriteFrameCache::loadSheetLocked(const std::string& plist, const std::stri
         float needH = rotated ? rect.size.width : rect.size.height;
         if (rect.size.width <= 0 || rect.size.height <= 0 || rect.origin.x < 0 || rect.origin.y < 0 ||
             rect.origin.x + needW > texW || rect.origin.y + needH > texH) {
-            engine::log("SpriteFrameCache: frame %s of %s lies outside its texture", name.c_str(), plist.c_str());
+            engine::log("SpriteFrameCache: frame %s of %s lies outside its texture", name.c_str(),
+                        plist.c_str());
             continue;
         }
         frames_[name] = Entry{SpriteFrame::create(texture, rect, rotated, offset, original), plist};
@@ -149,7 +162,8 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& name) {
-    if (!frame) return;
+    if (!frame)
+        return;
     std::lock_guard<std::mutex> lock(mutex_);
     frames_[name] = Entry{std::move(frame), std::string()};
     missingLogged_.erase(name);
@@ -158,8 +172,10 @@ void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& n
 SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(const std::string& name) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = frames_.find(name);
-    if (it != frames_.end()) return it->second.frame;
-    if (missingLogged_.insert(name).second) engine::log("SpriteFrameCache: frame \"%s\" not found", name.c_str());
+    if (it != frames_.end())
+        return it->second.frame;
+    if (missingLogged_.insert(name).second)
+        engine::log("SpriteFrameCache: frame \"%s\" not found", name.c_str());
     return nullptr;
 }
 
@@ -176,7 +192,8 @@ void SpriteFrameCache::holdSpriteFramesFromFile(const std::string& plist) {
 void SpriteFrameCache::releaseSpriteFramesFromFile(const std::string& plist) {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = holds_.find(plist);
-    if (it != holds_.end() && --it->second <= 0) holds_.erase(it);
+    if (it != holds_.end() && --it->second <= 0)
+        holds_.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
@@ -195,8 +212,10 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::set<std::string> touched;
     std::erase_if(frames_, [&](const auto& kv) {
         const Entry& e = kv.second;
-        if (!e.sheet.empty() && holds_.count(e.sheet)) return false;
-        if (e.frame.use_count() > 1) return false;
+        if (!e.sheet.empty() && holds_.count(e.sheet))
+            return false;
+        if (e.frame.use_count() > 1)
+            return false;
         touched.insert(e.sheet);
         return true;
     });

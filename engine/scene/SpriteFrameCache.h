@@ -13,7 +13,7 @@ namespace engine {
 // rectangles, offsets and a rotation flag, formats 0 to 3). A sheet that is held keeps its frames
 // through `removeUnusedSpriteFrames`.
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& getInstance();
 
     // Loads the sheet once (its texture named by its metadata, else the sheet's name with ".png");
@@ -39,7 +39,7 @@ public:
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
 
-private:
+  private:
     struct Entry {
         SpriteFramePtr frame;
         std::string sheet;

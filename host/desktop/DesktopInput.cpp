@@ -6,7 +6,9 @@
 
 namespace {
 
-engine::EventDispatcher& dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
 
 }  // namespace
 
@@ -19,18 +21,21 @@ engine::Vec2 DesktopInput::toScene(int x, int y, int ww, int wh) const {
 void DesktopInput::handle(const SDL_Event& e, int ww, int wh) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button != SDL_BUTTON_LEFT || pressed_) return;
+            if (e.button.button != SDL_BUTTON_LEFT || pressed_)
+                return;
             pressed_ = true;
             last_ = toScene(e.button.x, e.button.y, ww, wh);
             dispatcher().handleTouchesBegan({{0, last_}});
             break;
         case SDL_MOUSEMOTION:
-            if (!pressed_) return;
+            if (!pressed_)
+                return;
             last_ = toScene(e.motion.x, e.motion.y, ww, wh);
             dispatcher().handleTouchesMoved({{0, last_}});
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT || !pressed_) return;
+            if (e.button.button != SDL_BUTTON_LEFT || !pressed_)
+                return;
             pressed_ = false;
             last_ = toScene(e.button.x, e.button.y, ww, wh);
             dispatcher().handleTouchesEnded({{0, last_}});
@@ -49,20 +54,30 @@ void DesktopInput::handle(const SDL_Event& e, int ww, int wh) {
         case SDL_KEYUP:
             // While a text box is being edited the keys edit it; Escape hides the keyboard.
             if (engine::Keyboard::getInstance().isOpen()) {
-                if (e.type != SDL_KEYDOWN) return;
+                if (e.type != SDL_KEYDOWN)
+                    return;
                 auto& keyboard = engine::Keyboard::getInstance();
                 switch (e.key.keysym.sym) {
-                    case SDLK_BACKSPACE: keyboard.deleteBackward(); break;
+                    case SDLK_BACKSPACE:
+                        keyboard.deleteBackward();
+                        break;
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: keyboard.pressReturn(); break;
+                    case SDLK_KP_ENTER:
+                        keyboard.pressReturn();
+                        break;
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK: keyboard.close(); break;
-                    default: break;
+                    case SDLK_AC_BACK:
+                        keyboard.close();
+                        break;
+                    default:
+                        break;
                 }
                 return;
             }
-            if (e.key.repeat) return;
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
+            if (e.key.repeat)
+                return;
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                e.key.keysym.sym == SDLK_AC_BACK) {
                 dispatcher().handleKey(engine::KeyCode::BACK, e.type == SDL_KEYDOWN);
             }
             break;

@@ -10,13 +10,13 @@
 // window's text input types into it, Backspace deletes, Return is the return key and Escape hides
 // the keyboard.
 class DesktopInput {
-public:
+  public:
     explicit DesktopInput(const engine::Size& design) : design_(design) {}
 
     void handle(const SDL_Event& e, int windowWidth, int windowHeight);
     bool isPressed() const { return pressed_; }
 
-private:
+  private:
     engine::Vec2 toScene(int x, int y, int ww, int wh) const;
 
     engine::Size design_;

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/base/Clock.h"
 #include "api/SecretRedactor.h"
 #include "data/DataManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/DesktopHostBridge.h"
@@ -21,9 +21,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Keyboard.h"
-#include "shell/GlobalConfigs.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/desktop/DesktopInput.h"
+#include "shell/GlobalConfigs.h"
 #include "shell/frame/AppDelegate.h"
 
 namespace {
@@ -36,14 +36,16 @@ struct Options {
 
 bool parseSize(const char* text, int& w, int& h) {
     int pw = 0, ph = 0;
-    if (!text || std::sscanf(text, "%dx%d", &pw, &ph) != 2 || pw < 64 || ph < 64 || pw > 8192 || ph > 8192) return false;
+    if (!text || std::sscanf(text, "%dx%d", &pw, &ph) != 2 || pw < 64 || ph < 64 || pw > 8192 || ph > 8192)
+        return false;
     w = pw;
     h = ph;
     return true;
 }
 
 bool parse(int argc, char** argv, Options& o) {
-    if (const char* env = std::getenv("COINWICK_WINDOW_SIZE"); env && *env && !parseSize(env, o.width, o.height)) {
+    if (const char* env = std::getenv("COINWICK_WINDOW_SIZE");
+        env && *env && !parseSize(env, o.width, o.height)) {
         std::fprintf(stderr, "coinwick_desktop: COINWICK_WINDOW_SIZE must look like 540x960\n");
     }
     for (int i = 1; i < argc; ++i) {
@@ -51,7 +53,8 @@ bool parse(int argc, char** argv, Options& o) {
         if (a == "--demo") {
             o.demo = true;
         } else if (a == "--size" && i + 1 < argc) {
-            if (!parseSize(argv[++i], o.width, o.height)) return false;
+            if (!parseSize(argv[++i], o.width, o.height))
+                return false;
         } else if (a == "--frames" && i + 1 < argc) {
             o.frames = std::strtol(argv[++i], nullptr, 10);
         } else {
@@ -73,11 +76,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "coinwick_desktop: no display (%s); use coinwick_headless instead\n", SDL_GetError());
+        std::fprintf(stderr, "coinwick_desktop: no display (%s); use coinwick_headless instead\n",
+                     SDL_GetError());
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Coinwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow("Coinwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                          o.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         std::fprintf(stderr, "coinwick_desktop: cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -104,8 +108,10 @@ int main(int argc, char** argv) {
     // Text input runs only while a text box is being edited.
     SDL_StopTextInput();
     engine::Keyboard::getInstance().setVisibilityHandler([](bool open) {
-        if (open) SDL_StartTextInput();
-        else SDL_StopTextInput();
+        if (open)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     });
     SDL_Surface* frame = renderer.getCanvas().getSurface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -120,13 +126,18 @@ int main(int argc, char** argv) {
                 running = false;
             } else if (e.type == SDL_WINDOWEVENT) {
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    if (o.demo) director->stopAnimation();
-                    else app.enterBackground();
+                    if (o.demo)
+                        director->stopAnimation();
+                    else
+                        app.enterBackground();
                     engine::Audio::shared()->pauseAll();
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     if (!director->isAnimating()) {
-                        if (o.demo) director->startAnimation();
-                        else app.enterForeground();
+                        if (o.demo)
+                            director->startAnimation();
+                        else
+                            app.enterForeground();
                         engine::Audio::shared()->resumeAll();
                     }
                 } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -139,7 +150,8 @@ int main(int argc, char** argv) {
                 input.handle(e, ww, wh);
             }
         }
-        if (!running) break;
+        if (!running)
+            break;
         director->mainLoop();
         if (director->isAnimating()) {
             if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
@@ -148,7 +160,8 @@ int main(int argc, char** argv) {
             }
             ++drawn;
         }
-        if (o.frames >= 0 && drawn >= o.frames) break;
+        if (o.frames >= 0 && drawn >= o.frames)
+            break;
         const double left = interval - (engine::Clock::monotonicSeconds() - start);
         SDL_Delay(left > 0 ? Uint32(left * 1000.0) : (director->isAnimating() ? 0 : 50));
     }

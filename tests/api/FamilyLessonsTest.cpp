@@ -101,7 +101,7 @@ TEST_F(FamilyLessons, PlayerLessonsFailQuietly) {
 TEST_F(FamilyLessons, LessonsSignInAgainOnUnauthorized) {
     service.on("login", R"({"status": "success", "userid": "5", "token": "tok-2"})");
     service.onSequence("getlessons", {R"({"status": "error", "message": "Unauthorized access attempt."})",
-                                       R"({"status": "success", "lessons": []})"});
+                                      R"({"status": "success", "lessons": []})"});
     GetLessonsData lessons;
     EXPECT_TRUE(run(lessons, true).ok);
     EXPECT_EQ(service.count("getlessons"), 2u);

@@ -5,13 +5,13 @@
 #include <chrono>
 #include <thread>
 
-#include "support/DataServiceFixture.h"
 #include "api/ALAccountData.h"
 #include "api/ALCredentialData.h"
 #include "api/ALDetailStatus.h"
 #include "api/ALMFAData.h"
 #include "api/AccountData.h"
 #include "data/ThreadWorkerLauncher.h"
+#include "support/DataServiceFixture.h"
 #include "support/LogCapture.h"
 
 using namespace datakit;

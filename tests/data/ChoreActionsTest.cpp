@@ -1,9 +1,9 @@
 // Chore creation, the weekly roll-over and chore state updates through their real request records.
 #include <gtest/gtest.h>
 
-#include "support/SaveActionsFixture.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
+#include "support/SaveActionsFixture.h"
 
 using namespace datakit;
 using testkit::Reply;

@@ -2,9 +2,9 @@
 // the sign-in renewal end to end and the connection-lost reaction to a failed exchange.
 #include <gtest/gtest.h>
 
-#include "support/DataTestKit.h"
 #include "api/GameData.h"
 #include "api/GenericData.h"
+#include "support/DataTestKit.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"
 

@@ -10,9 +10,9 @@
 #include <future>
 #include <thread>
 
-#include "support/DataTestKit.h"
 #include "api/GameData.h"
 #include "data/ThreadWorkerLauncher.h"
+#include "support/DataTestKit.h"
 
 using namespace datakit;
 

@@ -1,7 +1,6 @@
 // The model store: the setters, the delete family and who keeps which record.
 #include <gtest/gtest.h>
 
-#include "support/DataTestKit.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"
@@ -13,6 +12,7 @@
 #include "api/RecurringData.h"
 #include "api/TransactionData.h"
 #include "engine/platform/Settings.h"
+#include "support/DataTestKit.h"
 
 using namespace datakit;
 

@@ -2,12 +2,12 @@
 // the real request records and transport against the loopback service.
 #include <gtest/gtest.h>
 
-#include "support/DataTestKit.h"
 #include "api/ALAccountData.h"
 #include "api/AccountData.h"
 #include "api/RecurringData.h"
 #include "api/TransactionData.h"
 #include "engine/platform/Settings.h"
+#include "support/DataTestKit.h"
 #include "support/FixedToday.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"

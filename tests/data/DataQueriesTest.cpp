@@ -3,7 +3,6 @@
 
 #include <set>
 
-#include "support/DataTestKit.h"
 #include "api/ALMFAData.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
@@ -14,6 +13,7 @@
 #include "api/QuestionData.h"
 #include "api/TransactionData.h"
 #include "shell/GlobalConfigs.h"
+#include "support/DataTestKit.h"
 #include "support/FixedToday.h"
 
 using namespace datakit;

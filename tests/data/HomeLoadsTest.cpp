@@ -1,7 +1,6 @@
 // The parent's and the child's home bundles through the real generic load record.
 #include <gtest/gtest.h>
 
-#include "support/DataServiceFixture.h"
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"
@@ -9,6 +8,7 @@
 #include "api/MessageData.h"
 #include "api/NotificationData.h"
 #include "api/QuestionData.h"
+#include "support/DataServiceFixture.h"
 
 using namespace datakit;
 using testkit::Reply;

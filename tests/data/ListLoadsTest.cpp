@@ -1,11 +1,11 @@
 // Loads of single lists through their real request records.
 #include <gtest/gtest.h>
 
-#include "support/DataServiceFixture.h"
 #include "api/ChoreData.h"
 #include "api/GameData.h"
 #include "api/MessageData.h"
 #include "api/TransactionData.h"
+#include "support/DataServiceFixture.h"
 
 using namespace datakit;
 using testkit::Reply;

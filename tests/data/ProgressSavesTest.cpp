@@ -2,10 +2,10 @@
 // request records.
 #include <gtest/gtest.h>
 
-#include "support/SaveActionsFixture.h"
 #include "api/GameData.h"
 #include "api/PlayerLessonData.h"
 #include "support/LogCapture.h"
+#include "support/SaveActionsFixture.h"
 
 using namespace datakit;
 using testkit::Reply;

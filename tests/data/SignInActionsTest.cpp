@@ -1,9 +1,9 @@
 // Sign-in, saved sign-in, sub-owners and registration through the real request records.
 #include <gtest/gtest.h>
 
-#include "support/DataServiceFixture.h"
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
+#include "support/DataServiceFixture.h"
 #include "support/LogCapture.h"
 
 using namespace datakit;

@@ -8,11 +8,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/Image.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "support/FrameDriver.h"
 
 using namespace engine;
@@ -66,7 +66,10 @@ TEST_F(ActionTest, PropertyActionsEndExactlyOnTheirTargetsOnTheLastFrame) {
     std::vector<EndCase> cases = {
         {"MoveTo", [](Node& n) { n.setPosition(0.3f, -7.7f); }, [&] { return MoveTo::create(0.5f, odd); },
          [&](const Node& n) { return n.getPosition() == odd; }},
-        {"MoveBy", [](Node& n) { n.setPosition(10, 20); }, [] { return MoveBy::create(0.5f, {5, -4}); },
+        {"MoveBy", [](Node& n) { n.setPosition(10, 20); },
+         [] {
+             return MoveBy::create(0.5f, {5, -4});
+         },
          [](const Node& n) { return n.getPosition() == Vec2(15, 16); }},
         {"ScaleTo xy", [](Node& n) { n.setScale(0.3f); }, [] { return ScaleTo::create(0.5f, 1.7f, 0.9f); },
          [](const Node& n) { return n.getScaleX() == 1.7f && n.getScaleY() == 0.9f; }},
@@ -82,15 +85,26 @@ TEST_F(ActionTest, PropertyActionsEndExactlyOnTheirTargetsOnTheLastFrame) {
          [](const Node& n) { return n.getOpacity() == 0; }},
         {"TintTo", [](Node&) {}, [] { return TintTo::create(0.5f, 12, 200, 77); },
          [](const Node& n) { return n.getColor() == Color3B(12, 200, 77); }},
-        {"TintBy clamps", [](Node& n) { n.setColor({100, 100, 100}); }, [] { return TintBy::create(0.5f, -30, 200, 5); },
+        {"TintBy clamps",
+         [](Node& n) {
+             n.setColor({100, 100, 100});
+         },
+         [] { return TintBy::create(0.5f, -30, 200, 5); },
          [](const Node& n) { return n.getColor() == Color3B(70, 255, 105); }},
-        {"BezierTo", [](Node&) {}, [&] { return BezierTo::create(0.5f, {{0, 100}, {50, 100}, odd}); },
+        {"BezierTo", [](Node&) {},
+         [&] {
+             return BezierTo::create(0.5f, {{0, 100}, {50, 100}, odd});
+         },
          [&](const Node& n) { return n.getPosition() == odd; }},
         {"CardinalSplineTo", [](Node&) {},
-         [&] { return CardinalSplineTo::create(0.5f, {{0, 0}, {30, 40}, {-5, 9}, odd}, 0.f); },
+         [&] {
+             return CardinalSplineTo::create(0.5f, {{0, 0}, {30, 40}, {-5, 9}, odd}, 0.f);
+         },
          [&](const Node& n) { return n.getPosition() == odd; }},
         {"CardinalSplineBy", [](Node& n) { n.setPosition(100, 100); },
-         [] { return CardinalSplineBy::create(0.5f, {{0, 0}, {10, 10}, {20, -5}}, 0.5f); },
+         [] {
+             return CardinalSplineBy::create(0.5f, {{0, 0}, {10, 10}, {20, -5}}, 0.5f);
+         },
          [](const Node& n) { return n.getPosition() == Vec2(120, 95); }},
         {"JumpTo", [](Node&) {}, [&] { return JumpTo::create(0.5f, odd, 40, 3); },
          [&](const Node& n) { return n.getPosition() == odd; }},
@@ -113,7 +127,8 @@ TEST_F(ActionTest, PropertyActionsEndExactlyOnTheirTargetsOnTheLastFrame) {
 TEST_F(ActionTest, ActionsSetPropertiesThroughVirtualSetters) {
     auto n = std::make_shared<SetterNode>();
     scene->addChild(n);
-    n->runAction(Spawn::create(MoveBy::create(0.1f, {1, 1}), FadeIn::create(0.1f), Sequence::create(Hide::create(), Show::create())));
+    n->runAction(Spawn::create(MoveBy::create(0.1f, {1, 1}), FadeIn::create(0.1f),
+                               Sequence::create(Hide::create(), Show::create())));
     driver.seconds(0.1);
     EXPECT_EQ(n->positions, 6);
     EXPECT_EQ(n->opacities, 6);
@@ -146,7 +161,8 @@ TEST_F(ActionTest, SequencesOfEasedSpawnsAndCallsAreExact) {
         n->setPosition(0, 0);
         n->runAction(Sequence::create(
             EaseIn::create(Spawn::create(MoveTo::create(0.3f, {30, 0}), FadeTo::create(0.2f, 100)), 2.f),
-            note("a"), CallFunc::create([&] { log.push_back("x=" + std::to_string(int(n->getPositionX()))); }),
+            note("a"),
+            CallFunc::create([&] { log.push_back("x=" + std::to_string(int(n->getPositionX()))); }),
             EaseOut::create(Sequence::create(MoveBy::create(0.2f, {0, 20}), note("inner")), 2.f),
             DelayTime::create(0.1f), note("b")));
         double t = 0;
@@ -171,7 +187,8 @@ TEST_F(ActionTest, SequencesOfEasedSpawnsAndCallsAreExact) {
 
 TEST_F(ActionTest, RepeatsComposeAndCarryLeftoverTime) {
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create(MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { ++calls; })), 3));
+    node->runAction(Repeat::create(
+        Sequence::create(MoveBy::create(0.1f, {10, 0}), CallFunc::create([&] { ++calls; })), 3));
     auto spinner = addNode();
     spinner->runAction(RepeatForever::create(RotateBy::create(0.25f, 90)));
     driver.seconds(0.3);
@@ -234,13 +251,13 @@ TEST_F(ActionTest, ANodeMayRemoveItselfOrItsParentInsideItsOwnAction) {
     auto child = Node::create();
     parent->addChild(child);
     std::weak_ptr<Node> weakParent = parent, weakChild = child;
-    child->runAction(Sequence::create(DelayTime::create(0.1f), CallFuncN::create([](Node* self) {
-                                          self->getParent()->removeFromParent();
-                                      }),
-                                      note("after removal")));
+    child->runAction(Sequence::create(
+        DelayTime::create(0.1f), CallFuncN::create([](Node* self) { self->getParent()->removeFromParent(); }),
+        note("after removal")));
     auto self = addNode();
     std::weak_ptr<Node> weakSelf = self;
-    self->runAction(Sequence::create(MoveBy::create(0.1f, {1, 1}), RemoveSelf::create(), note("after remove-self")));
+    self->runAction(
+        Sequence::create(MoveBy::create(0.1f, {1, 1}), RemoveSelf::create(), note("after remove-self")));
     parent.reset();
     child.reset();
     self.reset();
@@ -269,12 +286,14 @@ TEST_F(ActionTest, FrameAnimationShowsEachFrameForItsDelay) {
     ASSERT_TRUE(image.initWithColor(40, 10, Color4B::white()));
     auto texture = Texture::create(image);
     std::vector<SpriteFramePtr> frames;
-    for (int i = 0; i < 4; ++i) frames.push_back(SpriteFrame::create(texture, Rect(float(i) * 10, 0, 10, 10)));
+    for (int i = 0; i < 4; ++i)
+        frames.push_back(SpriteFrame::create(texture, Rect(float(i) * 10, 0, 10, 10)));
     auto sprite = Sprite::createWithSpriteFrame(frames[3]);
     scene->addChild(sprite);
 
     // The order 0, 1, 0, 2 at 0.15 s a frame, twice.
-    auto animation = Animation::createWithSpriteFrames({frames[0], frames[1], frames[0], frames[2]}, 0.15f, 2);
+    auto animation =
+        Animation::createWithSpriteFrames({frames[0], frames[1], frames[0], frames[2]}, 0.15f, 2);
     auto animate = Animate::create(animation);
     EXPECT_FLOAT_EQ(animate->getDuration(), 1.2f);
     sprite->runAction(animate);
@@ -282,7 +301,8 @@ TEST_F(ActionTest, FrameAnimationShowsEachFrameForItsDelay) {
     for (int f = 0; f < 72; ++f) {
         driver.frame();
         for (int i = 0; i < 4; ++i)
-            if (sprite->isFrameDisplayed(frames[i]) && (shown.empty() || shown.back() != i)) shown.push_back(i);
+            if (sprite->isFrameDisplayed(frames[i]) && (shown.empty() || shown.back() != i))
+                shown.push_back(i);
     }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 0, 2, 0, 1, 0, 2}));
     EXPECT_TRUE(sprite->isFrameDisplayed(frames[2]));

@@ -33,14 +33,16 @@ TEST(EngineThread, TasksFromManyThreadsAllRunInPostOrderPerThread) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t, &seen] {
-            for (int i = 0; i < kPerThread; ++i) engine::runOnEngineThread([t, i, &seen] { seen[t].push_back(i); });
+            for (int i = 0; i < kPerThread; ++i)
+                engine::runOnEngineThread([t, i, &seen] { seen[t].push_back(i); });
         });
     }
     size_t ran = 0;
     // Drain while the producers run, then once more after they finish.
     while (ran < size_t(kThreads) * kPerThread) {
         ran += engine::drainEngineThreadQueue();
-        if (ran < size_t(kThreads) * kPerThread) std::this_thread::yield();
+        if (ran < size_t(kThreads) * kPerThread)
+            std::this_thread::yield();
     }
     for (auto& th : threads) th.join();
     ran += engine::drainEngineThreadQueue();

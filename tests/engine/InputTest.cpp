@@ -180,7 +180,8 @@ TEST_F(InputTest, ANodeMayRemoveItselfOrItsParentInItsTouchCallback) {
     Node* rawChild = child.get();
     l->onTouchBegan = [rawChild, this](Touch*, Event*) {
         rawChild->getParent()->removeFromParent();
-        log.push_back(std::string("child removed its parent, running=") + (rawChild->isRunning() ? "1" : "0"));
+        log.push_back(std::string("child removed its parent, running=") +
+                      (rawChild->isRunning() ? "1" : "0"));
         return true;
     };
     l->onTouchEnded = [this](Touch*, Event*) { log.push_back("child ended"); };
@@ -262,7 +263,8 @@ TEST_F(InputTest, KeyListenersSeeTheBackKeyInOrder) {
         auto l = EventListenerKeyboard::create();
         l->onKeyReleased = [this, n, front = front.get()](KeyCode key, Event* e) {
             log.push_back(std::string(n == front ? "front " : "back ") + std::to_string(int(key)));
-            if (n == front && key == KeyCode::ENTER) e->stopPropagation();
+            if (n == front && key == KeyCode::ENTER)
+                e->stopPropagation();
         };
         n->getEventDispatcher().addEventListenerWithSceneGraphPriority(l, n);
     }

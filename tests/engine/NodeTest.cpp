@@ -175,8 +175,8 @@ TEST(Director, LifeCycleOfReplacedScenes) {
     driver.director().replaceScene(engine::Scene::create("second"));
     EXPECT_TRUE(weakFirst.expired());
     EXPECT_EQ(driver.director().getRunningScene()->getName(), "second");
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:enter", "a:entered", "late:enter", "late:entered", "a:exit",
-                                                 "late:exit", "a:destroyed", "late:destroyed"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:enter", "a:entered", "late:enter", "late:entered",
+                                                 "a:exit", "late:exit", "a:destroyed", "late:destroyed"}));
 }
 
 TEST(Director, StoppedAnimationRunsPostedTasksButNotTime) {

@@ -54,7 +54,12 @@ TEST_F(SchedulerTest, OnceRunsOnTheFrameItFallsDue) {
 TEST_F(SchedulerTest, RepeatingKeepsItsIntervalAndRepeatCount) {
     auto n = addNode();
     int every = 0, counted = 0;
-    n->schedule([&](float dt) { ++every; EXPECT_FLOAT_EQ(dt, 0.5f); }, 0.5f, "every");
+    n->schedule(
+        [&](float dt) {
+            ++every;
+            EXPECT_FLOAT_EQ(dt, 0.5f);
+        },
+        0.5f, "every");
     n->schedule([&](float) { ++counted; }, 0.1f, 2, 0.3f, "counted");  // at 0.3, 0.4, 0.5
     driver.seconds(3.0);
     EXPECT_EQ(every, 6);
@@ -121,7 +126,8 @@ TEST_F(SchedulerTest, ACallbackMayUnscheduleItselfAndScheduleItsKeyAgain) {
         [&](float) {
             ++calls;
             n->unschedule("check");
-            if (calls < 3) n->schedule([&](float) { log.push_back("re-armed"); }, 0.5f, "check");
+            if (calls < 3)
+                n->schedule([&](float) { log.push_back("re-armed"); }, 0.5f, "check");
         },
         0.5f, "check");
     driver.seconds(0.5);

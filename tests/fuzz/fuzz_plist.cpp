@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
-    engine::PropertyList doc = engine::PropertyList::parse(std::string(reinterpret_cast<const char*>(data), size), &error);
+    engine::PropertyList doc =
+        engine::PropertyList::parse(std::string(reinterpret_cast<const char*>(data), size), &error);
     for (const auto& [key, value] : doc["frames"].dict()) {
         (void)key;
         (void)value["frame"].asString();

@@ -27,8 +27,12 @@ TEST(ScreenCapture, SavesTheNextDrawnFrameInTheWritableFolder) {
     engine::Renderer renderer(80, 60);
     renderer.attachTo(driver.director());
     std::vector<std::pair<bool, std::string>> results;
-    engine::ScreenCapture::captureNextFrame("goal.png", [&](bool ok, const std::string& path) { results.push_back({ok, path}); });
-    engine::ScreenCapture::captureNextFrame("../outside.png", [&](bool ok, const std::string& path) { results.push_back({ok, path}); });
+    engine::ScreenCapture::captureNextFrame("goal.png", [&](bool ok, const std::string& path) {
+        results.push_back({ok, path});
+    });
+    engine::ScreenCapture::captureNextFrame("../outside.png", [&](bool ok, const std::string& path) {
+        results.push_back({ok, path});
+    });
     EXPECT_TRUE(results.empty());  // nothing until a frame is drawn
     driver.frame();
     ASSERT_EQ(results.size(), 2u);

@@ -44,19 +44,23 @@ TEST(DesktopInput, MouseIsTouchZeroAndEscapeOrBackspaceIsTheBackKey) {
     std::vector<std::string> seen;
     auto touches = engine::EventListenerTouchOneByOne::create();
     touches->onTouchBegan = [&](engine::Touch* t, engine::Event*) {
-        seen.push_back("began " + std::to_string(t->getId()) + " " + std::to_string(int(t->getLocation().x)) + "," +
-                       std::to_string(int(t->getLocation().y)));
+        seen.push_back("began " + std::to_string(t->getId()) + " " + std::to_string(int(t->getLocation().x)) +
+                       "," + std::to_string(int(t->getLocation().y)));
         return true;
     };
     touches->onTouchMoved = [&](engine::Touch* t, engine::Event*) {
-        seen.push_back("moved " + std::to_string(int(t->getLocation().x)) + "," + std::to_string(int(t->getLocation().y)));
+        seen.push_back("moved " + std::to_string(int(t->getLocation().x)) + "," +
+                       std::to_string(int(t->getLocation().y)));
     };
     touches->onTouchEnded = [&](engine::Touch* t, engine::Event*) {
-        seen.push_back("ended " + std::to_string(int(t->getLocation().x)) + "," + std::to_string(int(t->getLocation().y)));
+        seen.push_back("ended " + std::to_string(int(t->getLocation().x)) + "," +
+                       std::to_string(int(t->getLocation().y)));
     };
     dispatcher.addEventListenerWithSceneGraphPriority(touches, scene.get());
     auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [&](engine::KeyCode k, engine::Event*) { seen.push_back("released " + std::to_string(int(k))); };
+    keys->onKeyReleased = [&](engine::KeyCode k, engine::Event*) {
+        seen.push_back("released " + std::to_string(int(k)));
+    };
     dispatcher.addEventListenerWithSceneGraphPriority(keys, scene.get());
 
     // A window shown at half the design size: window pixels map onto design points, y up.

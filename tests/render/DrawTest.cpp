@@ -28,7 +28,7 @@ const Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kBlue(0, 0, 255, 255
     kBlack(0, 0, 0, 255), kYellow(255, 255, 0, 255);
 
 class DrawTest : public ::testing::Test {
-protected:
+  protected:
     testkit::FrameDriver driver;
     std::shared_ptr<engine::Scene> scene = engine::Scene::create();
     RenderProbe probe{100, 100};
@@ -202,8 +202,10 @@ TEST_F(DrawTest, NineSliceCornersKeepTheirSizeWhenStretched) {
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {
             bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
-            if (edgeX && edgeY) img.setPixel(x, y, kRed);
-            else if (edgeX || edgeY) img.setPixel(x, y, kGreen);
+            if (edgeX && edgeY)
+                img.setPixel(x, y, kRed);
+            else if (edgeX || edgeY)
+                img.setPixel(x, y, kGreen);
         }
     auto frame = engine::SpriteFrame::createWithTexture(engine::Texture::create(img));
     auto nine = engine::NineSlice::createWithSpriteFrame(frame, engine::Rect(10, 10, 10, 10));
@@ -337,9 +339,10 @@ TEST_F(DrawTest, LabelTextColourAndShadowOffset) {
     bool found = false;
     for (int y = 0; y < 100 && !found; ++y)
         for (int x = 0; x < 94 && !found; ++x)
-            found = testkit::near(probe.image().getPixel(x, y), kRed, 10) &&
-                    testkit::near(probe.image().getPixel(x + 6, y + 6), kGreen, 10) &&
-                    !testkit::near(probe.image().getPixel(x - 6 < 0 ? 0 : x - 6, y >= 6 ? y - 6 : 0), kGreen, 10);
+            found =
+                testkit::near(probe.image().getPixel(x, y), kRed, 10) &&
+                testkit::near(probe.image().getPixel(x + 6, y + 6), kGreen, 10) &&
+                !testkit::near(probe.image().getPixel(x - 6 < 0 ? 0 : x - 6, y >= 6 ? y - 6 : 0), kGreen, 10);
     EXPECT_TRUE(found);
     label->disableEffect();
     probe.render(*scene);
@@ -402,8 +405,8 @@ TEST_F(DrawTest, FlippedAndTrimmedFramesDrawInPlace) {
     EXPECT_EQ(probe.at(40, 60), kBlue);
     EXPECT_EQ(probe.at(40, 40), kRed);
     // A trimmed frame: 10x10 of picture inside an original 40x20, offset 5 right and 3 up of centre.
-    auto frame = engine::SpriteFrame::create(RenderProbe::solid(10, 10, kWhite), engine::Rect(0, 0, 10, 10), false,
-                                             Vec2(5, 3), engine::Size(40, 20));
+    auto frame = engine::SpriteFrame::create(RenderProbe::solid(10, 10, kWhite), engine::Rect(0, 0, 10, 10),
+                                             false, Vec2(5, 3), engine::Size(40, 20));
     auto t = Sprite::createWithSpriteFrame(frame);
     EXPECT_EQ(t->getContentSize(), engine::Size(40, 20));
     t->setAnchorPoint(Vec2(0, 0));

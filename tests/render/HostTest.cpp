@@ -12,7 +12,9 @@
 
 namespace {
 
-std::string binary(const char* name) { return std::string(COINWICK_BINARY_DIR) + "/" + name; }
+std::string binary(const char* name) {
+    return std::string(COINWICK_BINARY_DIR) + "/" + name;
+}
 
 int run(const std::string& command) {
     int rc = std::system(command.c_str());
@@ -23,7 +25,8 @@ int run(const std::string& command) {
 
 TEST(HeadlessHost, WritesAPngOfAKnownScene) {
     const std::string host = binary("coinwick_headless");
-    if (!std::filesystem::exists(host)) GTEST_SKIP() << "coinwick_headless is not built";
+    if (!std::filesystem::exists(host))
+        GTEST_SKIP() << "coinwick_headless is not built";
     testkit::TempFolder out;
     // Third-party libraries keep a few allocations until exit; leaks are checked in the test binaries.
     ASSERT_EQ(run("ASAN_OPTIONS=detect_leaks=0 " + host + " --frames 5 --every 5 --demo --out " + out.path() +
@@ -36,8 +39,8 @@ TEST(HeadlessHost, WritesAPngOfAKnownScene) {
     EXPECT_EQ(shot.getPixel(5, 955), engine::DemoScene::kCorner);
     EXPECT_EQ(shot.getPixel(525, 480), engine::DemoScene::kBackground);
     // Screenshots at given times, at another size.
-    ASSERT_EQ(run("ASAN_OPTIONS=detect_leaks=0 " + host + " --seconds 0.5 --at 0.1,0.25 --size 90x160 --out " +
-                  out.path() + "t > /dev/null"),
+    ASSERT_EQ(run("ASAN_OPTIONS=detect_leaks=0 " + host +
+                  " --seconds 0.5 --at 0.1,0.25 --size 90x160 --out " + out.path() + "t > /dev/null"),
               0);
     engine::Image early;
     ASSERT_TRUE(early.initWithImageFile(out.path() + "t/time_0000.100.png"));
@@ -48,10 +51,13 @@ TEST(HeadlessHost, WritesAPngOfAKnownScene) {
 
 TEST(DesktopHost, StartsAndEndsUnderXvfb) {
     const std::string host = binary("coinwick_desktop");
-    if (!std::filesystem::exists(host)) GTEST_SKIP() << "coinwick_desktop is not built";
-    if (run("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!std::filesystem::exists(host))
+        GTEST_SKIP() << "coinwick_desktop is not built";
+    if (run("command -v xvfb-run > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed";
     // The test run selects SDL's dummy driver; the desktop host must use the X server here.
-    EXPECT_EQ(run("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' " + host +
-                  " --frames 20 --demo > /dev/null 2>&1"),
-              0);
+    EXPECT_EQ(
+        run("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' " +
+            host + " --frames 20 --demo > /dev/null 2>&1"),
+        0);
 }

@@ -63,9 +63,9 @@ TEST(Particles, PresetsDrawSomething) {
     testkit::FrameDriver driver;
     auto scene = driver.runEmptyScene();
     testkit::RenderProbe probe(100, 100);
-    for (auto make : {&ParticleSystem::createExplosion, &ParticleSystem::createFireworks, &ParticleSystem::createSun,
-                      &ParticleSystem::createFire, &ParticleSystem::createSmoke, &ParticleSystem::createRain,
-                      &ParticleSystem::createFlower}) {
+    for (auto make : {&ParticleSystem::createExplosion, &ParticleSystem::createFireworks,
+                      &ParticleSystem::createSun, &ParticleSystem::createFire, &ParticleSystem::createSmoke,
+                      &ParticleSystem::createRain, &ParticleSystem::createFlower}) {
         auto p = make();
         ASSERT_TRUE(p);
         p->setRandomSeed(3);

@@ -137,9 +137,13 @@ TEST(SpriteFrameCache, MalformedSheetsFailCleanly) {
     env.writeAsset("sheet.png", pngOf(40, 32));
     std::string good = kSheet;
     const std::vector<std::string> bad = {
-        "", "not xml", "<plist><dict><key>frames</key>", good.substr(0, good.size() / 2),
+        "",
+        "not xml",
+        "<plist><dict><key>frames</key>",
+        good.substr(0, good.size() / 2),
         "<plist version=\"1.0\"><dict><key>frames</key><string>x</string></dict></plist>",
-        "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{0,0},{-5,9}}</string></dict></dict></dict></plist>",
+        "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key><string>{{0,0},{-5,9}}</"
+        "string></dict></dict></dict></plist>",
     };
     auto& cache = SpriteFrameCache::getInstance();
     testkit::LogCapture log;
@@ -178,7 +182,8 @@ TEST(GeneratedArt, EveryListedNameLoads) {
             std::string name = f["name"];
             ASSERT_TRUE(frames.hasSpriteFrame(name)) << sheet << " " << name;
             auto frame = frames.getSpriteFrameByName(name);
-            EXPECT_EQ(frame->getOriginalSize(), engine::Size(f["size"][0].get<float>(), f["size"][1].get<float>()));
+            EXPECT_EQ(frame->getOriginalSize(),
+                      engine::Size(f["size"][0].get<float>(), f["size"][1].get<float>()));
             ++checked;
         }
     }

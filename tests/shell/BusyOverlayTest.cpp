@@ -12,11 +12,11 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "ui/widgets/BankThinkerPUB.h"
 #include "shell/SnoutlyClock.h"
 #include "shell/SnoutlyThinkerWheel.h"
 #include "support/ShellFixture.h"
 #include "support/TouchInjector.h"
+#include "ui/widgets/BankThinkerPUB.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/DataTestKit.h"
 #include "core/LoadingBar.h"
+#include "support/DataTestKit.h"
 #include "support/ServiceTest.h"
 
 namespace datakit {

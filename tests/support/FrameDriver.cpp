@@ -22,7 +22,9 @@ std::shared_ptr<engine::Scene> FrameDriver::runEmptyScene(const std::string& nam
     return scene;
 }
 
-void FrameDriver::frame() { frame(frameSeconds_); }
+void FrameDriver::frame() {
+    frame(frameSeconds_);
+}
 
 void FrameDriver::frame(float dt) {
     now_ += dt;

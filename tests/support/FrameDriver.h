@@ -10,7 +10,7 @@ namespace testkit {
 // driver's time (starting at 1000 s), so code that measures time sees engine time. Construction and
 // destruction reset the director, so each test starts from a fresh engine.
 class FrameDriver {
-public:
+  public:
     explicit FrameDriver(float frameSeconds = 1.f / 60.f);
     ~FrameDriver();
     FrameDriver(const FrameDriver&) = delete;
@@ -31,7 +31,8 @@ public:
     bool until(Pred done, double maxSeconds = 10.0) {
         double end = now_ + maxSeconds;
         while (!done()) {
-            if (now_ >= end - 1e-9) return false;
+            if (now_ >= end - 1e-9)
+                return false;
             frame();
         }
         return true;
@@ -42,7 +43,7 @@ public:
     double now() const { return now_; }
     engine::Director& director() { return *engine::Director::getInstance(); }
 
-private:
+  private:
     float frameSeconds_;
     double now_ = 1000.0;
 };

@@ -7,7 +7,7 @@ namespace testkit {
 
 // Captures every log line (after redaction) while alive, and restores the default sink after.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -18,7 +18,7 @@ public:
     bool contains(const std::string& needle) const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
 };

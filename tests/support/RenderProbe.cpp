@@ -5,7 +5,8 @@
 
 namespace testkit {
 
-RenderProbe::RenderProbe(int width, int height, engine::Color4B clear) : renderer_(width, height), height_(height) {
+RenderProbe::RenderProbe(int width, int height, engine::Color4B clear)
+    : renderer_(width, height), height_(height) {
     renderer_.setClearColor(clear);
 }
 
@@ -32,8 +33,8 @@ engine::TexturePtr RenderProbe::solid(int w, int h, engine::Color4B c) {
     return engine::Texture::create(std::move(img));
 }
 
-engine::TexturePtr RenderProbe::quarters(int w, int h, engine::Color4B tl, engine::Color4B tr, engine::Color4B bl,
-                                         engine::Color4B br) {
+engine::TexturePtr RenderProbe::quarters(int w, int h, engine::Color4B tl, engine::Color4B tr,
+                                         engine::Color4B bl, engine::Color4B br) {
     engine::Image img;
     img.initWithColor(w, h, tl);
     for (int y = 0; y < h; ++y)
@@ -45,7 +46,8 @@ engine::TexturePtr RenderProbe::quarters(int w, int h, engine::Color4B tl, engin
 }
 
 bool near(engine::Color4B a, engine::Color4B b, int t) {
-    return std::abs(a.r - b.r) <= t && std::abs(a.g - b.g) <= t && std::abs(a.b - b.b) <= t && std::abs(a.a - b.a) <= t;
+    return std::abs(a.r - b.r) <= t && std::abs(a.g - b.g) <= t && std::abs(a.b - b.b) <= t &&
+           std::abs(a.a - b.a) <= t;
 }
 
 }  // namespace testkit

@@ -13,7 +13,7 @@ namespace testkit {
 //   probe.render(*scene);
 //   EXPECT_EQ(probe.at(10, 10), engine::Color4B(255, 0, 0, 255));
 class RenderProbe {
-public:
+  public:
     RenderProbe(int width, int height, engine::Color4B clear = engine::Color4B::black());
 
     const engine::Image& render(engine::Node& root);
@@ -29,10 +29,10 @@ public:
     // A texture of one colour, or of four coloured quarters (top-left, top-right, bottom-left,
     // bottom-right) to see orientation.
     static engine::TexturePtr solid(int w, int h, engine::Color4B c);
-    static engine::TexturePtr quarters(int w, int h, engine::Color4B tl, engine::Color4B tr, engine::Color4B bl,
-                                       engine::Color4B br);
+    static engine::TexturePtr quarters(int w, int h, engine::Color4B tl, engine::Color4B tr,
+                                       engine::Color4B bl, engine::Color4B br);
 
-private:
+  private:
     engine::Renderer renderer_;
     engine::Image image_;
     int height_;

@@ -185,8 +185,8 @@ TEST_F(EditParentSceneTest, WhatTheScreenSaysToEachAnswer) {
 }
 
 TEST_F(EditParentSceneTest, AnUnchangedAddressStaysValidForASaveAfterAnError) {
-    service.onSequence("updateuser", {R"({"status":"error","message":"Try later","code":"9"})",
-                                      R"({"status":"success"})"});
+    service.onSequence("updateuser",
+                       {R"({"status":"error","message":"Try later","code":"9"})", R"({"status":"success"})"});
     auto* screen = showEdit();
     ASSERT_TRUE(fill(screen->getBox("oldpwBox"), kCurrent));
     pickNickname(*screen, "Mom");

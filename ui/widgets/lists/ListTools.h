@@ -52,8 +52,7 @@ class ListTools {
     template <class Rows>
     static void enableRowsInWindow(const engine::Node& view, const Rows& rows) {
         const engine::Rect window = ownWorldRect(view);
-        for (const auto& row : rows)
-            row->setEnabled(overlaps(centredWorldRect(*row), window));
+        for (const auto& row : rows) row->setEnabled(overlaps(centredWorldRect(*row), window));
     }
 
     // The first `bytes` bytes of the text, moved back to a character boundary so a cut never
