@@ -18,6 +18,7 @@
 
 #include "api/PlayerData.h"
 #include "api/SecretRedactor.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -27,7 +28,6 @@
 #include "engine/scene/Scene.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/headless/Gallery.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
