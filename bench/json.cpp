@@ -1,14 +1,17 @@
-// Our JSON reader and writer side by side with nlohmann-json (a benchmark-only dependency) on a
-// service-like answer of about 100 KB and a 2 MB document of many small objects. After the runs,
-// a table gives MB/s for both libraries and their ratio (ours / nlohmann; above 1 means faster).
-// On a busy machine run it with --benchmark_repetitions=5: the table takes each one's best run.
+// Our JSON reader and writer side by side with nlohmann-json and RapidJSON (benchmark-only
+// dependencies) on a service-like answer of about 100 KB and a 2 MB document of many small objects.
+// After the runs, a table gives MB/s for each library and our ratio to each (above 1 means faster).
+// RapidJSON is measured through its DOM (rapidjson::Document), the form comparable to our tree.
+// On a busy machine run it with --benchmark_repetitions=5: the table then takes each one's median.
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -94,6 +97,16 @@ void Nlohmann_Read(benchmark::State& state) {
     });
 }
 
+void RapidJSON_Read(benchmark::State& state) {
+    readBench(state, [](const std::string& text) {
+        rapidjson::Document root;
+        root.Parse(text.data(), text.size());
+        if (root.HasParseError())
+            std::abort();
+        benchmark::DoNotOptimize(root);
+    });
+}
+
 void Coinwick_ReadStream(benchmark::State& state) {
     readBench(state, [](const std::string& text) {
         std::istringstream stream(text);
@@ -139,44 +152,59 @@ void Nlohmann_Write(benchmark::State& state) {
 // Arguments: 0 the 100 KB answer, 1 the 2 MB list.
 BENCHMARK(Coinwick_Read)->Arg(0)->Arg(1);
 BENCHMARK(Nlohmann_Read)->Arg(0)->Arg(1);
+BENCHMARK(RapidJSON_Read)->Arg(0)->Arg(1);
 BENCHMARK(Coinwick_ReadStream)->Arg(0)->Arg(1);
 BENCHMARK(Nlohmann_ReadStream)->Arg(0)->Arg(1);
 BENCHMARK(Coinwick_Write)->Arg(0)->Arg(1);
 BENCHMARK(Nlohmann_Write)->Arg(0)->Arg(1);
 
-// Prints the usual console output, then pairs each Coinwick_X/N with Nlohmann_X/N.
+// Prints the usual console output, then pairs each Coinwick_X/N with Nlohmann_X/N and RapidJSON_X/N.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            if (run.error_occurred)
+                continue;
+            // With --benchmark_repetitions the median counts; a single run stands for itself.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!median && run.run_type != Run::RT_Iteration)
                 continue;
             auto rate = run.counters.find("bytes_per_second");
             if (rate == run.counters.end())
                 continue;
-            // With --benchmark_repetitions the best run counts: the least disturbed by other load.
-            double& best = m_rates[run.benchmark_name()];
-            best = std::max(best, rate->second.value / 1e6);
+            const std::string name = run.run_name.str();
+            if (median || !m_median.count(name)) {
+                m_rates[name] = rate->second.value / 1e6;
+                if (median)
+                    m_median.insert(name);
+            }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-26s %12s %12s %8s\n", "benchmark (0 answer, 1 list)", "ours MB/s", "nlohmann",
-                    "ratio");
+        std::printf("\n%-20s %10s %10s %10s %10s %10s\n", "(0 answer, 1 list)", "ours MB/s", "nlohmann",
+                    "ratio", "RapidJSON", "ratio");
         for (const auto& [name, ours] : m_rates) {
             if (name.rfind("Coinwick_", 0) != 0)
                 continue;
-            auto other = m_rates.find("Nlohmann_" + name.substr(9));
-            if (other == m_rates.end())
-                continue;
-            std::printf("%-26s %12.1f %12.1f %8.2f\n", name.substr(9).c_str(), ours, other->second,
-                        ours / other->second);
+            const std::string what = name.substr(9);
+            std::printf("%-20s %10.1f", what.c_str(), ours);
+            for (const char* peer : {"Nlohmann_", "RapidJSON_"}) {
+                auto other = m_rates.find(peer + what);
+                if (other == m_rates.end()) {
+                    std::printf(" %10s %10s", "-", "-");
+                } else {
+                    std::printf(" %10.1f %10.2f", other->second, ours / other->second);
+                }
+            }
+            std::printf("\n");
         }
     }
 
   private:
     std::map<std::string, double> m_rates;
+    std::set<std::string> m_median;
 };
 
 }  // namespace
