@@ -120,6 +120,36 @@ double convertExtracted(std::string_view taken) {
     return value;
 }
 
+// Plain decimals ("-12", "3.25") of at most 15 digits, the most common numbers by far: their digits
+// as an integer and the power of ten are both exact in a double, so one division gives the
+// correctly rounded value, the one the full conversion gives. False for any other text.
+bool convertPlain(std::string_view text, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    if (p == end || static_cast<unsigned char>(*p - '0') > 9)
+        return false;
+    uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++count)
+        digits = digits * 10 + (*p - '0');
+    if (p != end && *p == '.') {
+        for (++p; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++count, ++fraction) {
+            digits = digits * 10 + (*p - '0');
+        }
+    }
+    if (p != end || count > 15)
+        return false;
+    value = static_cast<double>(digits) / kPowersOfTen[fraction];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 }  // namespace
 
 // The text being scanned and the position of the next character.
@@ -138,7 +168,7 @@ class Reader::InputStream {
     const char* m_end;
 };
 
-// The tokens of the checked text, scanned again one at a time as the parser takes them.
+// The tokens of the text, scanned one at a time as the parser takes them.
 class Reader::TokenStream {
   public:
     TokenStream(Reader& reader, std::string_view text) : m_reader(reader), m_input(text) {}
@@ -154,6 +184,7 @@ class Reader::TokenStream {
         if (!m_hasCurrent) {
             m_reader.ScanToken<true>(m_input, m_current);
             m_hasCurrent = true;
+            m_hasScanned = true;
         }
         return m_current;
     }
@@ -162,14 +193,22 @@ class Reader::TokenStream {
         m_hasCurrent = false;
         return m_current;
     }
-    // The last token of the text, or null when it has none.
-    const Token* Last() const { return m_reader.m_hasTokens ? &m_reader.m_lastToken : nullptr; }
+    // The last token scanned (at the end of the text, the last token of the text), or null when
+    // there was none.
+    const Token* Last() const { return m_hasScanned ? &m_current : nullptr; }
+    // Checks the tokens not yet scanned; throws the first scanning error among them.
+    void CheckRest() {
+        Token token;
+        while (m_reader.ScanToken<false>(m_input, token)) {
+        }
+    }
 
   private:
     Reader& m_reader;
     InputStream m_input;
     Token m_current{};
     bool m_hasCurrent = false;
+    bool m_hasScanned = false;
 };
 
 Reader::Reader(std::string_view text) : m_text(text) {}
@@ -215,22 +254,12 @@ void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
         throw ScanException("Document too large: " + std::to_string(text.size()) + " bytes", Location());
     }
     Reader reader(text);
-    InputStream inputStream(text);
-    reader.Scan(inputStream);
-
     TokenStream tokenStream(reader, text);
+    reader.m_tokens = &tokenStream;
     reader.Parse(element, tokenStream, 1);
     if (!tokenStream.EOS()) {
         const Token& token = tokenStream.Peek();
         reader.ThrowParse("Expected End of token stream; found " + std::string(token.text), &token);
-    }
-}
-
-void Reader::Scan(InputStream& inputStream) {
-    Token token;
-    while (ScanToken<false>(inputStream, token)) {
-        m_lastToken = token;
-        m_hasTokens = true;
     }
 }
 
@@ -321,16 +350,15 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
     const char* runStart = in.m_cur;
 
     // A string without escapes is a view of the text itself; the first escape moves the string to
-    // the decoded buffer, where the rest of it is written. The checking pass writes each escape's
+    // the decoded buffer, where the rest of it is written. The parser takes each string before it
+    // scans the next one, so one buffer serves them all. The checking pass writes each escape's
     // character into a scratch buffer and keeps nothing.
     char scratch[4];
     char* out = nullptr;
-    char* outStart = nullptr;
+    bool decoded = false;
     auto flushRun = [&](const char* runEnd) {
-        if (Decode && out) {
-            std::memcpy(out, runStart, runEnd - runStart);
-            out += runEnd - runStart;
-        }
+        if (Decode && decoded)
+            m_decoded.append(runStart, runEnd);
     };
 
     for (;;) {
@@ -350,15 +378,13 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
             break;
         }
         if constexpr (Decode) {
-            if (!out) {
-                if (!m_decoded)
-                    m_decoded.reset(new char[m_text.size()]);
-                outStart = out = m_decoded.get() + m_decodedUsed;
+            if (!decoded) {
+                m_decoded.clear();
+                decoded = true;
             }
             flushRun(p);
-        } else {
-            out = scratch;
         }
+        out = scratch;
         ++in.m_cur;  // the backslash
         const char escaped = in.Get();
         switch (escaped) {
@@ -411,6 +437,8 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
             default:
                 ThrowScan(std::string("Unrecognized escape sequence found in string: \\") + escaped, in);
         }
+        if (Decode)
+            m_decoded.append(scratch, out);
         runStart = in.m_cur;
     }
 
@@ -419,10 +447,9 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
     std::string_view text;
     if (!Decode) {
         // Only checked.
-    } else if (out) {
+    } else if (decoded) {
         flushRun(in.m_cur);
-        text = std::string_view(outStart, out - outStart);
-        m_decodedUsed += out - outStart;
+        text = m_decoded;
     } else {
         text = std::string_view(runStart, in.m_cur - runStart);
     }
@@ -463,7 +490,7 @@ void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth)
             Parse(element.ConvertTo<Array>(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_STRING:
-            element = UnknownElement(String(std::string(tokenStream.Get().text)));
+            element.ConvertTo<String>().Value().assign(tokenStream.Get().text);
             break;
         case Token::TOKEN_NUMBER: {
             Number number;
@@ -497,21 +524,22 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
         std::string_view name = MatchExpectedToken(Token::TOKEN_STRING, tokenStream);
         MatchExpectedToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
 
-        bool duplicate;
-        if (object.Size() < kLinearLimit) {
-            duplicate = object.Find(name) != object.end();
-        } else {
+        // `name` may be the reader's decoded string, valid only until the next string is scanned; the
+        // member's own copy is what is kept.
+        const bool linear = object.Size() < kLinearLimit;
+        bool duplicate = linear && object.Find(name) != object.end();
+        Object::Member& member = object.AppendUnchecked(name);
+        if (!linear) {
             if (names.empty()) {
-                for (const Object::Member& member : object) names.insert(member.name);
+                for (auto it = object.begin(); &*it != &member; ++it) names.insert(it->name);
             }
-            duplicate = !names.insert(name).second;
+            duplicate = !names.insert(member.name).second;
         }
 
         // The value is read before a duplicate name is reported, so errors inside it come first.
-        Object::Member& member = object.AppendUnchecked(std::string(name));
         Parse(member.element, tokenStream, depth);
         if (duplicate) {
-            ThrowParse("Duplicate object member token: " + std::string(name), &nameToken);
+            ThrowParse("Duplicate object member token: " + member.name, &nameToken);
         }
 
         more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
@@ -545,6 +573,11 @@ void Reader::Parse(String& string, TokenStream& tokenStream) {
 void Reader::Parse(Number& number, TokenStream& tokenStream) {
     const Token* token = tokenStream.EOS() ? nullptr : &tokenStream.Peek();
     std::string_view text = MatchExpectedToken(Token::TOKEN_NUMBER, tokenStream);
+    double value;
+    if (convertPlain(text, value)) {
+        number = Number(value);
+        return;
+    }
     size_t used = extractedLength(text);
     if (used < text.size()) {
         ThrowParse(std::string("Unexpected character in NUMBER token: ") + text[used], token);
@@ -574,9 +607,12 @@ void Reader::ThrowScan(const std::string& message, const InputStream& inputStrea
 }
 
 void Reader::ThrowParse(const std::string& message, const Token* token) const {
-    if (!token)
+    const bool located = token != nullptr;
+    const int32_t begin = located ? token->beginOffset : 0, end = located ? token->endOffset : 0;
+    m_tokens->CheckRest();  // may overwrite the token
+    if (!located)
         throw ParseException(message, Location(), Location());
-    throw ParseException(message, LocationAt(token->beginOffset), LocationAt(token->endOffset));
+    throw ParseException(message, LocationAt(begin), LocationAt(end));
 }
 
 }  // namespace json
