@@ -142,6 +142,23 @@ UnknownElement::UnknownElement(const String& string)
 UnknownElement::UnknownElement(String&& string)
     : m_kind(Kind::String), m_string(makePooled<String>(std::move(string))) {}
 
+Object& UnknownElement::InitObject() {
+    m_object = makePooled<Object>();
+    m_kind = Kind::Object;
+    return *m_object;
+}
+
+Array& UnknownElement::InitArray() {
+    m_array = makePooled<Array>();
+    m_kind = Kind::Array;
+    return *m_array;
+}
+
+void UnknownElement::InitString(std::string_view text) {
+    m_string = makePooled<String>(std::string(text));
+    m_kind = Kind::String;
+}
+
 UnknownElement& UnknownElement::operator=(const UnknownElement& other) {
     if (this != &other) {
         // The copy is made before the old value goes, so a failed copy leaves this element as it was,

@@ -106,7 +106,22 @@ class UnknownElement {
     bool operator==(const UnknownElement& other) const;
 
   private:
+    friend class Reader;
+
     enum class Kind : uint8_t { Null, Number, Boolean, String, Object, Array };
+
+    // For the reader, which builds each value in an element that is still null.
+    Object& InitObject();
+    Array& InitArray();
+    void InitString(std::string_view text);
+    void InitNumber(double value) noexcept {
+        m_kind = Kind::Number;
+        m_number = Number(value);
+    }
+    void InitBoolean(bool value) noexcept {
+        m_kind = Kind::Boolean;
+        m_boolean = Boolean(value);
+    }
 
     template <typename ElementTypeT>
     static constexpr Kind KindOf();

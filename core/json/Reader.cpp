@@ -173,26 +173,18 @@ class Reader::TokenStream {
   public:
     TokenStream(Reader& reader, std::string_view text) : m_reader(reader), m_input(text) {}
 
-    bool EOS() {
-        if (m_hasCurrent)
-            return false;
-        m_reader.EatWhiteSpace(m_input);
-        return m_input.EOS();
-    }
-    // Only after EOS() said false. The token stays valid until the next Peek.
-    const Token& Peek() {
+    // The next token, scanned when it was not yet, or null at the end of the text. It stays valid
+    // (and next) until Take, and its text until the next token is scanned.
+    const Token* Next() {
         if (!m_hasCurrent) {
-            m_reader.ScanToken<true>(m_input, m_current);
+            if (!m_reader.ScanToken<true>(m_input, m_current))
+                return nullptr;
             m_hasCurrent = true;
             m_hasScanned = true;
         }
-        return m_current;
+        return &m_current;
     }
-    const Token& Get() {
-        Peek();
-        m_hasCurrent = false;
-        return m_current;
-    }
+    void Take() { m_hasCurrent = false; }
     // The last token scanned (at the end of the text, the last token of the text), or null when
     // there was none.
     const Token* Last() const { return m_hasScanned ? &m_current : nullptr; }
@@ -257,9 +249,8 @@ void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
     TokenStream tokenStream(reader, text);
     reader.m_tokens = &tokenStream;
     reader.Parse(element, tokenStream, 1);
-    if (!tokenStream.EOS()) {
-        const Token& token = tokenStream.Peek();
-        reader.ThrowParse("Expected End of token stream; found " + std::string(token.text), &token);
+    if (const Token* token = tokenStream.Next()) {
+        reader.ThrowParse("Expected End of token stream; found " + std::string(token->text), token);
     }
 }
 
@@ -271,21 +262,29 @@ bool Reader::ScanToken(InputStream& inputStream, Token& token) {
 
     token.beginOffset = inputStream.Offset();
     const char c = inputStream.Peek();
+    auto single = [&](Token::Type type) {
+        token.type = type;
+        token.text = std::string_view(inputStream.m_cur, 1);
+        ++inputStream.m_cur;
+    };
     switch (c) {
         case '{':
+            single(Token::TOKEN_OBJECT_BEGIN);
+            break;
         case '}':
+            single(Token::TOKEN_OBJECT_END);
+            break;
         case '[':
+            single(Token::TOKEN_ARRAY_BEGIN);
+            break;
         case ']':
+            single(Token::TOKEN_ARRAY_END);
+            break;
         case ',':
+            single(Token::TOKEN_NEXT_ELEMENT);
+            break;
         case ':':
-            token.type = c == '{'   ? Token::TOKEN_OBJECT_BEGIN
-                         : c == '}' ? Token::TOKEN_OBJECT_END
-                         : c == '[' ? Token::TOKEN_ARRAY_BEGIN
-                         : c == ']' ? Token::TOKEN_ARRAY_END
-                         : c == ',' ? Token::TOKEN_NEXT_ELEMENT
-                                    : Token::TOKEN_MEMBER_ASSIGN;
-            token.text = std::string_view(inputStream.m_cur, 1);
-            ++inputStream.m_cur;
+            single(Token::TOKEN_MEMBER_ASSIGN);
             break;
         case '"':
             token.type = Token::TOKEN_STRING;
@@ -465,67 +464,68 @@ std::string_view Reader::MatchNumber(InputStream& inputStream) {
     return std::string_view(start, p - start);
 }
 
-std::string_view Reader::MatchExpectedToken(Token::Type type, TokenStream& tokenStream) {
-    if (tokenStream.EOS())
+const Reader::Token& Reader::ExpectToken(Token::Type type, TokenStream& tokenStream) {
+    const Token* token = tokenStream.Next();
+    if (!token)
         ThrowParse("Unexpected end of token stream", tokenStream.Last());
-    const Token& token = tokenStream.Get();
-    if (token.type != type)
-        ThrowParse("Unexpected token: " + std::string(token.text), &token);
-    return token.text;
+    if (token->type != type)
+        ThrowParse("Unexpected token: " + std::string(token->text), token);
+    tokenStream.Take();
+    return *token;
 }
 
 void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth) {
-    if (tokenStream.EOS())
+    const Token* token = tokenStream.Next();
+    if (!token)
         ThrowParse("Unexpected end of token stream", tokenStream.Last());
-    const Token& token = tokenStream.Peek();
-    switch (token.type) {
+    switch (token->type) {
         case Token::TOKEN_OBJECT_BEGIN:
             if (depth >= MAX_DEPTH)
-                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", &token);
-            Parse(element.ConvertTo<Object>(), tokenStream, depth + 1);
+                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", token);
+            Parse(element.InitObject(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_ARRAY_BEGIN:
             if (depth >= MAX_DEPTH)
-                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", &token);
-            Parse(element.ConvertTo<Array>(), tokenStream, depth + 1);
+                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", token);
+            Parse(element.InitArray(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_STRING:
-            element.ConvertTo<String>().Value().assign(tokenStream.Get().text);
+            tokenStream.Take();
+            element.InitString(token->text);
             break;
-        case Token::TOKEN_NUMBER: {
-            Number number;
-            Parse(number, tokenStream);
-            element = UnknownElement(number);
+        case Token::TOKEN_NUMBER:
+            tokenStream.Take();
+            element.InitNumber(ConvertNumber(*token));
             break;
-        }
         case Token::TOKEN_BOOLEAN:
-            element = UnknownElement(Boolean(tokenStream.Get().text == "true"));
+            tokenStream.Take();
+            element.InitBoolean(token->text.size() == 4);  // "true" or "false"
             break;
         case Token::TOKEN_NULL:
-            tokenStream.Get();
-            element = UnknownElement();
+            tokenStream.Take();
             break;
         default:
-            ThrowParse("Unexpected token: " + std::string(token.text), &token);
+            ThrowParse("Unexpected token: " + std::string(token->text), token);
     }
 }
 
 void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
-    MatchExpectedToken(Token::TOKEN_OBJECT_BEGIN, tokenStream);
+    ExpectToken(Token::TOKEN_OBJECT_BEGIN, tokenStream);
 
     // Duplicate names are looked for linearly in small objects; a large one gets a set of names, so
     // that a document with a huge object cannot make the check quadratic.
     constexpr size_t kLinearLimit = 16;
     std::unordered_set<std::string_view> names;
 
-    bool more = !tokenStream.EOS() && tokenStream.Peek().type != Token::TOKEN_OBJECT_END;
+    const Token* next = tokenStream.Next();
+    bool more = next && next->type != Token::TOKEN_OBJECT_END;
     while (more) {
-        Token nameToken = tokenStream.EOS() ? Token{} : tokenStream.Peek();  // a copy: the stream moves on
-        std::string_view name = MatchExpectedToken(Token::TOKEN_STRING, tokenStream);
-        MatchExpectedToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
+        const Token nameToken = ExpectToken(Token::TOKEN_STRING, tokenStream);  // a copy: the stream moves on
+        ExpectToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
 
-        // `name` may be the reader's decoded string, valid only until the next string is scanned; the
-        // member's own copy is what is kept.
+        // The name may be the reader's decoded string, valid only until the next string is scanned;
+        // the member's own copy is what is kept.
+        const std::string_view name = nameToken.text;
         const bool linear = object.Size() < kLinearLimit;
         bool duplicate = linear && object.Find(name) != object.end();
         Object::Member& member = object.AppendUnchecked(name);
@@ -542,47 +542,43 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
             ThrowParse("Duplicate object member token: " + member.name, &nameToken);
         }
 
-        more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
+        next = tokenStream.Next();
+        more = next && next->type == Token::TOKEN_NEXT_ELEMENT;
         if (more)
-            tokenStream.Get();
+            tokenStream.Take();
     }
 
-    MatchExpectedToken(Token::TOKEN_OBJECT_END, tokenStream);
+    ExpectToken(Token::TOKEN_OBJECT_END, tokenStream);
 }
 
 void Reader::Parse(Array& array, TokenStream& tokenStream, int depth) {
-    MatchExpectedToken(Token::TOKEN_ARRAY_BEGIN, tokenStream);
+    ExpectToken(Token::TOKEN_ARRAY_BEGIN, tokenStream);
 
-    bool more = !tokenStream.EOS() && tokenStream.Peek().type != Token::TOKEN_ARRAY_END;
+    const Token* next = tokenStream.Next();
+    bool more = next && next->type != Token::TOKEN_ARRAY_END;
     while (more) {
         UnknownElement& element = *array.Insert(UnknownElement());
         Parse(element, tokenStream, depth);
 
-        more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
+        next = tokenStream.Next();
+        more = next && next->type == Token::TOKEN_NEXT_ELEMENT;
         if (more)
-            tokenStream.Get();
+            tokenStream.Take();
     }
 
-    MatchExpectedToken(Token::TOKEN_ARRAY_END, tokenStream);
+    ExpectToken(Token::TOKEN_ARRAY_END, tokenStream);
 }
 
-void Reader::Parse(String& string, TokenStream& tokenStream) {
-    string = String(std::string(MatchExpectedToken(Token::TOKEN_STRING, tokenStream)));
-}
-
-void Reader::Parse(Number& number, TokenStream& tokenStream) {
-    const Token* token = tokenStream.EOS() ? nullptr : &tokenStream.Peek();
-    std::string_view text = MatchExpectedToken(Token::TOKEN_NUMBER, tokenStream);
+double Reader::ConvertNumber(const Token& token) const {
+    const std::string_view text = token.text;
     double value;
-    if (convertPlain(text, value)) {
-        number = Number(value);
-        return;
-    }
+    if (convertPlain(text, value))
+        return value;
     size_t used = extractedLength(text);
     if (used < text.size()) {
-        ThrowParse(std::string("Unexpected character in NUMBER token: ") + text[used], token);
+        ThrowParse(std::string("Unexpected character in NUMBER token: ") + text[used], &token);
     }
-    number = Number(convertExtracted(text));
+    return convertExtracted(text);
 }
 
 Reader::Location Reader::LocationAt(int32_t offset) const {

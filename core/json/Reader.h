@@ -101,12 +101,14 @@ class Reader {
     std::string_view MatchString(InputStream& inputStream);
     std::string_view MatchNumber(InputStream& inputStream);
 
+    // Each reads into an element or container that is still empty (null).
     void Parse(UnknownElement& element, TokenStream& tokenStream, int depth);
     void Parse(Object& object, TokenStream& tokenStream, int depth);
     void Parse(Array& array, TokenStream& tokenStream, int depth);
-    void Parse(String& string, TokenStream& tokenStream);
-    void Parse(Number& number, TokenStream& tokenStream);
-    std::string_view MatchExpectedToken(Token::Type type, TokenStream& tokenStream);
+    // Takes the next token, which must be of that type.
+    const Token& ExpectToken(Token::Type type, TokenStream& tokenStream);
+    // The value of a number token as the standard stream extraction gives it.
+    double ConvertNumber(const Token& token) const;
 
     Location LocationAt(int32_t offset) const;
     [[noreturn]] void ThrowScan(const std::string& message, const InputStream& inputStream) const;
