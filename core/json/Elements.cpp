@@ -155,8 +155,9 @@ Array& UnknownElement::InitArray() {
 }
 
 void UnknownElement::InitString(std::string_view text) {
-    m_string = makePooled<String>(std::string(text));
+    m_string = makePooled<String>();
     m_kind = Kind::String;
+    m_string->Value().assign(text.data(), text.size());
 }
 
 UnknownElement& UnknownElement::operator=(const UnknownElement& other) {

@@ -58,7 +58,10 @@ class UnknownElement {
     UnknownElement(const String& string);
     UnknownElement(String&& string);
     UnknownElement(const Null&) noexcept : m_kind(Kind::Null), m_number() {}
-    ~UnknownElement() { Release(); }
+    ~UnknownElement() {
+        if (m_kind >= Kind::String)  // numbers, booleans and null own nothing
+            Release();
+    }
 
     UnknownElement& operator=(const UnknownElement& other);
     UnknownElement& operator=(UnknownElement&& other) noexcept;
@@ -108,6 +111,7 @@ class UnknownElement {
   private:
     friend class Reader;
 
+    // The kinds that own a pooled value come last.
     enum class Kind : uint8_t { Null, Number, Boolean, String, Object, Array };
 
     // For the reader, which builds each value in an element that is still null.

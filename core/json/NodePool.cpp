@@ -51,6 +51,9 @@ struct FreeList {
         FreeBlock* block = head;
         head = nextOf(block);
         --count;
+        // The next pop reads the new head's link: a tree is built from blocks that a freed tree
+        // left cold, so fetch it now rather than stall then.
+        __builtin_prefetch(head);
         return block;
     }
 };
@@ -126,6 +129,36 @@ void refillLocked(Shared& s, size_t c, FreeList& list) {
     }
 }
 
+// The slow paths are kept out of the common ones, so that taking or returning a block of the
+// thread's own lists stays a few instructions with nothing to save.
+[[gnu::noinline]] FreeBlock* allocateSlow(size_t c) {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (t_localGone) {
+        // A thread-local destructor builds nodes after this thread's lists are gone.
+        FreeList one;
+        refillLocked(s, c, one);
+        FreeBlock* block = one.pop();
+        handOverLocked(s, c, one);
+        return block;
+    }
+    FreeList& taken = t_local.taken[c];
+    refillLocked(s, c, taken);
+    return taken.pop();
+}
+
+[[gnu::noinline]] void releaseSlow(size_t c, FreeBlock* block) noexcept {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (t_localGone) {
+        FreeList one;
+        one.push(block);
+        handOverLocked(s, c, one);
+    } else {
+        handOverLocked(s, c, t_local.freed[c]);
+    }
+}
+
 }  // namespace
 
 void* NodePool::Allocate(size_t size) {
@@ -134,23 +167,13 @@ void* NodePool::Allocate(size_t size) {
     const size_t c = classOf(size);
     FreeBlock* block;
     if (t_localGone) {
-        // A thread-local destructor frees or builds nodes after this thread's lists are gone.
-        Shared& s = shared();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        FreeList one;
-        refillLocked(s, c, one);
-        block = one.pop();
-        handOverLocked(s, c, one);
+        block = allocateSlow(c);
     } else if (FreeList& freed = t_local.freed[c]; freed.head) {
         block = freed.pop();
-    } else {
-        FreeList& taken = t_local.taken[c];
-        if (!taken.head) {
-            Shared& s = shared();
-            std::lock_guard<std::mutex> lock(s.mutex);
-            refillLocked(s, c, taken);
-        }
+    } else if (FreeList& taken = t_local.taken[c]; taken.head) {
         block = taken.pop();
+    } else {
+        block = allocateSlow(c);
     }
     ASAN_UNPOISON_MEMORY_REGION(block, blockSizeOf(c));
     return block;
@@ -167,20 +190,13 @@ void NodePool::Release(void* block, size_t size) noexcept {
     ASAN_POISON_MEMORY_REGION(block, blockSizeOf(c));
     FreeBlock* free = static_cast<FreeBlock*>(block);
     if (t_localGone) {
-        Shared& s = shared();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        FreeList one;
-        one.push(free);
-        handOverLocked(s, c, one);
-    } else {
-        FreeList& freed = t_local.freed[c];
-        freed.push(free);
-        if (freed.count >= kLocalLimitBytes / blockSizeOf(c)) {
-            Shared& s = shared();
-            std::lock_guard<std::mutex> lock(s.mutex);
-            handOverLocked(s, c, freed);
-        }
+        releaseSlow(c, free);
+        return;
     }
+    FreeList& freed = t_local.freed[c];
+    freed.push(free);
+    if (freed.count >= kLocalLimitBytes / blockSizeOf(c))
+        releaseSlow(c, free);
 }
 
 size_t NodePool::ReservedBytes() {

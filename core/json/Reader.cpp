@@ -5,6 +5,7 @@
 #include <istream>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <unordered_set>
 
@@ -144,7 +145,9 @@ bool convertPlain(std::string_view text, double& value) {
     }
     if (p != end || count > 15)
         return false;
-    value = static_cast<double>(digits) / kPowersOfTen[fraction];
+    value = static_cast<double>(digits);
+    if (fraction > 0)
+        value /= kPowersOfTen[fraction];
     if (negative)
         value = -value;
     return true;
@@ -515,7 +518,7 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
     // Duplicate names are looked for linearly in small objects; a large one gets a set of names, so
     // that a document with a huge object cannot make the check quadratic.
     constexpr size_t kLinearLimit = 16;
-    std::unordered_set<std::string_view> names;
+    std::optional<std::unordered_set<std::string_view>> names;  // made only for large objects
 
     const Token* next = tokenStream.Next();
     bool more = next && next->type != Token::TOKEN_OBJECT_END;
@@ -530,10 +533,11 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
         bool duplicate = linear && object.Find(name) != object.end();
         Object::Member& member = object.AppendUnchecked(name);
         if (!linear) {
-            if (names.empty()) {
-                for (auto it = object.begin(); &*it != &member; ++it) names.insert(it->name);
+            if (!names) {
+                names.emplace();
+                for (auto it = object.begin(); &*it != &member; ++it) names->insert(it->name);
             }
-            duplicate = !names.insert(member.name).second;
+            duplicate = !names->insert(member.name).second;
         }
 
         // The value is read before a duplicate name is reported, so errors inside it come first.
