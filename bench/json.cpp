@@ -6,15 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 
+#include "RatioReporter.h"
 #include "core/json/Json.h"
 
 namespace {
@@ -158,61 +156,8 @@ BENCHMARK(Nlohmann_ReadStream)->Arg(0)->Arg(1);
 BENCHMARK(Coinwick_Write)->Arg(0)->Arg(1);
 BENCHMARK(Nlohmann_Write)->Arg(0)->Arg(1);
 
-// Prints the usual console output, then pairs each Coinwick_X/N with Nlohmann_X/N and RapidJSON_X/N.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred)
-                continue;
-            // With --benchmark_repetitions the median counts; a single run stands for itself.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (!median && run.run_type != Run::RT_Iteration)
-                continue;
-            auto rate = run.counters.find("bytes_per_second");
-            if (rate == run.counters.end())
-                continue;
-            const std::string name = run.run_name.str();
-            if (median || !m_median.count(name)) {
-                m_rates[name] = rate->second.value / 1e6;
-                if (median)
-                    m_median.insert(name);
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-20s %10s %10s %10s %10s %10s\n", "(0 answer, 1 list)", "ours MB/s", "nlohmann",
-                    "ratio", "RapidJSON", "ratio");
-        for (const auto& [name, ours] : m_rates) {
-            if (name.rfind("Coinwick_", 0) != 0)
-                continue;
-            const std::string what = name.substr(9);
-            std::printf("%-20s %10.1f", what.c_str(), ours);
-            for (const char* peer : {"Nlohmann_", "RapidJSON_"}) {
-                auto other = m_rates.find(peer + what);
-                if (other == m_rates.end()) {
-                    std::printf(" %10s %10s", "-", "-");
-                } else {
-                    std::printf(" %10.1f %10.2f", other->second, ours / other->second);
-                }
-            }
-            std::printf("\n");
-        }
-    }
-
-  private:
-    std::map<std::string, double> m_rates;
-    std::set<std::string> m_median;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, "(0 answer, 1 list)", {"Nlohmann", "RapidJSON"});
 }
