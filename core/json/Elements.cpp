@@ -1,5 +1,6 @@
 #include "core/json/Elements.h"
 
+#include <cstring>
 #include <iterator>
 #include <new>
 #include <string>
@@ -294,10 +295,21 @@ bool UnknownElement::operator==(const UnknownElement& other) const {
     return false;
 }
 
+namespace {
+
+// Names mostly differ in length or first byte, which settles it without a memcmp call.
+bool sameName(const std::string& name, std::string_view other) {
+    return name.size() == other.size() &&
+           (other.empty() ||
+            (name[0] == other[0] && std::memcmp(name.data(), other.data(), other.size()) == 0));
+}
+
+}  // namespace
+
 Object::iterator Object::Find(std::string_view name) {
     iterator it = m_members.begin();
     for (; it != m_members.end(); ++it) {
-        if (it->name == name)
+        if (sameName(it->name, name))
             break;
     }
     return it;
@@ -306,7 +318,7 @@ Object::iterator Object::Find(std::string_view name) {
 Object::const_iterator Object::Find(std::string_view name) const {
     const_iterator it = m_members.begin();
     for (; it != m_members.end(); ++it) {
-        if (it->name == name)
+        if (sameName(it->name, name))
             break;
     }
     return it;

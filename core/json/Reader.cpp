@@ -1,5 +1,6 @@
 #include "core/json/Reader.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <istream>
@@ -119,6 +120,27 @@ double convertExtracted(std::string_view taken) {
         stream >> value;
     }
     return value;
+}
+
+// The first byte from p on that is '"' or '\\', or end. Eight bytes are looked at together while
+// eight remain: a byte equal to the one sought turns zero after the xor, and the borrow trick finds
+// the lowest zero byte (later ones may be misreported, which does not matter).
+const char* skipPlainStringBytes(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t quote = word ^ (kOnes * '"'), backslash = word ^ (kOnes * '\\');
+            const uint64_t found =
+                ((quote - kOnes) & ~quote & kHighs) | ((backslash - kOnes) & ~backslash & kHighs);
+            if (found)
+                return p + std::countr_zero(found) / 8;
+            p += 8;
+        }
+    }
+    while (p != end && !kChars.is(*p, kStringStop)) ++p;
+    return p;
 }
 
 // Plain decimals ("-12", "3.25") of at most 15 digits, the most common numbers by far: their digits
@@ -365,7 +387,7 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
 
     for (;;) {
         const char* p = in.m_cur;
-        while (p != end && !kChars.is(*p, kStringStop)) ++p;
+        p = skipPlainStringBytes(p, end);
         in.m_cur = p;
         if (p == end)
             break;
