@@ -143,6 +143,14 @@ const char* skipPlainStringBytes(const char* p, const char* end) {
     return p;
 }
 
+[[gnu::cold, gnu::noinline]] std::string unexpectedToken(std::string_view text) {
+    return "Unexpected token: " + std::string(text);
+}
+
+[[gnu::cold, gnu::noinline]] std::string unexpectedCharacter(char c) {
+    return std::string("Unexpected character in stream: ") + c;
+}
+
 // Plain decimals ("-12", "3.25") of at most 15 digits, the most common numbers by far: their digits
 // as an integer and the power of ten are both exact in a double, so one division gives the
 // correctly rounded value, the one the full conversion gives. False for any other text.
@@ -342,7 +350,7 @@ bool Reader::ScanToken(InputStream& inputStream, Token& token) {
             token.text = MatchExpectedString(inputStream, "null");
             break;
         default:
-            ThrowScan(std::string("Unexpected character in stream: ") + c, inputStream);
+            ThrowScan(unexpectedCharacter(c), inputStream);
     }
     token.endOffset = inputStream.Offset();
     return true;
@@ -489,12 +497,15 @@ std::string_view Reader::MatchNumber(InputStream& inputStream) {
     return std::string_view(start, p - start);
 }
 
-const Reader::Token& Reader::ExpectToken(Token::Type type, TokenStream& tokenStream) {
+// Taking a token of the expected type is the parser's most frequent step: it is inlined, and the
+// building of an error message stays out of its way.
+[[gnu::always_inline]] inline const Reader::Token& Reader::ExpectToken(Token::Type type,
+                                                                       TokenStream& tokenStream) {
     const Token* token = tokenStream.Next();
     if (!token)
         ThrowParse("Unexpected end of token stream", tokenStream.Last());
     if (token->type != type)
-        ThrowParse("Unexpected token: " + std::string(token->text), token);
+        ThrowParse(unexpectedToken(token->text), token);
     tokenStream.Take();
     return *token;
 }
@@ -530,7 +541,7 @@ void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth)
             tokenStream.Take();
             break;
         default:
-            ThrowParse("Unexpected token: " + std::string(token->text), token);
+            ThrowParse(unexpectedToken(token->text), token);
     }
 }
 
