@@ -281,9 +281,15 @@ void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
     Reader reader(text);
     TokenStream tokenStream(reader, text);
     reader.m_tokens = &tokenStream;
-    reader.Parse(element, tokenStream, 1);
-    if (const Token* token = tokenStream.Next()) {
-        reader.ThrowParse("Expected End of token stream; found " + std::string(token->text), token);
+    try {
+        reader.Parse(element, tokenStream, 1);
+        if (const Token* token = tokenStream.Next()) {
+            reader.ThrowParse("Expected End of token stream; found " + std::string(token->text), token);
+        }
+    } catch (const ScanException&) {
+        // A text that does not scan gives nothing, as if it had been checked before any was read.
+        element.Clear();
+        throw;
     }
 }
 

@@ -49,8 +49,8 @@ class Reader {
     // document can exhaust the stack of the reader, the writer or the tree's destructor.
     static constexpr int MAX_DEPTH = 512;
 
-    // Reads into the given empty object (array). On an exception the target may hold part of the
-    // document and must be discarded. The stream is read to its end.
+    // Reads into the given empty object (array): after a ScanException it is empty, after a
+    // ParseException it may hold the part read before the error. The stream is read to its end.
     static void Read_i(Object& object, std::istream& input);
     static void Read_i(Array& array, std::istream& input);
     static void Read_i(Object& object, std::string_view text);

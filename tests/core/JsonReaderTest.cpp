@@ -267,6 +267,22 @@ TEST(JsonReader, ManyEscapedStringsKeepTheirOwnText) {
         EXPECT_EQ(array[i].CastTo<json::String>().Value(), std::to_string(i) + "\n\xC3\xA9");
 }
 
+TEST(JsonReader, AScanErrorLeavesNothingAGrammarErrorKeepsWhatCameBefore) {
+    json::Object object;
+    EXPECT_EQ(read(R"({"a":1,"b":[2,3],"c":@})", object).kind, "scan");
+    EXPECT_TRUE(object.Empty());
+    EXPECT_EQ(read(R"({"a":1,"b":[2,3],"c":} @)", object).kind, "scan");  // the later scan error wins
+    EXPECT_TRUE(object.Empty());
+
+    json::Array array;
+    EXPECT_EQ(read(R"([1,"x",{"a":[]},"\q"])", array).kind, "scan");
+    EXPECT_TRUE(array.Empty());
+
+    EXPECT_EQ(read(R"({"a":1,"b":[2,3],"c":})", object).kind, "parse");
+    ASSERT_GE(object.Size(), 2u);
+    EXPECT_EQ(object["b"][1].CastTo<json::Number>().Value(), 3);
+}
+
 TEST(JsonReader, RefusesNestingPastTheLimitWithoutCrashing) {
     const int limit = json::Reader::MAX_DEPTH;
     std::string deepest = std::string(limit, '[') + std::string(limit, ']');
