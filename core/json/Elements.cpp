@@ -25,6 +25,11 @@ T* makePooled(Args&&... args) {
     }
 }
 
+// Copies an element's value bits (given by the address of its union) to another element's.
+void copyValueBits(Number* to, const Number* from) noexcept {
+    std::memcpy(static_cast<void*>(to), from, sizeof(Number));
+}
+
 template <typename T>
 void freePooled(T* value) noexcept {
     value->~T();
@@ -86,14 +91,13 @@ void UnknownElement::Release() noexcept {
     }
 }
 
+// Every kind's value in the union is trivially copyable and no wider than the number, so the
+// number's bytes carry any of them.
+static_assert(std::is_trivially_copyable_v<Number> && std::is_trivially_copyable_v<Boolean> &&
+              sizeof(Number) >= sizeof(void*) && sizeof(Number) >= sizeof(Boolean));
+
 UnknownElement::UnknownElement(const UnknownElement& other) : m_kind(other.m_kind), m_number() {
     switch (other.m_kind) {
-        case Kind::Number:
-            m_number = other.m_number;
-            break;
-        case Kind::Boolean:
-            m_boolean = other.m_boolean;
-            break;
         case Kind::String:
             m_string = makePooled<String>(*other.m_string);
             break;
@@ -103,31 +107,14 @@ UnknownElement::UnknownElement(const UnknownElement& other) : m_kind(other.m_kin
         case Kind::Array:
             m_array = makePooled<Array>(*other.m_array);
             break;
-        case Kind::Null:
+        default:
+            copyValueBits(&m_number, &other.m_number);
             break;
     }
 }
 
 UnknownElement::UnknownElement(UnknownElement&& other) noexcept : m_kind(other.m_kind), m_number() {
-    switch (other.m_kind) {
-        case Kind::Number:
-            m_number = other.m_number;
-            break;
-        case Kind::Boolean:
-            m_boolean = other.m_boolean;
-            break;
-        case Kind::String:
-            m_string = other.m_string;
-            break;
-        case Kind::Object:
-            m_object = other.m_object;
-            break;
-        case Kind::Array:
-            m_array = other.m_array;
-            break;
-        case Kind::Null:
-            break;
-    }
+    copyValueBits(&m_number, &other.m_number);  // takes the pooled value over, if any
     other.m_kind = Kind::Null;
 }
 
