@@ -3,12 +3,15 @@
 //   artgen <art.json> <output folder> [assets folder for fonts.json] [--debug-labels]
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/Files.h"
@@ -49,35 +52,66 @@ int main(int argc, char** argv) {
     const std::filesystem::path out(args[1]);
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
-    int count = 0;
-    for (const auto& e : book.pictures()) {
-        engine::Image img;
-        if (!book.draw(e, img, &error)) {
-            std::fprintf(stderr, "artgen: %s\n", error.c_str());
-            return 1;
-        }
-        std::filesystem::create_directories((out / e.name).parent_path(), ec);
-        if (!img.saveToFile((out / e.name).string())) {
-            std::fprintf(stderr, "artgen: cannot write %s\n", e.name.c_str());
-            return 1;
-        }
-        ++count;
-    }
+    // Each picture and each sheet is one job; jobs run on a few threads, largest first. Every job
+    // writes its own files, so the output is the same whatever the order.
+    struct Job {
+        const art::ArtEntry* picture = nullptr;
+        const art::ArtSheet* sheet = nullptr;
+        long pixels = 0;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const auto& e : book.pictures()) jobs.push_back({&e, nullptr, long(e.width) * e.height, {}});
     for (const auto& s : book.sheets()) {
-        std::vector<art::SheetWriter::Frame> frames;
-        for (const auto& f : s.frames) {
+        long px = 0;
+        for (const auto& f : s.frames) px += long(f.width) * f.height;
+        jobs.push_back({nullptr, &s, px, {}});
+    }
+    std::vector<size_t> order(jobs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return jobs[a].pixels > jobs[b].pixels; });
+    auto run = [&](Job& job) {
+        std::string err;
+        if (job.picture) {
             engine::Image img;
-            if (!book.draw(f, img, &error)) {
-                std::fprintf(stderr, "artgen: %s: %s\n", s.name.c_str(), error.c_str());
-                return 1;
+            if (!book.draw(*job.picture, img, &err)) {
+                job.error = err;
+                return;
+            }
+            std::error_code ec2;
+            std::filesystem::create_directories((out / job.picture->name).parent_path(), ec2);
+            if (!img.saveToFile((out / job.picture->name).string()))
+                job.error = "cannot write " + job.picture->name;
+            return;
+        }
+        std::vector<art::SheetWriter::Frame> frames;
+        for (const auto& f : job.sheet->frames) {
+            engine::Image img;
+            if (!book.draw(f, img, &err)) {
+                job.error = job.sheet->name + ": " + err;
+                return;
             }
             frames.push_back({&f, std::move(img)});
         }
-        count += static_cast<int>(frames.size());
-        if (!art::SheetWriter::write(s.name, std::move(frames), out)) {
-            std::fprintf(stderr, "artgen: cannot write sheet %s\n", s.name.c_str());
+        if (!art::SheetWriter::write(job.sheet->name, std::move(frames), out))
+            job.error = "cannot write sheet " + job.sheet->name;
+    };
+    std::atomic<size_t> next{0};
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            for (size_t i; (i = next.fetch_add(1)) < order.size();) run(jobs[order[i]]);
+        });
+    for (auto& t : pool) t.join();
+    int count = 0;
+    for (const auto& job : jobs) {
+        if (!job.error.empty()) {
+            std::fprintf(stderr, "artgen: %s\n", job.error.c_str());
             return 1;
         }
+        count += job.picture ? 1 : static_cast<int>(job.sheet->frames.size());
     }
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)

@@ -69,17 +69,20 @@ bool ArtBook::load(const json& doc, std::string* error) {
         }
         sheets_.push_back(std::move(sheet));
     }
-    pictograms_.reset();
+    pictograms_ = std::make_unique<Pictogram>(style_.emojiFont, style_.emojiPointSize);
     return true;
 }
 
-Pictogram& ArtBook::pictograms() {
-    if (!pictograms_)
-        pictograms_ = std::make_unique<Pictogram>(style_.emojiFont, style_.emojiPointSize);
+Pictogram& ArtBook::pictograms() const {
     return *pictograms_;
 }
 
-bool ArtBook::draw(const ArtEntry& e, engine::Image& out, std::string* error) {
+bool ArtBook::draw(const ArtEntry& e, engine::Image& out, std::string* error) const {
+    if (!pictograms_) {
+        if (error)
+            *error = e.name + ": the art list is not loaded";
+        return false;
+    }
     auto fail = [&](const std::string& why) {
         if (error)
             *error = e.name + ": " + why;

@@ -34,14 +34,16 @@ class ArtBook {
 
     // Draws one entry at its size. An unknown kind, a pictogram the emoji font lacks or a symbol
     // that is not drawn by code fail with a message that names the entry.
-    bool draw(const ArtEntry& entry, engine::Image& out, std::string* error);
+    // Safe to call from several threads at once.
+    bool draw(const ArtEntry& entry, engine::Image& out, std::string* error) const;
 
     // For looking at art while tuning it: prints each file name faintly across its picture. Off in
     // every build.
     void setDebugLabels(bool on) { debugLabels_ = on; }
+    static constexpr int kDebugLabelHeight = 14;
 
   private:
-    Pictogram& pictograms();
+    Pictogram& pictograms() const;
 
     ArtStyle style_;
     std::vector<ArtEntry> pictures_;

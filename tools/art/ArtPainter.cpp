@@ -122,7 +122,14 @@ void ArtPainter::content(const Box& b, Color4B ink) {
     }
 }
 
-void ArtPainter::surface(const std::string& shape, Color4B color, const Box& b, bool raised) {
+void ArtPainter::surface(const std::string& shapeName, Color4B color, const Box& b, bool raised) {
+    // Text surfaces keep gentler corners than controls, so their margins stay usable.
+    auto outline = [&](const std::string& shape, const Box& box) {
+        return shape == "round"
+                   ? Shape::roundRect(box.x, box.y, box.w, box.h, box.side() * style_.surfaceRadius)
+                   : this->outline(shape, box);
+    };
+    const std::string& shape = shapeName;
     Box f = b;
     if (raised) {
         const float drop = std::max(1.f, std::min(6.f, b.side() * 0.02f));

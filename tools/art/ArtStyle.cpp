@@ -39,6 +39,7 @@ ArtStyle ArtStyle::fromJson(const json& j) {
             v = it->get<float>();
     };
     num("cornerRadius", s.cornerRadius);
+    num("surfaceRadius", s.surfaceRadius);
     num("outline", s.outline);
     num("shadowOffset", s.shadowOffset);
     num("shadowAlpha", s.shadowAlpha);

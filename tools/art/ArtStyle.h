@@ -21,9 +21,10 @@ struct Palette {
 // The house style, read from the "style" object of art.json: every number a drawing uses that a
 // designer would want to tune lives here, not in the drawing code.
 struct ArtStyle {
-    float cornerRadius = 0.22f;  // of the shorter side of a face
-    float outline = 0.035f;      // outline width, of the shorter side
-    float shadowOffset = 0.05f;  // drop shadow below a face, of its height
+    float cornerRadius = 0.22f;   // of the shorter side of a face
+    float surfaceRadius = 0.08f;  // of the shorter side of a panel, bubble or page
+    float outline = 0.035f;       // outline width, of the shorter side
+    float shadowOffset = 0.05f;   // drop shadow below a face, of its height
     float shadowAlpha = 0.30f;
     float highlight = 0.28f;        // strength of the inner highlight along a face's top
     float gradient = 0.16f;         // how much lighter the top of a face is than its bottom

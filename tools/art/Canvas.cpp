@@ -177,17 +177,24 @@ void Canvas::blend(int x, int y, Color4B c, float coverage) {
     if (coverage <= 0.f || x < 0 || y < 0 || x >= width() || y >= height())
         return;
     uint8_t* p = image_.getData() + (size_t(y) * width() + x) * 4;
-    const float sa = c.a / 255.f * std::min(coverage, 1.f), da = p[3] / 255.f;
+    const float sa = c.a / 255.f * std::min(coverage, 1.f);
+    if (sa >= 1.f || p[3] == 0) {
+        // Nothing below shows through: the source replaces the pixel.
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = static_cast<uint8_t>(sa * 255.f + 0.5f);
+        return;
+    }
+    const float da = p[3] / 255.f;
     const float oa = sa + da * (1 - sa);
     if (oa <= 0.f)
         return;
-    auto m = [&](uint8_t s, uint8_t d) {
-        return static_cast<uint8_t>(std::lround((s * sa + d * da * (1 - sa)) / oa));
-    };
-    p[0] = m(c.r, p[0]);
-    p[1] = m(c.g, p[1]);
-    p[2] = m(c.b, p[2]);
-    p[3] = static_cast<uint8_t>(std::lround(oa * 255));
+    const float ks = sa / oa, kd = da * (1 - sa) / oa;
+    p[0] = static_cast<uint8_t>(c.r * ks + p[0] * kd + 0.5f);
+    p[1] = static_cast<uint8_t>(c.g * ks + p[1] * kd + 0.5f);
+    p[2] = static_cast<uint8_t>(c.b * ks + p[2] * kd + 0.5f);
+    p[3] = static_cast<uint8_t>(oa * 255.f + 0.5f);
 }
 
 void Canvas::fill(const Shape& s, Color4B top, Color4B bottom, float from, float to) {

@@ -43,6 +43,7 @@ float luminance(engine::Color4B c);
 class Canvas {
   public:
     Canvas(int width, int height);
+    explicit Canvas(engine::Image image) : image_(std::move(image)) {}
 
     int width() const { return image_.getWidth(); }
     int height() const { return image_.getHeight(); }

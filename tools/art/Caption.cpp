@@ -7,8 +7,14 @@
 
 namespace art {
 
+std::mutex& Caption::fontLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 engine::Image Caption::render(const std::string& fontFile, const std::string& text, int maxWidth,
                               int maxHeight) {
+    std::lock_guard<std::mutex> lock(fontLock());
     if (text.empty() || maxWidth < 4 || maxHeight < 4)
         return engine::Image();
     engine::TextLayout layout;

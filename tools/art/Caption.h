@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 
 #include "engine/platform/Image.h"
@@ -12,6 +13,8 @@ class Caption {
     // font cannot be opened or the text is empty.
     static engine::Image render(const std::string& fontFile, const std::string& text, int maxWidth,
                                 int maxHeight);
+    // The font engine is shared by captions and pictograms; drawing on several threads takes turns here.
+    static std::mutex& fontLock();
 };
 
 }  // namespace art

@@ -32,9 +32,15 @@ void IconArt::drawIcon(ArtPainter& p) {
     } else if (!e.pictogram.empty()) {
         p.pictogram(b.inset(b.side() * 0.05f));
     } else {
-        // A code-drawn sign in the entry's colour (white check marks and crosses on dark bars).
-        const Box sq = b.inset(b.side() * 0.08f);
-        Symbol::draw(p.canvas(), e.symbol, sq.cx(), sq.cy(), sq.side(), e.color ? *e.color : p.palette().ink);
+        // A code-drawn sign in the entry's colour. A light sign gets a dark rim, so it reads on a white
+        // bubble as well as on the coloured plate it usually sits on.
+        const Box sq = b.inset(b.side() * 0.1f);
+        const Color4B ink = e.color ? *e.color : p.palette().ink;
+        if (luminance(ink) > 0.75f)
+            Symbol::drawWithRim(p.canvas(), e.symbol, sq.cx(), sq.cy(), sq.side(), ink,
+                                Color4B(0x58, 0x59, 0x5b, 230), std::max(1.5f, sq.side() * 0.05f));
+        else
+            Symbol::draw(p.canvas(), e.symbol, sq.cx(), sq.cy(), sq.side(), ink);
     }
     greyIfInactive(p);
 }

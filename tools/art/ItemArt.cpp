@@ -14,11 +14,10 @@ void ItemArt::draw(ArtPainter& p) {
     Canvas& cv = p.canvas();
     const std::string& shape = e.shape;
     if (shape == "wedge") {
-        // One slice of a wheel: its point at the middle of the left edge, its arc on the right.
-        const float t = 0.7265f;  // tan 36 degrees: five slices make the wheel
-        const Shape cone = Shape::polygon({{0, b.h / 2}, {b.w, b.h / 2 - b.w * t}, {b.w, b.h / 2 + b.w * t}});
-        const Shape s =
-            cone.intersect(Shape::circle(0, b.h / 2, b.w - 1)).intersect(Shape::roundRect(0, 0, b.w, b.h, 0));
+        // One slice of a wheel: its point at the middle of the left edge, its arc on the right, as wide
+        // as the picture is high.
+        const Shape cone = Shape::polygon({{0, b.h / 2}, {b.w, 0}, {b.w, b.h}});
+        const Shape s = cone.intersect(Shape::circle(0, b.h / 2, b.w - 1));
         cv.fill(s, c);
         cv.fill(s.rim(std::max(1.f, b.side() * 0.02f)), darken(c, 0.12f));
     } else if (shape == "clockface") {

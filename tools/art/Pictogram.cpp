@@ -1,5 +1,7 @@
 #include "tools/art/Pictogram.h"
 
+#include "tools/art/Caption.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -12,12 +14,14 @@ using engine::Image;
 namespace art {
 
 Pictogram::Pictogram(std::string fontFile, int pointSize) : file_(std::move(fontFile)) {
+    std::lock_guard<std::mutex> lock(Caption::fontLock());
     if (!TTF_WasInit() && TTF_Init() != 0)
         return;
     font_ = TTF_OpenFont(file_.c_str(), pointSize);
 }
 
 Pictogram::~Pictogram() {
+    std::lock_guard<std::mutex> lock(Caption::fontLock());
     if (font_)
         TTF_CloseFont(font_);
 }
@@ -33,13 +37,13 @@ uint32_t Pictogram::baseOf(const std::vector<uint32_t>& cps) {
 
 bool Pictogram::has(const std::vector<uint32_t>& cps) {
     const uint32_t cp = baseOf(cps);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(Caption::fontLock());
     return font_ && cp && TTF_GlyphIsProvided32(font_, cp);
 }
 
 Image Pictogram::render(const std::vector<uint32_t>& cps) {
     const uint32_t cp = baseOf(cps);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(Caption::fontLock());
     if (!font_ || !cp || !TTF_GlyphIsProvided32(font_, cp))
         return Image();
     if (auto it = cache_.find(cp); it != cache_.end())

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,6 @@ class Pictogram {
 
     std::string file_;
     _TTF_Font* font_ = nullptr;
-    std::mutex mutex_;
     std::map<uint32_t, engine::Image> cache_;
 };
 

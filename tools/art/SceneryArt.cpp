@@ -46,6 +46,26 @@ Shape hills(const Box& b, float top, float amp, float phase) {
 
 }  // namespace
 
+namespace {
+
+// Strips that stand in front of the sky fade out at their two ends instead of stopping square.
+void softenEnds(Canvas& cv, float share) {
+    const int w = cv.width(), ramp = std::max(1, int(w * share));
+    engine::Image img = cv.take();
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < ramp; ++x) {
+            const float k = (x + 0.5f) / ramp;
+            for (int xx : {x, w - 1 - x}) {
+                engine::Color4B c = img.getPixel(xx, y);
+                c.a = static_cast<uint8_t>(c.a * k);
+                img.setPixel(xx, y, c);
+            }
+        }
+    cv = Canvas(std::move(img));
+}
+
+}  // namespace
+
 void SceneryArt::draw(ArtPainter& p) {
     const ArtEntry& e = p.entry();
     const Box b = p.bounds();
@@ -78,6 +98,7 @@ void SceneryArt::draw(ArtPainter& p) {
                         cv.fill(Shape::roundRect(wx, wy, w * 0.16f, b.h * 0.06f, 0), lighten(tone, k * 0.8f));
             x += w;
         }
+        softenEnds(cv, 0.06f);
         return;
     }
     if (shape == "sky") {
@@ -99,6 +120,8 @@ void SceneryArt::draw(ArtPainter& p) {
             cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), withAlpha(lighten(c, k), 0.0f));
         cv.fill(hills(b, ground ? 0.22f : 0.35f, 0.16f, dice.next() * 6.f), lighten(c, k * 0.5f), c, 0, b.h);
         cv.fill(hills(b, ground ? 0.5f : 0.6f, 0.12f, dice.next() * 6.f), c, darken(c, k * 0.6f), 0, b.h);
+        if (!ground)
+            softenEnds(cv, 0.08f);
         return;
     }
     if (shape == "wood") {

@@ -28,10 +28,11 @@ void SurfaceArt::drawBubble(ArtPainter& p) {
     const Box b = p.bounds();
     const Color4B c = surfaceColor(p);
     if (e.shape == "pointer") {
-        // The little triangle under a tip bubble, in the bubble's colour and edge.
-        const Shape t = Shape::polygon({{0, 0}, {b.w, 0}, {b.w / 2, b.h}});
+        // The little triangle of a tip bubble, point up at the thing it explains; the bubble turns it
+        // for the other sides.
+        const Shape t = Shape::polygon({{0, b.h}, {b.w, b.h}, {b.w / 2, 0}});
         p.canvas().fill(t, p.palette().edge);
-        p.canvas().fill(Shape::polygon({{2.5f, 0}, {b.w - 2.5f, 0}, {b.w / 2, b.h - 3.5f}}), c);
+        p.canvas().fill(Shape::polygon({{2.5f, b.h}, {b.w - 2.5f, b.h}, {b.w / 2, 3.5f}}), c);
         return;
     }
     if (e.shape == "speech") {

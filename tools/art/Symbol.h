@@ -15,6 +15,9 @@ class Symbol {
     // light and dark faces alike.
     static void draw(Canvas& canvas, const std::string& name, float cx, float cy, float size,
                      engine::Color4B ink);
+    // The same sign inside a solid rim of another colour, `rim` pixels wide.
+    static void drawWithRim(Canvas& canvas, const std::string& name, float cx, float cy, float size,
+                            engine::Color4B ink, engine::Color4B rimColor, float rim);
 };
 
 }  // namespace art
