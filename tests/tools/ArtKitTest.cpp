@@ -216,33 +216,78 @@ TEST(ArtKit, BothPicturesOfEveryStatePairDifferClearly) {
     }
 }
 
-// How strongly a picture's light and dark follow a rendering of a text at the place where the old
-// placeholder printed its name (the middle), best over small shifts: |correlation|, 0 to 1.
-float nameLikeness(const Image& picture, const Image& text) {
-    if (text.empty() || text.getWidth() > picture.getWidth() || text.getHeight() > picture.getHeight())
-        return 0.f;
-    float best = 0.f;
-    const int ox = (picture.getWidth() - text.getWidth()) / 2,
-              oy = (picture.getHeight() - text.getHeight()) / 2;
-    for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-            double sl = 0, sm = 0, sll = 0, smm = 0, slm = 0;
-            int n = 0;
-            for (int y = 0; y < text.getHeight(); ++y)
-                for (int x = 0; x < text.getWidth(); ++x) {
-                    const int px = ox + dx + x, py = oy + dy + y;
-                    if (px < 0 || py < 0 || px >= picture.getWidth() || py >= picture.getHeight())
-                        continue;
-                    const double l = luminanceOverGrey(picture, px, py), m = text.getPixel(x, y).a / 255.0;
-                    sl += l, sm += m, sll += l * l, smm += m * m, slm += l * m, ++n;
-                }
-            if (n == 0)
-                continue;
-            const double cov = slm / n - sl / n * sm / n;
-            const double vl = sll / n - sl / n * sl / n, vm = smm / n - sm / n * sm / n;
-            if (vl > 1e-9 && vm > 1e-9)
-                best = std::max(best, float(std::abs(cov) / std::sqrt(vl * vm)));
+// One channel of a picture (0-2 colour, 3 lightness) over grey, minus its 3x3 neighbourhood: the fine
+// detail that printed letters make, without the gradients and shapes of the art.
+std::vector<float> detail(const Image& img, int k) {
+    const int w = img.getWidth(), h = img.getHeight();
+    std::vector<float> v(size_t(w) * h), out(v.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = img.getPixel(x, y);
+            const float a = c.a / 255.f;
+            const float ch = k == 3 ? luminanceOverGrey(img, x, y)
+                                    : (k == 0   ? c.r
+                                       : k == 1 ? c.g
+                                                : c.b) /
+                                              255.f * a +
+                                          0.5f * (1 - a);
+            v[size_t(y) * w + x] = ch;
         }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            int n = 0;
+            for (int yy = std::max(0, y - 1); yy <= std::min(h - 1, y + 1); ++yy)
+                for (int xx = std::max(0, x - 1); xx <= std::min(w - 1, x + 1); ++xx)
+                    sum += v[size_t(yy) * w + xx], ++n;
+            out[size_t(y) * w + x] = v[size_t(y) * w + x] - sum / n;
+        }
+    return out;
+}
+
+// How closely a picture's fine detail follows a rendering of a text at the place where the old
+// placeholder printed its name (the middle): |correlation| from 0 to 1, best over one-pixel shifts and
+// over the colour channels and lightness.
+float nameLikeness(const Image& whole, const Image& text) {
+    if (text.empty() || text.getWidth() > whole.getWidth() || text.getHeight() > whole.getHeight())
+        return 0.f;
+    Image mask;
+    mask.initWithColor(text.getWidth(), text.getHeight(), engine::Color4B::transparent());
+    for (int y = 0; y < text.getHeight(); ++y)
+        for (int x = 0; x < text.getWidth(); ++x) {
+            const uint8_t a = text.getPixel(x, y).a;
+            mask.setPixel(x, y, engine::Color4B(a, a, a, 255));
+        }
+    const std::vector<float> m = detail(mask, 0);
+    // Only the middle of the picture, where the name went, with a margin for the shifts.
+    const int tw = text.getWidth(), th = text.getHeight(), margin = 3;
+    const int x0 = std::max(0, (whole.getWidth() - tw) / 2 - margin),
+              y0 = std::max(0, (whole.getHeight() - th) / 2 - margin);
+    const int W = std::min(whole.getWidth() - x0, tw + 2 * margin),
+              H = std::min(whole.getHeight() - y0, th + 2 * margin);
+    Image picture;
+    picture.initWithColor(W, H, engine::Color4B::transparent());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) picture.setPixel(x, y, whole.getPixel(x0 + x, y0 + y));
+    const int ox = (whole.getWidth() - tw) / 2 - x0, oy = (whole.getHeight() - th) / 2 - y0;
+    float best = 0.f;
+    for (int k = 0; k < 4; ++k) {
+        const std::vector<float> d = detail(picture, k);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                double sdd = 0, smm = 0, sdm = 0;
+                for (int y = 0; y < th; ++y)
+                    for (int x = 0; x < tw; ++x) {
+                        const int px = ox + dx + x, py = oy + dy + y;
+                        if (px < 0 || py < 0 || px >= W || py >= H)
+                            continue;
+                        const double a = d[size_t(py) * W + px], b = m[size_t(y) * tw + x];
+                        sdd += a * a, smm += b * b, sdm += a * b;
+                    }
+                if (sdd > 1e-9 && smm > 1e-9)
+                    best = std::max(best, float(std::abs(sdm) / std::sqrt(sdd * smm)));
+            }
+    }
     return best;
 }
 
@@ -270,15 +315,17 @@ TEST(ArtKit, NoPictureCarriesItsFileName) {
         const std::string stem = std::filesystem::path(e->name).stem().string();
         const Image text = art::Caption::render(appBook().style().captionFont, stem, e->width - 4,
                                                 std::min(e->height - 2, art::ArtBook::kDebugLabelHeight));
-        if (text.empty() || text.getWidth() < 12)
+        if (text.empty() || text.getWidth() < 12 || text.getWidth() > e->width ||
+            text.getHeight() > e->height)
             continue;  // too small a picture to carry a readable name
         ++measured;
         // The measure sees a name when one is printed (the generator's debug labels)...
         Image withName;
         ASSERT_TRUE(labelled.draw(*e, withName, &error)) << error;
-        EXPECT_GT(nameLikeness(withName, text), 0.5f) << e->name << ": the measure misses a printed name";
+        const float control = nameLikeness(withName, text), real = nameLikeness(drawOrFail(*e), text);
+        EXPECT_GT(control, 0.45f) << e->name << ": the measure misses a printed name";
         // ...and the real picture does not carry it.
-        EXPECT_LT(nameLikeness(drawOrFail(*e), text), 0.35f) << e->name << " shows its file name";
+        EXPECT_LT(real, 0.3f) << e->name << " shows its file name";
     }
     EXPECT_GT(measured, 60);
 }

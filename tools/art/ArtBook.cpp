@@ -140,8 +140,13 @@ bool ArtBook::draw(const ArtEntry& e, engine::Image& out, std::string* error) co
     if (debugLabels_ && e.width >= 16 && e.height >= 8) {
         const std::string stem = std::filesystem::path(e.name).stem().string();
         engine::Image text =
-            Caption::render(style_.captionFont, stem, e.width - 4, std::min(e.height - 2, 14));
-        p.canvas().paintMask(text, 2, 1, engine::Color4B(255, 0, 255, 200));
+            Caption::render(style_.captionFont, stem, e.width - 4, std::min(e.height - 2, kDebugLabelHeight));
+        // Centred, dark on light and light on dark, as the old placeholders printed their names.
+        const engine::Color4B under = p.canvas().image().getPixel(e.width / 2, e.height / 2);
+        const float light = luminance(under) * under.a / 255.f + 0.5f * (1 - under.a / 255.f);
+        p.canvas().paintMask(
+            text, (e.width - text.getWidth()) / 2, (e.height - text.getHeight()) / 2,
+            light > 0.55f ? engine::Color4B(20, 20, 20, 230) : engine::Color4B(250, 250, 250, 230));
     }
     out = p.take();
     return true;
