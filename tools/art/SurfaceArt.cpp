@@ -19,8 +19,11 @@ Color4B surfaceColor(const ArtPainter& p) {
 void SurfaceArt::drawPanel(ArtPainter& p) {
     const ArtEntry& e = p.entry();
     p.surface(e.shape.empty() ? "round" : e.shape, surfaceColor(p), p.bounds(), e.shape != "rect");
-    if (!e.caption.empty() || !e.pictogram.empty() || !e.symbol.empty())
-        p.content(p.bounds(), p.inkOn(surfaceColor(p)));
+    if (!e.caption.empty() || !e.pictogram.empty() || !e.symbol.empty()) {
+        // Words on a panel keep wide margins: the panel's owner may set buttons over its ends.
+        const Box b = p.bounds();
+        p.content({b.x + b.w * 0.18f, b.y + b.h * 0.12f, b.w * 0.64f, b.h * 0.76f}, p.inkOn(surfaceColor(p)));
+    }
 }
 
 void SurfaceArt::drawBubble(ArtPainter& p) {
