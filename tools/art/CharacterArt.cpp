@@ -45,12 +45,16 @@ Shape CharacterArt::sidePig(const Box& b) {
     Shape s = Shape::ellipse(X(0.46f), Y(0.5f), 0.36f * b.w, 0.34f * b.h);
     s = s.unite(Shape::ellipse(X(0.73f), Y(0.44f), 0.17f * b.w, 0.28f * b.h));
     s = s.unite(Shape::roundRect(X(0.82f), Y(0.36f), 0.16f * b.w, 0.24f * b.h, 0.06f * b.h));
-    s = s.unite(Shape::polygon({{X(0.63f), Y(0.24f)}, {X(0.68f), Y(0.02f)}, {X(0.79f), Y(0.2f)}}));
+    // A pointed ear with soft corners.
+    s = s.unite(Shape::polygon({{X(0.645f), Y(0.26f)}, {X(0.685f), Y(0.06f)}, {X(0.77f), Y(0.22f)}})
+                    .grow(0.025f * b.h));
     for (float lx : {0.22f, 0.34f, 0.55f, 0.67f})
         s = s.unite(Shape::roundRect(X(lx), Y(0.6f), 0.085f * b.w, 0.38f * b.h, 0.03f * b.w));
     // A curly tail at the back.
-    s = s.unite(Shape::segment(X(0.11f), Y(0.46f), X(0.04f), Y(0.38f), 0.022f * b.w));
-    s = s.unite(Shape::segment(X(0.04f), Y(0.38f), X(0.08f), Y(0.3f), 0.022f * b.w));
+    s = s.unite(Shape::segment(X(0.11f), Y(0.46f), X(0.05f), Y(0.42f), 0.018f * b.w));
+    s = s.unite(Shape::segment(X(0.05f), Y(0.42f), X(0.035f), Y(0.34f), 0.018f * b.w));
+    s = s.unite(Shape::segment(X(0.035f), Y(0.34f), X(0.075f), Y(0.3f), 0.018f * b.w));
+    s = s.unite(Shape::segment(X(0.075f), Y(0.3f), X(0.09f), Y(0.36f), 0.018f * b.w));
     return s;
 }
 
