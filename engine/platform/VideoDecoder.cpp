@@ -12,6 +12,7 @@ extern "C" {
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -103,6 +104,7 @@ class VideoDecoder::Worker {
         av_frame_free(&held_);
         av_packet_free(&packet_);
         sws_freeContext(sws_);
+        av_freep(&scaled_[0]);
         swr_free(&swr_);
         avcodec_free_context(&video_);
         avcodec_free_context(&audio_);
@@ -343,13 +345,20 @@ class VideoDecoder::Worker {
                                     outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws_)
             return nullptr;
+        // The scaler's vector code writes whole blocks: it gets a padded, aligned picture of its own,
+        // copied row by row into the exact one.
+        if (!scaled_[0] &&
+            av_image_alloc(scaled_, scaledStride_, outWidth_, outHeight_, AV_PIX_FMT_RGBA, 64) < 0)
+            return nullptr;
+        if (sws_scale(sws_, f->data, f->linesize, 0, f->height, scaled_, scaledStride_) != outHeight_)
+            return nullptr;
         Image image;
         if (!image.initWithColor(outWidth_, outHeight_, Color4B(0, 0, 0, 255)))
             return nullptr;
-        uint8_t* planes[4] = {image.getData(), nullptr, nullptr, nullptr};
-        int strides[4] = {outWidth_ * 4, 0, 0, 0};
-        if (sws_scale(sws_, f->data, f->linesize, 0, f->height, planes, strides) != outHeight_)
-            return nullptr;
+        const size_t row = size_t(outWidth_) * 4;
+        for (int y = 0; y < outHeight_; ++y)
+            std::memcpy(image.getData() + size_t(y) * row, scaled_[0] + size_t(y) * size_t(scaledStride_[0]),
+                        row);
         auto out = std::make_shared<Frame>();
         out->pts = pts;
         out->picture = Texture::create(std::move(image));
@@ -467,6 +476,8 @@ class VideoDecoder::Worker {
     AVCodecContext* video_ = nullptr;
     AVCodecContext* audio_ = nullptr;
     SwsContext* sws_ = nullptr;
+    uint8_t* scaled_[4] = {nullptr, nullptr, nullptr, nullptr};
+    int scaledStride_[4] = {0, 0, 0, 0};
     SwrContext* swr_ = nullptr;
     AVFrame* frame_ = nullptr;
     AVFrame* held_ = nullptr;

@@ -18,9 +18,11 @@
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 #include "ui/widgets/LessonCategoryButton.h"
+#include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
 using namespace engine;
@@ -55,33 +57,37 @@ class DemoLessonVideo : public testkit::ScreenTest {
         touch.tap(node->getParent()->convertToWorldSpace(node->getPosition()));
         driver.frame();
     }
+    // Signs in, loads the first child's home and opens the lessons of "Saving", which holds one lesson,
+    // so its tile goes straight to the video.
+    void openSaving() {
+        const auto& parent = demo::DemoSeed::parentLogin();
+        dm->queueDataAction(DM_ACTION(login), {parent.email, md5(parent.password), "Droid"}, 1);
+        dm->queueDataAction(DM_ACTION(loadHome), {}, 1);
+        settleAll();
+        ASSERT_TRUE(DataManager::getCurrentLogin());
+        const auto children = dm->getAllShownPlayersForUser();
+        ASSERT_FALSE(children.empty());
+        dm->setCurrentPlayer(children.front());
+        dm->queueDataAction(DM_ACTION(loadPlayerHome), {children.front()->id}, 1);
+        settleAll();
+        screen = show<LessonsScene>("Lessons");
+        ASSERT_TRUE(screen);
+        LessonCategoryButton* saving = nullptr;
+        for (auto row : {SVP_UPPER, SVP_LOWER})
+            for (const auto& tile : screen->getCategoryTiles(row))
+                if (tile->getName() == "Saving")
+                    saving = tile.get();
+        tap(saving);
+        ASSERT_NE(screen->getVideoPlayer(), nullptr);
+    }
+    LessonsScene* screen = nullptr;
     testkit::TempFolder folder{"coinwick-demo-lessons"};
     std::unique_ptr<demo::DemoService> demo;
 };
 
 TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
-    const auto& parent = demo::DemoSeed::parentLogin();
-    dm->queueDataAction(DM_ACTION(login), {parent.email, md5(parent.password), "Droid"}, 1);
-    dm->queueDataAction(DM_ACTION(loadHome), {}, 1);
-    settleAll();
-    ASSERT_TRUE(DataManager::getCurrentLogin());
-    const auto children = dm->getAllShownPlayersForUser();
-    ASSERT_FALSE(children.empty());
-    dm->setCurrentPlayer(children.front());
-    dm->queueDataAction(DM_ACTION(loadPlayerHome), {children.front()->id}, 1);
-    settleAll();
-
-    auto* screen = show<LessonsScene>("Lessons");
-    ASSERT_TRUE(screen);
-    // "Saving" holds one lesson, so its tile goes straight to the video.
-    LessonCategoryButton* saving = nullptr;
-    for (auto row : {SVP_UPPER, SVP_LOWER})
-        for (const auto& tile : screen->getCategoryTiles(row))
-            if (tile->getName() == "Saving")
-                saving = tile.get();
-    tap(saving);
+    ASSERT_NO_FATAL_FAILURE(openSaving());
     auto* player = screen->getVideoPlayer();
-    ASSERT_NE(player, nullptr);
     ASSERT_NE(screen->getCurrentLesson(), nullptr);
     const auto record = screen->getVideoForVID(screen->getCurrentLesson()->video_id);
     ASSERT_NE(record, nullptr);
@@ -128,6 +134,19 @@ TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
     tap(quiz);
     driver.seconds(0.35);
     EXPECT_TRUE(screen->getIntroBox()->getIsOut());
+}
+
+TEST_F(DemoLessonVideo, AVideoMissingFromTheServiceEndsInErrorAndTheLessonStillGoesBack) {
+    demo->database().run("UPDATE videos SET url = '/videos/missing.webm'");
+    ASSERT_NO_FATAL_FAILURE(openSaving());
+    auto* player = screen->getVideoPlayer();
+    ASSERT_TRUE(driver.until([&] { return !player->isPlaying(); }, 5)) << "no hang";
+    EXPECT_EQ(player->getFrameTexture(), nullptr);
+    driver.seconds(3);
+    EXPECT_FALSE(screen->getQuizButton()->getButtonEnabled()) << "no quiz without the video";
+    tap(screen->getBackToLessons());
+    EXPECT_EQ(screen->getVideoPlayer(), nullptr);
+    EXPECT_TRUE(screen->getCategoryRow(SVP_UPPER)->isVisible());
 }
 
 }  // namespace

@@ -132,6 +132,9 @@ bool ClipWriter::encode(AVCodecContext* ctx, AVStream* stream, AVFrame* frame) {
             return true;
         if (rc < 0)
             return fail("encoding failed");
+        // A picture lasts one frame; with that the container's length includes the last one.
+        if (ctx == video_ && packet_->duration <= 0)
+            packet_->duration = 1;
         av_packet_rescale_ts(packet_, ctx->time_base, stream->time_base);
         packet_->stream_index = stream->index;
         if (av_interleaved_write_frame(out_, packet_) < 0)
