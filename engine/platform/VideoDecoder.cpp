@@ -226,7 +226,12 @@ class VideoDecoder::Worker {
             s_->fail("out of memory");
             return false;
         }
-        origin_ = format_->start_time != AV_NOPTS_VALUE ? double(format_->start_time) / AV_TIME_BASE : 0.0;
+        // Time 0 is the first picture; the sound keeps its place relative to it.
+        const AVStream* first = format_->streams[videoIndex_];
+        if (first->start_time != AV_NOPTS_VALUE)
+            origin_ = double(first->start_time) * av_q2d(first->time_base);
+        else if (format_->start_time != AV_NOPTS_VALUE)
+            origin_ = double(format_->start_time) / AV_TIME_BASE;
         const AVStream* vs = format_->streams[videoIndex_];
         AVRational rate = av_guess_frame_rate(format_, const_cast<AVStream*>(vs), nullptr);
         frameSeconds_ = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 1.0 / 25;
