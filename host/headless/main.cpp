@@ -26,6 +26,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/VideoPlayer.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/headless/Gallery.h"
 #include "shell/SceneManager.h"
@@ -249,6 +250,8 @@ int main(int argc, char** argv) {
         if (int rc = checkScreenTitle(o.screen))
             return rc;
     }
+    // Frames here come at engine time, not the wall's: a video shows the frame of each tick's time.
+    engine::VideoPlayer::setFrameExact(true);
     const float dt = float(1.0 / o.fps);
     long frames = o.frames;
     if (frames < 0)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace demo {
@@ -31,6 +32,9 @@ class DemoActions {
     std::string proxiedPicture(const std::string& url);
     // The address the app is given for a stored picture.
     std::string pictureUrl(const std::string& name) const;
+    // Where the video records point: a stored path ("/videos/lesson-1.webm") becomes an address under
+    // `baseUrl`, and a video found in `lengths` (file name -> seconds) gets its real length.
+    void setVideoSource(const std::string& baseUrl, std::map<std::string, std::string> lengths);
 
   private:
     struct Session {
@@ -129,8 +133,13 @@ class DemoActions {
     Json getSyncBalance(const DemoRequest&, const Session&);
     Json getSyncState(const DemoRequest&, const Session&);
 
+    Json videoJson(const SqlRow& video) const;
+
     DemoDatabase& db_;
     const DemoOptions& options_;
+    mutable std::mutex videoMutex_;  // set once the server is listening, read by its threads
+    std::string videoBase_;
+    std::map<std::string, std::string> videoLengths_;
     std::map<std::string, Entry> table_;
 };
 
