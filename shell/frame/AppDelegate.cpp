@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
@@ -35,6 +36,8 @@ bool AppDelegate::prepare() {
     if (prepared_)
         return true;
     engine::markEngineThread();
+    // The loading bar's sheet decodes on a worker while the rest of the start-up runs.
+    engine::PicturePreloader::preload({"NavigationAndBGSpriteSheet.plist"});
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
     installBusyIndicators();
