@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/base/WorkerPool.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
@@ -33,6 +34,15 @@ void PicturePreloader::preload(const std::vector<std::string>& plists) {
     for (const auto& plist : plists)
         if (!SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(plist))
             start(plist);
+}
+
+void PicturePreloader::preloadPictures(const std::vector<std::string>& assetNames) {
+    for (const auto& name : assetNames) {
+        if (TextureCache::getInstance().hasTexture(name))
+            continue;
+        // A picture on its way is waited for by the one who asks for it (the cache sees to that).
+        WorkerPool::shared().submit([name] { return TextureCache::getInstance().addImage(name) != nullptr; });
+    }
 }
 
 bool PicturePreloader::load(const std::vector<std::string>& plists) {

@@ -11,6 +11,8 @@ class PicturePreloader {
   public:
     // Starts loading the sheets and returns at once.
     static void preload(const std::vector<std::string>& plists);
+    // Starts decoding single pictures (asset names) into the texture cache and returns at once.
+    static void preloadPictures(const std::vector<std::string>& assetNames);
     // Loads the sheets (in parallel) and returns when every one is in the sprite frame cache; false
     // when one could not be read.
     static bool load(const std::vector<std::string>& plists);

@@ -36,8 +36,12 @@ bool AppDelegate::prepare() {
     if (prepared_)
         return true;
     engine::markEngineThread();
-    // The loading bar's sheet decodes on a worker while the rest of the start-up runs.
-    engine::PicturePreloader::preload({"NavigationAndBGSpriteSheet.plist"});
+    // The start-up's pictures (the busy indicators', the loading bar's, the splash's) decode on the
+    // workers while the rest of the start-up runs; each is waited for only where it is first used.
+    engine::PicturePreloader::preload(
+        {"NavigationAndBGSpriteSheet.plist", "SnoutlyThinkerWheel.plist", "CWClockSS.plist"});
+    engine::PicturePreloader::preloadPictures({"ThinkerWheelBG.png", "shadow.png", "CoinwickHorizontal.png",
+                                               "DropDownPanelBG.png", "PoweredByLogo.png"});
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
     installBusyIndicators();
