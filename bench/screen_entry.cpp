@@ -27,7 +27,6 @@ namespace {
 constexpr int kW = 540, kH = 960;
 constexpr float kDt = 1.f / 60.f;
 
-
 void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
     testkit::TestEnvironment env;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe");
