@@ -50,6 +50,7 @@ class DemoFixture : public datakit::DataServiceFixture {
         options.dataDir = folder.path();
         options.passwordIterations = 1000;  // keeps sign-ins quick under the sanitizers
         options.tokenSeconds = tokenSeconds;
+        options.signIn = signInLimits;
         demo = std::make_unique<demo::DemoService>(options);
         caPath = env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
@@ -100,6 +101,7 @@ class DemoFixture : public datakit::DataServiceFixture {
     }
 
     long tokenSeconds = 3600;
+    demo::SignInLimits signInLimits;
     std::string caPath;
     testkit::TempFolder folder{"coinwick-demo"};
     std::unique_ptr<demo::DemoService> demo;

@@ -182,7 +182,7 @@ tls::HttpReply DemoService::handle(tls::HttpRequest& http) {
             throw DemoError("Request too large.", "R12", 413);
         DemoRequest request = DemoRequest::parse(http.body);
         action = request.action();
-        Json members = actions_->run(request);
+        Json members = actions_->run(request, http.peer);
         Json answer = {{"status", "success"}, {"message", ""}};
         for (auto& [key, value] : members.items()) answer[key] = value;
         char took[32];

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/demo-service/DemoSignInThrottle.h"
 #include "tools/tls/TlsServer.h"
 
 namespace demo {
@@ -29,6 +30,7 @@ struct DemoOptions {
     int passwordIterations = 210000;             // PBKDF2 rounds for new password hashes
     size_t maxBody = 1024 * 1024;                // larger request bodies are refused
     bool log = false;                            // one line per request on stderr (never a body or a secret)
+    SignInLimits signIn;                         // how repeated failed sign-ins are slowed
 };
 
 class DemoService {

@@ -32,6 +32,7 @@ struct HttpRequest {
     std::string version;                                       // "HTTP/1.1"
     std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
     std::string body;                                          // raw body bytes
+    std::string peer;                                          // the client's address, "127.0.0.1"
 
     std::string header(const std::string& lowerCaseName) const;
 };
