@@ -86,8 +86,9 @@ DemoService::DemoService(DemoOptions options) : options_(std::move(options)) {
     server.certPem = certPem_ + caPem_;
     server.keyPem = keyPem_;
     server.port = options_.port;
-    // Bodies a little over the limit are still read, so their sender gets the refusal as an answer.
-    server.maxBody = 16 * options_.maxBody;
+    // A larger body is refused with the service's own envelope before a byte of it is read.
+    server.maxBody = options_.maxBody;
+    server.tooLargeBody = errorReply("Request too large.", "R12", 413).body;
     server_ = std::make_unique<tls::TlsServer>(server,
                                                [this](tls::HttpRequest& request) { return handle(request); });
 }
