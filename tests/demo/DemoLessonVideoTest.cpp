@@ -9,6 +9,7 @@
 
 #include "api/LessonData.h"
 #include "api/LessonVideoData.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "engine/widgets/VideoPlayer.h"
