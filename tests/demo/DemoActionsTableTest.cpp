@@ -217,7 +217,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              GetLessonsData request;
              ASSERT_TRUE(request.load());
              ASSERT_EQ(request.results.size(), 8u);
-             EXPECT_EQ(request.results[0]->quiz.size(), 3u);
+             EXPECT_EQ(request.results[0]->quiz.size(), 5u);
              EXPECT_EQ(request.results[0]->lessonColor.r, 230);
          }},
         {"getvideos",
@@ -232,7 +232,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              GetPlayerLessonData request(mayaId);
              ASSERT_TRUE(request.load());
              ASSERT_EQ(request.results.size(), 2u);
-             EXPECT_EQ(request.results[0]->questions_right, "3");
+             EXPECT_EQ(request.results[0]->questions_right, "5");
          }},
         {"getquestions",
          [&] {

@@ -111,10 +111,11 @@ struct Seeder {
             if (week % 4 == 0)
                 money(player, "Giving", 100, "Deposit", -7 * week + 5);
         }
-        int offset = -80;
+        // Spread over the months, the last one today, so this month's summary has something to show.
+        int offset = -27 * int(buys.size() - 1);
         for (const auto& [note, cents] : buys) {
             money(player, "Spending", -cents, note, offset);
-            offset += 17;
+            offset += 27;
         }
     }
 
@@ -306,10 +307,10 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         const int64_t maya = s.player(parent, "Maya", "2015-04-12", "1", "8-10");
         const int64_t leo = s.player(parent, "Leo", "2017-09-03", "2", "5-7");
         const int64_t sam = s.player(other, "Sam", "2014-01-20", "3", "11-13");
-        s.history(maya, 500,
-                  {{"Ice cream", 350}, {"Comic book", 899}, {"Stickers", 250}, {"Movie snack", 400}});
-        s.history(leo, 300, {{"Toy car", 600}, {"Ice cream", 275}});
-        s.history(sam, 400, {{"Game card", 500}});
+        // Purchases under the spending choices the app writes, so the spending summary sorts them.
+        s.history(maya, 500, {{"Treats", 350}, {"Toys", 899}, {"Activities", 250}, {"Treats", 400}});
+        s.history(leo, 300, {{"Toys", 600}, {"Treats", 275}});
+        s.history(sam, 400, {{"Toys", 500}});
         db.run(
             "UPDATE accounts SET goal = '50.00', note = 'New bike', start = ?, end = ? WHERE player_id = ? "
             "AND "
@@ -353,7 +354,8 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         s.notification(parent, leo, 300, "New", "Income", "Weekly allowance", -3, "Player");
         s.notification(other, sam, 400, "New", "Income", "Allowance", -3, "Player");
 
-        // Lessons with their videos and quizzes, under the app's category and difficulty names.
+        // Lessons with their videos and quizzes of five questions (a lesson counts as passed at four right),
+        // under the app's category and difficulty names.
         // Two lessons (one of each difficulty) in some categories, so those open their lesson list; one in
         // others, which go straight to the video. "achievement" is the id of the badge a lesson earns.
         struct Lesson {
@@ -368,42 +370,58 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             {"Needs and Wants", "Need vs. Want", "Beginner", "230,120,80",
              R"([{"question":"Which one is a need?","correct":"Food","wrong":["Toys","Candy"]},)"
              R"({"question":"Which one is a want?","correct":"A video game","wrong":["Water","A coat"]},)"
-             R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]}])",
+             R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]},)"
+             R"({"question":"Shoes for school are a...","correct":"Need","wrong":["Want","Toy"]},)"
+             R"({"question":"A second ice cream is a...","correct":"Want","wrong":["Need","Bill"]}])",
              "1"},
             {"Smart Shopping", "Need vs. Want", "Advanced", "200,100,70",
              R"([{"question":"Two shirts are alike. The better buy is...","correct":"The cheaper one","wrong":["The shinier box","The first one you see"]},)"
              R"({"question":"Waiting a day before buying helps you...","correct":"Tell a need from a want","wrong":["Pay more","Forget your money"]},)"
-             R"({"question":"A price tag shows...","correct":"What it costs","wrong":["Your savings","The store's name"]}])",
+             R"({"question":"A price tag shows...","correct":"What it costs","wrong":["Your savings","The store's name"]},)"
+             R"({"question":"A sale price is...","correct":"Lower than before","wrong":["Higher than before","Always a want"]},)"
+             R"({"question":"A shopping list helps you...","correct":"Buy only what you planned","wrong":["Buy more","Lose money"]}])",
              "5"},
             {"Saving Up", "Saving", "Beginner", "80,160,220",
              R"([{"question":"Where does money grow safely?","correct":"A savings account","wrong":["Under the bed","In a pocket"]},)"
              R"({"question":"A savings goal is...","correct":"Something you save for","wrong":["A sport","A bill"]},)"
-             R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]}])",
+             R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]},)"
+             R"({"question":"Money in a savings account...","correct":"Is kept safe","wrong":["Disappears","Is spent for you"]},)"
+             R"({"question":"Saving means...","correct":"Keeping money for later","wrong":["Spending it now","Giving it away"]}])",
              ""},
             {"Saving for a Goal", "Saving", "Advanced", "60,130,200",
              R"([{"question":"A goal needs an amount and...","correct":"A date","wrong":["A color","A song"]},)"
              R"({"question":"To reach $20 in 10 weeks, save each week...","correct":"$2","wrong":["$10","$1"]},)"
-             R"({"question":"When you reach your goal, you can...","correct":"Buy what you saved for","wrong":["Never spend it","Lose it"]}])",
+             R"({"question":"When you reach your goal, you can...","correct":"Buy what you saved for","wrong":["Never spend it","Lose it"]},)"
+             R"({"question":"If you save $5 a week, after 4 weeks you have...","correct":"$20","wrong":["$9","$5"]},)"
+             R"({"question":"A goal you can see helps you...","correct":"Keep saving","wrong":["Stop saving","Spend more"]}])",
              ""},
             {"Earning Money", "Earn Money", "Advanced", "120,190,90",
              R"([{"question":"One way kids can earn money is...","correct":"Doing chores","wrong":["Wishing","Sleeping"]},)"
              R"({"question":"Money you earn is called...","correct":"Income","wrong":["Debt","A loan"]},)"
-             R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]}])",
+             R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]},)"
+             R"({"question":"Selling lemonade is a way to...","correct":"Earn money","wrong":["Borrow money","Lose money"]},)"
+             R"({"question":"Working harder at a job can...","correct":"Earn you more","wrong":["Cost you money","Change nothing"]}])",
              ""},
             {"Chores and Pay", "Earn Money", "Beginner", "100,170,80",
              R"([{"question":"A chore you are paid for is...","correct":"A job","wrong":["A gift","A game"]},)"
              R"({"question":"Doing a chore well means...","correct":"Finishing it all","wrong":["Doing half","Skipping it"]},)"
-             R"({"question":"Your chore money goes first to...","correct":"Your spending account","wrong":["Your friend","The store"]}])",
+             R"({"question":"Your chore money goes first to...","correct":"Your spending account","wrong":["Your friend","The store"]},)"
+             R"({"question":"Before you get paid for a chore, a parent...","correct":"Approves it","wrong":["Forgets it","Buys it"]},)"
+             R"({"question":"Doing chores on time...","correct":"Earns your reward","wrong":["Loses points","Means no pay"]}])",
              ""},
             {"Coins and Bills", "Currency", "Beginner", "220,180,60",
              R"([{"question":"How many cents make a dollar?","correct":"100","wrong":["10","50"]},)"
              R"({"question":"A quarter is worth...","correct":"25 cents","wrong":["5 cents","10 cents"]},)"
-             R"({"question":"Four quarters make...","correct":"One dollar","wrong":["Two dollars","Fifty cents"]}])",
+             R"({"question":"Four quarters make...","correct":"One dollar","wrong":["Two dollars","Fifty cents"]},)"
+             R"({"question":"A dime is worth...","correct":"10 cents","wrong":["1 cent","25 cents"]},)"
+             R"({"question":"Paper money is called...","correct":"Bills","wrong":["Coins","Cards"]}])",
              ""},
             {"Setting a Goal", "Goal Setting", "Beginner", "150,110,200",
              R"([{"question":"A good goal is...","correct":"Something you can reach","wrong":["Impossible","A secret"]},)"
              R"({"question":"Writing a goal down helps you...","correct":"Remember it","wrong":["Lose it","Spend more"]},)"
-             R"({"question":"A goal for next month is a...","correct":"Short-term goal","wrong":["Long-term goal","Chore"]}])",
+             R"({"question":"A goal for next month is a...","correct":"Short-term goal","wrong":["Long-term goal","Chore"]},)"
+             R"({"question":"A long-term goal takes...","correct":"Many months","wrong":["One day","No saving"]},)"
+             R"({"question":"To reach a goal faster, you can...","correct":"Save more each week","wrong":["Save less","Spend it"]}])",
              ""},
         };
         int lessonNo = 0;
@@ -420,7 +438,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         db.run(
             "INSERT INTO player_lessons(player_id, lesson_id, questions_right, total_questions, "
             "first_attempt, "
-            "last_attempt) VALUES(?, 1, 3, 3, ?, ?), (?, 2, 2, 3, ?, ?)",
+            "last_attempt) VALUES(?, 1, 5, 5, ?, ?), (?, 2, 3, 5, ?, ?)",
             {maya, s.day(-20), s.day(-20), maya, s.day(-6), s.day(-4)});
         db.run("INSERT INTO player_videos VALUES(?, 1, ?), (?, 2, ?)", {maya, s.day(-20), maya, s.day(-6)});
 

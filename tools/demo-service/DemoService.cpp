@@ -198,6 +198,8 @@ tls::HttpReply DemoService::handle(tls::HttpRequest& http) {
         std::fprintf(stderr, "demo service: %s failed: %s\n", action.c_str(), e.what());
         reply = errorReply("The demo service could not do that.", "S01", 500);
     }
+    if (options_.observer)
+        options_.observer(action, reply.body);
     if (options_.log) {
         // The action name only: bodies carry tokens, digests and bank credentials.
         std::fprintf(stderr, "demo service: %s -> %d\n", action.substr(0, 40).c_str(), reply.status);
