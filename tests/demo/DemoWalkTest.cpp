@@ -9,17 +9,8 @@
 #include <mutex>
 #include <set>
 
-#include "api/PlayerData.h"
-#include "core/MD5.h"
-#include "data/DataManager.h"
-#include "host/common/ScreenCatalogue.h"
-#include "shell/GlobalConfigs.h"
-#include "shell/SceneManager.h"
+#include "DemoScreenFixture.h"
 #include "shell/ShellState.h"
-#include "support/ScreenTest.h"
-#include "support/TempFolder.h"
-#include "tools/demo-service/DemoSeed.h"
-#include "tools/demo-service/DemoService.h"
 
 namespace {
 
@@ -150,49 +141,8 @@ const std::vector<Stop> kChildStops = {
     {"Village", {"250"}},
 };
 
-class DemoWalk : public testkit::ScreenTest {
+class DemoWalk : public demotest::DemoScreenFixture {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        registerScreens();
-        demo::DemoOptions options;
-        options.dataDir = folder.path();
-        options.passwordIterations = 1000;
-        options.observer = [this](const std::string& action, const std::string& answer) {
-            std::lock_guard<std::mutex> lock(mutex);
-            answers.emplace_back(action, answer);
-        };
-        demo = std::make_unique<demo::DemoService>(options);
-        env.writeAsset("cacert.der", demo->caDer());
-        GlobalConfigs::API_URL = demo->apiUrl();
-        GlobalConfigs::SERVER_URL = demo->baseUrl();
-        // The app's today is the service's.
-        int y = 0, m = 0, d = 0;
-        std::sscanf(demo::todayDate().c_str(), "%d-%d-%d", &y, &m, &d);
-        today.set(y, m, d);
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        demo.reset();
-    }
-
-    void signInAsParent() {
-        const auto& login = demo::DemoSeed::parentLogin();
-        dm->queueDataAction(DM_ACTION(login), {login.email, md5(login.password), "Droid"}, 0);
-        dm->queueDataAction(DM_ACTION(loadHome), {}, 0);
-        ASSERT_TRUE(settle(20.0));
-        ASSERT_TRUE(DataManager::getCurrentLogin());
-    }
-    void becomeChild(const std::string& name) {
-        auto player = dm->getPlayerDataByName(name);
-        ASSERT_TRUE(player);
-        dm->setCurrentPlayer(player);
-        SceneManager::setIsChildSection(true);
-        dm->queueDataAction(DM_ACTION(loadPlayerHome), {player->id}, 0);
-        dm->queueDataAction(DM_ACTION(parseChoresForPlayer), {}, 0);
-        ASSERT_TRUE(settle(20.0));
-    }
-
     void visit(const Stop& stop) {
         SCOPED_TRACE(stop.title);
         const std::string title = stop.title;
@@ -214,11 +164,6 @@ class DemoWalk : public testkit::ScreenTest {
         for (const auto& text : stop.texts)
             EXPECT_NE(shown.find(text), std::string::npos) << text << " in " << shown;
     }
-
-    testkit::TempFolder folder{"coinwick-walk"};
-    std::unique_ptr<demo::DemoService> demo;
-    std::mutex mutex;
-    std::vector<std::pair<std::string, std::string>> answers;
 };
 
 }  // namespace
