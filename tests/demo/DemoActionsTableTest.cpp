@@ -207,7 +207,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              ASSERT_TRUE(waiting.load());
              ASSERT_EQ(waiting.results.size(), 1u);
              EXPECT_EQ(waiting.results[0]->type, "Request");
-             EXPECT_EQ(waiting.results[0]->amount, "10.00");
+             EXPECT_EQ(waiting.results[0]->amount, "2.00");
              GetNotificationData mine("Player", "", "Maya");
              ASSERT_TRUE(mine.load());
              EXPECT_EQ(mine.results.size(), 2u);

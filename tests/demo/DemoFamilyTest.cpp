@@ -207,12 +207,36 @@ TEST_F(DemoFamily, TheHomeBundleCarriesWhatTheParentScreensShow) {
     const std::string note = nlohmann::json::parse(fact).get<std::string>();
     EXPECT_TRUE(demo->database().any("SELECT 1 FROM tips WHERE note = ?", {note})) << fact;
     EXPECT_GE(demo->database().query("SELECT id FROM tips").size(), 3u);
+}
 
-    // The waiting request shows on the parent's notifications.
-    bool waiting = false;
-    for (const auto& n : dm->getAllNotifsForUser())
-        waiting = waiting || (n->type == "Request" && n->status == "New" && n->note == "New headphones");
-    EXPECT_TRUE(waiting);
+// The waiting request reaches the parent, and approving it through the app moves the money it names.
+TEST_F(DemoFamily, TheWaitingRequestIsOneTheParentCanApprove) {
+    signInAndLoad();
+    std::shared_ptr<NotificationData> waiting;
+    for (const auto& n : dm->getAllNotifsForUser()) {
+        if (n->type == "Request" && n->status == "New" && n->target == "User")
+            waiting = n;
+    }
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(dm->getPlayerDataByID(waiting->playerid)->playername, "Maya");
+    const auto savings = [&] {
+        return demo->database()
+            .one(
+                "SELECT balance FROM accounts a JOIN players p ON p.id = a.player_id WHERE p.playername = "
+                "'Maya' "
+                "AND a.type = 'Savings'",
+                {}, "")
+            .integer("balance");
+    };
+    const int64_t before = savings();
+    run(DM_ACTION(updateNotification),
+        {waiting->id, "Approved", "", "Request", ""});  // as the approval panel answers it
+    ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+    settle();
+    EXPECT_EQ(dm->getLastError(), "");
+    EXPECT_EQ(savings(), before + 200);
+    EXPECT_TRUE(demo->database().any(
+        "SELECT 1 FROM notifications WHERE type = 'Approval' AND target = 'Player' AND note = 'Save'"));
 }
 
 TEST_F(DemoFamily, LessonsFillCategoriesOfBothDifficultiesWithVideosAndBadges) {

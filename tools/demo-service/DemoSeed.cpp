@@ -344,7 +344,8 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         s.occurrence(lawn, "Assigned", 0);
 
         // Notifications: a child's request waiting for approval, incomes, an approval.
-        s.notification(parent, maya, 1000, "New", "Request", "New headphones", -1, "User");
+        // Maya's request, in the form the income split sends it: $2.00 of her allowance into savings.
+        s.notification(parent, maya, 200, "New", "Request", "Save", -1, "User");
         // Leo's approved request was paid out of his spending account.
         const int64_t ball = s.money(leo, "Spending", -500, "Soccer ball", -9);
         s.notification(parent, leo, 500, "Approved", "Request", "Soccer ball", -9, "User",
