@@ -22,6 +22,7 @@
 #include "api/PlayerData.h"
 #include "api/RegisterPlayerData.h"
 #include "api/UpdateUserData.h"
+#include "core/ContentNames.h"
 #include "core/FormEncode.h"
 #include "core/GameDataKeys.h"
 #include "games/dig/SDPlayRules.h"
@@ -127,16 +128,20 @@ TEST_F(DemoFamily, SeededGameDataUsesTheNamesTheAppReads) {
 // The app reads and writes the shared names only through the shared header: a name spelled out in a
 // screen or game could be renamed there alone.
 TEST_F(DemoFamily, TheAppSpellsTheSharedNamesOnlyInTheSharedHeader) {
-    const std::vector<std::string> names = {K::kPointsKey,         K::kClosetHats,  K::kClosetCoats,
-                                            K::kClosetAccessories, K::kDigUnlocked, "Savings Amount",
-                                            "Savings Date"};
-    const std::string header = "core/GameDataKeys.h";
+    const std::vector<std::string> names = {
+        K::kPointsKey,           K::kClosetHats,          K::kClosetCoats,          K::kClosetAccessories,
+        K::kDigUnlocked,         "Savings Amount",        "Savings Date",           ContentNames::kTrophy,
+        ContentNames::kBeginner, ContentNames::kAdvanced, ContentNames::kNeedVsWant};
+    const std::vector<std::string> headers = {"core/GameDataKeys.h", "core/ContentNames.h"};
     for (const char* layer :
          {"core", "api", "data", "shell", "ui", "screens", "games", "tools/demo-service"}) {
         for (const auto& entry :
              std::filesystem::recursive_directory_iterator(std::string(COINWICK_SOURCE_DIR) + "/" + layer)) {
             const std::string path = entry.path().string();
-            if (!entry.is_regular_file() || path.find(header) != std::string::npos ||
+            const bool shared = std::any_of(headers.begin(), headers.end(), [&](const std::string& h) {
+                return path.find(h) != std::string::npos;
+            });
+            if (!entry.is_regular_file() || shared ||
                 (entry.path().extension() != ".cpp" && entry.path().extension() != ".h"))
                 continue;
             std::ifstream in(path);
@@ -255,6 +260,15 @@ TEST_F(DemoFamily, LessonsFillCategoriesOfBothDifficultiesWithVideosAndBadges) {
                                              {lesson->achievement_id}))
                 << lesson->name;
         }
+    }
+    // Every category is one the lessons screen shows, every difficulty one of its two rows.
+    const std::set<std::string> categories = {ContentNames::kEarnMoney,  ContentNames::kNeedMoney,
+                                              ContentNames::kCurrency,   ContentNames::kGoalSetting,
+                                              ContentNames::kNeedVsWant, ContentNames::kSaving};
+    for (const auto& [category, levels] : difficulties) {
+        EXPECT_TRUE(categories.count(category)) << category;
+        for (const auto& level : levels)
+            EXPECT_TRUE(level == ContentNames::kBeginner || level == ContentNames::kAdvanced) << level;
     }
     int lists = 0, single = 0;
     for (const auto& [category, levels] : difficulties) {
@@ -407,4 +421,16 @@ TEST_F(DemoFamily, TheVisitLogIsBoundedInSizeAndRate) {
     EXPECT_EQ(db.one("SELECT COUNT(*) AS n FROM owner_log", {}, "").integer("n"),
               demo::DemoActions::kOwnerLogKept);
     EXPECT_TRUE(db.any("SELECT 1 FROM owner_log WHERE description = 'Parent Home'"));
+}
+
+// A database seeded by an older service is seeded afresh at start; one of this version is kept.
+TEST_F(DemoFamily, AnOlderSeedIsReplacedAndACurrentOneKept) {
+    demo->database().run("INSERT INTO tips(note) VALUES('kept')");
+    restartDemo();
+    EXPECT_TRUE(demo->database().any("SELECT 1 FROM tips WHERE note = 'kept'"));
+    demo->database().run("UPDATE meta SET value = '0' WHERE key = 'seed_version'");
+    restartDemo();
+    EXPECT_FALSE(demo->database().any("SELECT 1 FROM tips WHERE note = 'kept'"));
+    EXPECT_TRUE(
+        demo->database().any("SELECT 1 FROM gamedata WHERE name = ?", {std::string(K::kDigUnlocked)}));
 }

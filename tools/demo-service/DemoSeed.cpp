@@ -4,6 +4,7 @@
 #include <ctime>
 #include <vector>
 
+#include "core/ContentNames.h"
 #include "core/GameDataKeys.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoPasswords.h"
@@ -368,56 +369,56 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             const char* achievement;
         };
         const Lesson lessons[] = {
-            {"Needs and Wants", "Need vs. Want", "Beginner", "230,120,80",
+            {"Needs and Wants", ContentNames::kNeedVsWant, ContentNames::kBeginner, "230,120,80",
              R"([{"question":"Which one is a need?","correct":"Food","wrong":["Toys","Candy"]},)"
              R"({"question":"Which one is a want?","correct":"A video game","wrong":["Water","A coat"]},)"
              R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]},)"
              R"({"question":"Shoes for school are a...","correct":"Need","wrong":["Want","Toy"]},)"
              R"({"question":"A second ice cream is a...","correct":"Want","wrong":["Need","Bill"]}])",
              "1"},
-            {"Smart Shopping", "Need vs. Want", "Advanced", "200,100,70",
+            {"Smart Shopping", ContentNames::kNeedVsWant, ContentNames::kAdvanced, "200,100,70",
              R"([{"question":"Two shirts are alike. The better buy is...","correct":"The cheaper one","wrong":["The shinier box","The first one you see"]},)"
              R"({"question":"Waiting a day before buying helps you...","correct":"Tell a need from a want","wrong":["Pay more","Forget your money"]},)"
              R"({"question":"A price tag shows...","correct":"What it costs","wrong":["Your savings","The store's name"]},)"
              R"({"question":"A sale price is...","correct":"Lower than before","wrong":["Higher than before","Always a want"]},)"
              R"({"question":"A shopping list helps you...","correct":"Buy only what you planned","wrong":["Buy more","Lose money"]}])",
              "5"},
-            {"Saving Up", "Saving", "Beginner", "80,160,220",
+            {"Saving Up", ContentNames::kSaving, ContentNames::kBeginner, "80,160,220",
              R"([{"question":"Where does money grow safely?","correct":"A savings account","wrong":["Under the bed","In a pocket"]},)"
              R"({"question":"A savings goal is...","correct":"Something you save for","wrong":["A sport","A bill"]},)"
              R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]},)"
              R"({"question":"Money in a savings account...","correct":"Is kept safe","wrong":["Disappears","Is spent for you"]},)"
              R"({"question":"Saving means...","correct":"Keeping money for later","wrong":["Spending it now","Giving it away"]}])",
              ""},
-            {"Saving for a Goal", "Saving", "Advanced", "60,130,200",
+            {"Saving for a Goal", ContentNames::kSaving, ContentNames::kAdvanced, "60,130,200",
              R"([{"question":"A goal needs an amount and...","correct":"A date","wrong":["A color","A song"]},)"
              R"({"question":"To reach $20 in 10 weeks, save each week...","correct":"$2","wrong":["$10","$1"]},)"
              R"({"question":"When you reach your goal, you can...","correct":"Buy what you saved for","wrong":["Never spend it","Lose it"]},)"
              R"({"question":"If you save $5 a week, after 4 weeks you have...","correct":"$20","wrong":["$9","$5"]},)"
              R"({"question":"A goal you can see helps you...","correct":"Keep saving","wrong":["Stop saving","Spend more"]}])",
              ""},
-            {"Earning Money", "Earn Money", "Advanced", "120,190,90",
+            {"Earning Money", ContentNames::kEarnMoney, ContentNames::kAdvanced, "120,190,90",
              R"([{"question":"One way kids can earn money is...","correct":"Doing chores","wrong":["Wishing","Sleeping"]},)"
              R"({"question":"Money you earn is called...","correct":"Income","wrong":["Debt","A loan"]},)"
              R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]},)"
              R"({"question":"Selling lemonade is a way to...","correct":"Earn money","wrong":["Borrow money","Lose money"]},)"
              R"({"question":"Working harder at a job can...","correct":"Earn you more","wrong":["Cost you money","Change nothing"]}])",
              ""},
-            {"Chores and Pay", "Earn Money", "Beginner", "100,170,80",
+            {"Chores and Pay", ContentNames::kEarnMoney, ContentNames::kBeginner, "100,170,80",
              R"([{"question":"A chore you are paid for is...","correct":"A job","wrong":["A gift","A game"]},)"
              R"({"question":"Doing a chore well means...","correct":"Finishing it all","wrong":["Doing half","Skipping it"]},)"
              R"({"question":"Your chore money goes first to...","correct":"Your spending account","wrong":["Your friend","The store"]},)"
              R"({"question":"Before you get paid for a chore, a parent...","correct":"Approves it","wrong":["Forgets it","Buys it"]},)"
              R"({"question":"Doing chores on time...","correct":"Earns your reward","wrong":["Loses points","Means no pay"]}])",
              ""},
-            {"Coins and Bills", "Currency", "Beginner", "220,180,60",
+            {"Coins and Bills", ContentNames::kCurrency, ContentNames::kBeginner, "220,180,60",
              R"([{"question":"How many cents make a dollar?","correct":"100","wrong":["10","50"]},)"
              R"({"question":"A quarter is worth...","correct":"25 cents","wrong":["5 cents","10 cents"]},)"
              R"({"question":"Four quarters make...","correct":"One dollar","wrong":["Two dollars","Fifty cents"]},)"
              R"({"question":"A dime is worth...","correct":"10 cents","wrong":["1 cent","25 cents"]},)"
              R"({"question":"Paper money is called...","correct":"Bills","wrong":["Coins","Cards"]}])",
              ""},
-            {"Setting a Goal", "Goal Setting", "Beginner", "150,110,200",
+            {"Setting a Goal", ContentNames::kGoalSetting, ContentNames::kBeginner, "150,110,200",
              R"([{"question":"A good goal is...","correct":"Something you can reach","wrong":["Impossible","A secret"]},)"
              R"({"question":"Writing a goal down helps you...","correct":"Remember it","wrong":["Lose it","Spend more"]},)"
              R"({"question":"A goal for next month is a...","correct":"Short-term goal","wrong":["Long-term goal","Chore"]},)"
@@ -462,11 +463,11 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
 
         // The types the trophy case sorts by: "Trophy" and "Lesson" have shelves of their own.
         const char* badges[][4] = {
-            {"First Lesson", "You finished your first money lesson.", "25", "Lesson"},
-            {"Super Saver", "You saved enough to reach a savings goal.", "100", "Trophy"},
-            {"Chore Champ", "You finished five chores.", "50", "Trophy"},
+            {"First Lesson", "You finished your first money lesson.", "25", ContentNames::kLesson},
+            {"Super Saver", "You saved enough to reach a savings goal.", "100", ContentNames::kTrophy},
+            {"Chore Champ", "You finished five chores.", "50", ContentNames::kTrophy},
             {"Big Heart", "You gave money to help others.", "50", "Giving"},
-            {"Smart Shopper", "You finished the Smart Shopping lesson.", "25", "Lesson"}};
+            {"Smart Shopper", "You finished the Smart Shopping lesson.", "25", ContentNames::kLesson}};
         for (int i = 0; i < 5; ++i) {
             const std::string picture = "badge-" + std::to_string(i + 1) + ".png";
             s.picture(picture, 64, 64, 250, uint8_t(200 - 40 * i), uint8_t(40 * i), 10 + i);
