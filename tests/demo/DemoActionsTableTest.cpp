@@ -216,7 +216,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              GetLessonsData request;
              ASSERT_TRUE(request.load());
-             ASSERT_EQ(request.results.size(), 8u);
+             ASSERT_EQ(request.results.size(), 9u);
              EXPECT_EQ(request.results[0]->quiz.size(), 5u);
              EXPECT_EQ(request.results[0]->lessonColor.r, 230);
          }},
@@ -224,7 +224,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              GetLessonsVideoData request;
              ASSERT_TRUE(request.load());
-             ASSERT_EQ(request.results.size(), 8u);
+             ASSERT_EQ(request.results.size(), 9u);
              EXPECT_FALSE(request.results[0]->URL.empty());
          }},
         {"getplayerlessons",
@@ -282,8 +282,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              model([](const DataModel& m) {
                  EXPECT_EQ(m.gameData.size(), 20u);
                  EXPECT_EQ(m.playerNotifications.size(), 2u);
-                 EXPECT_EQ(m.lessonVideos.size(), 8u);
-                 EXPECT_EQ(m.lessons.size(), 8u);
+                 EXPECT_EQ(m.lessonVideos.size(), 9u);
+                 EXPECT_EQ(m.lessons.size(), 9u);
                  EXPECT_EQ(m.playerLessons.size(), 2u);
                  EXPECT_GE(m.achievements.size(), 4u);
                  return 0;

@@ -110,7 +110,7 @@ const std::vector<Stop> kParentStops = {
 };
 const std::vector<Stop> kChildStops = {
     {"Player Home",
-     {"Hi, Maya!", "Savings: $12.00", "Points: 250", "Completed: 1/8",
+     {"Hi, Maya!", "Savings: $12.00", "Points: 250", "Completed: 1/9",
       "Jordan sent me $5.00 for Weekly allowance"}},
     {"Bank", {}},
     {"Edit Player", {"Maya", "8-10", "April, 12"}},
@@ -118,7 +118,8 @@ const std::vector<Stop> kChildStops = {
     {"Chores Minigame", {}},
     {"Goals", {"$50.00"}},
     {"PFM", {"Maya", "Toys][$8.99", "Food][$7.50", "Savings][$12.00", "Giving][$3.00"}},
-    {"Lessons", {"Need vs. Want][1/2 Completed", "Saving][2 Lessons", "Currency][1 Lesson"}},
+    {"Lessons",
+     {"Need vs. Want][1/2 Completed", "Saving][2 Lessons", "Currency][1 Lesson", "Need Money][1 Lesson"}},
     {"Achievements", {"Trophies", "Lessons", "Other"}},
     {"Games", {"250", "Maya"}},
     {"Closet", {"Maya"}},

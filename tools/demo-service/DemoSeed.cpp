@@ -425,6 +425,13 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
              R"({"question":"A long-term goal takes...","correct":"Many months","wrong":["One day","No saving"]},)"
              R"({"question":"To reach a goal faster, you can...","correct":"Save more each week","wrong":["Save less","Spend it"]}])",
              ""},
+            {"Borrowing Money", ContentNames::kNeedMoney, ContentNames::kAdvanced, "70,150,210",
+             R"([{"question":"Money you borrow must be...","correct":"Paid back","wrong":["Kept","Spent twice"]},)"
+             R"({"question":"Extra money paid back on a loan is called...","correct":"Interest","wrong":["A gift","A chore"]},)"
+             R"({"question":"Before you borrow, ask...","correct":"Can I pay it back?","wrong":["Is it shiny?","Who else has one?"]},)"
+             R"({"question":"Saving first means you...","correct":"Borrow less","wrong":["Borrow more","Pay more interest"]},)"
+             R"({"question":"A friend who lends you $5 should get back...","correct":"$5","wrong":["Nothing","$1"]}])",
+             ""},
         };
         int lessonNo = 0;
         for (const Lesson& l : lessons) {
