@@ -24,8 +24,8 @@
 #include "api/UpdateNotificationData.h"
 #include "core/DateManager.h"
 #include "core/GameDataKeys.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
-#include "shell/GlobalConfigs.h"
 
 namespace {
 

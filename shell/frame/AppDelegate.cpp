@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
@@ -10,7 +11,8 @@
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/SplashScene.h"
 #include "shell/frame/UnlockScene.h"
-#include "ui/widgets/BankThinkerPUB.h"
+#include "ui/dialogs/BankThinkerPUB.h"
+#include "ui/overlays/TipManager.h"
 
 AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
 
@@ -29,12 +31,20 @@ void AppDelegate::registerPlaceholders() {
 void AppDelegate::installBusyIndicators() {
     SceneManager::installBusyLayers();
     BankThinkerPUB::install();
+    // The tip manager rides along with every scene switch, as the busy layer does.
+    TipManager::install();
 }
 
 bool AppDelegate::prepare() {
     if (prepared_)
         return true;
     engine::markEngineThread();
+    // The start-up's pictures (the busy indicators', the loading bar's, the splash's) decode on the
+    // workers while the rest of the start-up runs; each is waited for only where it is first used.
+    engine::PicturePreloader::preload(
+        {"NavigationAndBGSpriteSheet.plist", "SnoutlyThinkerWheel.plist", "CWClockSS.plist"});
+    engine::PicturePreloader::preloadPictures({"ThinkerWheelBG.png", "shadow.png", "CoinwickHorizontal.png",
+                                               "DropDownPanelBG.png", "PoweredByLogo.png"});
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
     installBusyIndicators();

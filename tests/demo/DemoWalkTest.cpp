@@ -10,7 +10,7 @@
 #include <set>
 
 #include "DemoScreenFixture.h"
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 namespace {
 

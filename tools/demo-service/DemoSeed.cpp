@@ -359,7 +359,8 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         // Lessons with their videos and quizzes of five questions (a lesson counts as passed at four right),
         // under the app's category and difficulty names.
         // Two lessons (one of each difficulty) in some categories, so those open their lesson list; one in
-        // others, which go straight to the video. "achievement" is the id of the badge a lesson earns.
+        // others, which go straight to the video. "achievement" is the id of the badge a lesson earns. The
+        // first three have videos of their own (tools/lesson-video); the others show the video they build on.
         struct Lesson {
             const char* name;
             const char* category;
@@ -367,6 +368,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             const char* color;
             const char* quiz;
             const char* achievement;
+            int video;  // the lesson's own video, or the video of the lesson it builds on
         };
         const Lesson lessons[] = {
             {"Needs and Wants", ContentNames::kNeedVsWant, ContentNames::kBeginner, "230,120,80",
@@ -375,72 +377,74 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
              R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]},)"
              R"({"question":"Shoes for school are a...","correct":"Need","wrong":["Want","Toy"]},)"
              R"({"question":"A second ice cream is a...","correct":"Want","wrong":["Need","Bill"]}])",
-             "1"},
-            {"Smart Shopping", ContentNames::kNeedVsWant, ContentNames::kAdvanced, "200,100,70",
-             R"([{"question":"Two shirts are alike. The better buy is...","correct":"The cheaper one","wrong":["The shinier box","The first one you see"]},)"
-             R"({"question":"Waiting a day before buying helps you...","correct":"Tell a need from a want","wrong":["Pay more","Forget your money"]},)"
-             R"({"question":"A price tag shows...","correct":"What it costs","wrong":["Your savings","The store's name"]},)"
-             R"({"question":"A sale price is...","correct":"Lower than before","wrong":["Higher than before","Always a want"]},)"
-             R"({"question":"A shopping list helps you...","correct":"Buy only what you planned","wrong":["Buy more","Lose money"]}])",
-             "5"},
+             "1", 1},
             {"Saving Up", ContentNames::kSaving, ContentNames::kBeginner, "80,160,220",
              R"([{"question":"Where does money grow safely?","correct":"A savings account","wrong":["Under the bed","In a pocket"]},)"
              R"({"question":"A savings goal is...","correct":"Something you save for","wrong":["A sport","A bill"]},)"
              R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]},)"
              R"({"question":"Money in a savings account...","correct":"Is kept safe","wrong":["Disappears","Is spent for you"]},)"
              R"({"question":"Saving means...","correct":"Keeping money for later","wrong":["Spending it now","Giving it away"]}])",
-             ""},
-            {"Saving for a Goal", ContentNames::kSaving, ContentNames::kAdvanced, "60,130,200",
-             R"([{"question":"A goal needs an amount and...","correct":"A date","wrong":["A color","A song"]},)"
-             R"({"question":"To reach $20 in 10 weeks, save each week...","correct":"$2","wrong":["$10","$1"]},)"
-             R"({"question":"When you reach your goal, you can...","correct":"Buy what you saved for","wrong":["Never spend it","Lose it"]},)"
-             R"({"question":"If you save $5 a week, after 4 weeks you have...","correct":"$20","wrong":["$9","$5"]},)"
-             R"({"question":"A goal you can see helps you...","correct":"Keep saving","wrong":["Stop saving","Spend more"]}])",
-             ""},
+             "", 2},
             {"Earning Money", ContentNames::kEarnMoney, ContentNames::kAdvanced, "120,190,90",
              R"([{"question":"One way kids can earn money is...","correct":"Doing chores","wrong":["Wishing","Sleeping"]},)"
              R"({"question":"Money you earn is called...","correct":"Income","wrong":["Debt","A loan"]},)"
              R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]},)"
              R"({"question":"Selling lemonade is a way to...","correct":"Earn money","wrong":["Borrow money","Lose money"]},)"
              R"({"question":"Working harder at a job can...","correct":"Earn you more","wrong":["Cost you money","Change nothing"]}])",
-             ""},
+             "", 3},
+            {"Smart Shopping", ContentNames::kNeedVsWant, ContentNames::kAdvanced, "200,100,70",
+             R"([{"question":"Two shirts are alike. The better buy is...","correct":"The cheaper one","wrong":["The shinier box","The first one you see"]},)"
+             R"({"question":"Waiting a day before buying helps you...","correct":"Tell a need from a want","wrong":["Pay more","Forget your money"]},)"
+             R"({"question":"A price tag shows...","correct":"What it costs","wrong":["Your savings","The store's name"]},)"
+             R"({"question":"A sale price is...","correct":"Lower than before","wrong":["Higher than before","Always a want"]},)"
+             R"({"question":"A shopping list helps you...","correct":"Buy only what you planned","wrong":["Buy more","Lose money"]}])",
+             "5", 1},
+            {"Saving for a Goal", ContentNames::kSaving, ContentNames::kAdvanced, "60,130,200",
+             R"([{"question":"A goal needs an amount and...","correct":"A date","wrong":["A color","A song"]},)"
+             R"({"question":"To reach $20 in 10 weeks, save each week...","correct":"$2","wrong":["$10","$1"]},)"
+             R"({"question":"When you reach your goal, you can...","correct":"Buy what you saved for","wrong":["Never spend it","Lose it"]},)"
+             R"({"question":"If you save $5 a week, after 4 weeks you have...","correct":"$20","wrong":["$9","$5"]},)"
+             R"({"question":"A goal you can see helps you...","correct":"Keep saving","wrong":["Stop saving","Spend more"]}])",
+             "", 2},
             {"Chores and Pay", ContentNames::kEarnMoney, ContentNames::kBeginner, "100,170,80",
              R"([{"question":"A chore you are paid for is...","correct":"A job","wrong":["A gift","A game"]},)"
              R"({"question":"Doing a chore well means...","correct":"Finishing it all","wrong":["Doing half","Skipping it"]},)"
              R"({"question":"Your chore money goes first to...","correct":"Your spending account","wrong":["Your friend","The store"]},)"
              R"({"question":"Before you get paid for a chore, a parent...","correct":"Approves it","wrong":["Forgets it","Buys it"]},)"
              R"({"question":"Doing chores on time...","correct":"Earns your reward","wrong":["Loses points","Means no pay"]}])",
-             ""},
+             "", 3},
             {"Coins and Bills", ContentNames::kCurrency, ContentNames::kBeginner, "220,180,60",
              R"([{"question":"How many cents make a dollar?","correct":"100","wrong":["10","50"]},)"
              R"({"question":"A quarter is worth...","correct":"25 cents","wrong":["5 cents","10 cents"]},)"
              R"({"question":"Four quarters make...","correct":"One dollar","wrong":["Two dollars","Fifty cents"]},)"
              R"({"question":"A dime is worth...","correct":"10 cents","wrong":["1 cent","25 cents"]},)"
              R"({"question":"Paper money is called...","correct":"Bills","wrong":["Coins","Cards"]}])",
-             ""},
+             "", 3},
             {"Setting a Goal", ContentNames::kGoalSetting, ContentNames::kBeginner, "150,110,200",
              R"([{"question":"A good goal is...","correct":"Something you can reach","wrong":["Impossible","A secret"]},)"
              R"({"question":"Writing a goal down helps you...","correct":"Remember it","wrong":["Lose it","Spend more"]},)"
              R"({"question":"A goal for next month is a...","correct":"Short-term goal","wrong":["Long-term goal","Chore"]},)"
              R"({"question":"A long-term goal takes...","correct":"Many months","wrong":["One day","No saving"]},)"
              R"({"question":"To reach a goal faster, you can...","correct":"Save more each week","wrong":["Save less","Spend it"]}])",
-             ""},
+             "", 2},
             {"Borrowing Money", ContentNames::kNeedMoney, ContentNames::kAdvanced, "70,150,210",
              R"([{"question":"Money you borrow must be...","correct":"Paid back","wrong":["Kept","Spent twice"]},)"
              R"({"question":"Extra money paid back on a loan is called...","correct":"Interest","wrong":["A gift","A chore"]},)"
              R"({"question":"Before you borrow, ask...","correct":"Can I pay it back?","wrong":["Is it shiny?","Who else has one?"]},)"
              R"({"question":"Saving first means you...","correct":"Borrow less","wrong":["Borrow more","Pay more interest"]},)"
              R"({"question":"A friend who lends you $5 should get back...","correct":"$5","wrong":["Nothing","$1"]}])",
-             ""},
+             "", 2},
         };
         int lessonNo = 0;
         for (const Lesson& l : lessons) {
             ++lessonNo;
-            db.run("INSERT INTO videos(id, duration, url) VALUES(?, ?, ?)",
-                   {int64_t(lessonNo), std::to_string(90 + 30 * lessonNo),
-                    "https://example.com/coinwick-demo/lesson-" + std::to_string(lessonNo) + ".mp4"});
+            // A path on the service itself; the answer names the service's address and the file's length.
+            if (l.video == lessonNo)
+                db.run("INSERT INTO videos(id, duration, url) VALUES(?, ?, ?)",
+                       {int64_t(lessonNo), std::string("30"),
+                        "/videos/lesson-" + std::to_string(lessonNo) + ".webm"});
             db.run("INSERT INTO lessons VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {int64_t(lessonNo), int64_t(lessonNo), std::string(l.achievement), std::string(l.name),
+                   {int64_t(lessonNo), int64_t(l.video), std::string(l.achievement), std::string(l.name),
                     std::string(l.category), std::string(l.difficulty),
                     std::string("Let's see what you learned!"), std::string(l.color), std::string(l.quiz)});
         }

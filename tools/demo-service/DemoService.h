@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/demo-service/DemoSignInThrottle.h"
 #include "tools/tls/TlsServer.h"
 
 namespace demo {
@@ -32,6 +33,9 @@ struct DemoOptions {
     bool log = false;                            // one line per request on stderr (never a body or a secret)
     // Sees each API action's name and answer text (for tests); called on the server's threads.
     std::function<void(const std::string& action, const std::string& answer)> observer;
+    std::string videoDir;  // the lesson videos (lesson-N.webm and their lengths in videos.json), served at
+                           // /videos/<name>; empty: none
+    SignInLimits signIn;   // how repeated failed sign-ins are slowed
 };
 
 class DemoService {
@@ -57,6 +61,7 @@ class DemoService {
   private:
     tls::HttpReply handle(tls::HttpRequest& request);
     tls::HttpReply handleGet(const tls::HttpRequest& request);
+    tls::HttpReply lessonVideo(const std::string& name) const;
     void prepareFolder();
     void prepareCertificates();
 
