@@ -9,6 +9,7 @@
 
 #include "api/LessonData.h"
 #include "api/LessonVideoData.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "engine/widgets/VideoPlayer.h"
@@ -21,9 +22,9 @@
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
-#include "ui/widgets/LessonCategoryButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lessons/LessonCategoryButton.h"
 
 using namespace engine;
 
@@ -57,9 +58,9 @@ class DemoLessonVideo : public testkit::ScreenTest {
         touch.tap(node->getParent()->convertToWorldSpace(node->getPosition()));
         driver.frame();
     }
-    // Signs in, loads the first child's home and opens the lessons of "Saving", which holds one lesson,
-    // so its tile goes straight to the video.
-    void openSaving() {
+    // Signs in, loads the first child's home and opens the lessons of "Goal Setting", which holds one
+    // lesson (it shows the saving video), so its tile goes straight to the video.
+    void openGoalSetting() {
         const auto& parent = demo::DemoSeed::parentLogin();
         dm->queueDataAction(DM_ACTION(login), {parent.email, md5(parent.password), "Droid"}, 1);
         dm->queueDataAction(DM_ACTION(loadHome), {}, 1);
@@ -75,7 +76,7 @@ class DemoLessonVideo : public testkit::ScreenTest {
         LessonCategoryButton* saving = nullptr;
         for (auto row : {SVP_UPPER, SVP_LOWER})
             for (const auto& tile : screen->getCategoryTiles(row))
-                if (tile->getName() == "Saving")
+                if (tile->getName() == "Goal Setting")
                     saving = tile.get();
         tap(saving);
         ASSERT_NE(screen->getVideoPlayer(), nullptr);
@@ -86,7 +87,7 @@ class DemoLessonVideo : public testkit::ScreenTest {
 };
 
 TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
-    ASSERT_NO_FATAL_FAILURE(openSaving());
+    ASSERT_NO_FATAL_FAILURE(openGoalSetting());
     auto* player = screen->getVideoPlayer();
     ASSERT_NE(screen->getCurrentLesson(), nullptr);
     const auto record = screen->getVideoForVID(screen->getCurrentLesson()->video_id);
@@ -138,7 +139,7 @@ TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
 
 TEST_F(DemoLessonVideo, AVideoMissingFromTheServiceEndsInErrorAndTheLessonStillGoesBack) {
     demo->database().run("UPDATE videos SET url = '/videos/missing.webm'");
-    ASSERT_NO_FATAL_FAILURE(openSaving());
+    ASSERT_NO_FATAL_FAILURE(openGoalSetting());
     auto* player = screen->getVideoPlayer();
     ASSERT_TRUE(driver.until([&] { return !player->isPlaying(); }, 5)) << "no hang";
     EXPECT_EQ(player->getFrameTexture(), nullptr);
