@@ -25,6 +25,7 @@
 #include "api/TransactionData.h"
 #include "api/UpdateGameData.h"
 #include "core/DateManager.h"
+#include "core/GameDataKeys.h"
 #include "core/GlobalConfigs.h"
 #include "core/LoadingBar.h"
 #include "core/StringTools.h"
@@ -729,13 +730,14 @@ void DataManager::announceAchievements() {
             achievementSink_(achievement);
         std::lock_guard<std::mutex> lock(mutex_);
         auto points = firstWhere(model_.gameData, [](const GameData& d) {
-            return d.gameid == "SnoutlyPoints" && d.name == "SnoutlyPoints";
+            return d.gameid == GameDataKeys::kPointsGame && d.name == GameDataKeys::kPointsKey;
         });
         if (!points)
             continue;
         long long sum = static_cast<long long>(toInt(points->value)) + toInt(achievement->reward);
         sum = std::clamp<long long>(sum, INT_MIN, INT_MAX);
-        replaceGameValue(model_, "SnoutlyPoints", "SnoutlyPoints", std::to_string(static_cast<int>(sum)));
+        replaceGameValue(model_, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey,
+                         std::to_string(static_cast<int>(sum)));
     }
     engine::log("DM: %d achievements announced", static_cast<int>(earned.size()));
     clearGotAchievements();
@@ -1637,7 +1639,7 @@ void DataManager::updateGame(std::vector<std::string> params) {
     const std::string& game = params[1];
     const std::string& key = params[2];
     const std::string& value = params[3];
-    if (game == "Snoutly") {
+    if (game == GameDataKeys::kOutfitGame) {
         engine::log("Dressing up!");
         setThinkerText("Dressing Up");
     }

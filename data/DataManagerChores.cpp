@@ -23,6 +23,7 @@
 #include "api/UpdateGenericData.h"
 #include "api/UpdateNotificationData.h"
 #include "core/DateManager.h"
+#include "core/GameDataKeys.h"
 #include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 
@@ -644,12 +645,12 @@ void DataManager::addSnoutlyPointsFP(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 2))
         return;
     const std::string& player = params[0];
-    GetGameData stored(player, "SnoutlyPoints");
+    GetGameData stored(player, GameDataKeys::kPointsGame);
     if (!stored.load())
         return failWith(stored);
     long long points = 0;
     for (const auto& datum : stored.results) {
-        if (datum && datum->name == "SnoutlyPoints") {
+        if (datum && datum->name == GameDataKeys::kPointsKey) {
             points = toInt(datum->value);
             break;
         }
@@ -658,14 +659,14 @@ void DataManager::addSnoutlyPointsFP(std::vector<std::string> params) {
 
     const long long total = std::clamp<long long>(points + toInt(params[1]), 0, GlobalConfigs::MAX_POINTS);
     const std::string value = std::to_string(total);
-    UpdateGameData request(player, "SnoutlyPoints", "SnoutlyPoints", value);
+    UpdateGameData request(player, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey, value);
     if (!request.save())
         return failWith(request);
     apply([&](DataModel& m) {
         if (!m.currentPlayer || m.currentPlayer->playername != player)
             return;
         for (auto& datum : m.gameData) {
-            if (datum && datum->name == "SnoutlyPoints") {
+            if (datum && datum->name == GameDataKeys::kPointsKey) {
                 auto changed = std::make_shared<GameData>(*datum);
                 changed->value = value;
                 datum = changed;

@@ -1,4 +1,5 @@
 #include "shell/SceneManager.h"
+#include "core/GameDataKeys.h"
 #include "shell/SoundManager.h"
 
 #include <map>
@@ -42,7 +43,7 @@ void writeText(std::string ShellRecords::*field, const std::string& value) {
     records().*field = value;
 }
 
-constexpr const char* kPoints = "SnoutlyPoints";
+constexpr const char* kPoints = GameDataKeys::kPointsKey;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "core/CircleMaths.h"
+#include "core/GameDataKeys.h"
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
@@ -211,9 +212,12 @@ void ClosetScene::loadOwnedClothes(float) {
     ownedAccs.clear();
     if (!dm)
         return;
-    separateByCommaAndFillVec(dm->getGameDataByGameAndKey("Closet", "ClosetHats"), "hats");
-    separateByCommaAndFillVec(dm->getGameDataByGameAndKey("Closet", "ClosetCoats"), "coats");
-    separateByCommaAndFillVec(dm->getGameDataByGameAndKey("Closet", "ClosetAccs"), "accs");
+    separateByCommaAndFillVec(
+        dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, GameDataKeys::kClosetHats), "hats");
+    separateByCommaAndFillVec(
+        dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, GameDataKeys::kClosetCoats), "coats");
+    separateByCommaAndFillVec(
+        dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, GameDataKeys::kClosetAccessories), "accs");
 }
 
 void ClosetScene::separateByCommaAndFillVec(const std::string& text, const std::string& category) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameData.h"
+#include "core/GameDataKeys.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -15,7 +16,7 @@
 using namespace engine;
 
 namespace {
-const char* const kGame = "Closet";
+const char* const kGame = GameDataKeys::kClosetGame;
 }
 
 void ClosetScene::saveRow(const std::string& key, const std::string& value) {

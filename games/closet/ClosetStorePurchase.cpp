@@ -5,6 +5,7 @@
 
 #include "api/ClosetItemData.h"
 #include "core/CircleMaths.h"
+#include "core/GameDataKeys.h"
 #include "data/DataManager.h"
 #include "data/DataQueueItem.h"
 #include "engine/base/Log.h"
@@ -109,9 +110,10 @@ void ClosetStoreScene::savePurchased(float) {
     pending_.lists.clear();
     for (int c = 0; c < 3; ++c) {
         pending_.lists.push_back(ClosetText::writeOwnedList(ownedFor(c)));
-        dm->queueDataAction(DataQueueItem(DM_ACTION(updateGame),
-                                          {owner, "Closet", kCategories[c].key, pending_.lists.back()}, 1,
-                                          pending_.group));
+        dm->queueDataAction(
+            DataQueueItem(DM_ACTION(updateGame),
+                          {owner, GameDataKeys::kClosetGame, kCategories[c].key, pending_.lists.back()}, 1,
+                          pending_.group));
     }
     scheduleCheck();
 }
@@ -148,7 +150,7 @@ void ClosetStoreScene::finishPurchase(int saved) {
     // name, and the parent section writes under the login's id.
     for (int c = 0; c < saved && c < int(done.lists.size()); ++c)
         if (dm)
-            dm->putGameDataByGameAndKey("Closet", kCategories[c].key, done.lists[size_t(c)]);
+            dm->putGameDataByGameAndKey(GameDataKeys::kClosetGame, kCategories[c].key, done.lists[size_t(c)]);
     int charge = 0;
     bool kept = false, reverted = false;
     for (const Bought& b : done.bought) {

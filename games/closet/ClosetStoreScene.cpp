@@ -7,6 +7,7 @@
 #include "api/ClosetItemData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/GameDataKeys.h"
 #include "core/GameDictionary.h"
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
@@ -73,9 +74,9 @@ const json::String* textAt(const json::Object& entry, const char* key) {
 }  // namespace
 
 const ClosetStoreScene::Category ClosetStoreScene::kCategories[3] = {
-    {"hats", "hat", "ClosetHats"},
-    {"coats", "coat", "ClosetCoats"},
-    {"accs", "accs", "ClosetAccs"},
+    {"hats", "hat", GameDataKeys::kClosetHats},
+    {"coats", "coat", GameDataKeys::kClosetCoats},
+    {"accs", "accs", GameDataKeys::kClosetAccessories},
 };
 
 std::shared_ptr<Scene> ClosetStoreScene::scene() {
@@ -422,15 +423,15 @@ void ClosetStoreScene::loadOwnedClothes(float dt) {
     auto dm = DataManager::getInstance();
     std::string lists[3];
     for (int c = 0; c < 3; ++c)
-        lists[c] = dm ? dm->getGameDataByGameAndKey("Closet", kCategories[c].key) : "";
+        lists[c] = dm ? dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, kCategories[c].key) : "";
     if (converted.size() == 3 && dm) {
         // Stored entries stay; converted names join them once.
         for (int c = 0; c < 3; ++c) {
             lists[c] = ClosetText::mergeOwnedLists(lists[c], converted[size_t(c)]);
-            dm->queueDataAction(
-                DataQueueItem(DM_ACTION(updateGame), {owner, "Closet", kCategories[c].key, lists[c]}, 2));
+            dm->queueDataAction(DataQueueItem(
+                DM_ACTION(updateGame), {owner, GameDataKeys::kClosetGame, kCategories[c].key, lists[c]}, 2));
             // Held at once, so that a purchase on this visit or the next builds on the merged lists.
-            dm->putGameDataByGameAndKey("Closet", kCategories[c].key, lists[c]);
+            dm->putGameDataByGameAndKey(GameDataKeys::kClosetGame, kCategories[c].key, lists[c]);
         }
         scheduleCheck();
     }

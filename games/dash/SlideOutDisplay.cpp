@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "api/PlayerData.h"
+#include "core/GameDataKeys.h"
 #include "core/NodeTools.h"
 #include "data/DataManager.h"
 #include "engine/actions/IntervalActions.h"
@@ -39,11 +40,11 @@ std::shared_ptr<SlideOutDisplay> SlideOutDisplay::create() {
 }
 
 std::string SlideOutDisplay::nameKey(int place) {
-    return "HSName" + std::to_string(place);
+    return GameDataKeys::dashNameKey(place);
 }
 
 std::string SlideOutDisplay::scoreKey(int place) {
-    return "HSScore" + std::to_string(place);
+    return GameDataKeys::dashScoreKey(place);
 }
 
 bool SlideOutDisplay::init() {

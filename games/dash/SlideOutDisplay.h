@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameDataKeys.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
@@ -22,7 +23,7 @@ class PictureButton;
 
 class SlideOutDisplay : public engine::Node {
   public:
-    static constexpr const char* kGame = "Dash";
+    static constexpr const char* kGame = GameDataKeys::kDashGame;
     static constexpr const char* kBlankName = "------";
     static constexpr const char* kEmptyName = "Empty";
     static constexpr int kSavePriority = 2;

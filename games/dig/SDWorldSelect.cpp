@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "api/PlayerData.h"
+#include "core/GameDataKeys.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -61,15 +62,17 @@ bool SDWorldSelect::init() {
     if (manager) {
         dataPlayer =
             SceneManager::getIsParentSection() ? manager->getParentPlayer() : manager->getCurrentPlayer();
-        row = manager->getGameDataByGameAndKey("Dig", "SDUnlocked");
+        row = manager->getGameDataByGameAndKey(GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked);
     }
-    const auto visit = SDPlayRules::unlockedForVisit(row, Settings::shared()->getInt("SDUnlocked", 1));
+    const auto visit =
+        SDPlayRules::unlockedForVisit(row, Settings::shared()->getInt(GameDataKeys::kDigUnlocked, 1));
     unlocked_ = visit.level;
     if (visit.write && manager && dataPlayer) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", *visit.write);
-        manager->queueDataAction(DM_ACTION(updateGame), {dataPlayer->playername, "Dig", "SDUnlocked", text},
-                                 2);
+        manager->queueDataAction(
+            DM_ACTION(updateGame),
+            {dataPlayer->playername, GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked, text}, 2);
     }
 
     for (const char* file :

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "api/PlayerData.h"
+#include "core/GameDataKeys.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -455,13 +456,14 @@ void SnoutlyDig::proceedToNextLev(float) {
     if (manager) {
         auto player =
             SceneManager::getIsParentSection() ? manager->getParentPlayer() : manager->getCurrentPlayer();
-        const auto write =
-            SDPlayRules::unlockToWrite(level_, manager->getGameDataByGameAndKey("Dig", "SDUnlocked"));
+        const auto write = SDPlayRules::unlockToWrite(
+            level_, manager->getGameDataByGameAndKey(GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked));
         if (player && write) {
             char text[16];
             std::snprintf(text, sizeof text, "%d", *write);
-            manager->queueDataAction(DM_ACTION(updateGame), {player->playername, "Dig", "SDUnlocked", text},
-                                     2);
+            manager->queueDataAction(
+                DM_ACTION(updateGame),
+                {player->playername, GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked, text}, 2);
         }
     }
     SDSessionData::setLevelNum(level_);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/GameDataKeys.h"
 #include "core/StringTools.h"
 
 std::vector<std::string> ClosetText::separateByCommas(const std::string& text) {
@@ -25,12 +26,12 @@ std::vector<std::string> ClosetText::separateByCommas(const std::string& text) {
 
 std::string ClosetText::writeOwnedList(const std::vector<std::string>& names) {
     std::string out;
-    for (const auto& n : names) out += n + ", ";
+    for (const auto& n : names) out += n + GameDataKeys::kOwnedListSeparator;
     return out;
 }
 
 std::string ClosetText::appendToOwnedList(const std::string& list, const std::string& name) {
-    return list + name + ", ";
+    return list + name + GameDataKeys::kOwnedListSeparator;
 }
 
 std::vector<std::string> ClosetText::separateByPipes(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameDataKeys.h"
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
@@ -25,7 +26,7 @@ class Snoutly : public engine::Node {
     // Marks on an outfit picture during updateOutfit: kept as it is, or to be replaced.
     static constexpr int kKeepMark = 99;
     static constexpr int kReplaceMark = 0;
-    static constexpr const char* kGame = "Snoutly";
+    static constexpr const char* kGame = GameDataKeys::kOutfitGame;
     static constexpr const char* kSheet = "snoutlyblinks.plist";
     static constexpr const char* kDebrisSheet = "SDSpriteSheet.plist";
 

@@ -4,6 +4,7 @@
 
 #include "api/ClosetItemData.h"
 #include "core/CircleMaths.h"
+#include "core/GameDataKeys.h"
 #include "core/StringTools.h"
 #include "core/WebTextureNode.h"
 #include "engine/platform/Files.h"
@@ -37,17 +38,17 @@ const std::vector<std::string>& SnoutlyOutfit::tailNames() {
 const char* SnoutlyOutfit::keyOf(OutfitSlot slot) {
     switch (slot) {
         case OutfitSlot::Hat:
-            return "hat";
+            return GameDataKeys::kHatKey;
         case OutfitSlot::Coat:
-            return "coat";
+            return GameDataKeys::kCoatKey;
         case OutfitSlot::Accessory:
-            return "accessory";
+            return GameDataKeys::kAccessoryKey;
     }
     return "";
 }
 
 bool SnoutlyOutfit::namesSomething(const std::string& value) {
-    return !value.empty() && value != "None";
+    return !value.empty() && value != GameDataKeys::kNothingWorn;
 }
 
 int SnoutlyOutfit::builtInLayer(OutfitSlot slot, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
+#include "core/ContentNames.h"
 #include "core/ErrorManager.h"
 #include "core/NodeTools.h"
 #include "core/WebTextureNode.h"
@@ -92,9 +93,9 @@ void AchievementScene::updateAchievementButtons() {
         button->setName(achievement->id);
         if (!AchievementPanel::isEarned(*achievement))
             button->lockButton(true);
-        if (achievement->type == "Trophy")
+        if (achievement->type == ContentNames::kTrophy)
             trophyButtons.push_back(button);
-        else if (achievement->type == "Lesson")
+        else if (achievement->type == ContentNames::kLesson)
             lessonButtons.push_back(button);
         else
             otherButtons.push_back(button);

@@ -8,6 +8,7 @@
 #include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
 #include "api/PlayerLessonData.h"
+#include "core/ContentNames.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
@@ -33,8 +34,10 @@ using namespace engine;
 
 namespace {
 
-const char* const kUpperCategories[] = {"Earn Money", "Need Money", "Currency"};
-const char* const kLowerCategories[] = {"Goal Setting", "Need vs. Want", "Saving"};
+const char* const kUpperCategories[] = {ContentNames::kEarnMoney, ContentNames::kNeedMoney,
+                                        ContentNames::kCurrency};
+const char* const kLowerCategories[] = {ContentNames::kGoalSetting, ContentNames::kNeedVsWant,
+                                        ContentNames::kSaving};
 
 Size winSize() {
     return Director::getInstance()->getWinSize();
@@ -207,13 +210,13 @@ void LessonsScene::removeLessonRows() {
 
 void LessonsScene::updateLessons() {
     removeLessonRows();
-    LessonRow beginner =
-        createLessonScroller(getLessonsForCategoryAndDifficulty(selectedCategory_, "Beginner"), SVP_UPPER);
+    LessonRow beginner = createLessonScroller(
+        getLessonsForCategoryAndDifficulty(selectedCategory_, ContentNames::kBeginner), SVP_UPPER);
     beginnerRow_ = beginner.view;
     beginnerBar_ = beginner.bar;
     beginnerLabel_ = beginner.label;
-    LessonRow advanced =
-        createLessonScroller(getLessonsForCategoryAndDifficulty(selectedCategory_, "Advanced"), SVP_LOWER);
+    LessonRow advanced = createLessonScroller(
+        getLessonsForCategoryAndDifficulty(selectedCategory_, ContentNames::kAdvanced), SVP_LOWER);
     advancedRow_ = advanced.view;
     advancedBar_ = advanced.bar;
     advancedLabel_ = advanced.label;
@@ -510,7 +513,8 @@ void LessonsScene::dismissQuizResults(Node*) {
 void LessonsScene::successResponse() {
     savePending_ = false;
     if (currentLesson_) {
-        const auto& tiles = currentLesson_->difficulty == "Beginner" ? beginnerTiles_ : advancedTiles_;
+        const auto& tiles =
+            currentLesson_->difficulty == ContentNames::kBeginner ? beginnerTiles_ : advancedTiles_;
         for (const auto& tile : tiles) {
             if (tile->getLessonData() && tile->getLessonData()->id == currentLesson_->id) {
                 tile->updateButton();

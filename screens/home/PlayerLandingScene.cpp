@@ -12,6 +12,7 @@
 #include "api/PlayerLessonData.h"
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
+#include "core/GameDataKeys.h"
 #include "core/GlobalConfigs.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
@@ -171,8 +172,8 @@ std::string PlayerLandingScene::getGoalString() const {
 }
 
 std::string PlayerLandingScene::pointsText() {
-    const std::string points =
-        DataManager::getInstance()->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints");
+    const std::string points = DataManager::getInstance()->getGameDataByGameAndKey(GameDataKeys::kPointsGame,
+                                                                                   GameDataKeys::kPointsKey);
     return points.empty() ? "0" : points;
 }
 

@@ -6,6 +6,7 @@
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
+#include "core/GameDataKeys.h"
 #include "core/GlobalConfigs.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
@@ -145,8 +146,10 @@ void PlayerLandingScene::checkForGoalsMet() {
         const int thisYear = yearOf(DateManager::getTodaysDateDB());
         const float ytd = amountOf(account->ytdbalance);
         const float goal = amountOf(account->goal);
-        const float celebrated = amountOf(dm->getGameDataByGameAndKey("Goals", account->type + " Amount"));
-        const std::string date = dm->getGameDataByGameAndKey("Goals", account->type + " Date");
+        const float celebrated = amountOf(dm->getGameDataByGameAndKey(
+            GameDataKeys::kGoalsGame, GameDataKeys::goalAmountKey(account->type)));
+        const std::string date =
+            dm->getGameDataByGameAndKey(GameDataKeys::kGoalsGame, GameDataKeys::goalDateKey(account->type));
         if (goal > 0) {
             // A goal is celebrated once a year; a higher goal reached later that year counts again.
             const bool already = yearOf(date) == thisYear && celebrated != 0 && celebrated >= goal;

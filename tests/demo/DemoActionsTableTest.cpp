@@ -140,7 +140,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              const auto& maya = request.players[0];
              EXPECT_EQ(maya->playername, "Maya");
              ASSERT_TRUE(maya->spendingAccount && maya->savingsAccount && maya->givingAccount);
-             EXPECT_EQ(maya->spendingAccount->balance, "46.01");
+             EXPECT_EQ(maya->spendingAccount->balance, "47.01");
              EXPECT_EQ(maya->savingsAccount->goal, "50.00");
              EXPECT_EQ(maya->savingsAccount->note, "New bike");
              EXPECT_EQ(maya->givingAccount->balance, "3.00");
@@ -161,7 +161,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              GetTransactionsData request("Maya", "Spending");
              ASSERT_TRUE(request.load());
-             ASSERT_EQ(request.transactions.size(), 17u);  // 13 allowances and 4 purchases
+             ASSERT_EQ(request.transactions.size(), 18u);  // 13 allowances, 4 purchases and a paid chore
              EXPECT_EQ(request.transactions.back()->note, "Weekly allowance");
              EXPECT_EQ(request.transactions.back()->amount, "5.00");
              GetTransactionsData byIds(request.transactions[0]->id + "," + request.transactions[1]->id);
@@ -186,7 +186,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              EXPECT_EQ(bed->description, "Make your bed");
              EXPECT_EQ(bed->daylist.size(), 5u);
              EXPECT_EQ(bed->amount, "1.00");
-             EXPECT_EQ(bed->activechores.size(), 3u);  // rejected, submitted and assigned are still open
+             // Approved, rejected, submitted and assigned still count; the cancelled one does not.
+             EXPECT_EQ(bed->activechores.size(), 4u);
              GetChoreData leo("Leo", "");
              ASSERT_TRUE(leo.load());
              EXPECT_EQ(leo.results.size(), 2u);
@@ -206,7 +207,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              ASSERT_TRUE(waiting.load());
              ASSERT_EQ(waiting.results.size(), 1u);
              EXPECT_EQ(waiting.results[0]->type, "Request");
-             EXPECT_EQ(waiting.results[0]->amount, "10.00");
+             EXPECT_EQ(waiting.results[0]->amount, "2.00");
              GetNotificationData mine("Player", "", "Maya");
              ASSERT_TRUE(mine.load());
              EXPECT_EQ(mine.results.size(), 2u);
@@ -215,15 +216,15 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              GetLessonsData request;
              ASSERT_TRUE(request.load());
-             ASSERT_EQ(request.results.size(), 3u);
-             EXPECT_EQ(request.results[0]->quiz.size(), 3u);
+             ASSERT_EQ(request.results.size(), 9u);
+             EXPECT_EQ(request.results[0]->quiz.size(), 5u);
              EXPECT_EQ(request.results[0]->lessonColor.r, 230);
          }},
         {"getvideos",
          [&] {
              GetLessonsVideoData request;
              ASSERT_TRUE(request.load());
-             ASSERT_EQ(request.results.size(), 3u);
+             ASSERT_EQ(request.results.size(), 3u);  // the later lessons show these videos
              EXPECT_FALSE(request.results[0]->URL.empty());
          }},
         {"getplayerlessons",
@@ -231,7 +232,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              GetPlayerLessonData request(mayaId);
              ASSERT_TRUE(request.load());
              ASSERT_EQ(request.results.size(), 2u);
-             EXPECT_EQ(request.results[0]->questions_right, "3");
+             EXPECT_EQ(request.results[0]->questions_right, "5");
          }},
         {"getquestions",
          [&] {
@@ -250,7 +251,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              GetGameData all("Maya");
              ASSERT_TRUE(all.load());
-             EXPECT_EQ(all.results.size(), 16u);
+             EXPECT_EQ(all.results.size(), 20u);
              GetGameData points("Maya", "SnoutlyPoints");
              ASSERT_TRUE(points.load());
              ASSERT_EQ(points.results.size(), 1u);
@@ -267,7 +268,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
                  EXPECT_TRUE(m.message);
                  EXPECT_EQ(m.questions.size(), 6u);
                  EXPECT_EQ(m.resources.size(), 2u);
-                 EXPECT_EQ(m.achievements.size(), 4u);
+                 EXPECT_EQ(m.achievements.size(), 5u);
                  EXPECT_EQ(m.closetItems.size(), 6u);
                  return 0;
              });
@@ -279,10 +280,10 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              run(DM_ACTION(loadPlayerHome), {mayaId});
              ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
              model([](const DataModel& m) {
-                 EXPECT_EQ(m.gameData.size(), 16u);
+                 EXPECT_EQ(m.gameData.size(), 20u);
                  EXPECT_EQ(m.playerNotifications.size(), 2u);
                  EXPECT_EQ(m.lessonVideos.size(), 3u);
-                 EXPECT_EQ(m.lessons.size(), 3u);
+                 EXPECT_EQ(m.lessons.size(), 9u);
                  EXPECT_EQ(m.playerLessons.size(), 2u);
                  EXPECT_GE(m.achievements.size(), 4u);
                  return 0;

@@ -88,7 +88,7 @@ TEST_F(DemoBadInput, HostileBodiesGetAnErrorEnvelopeAndChangeNothing) {
     // Still answering, and still the same family.
     GetTransactionsData after("Maya", "Spending");
     ASSERT_TRUE(after.load());
-    EXPECT_EQ(after.transactions.size(), 17u);
+    EXPECT_EQ(after.transactions.size(), 18u);
 }
 
 TEST_F(DemoBadInput, SqlMetacharactersInStoredTextAreKeptAsText) {

@@ -58,9 +58,9 @@ class DemoLessonVideo : public testkit::ScreenTest {
         touch.tap(node->getParent()->convertToWorldSpace(node->getPosition()));
         driver.frame();
     }
-    // Signs in, loads the first child's home and opens the lessons of "Saving", which holds one lesson,
-    // so its tile goes straight to the video.
-    void openSaving() {
+    // Signs in, loads the first child's home and opens the lessons of "Goal Setting", which holds one
+    // lesson (it shows the saving video), so its tile goes straight to the video.
+    void openGoalSetting() {
         const auto& parent = demo::DemoSeed::parentLogin();
         dm->queueDataAction(DM_ACTION(login), {parent.email, md5(parent.password), "Droid"}, 1);
         dm->queueDataAction(DM_ACTION(loadHome), {}, 1);
@@ -76,7 +76,7 @@ class DemoLessonVideo : public testkit::ScreenTest {
         LessonCategoryButton* saving = nullptr;
         for (auto row : {SVP_UPPER, SVP_LOWER})
             for (const auto& tile : screen->getCategoryTiles(row))
-                if (tile->getName() == "Saving")
+                if (tile->getName() == "Goal Setting")
                     saving = tile.get();
         tap(saving);
         ASSERT_NE(screen->getVideoPlayer(), nullptr);
@@ -87,7 +87,7 @@ class DemoLessonVideo : public testkit::ScreenTest {
 };
 
 TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
-    ASSERT_NO_FATAL_FAILURE(openSaving());
+    ASSERT_NO_FATAL_FAILURE(openGoalSetting());
     auto* player = screen->getVideoPlayer();
     ASSERT_NE(screen->getCurrentLesson(), nullptr);
     const auto record = screen->getVideoForVID(screen->getCurrentLesson()->video_id);
@@ -139,7 +139,7 @@ TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
 
 TEST_F(DemoLessonVideo, AVideoMissingFromTheServiceEndsInErrorAndTheLessonStillGoesBack) {
     demo->database().run("UPDATE videos SET url = '/videos/missing.webm'");
-    ASSERT_NO_FATAL_FAILURE(openSaving());
+    ASSERT_NO_FATAL_FAILURE(openGoalSetting());
     auto* player = screen->getVideoPlayer();
     ASSERT_TRUE(driver.until([&] { return !player->isPlaying(); }, 5)) << "no hang";
     EXPECT_EQ(player->getFrameTexture(), nullptr);

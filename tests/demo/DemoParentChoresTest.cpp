@@ -201,7 +201,7 @@ TEST_F(DemoParentChores, AParentDecidesAssignsAndOrdersTheReport) {
             return std::string("(closed)");
         });
     };
-    EXPECT_EQ(status(bed->id), "(closed)") << "an approved occurrence is no longer open";
+    EXPECT_EQ(status(bed->id), "Approved") << "an approved occurrence counts towards the year's earnings";
     EXPECT_EQ(chore("Make your bed")->approved, std::to_string(std::stoi(bedApproved) + 1));
     EXPECT_NEAR(spendingOf("Maya"), mayaSpending + 1.00, 0.001) << "the bed's reward, paid once";
     EXPECT_EQ(status(trash->id), "Rejected");

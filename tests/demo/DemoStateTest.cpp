@@ -89,7 +89,7 @@ TEST_F(DemoState, AResetSeedsAfreshAndTheDatabaseRunsInWalMode) {
     GlobalConfigs::API_URL = demo->apiUrl();  // the certificates stay: the asset still holds the CA
     ASSERT_TRUE(signInRecord());
     EXPECT_EQ(transactionsNoted("Leo", "Spending", "Found money"), 0u);
-    EXPECT_EQ(account("Maya", "Spending")->balance, "46.01");
+    EXPECT_EQ(account("Maya", "Spending")->balance, "47.01");
 }
 
 TEST_F(DemoState, ADepositOutlivesAKilledServiceProgram) {
@@ -181,7 +181,9 @@ TEST_F(DemoState, AChoreWalkedThroughItsLifeEndsApprovedWithTheRewardPaidOnce) {
     settle();
     chore = fresh();
     ASSERT_TRUE(chore);
-    EXPECT_TRUE(chore->activechores.empty());  // approved: no longer open
+    // Approved: no longer waiting, but still listed, so the year's chore earnings count it.
+    ASSERT_EQ(chore->activechores.size(), 1u);
+    EXPECT_EQ(chore->activechores[0]->status, "Approved");
     EXPECT_EQ(chore->approved, "1");
     auto rows =
         demo->database().query("SELECT status FROM occurrences WHERE id = ?", {std::stoll(occurrenceId)});

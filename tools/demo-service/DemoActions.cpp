@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "tools/demo-service/DemoChoreReport.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoError.h"
 #include "tools/demo-service/DemoPasswords.h"
@@ -332,7 +333,8 @@ Json DemoActions::login(const DemoRequest& r, const Session&) {
                   {"version", "4.2.6"},
                   {"versionmessage", ""},
                   {"subscription", user["subscription"]},
-                  {"hashkey", ""},
+                  // The weekly chore report's key, for an account that ordered the report.
+                  {"hashkey", user["subscription"] == "T" ? DemoChoreReport::keyFor(db_, userId) : ""},
                   {"birthdaynote", "Happy birthday from everyone at " + o["display_name"] + "!"},
                   {"youtube", ""},
                   {"resources", "1"},
@@ -440,12 +442,16 @@ Json DemoActions::getOwnerMessage(const DemoRequest& r, const Session&) {
 }
 
 Json DemoActions::dailyTip(const DemoRequest&, const Session&) {
-    auto tips = db_.query("SELECT * FROM tips ORDER BY id");
-    if (tips.empty())
+    const SqlRow tip = tipOfTheDay();
+    if (tip.columns.empty())
         return {{"dailytip", Json::object()}};
-    const std::string today = todayDate();
-    const SqlRow& tip = tips[size_t(now() / 86400) % tips.size()];
-    return {{"dailytip", {{"id", tip["id"]}, {"date", today}, {"note", tip["note"]}}}};
+    return {{"dailytip", {{"id", tip["id"]}, {"date", todayDate()}, {"note", tip["note"]}}}};
+}
+
+SqlRow DemoActions::tipOfTheDay() {
+    // A different fact each day, the same all day long.
+    auto tips = db_.query("SELECT * FROM tips ORDER BY id");
+    return tips.empty() ? SqlRow{} : tips[size_t(now() / 86400) % tips.size()];
 }
 
 Json DemoActions::ownerResources(const DemoRequest&, const Session& s) {
@@ -465,19 +471,34 @@ Json DemoActions::ownerResources(const DemoRequest&, const Session& s) {
 }
 
 Json DemoActions::addOwnerLog(const DemoRequest& r, const Session&) {
+    // The app sends this record without a token, so what a caller can write is bounded instead: a known
+    // institution, a screen title's length, a player number, a rate, and only the newest rows are kept.
     const std::string& owner = r.text("ownername");
     const std::string& description = r.text("description");
     const std::string& playerId = r.text("playerid");
     int64_t ignored = 0;
-    if (!playerId.empty() && !DemoRequest::isWhole(playerId, ignored))
+    if (!playerId.empty() &&
+        (playerId.size() > kOwnerLogIdLength || !DemoRequest::isWhole(playerId, ignored)))
         throw DemoError("Invalid playerid.", "R05");
-    std::time_t t = std::time(nullptr);
-    char at[32];
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    std::strftime(at, sizeof at, "%Y-%m-%d %H:%M:%S", &utc);
+    if (description.size() > kOwnerLogTextLength)
+        throw DemoError("Invalid description.", "R05");
+    if (!db_.any("SELECT 1 FROM owners WHERE ownername = ?", {owner}))
+        throw DemoError("Unknown institution.", "O01");
+    const auto stamp = [](std::time_t t) {
+        char at[32];
+        std::tm utc{};
+        gmtime_r(&t, &utc);
+        std::strftime(at, sizeof at, "%Y-%m-%d %H:%M:%S", &utc);
+        return std::string(at);
+    };
+    const std::time_t t = std::time(nullptr);
+    const int64_t lastMinute =
+        db_.one("SELECT COUNT(*) AS n FROM owner_log WHERE at > ?", {stamp(t - 60)}, "").integer("n");
+    if (lastMinute >= kOwnerLogPerMinute)
+        throw DemoError("Too many visits logged; try again in a minute.", "R13", 429);
     db_.run("INSERT INTO owner_log(ownername, description, playerid, at) VALUES(?, ?, ?, ?)",
-            {owner, description, playerId, std::string(at)});
+            {owner, description, playerId, stamp(t)});
+    db_.run("DELETE FROM owner_log WHERE id <= (SELECT MAX(id) FROM owner_log) - ?", {kOwnerLogKept});
     return {{"ownername", owner}, {"description", description}};
 }
 

@@ -24,6 +24,12 @@ using Json = nlohmann::ordered_json;
 
 class DemoActions {
   public:
+    // The bounds of the one action that takes no token ("addownerlog").
+    static constexpr size_t kOwnerLogTextLength = 100;
+    static constexpr size_t kOwnerLogIdLength = 12;
+    static constexpr int64_t kOwnerLogPerMinute = 120;
+    static constexpr int64_t kOwnerLogKept = 5000;
+
     DemoActions(DemoDatabase& db, const DemoOptions& options);
 
     // Runs the request's action, sent from the client address (for slowing repeated failed sign-ins);
@@ -67,6 +73,7 @@ class DemoActions {
     Json achievementJson(const SqlRow& row, const std::string& playerId);
     Json lessonJson(const SqlRow& row);
     Json ownerMessage(int64_t ownerId);
+    SqlRow tipOfTheDay();
     Json playersOf(const Session& s);
     Json choresOf(const Session& s, const std::string& playerName, const std::string& choreId);
     Json notificationsOf(const Session& s, const std::string& target, const std::string& status,

@@ -8,6 +8,8 @@
 namespace demo {
 namespace {
 
+const char* kCountingStatuses = "o.status IN ('Assigned', 'Submitted', 'Rejected', 'Approved')";
+
 const char* kOccurrenceColumns =
     "o.*, p.playername AS playername FROM occurrences o JOIN players p ON p.id = o.player_id";
 
@@ -87,11 +89,12 @@ Json DemoActions::occurrenceJson(const SqlRow& o) {
 
 Json DemoActions::choreJson(const SqlRow& c) {
     Json active = Json::array();
-    // A chore's open occurrences: the ones still waiting for the child or the parent.
-    for (const SqlRow& o : db_.query(std::string("SELECT ") + kOccurrenceColumns +
-                                         " WHERE o.chore_id = ? AND o.status IN ('Assigned', 'Submitted', "
-                                         "'Rejected') ORDER BY o.date, o.id",
-                                     {c.integer("id")}))
+    // A chore's occurrences that still count: the ones waiting for the child or the parent, and the
+    // approved ones, whose rewards the chore management screen adds up for the year. Cancelled ones drop out.
+    for (const SqlRow& o :
+         db_.query(std::string("SELECT ") + kOccurrenceColumns + " WHERE o.chore_id = ? AND " +
+                       kCountingStatuses + " ORDER BY o.date, o.id",
+                   {c.integer("id")}))
         active.push_back(occurrenceJson(o));
     return {{"id", c["id"]},
             {"userid", c["user_id"]},
@@ -182,10 +185,9 @@ Json DemoActions::updateChore(const DemoRequest& r, const Session& s) {
     }
     SqlRow u = db_.one("SELECT * FROM chores WHERE id = ?", {id}, "Chore not found.");
     std::string active;
-    for (const SqlRow& o :
-         db_.query("SELECT id FROM occurrences WHERE chore_id = ? AND status IN ('Assigned', "
-                   "'Submitted', 'Rejected') ORDER BY date, id",
-                   {id}))
+    for (const SqlRow& o : db_.query(std::string("SELECT id FROM occurrences o WHERE chore_id = ? AND ") +
+                                         kCountingStatuses + " ORDER BY date, id",
+                                     {id}))
         active += (active.empty() ? "" : ",") + o["id"];
     return {{"activechores", active},
             {"days", u["days"]},

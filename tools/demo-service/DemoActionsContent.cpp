@@ -233,6 +233,7 @@ Json DemoActions::getHome(const DemoRequest&, const Session& s) {
     Json row = {{"players", playersOf(s)},
                 {"chores", choresOf(s, "", "")},
                 {"notifications", notificationsOf(s, "User", "", "")},
+                {"tip", tipOfTheDay()["note"]},
                 {"zovozidove", ownerMessage(s.ownerId)},
                 {"questions", questions},
                 {"resources", resources},

@@ -48,8 +48,7 @@ Json DemoActions::registerPlayer(const DemoRequest& r, const Session& s) {
         {s.userId, name, birthday, r.optional("avatarid"), r.optional("agerange"),
          r.optional("protected", "False")});
     const int64_t id = db_.lastInsertId();
-    for (const char* type : {"Spending", "Savings", "Giving"})
-        db_.run("INSERT INTO accounts(player_id, type) VALUES(?, ?)", {id, std::string(type)});
+    DemoSeed::addPlayerRows(db_, id);
     return {{"playername", name}, {"playerid", std::to_string(id)}};
 }
 

@@ -4,12 +4,17 @@
 #include <ctime>
 #include <vector>
 
+#include "core/ContentNames.h"
+#include "core/GameDataKeys.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoPasswords.h"
 #include "tools/demo-service/DemoPictures.h"
 
 namespace demo {
 namespace {
+
+// Raised whenever the seed changes, so a database seeded by an older service is seeded afresh.
+constexpr const char* kSeedVersion = "2";
 
 const char* kSchema =
 #include "tools/demo-service/DemoSchema.sql.inc"
@@ -78,17 +83,23 @@ struct Seeder {
         int64_t id = insert(
             "INSERT INTO players(user_id, playername, birthday, avatarid, agerange) VALUES(?, ?, ?, ?, ?)",
             {user, name, birthday, avatar, age});
-        for (const char* type : {"Spending", "Savings", "Giving"})
-            db.run("INSERT INTO accounts(player_id, type) VALUES(?, ?)", {id, std::string(type)});
+        DemoSeed::addPlayerRows(db, id);
         return id;
     }
 
-    void money(int64_t player, const std::string& account, int64_t cents, const std::string& note,
-               int offset) {
-        db.run("INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, ?, ?, ?, ?)",
-               {player, account, cents, note, day(offset)});
+    // A transaction and its effect on the account's balance, so the two always agree.
+    int64_t money(int64_t player, const std::string& account, int64_t cents, const std::string& note,
+                  const std::string& date) {
+        const int64_t id = insert(
+            "INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, ?, ?, ?, ?)",
+            {player, account, cents, note, date});
         db.run("UPDATE accounts SET balance = balance + ? WHERE player_id = ? AND type = ?",
                {cents, player, account});
+        return id;
+    }
+    int64_t money(int64_t player, const std::string& account, int64_t cents, const std::string& note,
+                  int offset) {
+        return money(player, account, cents, note, day(offset));
     }
 
     // About three months: a weekly allowance, savings and giving shares, and a few purchases.
@@ -101,10 +112,11 @@ struct Seeder {
             if (week % 4 == 0)
                 money(player, "Giving", 100, "Deposit", -7 * week + 5);
         }
-        int offset = -80;
+        // Spread over the months, the last one today, so this month's summary has something to show.
+        int offset = -27 * int(buys.size() - 1);
         for (const auto& [note, cents] : buys) {
             money(player, "Spending", -cents, note, offset);
-            offset += 17;
+            offset += 27;
         }
     }
 
@@ -120,13 +132,23 @@ struct Seeder {
 
     void occurrence(int64_t chore, const std::string& status, int offset) {
         SqlRow c = db.one("SELECT * FROM chores WHERE id = ?", {chore}, "no chore");
-        const std::string date = day(offset);
+        std::string date = day(offset);
+        // An approved chore counts towards this year's chore earnings, also early in January.
+        if (status == "Approved" && date.substr(0, 4) != today.substr(0, 4))
+            date = today.substr(0, 4) + "-01-01";
         db.run(
             "INSERT INTO occurrences(player_id, chore_id, day, date, timeofday, note, description, amount, "
             "status) "
             "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {c.integer("player_id"), chore, std::to_string(weekdayOf(date)), date, c["timeofday"], c["note"],
              c["description"], c.integer("amount"), status});
+        if (status == "Approved") {
+            // Approving pays the reward into the spending account, as the parent's approval does.
+            const int64_t occurrenceId = db.lastInsertId();
+            const int64_t paid =
+                money(c.integer("player_id"), "Spending", c.integer("amount"), c["note"], date);
+            db.run("UPDATE occurrences SET paid_transaction = ? WHERE id = ?", {paid, occurrenceId});
+        }
         const char* counter = status == "Approved"    ? "approved"
                               : status == "Submitted" ? "submitted"
                                                       : nullptr;
@@ -137,17 +159,20 @@ struct Seeder {
     }
 
     void notification(int64_t user, int64_t player, int64_t cents, const std::string& status,
-                      const std::string& type, const std::string& note, int offset,
-                      const std::string& target) {
+                      const std::string& type, const std::string& note, int offset, const std::string& target,
+                      const std::string& transaction = "") {
         db.run(
-            "INSERT INTO notifications(user_id, player_id, amount, status, type, note, date, target) "
-            "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
-            {user, player, cents, status, type, note, day(offset), target});
+            "INSERT INTO notifications(user_id, player_id, amount, status, type, note, date, target, "
+            "transactionid) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {user, player, cents, status, type, note, day(offset), target, transaction});
     }
 
+    // Sets a game datum (the new-player defaults are already there).
     void game(int64_t player, const std::string& game, const std::string& key, const std::string& value) {
-        db.run("INSERT INTO gamedata(player_id, gameid, name, value) VALUES(?, ?, ?, ?)",
-               {player, game, key, value});
+        db.run(
+            "INSERT INTO gamedata(player_id, gameid, name, value) VALUES(?, ?, ?, ?) ON CONFLICT(player_id, "
+            "gameid, name) DO UPDATE SET value = excluded.value",
+            {player, game, key, value});
     }
 };
 
@@ -178,7 +203,28 @@ void DemoSeed::createSchema(DemoDatabase& db) {
 }
 
 bool DemoSeed::isSeeded(DemoDatabase& db) {
-    return db.any("SELECT 1 FROM meta WHERE key = 'seeded'");
+    return db.any("SELECT 1 FROM meta WHERE key = 'seeded'") &&
+           db.any("SELECT 1 FROM meta WHERE key = 'seed_version' AND value = ?", {std::string(kSeedVersion)});
+}
+
+void DemoSeed::addPlayerRows(DemoDatabase& db, int64_t playerId) {
+    for (const char* type : {"Spending", "Savings", "Giving"})
+        db.run("INSERT INTO accounts(player_id, type) VALUES(?, ?)", {playerId, std::string(type)});
+    // What the child's screens and games read from the first tap: points to earn into, an outfit, empty
+    // closet lists and the first dig level.
+    using K = GameDataKeys;
+    const struct {
+        const char* game;
+        const char* key;
+        const char* value;
+    } defaults[] = {
+        {K::kPointsGame, K::kPointsKey, "0"},           {K::kOutfitGame, K::kHatKey, K::kNothingWorn},
+        {K::kOutfitGame, K::kCoatKey, K::kNothingWorn}, {K::kOutfitGame, K::kAccessoryKey, K::kNothingWorn},
+        {K::kClosetGame, K::kClosetHats, ""},           {K::kClosetGame, K::kClosetCoats, ""},
+        {K::kClosetGame, K::kClosetAccessories, ""},    {K::kDigGame, K::kDigUnlocked, "1"}};
+    for (const auto& d : defaults)
+        db.run("INSERT OR IGNORE INTO gamedata(player_id, gameid, name, value) VALUES(?, ?, ?, ?)",
+               {playerId, std::string(d.game), std::string(d.key), std::string(d.value)});
 }
 
 void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIterations) {
@@ -198,7 +244,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         auto addOwner = [&](int64_t id, SqlValue parent, const std::string& name, const std::string& display,
                             const std::string& code) {
             db.run(
-                "INSERT INTO owners VALUES(?, ?, ?, ?, 'Marlow.', ?, 'Credit Union', 'Ostrander Online', "
+                "INSERT INTO owners VALUES(?, ?, ?, ?, 'Marlow', ?, 'Credit Union', 'Ostrander Online', "
                 "'Young Savers', 'youngsavers@example.com', 'https://example.com/young-savers', "
                 "'34,102,170', "
                 "'135,206,235', '12', ?, 'https://example.com/coinwick-demo')",
@@ -228,14 +274,17 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             "INSERT INTO login_assets(owner_id, kind, asset_id, picture) VALUES(79, 'qcheader', '500', "
             "'message-header.png'), (79, 'banklogo', '501', 'bank-logo.png'), (79, 'bankcolorlogo', '502', "
             "'bank-color-logo.png'), (79, 'applogo', '503', 'app-logo.png')");
+        // The institution's own clothes, beside the app's built-in catalogue; the z-order is the outfit
+        // layer.
         struct Item {
             const char* name;
             const char* type;
             const char* cost;
+            const char* layer;
         };
-        const Item items[] = {{"Party Hat", "hat", "50"},        {"Cowboy Hat", "hat", "120"},
-                              {"Rain Coat", "coat", "80"},       {"Super Cape", "coat", "200"},
-                              {"Sunglasses", "accessory", "40"}, {"Bow Tie", "accessory", "60"}};
+        const Item items[] = {{"Pirate Hat", "hat", "50", "6"},       {"Cowboy Hat", "hat", "120", "6"},
+                              {"Rain Coat", "coat", "80", "4"},       {"Super Cape", "coat", "200", "4"},
+                              {"Sunglasses", "accessory", "40", "5"}, {"Bow Tie", "accessory", "60", "5"}};
         int n = 0;
         for (const Item& item : items) {
             ++n;
@@ -250,7 +299,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             }
             db.run("INSERT INTO closet_items VALUES(?, ?, ?, ?, ?, ?, ?)",
                    {int64_t(n), std::string(item.name), std::string(item.type), std::string(item.cost),
-                    std::to_string(n), display, active});
+                    std::string(item.layer), display, active});
         }
 
         // The demo family and a second family.
@@ -259,10 +308,10 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         const int64_t maya = s.player(parent, "Maya", "2015-04-12", "1", "8-10");
         const int64_t leo = s.player(parent, "Leo", "2017-09-03", "2", "5-7");
         const int64_t sam = s.player(other, "Sam", "2014-01-20", "3", "11-13");
-        s.history(maya, 500,
-                  {{"Ice cream", 350}, {"Comic book", 899}, {"Stickers", 250}, {"Movie snack", 400}});
-        s.history(leo, 300, {{"Toy car", 600}, {"Ice cream", 275}});
-        s.history(sam, 400, {{"Game card", 500}});
+        // Purchases under the spending choices the app writes, so the spending summary sorts them.
+        s.history(maya, 500, {{"Treats", 350}, {"Toys", 899}, {"Activities", 250}, {"Treats", 400}});
+        s.history(leo, 300, {{"Toys", 600}, {"Treats", 275}});
+        s.history(sam, 400, {{"Toys", 500}});
         db.run(
             "UPDATE accounts SET goal = '50.00', note = 'New bike', start = ?, end = ? WHERE player_id = ? "
             "AND "
@@ -276,70 +325,133 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             {maya, s.day(-87), s.day(-3), leo, s.day(-87), s.day(-3), sam, s.day(-87), s.day(-3)});
 
         // Chores in every state of their life.
-        const int64_t bed = s.chore(maya, "Make your bed", "1,2,3,4,5", "AM", "1", 100, "Make your bed", -21);
+        const int64_t bed =
+            s.chore(maya, "Make your bed", "1,2,3,4,5,", "AM", "1", 100, "Make your bed", -21);
         s.occurrence(bed, "Approved", -14);
         s.occurrence(bed, "Rejected", -7);
         s.occurrence(bed, "Inactive", -5);
         s.occurrence(bed, "Submitted", -1);
         s.occurrence(bed, "Assigned", 0);
-        const int64_t cat = s.chore(maya, "Feed the cat", "0,6", "PM", "1", 50, "Feed the cat", -10);
+        const int64_t cat = s.chore(maya, "Feed the cat", "0,6,", "PM", "1", 50, "Feed the cat", -10);
         s.occurrence(cat, "Assigned", -3);  // missed: the parent re-assigns or cancels it
         s.occurrence(cat, "Assigned", 1);
         const int64_t trash =
-            s.chore(leo, "Take out the trash", "3", "ANY", "0", 200, "Take out the trash", -3);
+            s.chore(leo, "Take out the trash", "3,", "ANY", "0", 200, "Take out the trash", -3);
         s.occurrence(trash, "Assigned", -8);  // missed
         s.occurrence(trash, "Submitted", -1);
-        const int64_t dishes = s.chore(leo, "Dry the dishes", "2,4", "PM", "1", 75, "Dry the dishes", -40);
+        const int64_t dishes = s.chore(leo, "Dry the dishes", "2,4,", "PM", "1", 75, "Dry the dishes", -40);
         db.run("UPDATE chores SET status = 'Inactive' WHERE id = ?", {dishes});
-        const int64_t lawn = s.chore(sam, "Mow the lawn", "6", "AM", "1", 300, "Mow the lawn", -14);
+        const int64_t lawn = s.chore(sam, "Mow the lawn", "6,", "AM", "1", 300, "Mow the lawn", -14);
         s.occurrence(lawn, "Assigned", 0);
 
         // Notifications: a child's request waiting for approval, incomes, an approval.
-        s.notification(parent, maya, 1000, "New", "Request", "New headphones", -1, "User");
-        s.notification(parent, leo, 500, "Approved", "Request", "Soccer ball", -9, "User");
+        // Maya's request, in the form the income split sends it: $2.00 of her allowance into savings.
+        s.notification(parent, maya, 200, "New", "Request", "Save", -1, "User");
+        // Leo's approved request was paid out of his spending account.
+        const int64_t ball = s.money(leo, "Spending", -500, "Soccer ball", -9);
+        s.notification(parent, leo, 500, "Approved", "Request", "Soccer ball", -9, "User",
+                       std::to_string(ball));
         s.notification(parent, maya, 500, "New", "Income", "Weekly allowance", -3, "Player");
         s.notification(parent, maya, 100, "New", "Approval", "Make your bed", -13, "Player");
         s.notification(parent, leo, 300, "New", "Income", "Weekly allowance", -3, "Player");
         s.notification(other, sam, 400, "New", "Income", "Allowance", -3, "Player");
 
-        // Lessons with their videos and quizzes, under the app's category and difficulty names.
+        // Lessons with their videos and quizzes of five questions (a lesson counts as passed at four right),
+        // under the app's category and difficulty names.
+        // Two lessons (one of each difficulty) in some categories, so those open their lesson list; one in
+        // others, which go straight to the video. "achievement" is the id of the badge a lesson earns. The
+        // first three have videos of their own (tools/lesson-video); the others show the video they build on.
         struct Lesson {
             const char* name;
             const char* category;
             const char* difficulty;
             const char* color;
             const char* quiz;
+            const char* achievement;
+            int video;  // the lesson's own video, or the video of the lesson it builds on
         };
         const Lesson lessons[] = {
-            {"Needs and Wants", "Need vs. Want", "Beginner", "230,120,80",
+            {"Needs and Wants", ContentNames::kNeedVsWant, ContentNames::kBeginner, "230,120,80",
              R"([{"question":"Which one is a need?","correct":"Food","wrong":["Toys","Candy"]},)"
              R"({"question":"Which one is a want?","correct":"A video game","wrong":["Water","A coat"]},)"
-             R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]}])"},
-            {"Saving Up", "Saving", "Beginner", "80,160,220",
+             R"({"question":"Before buying a want, you should...","correct":"Check your budget","wrong":["Buy it fast","Borrow money"]},)"
+             R"({"question":"Shoes for school are a...","correct":"Need","wrong":["Want","Toy"]},)"
+             R"({"question":"A second ice cream is a...","correct":"Want","wrong":["Need","Bill"]}])",
+             "1", 1},
+            {"Saving Up", ContentNames::kSaving, ContentNames::kBeginner, "80,160,220",
              R"([{"question":"Where does money grow safely?","correct":"A savings account","wrong":["Under the bed","In a pocket"]},)"
              R"({"question":"A savings goal is...","correct":"Something you save for","wrong":["A sport","A bill"]},)"
-             R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]}])"},
-            {"Earning Money", "Earn Money", "Advanced", "120,190,90",
+             R"({"question":"Saving a little every week...","correct":"Adds up over time","wrong":["Does nothing","Loses money"]},)"
+             R"({"question":"Money in a savings account...","correct":"Is kept safe","wrong":["Disappears","Is spent for you"]},)"
+             R"({"question":"Saving means...","correct":"Keeping money for later","wrong":["Spending it now","Giving it away"]}])",
+             "", 2},
+            {"Earning Money", ContentNames::kEarnMoney, ContentNames::kAdvanced, "120,190,90",
              R"([{"question":"One way kids can earn money is...","correct":"Doing chores","wrong":["Wishing","Sleeping"]},)"
              R"({"question":"Money you earn is called...","correct":"Income","wrong":["Debt","A loan"]},)"
-             R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]}])"},
+             R"({"question":"When you get paid, first...","correct":"Save some","wrong":["Spend it all","Hide it"]},)"
+             R"({"question":"Selling lemonade is a way to...","correct":"Earn money","wrong":["Borrow money","Lose money"]},)"
+             R"({"question":"Working harder at a job can...","correct":"Earn you more","wrong":["Cost you money","Change nothing"]}])",
+             "", 3},
+            {"Smart Shopping", ContentNames::kNeedVsWant, ContentNames::kAdvanced, "200,100,70",
+             R"([{"question":"Two shirts are alike. The better buy is...","correct":"The cheaper one","wrong":["The shinier box","The first one you see"]},)"
+             R"({"question":"Waiting a day before buying helps you...","correct":"Tell a need from a want","wrong":["Pay more","Forget your money"]},)"
+             R"({"question":"A price tag shows...","correct":"What it costs","wrong":["Your savings","The store's name"]},)"
+             R"({"question":"A sale price is...","correct":"Lower than before","wrong":["Higher than before","Always a want"]},)"
+             R"({"question":"A shopping list helps you...","correct":"Buy only what you planned","wrong":["Buy more","Lose money"]}])",
+             "5", 1},
+            {"Saving for a Goal", ContentNames::kSaving, ContentNames::kAdvanced, "60,130,200",
+             R"([{"question":"A goal needs an amount and...","correct":"A date","wrong":["A color","A song"]},)"
+             R"({"question":"To reach $20 in 10 weeks, save each week...","correct":"$2","wrong":["$10","$1"]},)"
+             R"({"question":"When you reach your goal, you can...","correct":"Buy what you saved for","wrong":["Never spend it","Lose it"]},)"
+             R"({"question":"If you save $5 a week, after 4 weeks you have...","correct":"$20","wrong":["$9","$5"]},)"
+             R"({"question":"A goal you can see helps you...","correct":"Keep saving","wrong":["Stop saving","Spend more"]}])",
+             "", 2},
+            {"Chores and Pay", ContentNames::kEarnMoney, ContentNames::kBeginner, "100,170,80",
+             R"([{"question":"A chore you are paid for is...","correct":"A job","wrong":["A gift","A game"]},)"
+             R"({"question":"Doing a chore well means...","correct":"Finishing it all","wrong":["Doing half","Skipping it"]},)"
+             R"({"question":"Your chore money goes first to...","correct":"Your spending account","wrong":["Your friend","The store"]},)"
+             R"({"question":"Before you get paid for a chore, a parent...","correct":"Approves it","wrong":["Forgets it","Buys it"]},)"
+             R"({"question":"Doing chores on time...","correct":"Earns your reward","wrong":["Loses points","Means no pay"]}])",
+             "", 3},
+            {"Coins and Bills", ContentNames::kCurrency, ContentNames::kBeginner, "220,180,60",
+             R"([{"question":"How many cents make a dollar?","correct":"100","wrong":["10","50"]},)"
+             R"({"question":"A quarter is worth...","correct":"25 cents","wrong":["5 cents","10 cents"]},)"
+             R"({"question":"Four quarters make...","correct":"One dollar","wrong":["Two dollars","Fifty cents"]},)"
+             R"({"question":"A dime is worth...","correct":"10 cents","wrong":["1 cent","25 cents"]},)"
+             R"({"question":"Paper money is called...","correct":"Bills","wrong":["Coins","Cards"]}])",
+             "", 3},
+            {"Setting a Goal", ContentNames::kGoalSetting, ContentNames::kBeginner, "150,110,200",
+             R"([{"question":"A good goal is...","correct":"Something you can reach","wrong":["Impossible","A secret"]},)"
+             R"({"question":"Writing a goal down helps you...","correct":"Remember it","wrong":["Lose it","Spend more"]},)"
+             R"({"question":"A goal for next month is a...","correct":"Short-term goal","wrong":["Long-term goal","Chore"]},)"
+             R"({"question":"A long-term goal takes...","correct":"Many months","wrong":["One day","No saving"]},)"
+             R"({"question":"To reach a goal faster, you can...","correct":"Save more each week","wrong":["Save less","Spend it"]}])",
+             "", 2},
+            {"Borrowing Money", ContentNames::kNeedMoney, ContentNames::kAdvanced, "70,150,210",
+             R"([{"question":"Money you borrow must be...","correct":"Paid back","wrong":["Kept","Spent twice"]},)"
+             R"({"question":"Extra money paid back on a loan is called...","correct":"Interest","wrong":["A gift","A chore"]},)"
+             R"({"question":"Before you borrow, ask...","correct":"Can I pay it back?","wrong":["Is it shiny?","Who else has one?"]},)"
+             R"({"question":"Saving first means you...","correct":"Borrow less","wrong":["Borrow more","Pay more interest"]},)"
+             R"({"question":"A friend who lends you $5 should get back...","correct":"$5","wrong":["Nothing","$1"]}])",
+             "", 2},
         };
         int lessonNo = 0;
         for (const Lesson& l : lessons) {
             ++lessonNo;
             // A path on the service itself; the answer names the service's address and the file's length.
-            db.run("INSERT INTO videos(id, duration, url) VALUES(?, ?, ?)",
-                   {int64_t(lessonNo), std::string("30"),
-                    "/videos/lesson-" + std::to_string(lessonNo) + ".webm"});
+            if (l.video == lessonNo)
+                db.run("INSERT INTO videos(id, duration, url) VALUES(?, ?, ?)",
+                       {int64_t(lessonNo), std::string("30"),
+                        "/videos/lesson-" + std::to_string(lessonNo) + ".webm"});
             db.run("INSERT INTO lessons VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {int64_t(lessonNo), int64_t(lessonNo), std::to_string(lessonNo), std::string(l.name),
+                   {int64_t(lessonNo), int64_t(l.video), std::string(l.achievement), std::string(l.name),
                     std::string(l.category), std::string(l.difficulty),
                     std::string("Let's see what you learned!"), std::string(l.color), std::string(l.quiz)});
         }
         db.run(
             "INSERT INTO player_lessons(player_id, lesson_id, questions_right, total_questions, "
             "first_attempt, "
-            "last_attempt) VALUES(?, 1, 3, 3, ?, ?), (?, 2, 2, 3, ?, ?)",
+            "last_attempt) VALUES(?, 1, 5, 5, ?, ?), (?, 2, 3, 5, ?, ?)",
             {maya, s.day(-20), s.day(-20), maya, s.day(-6), s.day(-4)});
         db.run("INSERT INTO player_videos VALUES(?, 1, ?), (?, 2, ?)", {maya, s.day(-20), maya, s.day(-6)});
 
@@ -360,11 +472,14 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
                  std::string(q[4]), std::string(q[5])});
         }
 
-        const char* badges[][4] = {{"First Lesson", "Finished a lesson", "25", "lesson"},
-                                   {"Super Saver", "Saved for a goal", "100", "savings"},
-                                   {"Chore Champ", "Finished five chores", "50", "chores"},
-                                   {"Big Heart", "Gave to charity", "50", "giving"}};
-        for (int i = 0; i < 4; ++i) {
+        // The types the trophy case sorts by: "Trophy" and "Lesson" have shelves of their own.
+        const char* badges[][4] = {
+            {"First Lesson", "You finished your first money lesson.", "25", ContentNames::kLesson},
+            {"Super Saver", "You saved enough to reach a savings goal.", "100", ContentNames::kTrophy},
+            {"Chore Champ", "You finished five chores.", "50", ContentNames::kTrophy},
+            {"Big Heart", "You gave money to help others.", "50", "Giving"},
+            {"Smart Shopper", "You finished the Smart Shopping lesson.", "25", ContentNames::kLesson}};
+        for (int i = 0; i < 5; ++i) {
             const std::string picture = "badge-" + std::to_string(i + 1) + ".png";
             s.picture(picture, 64, 64, 250, uint8_t(200 - 40 * i), uint8_t(40 * i), 10 + i);
             db.run("INSERT INTO achievements VALUES(?, ?, ?, ?, ?, ?)",
@@ -374,25 +489,28 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         db.run("INSERT INTO player_achievements VALUES(?, 1, ?), (?, 3, ?)",
                {maya, s.day(-20), maya, s.day(-8)});
 
-        // Game data and points.
-        s.game(maya, "SnoutlyPoints", "SnoutlyPoints", "250");
-        s.game(maya, "Snoutly", "hat", "Party Hat");
-        s.game(maya, "Closet", "ClosetHats",
-               "PartyHat, TopHat, StrawHat, SkyCap, Ushanka, SantaHat, BunnyEars, PowerMask, AstroHelmet, "
-               "PumpkinTop, CalicoMask, SkiGoggles, ");
-        s.game(maya, "Goals", "Savings Amount", "25.00");
-        s.game(maya, "Goals", "Savings Date", s.day(-15));
-        s.game(maya, "Dash", "HighScore", "1820");
+        // Game data and points, under the names the app reads and writes.
+        using K = GameDataKeys;
+        s.game(maya, K::kPointsGame, K::kPointsKey, "250");
+        s.game(maya, K::kOutfitGame, K::kHatKey, K::kPartyHat);
+        s.game(maya, K::kOutfitGame, K::kCoatKey, K::kParka);
+        s.game(maya, K::kClosetGame, K::kClosetHats,
+               K::ownedList({K::kPartyHat, K::kTopHat, K::kStrawHat, "2"}));
+        s.game(maya, K::kClosetGame, K::kClosetCoats, K::ownedList({K::kParka}));
+        s.game(maya, K::kClosetGame, K::kClosetAccessories, K::ownedList({K::kSpectacles}));
+        s.game(maya, K::kGoalsGame, K::goalAmountKey("Savings"), "25.00");
+        s.game(maya, K::kGoalsGame, K::goalDateKey("Savings"), s.day(-15));
+        s.game(maya, K::kDigGame, K::kDigUnlocked, "2");
         // Maya's top-5 runner board.
         const char* const board[5][2] = {
             {"Maya", "1820"}, {"Leo", "1240"}, {"Grandpa Joe", "905"}, {"Maya", "610"}, {"Leo", "150"}};
         for (int n = 1; n <= 5; ++n) {
-            s.game(maya, "Dash", "HSName" + std::to_string(n), board[n - 1][0]);
-            s.game(maya, "Dash", "HSScore" + std::to_string(n), board[n - 1][1]);
+            s.game(maya, K::kDashGame, K::dashNameKey(n), board[n - 1][0]);
+            s.game(maya, K::kDashGame, K::dashScoreKey(n), board[n - 1][1]);
         }
-        s.game(leo, "SnoutlyPoints", "SnoutlyPoints", "120");
-        s.game(leo, "Dig", "UnlockedLevel", "3");
-        s.game(sam, "SnoutlyPoints", "SnoutlyPoints", "75");
+        s.game(leo, K::kPointsGame, K::kPointsKey, "120");
+        s.game(leo, K::kDigGame, K::kDigUnlocked, "3");
+        s.game(sam, K::kPointsGame, K::kPointsKey, "75");
 
         const char* tips[] = {"Save a little from every allowance: small amounts grow into big goals.",
                               "Before you buy something, wait a day and ask: is it a need or a want?",
@@ -404,6 +522,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         for (int i = 1; i <= 2; ++i) {
             const std::string picture = "resource-" + std::to_string(i) + ".png";
             s.picture(picture, 96, 64, uint8_t(90 * i), 140, 200, 20 + i);
+            // "email" is what the card's button reads, "url1" where it leads.
             db.run(
                 "INSERT INTO resources(owner_id, title, description, url1, url2, email, picture) VALUES(79, "
                 "?, ?, ?, "
@@ -411,12 +530,14 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
                 {std::string(i == 1 ? "Young Savers Account" : "Family Budget Worksheet"),
                  std::string(i == 1 ? "A savings account made for kids, with no fees."
                                     : "A printable worksheet to plan the family's month."),
-                 "https://example.com/coinwick-demo/resource-" + std::to_string(i),
-                 std::string("https://example.com/coinwick-demo/more"), std::string("help@example.com"),
-                 picture});
+                 std::string(i == 1 ? "https://example.com/young-savers"
+                                    : "https://example.com/budget-worksheet"),
+                 std::string("https://example.com/coinwick-demo/more"),
+                 std::string(i == 1 ? "Open an Account" : "Get the Worksheet"), picture});
         }
 
         db.run("INSERT INTO meta(key, value) VALUES('seeded', ?)", {today});
+        db.run("INSERT INTO meta(key, value) VALUES('seed_version', ?)", {std::string(kSeedVersion)});
     });
 }
 

@@ -5,6 +5,7 @@
 // and points), a second family that proves no family sees another's data, lessons with videos and
 // quizzes, questions, achievements, the closet catalogue, the owner message, daily tips, resources and
 // the generated pictures.
+#include <cstdint>
 #include <string>
 
 namespace demo {
@@ -26,7 +27,10 @@ class DemoSeed {
     static const char* bankAnswer();
 
     static void createSchema(DemoDatabase& db);
+    // True when the database holds a seed of this service's version.
     static bool isSeeded(DemoDatabase& db);
+    // A new player's three accounts and the game data its screens and games expect from the first tap.
+    static void addPlayerRows(DemoDatabase& db, int64_t playerId);
     // Empties every table and seeds afresh, dates counted back from today ("YYYY-MM-DD").
     static void seed(DemoDatabase& db, const std::string& today, int passwordIterations);
 };

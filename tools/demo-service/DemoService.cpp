@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "tools/demo-service/DemoActions.h"
+#include "tools/demo-service/DemoChoreReport.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoError.h"
 #include "tools/demo-service/DemoRequest.h"
@@ -236,6 +237,8 @@ tls::HttpReply DemoService::handle(tls::HttpRequest& http) {
         std::fprintf(stderr, "demo service: %s failed: %s\n", action.c_str(), e.what());
         reply = errorReply("The demo service could not do that.", "S01", 500);
     }
+    if (options_.observer)
+        options_.observer(action, reply.body);
     if (options_.log) {
         // The action name only: bodies carry tokens, digests and bank credentials.
         std::fprintf(stderr, "demo service: %s -> %d\n", action.substr(0, 40).c_str(), reply.status);
@@ -280,8 +283,13 @@ tls::HttpReply DemoService::handleGet(const tls::HttpRequest& http) {
     if (http.path == "/docs/Privacy/" || http.path == "/docs/Privacy")
         return page("Privacy",
                     "The demo keeps its data in a folder on this computer and sends nothing anywhere.");
-    if (http.path == "/pdf/" || http.path == "/pdf")
-        return page("Weekly Chore Report", "The demo service does not make chore reports.");
+    if (http.path == "/pdf/" || http.path == "/pdf") {
+        const int64_t user = DemoChoreReport::userOf(*db_, field("k"));
+        if (user == 0)
+            return errorReply("Not found.", "R11", 404);
+        return tls::HttpReply::bytes(DemoChoreReport::page(*db_, user, todayDate()),
+                                     "text/html; charset=utf-8");
+    }
     return errorReply("Not found.", "R11", 404);
 }
 

@@ -9,6 +9,7 @@
 //   demo::DemoService service(options);        // seeded on first start, listening when constructed
 //   ... point the app at service.apiUrl() and trust service.caDer() as the asset "cacert.der" ...
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ struct DemoOptions {
     int passwordIterations = 210000;             // PBKDF2 rounds for new password hashes
     size_t maxBody = 1024 * 1024;                // larger request bodies are refused
     bool log = false;                            // one line per request on stderr (never a body or a secret)
+    // Sees each API action's name and answer text (for tests); called on the server's threads.
+    std::function<void(const std::string& action, const std::string& answer)> observer;
     std::string videoDir;  // the lesson videos (lesson-N.webm and their lengths in videos.json), served at
                            // /videos/<name>; empty: none
     SignInLimits signIn;   // how repeated failed sign-ins are slowed

@@ -5,6 +5,7 @@
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
+#include "core/GameDataKeys.h"
 #include "core/LabelTools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -311,12 +312,16 @@ void GoalMetFOO::menuPromptCallback(Node*) {
     queueTracked(actions_.addPoints, {playerName(), "100"});
     switch (kind_) {
         case GoalKind::Savings:
-            queueTracked(actions_.updateGame, {playerName(), "Goals", "Savings Amount", goalAmount_});
-            queueTracked(actions_.updateGame, {playerName(), "Goals", "Savings Date", today});
+            queueTracked(actions_.updateGame, {playerName(), GameDataKeys::kGoalsGame,
+                                               GameDataKeys::goalAmountKey("Savings"), goalAmount_});
+            queueTracked(actions_.updateGame, {playerName(), GameDataKeys::kGoalsGame,
+                                               GameDataKeys::goalDateKey("Savings"), today});
             break;
         case GoalKind::Giving:
-            queueTracked(actions_.updateGame, {playerName(), "Goals", "Giving Amount", goalAmount_});
-            queueTracked(actions_.updateGame, {playerName(), "Goals", "Giving Date", today});
+            queueTracked(actions_.updateGame, {playerName(), GameDataKeys::kGoalsGame,
+                                               GameDataKeys::goalAmountKey("Giving"), goalAmount_});
+            queueTracked(actions_.updateGame, {playerName(), GameDataKeys::kGoalsGame,
+                                               GameDataKeys::goalDateKey("Giving"), today});
             queueTracked(actions_.resetGoal, {playerName(), DataManager::getInstance()->getGiveNameVec()[2]});
             break;
         case GoalKind::Spending:
