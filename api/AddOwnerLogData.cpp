@@ -4,8 +4,8 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "engine/base/Log.h"
-#include "shell/ShellState.h"
 
 AddOwnerLogData::AddOwnerLogData(std::string description) : description(std::move(description)) {}
 

@@ -1,7 +1,7 @@
 #include "api/ClosetItemData.h"
 
 #include "api/LoginData.h"
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 ClosetItemData::ClosetItemData(const json::Object& item) {
     ClosetItemData::handleLoadResponse(item);

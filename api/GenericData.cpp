@@ -9,15 +9,16 @@
 
 #include "api/LoginData.h"
 #include "api/SecretRedactor.h"
+#include "api/ShellState.h"
 #include "core/Base64.h"
 #include "core/FormEncode.h"
+#include "core/GlobalConfigs.h"
 #include "core/ServiceCertificate.h"
 #include "core/StringTools.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
-#include "shell/ShellState.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 GetChoreData::GetChoreData(std::string playerName, std::string choreId)
     : playerName(std::move(playerName)), choreId(std::move(choreId)) {}

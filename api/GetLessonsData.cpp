@@ -1,6 +1,6 @@
 #include "api/GetLessonsData.h"
 
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 std::string GetLessonsData::toLoadString() {
     return loadHead("getlessons");

@@ -1,6 +1,6 @@
 #include "api/GetLessonsVideoData.h"
 
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 std::string GetLessonsVideoData::toLoadString() {
     return loadHead("getvideos");

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 GetPlayerLessonData::GetPlayerLessonData(std::string playerId) : playerId(std::move(playerId)) {}
 

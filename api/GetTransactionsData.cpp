@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "api/SecretRedactor.h"
+#include "api/ShellState.h"
 #include "engine/base/Log.h"
-#include "shell/ShellState.h"
 
 GetTransactionsData::GetTransactionsData(std::string playername, std::string accounttype)
     : playername(std::move(playername)), accounttype(std::move(accounttype)) {}

@@ -2,11 +2,12 @@
 
 #include "api/RequestProgress.h"
 #include "api/SecretRedactor.h"
+#include "api/ShellState.h"
+#include "core/GlobalConfigs.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/Settings.h"
-#include "shell/ShellState.h"
 
 bool AvatarData::operator<(const AvatarData& other) const {
     const int mine = GenericData::leadingInt(ownerId);

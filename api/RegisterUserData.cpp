@@ -1,6 +1,7 @@
 #include "api/RegisterUserData.h"
 
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
+#include "core/GlobalConfigs.h"
 
 RegisterUserData::RegisterUserData(std::string nick, std::string passwordDigest, std::string mail,
                                    std::string first, std::string last, std::string zip)

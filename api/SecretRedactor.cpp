@@ -10,8 +10,8 @@
 
 #include "api/LoginData.h"
 #include "core/FormEncode.h"
+#include "core/GlobalConfigs.h"
 #include "engine/base/Log.h"
-#include "shell/GlobalConfigs.h"
 
 namespace {
 

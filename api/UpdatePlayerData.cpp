@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 UpdatePlayerData::UpdatePlayerData(std::string playerName, std::string newPlayerName, std::string newBirthday,
                                    std::string newHidden, std::string newAvatarId, std::string newAgeRange)

@@ -1,7 +1,7 @@
 #include "api/UpdateUserData.h"
 
 #include "api/LoginData.h"
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 
 UpdateUserData::UpdateUserData(std::string newEmail, std::string newPasswordDigest, std::string newNickname,
                                std::string newSubscription)

@@ -13,7 +13,7 @@
 #include "games/dash/DepositSlip.h"
 #include "games/dash/SliderControl.h"
 #include "games/dash/WinScene.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 namespace {
 

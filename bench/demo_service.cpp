@@ -4,6 +4,7 @@
 
 #include "api/GetGenericData.h"
 #include "api/LoginData.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "engine/base/Log.h"
 #include "shell/SceneManager.h"

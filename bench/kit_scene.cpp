@@ -10,7 +10,7 @@
 #include "games/kit/GameMenu.h"
 #include "games/kit/KitGallery.h"
 #include "games/kit/Snoutly.h"
-#include "ui/widgets/BirthdayBalloon.h"
+#include "ui/widgets/birthday/BirthdayBalloon.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
+#include "core/GlobalConfigs.h"
 #include "engine/base/Log.h"
 #include "engine/platform/HttpClient.h"
 #include "shell/SceneManager.h"

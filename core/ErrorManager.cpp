@@ -1,10 +1,10 @@
 #include "core/ErrorManager.h"
 
+#include "core/GlobalConfigs.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
-#include "shell/ShellState.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/FormEncode.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "core/ServiceCertificate.h"
 #include "engine/base/EngineThread.h"
@@ -13,7 +14,6 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TextureCache.h"
-#include "shell/ShellState.h"
 
 namespace {
 

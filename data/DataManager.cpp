@@ -20,10 +20,12 @@
 #include "api/PlayerData.h"
 #include "api/PlayerLessonData.h"
 #include "api/RequestProgress.h"
+#include "api/ShellState.h"
 #include "api/SubOwnerData.h"
 #include "api/TransactionData.h"
 #include "api/UpdateGameData.h"
 #include "core/DateManager.h"
+#include "core/GlobalConfigs.h"
 #include "core/LoadingBar.h"
 #include "core/StringTools.h"
 #include "core/json/Reader.h"
@@ -35,8 +37,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "shell/GlobalConfigs.h"
-#include "shell/ShellState.h"
 
 namespace {
 

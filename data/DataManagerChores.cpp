@@ -23,8 +23,8 @@
 #include "api/UpdateGenericData.h"
 #include "api/UpdateNotificationData.h"
 #include "core/DateManager.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
-#include "shell/GlobalConfigs.h"
 
 namespace {
 

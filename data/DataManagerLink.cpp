@@ -24,11 +24,11 @@
 #include "api/AccountData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "data/PlayerEdits.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/TextEntry.h"
-#include "shell/ShellState.h"
 
 namespace {
 

@@ -35,14 +35,14 @@
 #include "api/PlayerLessonData.h"
 #include "api/QuestionData.h"
 #include "api/RecurringData.h"
+#include "api/ShellState.h"
 #include "api/TipData.h"
 #include "api/TransactionData.h"
+#include "core/GlobalConfigs.h"
 #include "core/LoadingBar.h"
 #include "core/json/Reader.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
-#include "shell/GlobalConfigs.h"
-#include "shell/ShellState.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "api/RegisterPlayerData.h"
 #include "api/RegisterUserData.h"
 #include "api/SubOwnerData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
-#include "shell/GlobalConfigs.h"
 
 bool DataManager::recoverSavedLogin() {
     LoginData saved;

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "data/DataModel.h"
-#include "shell/ShellState.h"
 
 // Changes a player by putting an edited copy in its place wherever the model and the shell hold it.
 // Screens read player records on the engine thread without the model lock, so a record that has been

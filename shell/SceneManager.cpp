@@ -8,6 +8,7 @@
 #include "api/GenericData.h"
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "api/ShellState.h"
 #include "shell/SMGameSettings.h"
-#include "shell/ShellState.h"
 
 class PlayerData;
 

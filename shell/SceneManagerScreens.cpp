@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/TipManager.h"
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
@@ -13,6 +12,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SceneTransitioner.h"
 #include "shell/SoundManager.h"
+#include "shell/TipHost.h"
 
 namespace {
 
@@ -468,9 +468,9 @@ void SceneManager::runPreviousScene() {
 void SceneManager::sceneCleanup() {
     setPickerOpen(false);
     setOverlayOpen(false);
-    if (auto tips = TipManager::getInstance()) {
+    if (auto tips = TipHost::getNode()) {
         tips->setVisible(false);
-        tips->clearShownTips(getCurrentSceneTitle());
+        TipHost::clearShownTips(getCurrentSceneTitle());
     }
     if (auto scene = getShownScene()) {
         scene->unscheduleAllCallbacks();

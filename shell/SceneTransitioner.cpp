@@ -1,6 +1,5 @@
 #include "shell/SceneTransitioner.h"
 
-#include "core/TipManager.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/TransitionPageTurn.h"
 #include "shell/AchievementHost.h"
 #include "shell/SceneManager.h"
+#include "shell/TipHost.h"
 
 namespace {
 std::weak_ptr<SceneTransitioner>& waitingSlot() {
@@ -103,11 +103,11 @@ void SceneTransitioner::transitionScene(float) {
     DataManager::moveIntoScene(target);
     engine::log("Data Manager Switched Successfully");
 
-    auto tips = TipManager::getInstance();
+    auto tips = TipHost::getNode();
     if (tips) {
         tips->removeFromParentAndCleanup(false);
-        tips->clearShownTips(SceneManager::getPrevSceneTitle());
-        target->addChild(tips, TipManager::kZOrder);
+        TipHost::clearShownTips(SceneManager::getPrevSceneTitle());
+        target->addChild(tips, TipHost::kZOrder);
         engine::log("Tip Manager Switched Successfully");
     }
 

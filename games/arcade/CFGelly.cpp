@@ -29,7 +29,7 @@
 #include "games/kit/SpeechBubble.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

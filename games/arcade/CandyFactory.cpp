@@ -33,8 +33,8 @@
 #include "games/kit/SpeechBubble.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

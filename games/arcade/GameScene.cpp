@@ -13,9 +13,9 @@
 #include "games/arcade/CFSessionData.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
 #include "ui/widgets/pickers/SpinnerSelectorWedge.h"
 #include "ui/widgets/pickers/SpinnerSelectorWheel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

@@ -16,8 +16,8 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/overlays/panels/FmtConfOB.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
-#include "ui/widgets/TopMeterContainer.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

@@ -27,9 +27,9 @@
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/panels/FmtConfOB.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
-#include "ui/widgets/TopMeterContainer.h"
 #include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dash/DashLabels.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 std::shared_ptr<DepositSlip> DepositSlip::create() {
     return engine::createNode<DepositSlip>();

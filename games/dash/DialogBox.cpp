@@ -8,7 +8,7 @@
 #include "games/dash/DashLabels.h"
 #include "games/dash/DashStopMath.h"
 #include "games/dash/DataStorage.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 std::shared_ptr<DialogBox> DialogBox::create(std::string background, std::vector<dialogItem> items,
                                              std::string title, std::string body) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/GlobalConfigs.h"
 #include "core/UITools.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -11,10 +12,9 @@
 #include "games/dash/DataStorage.h"
 #include "games/dash/DepositSlip.h"
 #include "games/dash/WinScene.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 std::shared_ptr<SliderControl> SliderControl::create() {
     return engine::createNode<SliderControl>();

@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/dig/SDRules.h"
 #include "shell/SceneManager.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

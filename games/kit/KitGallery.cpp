@@ -1,5 +1,6 @@
 #include "games/kit/KitGallery.h"
 
+#include "core/GlobalConfigs.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -8,8 +9,7 @@
 #include "games/kit/MagicHand.h"
 #include "games/kit/Snoutly.h"
 #include "games/kit/SpeechBubble.h"
-#include "shell/GlobalConfigs.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

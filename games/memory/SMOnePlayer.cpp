@@ -16,7 +16,7 @@
 #include "games/memory/SMPlayer.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

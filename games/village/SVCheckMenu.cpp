@@ -13,7 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "games/village/SVLabels.h"
 #include "games/village/SVSite.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 using namespace engine;
 

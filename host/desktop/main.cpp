@@ -11,6 +11,7 @@
 #include <string>
 
 #include "api/SecretRedactor.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -23,7 +24,6 @@
 #include "engine/widgets/Keyboard.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/desktop/DesktopInput.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/frame/AppDelegate.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "games/kit/ClosetStoreItem.h"
 #include "games/kit/ClosetStoreScroller.h"
 #include "host/headless/Gallery.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 namespace {
 

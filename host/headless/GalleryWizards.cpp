@@ -16,12 +16,12 @@
 #include "engine/scene/Scene.h"
 #include "host/headless/Gallery.h"
 #include "shell/SceneManager.h"
+#include "ui/overlays/transactions/SbSParentTransOB.h"
+#include "ui/overlays/transactions/SbSPlayerGivingOB.h"
+#include "ui/overlays/transactions/SbSPlayerSavingsOB.h"
+#include "ui/overlays/transactions/SbSPlayerWalletOB.h"
 #include "ui/widgets/forms/MultipleChoice.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
-#include "ui/widgets/transactions/SbSParentTransOB.h"
-#include "ui/widgets/transactions/SbSPlayerGivingOB.h"
-#include "ui/widgets/transactions/SbSPlayerSavingsOB.h"
-#include "ui/widgets/transactions/SbSPlayerWalletOB.h"
 
 using namespace engine;
 

@@ -18,6 +18,7 @@
 
 #include "api/PlayerData.h"
 #include "api/SecretRedactor.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,6 @@
 #include "host/common/ScreenCatalogue.h"
 #include "host/headless/Gallery.h"
 #include "host/headless/GalleryWorkerLauncher.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"

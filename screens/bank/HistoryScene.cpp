@@ -15,10 +15,10 @@
 #include "shell/SoundManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/TopAndBotBars.h"
-#include "ui/widgets/bank/HistoryOverlayBox.h"
+#include "ui/overlays/bank/HistoryOverlayBox.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/bank/PieChartUtils.h"
 #include "ui/widgets/bank/PigPieChart.h"
-#include "ui/widgets/buttons/ColorBubbleButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/lists/HistoryLineItem.h"
 

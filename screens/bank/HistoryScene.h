@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "screens/bank/HistoryTrans.h"
 #include "shell/frame/StyleNode.h"
-#include "ui/widgets/PigPieItem.h"
+#include "ui/widgets/bank/PigPieItem.h"
 
 class ColorBubbleButton;
 class HistoryOverlayBox;

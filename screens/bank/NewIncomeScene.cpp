@@ -15,8 +15,8 @@
 #include "shell/SoundManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/TopAndBotBars.h"
-#include "ui/widgets/TriSlider.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/sliders/TriSlider.h"
 
 using namespace engine;
 

@@ -9,7 +9,6 @@
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
-#include "core/TipManager.h"
 #include "core/UITools.h"
 #include "data/ChoreCycle.h"
 #include "data/DataManager.h"
@@ -25,15 +24,16 @@
 #include "shell/SoundManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "ui/overlays/TipManager.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
-#include "ui/widgets/MarqueeTextBox.h"
-#include "ui/widgets/WidgetArt.h"
+#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
 #include "ui/widgets/chores/ChoreButton.h"
 #include "ui/widgets/chores/ChorePagingSelector.h"
 #include "ui/widgets/chores/TimeOfDaySelector.h"
 #include "ui/widgets/selectors/PageSelector.h"
+#include "ui/widgets/text/MarqueeTextBox.h"
 
 using namespace engine;
 

@@ -2,12 +2,12 @@
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"

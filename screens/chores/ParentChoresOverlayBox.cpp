@@ -5,20 +5,20 @@
 
 #include "api/ChoreData.h"
 #include "core/DateManager.h"
-#include "core/TipManager.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SoundManager.h"
+#include "ui/overlays/TipManager.h"
 #include "ui/overlays/TipPopUpBox.h"
-#include "ui/widgets/CharCountTextBox.h"
-#include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/chores/DaySelector.h"
 #include "ui/widgets/chores/TimeOfDaySelector.h"
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
 #include "ui/widgets/selectors/PageSelector.h"
+#include "ui/widgets/text/CharCountTextBox.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

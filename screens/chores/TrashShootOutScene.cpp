@@ -24,7 +24,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
-#include "ui/widgets/WidgetArt.h"
+#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "ui/overlays/panels/OverlayBox.h"
-#include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

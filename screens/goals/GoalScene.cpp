@@ -8,6 +8,7 @@
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
+#include "core/GlobalConfigs.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
@@ -18,13 +19,12 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/goals/EditGoalDialog.h"
 #include "screens/goals/InfoPopUpBox.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
-#include "ui/widgets/ControlButtonSet.h"
-#include "ui/widgets/GoalSnoutly.h"
-#include "ui/widgets/GoalStandNode.h"
+#include "ui/widgets/buttons/ControlButtonSet.h"
 #include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/goals/GoalSnoutly.h"
+#include "ui/widgets/goals/GoalStandNode.h"
 
 using namespace engine;
 

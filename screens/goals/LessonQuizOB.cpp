@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/GlobalConfigs.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/forms/MultipleChoice.h"

@@ -24,10 +24,10 @@
 #include "screens/goals/LessonResultOB.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
-#include "ui/widgets/LessonButton.h"
-#include "ui/widgets/LessonCategoryButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lessons/LessonButton.h"
+#include "ui/widgets/lessons/LessonCategoryButton.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 
 #include "engine/widgets/VideoPlayer.h"
 #include "shell/frame/StyleNode.h"
-#include "ui/widgets/CategoryData.h"
+#include "ui/widgets/lessons/CategoryData.h"
 
 class ColorLabeledButton;
 class GenericButton;

@@ -5,9 +5,9 @@
 #include "screens/goals/GoalEntryKit.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

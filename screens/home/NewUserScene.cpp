@@ -6,6 +6,7 @@
 
 #include "api/SubOwnerData.h"
 #include "core/DateManager.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
@@ -14,15 +15,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/TopAndBotBars.h"
-#include "ui/widgets/CheckBoxLinkText.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
+#include "ui/widgets/text/CheckBoxLinkText.h"
 
 using namespace engine;
 

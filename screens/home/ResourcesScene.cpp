@@ -2,7 +2,6 @@
 
 #include "api/CWResourceData.h"
 #include "api/LoginData.h"
-#include "core/TipManager.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/ColorLayer.h"
@@ -10,7 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
-#include "ui/widgets/ResourceObject.h"
+#include "ui/overlays/TipManager.h"
+#include "ui/widgets/lessons/ResourceObject.h"
 
 using namespace engine;
 

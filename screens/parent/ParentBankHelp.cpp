@@ -1,10 +1,10 @@
 // The parent's bank page: help when the account list does not show the expected account.
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "screens/parent/ParentBankScene.h"
 #include "shell/SceneManager.h"
-#include "shell/ShellState.h"
 #include "ui/dialogs/ConfirmationData.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/dialogs/TrilemmaDialog.h"

@@ -21,13 +21,13 @@
 #include "shell/SoundManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "ui/overlays/forms/ParentRecurringOverlayBox.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
+#include "ui/overlays/transactions/SbSParentTransOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
-#include "ui/widgets/forms/ParentRecurringOverlayBox.h"
 #include "ui/widgets/lists/DynamicListItem.h"
 #include "ui/widgets/lists/DynamicScrollView.h"
-#include "ui/widgets/transactions/SbSParentTransOB.h"
 
 using namespace engine;
 

@@ -7,7 +7,7 @@
 #include "core/ErrorManager.h"
 #include "data/DataManager.h"
 #include "screens/parent/ParentRecurringScene.h"
-#include "ui/widgets/transactions/SbSParentTransOB.h"
+#include "ui/overlays/transactions/SbSParentTransOB.h"
 
 void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
     if (!newWizard || busy())

@@ -10,7 +10,8 @@
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/SplashScene.h"
 #include "shell/frame/UnlockScene.h"
-#include "ui/widgets/BankThinkerPUB.h"
+#include "ui/dialogs/BankThinkerPUB.h"
+#include "ui/overlays/TipManager.h"
 
 AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
 
@@ -29,6 +30,8 @@ void AppDelegate::registerPlaceholders() {
 void AppDelegate::installBusyIndicators() {
     SceneManager::installBusyLayers();
     BankThinkerPUB::install();
+    // The tip manager rides along with every scene switch, as the busy layer does.
+    TipManager::install();
 }
 
 bool AppDelegate::prepare() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/TipManager.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -21,6 +20,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/SlideOutPanel.h"
+#include "ui/overlays/TipManager.h"
 
 using namespace engine;
 

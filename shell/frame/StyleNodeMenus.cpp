@@ -3,12 +3,12 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/VideoPlayer.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/NavigationSideMenu.h"

@@ -9,6 +9,7 @@
 #include "api/SubOwnerData.h"
 #include "api/UpdateGenericData.h"
 #include "api/UpdateUserData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"

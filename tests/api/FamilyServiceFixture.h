@@ -8,7 +8,7 @@
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
-#include "shell/ShellState.h"
+#include "api/ShellState.h"
 #include "support/ServiceTest.h"
 
 namespace family_test {

@@ -4,6 +4,7 @@
 
 #include "api/GetNotificationData.h"
 #include "api/LoginData.h"
+#include "core/GlobalConfigs.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/platform/Image.h"

@@ -5,10 +5,10 @@
 
 #include "api/LoginData.h"
 #include "api/SecretRedactor.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/EngineThread.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/TextureCache.h"
-#include "shell/GlobalConfigs.h"
 #include "support/FrameDriver.h"
 #include "support/ServiceTest.h"
 

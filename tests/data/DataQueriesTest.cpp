@@ -12,7 +12,7 @@
 #include "api/PlayerLessonData.h"
 #include "api/QuestionData.h"
 #include "api/TransactionData.h"
-#include "shell/GlobalConfigs.h"
+#include "core/GlobalConfigs.h"
 #include "support/DataTestKit.h"
 #include "support/FixedToday.h"
 

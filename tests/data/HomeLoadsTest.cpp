@@ -8,6 +8,7 @@
 #include "api/MessageData.h"
 #include "api/NotificationData.h"
 #include "api/QuestionData.h"
+#include "core/GlobalConfigs.h"
 #include "support/DataServiceFixture.h"
 
 using namespace datakit;

@@ -3,6 +3,7 @@
 
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "support/DataServiceFixture.h"
 #include "support/LogCapture.h"
 

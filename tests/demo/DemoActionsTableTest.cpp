@@ -71,9 +71,9 @@
 #include "api/UpdateRecurringData.h"
 #include "api/UpdateTransactionData.h"
 #include "api/UpdateUserData.h"
+#include "core/GlobalConfigs.h"
 #include "core/WebTextureNode.h"
 #include "data/DataModel.h"
-#include "shell/GlobalConfigs.h"
 
 using namespace demotest;
 

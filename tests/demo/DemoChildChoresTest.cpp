@@ -10,6 +10,7 @@
 #include "api/ChoreTransactionData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "screens/chores/ChoresScene.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "api/LoginData.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "engine/platform/HttpClient.h"
 #include "support/DataServiceFixture.h"

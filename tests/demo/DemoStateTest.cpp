@@ -23,6 +23,7 @@
 #include "api/UpdateGameData.h"
 #include "api/UpdateNotificationData.h"
 #include "api/UpdatePlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "data/ChoreCycle.h"
 #include "data/DataModel.h"
 

@@ -22,10 +22,10 @@
 #include "shell/SoundManager.h"
 #include "support/ScreenTest.h"
 #include "ui/overlays/panels/FmtConfOB.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
-#include "ui/widgets/TopMeterContainer.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

@@ -10,6 +10,7 @@
 
 #include "DashStopFixture.h"
 #include "api/LoginData.h"
+#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -21,9 +22,8 @@
 #include "games/dash/SliderControl.h"
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/WinScene.h"
-#include "shell/ShellState.h"
 #include "shell/SnoutlyThinkerLayer.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 namespace {
 

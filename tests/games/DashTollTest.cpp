@@ -9,6 +9,7 @@
 
 #include "DashStopFixture.h"
 #include "api/LoginData.h"
+#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "games/dash/DDSnoutly.h"
@@ -19,7 +20,6 @@
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/TollBooth.h"
 #include "games/kit/GameMenu.h"
-#include "shell/ShellState.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDraws.h"

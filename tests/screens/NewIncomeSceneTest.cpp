@@ -16,10 +16,10 @@
 #include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
-#include "ui/widgets/TopMeterContainer.h"
-#include "ui/widgets/TriSlider.h"
-#include "ui/widgets/TriSliderPart.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
+#include "ui/widgets/sliders/TriSlider.h"
+#include "ui/widgets/sliders/TriSliderPart.h"
 
 using engine::Vec2;
 

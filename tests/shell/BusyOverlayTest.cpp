@@ -16,7 +16,7 @@
 #include "shell/SnoutlyThinkerWheel.h"
 #include "support/ShellFixture.h"
 #include "support/TouchInjector.h"
-#include "ui/widgets/BankThinkerPUB.h"
+#include "ui/dialogs/BankThinkerPUB.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "api/LoginData.h"
-#include "core/TipManager.h"
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/scene/ColorLayer.h"
@@ -13,6 +12,7 @@
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/ServiceTest.h"
+#include "ui/overlays/TipManager.h"
 
 namespace {
 

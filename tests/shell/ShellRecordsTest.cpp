@@ -3,12 +3,12 @@
 
 #include "api/GameData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "support/FixedToday.h"
 #include "support/FrameDriver.h"

@@ -5,7 +5,6 @@
 #include <typeinfo>
 
 #include "api/LoginData.h"
-#include "core/TipManager.h"
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
@@ -21,6 +20,7 @@
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
 #include "support/ShellTeardown.h"
+#include "ui/overlays/TipManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
 namespace testkit {

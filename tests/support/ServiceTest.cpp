@@ -1,6 +1,7 @@
 #include "support/ServiceTest.h"
 
 #include "api/LoginData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/HttpClient.h"

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "core/TipManager.h"
 #include "data/BankWaitBox.h"
 #include "data/BusyLayer.h"
 #include "data/InlineWorkerLauncher.h"
@@ -26,6 +25,7 @@
 #include "support/LogCapture.h"
 #include "support/ShellTeardown.h"
 #include "support/TestEnvironment.h"
+#include "ui/overlays/TipManager.h"
 
 namespace shellkit {
 

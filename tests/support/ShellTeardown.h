@@ -1,12 +1,12 @@
 #pragma once
 // What every shell-level fixture undoes after a test: the director's scene, the data manager and its
 // installed busy indicators, the tip and achievement singletons, and the shell's and sound's state.
-#include "core/TipManager.h"
 #include "data/DataManager.h"
 #include "screens/goals/AchievementManager.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
+#include "ui/overlays/TipManager.h"
 
 namespace testkit {
 

@@ -12,7 +12,7 @@
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
-#include "ui/widgets/BirthdayBalloon.h"
+#include "ui/widgets/birthday/BirthdayBalloon.h"
 
 namespace {
 

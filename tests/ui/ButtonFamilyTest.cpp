@@ -8,7 +8,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/buttons/ColorBubbleButton.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/buttons/GenericButton.h"

@@ -14,13 +14,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/CheckBoxLinkText.h"
-#include "ui/widgets/ControlButtonSet.h"
-#include "ui/widgets/DescriptiveQuickButton.h"
-#include "ui/widgets/LabeledImageButton.h"
-#include "ui/widgets/QuickButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
+#include "ui/widgets/buttons/ControlButtonSet.h"
+#include "ui/widgets/buttons/DescriptiveQuickButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/buttons/LabeledImageButton.h"
+#include "ui/widgets/buttons/QuickButton.h"
+#include "ui/widgets/text/CheckBoxLinkText.h"
 
 using engine::Node;
 using engine::Size;

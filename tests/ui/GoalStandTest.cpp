@@ -5,9 +5,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/GoalSnoutly.h"
-#include "ui/widgets/GoalStandNode.h"
-#include "ui/widgets/MoneyEditBox.h"
+#include "ui/widgets/goals/GoalSnoutly.h"
+#include "ui/widgets/goals/GoalStandNode.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <thread>
 
+#include "core/GlobalConfigs.h"
 #include "engine/base/EngineThread.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"

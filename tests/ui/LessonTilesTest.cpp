@@ -10,8 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/LessonCatalogue.h"
-#include "ui/widgets/LessonButton.h"
-#include "ui/widgets/LessonCategoryButton.h"
+#include "ui/widgets/lessons/LessonButton.h"
+#include "ui/widgets/lessons/LessonCategoryButton.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include "engine/widgets/TextField.h"
 #include "support/KeyboardInjector.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/TopMeterBox.h"
-#include "ui/widgets/TopMeterContainer.h"
+#include "ui/widgets/meters/TopMeterBox.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
 
 using engine::Vec2;
 

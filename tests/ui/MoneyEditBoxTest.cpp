@@ -7,7 +7,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Slider.h"
 #include "support/MoneyBoxTest.h"
-#include "ui/widgets/MoneyEditBox.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using engine::Vec2;
 

@@ -7,9 +7,9 @@
 #include "engine/widgets/EditBox.h"
 #include "support/KeyboardInjector.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/CharCountTextBox.h"
-#include "ui/widgets/OtherEntryBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/text/CharCountTextBox.h"
+#include "ui/widgets/text/OtherEntryBox.h"
 
 using engine::Vec2;
 

@@ -6,8 +6,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/WidgetTest.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/buttons/AchievementScroller.h"
-#include "ui/widgets/buttons/ColorBubbleButton.h"
 #include "ui/widgets/buttons/TextureButton.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/LabelFrame.h"
-#include "ui/widgets/MarqueeTextBox.h"
-#include "ui/widgets/SVPen.h"
-#include "ui/widgets/TrophyDisplay.h"
+#include "ui/widgets/goals/TrophyDisplay.h"
+#include "ui/widgets/text/LabelFrame.h"
+#include "ui/widgets/text/MarqueeTextBox.h"
+#include "ui/widgets/touch/SVPen.h"
 
 using engine::Vec2;
 

@@ -4,6 +4,7 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "data/InlineWorkerLauncher.h"
 #include "engine/actions/Action.h"
@@ -13,12 +14,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using engine::Color4B;
 using engine::Vec2;

@@ -8,10 +8,10 @@
 #include "engine/scene/Sprite.h"
 #include "support/KeyboardInjector.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/TopMeterBox.h"
-#include "ui/widgets/TopMeterContainer.h"
-#include "ui/widgets/TriSlider.h"
-#include "ui/widgets/TriSliderPart.h"
+#include "ui/widgets/meters/TopMeterBox.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
+#include "ui/widgets/sliders/TriSlider.h"
+#include "ui/widgets/sliders/TriSliderPart.h"
 
 using engine::Vec2;
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/games/memory/MemoryFixture.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using engine::Vec2;
 

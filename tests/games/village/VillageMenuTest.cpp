@@ -14,7 +14,7 @@
 #include "games/village/SVSiteMenu.h"
 #include "games/village/SVVillage.h"
 #include "tests/games/village/VillagePlayFixture.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 using namespace villageplay;
 

@@ -14,7 +14,7 @@
 #include "games/village/SVLabels.h"
 #include "games/village/SVVillage.h"
 #include "tests/games/village/VillageFixture.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 using engine::Color4B;
 using villagetest::VillageTest;

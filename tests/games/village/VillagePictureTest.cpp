@@ -11,7 +11,7 @@
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "tests/games/village/VillageFixture.h"
-#include "ui/widgets/SVPen.h"
+#include "ui/widgets/touch/SVPen.h"
 
 namespace {
 

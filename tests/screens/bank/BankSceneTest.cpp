@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "api/TransactionData.h"
+#include "core/GlobalConfigs.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/bank/BankTestKit.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/bank/ListMoreButton.h"
 #include "ui/widgets/bank/PigPieChart.h"
 #include "ui/widgets/bank/TransLineItem.h"
-#include "ui/widgets/buttons/ColorBubbleButton.h"
 #include "ui/widgets/pickers/ListPickerDroid.h"
 #include "ui/widgets/pickers/ListPickerManager.h"
 

@@ -10,9 +10,9 @@
 #include "engine/scene/Label.h"
 #include "screens/bank/BankTestKit.h"
 #include "shell/frame/TopAndBotBars.h"
-#include "ui/widgets/bank/HistoryOverlayBox.h"
+#include "ui/overlays/bank/HistoryOverlayBox.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/bank/PigPieChart.h"
-#include "ui/widgets/buttons/ColorBubbleButton.h"
 #include "ui/widgets/lists/HistoryLineItem.h"
 
 using namespace engine;

@@ -2,12 +2,12 @@
 // earnings, the child filter with a managed child, the bottom states and the screen as a person sees it.
 #include <gtest/gtest.h>
 
-#include "core/TipManager.h"
+#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "shell/ShellState.h"
 #include "support/RenderProbe.h"
 #include "tests/screens/chores/ChoreManagementTestKit.h"
+#include "ui/overlays/TipManager.h"
 #include "ui/overlays/TipPopUpBox.h"
 
 using namespace choremanagement;

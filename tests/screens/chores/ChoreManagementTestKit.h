@@ -12,7 +12,7 @@
 #include "screens/chores/ParentChoresManagementScene.h"
 #include "tests/screens/chores/ParentChoresTestKit.h"
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
-#include "ui/widgets/TopMeterContainer.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
 #include "ui/widgets/selectors/PageSelector.h"
 
 namespace choremanagement {

@@ -7,9 +7,9 @@
 #include "support/RenderProbe.h"
 #include "tests/screens/chores/ChoresSceneTestKit.h"
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
-#include "ui/widgets/MarqueeTextBox.h"
 #include "ui/widgets/chores/TimeOfDaySelector.h"
 #include "ui/widgets/selectors/PageSelector.h"
+#include "ui/widgets/text/MarqueeTextBox.h"
 
 using namespace chorescreen;
 using engine::Vec2;

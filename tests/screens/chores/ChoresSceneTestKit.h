@@ -19,11 +19,11 @@
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "ui/overlays/panels/FmtConfOB.h"
-#include "ui/widgets/MarqueeTextBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/chores/ChoreButton.h"
 #include "ui/widgets/chores/ChorePagingSelector.h"
 #include "ui/widgets/chores/TimeOfDaySelector.h"
+#include "ui/widgets/text/MarqueeTextBox.h"
 
 namespace chorescreen {
 

@@ -4,18 +4,18 @@
 #include <gtest/gtest.h>
 
 #include "core/ErrorManager.h"
-#include "core/TipManager.h"
+#include "core/GlobalConfigs.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
-#include "shell/GlobalConfigs.h"
 #include "tests/screens/chores/ParentChoresTestKit.h"
-#include "ui/widgets/MoneyEditBox.h"
+#include "ui/overlays/TipManager.h"
 #include "ui/widgets/chores/DaySelector.h"
 #include "ui/widgets/chores/DaySwitch.h"
 #include "ui/widgets/chores/TimeOfDaySelector.h"
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
 #include "ui/widgets/selectors/PageSelector.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace parentchores;
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "shell/ShellState.h"
 #include "support/RenderProbe.h"
 #include "tests/screens/chores/ParentChoresTestKit.h"
 #include "ui/widgets/selectors/GenericPagingSelector.h"

@@ -18,9 +18,9 @@
 #include "screens/goals/SpendingGoalOverlayBox.h"
 #include "support/FixedToday.h"
 #include "support/PanelTest.h"
-#include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

@@ -8,22 +8,22 @@
 
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataModel.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "screens/goals/EditGoalDialog.h"
 #include "screens/goals/GoalScene.h"
 #include "screens/goals/InfoPopUpBox.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
-#include "ui/widgets/ControlButtonSet.h"
-#include "ui/widgets/GoalSnoutly.h"
-#include "ui/widgets/GoalStandNode.h"
-#include "ui/widgets/MoneyEditBox.h"
+#include "ui/widgets/buttons/ControlButtonSet.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/goals/GoalSnoutly.h"
+#include "ui/widgets/goals/GoalStandNode.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

@@ -20,11 +20,11 @@
 #include "screens/goals/LessonsScene.h"
 #include "support/LessonCatalogue.h"
 #include "support/RenderProbe.h"
-#include "ui/widgets/LessonButton.h"
-#include "ui/widgets/LessonCategoryButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/MultipleChoice.h"
+#include "ui/widgets/lessons/LessonButton.h"
+#include "ui/widgets/lessons/LessonCategoryButton.h"
 
 using namespace engine;
 

@@ -6,11 +6,11 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "screens/home/HomeScene.h"
 #include "screens/home/SyncIssuePrompt.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "support/ScreenTest.h"

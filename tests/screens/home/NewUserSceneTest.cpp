@@ -8,20 +8,20 @@
 
 #include "api/LoginData.h"
 #include "api/SubOwnerData.h"
+#include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "data/DataModel.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "screens/home/NewUserScene.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
 #include "tests/screens/home/FormTestKit.h"
-#include "ui/widgets/CheckBoxLinkText.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/pickers/ListPickerDroid.h"
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
+#include "ui/widgets/text/CheckBoxLinkText.h"
 
 using namespace engine;
 

@@ -15,8 +15,8 @@
 #include "screens/home/ResourcesScene.h"
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
-#include "ui/widgets/ResourceObject.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lessons/ResourceObject.h"
 
 using namespace engine;
 

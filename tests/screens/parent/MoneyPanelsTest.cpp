@@ -10,12 +10,12 @@
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "support/ScreenTest.h"
-#include "ui/widgets/MoneyEditBox.h"
+#include "ui/overlays/forms/ParentDepositOverlayBox.h"
+#include "ui/overlays/forms/ParentRecurringOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
-#include "ui/widgets/forms/ParentDepositOverlayBox.h"
-#include "ui/widgets/forms/ParentRecurringOverlayBox.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/PageSelector.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 
 #include "api/GameData.h"
 #include "core/ErrorManager.h"
-#include "core/TipManager.h"
 #include "screens/parent/ReconcileFixture.h"
 #include "support/ScriptedDraws.h"
+#include "ui/overlays/TipManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
 using namespace reconcilekit;

@@ -17,12 +17,12 @@
 #include "shell/SceneManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "support/ScreenTest.h"
+#include "ui/overlays/forms/ParentRecurringOverlayBox.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
+#include "ui/overlays/transactions/SbSParentTransOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
-#include "ui/widgets/forms/ParentRecurringOverlayBox.h"
 #include "ui/widgets/lists/DynamicListItem.h"
 #include "ui/widgets/lists/DynamicScrollView.h"
-#include "ui/widgets/transactions/SbSParentTransOB.h"
 
 namespace recurringkit {
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "screens/parent/RecurringFixture.h"
-#include "ui/widgets/MoneyEditBox.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/forms/MultipleChoice.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace recurringkit;
 

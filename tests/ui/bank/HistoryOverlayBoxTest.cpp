@@ -10,7 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/bank/HistoryOverlayBox.h"
+#include "ui/overlays/bank/HistoryOverlayBox.h"
 #include "ui/widgets/lists/HistoryLineItem.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Label.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/bank/ParPlayHistOverlayBox.h"
+#include "ui/overlays/bank/ParPlayHistOverlayBox.h"
 #include "ui/widgets/selectors/PageSelector.h"
 
 namespace {

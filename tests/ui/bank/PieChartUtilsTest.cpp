@@ -8,8 +8,8 @@
 
 #include "api/TransactionData.h"
 #include "support/WidgetTest.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/bank/PieChartUtils.h"
-#include "ui/widgets/buttons/ColorBubbleButton.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Slider.h"
 #include "support/MoneyBoxTest.h"
-#include "ui/widgets/QuickButton.h"
 #include "ui/widgets/bank/QuickMoneyEditBox.h"
+#include "ui/widgets/buttons/QuickButton.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
 
 namespace {

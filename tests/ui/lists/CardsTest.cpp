@@ -9,10 +9,10 @@
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
 #include "support/WidgetTest.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/cards/AchievementPanel.h"
 #include "ui/widgets/cards/SyncWindow.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/BirthdayOverlayBox.h"
-#include "ui/widgets/BirthdayBalloon.h"
+#include "ui/widgets/birthday/BirthdayBalloon.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The text panels: help, credits, agreements and the notice with its link.
 #include <gtest/gtest.h>
 
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/GlobalConfigs.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"

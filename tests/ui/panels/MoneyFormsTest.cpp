@@ -10,11 +10,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "support/PanelTest.h"
-#include "ui/widgets/MoneyEditBox.h"
+#include "ui/overlays/forms/SavingsOverlayBox.h"
+#include "ui/overlays/forms/SpendingOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
-#include "ui/widgets/forms/SavingsOverlayBox.h"
-#include "ui/widgets/forms/SpendingOverlayBox.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 using namespace engine;
 

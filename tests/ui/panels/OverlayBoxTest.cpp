@@ -8,8 +8,8 @@
 #include "engine/widgets/EditBox.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/OverlayBox.h"
-#include "ui/widgets/CoverableList.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lists/CoverableList.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "WizardFixture.h"
 #include "core/DateManager.h"
 #include "support/FixedToday.h"
+#include "ui/overlays/transactions/SbSParentTransOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/DatePickerDroid.h"
-#include "ui/widgets/transactions/SbSParentTransOB.h"
 
 namespace {
 

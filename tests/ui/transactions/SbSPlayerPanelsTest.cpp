@@ -5,11 +5,11 @@
 #include "WizardFixture.h"
 #include "core/DateManager.h"
 #include "support/FixedToday.h"
+#include "ui/overlays/transactions/SbSPlayerGivingOB.h"
+#include "ui/overlays/transactions/SbSPlayerSavingsOB.h"
+#include "ui/overlays/transactions/SbSPlayerWalletOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/DatePickerDroid.h"
-#include "ui/widgets/transactions/SbSPlayerGivingOB.h"
-#include "ui/widgets/transactions/SbSPlayerSavingsOB.h"
-#include "ui/widgets/transactions/SbSPlayerWalletOB.h"
 
 namespace {
 

@@ -18,14 +18,14 @@
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/Step.h"
-#include "ui/widgets/MoneyEditBox.h"
-#include "ui/widgets/OtherEntryBox.h"
+#include "ui/overlays/transactions/SbSTransactionOB.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/forms/MultipleChoice.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
-#include "ui/widgets/transactions/SbSTransactionOB.h"
+#include "ui/widgets/text/MoneyEditBox.h"
+#include "ui/widgets/text/OtherEntryBox.h"
 
 namespace wizardkit {
 

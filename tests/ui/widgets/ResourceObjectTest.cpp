@@ -10,8 +10,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "support/ScreenTest.h"
-#include "ui/widgets/ResourceObject.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lessons/ResourceObject.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "ui/overlays/SwallowingListener.h"
+#include "ui/widgets/touch/SwallowingListener.h"
 
 namespace engine {
 class Event;

@@ -4,7 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
-#include "ui/overlays/SwallowingListener.h"
+#include "ui/widgets/touch/SwallowingListener.h"
 
 namespace engine {
 class ColorLayer;

@@ -1,11 +1,11 @@
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 
+#include "core/GlobalConfigs.h"
 #include "core/NodeTools.h"
 #include "data/DataManager.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Label.h"
-#include "shell/GlobalConfigs.h"
 #include "shell/SceneManager.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"
 

@@ -8,7 +8,7 @@
 #include "engine/scene/Label.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/BirthdayBalloon.h"
+#include "ui/widgets/birthday/BirthdayBalloon.h"
 
 using namespace engine;
 

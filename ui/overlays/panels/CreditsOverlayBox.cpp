@@ -1,9 +1,9 @@
 #include "ui/overlays/panels/CreditsOverlayBox.h"
 
+#include "core/GlobalConfigs.h"
 #include "core/JsonFileReader.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
-#include "shell/GlobalConfigs.h"
 
 using namespace engine;
 

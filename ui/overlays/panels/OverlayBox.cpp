@@ -12,7 +12,7 @@
 #include "engine/widgets/Widget.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/CoverableList.h"
+#include "ui/widgets/lists/CoverableList.h"
 
 using namespace engine;
 

@@ -2,6 +2,7 @@
 
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
@@ -11,7 +12,6 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
-#include "shell/GlobalConfigs.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
-#include "ui/overlays/SwallowingListener.h"
 #include "ui/widgets/bank/PanelData.h"
+#include "ui/widgets/touch/SwallowingListener.h"
 
 namespace engine {
 class ColorLayer;

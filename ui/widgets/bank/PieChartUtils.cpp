@@ -8,7 +8,7 @@
 #include "api/TransactionData.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
-#include "ui/widgets/buttons/ColorBubbleButton.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/widgets/PigPieItem.h"
+#include "ui/widgets/bank/PigPieItem.h"
 
 class ColorBubbleButton;
 class TransactionData;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "ui/overlays/SwallowingListener.h"
-#include "ui/widgets/PigPieItem.h"
+#include "ui/widgets/bank/PigPieItem.h"
+#include "ui/widgets/touch/SwallowingListener.h"
 
 namespace engine {
 class Action;

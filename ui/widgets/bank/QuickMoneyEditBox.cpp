@@ -5,7 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/widgets/Slider.h"
-#include "ui/widgets/QuickButton.h"
+#include "ui/widgets/buttons/QuickButton.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
 
 using namespace engine;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/widgets/MoneyEditBox.h"
+#include "ui/widgets/text/MoneyEditBox.h"
 
 class QuickButton;
 class RepeaterButton;

@@ -19,8 +19,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/SnoutlyPointsLabel.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/text/SnoutlyPointsLabel.h"
 
 using namespace engine;
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/host/ContactButton.h"
 
+#include "core/GlobalConfigs.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/GlobalConfigs.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
@@ -13,7 +14,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
-#include "shell/GlobalConfigs.h"
 
 using namespace engine;
 

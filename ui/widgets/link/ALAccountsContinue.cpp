@@ -1,7 +1,7 @@
 #include "ui/widgets/link/ALAccountsContinue.h"
 
+#include "api/ShellState.h"
 #include "engine/scene/Label.h"
-#include "shell/ShellState.h"
 
 using namespace engine;
 

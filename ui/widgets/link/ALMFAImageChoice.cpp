@@ -3,7 +3,7 @@
 #include "api/ALMFAData.h"
 #include "core/UITools.h"
 #include "engine/scene/Label.h"
-#include "ui/widgets/LabeledImageButton.h"
+#include "ui/widgets/buttons/LabeledImageButton.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
-#include "ui/widgets/CoverableList.h"
 #include "ui/widgets/lists/CheckListData.h"
+#include "ui/widgets/lists/CoverableList.h"
 
 namespace engine {
 class Label;

@@ -6,7 +6,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
-#include "ui/widgets/CoverableList.h"
+#include "ui/widgets/lists/CoverableList.h"
 #include "ui/widgets/lists/DynamicListData.h"
 
 namespace engine {

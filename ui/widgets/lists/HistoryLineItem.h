@@ -6,7 +6,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
-#include "ui/overlays/SwallowingListener.h"
+#include "ui/widgets/touch/SwallowingListener.h"
 
 namespace engine {
 class Event;

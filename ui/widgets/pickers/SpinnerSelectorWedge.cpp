@@ -4,7 +4,7 @@
 
 #include "core/CircleMaths.h"
 #include "engine/scene/Sprite.h"
-#include "ui/widgets/WidgetArt.h"
+#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 

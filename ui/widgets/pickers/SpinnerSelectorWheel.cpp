@@ -8,7 +8,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/WidgetArt.h"
+#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/pickers/SpinnerSelectorWedge.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
-#include "ui/widgets/WidgetArt.h"
+#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 

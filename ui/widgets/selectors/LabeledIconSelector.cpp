@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
-#include "ui/widgets/WidgetArt.h"
+#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "ui/widgets/selectors/SelectorBar.h"
 
 #include "engine/scene/Sprite.h"
-#include "ui/widgets/WidgetArt.h"
+#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 

@@ -1,0 +1,105 @@
+#include "ui/overlays/transactions/SbSPlayerGivingOB.h"
+
+#include "core/StringTools.h"
+#include "data/DataManager.h"
+#include "engine/scene/Label.h"
+#include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/pickers/GenericPickerButton.h"
+#include "ui/widgets/text/MoneyEditBox.h"
+
+using namespace engine;
+
+std::shared_ptr<SbSPlayerGivingOB> SbSPlayerGivingOB::create(const Size& size, Callback callback) {
+    auto panel = std::make_shared<SbSPlayerGivingOB>();
+    if (!panel->init(size, std::move(callback)))
+        return nullptr;
+    return panel;
+}
+
+bool SbSPlayerGivingOB::init(const Size& size, Callback callback) {
+    // Until a source is chosen the gift is limited as a small one.
+    ChildPanelParts parts;
+    if (!initChildPanel(size, std::move(callback), "GiveBG.png", StringTools::readMoneyText("20.00"),
+                        "You want to give $0.00 from Nothing", parts))
+        return false;
+    startDateText = parts.startDateText;
+    moneyBox = parts.moneyBox;
+    datePicker = parts.datePicker;
+    summaryLabel = parts.summaryLabel;
+
+    auto dm = DataManager::getInstance();
+    auto choose = [](SbSTransactionOB& panel, Node* button) { panel.chooseType(button); };
+    Node& page = *parts.firstPage;
+    savingsButton = addTagButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f,
+                                 0.125f, choose);
+    spendingButton = addTagButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
+                                  0.25f, 0.125f, choose);
+    otherButton = addTagButton(page, "Other", "CW_OtherIcon.png", TransType::Other, 0.f, -0.125f, choose);
+    if (!savingsButton || !spendingButton || !otherButton)
+        return false;
+    sourceButtons = {savingsButton, spendingButton, otherButton};
+    finishChildPanel(parts, "Where did you give from?", "Type", "How much did you give?");
+    return true;
+}
+
+void SbSPlayerGivingOB::update(float dt) {
+    SbSTransactionOB::update(dt);
+    if (Step* amountPage = stepAt(kAmountStepIndex))
+        copyAmountAndDate(*amountPage, *moneyBox, *datePicker);
+}
+
+void SbSPlayerGivingOB::chooseType(Node* sender) {
+    if (!sender)
+        return;
+    SbSTransactionOB::chooseType(sender);
+    if (!typeChanged)
+        return;
+    if (Step* sourcePage = stepAt(kSourceStepIndex))
+        sourcePage->values = {std::to_string(static_cast<int>(type))};
+    for (const auto& button : sourceButtons)
+        button->setIconOpacity(button->getTag() == static_cast<int>(type) ? 255 : 125);
+    auto dm = DataManager::getInstance();
+    if (type == TransType::Savings) {
+        setLimits(*moneyBox, currentChildBalance(TransType::Savings), "Available Balance");
+        sourceName = dm->getSaveNameVec()[1];
+    } else if (type == TransType::Spending) {
+        setLimits(*moneyBox, currentChildBalance(TransType::Spending), "Available Balance");
+        sourceName = dm->getWalletNameVec()[1];
+    } else if (type == TransType::Other) {
+        setLimits(*moneyBox, 1000, "Max Amount");
+        sourceName = "Somewhere";
+    }
+}
+
+void SbSPlayerGivingOB::nextStep(Node* sender) {
+    SbSTransactionOB::nextStep(sender);
+    const std::string amount = formatDollars(moneyBox->getAmount());
+    showColoured(*summaryLabel, getConfirmationString(sourceName, amount), {amount, sourceName}, kTeal);
+}
+
+void SbSPlayerGivingOB::prevStep(Node* sender) {
+    SbSTransactionOB::prevStep(sender);
+}
+
+void SbSPlayerGivingOB::endCallback(Node* sender) {
+    finishAndClose(sender);
+}
+
+void SbSPlayerGivingOB::resetSteps() {
+    SbSTransactionOB::resetSteps();
+    moneyBox->setAmount(0);
+    if (Step* amountPage = stepAt(kAmountStepIndex))
+        amountPage->values[1].clear();
+    if (Step* sourcePage = stepAt(kSourceStepIndex))
+        sourcePage->values = {""};
+    for (const auto& button : sourceButtons) button->setIconOpacity(125);
+}
+
+std::string SbSPlayerGivingOB::getConfirmationString(const std::string& first,
+                                                     const std::string& amount) const {
+    if (type == TransType::Savings)
+        return "You gave " + amount + " from your precious " + first + ".";
+    if (type == TransType::Spending)
+        return "You gave " + amount + " from your own " + first + ".";
+    return "You gave " + amount + " from " + first + ".";
+}

@@ -1,0 +1,103 @@
+#include "ui/overlays/transactions/SbSPlayerSavingsOB.h"
+
+#include "engine/scene/Label.h"
+#include "ui/widgets/pickers/GenericPickerButton.h"
+#include "ui/widgets/selectors/LabeledIconSelector.h"
+#include "ui/widgets/text/MoneyEditBox.h"
+
+using namespace engine;
+
+std::shared_ptr<SbSPlayerSavingsOB> SbSPlayerSavingsOB::create(const Size& size, Callback callback) {
+    auto panel = std::make_shared<SbSPlayerSavingsOB>();
+    if (!panel->init(size, std::move(callback)))
+        return nullptr;
+    return panel;
+}
+
+bool SbSPlayerSavingsOB::init(const Size& size, Callback callback) {
+    ChildPanelParts parts;
+    if (!initChildPanel(size, std::move(callback), "SaveBG.png", currentChildBalance(TransType::Savings),
+                        "You want to spend $0.00 on Nothing", parts))
+        return false;
+    startDateText = parts.startDateText;
+    moneyBox = parts.moneyBox;
+    datePicker = parts.datePicker;
+    summaryLabel = parts.summaryLabel;
+    choiceGrid = addActivityGrid(*parts.firstPage);
+    if (!choiceGrid)
+        return false;
+    finishChildPanel(parts, "Where's The Money From?", "Item", "How much did you spend?");
+    keptChoiceStep = *stepAt(choiceStepIndex);
+    return true;
+}
+
+void SbSPlayerSavingsOB::update(float dt) {
+    SbSTransactionOB::update(dt);
+    if (Step* amountPage = stepAt(amountStepIndex))
+        copyAmountAndDate(*amountPage, *moneyBox, *datePicker);
+    if (choicePagePresent())
+        copyChoice(*stepAt(choiceStepIndex), *choiceGrid);
+}
+
+void SbSPlayerSavingsOB::chooseType(Node* sender) {
+    if (!sender)
+        return;
+    SbSTransactionOB::chooseType(sender);
+    if (!typeChanged)
+        return;
+    if (type == TransType::Deposit) {
+        if (!choicePagePresent()) {
+            insertStep(keptChoiceStep, choiceStepIndex);
+            amountStepIndex = choiceStepIndex + 1;
+        }
+        stepAt(amountStepIndex)->prompt = "How Much Did You Deposit?";
+        choiceGrid->setSelectedItem("");
+        setLimits(*moneyBox, 1000, "Maximum Deposit");
+    } else if (type == TransType::Withdraw) {
+        if (choicePagePresent()) {
+            removeStep(choiceStepIndex);
+            amountStepIndex = choiceStepIndex;
+        }
+        stepAt(amountStepIndex)->prompt = "How Much Did You Withdraw?";
+        choiceGrid->setSelectedItem("");
+        setLimits(*moneyBox, currentChildBalance(TransType::Savings), "Available Balance");
+    }
+    refreshHeader();
+}
+
+void SbSPlayerSavingsOB::nextStep(Node* sender) {
+    SbSTransactionOB::nextStep(sender);
+    const std::string amount = formatDollars(moneyBox->getAmount());
+    // A withdrawal has no choice: its sentence names the day instead.
+    const std::string first =
+        type == TransType::Withdraw ? datePicker->getSelectedOption() : choiceGrid->getSelectedItem();
+    showColoured(*summaryLabel, getConfirmationString(first, amount), {amount, first}, kTeal);
+}
+
+void SbSPlayerSavingsOB::prevStep(Node* sender) {
+    SbSTransactionOB::prevStep(sender);
+}
+
+void SbSPlayerSavingsOB::endCallback(Node* sender) {
+    finishAndClose(sender);
+}
+
+void SbSPlayerSavingsOB::resetSteps() {
+    SbSTransactionOB::resetSteps();
+    moneyBox->setAmount(0);
+    choiceGrid->setSelectedItem("");
+    if (Step* amountPage = stepAt(amountStepIndex))
+        amountPage->values[1].clear();
+    if (choicePagePresent())
+        stepAt(choiceStepIndex)->values = {""};
+    keptChoiceStep.values = {""};
+}
+
+std::string SbSPlayerSavingsOB::getConfirmationString(const std::string& first,
+                                                      const std::string& amount) const {
+    if (type == TransType::Deposit)
+        return "You got " + amount + " from " + first + ".";
+    if (type == TransType::Withdraw)
+        return "You withdrew " + amount + " on " + first + ".";
+    return "";
+}

@@ -1,0 +1,96 @@
+#include "ui/overlays/transactions/SbSPlayerWalletOB.h"
+
+#include "engine/scene/Label.h"
+#include "ui/widgets/pickers/GenericPickerButton.h"
+#include "ui/widgets/selectors/LabeledIconSelector.h"
+#include "ui/widgets/text/MoneyEditBox.h"
+
+using namespace engine;
+
+std::shared_ptr<SbSPlayerWalletOB> SbSPlayerWalletOB::create(const Size& size, Callback callback) {
+    auto panel = std::make_shared<SbSPlayerWalletOB>();
+    if (!panel->init(size, std::move(callback)))
+        return nullptr;
+    return panel;
+}
+
+bool SbSPlayerWalletOB::init(const Size& size, Callback callback) {
+    ChildPanelParts parts;
+    if (!initChildPanel(size, std::move(callback), "SpendBG.png", currentChildBalance(TransType::Spending),
+                        "You want to spend $0.00 on Nothing", parts))
+        return false;
+    startDateText = parts.startDateText;
+    moneyBox = parts.moneyBox;
+    datePicker = parts.datePicker;
+    summaryLabel = parts.summaryLabel;
+    choiceGrid = addActivityGrid(*parts.firstPage);
+    if (!choiceGrid)
+        return false;
+    finishChildPanel(parts, "What did you buy?", "Item", "How much did you spend?");
+    return true;
+}
+
+void SbSPlayerWalletOB::update(float dt) {
+    SbSTransactionOB::update(dt);
+    if (Step* amountPage = stepAt(amountStepIndex))
+        copyAmountAndDate(*amountPage, *moneyBox, *datePicker);
+    if (Step* choicePage = stepAt(choiceStepIndex))
+        copyChoice(*choicePage, *choiceGrid);
+}
+
+void SbSPlayerWalletOB::chooseType(Node* sender) {
+    if (!sender)
+        return;
+    SbSTransactionOB::chooseType(sender);
+    if (!typeChanged)
+        return;
+    choiceGrid->filterItemsByTag(static_cast<int>(type));
+    Step* choicePage = stepAt(choiceStepIndex);
+    Step* amountPage = stepAt(amountStepIndex);
+    if (type != TransType::Deposit && type != TransType::Withdraw)
+        return;
+    const bool deposit = type == TransType::Deposit;
+    amountPage->prompt = deposit ? "How Much Did You Get?" : "How Much Did You Spend?";
+    choicePage->prompt = deposit ? "Where's the Money From?" : "What Did You Buy?";
+    choicePage->values = {""};
+    choiceGrid->setSelectedItem("");
+    if (deposit)
+        setLimits(*moneyBox, 1000, "Maximum Deposit");
+    else
+        setLimits(*moneyBox, currentChildBalance(TransType::Spending), "Available Balance");
+    refreshHeader();
+}
+
+void SbSPlayerWalletOB::nextStep(Node* sender) {
+    SbSTransactionOB::nextStep(sender);
+    const std::string amount = formatDollars(moneyBox->getAmount());
+    const std::string first = choiceGrid->getSelectedItem();
+    showColoured(*summaryLabel, getConfirmationString(first, amount), {amount, first}, kTeal);
+}
+
+void SbSPlayerWalletOB::prevStep(Node* sender) {
+    SbSTransactionOB::prevStep(sender);
+}
+
+void SbSPlayerWalletOB::endCallback(Node* sender) {
+    finishAndClose(sender);
+}
+
+void SbSPlayerWalletOB::resetSteps() {
+    SbSTransactionOB::resetSteps();
+    moneyBox->setAmount(0);
+    choiceGrid->setSelectedItem("");
+    if (Step* amountPage = stepAt(amountStepIndex))
+        amountPage->values[1].clear();
+    if (Step* choicePage = stepAt(choiceStepIndex))
+        choicePage->values = {""};
+}
+
+std::string SbSPlayerWalletOB::getConfirmationString(const std::string& first,
+                                                     const std::string& amount) const {
+    if (type == TransType::Deposit)
+        return "You got " + amount + " from " + first + ".";
+    if (type == TransType::Withdraw)
+        return "You spent " + amount + " on " + first + ".";
+    return "";
+}

@@ -1,0 +1,101 @@
+#include "ui/widgets/bank/ColorBubbleButton.h"
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+
+using namespace engine;
+
+namespace {
+
+const Color4B kShadow{88, 89, 91, 225};
+
+std::shared_ptr<Label> rowLabel(const std::string& text, float size) {
+    auto label = Label::createWithTTF(text, "Archer-Semibold.otf", size > 0 ? size : 1.f);
+    if (label) {
+        label->setTextColor(Color4B::white());
+        label->enableShadow(kShadow, Size(1, -1), 1);
+    }
+    return label;
+}
+
+}  // namespace
+
+std::shared_ptr<ColorBubbleButton> ColorBubbleButton::create(const std::string& colorName,
+                                                             const PigPieItem& item, const std::string& text,
+                                                             Callback callback) {
+    auto button = std::make_shared<ColorBubbleButton>();
+    if (!button->init(colorName, item, text, std::move(callback)))
+        return nullptr;
+    button->addEvents();
+    return button;
+}
+
+bool ColorBubbleButton::init(const std::string& colorName, const PigPieItem& item, const std::string& text,
+                             Callback callback) {
+    if (!Node::init())
+        return false;
+    colorName_ = colorName;
+    item_ = item;
+    totalText_ = text;
+    callback_ = std::move(callback);
+
+    auto& cache = SpriteFrameCache::getInstance();
+    cache.addSpriteFramesWithFile(kSheet);
+    const std::string frame = colorName_ + "Bubble.png";
+    bubble_ = cache.hasSpriteFrame(frame) ? Sprite::createWithSpriteFrameName(frame) : nullptr;
+    if (!bubble_)
+        bubble_ = Sprite::create();
+    const Size own = bubble_->getContentSize();
+    bubble_->setPosition(-own.width / 2, 0);
+    addChild(bubble_, 1);
+
+    nameLabel_ = rowLabel(item_.name, own.height);
+    totalLabel_ = rowLabel(totalText_, own.height);
+    if (!nameLabel_ || !totalLabel_)
+        return false;
+    addChild(nameLabel_, 1);
+    addChild(totalLabel_, 1);
+    setContentSize(own);
+    return true;
+}
+
+void ColorBubbleButton::setButtonSize(const Size& size) {
+    const float W = size.width, H = size.height;
+    setContentSize(size);
+    const Size own = bubble_->getContentSize();
+    if (own.height > 0)
+        bubble_->setScale(H / own.height);
+    bubble_->setPosition(-H / 2, 0);
+    for (Label* label : {nameLabel_.get(), totalLabel_.get()}) {
+        if (H > 0)
+            label->setFontSize(H);
+        label->setDimensions(W - H > 0 ? W - H : 0, H);
+    }
+    nameLabel_->setHorizontalAlignment(TextHAlignment::LEFT);
+    nameLabel_->setPosition((W - H) / 2, 0);
+    totalLabel_->setHorizontalAlignment(TextHAlignment::RIGHT);
+    totalLabel_->setPosition((W - H) / 2 + H, 0);
+}
+
+Rect ColorBubbleButton::getTouchRect() const {
+    const Size& size = getContentSize();
+    return Rect(-size.width / 2, -size.height / 2, size.width, size.height);
+}
+
+ButtonBase::RefusalRules ColorBubbleButton::refusalRules() const {
+    RefusalRules rules;
+    // A hidden control, or one inside a hidden panel, never takes a touch.
+    rules.visibility = Visibility::WholeTree;
+    return rules;
+}
+
+bool ColorBubbleButton::handleTouchBegan(Touch* touch, Event*) {
+    return !refusesTouch(*touch) && hits(getTouchRect(), convertTouchToNodeSpace(*touch));
+}
+
+void ColorBubbleButton::handleTouchEnded(Touch* touch, Event*) {
+    if (hits(getTouchRect(), convertTouchToNodeSpace(*touch)))
+        fire(callback_);
+}

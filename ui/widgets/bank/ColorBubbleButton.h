@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ui/widgets/bank/PigPieItem.h"
+#include "ui/widgets/buttons/ButtonBase.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+// One row of the spending legend: a coloured bubble (the frame colour name + "Bubble.png" from
+// "PieBubbleSS.plist"), the category's name and, right-aligned, a text such as its amount. It keeps a
+// copy of its category and hands copies back. The origin is the middle of its hit area; it takes
+// touches there whether shown or not, except where a clipping ancestor hides the point.
+class ColorBubbleButton : public ButtonBase {
+  public:
+    static std::shared_ptr<ColorBubbleButton> create(const std::string& colorName, const PigPieItem& item,
+                                                     const std::string& text, Callback callback);
+    virtual bool init(const std::string& colorName, const PigPieItem& item, const std::string& text,
+                      Callback callback);
+
+    void setButtonSize(const engine::Size& size);
+    PigPieItem getItem() const { return item_; }
+    const std::string& getColor() const { return colorName_; }
+    const std::string& getLabelText() const { return item_.name; }
+    const std::string& getTotal() const { return totalText_; }
+    // The hit area in the button's own space.
+    engine::Rect getTouchRect() const;
+
+    engine::Sprite* getBubble() const { return bubble_.get(); }
+    engine::Label* getNameLabel() const { return nameLabel_.get(); }
+    engine::Label* getTotalLabel() const { return totalLabel_.get(); }
+
+    static constexpr const char* kSheet = "PieBubbleSS.plist";
+
+  protected:
+    RefusalRules refusalRules() const override;
+    bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+  private:
+    std::string colorName_;
+    std::string totalText_;
+    PigPieItem item_;
+    Callback callback_;
+    std::shared_ptr<engine::Sprite> bubble_;
+    std::shared_ptr<engine::Label> nameLabel_;
+    std::shared_ptr<engine::Label> totalLabel_;
+};
