@@ -154,15 +154,17 @@ void GenericData::droidResponse(engine::HttpClient*, engine::HttpResponse* respo
 
 // Redacted here on a little more than is kept, so a secret cut in two at the end is masked whole before
 // the cut.
-void GenericData::logAnswer(const char* format, const std::string& answer) {
-    if (answer.size() <= kLoggedAnswerBytes) {
-        engine::log(format, answer.c_str());
-        return;
-    }
-    std::string head = engine::redact(answer.substr(0, kLoggedAnswerBytes + 256));
+std::string GenericData::cutForLog(const std::string& text) {
+    if (text.size() <= kLoggedAnswerBytes)
+        return text;
+    std::string head = engine::redact(text.substr(0, kLoggedAnswerBytes + 256));
     head.resize(std::min(head.size(), kLoggedAnswerBytes));
-    head += "... (" + std::to_string(answer.size()) + " bytes)";
-    engine::log(format, head.c_str());
+    head += "... (" + std::to_string(text.size()) + " bytes)";
+    return head;
+}
+
+void GenericData::logAnswer(const char* format, const std::string& answer) {
+    engine::log(format, cutForLog(answer).c_str());
 }
 
 size_t GenericData::writeCallback(const void* data, size_t size, size_t count, void*) {
@@ -252,8 +254,9 @@ void GenericData::readExecutionTime() {
     } catch (const json::Exception&) {
         return;
     }
-    engine::log("%s API Call %s took %s seconds", ShellState::getAppName().c_str(), lastRequest_.c_str(),
-                lastExecutionTime_.c_str());
+    // A request body can be up to a megabyte (pictures): cut like the answers.
+    engine::log("%s API Call %s took %s seconds", ShellState::getAppName().c_str(),
+                cutForLog(lastRequest_).c_str(), lastExecutionTime_.c_str());
 }
 
 void GenericData::readAchievement() {

@@ -144,6 +144,8 @@ class GenericData {
     // Logs an answer through a format with one "%s": the answer's first kLoggedAnswerBytes, then
     // "... (N bytes)" when it is longer.
     static void logAnswer(const char* format, const std::string& answer);
+    // The same cut as text, for lines that carry more than the answer.
+    static std::string cutForLog(const std::string& text);
     // A transfer-library write function appending to the shared answer buffer.
     static size_t writeCallback(const void* data, size_t size, size_t count, void* user);
 

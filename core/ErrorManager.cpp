@@ -292,8 +292,20 @@ bool ErrorManager::init() {
 
 void ErrorManager::setMaxWidth(float width) {
     maxWidth_ = width;
-    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_)
-        setScale(maxWidth_ / getContentSize().width);
+    fitScale();
+}
+
+void ErrorManager::setScale(float scale) {
+    baseScale_ = scale;
+    fitScale();
+}
+
+void ErrorManager::fitScale() {
+    float scale = baseScale_;
+    const float width = getContentSize().width;
+    if (maxWidth_ > 0 && width > 0 && width * scale > maxWidth_)
+        scale = maxWidth_ / width;
+    engine::Node::setScale(scale);
 }
 
 engine::Color3B ErrorManager::colorFor(MsgType type) {
@@ -327,10 +339,8 @@ void ErrorManager::showUserMsg(const std::string& text, MsgType type) {
     box_->setOpacity(kBoxOpacity);
     box_->runAction(showThenFade());
 
-    setScale(1.0f);
     setContentSize(s);
-    if (maxWidth_ > 0 && getBoundingBox().size.width > maxWidth_)
-        setScale(maxWidth_ / s.width);
+    fitScale();
 }
 
 void ErrorManager::showUserMsgFor(const std::string& text, MsgType type, const std::vector<std::string>&) {

@@ -38,6 +38,10 @@ class ErrorManager : public engine::Node {
     // Scales the banner down uniformly when it is wider than this; 0 or below means no limit.
     virtual void setMaxWidth(float width);
     float getMaxWidth() const { return maxWidth_; }
+    // The owner's scale (the banner's size on its screen); every message keeps it, shrunk further
+    // only to fit the maximum width.
+    void setScale(float scale) override;
+    using engine::Node::setScale;
 
     void showUserMsg(const std::string& text, MsgType type);
     // The sentence of `text` in knownErrors ("Error: Something went wrong" when none); the list is unused.
@@ -61,7 +65,10 @@ class ErrorManager : public engine::Node {
     static std::string supportEmail();
 
   private:
+    void fitScale();
+
     float maxWidth_ = -1.f;
+    float baseScale_ = 1.f;
     std::shared_ptr<engine::Label> label_;
     std::shared_ptr<engine::ColorLayer> box_;
 };

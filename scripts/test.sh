@@ -7,13 +7,7 @@ build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DCOINWICK_SANITIZE=ON -DCOINWICK_TESTS=ON
 # Sanitizer builds of the larger test files take over a gigabyte each: fit the job count to memory.
-jobs=$(nproc)
-mem_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
-if [ "${mem_kb:-0}" -gt 0 ]; then
-  by_mem=$((mem_kb / (1536 * 1024)))
-  [ "$by_mem" -lt 1 ] && by_mem=1
-  [ "$by_mem" -lt "$jobs" ] && jobs=$by_mem
-fi
+jobs=$(bash "$root/scripts/jobs.sh" 1536)
 cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -58,7 +58,7 @@ void SceneManager::setPigPoints(int points) {
     int kept = std::min(points, GlobalConfigs::MAX_POINTS);
     pigPoints_.store(kept);
     if (auto manager = DataManager::getInstance()) {
-        manager->setGameDataByGameAndKey(kPoints, kPoints, std::to_string(kept));
+        manager->putGameDataByGameAndKey(kPoints, kPoints, std::to_string(kept));
     }
 }
 

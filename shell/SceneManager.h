@@ -23,8 +23,21 @@ class Scene;
 class SceneManager : public ShellState {
   public:
     // --- Global flags ---------------------------------------------------------------------------------
-    static bool getPickerOpen() { return pickerOpen_.load(std::memory_order_acquire); }
-    static void setPickerOpen(bool open) { pickerOpen_.store(open, std::memory_order_release); }
+    // Open picker panels are counted, so one panel finishing its close leaves another's flag up.
+    // Raising counts one more; clearing forgets them all (screen switches, resets).
+    static bool getPickerOpen() { return openPickers_.load(std::memory_order_acquire) > 0; }
+    static void setPickerOpen(bool open) {
+        if (open)
+            openPickers_.fetch_add(1, std::memory_order_acq_rel);
+        else
+            openPickers_.store(0, std::memory_order_release);
+    }
+    // One picker panel closed.
+    static void notePickerClosed() {
+        int open = openPickers_.load(std::memory_order_acquire);
+        while (open > 0 && !openPickers_.compare_exchange_weak(open, open - 1, std::memory_order_acq_rel)) {
+        }
+    }
     static bool getOverlayOpen() { return overlayOpen_.load(std::memory_order_acquire); }
     static void setOverlayOpen(bool open) { overlayOpen_.store(open, std::memory_order_release); }
     static bool getThinkerOpen() { return thinkerOpen_.load(std::memory_order_acquire); }
@@ -203,7 +216,7 @@ class SceneManager : public ShellState {
     static void resetForTests();
 
   private:
-    static inline std::atomic<bool> pickerOpen_{false};
+    static inline std::atomic<int> openPickers_{0};
     static inline std::atomic<bool> overlayOpen_{false};
     static inline std::atomic<bool> thinkerOpen_{false};
     static inline std::atomic<bool> isTransition_{false};

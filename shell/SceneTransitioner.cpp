@@ -111,10 +111,12 @@ void SceneTransitioner::transitionScene(float) {
         engine::log("Tip Manager Switched Successfully");
     }
 
-    // Taken out with clean-up: its queue check stops until the new screen's entry arms it again.
+    // Taken out with clean-up, which stops its queue check: restarted here for every screen, games
+    // included, not only those that wear the frame.
     if (auto achievements = AchievementHost::getNode()) {
         achievements->removeFromParentAndCleanup(true);
         target->addChild(achievements, AchievementHost::kZOrder);
+        AchievementHost::schedulePanelQueue();
         engine::log("Achievement Manager Switched Successfully: %d", int(achievements.use_count()));
     }
 

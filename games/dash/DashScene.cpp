@@ -433,8 +433,11 @@ void DashScene::addListener() {
 }
 
 void DashScene::onKeyReleased(KeyCode key, Event*) {
-    if (key != KeyCode::BACK || SceneManager::getIsTransition())
+    if (key != KeyCode::BACK || SceneManager::getIsTransition() || leaving_)
         return;
     log("Back key pressed");
+    // A way out like the others: no second switch (game over, the run's end) can follow it.
+    leaving_ = true;
+    unscheduleUpdate();
     SceneManager::runPreviousScene();
 }

@@ -118,6 +118,8 @@ class DashScene : public engine::Node {
     void generateControlToggle(float dt);
     void generateJoystickControls();
     void generateTouchControls();
+    // Whether a window point lies on the control toggle or the menu button.
+    bool onHudButton(const engine::Vec2& at) const;
     void switchControls(engine::Node* sender);
     void toggleCooldown(float dt);
 

@@ -56,10 +56,31 @@ void DashScene::generateTouchControls() {
         touchDashButton_->setPosition(0.15f * W, 0.17f * H);
         addChild(touchDashButton_, kHudZ);
     }
-    // Touches that begin on the dash button belong to it, not to the steering.
-    if (touchTracking_)
+    // Touches that begin on the dash button, the control toggle or the menu button belong to them,
+    // not to the steering.
+    if (touchTracking_) {
         touchTracking_->setIgnoreRegion(
             Rect(0.15f * W - 0.1f * sw, 0.17f * H - 0.1f * sw, 0.2f * sw, 0.2f * sw));
+        touchTracking_->setIgnoreTest([this](const Vec2& at) { return onHudButton(at); });
+    }
+}
+
+bool DashScene::onHudButton(const Vec2& at) const {
+    auto inside = [&at](const Node* node) {
+        if (!node || !node->isVisible() || !node->getParent())
+            return false;
+        const Rect box = node->getBoundingBox();
+        const Vec2 low = node->getParent()->convertToWorldSpace({box.getMinX(), box.getMinY()});
+        const Vec2 high = node->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y).containsPoint(at);
+    };
+    if (inside(controlToggle_.get()))
+        return true;
+    if (const Node* menu = getChildByName(kMenuName))
+        for (const auto& item : menu->getChildren())
+            if (inside(item.get()))
+                return true;
+    return false;
 }
 
 void DashScene::generateJoystickControls() {

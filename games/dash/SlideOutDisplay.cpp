@@ -154,7 +154,8 @@ void SlideOutDisplay::loadScores() {
     }
     for (int n = 1; n <= HighScore::kPlaces; ++n) {
         const auto i = size_t(n - 1);
-        entries_.push_back({kEmptyName, "0", n});
+        // The rows read "Empty"; the places hold the blank name stored for them, which an insert saves.
+        entries_.push_back({kBlankName, "0", n});
         nameLabels_[i]->setString(placePrefix(n) + kEmptyName);
         scoreLabels_[i]->setString("0");
     }

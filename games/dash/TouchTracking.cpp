@@ -61,7 +61,9 @@ float TouchTracking::laneClamp(float x) const {
 }
 
 bool TouchTracking::ignored(const Vec2& at) const {
-    return ignoreRegion_.size.width > 0 && ignoreRegion_.size.height > 0 && ignoreRegion_.containsPoint(at);
+    if (ignoreRegion_.size.width > 0 && ignoreRegion_.size.height > 0 && ignoreRegion_.containsPoint(at))
+        return true;
+    return ignoreTest_ && ignoreTest_(at);
 }
 
 void TouchTracking::touchesBegan(const std::vector<Touch*>& touches) {

@@ -29,6 +29,8 @@ class TouchTracking : public engine::Node {
 
     void clearTouches();
     void setIgnoreRegion(const engine::Rect& region) { ignoreRegion_ = region; }
+    // Window points that belong to the screen's own buttons (asked when a touch begins or moves).
+    void setIgnoreTest(std::function<bool(const engine::Vec2&)> test) { ignoreTest_ = std::move(test); }
     const engine::Rect& getIgnoreRegion() const { return ignoreRegion_; }
 
     // The lane band's ends and the clamp of a finger's x into it.
@@ -54,4 +56,5 @@ class TouchTracking : public engine::Node {
     engine::Vec2 touchStart_;
     std::shared_ptr<DDSnoutly> runner_;
     engine::Rect ignoreRegion_;
+    std::function<bool(const engine::Vec2&)> ignoreTest_;
 };

@@ -35,7 +35,8 @@ bool SMCardGrid::init(int cards) {
 }
 
 int SMCardGrid::draw(int lo, int hi) {
-    return draw_ ? draw_(lo, hi) : random_.nextInt(lo, hi);
+    // The engine's random source, so a seeded run deals the same board again.
+    return draw_ ? draw_(lo, hi) : Random::shared().nextInt(lo, hi);
 }
 
 SMCardGrid::Layout SMCardGrid::layoutFor(int n, const Size& window, const Size& design) {

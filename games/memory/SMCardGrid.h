@@ -78,6 +78,5 @@ class SMCardGrid : public engine::Node {
     std::vector<std::shared_ptr<SMCard>> board_;
     std::vector<std::shared_ptr<SMCard>> flipped_;
     SMPlayer* activePlayer_ = nullptr;
-    engine::Random random_;
     Draw draw_;
 };

@@ -1,6 +1,9 @@
 #include "games/village/SVDetails.h"
 
 #include "core/NodeTools.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -65,6 +68,17 @@ bool SVDetails::init(const Size& rowSize, float rowHeight, const std::vector<SVS
         width_ = 0.95f * win_.width;
         height_ = 1.2f * width_;
     }
+    // While shown, the list takes every touch on its background, so nothing beneath it reacts.
+    auto touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](Touch* touch, Event*) {
+        if (!touch || !isVisible())
+            return false;
+        const Vec2 at = convertToNodeSpace(touch->getLocation());
+        return Rect(-0.5f * width_, -0.5f * height_, width_, height_).containsPoint(at);
+    };
+    getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
+
     const float Wd = width_, Hd = height_, h = h_;
     left_ = -0.45f * Wd + 0.5f * rowSize_.width;
     x1_ = left_ + h + 0.5f * rowSize_.width + 2.f * h;

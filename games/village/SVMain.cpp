@@ -398,9 +398,17 @@ void SVMain::handleUserTouch(const Vec2& point) {
     }
     if (panel_ && lockMenu_ && std::fabs(panel_->getPositionY() - y) <= 0.1f * h_ &&
         x < lockMenu_->getPositionX() - 0.05f * w_) {
+        // One list at a time: a shown one stays; a closed one is built again from the plots as they
+        // are now.
+        if (Node* shown = getChildByName(kDetailsName)) {
+            if (shown->isVisible())
+                return;
+            shown->removeFromParent();
+        }
         SoundManager::playSound(kClick);
         if (auto details = SVDetails::create(Size(0.28f * w_, 0.025f * h_), 0.025f * h_, sites_)) {
             details->setPosition(0.5f * w_, 0.5f * h_);
+            details->setName(kDetailsName);
             addChild(details, 20);
         }
     }

@@ -147,6 +147,7 @@ class SVMain : public engine::Node {
     static constexpr const char* kMusic = "Ambler.mp3";
     static constexpr const char* kClick = "menuclickv3.mp3";
     static constexpr const char* kImportantMenu = "importantMenu";
+    static constexpr const char* kDetailsName = "detailsList";
     static constexpr const char* kMagicHand = "magicHand";
     static constexpr const char* kNightTint = "nightTint";
     static constexpr const char* kLeaveText = "Leave Village";

@@ -31,6 +31,7 @@
 #include "engine/widgets/VideoPlayer.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/headless/Gallery.h"
+#include "host/headless/GalleryWorkerLauncher.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
@@ -271,6 +272,8 @@ int main(int argc, char** argv) {
     engine::Size win(float(o.width), float(o.height));
     AppDelegate app(registerScreens);
     if (!o.gallery.empty()) {
+        // A gallery sends nothing, whatever service is configured.
+        DataManager::getInstance()->setWorkerLauncher(std::make_shared<GalleryWorkerLauncher>());
         auto page = Gallery::openPage(o.gallery, win);
         if (!page) {
             renderer.detach();

@@ -109,12 +109,14 @@ class ParentChoresScene : public StyleNode {
         int listMode = 0;
         int option = 2;
         bool approving = false;
+        bool rejecting = false;  // a reject batch: its counter is "assigned"
         std::vector<std::string> rowIds;
         std::set<std::string> deposited;  // occurrences whose deposit was queued
         std::set<std::string> dropped;    // occurrences whose remaining steps were dropped
-        // Approve batches: per chore, its "approved" before the batch and the batch's occurrences.
+        // Approve and reject batches: per chore, its counter before the batch and the batch's
+        // occurrences.
         std::vector<std::string> choreOrder;
-        std::map<std::string, int> approvedBefore;
+        std::map<std::string, int> counterBefore;
         std::map<std::string, std::vector<std::string>> choreOccurrences;
         bool lostSteps = false;  // a step failed and was not retried
         bool countersChecked = false;

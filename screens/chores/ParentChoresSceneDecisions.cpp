@@ -167,7 +167,7 @@ void ParentChoresScene::approveChoresWithData(const RecordList<ChoreTransactionD
         if (open.empty())
             continue;
         decision.choreOrder.push_back(choreId);
-        decision.approvedBefore[choreId] = GenericData::leadingInt(chore->approved);
+        decision.counterBefore[choreId] = GenericData::leadingInt(chore->approved);
         ChoreCycle::approveAll(*dm, *chore, open, paid);
     }
 }
@@ -175,8 +175,13 @@ void ParentChoresScene::approveChoresWithData(const RecordList<ChoreTransactionD
 void ParentChoresScene::denyChoresWithData(const RecordList<ChoreTransactionData>& occurrences) {
     auto dm = DataManager::getInstance();
     for (const auto& [choreId, group] : byChore(occurrences)) {
-        if (auto chore = getChoreByID(choreId))
-            ChoreCycle::rejectAll(*dm, *chore, group);
+        auto chore = getChoreByID(choreId);
+        if (!chore)
+            continue;
+        decision.choreOrder.push_back(choreId);
+        decision.counterBefore[choreId] = GenericData::leadingInt(chore->assigned);
+        for (const auto& occurrence : group) decision.choreOccurrences[choreId].push_back(occurrence->id);
+        ChoreCycle::rejectAll(*dm, *chore, group);
     }
 }
 
@@ -211,6 +216,7 @@ void ParentChoresScene::detailsSubmitCallback(Node* sender) {
     for (const auto& row : rows) ids.push_back(row->getListData().id);
     beginDecision(Decision::Batch, option, ids);
     decision.approving = option == 0 && mode == ApproveMode && listMode == 0;
+    decision.rejecting = option == 0 && mode == DenyMode && listMode == 0;
     const RecordList<ChoreTransactionData> occurrences = getSelectedChores(rows);
     if (option == 0) {
         if (mode == ApproveMode && listMode == 0)
@@ -290,27 +296,30 @@ void ParentChoresScene::errorResponse() {
 }
 
 bool ParentChoresScene::queueCounterRepairs() {
-    if (!decision.approving || decision.countersChecked || !decision.lostSteps)
+    if (!(decision.approving || decision.rejecting) || decision.countersChecked || !decision.lostSteps)
         return false;
     decision.countersChecked = true;
+    // An approval counts in "approved"; a rejection sends the chore back, counting in "assigned".
+    const char* status = decision.approving ? "Approved" : "Rejected";
+    const size_t position = decision.approving ? 13 : 12;
     auto dm = DataManager::getInstance();
     bool queued = false;
     for (const auto& choreId : decision.choreOrder) {
         auto chore = dm->getChoreByID(choreId);
         if (!chore)
             continue;
-        int approved = decision.approvedBefore[choreId];
+        int count = decision.counterBefore[choreId];
         for (const auto& id : decision.choreOccurrences[choreId]) {
             auto occurrence = dm->getChoreTransactionByID(id);
-            if (occurrence && occurrence->status == "Approved")
-                ++approved;
+            if (occurrence && occurrence->status == status)
+                ++count;
         }
-        if (GenericData::leadingInt(chore->approved) == approved)
+        if (GenericData::leadingInt(decision.approving ? chore->approved : chore->assigned) == count)
             continue;
         std::vector<std::string> params(15);
         params[0] = chore->playername;
         params[1] = chore->id;
-        params[13] = std::to_string(approved);
+        params[position] = std::to_string(count);
         dm->queueDataAction(
             DataQueueItem(DM_ACTION(updateChore), std::move(params), 1, "chore:" + chore->id));
         queued = true;

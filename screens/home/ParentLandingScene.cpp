@@ -72,7 +72,9 @@ bool ParentLandingScene::init() {
     if (SceneManager::isConnectionLost())
         SceneManager::addConnectionLostToNode(this);
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
-    loadData();
+    // On the first tick of the shown screen: a load failing while the screen switch still waits for
+    // the data manager would be cleared by the switch, and the hub would build on half its data.
+    scheduleOnce([this](float) { loadData(); }, 0.f, kLoadKey);
     return true;
 }
 
@@ -176,8 +178,9 @@ void ParentLandingScene::buildButtons() {
 }
 
 void ParentLandingScene::errorResponse() {
-    // Also drops the follower of the failed action, so a failed first load builds nothing.
-    DataManager::getInstance()->clearError();
+    // The frame's poll already dropped the failed action; the loads queued with it would run for
+    // nobody, and anything else queued behind them is not this screen's to drop.
+    dropQueuedFollowers({"loadTransactionsForUser"});
     if (!isLeaving_)
         return;
     // The credential descriptions could not be loaded: the bank screen opens without the link.

@@ -26,6 +26,7 @@ class ParentLandingScene : public StyleNode {
     void successResponse() override;
     void errorResponse() override;
     virtual void loadData();
+    static constexpr const char* kLoadKey = "loadData";
 
     void menuBankCallback(engine::Node* sender);
     void menuChoresCallback(engine::Node* sender);

@@ -149,6 +149,23 @@ TEST_F(GenericDataTest, LongAnswersAreLoggedCutWithTheirLength) {
     EXPECT_TRUE(log.contains("... (" + std::to_string(padded.size()) + " bytes)"));
 }
 
+TEST_F(GenericDataTest, TheExecutionTimeLineCutsALongRequestBody) {
+    service.on("probe", R"({"status":"success","value":"v","execution_time":"0.25"})");
+    testkit::LogCapture log;
+    ProbeRequest request;
+    request.keys = {{"picture", std::string(200000, 'b')}};
+    ASSERT_TRUE(request.load());
+    int timeLines = 0;
+    for (const std::string& line : log.lines()) {
+        if (line.find(" took 0.25 seconds") == std::string::npos)
+            continue;
+        ++timeLines;
+        EXPECT_LT(line.size(), GenericData::kLoggedAnswerBytes + 200) << "the whole body was written";
+        EXPECT_NE(line.find(" bytes)"), std::string::npos);
+    }
+    EXPECT_EQ(timeLines, 1);
+}
+
 // --- Answer check -----------------------------------------------------------------------------------------
 
 TEST_F(GenericDataTest, SuccessClearsTheFlagAndRemovesTheBarOfTheRunningScene) {

@@ -104,6 +104,19 @@ TEST_F(BannerFixture, WideMessagesScaleDownToTheMaximumWidth) {
     }
 }
 
+TEST_F(BannerFixture, EveryMessageKeepsTheOwnersScale) {
+    banner->setScale(0.5f);
+    banner->setMaxWidth(400);
+    for (const char* text : {"Saved!", "Hi", "Saved!"}) {
+        banner->showUserMsg(text, MSG_SUCCESS);
+        EXPECT_FLOAT_EQ(banner->getScale(), 0.5f) << text;
+    }
+    banner->showUserMsg("A message far too wide for four hundred points, even at half its size", MSG_ERROR);
+    EXPECT_NEAR(banner->getBoundingBox().size.width, 400.f, 0.01f);
+    banner->showUserMsg("Hi", MSG_ERROR);
+    EXPECT_FLOAT_EQ(banner->getScale(), 0.5f) << "back to the owner's size, not 1";
+}
+
 TEST_F(BannerFixture, BoxColourFollowsTheType) {
     struct Case {
         MsgType type;

@@ -1,8 +1,5 @@
 // The data manager with real worker threads. These also run under ThreadSanitizer, in a build of
-// their own:
-//   cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCOINWICK_TSAN=ON
-//   cmake --build build/tsan --target test_data && build/tsan/tests/test_data
-//   --gtest_filter='DataManagerThreads*'
+// their own (scripts/tsan.sh, which CI runs).
 #include <gtest/gtest.h>
 
 #include <atomic>

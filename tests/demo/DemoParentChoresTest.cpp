@@ -22,6 +22,7 @@
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 #include "ui/overlays/TipManager.h"
@@ -205,8 +206,23 @@ TEST_F(DemoParentChores, AParentDecidesAssignsAndOrdersTheReport) {
     EXPECT_EQ(chore("Make your bed")->approved, std::to_string(std::stoi(bedApproved) + 1));
     EXPECT_NEAR(spendingOf("Maya"), mayaSpending + 1.00, 0.001) << "the bed's reward, paid once";
     EXPECT_EQ(status(trash->id), "Rejected");
-    EXPECT_NE(status(cat->id), "Assigned") << "re-assigned";
-    EXPECT_NE(status(missedTrash->id), "Assigned") << "cancelled";
+    // The service's own rows: the missed occurrences closed, the re-assignment a new chore sent back
+    // to the child with a request notice.
+    auto& db = demo->database();
+    auto storedStatus = [&](const std::string& id) {
+        return db.one("SELECT status FROM occurrences WHERE id = ?", {id}, "no occurrence")["status"];
+    };
+    EXPECT_EQ(storedStatus(trash->id), "Rejected");
+    EXPECT_EQ(storedStatus(cat->id), "Inactive") << "re-assigned";
+    EXPECT_EQ(storedStatus(missedTrash->id), "Inactive") << "cancelled";
+    EXPECT_EQ(
+        db.query("SELECT 1 FROM occurrences WHERE note = 'Feed the cat' AND status = 'Rejected'").size(), 1u)
+        << "the re-assigned chore's new occurrence";
+    EXPECT_EQ(
+        db.query("SELECT 1 FROM notifications WHERE type = 'Request' AND note = 'do my missed Feed the cat'")
+            .size(),
+        1u)
+        << "the child is asked again";
     ASSERT_TRUE(chore("Water the plants")) << "the new chore is on the service";
     EXPECT_EQ(chore("Water the plants")->playername, "Leo");
 }

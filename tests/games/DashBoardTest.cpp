@@ -178,6 +178,21 @@ TEST_F(DashBoardPanel, InsertingQueuesTheWholeBoardAndShowsOnTheNextLoad) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(display->getEntries()[size_t(i)].rank, i + 1);
 }
 
+TEST_F(DashBoardPanel, AnInsertAfterABlankLoadSavesTheBlankNameInTheUnfilledPlaces) {
+    serviceHolds({});
+    auto display = makeBoard();
+    settle();
+    display->insertHighScore({"Zoe", "40", 0});
+    const auto before = saved().size();
+    settle();
+    const auto all = saved();
+    const std::vector<Saved> inserted(all.begin() + long(before), all.end());
+    EXPECT_EQ(
+        inserted,
+        boardSaves("Amy",
+                   {{"Zoe", "40"}, {"------", "0"}, {"------", "0"}, {"------", "0"}, {"------", "0"}}));
+}
+
 TEST_F(DashBoardPanel, ANonQualifyingInsertStillSavesTheBoard) {
     serviceHoldsBoard({{"Sam", 900}, {"Amy", 800}, {"Leo", 700}, {"Kim", 600}, {"Bo", 100}});
     auto display = makeBoard();

@@ -12,6 +12,7 @@
 #include "games/dash/JoyStick.h"
 #include "games/dash/ProgressMeter.h"
 #include "games/dash/TouchTracking.h"
+#include "games/kit/GameMenu.h"
 #include "tests/games/DashLapFixture.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
@@ -221,6 +222,29 @@ TEST_F(DashLapTest, ATouchOnTheDashButtonDoesNotSteer) {
     EXPECT_FLOAT_EQ(runnerAt().x, kW / 2);
     touch.end(1);
     EXPECT_EQ(played("CarEngine.mp3"), 1u);  // the button's own dash
+}
+
+TEST_F(DashLapTest, TapsOnTheControlToggleAndTheMenuButtonDoNotSteer) {
+    ASSERT_TRUE(running());
+    auto* menu = lap->getChildByName(DashScene::kMenuName);
+    ASSERT_TRUE(menu && !menu->getChildren().empty() && lap->getControlToggle());
+    const Vec2 item = menu->convertToWorldSpace(menu->getChildren().front()->getPosition());
+    touch.tap(item, 1);
+    driver.seconds(0.6);
+    EXPECT_FLOAT_EQ(runnerAt().x, kW / 2) << "the menu button";
+    ASSERT_TRUE(lap->getGameMenu()->isMenuShown());
+    lap->showGameMenu(nullptr);
+    driver.seconds(1.0);
+    ASSERT_TRUE(DataStorage::getGameRunning());
+    touch.tap(lap->getControlToggle()->getPosition(), 2);
+    driver.seconds(0.6);
+    EXPECT_FLOAT_EQ(runnerAt().x, kW / 2) << "the control toggle";
+}
+
+TEST_F(DashLapTest, TheBackKeyDuringARunLeavesOnce) {
+    ASSERT_TRUE(running());
+    touch.key(engine::KeyCode::BACK);
+    EXPECT_TRUE(lap->isLeaving()) << "no second switch can follow";
 }
 
 TEST_F(DashLapTest, TheTouchControlDoesNothingWhileTheRunStandsStill) {

@@ -184,10 +184,11 @@ TEST_F(DashGameover, OkayWorksOnceAndHidesTheEntry) {
     EXPECT_FALSE(enterMenu->isEnabled());
     EXPECT_TRUE(over->getChildByName("HSLabel")->isVisible());
     settle();
-    // The rows below keep what the load showed of the blank board.
+    // The places below keep the blank name stored for them, not the "Empty" their rows read.
     EXPECT_EQ(
         saved(),
-        boardSaves("Amy", {{"Sam", "300"}, {"Empty", "0"}, {"Empty", "0"}, {"Empty", "0"}, {"Empty", "0"}}));
+        boardSaves("Amy",
+                   {{"Sam", "300"}, {"------", "0"}, {"------", "0"}, {"------", "0"}, {"------", "0"}}));
 }
 
 TEST_F(DashGameover, HoldingScoresTogglesTheBoardAtMostOnceASecond) {

@@ -300,11 +300,14 @@ TEST_F(DigLevels, EveryShippedLevelLoadsAndCanBeWon) {
             // The tutorial's path is itself the winning route.
             const std::vector<Cell> tutorial = {{0, 3}, {0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {3, 0}};
             std::vector<Cell> steps;
-            for (int i = 0; i < 7; ++i)
-                steps.push_back(
-                    SDPlayRules::tutorialStep(i).value_or(SDPlayRules::TutorialStep{{3, 0}, ""}).tile);
-            steps.back() = {3, 0};
+            for (int i = 0; i < 7; ++i) {
+                const auto step = SDPlayRules::tutorialStep(i);
+                ASSERT_TRUE(step) << "tutorial step " << i;
+                steps.push_back(step->tile);
+            }
             EXPECT_EQ(steps, tutorial);
+            EXPECT_FALSE(SDPlayRules::tutorialStep(7)) << "the tutorial has seven steps";
+            EXPECT_EQ(tutorial.back(), (Cell{int(art.x), int(art.y)})) << "it ends on the artifact";
             Search walk{*grid};
             int balance = grid->getBalance();
             const SDBlock* at = nullptr;

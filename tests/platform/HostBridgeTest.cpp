@@ -1,9 +1,13 @@
 // The desktop's host services: pictures copied into the pictures folder under a checked name, the
-// store page through the browser, e-mail reported as not available.
+// store page through the browser, e-mail through the desktop's mail opener.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/DesktopHostBridge.h"
@@ -66,7 +70,7 @@ TEST(HostBridge, DesktopPicturesFolderFollowsTheEnvironment) {
         setenv("XDG_PICTURES_DIR", keep.c_str(), 1);
 }
 
-TEST(HostBridge, DesktopStorePageOpensInTheBrowserAndMailIsNotAvailable) {
+TEST(HostBridge, DesktopStorePageOpensInTheBrowser) {
     auto browser = std::make_shared<engine::RecordingBrowser>();
     auto previous = engine::Browser::install(browser);
     testkit::LogCapture log;
@@ -74,10 +78,58 @@ TEST(HostBridge, DesktopStorePageOpensInTheBrowserAndMailIsNotAvailable) {
     EXPECT_TRUE(bridge.openStorePage("https://play.example/store?id=app"));
     EXPECT_FALSE(bridge.openStorePage("market://details?id=app"));
     EXPECT_EQ(browser->opened(), std::vector<std::string>{"https://play.example/store?id=app"});
-    EXPECT_FALSE(bridge.postEmail("Marlow. Support <s@example.org>", "Help", "Body"));
-    EXPECT_TRUE(log.contains("HostBridge: e-mail is not available on this host"));
-    EXPECT_FALSE(log.contains("s@example.org"));
     engine::Browser::install(previous);
+}
+
+// The mail program opens with the address, subject and body filled, through xdg-email or else
+// xdg-open, each given one mailto: argument and no shell.
+TEST(HostBridge, DesktopMailOpensTheMailProgram) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> installed;
+        std::string recipient;
+        bool taken;
+        std::string ran;  // the opener that ran, with its arguments
+    };
+    const std::string uri = "mailto:s@example.org?subject=Help%20me&body=Line%201%0ALine%202%20%26%20more%3F";
+    const Case cases[] = {
+        {"xdg-email", {"xdg-email", "xdg-open"}, "Marlow. Support <s@example.org>", true, "xdg-email " + uri},
+        {"xdg-open", {"xdg-open"}, "s@example.org", true, "xdg-open " + uri},
+        {"neither", {}, "s@example.org", false, ""},
+        {"an option for an address", {"xdg-email"}, "-x@example.org", false, ""},
+        {"more URI fields", {"xdg-email"}, "s@example.org?cc=all@example.org", false, ""},
+    };
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::TempFolder bin;
+        const std::string record = bin.path() + "ran.txt";
+        for (const auto& program : c.installed) {
+            const std::string path = bin.path() + program;
+            std::FILE* f = std::fopen(path.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fprintf(f, "#!/bin/sh\nprintf '%%s' \"%s $*\" > '%s'\n", program.c_str(), record.c_str());
+            std::fclose(f);
+            ::chmod(path.c_str(), 0755);
+        }
+        setenv("PATH", bin.path().c_str(), 1);
+        testkit::LogCapture log;
+        engine::DesktopHostBridge bridge;
+        bridge.setWaitForMailer(true);
+        const bool taken = bridge.postEmail(c.recipient, "Help me", "Line 1\nLine 2 & more?");
+        setenv("PATH", oldPath.c_str(), 1);
+        EXPECT_EQ(taken, c.taken);
+        std::string ran;
+        if (std::FILE* f = std::fopen(record.c_str(), "r")) {
+            char buffer[512] = {};
+            ran.assign(buffer, std::fread(buffer, 1, sizeof buffer - 1, f));
+            std::fclose(f);
+        }
+        EXPECT_EQ(ran, c.ran);
+        if (c.installed.empty())
+            EXPECT_TRUE(log.contains("HostBridge: e-mail is not available on this host")) << log.joined();
+        EXPECT_FALSE(log.contains("s@example.org"));
+    }
 }
 
 }  // namespace

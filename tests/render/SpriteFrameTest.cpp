@@ -102,12 +102,16 @@ TEST(SpriteFrameCache, ReadsFramesWithRectanglesOffsetsAndRotation) {
 
 TEST(SpriteFrameCache, MissingFrameGivesNullAndOneLogLine) {
     auto& cache = SpriteFrameCache::getInstance();
+    // A missing name is logged once per run: a name no other test asks for keeps this test whole
+    // whatever ran before it in the same program.
+    const std::string name =
+        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-NoSuchFrame.png";
     testkit::LogCapture log;
-    EXPECT_FALSE(cache.getSpriteFrameByName("NoSuchFrame.png"));
-    EXPECT_FALSE(cache.getSpriteFrameByName("NoSuchFrame.png"));
+    EXPECT_FALSE(cache.getSpriteFrameByName(name));
+    EXPECT_FALSE(cache.getSpriteFrameByName(name));
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("NoSuchFrame.png"), std::string::npos);
+    EXPECT_NE(lines[0].find(name), std::string::npos);
 }
 
 TEST(SpriteFrameCache, PurgeKeepsHeldSheetsAndFramesInUse) {

@@ -72,13 +72,23 @@ TEST_F(ShellRecords, PointsAreClampedAboveOnlyAndWrittenIntoTheLoadedDatum) {
 
 TEST_F(ShellRecords, PointsTextReadsAsALeadingWholeNumber) {
     EXPECT_EQ(SceneManager::getPigPoints(), 0) << "no datum loaded";
-    SceneManager::setPigPoints(40);
-    EXPECT_TRUE(dm->getGameData().empty()) << "no datum is created";
     for (const auto& [text, points] : std::vector<std::pair<std::string, int>>{
              {"  42abc", 42}, {"-3", -3}, {"abc", 0}, {"", 0}, {"+8", 8}}) {
         loadPoints(text);
         EXPECT_EQ(SceneManager::getPigPoints(), points) << text;
     }
+}
+
+// A child without a points datum yet (every child the parent adds) keeps its first pay-out.
+TEST_F(ShellRecords, PointsSetWithoutADatumAreKeptAndSaved) {
+    SceneManager::setCurrentPlayer(player("Amy"));
+    SceneManager::setPigPoints(40);
+    EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "40");
+    EXPECT_EQ(SceneManager::getPigPoints(), 40) << "read back, not 0";
+    SceneManager::savePigPoints();
+    auto queue = dm->getActionQueue();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue[0].params, (std::vector<std::string>{"Amy", "SnoutlyPoints", "SnoutlyPoints", "40"}));
 }
 
 TEST_F(ShellRecords, SavingPointsNeedsACurrentPlayerAndRunsInTheBackground) {

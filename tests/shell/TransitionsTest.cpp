@@ -5,6 +5,7 @@
 #include "engine/input/Event.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TransitionPageTurn.h"
+#include "shell/AchievementHost.h"
 #include "shell/PickerClearer.h"
 #include "shell/SceneTransitioner.h"
 #include "shell/SnoutlyThinkerWheel.h"
@@ -36,6 +37,9 @@ TEST_F(Transitions, AnIdleSwitchHappensInTheSameCall) {
 }
 
 TEST_F(Transitions, TheNodesThatLiveAcrossScreensMoveWithTheirOrders) {
+    // Kept from before the switch: asking the manager for itself would restart its queue check.
+    auto achievements = AchievementHost::getNode();
+    ASSERT_NE(achievements, nullptr);
     SceneManager::runParentHome();
     auto scene = screen("Parent Home");
     EXPECT_EQ(scene->getName(), "Parent Home");
@@ -43,10 +47,9 @@ TEST_F(Transitions, TheNodesThatLiveAcrossScreensMoveWithTheirOrders) {
     EXPECT_EQ(dm->getLocalZOrder(), 10000);
     EXPECT_EQ(tips->getParent(), scene.get());
     EXPECT_EQ(tips->getLocalZOrder(), 10000);
-    auto achievements = AchievementManager::getInstance();
     EXPECT_EQ(achievements->getParent(), scene.get());
     EXPECT_EQ(achievements->getLocalZOrder(), 10001);
-    EXPECT_TRUE(achievements->isScheduled(AchievementManager::kCheckKey));
+    EXPECT_TRUE(achievements->isScheduled(AchievementManager::kCheckKey)) << "restarted by the switch";
     auto* wheel = scene->getChildByName(SceneManager::kThinkerWheelName);
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(wheel->getLocalZOrder(), 1000);

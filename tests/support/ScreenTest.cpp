@@ -21,6 +21,7 @@
 #include "shell/frame/StyleNode.h"
 #include "support/ShellTeardown.h"
 #include "ui/overlays/TipManager.h"
+#include "ui/widgets/buttons/GenericButton.h"
 
 namespace testkit {
 
@@ -138,9 +139,12 @@ engine::Node* ScreenTest::shownScreen() {
 
 engine::Rect ScreenTest::worldBox(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
-    const engine::Vec2 corners[4] = {
-        node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-        node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
+    // A text button lays itself out around its position, not up and right of it.
+    const bool centred = dynamic_cast<const GenericButton*>(&node) != nullptr;
+    const float x0 = centred ? -size.width / 2 : 0.f, y0 = centred ? -size.height / 2 : 0.f;
+    const float x1 = x0 + size.width, y1 = y0 + size.height;
+    const engine::Vec2 corners[4] = {node.convertToWorldSpace({x0, y0}), node.convertToWorldSpace({x1, y0}),
+                                     node.convertToWorldSpace({x0, y1}), node.convertToWorldSpace({x1, y1})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const auto& c : corners) {
         minX = std::min(minX, c.x);
@@ -206,10 +210,27 @@ std::vector<ScreenTest::OffWindow> ScreenTest::offWindow(engine::Node* root, flo
                 what += " \"" + label->getString() + "\"";
             if (what.empty())
                 what = typeid(node).name();
-            found.push_back({what, box});
+            found.push_back({what, box, &node});
         }
     });
     return found;
+}
+
+std::vector<ScreenTest::OffWindow> ScreenTest::offWindowExcept(
+    const std::vector<const engine::Node*>& parkedUnder, engine::Node* root) {
+    const engine::Size win = driver.director().getWinSize();
+    std::vector<OffWindow> kept;
+    for (auto& off : offWindow(root)) {
+        const engine::Rect& b = off.box;
+        const bool wholly =
+            b.getMinX() >= win.width || b.getMaxX() <= 0 || b.getMinY() >= win.height || b.getMaxY() <= 0;
+        bool listed = false;
+        for (const engine::Node* n = off.node; n && !listed; n = n->getParent())
+            listed = std::find(parkedUnder.begin(), parkedUnder.end(), n) != parkedUnder.end();
+        if (!(wholly && listed))
+            kept.push_back(off);
+    }
+    return kept;
 }
 
 size_t ScreenTest::effectsPlayed(const std::string& file) const {

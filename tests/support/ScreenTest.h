@@ -79,9 +79,15 @@ class ScreenTest : public ServiceTest {
     struct OffWindow {
         std::string what;
         engine::Rect box;
+        const engine::Node* node = nullptr;
     };
     std::vector<OffWindow> offWindow(engine::Node* root = nullptr, float tolerance = 1.f);
-    // The window box of a node (its content rectangle converted to window points).
+    // offWindow but for what is parked on purpose: a drawing wholly outside the window under one of the
+    // listed nodes. Anything else outside, and a listed node's drawing only partly outside, stays.
+    std::vector<OffWindow> offWindowExcept(const std::vector<const engine::Node*>& parkedUnder,
+                                           engine::Node* root = nullptr);
+    // The window box of a node (its content rectangle converted to window points; a text button's
+    // centred on its position).
     static engine::Rect worldBox(const engine::Node& node);
 
     size_t effectsPlayed(const std::string& file) const;

@@ -120,11 +120,11 @@ const Expectation kTable[] = {
     {"GenericButton", {false, true, true, true, true, false, false}},
     {"LabeledButton", {false, true, true, true, true, true, false}},
     {"ColorLabeledButton", {false, true, true, true, true, true, false}},
-    {"DoubleAreaButton", {false, true, false, false, false, false, false}},
+    {"DoubleAreaButton", {false, true, true, true, false, false, false}},
     {"SingleTouchButton", {false, true, true, false, true, false, true}},
     {"RepeaterButton", {false, true, true, false, false, true, false}},
-    {"TextureButton", {false, false, false, false, false, false, false}},
-    {"ColorBubbleButton", {false, false, false, false, false, false, false}},
+    {"TextureButton", {false, true, true, true, false, false, false}},
+    {"ColorBubbleButton", {false, true, true, true, false, false, false}},
 };
 
 class ButtonFamily : public testkit::WidgetTest {};

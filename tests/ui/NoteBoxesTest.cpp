@@ -184,6 +184,24 @@ TEST_F(OtherBoxTest, ReturnActsAsDoneAndCancelStoresOther) {
     EXPECT_EQ(box->getPlaceHolderText(), "What for?");
 }
 
+// With the keyboard up, the tap on a button ends editing first: only the button decides the answer.
+TEST_F(OtherBoxTest, CancelWhileTypingHandsNothingAndDoneHandsOnce) {
+    startEditing();
+    keys.type("Bike");
+    touch.tap(at(*box, box->getCancelButton()->getPositionX(), box->getCancelButton()->getPositionY()));
+    EXPECT_FALSE(keys.isOpen());
+    EXPECT_EQ(box->getState(), BOX_STATE_CANCELLED);
+    EXPECT_EQ(box->getStoredText(), "Other");
+    EXPECT_TRUE(calls.empty()) << "a cancelled entry is not handed to the owner";
+
+    box->setVisible(true);
+    startEditing();
+    keys.type("Lunch");
+    touch.tap(at(*box, box->getDoneButton()->getPositionX(), box->getDoneButton()->getPositionY()));
+    EXPECT_EQ(box->getState(), BOX_STATE_DONE);
+    EXPECT_EQ(calls.size(), 1u) << "one answer for one Done";
+}
+
 TEST_F(OtherBoxTest, WhileShownTouchesAroundItDoNothing) {
     int behind = 0;
     auto button = GenericButton::create("Behind", {0, 0, 0}, [&](engine::Node*) { ++behind; });

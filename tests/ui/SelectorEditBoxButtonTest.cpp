@@ -180,15 +180,20 @@ TEST_F(EditBoxField, ItOpensWhileAPickerButtonIsOpenWithoutStrandingThatPanel) {
     f->openPersonPicker(nullptr);  // the field does not wait for the flag
     EXPECT_TRUE(f->isPickerShowing());
     f->closePersonPicker(nullptr);
-    EXPECT_FALSE(SceneManager::getPickerOpen());
+    EXPECT_TRUE(SceneManager::getPickerOpen()) << "the button's panel is still open";
     EXPECT_NE(button->getChildByName("darkLayer"), nullptr);  // the other panel is still whole
 
     touch.tap(at(*button->getDoneButton(), 0, 0));
     EXPECT_FALSE(button->isPickerShowing());
     EXPECT_EQ(button->getChildByName("darkLayer"), nullptr);
     EXPECT_EQ(button->getSelectedOption(), "A");
+    // The field opens while the button's panel is still closing: the finished close leaves its flag.
+    f->openPersonPicker(nullptr);
     driver.seconds(0.25);
     EXPECT_TRUE(button->getMainButton()->getButtonEnabled());
+    EXPECT_TRUE(SceneManager::getPickerOpen()) << "the field's panel is open";
+    f->closePersonPicker(nullptr);
+    EXPECT_FALSE(SceneManager::getPickerOpen());
 }
 
 TEST_F(EditBoxField, AnotherFieldsPanelInTheSameHostIsNotItsOwn) {

@@ -57,6 +57,9 @@ TEST_F(ShelfButtons, TextureButtonBoxAndReleaseOff) {
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(touch.tap({573, 960}));
     b->setVisible(false);
+    EXPECT_FALSE(touch.tap({540, 960})) << "a hidden button takes no touch";
+    EXPECT_EQ(calls, 0);
+    b->setVisible(true);
     EXPECT_TRUE(touch.tap({540, 960}));
     EXPECT_EQ(calls, 1);
 }

@@ -164,6 +164,17 @@ TEST_F(GamesWheel, ATapElsewhereSettlesByAtMostThirtySixDegrees) {
     }
 }
 
+TEST_F(GamesWheel, ACancelledDragSettlesOnTheNearestIcon) {
+    auto w = settledWheel();
+    ASSERT_TRUE(touch.begin({700, 900}));
+    touch.move({700, 960});  // about 11 degrees: between two icons
+    ASSERT_FALSE(iconAtTop(*w));
+    touch.cancel();
+    driver.seconds(0.5);
+    EXPECT_TRUE(iconAtTop(*w));
+    EXPECT_EQ(w->getSelectedGame(), "Candy Factory");
+}
+
 TEST_F(GamesWheel, ACentreTapConfirmsOnceWithoutTurning) {
     addListenerBehind();
     auto w = settledWheel();

@@ -12,6 +12,7 @@
 #include "api/GameData.h"
 #include "api/PlayerData.h"
 #include "data/DataModel.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "games/memory/SMCard.h"
 #include "games/memory/SMCardGrid.h"
@@ -29,8 +30,11 @@ namespace memorytest {
 
 class MemoryTest : public arcadetest::ArcadeTest {
   protected:
+    static constexpr uint64_t kDealSeed = 20261228;
     void SetUp() override {
         ArcadeTest::SetUp();
+        // Every deal of a run comes from this seed, so a failing board is dealt again on the next run.
+        engine::Random::shared().seed(kDealSeed);
         registerCounted("Memory Setup", [] { return SMHomeScene::scene(); });
         registerCounted("Memory Multiplayer", [] { return SMGame::scene(); });
         registerCounted("Memory Singleplayer", [] { return SMOnePlayer::scene(); });

@@ -102,12 +102,43 @@ TEST_F(VillageTouch, ASecondTouchWithinAFifthOfASecondIsIgnored) {
     ASSERT_TRUE(play());
     tap(panelLeft);
     EXPECT_EQ(detailsShown(), 1);
+    auto shownList = [this] {
+        auto* list = game->getChildByName(SVMain::kDetailsName);
+        return list && list->isVisible();
+    };
+    dynamic_cast<SVDetails*>(game->getChildByName(SVMain::kDetailsName))->menuCloseCallback(nullptr);
     driver.seconds(0.15);
     touch.tap(panelLeft);
-    EXPECT_EQ(detailsShown(), 1);
+    EXPECT_FALSE(shownList());
     driver.seconds(0.06);
     touch.tap(panelLeft);
-    EXPECT_EQ(detailsShown(), 2);
+    EXPECT_TRUE(shownList());
+    EXPECT_EQ(detailsShown(), 1);
+}
+
+TEST_F(VillageTouch, TheDetailsListIsOneAtATimeAndSwallowsItsTouches) {
+    village({"Small Library"});
+    ASSERT_TRUE(play());
+    tap(panelLeft);
+    tap(panelLeft);
+    ASSERT_EQ(detailsShown(), 1) << "no stacked copies";
+    auto* details = dynamic_cast<SVDetails*>(game->getChildByName(SVMain::kDetailsName));
+    ASSERT_TRUE(details);
+    // The built plot lies beneath the list: its menu does not open.
+    const Vec2 plot = plotAt(0);
+    ASSERT_TRUE(std::fabs(plot.y - 480) < 0.5f * details->getPanelHeight());
+    tap(plot);
+    EXPECT_FALSE(game->getOpenMenu());
+    // Closed, the next band tap builds it afresh, still one, and the plot answers again.
+    details->menuCloseCallback(nullptr);
+    tap(plot);
+    EXPECT_TRUE(game->getOpenMenu());
+    game->getOpenMenu()->menuBackCallback(nullptr);
+    tap(panelLeft);
+    EXPECT_EQ(detailsShown(), 1);
+    auto* fresh = game->getChildByName(SVMain::kDetailsName);
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->isVisible());
 }
 
 TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOpen) {
@@ -155,6 +186,8 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
     game->closeHelpTip(nullptr);
     EXPECT_FALSE(game->isOverlayOpen());
     EXPECT_FALSE(game->getHelpPicture()->isVisible());
+    // The details list still covers the plot: closed, the plot answers again.
+    dynamic_cast<SVDetails*>(game->getChildByName(SVMain::kDetailsName))->menuCloseCallback(nullptr);
     tap(plotAt(0));
     EXPECT_TRUE(game->getOpenMenu());
 }

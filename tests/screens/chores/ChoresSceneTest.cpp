@@ -235,9 +235,6 @@ TEST_F(ChoresSceneTest, LaysOutInsideTheWindowButForWhatIsParkedOffIt) {
     ASSERT_NE(open(), nullptr);
     driver.seconds(1.0);
     const engine::Rect window(0, 0, 540, 960);
-    auto outside = [&](const engine::Rect& box) {
-        return box.getMaxX() <= 1.f || box.getMinX() >= 539.f || box.getMaxY() <= 1.f;
-    };
     for (const auto& child : screen->getFrameLayer()->getChildren()) {
         if (child.get() == screen->getMarquee()) {
             // Its text runs through a clipped window; the board itself stays inside.
@@ -246,13 +243,10 @@ TEST_F(ChoresSceneTest, LaysOutInsideTheWindowButForWhatIsParkedOffIt) {
                         window.containsPoint(box.origin + Vec2(box.size.width, box.size.height)));
             continue;
         }
-        for (const auto& off : offWindow(child.get())) {
-            // Only tickets and day names parked in the slots off either end of their rows.
-            const bool parked =
-                (child.get() == &row() || child.get() == screen->getDaySelector()) && outside(off.box);
-            EXPECT_TRUE(parked) << off.what << " " << off.box.origin.x << "," << off.box.origin.y << " "
-                                << off.box.size.width << "x" << off.box.size.height;
-        }
+        // Only tickets and day names parked in the slots off either end of their rows.
+        for (const auto& off : offWindowExcept({&row(), screen->getDaySelector()}, child.get()))
+            ADD_FAILURE() << off.what << " " << off.box.origin.x << "," << off.box.origin.y << " "
+                          << off.box.size.width << "x" << off.box.size.height;
     }
     // The panel and the score sheet wait below the window.
     for (const auto& off : offWindow(screen->getOverlayLayer()))

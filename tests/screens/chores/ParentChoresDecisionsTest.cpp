@@ -291,6 +291,23 @@ TEST_F(ParentChoresTest, ABatchWhoseSecondDepositIsRefusedKeepsThatRowAndCountsT
     EXPECT_EQ(screen->getBotButtonSet(), Main);
 }
 
+TEST_F(ParentChoresTest, ABatchRejectWhoseSecondStatusIsRefusedCountsTrue) {
+    service.onSequence("updatechoretransactiondata", {occurrenceAnswer("Rejected"), refused()});
+    ASSERT_NE(open(), nullptr);
+    check(submitted(), "s1");
+    check(submitted(), "s2");
+    press("Deny");
+    answer(*screen->getDetailsPanel(), 0);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(dm->getChoreTransactionByID("s1")->status, "Rejected");
+    EXPECT_EQ(dm->getChoreTransactionByID("s2")->status, "Submitted");
+    // "assigned" was raised by both; it is set back to the one rejection that happened: 6 before.
+    ASSERT_EQ(service.count("updatechoredata"), 2u);
+    EXPECT_EQ(service.requestsFor("updatechoredata").front().field("new_assigned"), "8");
+    EXPECT_EQ(service.last("updatechoredata").field("new_assigned"), "7");
+    EXPECT_EQ(screen->getBotButtonSet(), Main);
+}
+
 TEST_F(ParentChoresTest, ARowTappedWhileOthersAreCheckedTouchesOnlyItself) {
     ASSERT_NE(open(), nullptr);
     check(submitted(), "s1");

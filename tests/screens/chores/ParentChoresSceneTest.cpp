@@ -35,18 +35,10 @@ class ParentChoresScreen : public ParentChoresTest {
                 return b.get();
         return nullptr;
     }
-    // What reaches over the window's edge; the selectors park their far entries wholly outside.
+    // What reaches over the window's edge, but for the entries the screen's and the assignment
+    // panel's player selectors park wholly outside it.
     std::vector<OffWindow> partlyOutside() {
-        const engine::Size win = driver.director().getWinSize();
-        std::vector<OffWindow> out;
-        for (const auto& off : offWindow()) {
-            const engine::Rect& b = off.box;
-            const bool wholly = b.origin.x >= win.width || b.origin.x + b.size.width <= 0 ||
-                                b.origin.y >= win.height || b.origin.y + b.size.height <= 0;
-            if (!wholly)
-                out.push_back(off);
-        }
-        return out;
+        return offWindowExcept({screen->getPlayerSelector(), screen->getAssignPanel()->getPlayerSelector()});
     }
     static Texts shownIds(const CheckListScrollView& list) {
         Texts out;

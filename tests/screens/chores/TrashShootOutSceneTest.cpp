@@ -309,11 +309,11 @@ TEST_F(TrashShootOutTest, OpensFromTheChoresScreenInsideTheWindow) {
     for (const auto& child : shown->getChildren()) {
         if (dynamic_cast<ScapeBackgroundScroller*>(child.get()))
             continue;  // clouds drift through the sky and out of it
-        for (const auto& off : offWindow(child.get())) {
-            // Only the banner waits off the window, and the countdown grows as it fades out.
-            const bool parked = off.box.getMinX() >= 539.f || off.what.find("GO!") != std::string::npos;
-            EXPECT_TRUE(parked) << off.what << " " << off.box.origin.x << "," << off.box.origin.y << " "
-                                << off.box.size.width << "x" << off.box.size.height;
+        for (const auto& off : offWindowExcept({shown->getBanner()}, child.get())) {
+            // Only the banner waits off the window, and the countdown's "GO!" grows as it fades out.
+            EXPECT_EQ(off.node, shown->getCountdownLabel())
+                << off.what << " " << off.box.origin.x << "," << off.box.origin.y << " " << off.box.size.width
+                << "x" << off.box.size.height;
         }
     }
     std::vector<std::string> texts;

@@ -211,12 +211,13 @@ TEST_F(AchievementQueueTest, ArmingTwiceSchedulesOnceAndASwitchCancelsTheCheck) 
     driver.seconds(1.02);
     EXPECT_EQ(counting->checks, 2);
 
-    // The single manager: a switch takes it out (its check cancelled); the new screen's entry re-arms it.
+    // The single manager: a switch takes it out with clean-up and arms it again in the new scene at
+    // once, whatever screen that is; the new screen's entry finds it armed.
     ASSERT_TRUE(queue->isScheduled(AchievementManager::kCheckKey));
     SceneManager::runGoal();
     ASSERT_TRUE(
         driver.until([&] { return dynamic_cast<TransitionScene*>(running().get()) != nullptr; }, 3.0));
-    EXPECT_FALSE(queue->isScheduled(AchievementManager::kCheckKey)) << "cancelled while the page turns";
+    EXPECT_TRUE(queue->isScheduled(AchievementManager::kCheckKey)) << "re-armed by the switch";
     ASSERT_TRUE(settle());
     EXPECT_EQ(queue->getParent(), running().get());
     EXPECT_EQ(queue->getLocalZOrder(), 10001);

@@ -218,6 +218,8 @@ TEST_F(LessonsSceneTest, TheQuizWaitsForTheEndOfTheVideo) {
     ASSERT_TRUE(videoShown());
     auto* player = screen->getVideoPlayer();
     ASSERT_NE(player, nullptr);
+    // Kept alive, so a new player can never take its address: the comparisons below mean identity.
+    const auto firstPlayer = player->shared_from_this();
     EXPECT_TRUE(player->isPlaying());
     EXPECT_FLOAT_EQ(player->getDuration(), 3.f);
     EXPECT_EQ(player->getName(), "videoplayer");
@@ -261,7 +263,7 @@ TEST_F(LessonsSceneTest, TheQuizWaitsForTheEndOfTheVideo) {
         tap(screen->getLessonTiles(SVP_UPPER)[i].get());
         ASSERT_TRUE(videoShown());
         ASSERT_NE(screen->getVideoPlayer(), nullptr);
-        EXPECT_NE(screen->getVideoPlayer(), player) << "a new player for every lesson";
+        EXPECT_NE(screen->getVideoPlayer(), firstPlayer.get()) << "a new player for every lesson";
         EXPECT_FALSE(screen->getVideoPlayer()->isPlaying());
         driver.seconds(5);
         EXPECT_FALSE(screen->getQuizButton()->getButtonEnabled());

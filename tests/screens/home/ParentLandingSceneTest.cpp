@@ -112,6 +112,25 @@ TEST_F(ParentLandingSceneTest, LoadsThePlayersDataOnlyWhileTheStampIsZero) {
     EXPECT_TRUE(hub->getBankButton() && hub->getChoresButton() && hub->getResourcesButton());
 }
 
+// The loads start on the shown hub, so the switch cannot clear their failure; the failure drops the
+// hub's own follower and nothing another part of the app queued behind it.
+TEST_F(ParentLandingSceneTest, AFailedFirstLoadBuildsNothingAndDropsOnlyItsOwnFollower) {
+    setPlayers({player("2", "Ada", "False")});
+    dm->setLastPlayerUpdateTime(0);
+    service.on("getgamedata", R"({"status":"error","message":"Server busy"})");
+    service.on("addnotification", R"({"status":"success"})");
+    auto* hub = show<ParentLandingScene>("Parent Home");
+    ASSERT_TRUE(hub);
+    dm->queueDataAction(DM_ACTION(addNotification), {"Ada", "Player", "", "Hello", "Request", ""}, 2);
+    settle();
+    EXPECT_EQ(service.count("getgamedata"), 1u);
+    EXPECT_EQ(service.count("gettransactions"), 0u) << "the follower of the failed load is dropped";
+    EXPECT_EQ(service.count("addnotification"), 1u) << "another's action still runs";
+    EXPECT_FALSE(hub->getBankButton() || hub->getChoresButton() || hub->getResourcesButton());
+    EXPECT_EQ(dm->getLastPlayerUpdateTime(), 0);
+    EXPECT_EQ(shownScreen(), hub);
+}
+
 TEST_F(ParentLandingSceneTest, TheKidWordFollowsTheShownChildren) {
     struct Case {
         std::vector<std::string> hidden;

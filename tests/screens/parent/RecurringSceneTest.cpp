@@ -206,6 +206,9 @@ TEST_F(RecurringSceneTest, ASavedEditRebuildsTheWholeList045SecondsLater) {
     auto* screen = open({{"r1", "5.00", "Allowance", "7"}});
     ASSERT_TRUE(screen);
     auto* before = screen->getListView();
+    ASSERT_NE(before, nullptr);
+    // Kept alive, so the rebuilt list can never take its address: the comparisons mean identity.
+    const auto kept = before->shared_from_this();
     service.on("updaterecurring",
                R"({"status":"success","amount":"8.00","note":"Reward",)"
                R"("startdate":"2017-06-01","lastdate":"","frequency":"30","account":"Spending"})");

@@ -62,15 +62,18 @@ TEST_F(DaySelectorTest, SettingByNameIgnoresAnUnknownName) {
     EXPECT_EQ(row->getSelectedDaysNumCode(), (Texts{"0", "6"}));
 }
 
-TEST_F(DaySelectorTest, UnselectingClicksOncePerBoxThatWasOn) {
+// Only a person's tap clicks: the edit panel setting the days as it opens is silent.
+TEST_F(DaySelectorTest, OnlyATapClicksNeverAValueSetFromCode) {
     row->setDaySelectedState("Monday", true);
     row->setDaySelectedState("Friday", true);
-    row->setDaySelectedState("Friday", true);  // already on: no click
+    row->setAllDaysUnselected();
+    row->setDaySelectedState("Friday", true);
+    EXPECT_EQ(clicks(), 0u);
+    tapDay(1);
+    EXPECT_EQ(clicks(), 1u);
+    tapDay(1);
     EXPECT_EQ(clicks(), 2u);
-    row->setAllDaysUnselected();
-    EXPECT_EQ(clicks(), 4u);
-    row->setAllDaysUnselected();
-    EXPECT_EQ(clicks(), 4u);
+    EXPECT_EQ(row->getSelectedDays(), (Texts{"Friday"}));
 }
 
 TEST_F(DaySelectorTest, ATapBetweenBoxesKeepsTheErrorAndATapOnABoxClearsIt) {

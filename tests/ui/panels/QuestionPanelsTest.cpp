@@ -157,6 +157,22 @@ TEST_F(FmtConfTest, EachWayOfAnsweringDeliversOnce) {
     }
 }
 
+TEST_F(FmtConfTest, ClosedWhileOpeningAnswersOnceWhenOpen) {
+    auto p = make();
+    p->slideOut();
+    driver.seconds(0.5f * p->getSlideSpeed());
+    p->slideIn();
+    EXPECT_TRUE(answers.empty()) << "no answer while the panel is still opening";
+    settle();
+    driver.seconds(1.0);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].option, 2);
+    EXPECT_FALSE(p->getIsOut());
+    touch.tap(centre(*p->getOptionButton(0)));
+    driver.seconds(1.0);
+    EXPECT_EQ(answers.size(), 1u) << "one panel, one answer";
+}
+
 TEST_F(FmtConfTest, NothingBeneathReactsToATapOnThePanel) {
     int fired = 0;
     auto under = GenericButton::create("Under", {0, 120, 70}, [&](Node*) { ++fired; });

@@ -488,6 +488,42 @@ TEST_F(ParentWizardTest, TheIndexesFollowEveryPageChange) {
     EXPECT_EQ(w->getRecurStepIndex(), 4);
 }
 
+// Next sits under the activity grid: its touch area stops at its own top edge, below the grid's
+// window, so a tap low on a bottom-row icon picks the icon.
+TEST_F(ParentWizardTest, ATapLowOnABottomRowIconPicksTheIconNotNext) {
+    auto w = make();
+    walk(*w, TransType::Spending, TransType::Withdraw, "4");
+    auto& grid = *w->getActivitySelector();
+    const auto* window = grid.getScroller();
+    const engine::Vec2 windowLow = window->convertToWorldSpace({0, 0});
+    auto& next = *w->getNextButton();
+    const engine::Rect hit = next.getHitRect();
+    const engine::Vec2 nextTop = next.convertToWorldSpace({hit.getMidX(), hit.getMaxY()});
+    EXPECT_LE(nextTop.y, windowLow.y) << "Next's area reaches into the grid";
+    EXPECT_LE(nextTop.y, next.convertToWorldSpace({0, 0.5f * next.getContentSize().height}).y + 0.01f);
+
+    // The lowest icon wholly in the window, tapped just above its lower edge.
+    LabeledButton* lowest = nullptr;
+    float lowestY = 1e9f;
+    for (const auto& b : grid.getShownButtons()) {
+        if (!inWindow(grid, *b))
+            continue;
+        const float y = b->convertToWorldSpace({0, b->getHitRect().getMinY()}).y;
+        if (y < lowestY) {
+            lowestY = y;
+            lowest = b.get();
+        }
+    }
+    ASSERT_NE(lowest, nullptr);
+    const engine::Rect r = lowest->getHitRect();
+    const engine::Vec2 low = lowest->convertToWorldSpace({r.getMidX(), r.getMinY() + 3.f});
+    const std::string header = w->getHeaderLabel()->getString();
+    touch.tap(low);
+    driver.frames(2);
+    EXPECT_EQ(w->getActivity(), lowest->getLabelText());
+    EXPECT_EQ(w->getHeaderLabel()->getString(), header) << "Next was not pressed";
+}
+
 TEST_F(ParentWizardTest, OtherOpensTheFreeTextBoxOnce) {
     auto w = make();
     walk(*w, TransType::Spending, TransType::Withdraw, "4");
@@ -511,6 +547,26 @@ TEST_F(ParentWizardTest, OtherOpensTheFreeTextBoxOnce) {
     chooseRepetition(*w, "Monthly");
     pressNext(*w);
     EXPECT_EQ(w->getSummaryLabel()->getString(), "Ada spent $4.00 on Lemonade.");
+}
+
+// A recurring payment always has a frequency, even when a transfer's name is typed as the activity.
+TEST_F(ParentWizardTest, MustRecurKeepsTheRepetitionPageForATypedTransfer) {
+    auto w = make();
+    w->setMustRecur(true);
+    walk(*w, TransType::Spending, TransType::Withdraw, "4");
+    auto* box = w->getOtherBox();
+    ASSERT_TRUE(pickActivity(*w, "Other"));
+    ASSERT_TRUE(box->isVisible());
+    ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*box->getEditBox())));
+    keyboard.type("Savings");
+    keyboard.pressReturn();
+    driver.frames(2);
+    EXPECT_EQ(w->getActivity(), "Savings");
+    EXPECT_EQ(header(*w), "Should this payment recur?");
+    chooseRepetition(*w, "Weekly");
+    pressNext(*w);
+    EXPECT_EQ(header(*w), "Make sure it's right!");
+    EXPECT_EQ(w->getRecurringFreq(), "7");
 }
 
 TEST_F(ParentWizardTest, OnlyTheFirstOccurrencesAreColoured) {

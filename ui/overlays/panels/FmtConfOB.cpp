@@ -126,10 +126,25 @@ void FmtConfOB::menuOptionCallback(Node* sender) {
 void FmtConfOB::slideIn() {
     if (submitted_)
         return;
+    if (getIsOut() && getIsSliding()) {
+        // Answering now would be a second answer once the panel is open and tapped.
+        closeWhenOpen_ = true;
+        return;
+    }
     OverlayBox::slideIn();
     submitted_ = true;
     selectedOption_ = NoOption;
     deliver();
+}
+
+void FmtConfOB::finishSliding(float dt) {
+    OverlayBox::finishSliding(dt);
+    if (!closeWhenOpen_)
+        return;
+    closeWhenOpen_ = false;
+    // On the next frame, after the children the opening shows in this one.
+    if (getIsOut())
+        scheduleOnce([this](float) { slideIn(); }, 0.f, "closeWhenOpen");
 }
 
 void FmtConfOB::clearSubmitted(float) {

@@ -36,7 +36,9 @@ class FmtConfOB : public OverlayBox {
     using OverlayBox::init;
     virtual void menuOptionCallback(engine::Node* sender);
     // Closing by the owner: answered as closed without a choice.
+    // While the panel is still opening, it closes (and answers) once open.
     void slideIn() override;
+    void finishSliding(float dt) override;
 
     void clearSubmitted(float dt);
     void setConfID(const std::string& id) { confID_ = id; }
@@ -68,6 +70,7 @@ class FmtConfOB : public OverlayBox {
     void deliver();
 
     bool submitted_ = false;
+    bool closeWhenOpen_ = false;
     FCOBConfOption selectedOption_ = NoOption;
     FCOBConfMode confMode_ = 0;
     std::string confID_;

@@ -184,8 +184,9 @@ void SbSParentTransOB::updateActStep() {
 }
 
 void SbSParentTransOB::updateRecurStep() {
-    if (DataManager::isStrInVec(activitySelector->getSelectedItem(), transferNames)) {
-        // Money moved between the child's own accounts does not repeat.
+    // Money moved between the child's own accounts does not repeat; a payment that must recur keeps
+    // its repetition whatever name was typed for it.
+    if (!mustRecur && DataManager::isStrInVec(activitySelector->getSelectedItem(), transferNames)) {
         if (recurPagePresent())
             removePage(recurStepIndex);
         recurChoice->setSelected("No");

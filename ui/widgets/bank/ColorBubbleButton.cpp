@@ -86,7 +86,8 @@ Rect ColorBubbleButton::getTouchRect() const {
 
 ButtonBase::RefusalRules ColorBubbleButton::refusalRules() const {
     RefusalRules rules;
-    rules.visibility = Visibility::Ignored;
+    // A hidden control, or one inside a hidden panel, never takes a touch.
+    rules.visibility = Visibility::WholeTree;
     return rules;
 }
 

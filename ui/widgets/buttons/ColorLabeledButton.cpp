@@ -72,6 +72,11 @@ void ColorLabeledButton::setButtonSize(const Size& size) {
     colorLabelFG_->setPosition(plate);
 }
 
+Rect ColorLabeledButton::getHitRect() const {
+    const Size& size = getContentSize();
+    return Rect(-size.width / 2, -size.height / 2, size.width, size.height);
+}
+
 float ColorLabeledButton::plateCentreY() const {
     return colorLabelFG_->getBoundingBox().size.height / 2 - getContentSize().height / 2;
 }

@@ -22,6 +22,9 @@ class ColorLabeledButton : public LabeledButton {
     void highlightButton(float = 0.f) override;
     void unhighlightButton(float = 0.f) override;
     void setButtonSize(const engine::Size& size) override;
+    // The button's own box around its origin: its small icon sits higher than a picture filling the
+    // button, and an area measured from the icon would reach over the button's top edge.
+    engine::Rect getHitRect() const override;
     void setButtonOpacity(float opacity) override;
     void setIconOpacity(float opacity) override;
     void setNormalImage(const std::string& image) override;

@@ -81,7 +81,8 @@ Rect DoubleAreaButton::getTouchArea() const {
 
 ButtonBase::RefusalRules DoubleAreaButton::refusalRules() const {
     RefusalRules rules;
-    rules.visibility = Visibility::OwnFlag;
+    // A hidden control, or one inside a hidden panel, never takes a touch.
+    rules.visibility = Visibility::WholeTree;
     return rules;
 }
 

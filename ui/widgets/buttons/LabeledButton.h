@@ -58,7 +58,7 @@ class LabeledButton : public ButtonBase {
     const std::string& getSelectedImage() const { return selected_.getName(); }
     engine::Label* getLabel() const { return label_.get(); }
     // In the button's own space.
-    engine::Rect getHitRect() const;
+    virtual engine::Rect getHitRect() const;
 
     static constexpr const char* kFont = "Archer-Semibold.otf";
 

@@ -78,7 +78,8 @@ void TextureButton::pushButton() {
 
 ButtonBase::RefusalRules TextureButton::refusalRules() const {
     RefusalRules rules;
-    rules.visibility = Visibility::Ignored;
+    // A hidden control, or one inside a hidden panel, never takes a touch.
+    rules.visibility = Visibility::WholeTree;
     return rules;
 }
 

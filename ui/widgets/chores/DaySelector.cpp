@@ -1,6 +1,7 @@
 #include "ui/widgets/chores/DaySelector.h"
 
 #include "engine/input/Touch.h"
+#include "shell/SoundManager.h"
 #include "ui/widgets/chores/DaySwitch.h"
 
 using namespace engine;
@@ -82,6 +83,7 @@ void DaySelector::handleTouchEnded(Touch* touch, Event*) {
             continue;
         if (errorState_)
             setErrorState(false);
+        SoundManager::playSound("menuclickv3.mp3");
         box->setSwitchState(!box->getSwitchState());
         return;
     }

@@ -5,7 +5,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/SoundManager.h"
 
 using namespace engine;
 
@@ -81,9 +80,9 @@ std::string DaySwitch::getDayNumCode() const {
 }
 
 void DaySwitch::setSwitchState(bool on) {
+    // Silent: the row clicks for a person's tap, not for values set from code.
     if (on == on_)
         return;
-    SoundManager::playSound("menuclickv3.mp3");
     on_ = on;
     background_->setSpriteFrame(on ? kOn : kOff);
 }

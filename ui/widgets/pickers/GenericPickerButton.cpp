@@ -230,7 +230,7 @@ void GenericPickerButton::removePanel() {
 
 void GenericPickerButton::finishClosing(float) {
     closing_ = false;
-    SceneManager::setPickerOpen(false);
+    SceneManager::notePickerClosed();
     mainButton_->setButtonEnabled(true);
 }
 
@@ -244,7 +244,7 @@ void GenericPickerButton::cleanup() {
         open_ = closing_ = false;
         doneButton_->setVisible(false);
         mainButton_->setButtonEnabled(true);
-        SceneManager::setPickerOpen(false);
+        SceneManager::notePickerClosed();
     }
     PickerField::cleanup();
 }

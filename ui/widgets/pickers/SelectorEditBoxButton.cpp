@@ -134,7 +134,7 @@ void SelectorEditBoxButton::closePersonPicker(Node*) {
     if (!pickerOpen_)
         return;
     pickerOpen_ = false;
-    SceneManager::setPickerOpen(false);
+    SceneManager::notePickerClosed();
     takeDownPanel();
     doneButton_->setVisible(false);
     otherBox_->setEnabled(true);
@@ -164,7 +164,7 @@ void SelectorEditBoxButton::cleanup() {
         doneButton_->setVisible(false);
         otherBox_->setEnabled(true);
         mainButton_->setButtonEnabled(true);
-        SceneManager::setPickerOpen(false);
+        SceneManager::notePickerClosed();
     }
     PickerField::cleanup();
 }

@@ -203,6 +203,10 @@ void SpinnerSelectorWheel::handleTouchEnded(Touch* touch, Event*) {
     handleTouch(touch);
 }
 
+void SpinnerSelectorWheel::handleTouchCancelled(Touch*, Event*) {
+    lockInToSelected();
+}
+
 void SpinnerSelectorWheel::handleTouch(Touch* touch) {
     const Vec2 p = touch->getLocation();
     const float dx = p.x - lastTouchPoint.x;

@@ -60,6 +60,8 @@ class SpinnerSelectorWheel : public ButtonBase {
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // A drag taken away (another claimer, the screen leaving) settles on the nearest icon.
+    void handleTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
   private:
     // Turns the disc so that an icon at angle `a` comes to the top, at 1.5 s per half turn.

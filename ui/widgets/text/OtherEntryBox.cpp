@@ -123,8 +123,9 @@ void OtherEntryBox::editBoxEditingDidEnd(EditBox* box) {
 }
 
 void OtherEntryBox::editBoxReturn(EditBox* box) {
-    // Editing also ends when the screen goes away; that is no answer to hand to the owner.
-    if (!isRunning())
+    // Editing also ends on a tap elsewhere (Cancel among them) or when the screen goes away; only
+    // the return key is an answer to hand to the owner.
+    if (!isRunning() || !box->isEndedByReturnKey())
         return;
     doneCallback(box);
 }
