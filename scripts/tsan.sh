@@ -13,5 +13,6 @@ export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 cd "$build"
-# The other layers' test programs are not built here, so only these two labels have tests to run.
-ctest --output-on-failure -j "$(nproc)" -L '^(data|demo)$' -LE 'fuzz|slow' "$@"
+# The other layers' test programs are not built here, so only these two labels have tests to run; the
+# launch script's tests start the hosts, which this build leaves out (the sanitizer build runs them).
+ctest --output-on-failure -j "$(nproc)" -L '^(data|demo)$' -LE 'fuzz|slow' -E '^LaunchScript\.' "$@"
