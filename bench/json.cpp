@@ -1,17 +1,18 @@
-// Our JSON reader and writer side by side with nlohmann-json (a benchmark-only dependency) on a
-// service-like answer of about 100 KB and a 2 MB document of many small objects. After the runs,
-// a table gives MB/s for both libraries and their ratio (ours / nlohmann; above 1 means faster).
-// On a busy machine run it with --benchmark_repetitions=5: the table takes each one's best run.
+// Our JSON reader and writer side by side with nlohmann-json and RapidJSON (benchmark-only
+// dependencies) on a service-like answer of about 100 KB and a 2 MB document of many small objects.
+// After the runs, a table gives MB/s for each library and our ratio to each (above 1 means faster).
+// RapidJSON is measured through its DOM (rapidjson::Document), the form comparable to our tree.
+// On a busy machine run it with --benchmark_repetitions=5: the table then takes each one's median.
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "RatioReporter.h"
 #include "core/json/Json.h"
 
 namespace {
@@ -94,6 +95,16 @@ void Nlohmann_Read(benchmark::State& state) {
     });
 }
 
+void RapidJSON_Read(benchmark::State& state) {
+    readBench(state, [](const std::string& text) {
+        rapidjson::Document root;
+        root.Parse(text.data(), text.size());
+        if (root.HasParseError())
+            std::abort();
+        benchmark::DoNotOptimize(root);
+    });
+}
+
 void Coinwick_ReadStream(benchmark::State& state) {
     readBench(state, [](const std::string& text) {
         std::istringstream stream(text);
@@ -139,52 +150,14 @@ void Nlohmann_Write(benchmark::State& state) {
 // Arguments: 0 the 100 KB answer, 1 the 2 MB list.
 BENCHMARK(Coinwick_Read)->Arg(0)->Arg(1);
 BENCHMARK(Nlohmann_Read)->Arg(0)->Arg(1);
+BENCHMARK(RapidJSON_Read)->Arg(0)->Arg(1);
 BENCHMARK(Coinwick_ReadStream)->Arg(0)->Arg(1);
 BENCHMARK(Nlohmann_ReadStream)->Arg(0)->Arg(1);
 BENCHMARK(Coinwick_Write)->Arg(0)->Arg(1);
 BENCHMARK(Nlohmann_Write)->Arg(0)->Arg(1);
 
-// Prints the usual console output, then pairs each Coinwick_X/N with Nlohmann_X/N.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            auto rate = run.counters.find("bytes_per_second");
-            if (rate == run.counters.end())
-                continue;
-            // With --benchmark_repetitions the best run counts: the least disturbed by other load.
-            double& best = m_rates[run.benchmark_name()];
-            best = std::max(best, rate->second.value / 1e6);
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-26s %12s %12s %8s\n", "benchmark (0 answer, 1 list)", "ours MB/s", "nlohmann",
-                    "ratio");
-        for (const auto& [name, ours] : m_rates) {
-            if (name.rfind("Coinwick_", 0) != 0)
-                continue;
-            auto other = m_rates.find("Nlohmann_" + name.substr(9));
-            if (other == m_rates.end())
-                continue;
-            std::printf("%-26s %12.1f %12.1f %8.2f\n", name.substr(9).c_str(), ours, other->second,
-                        ours / other->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> m_rates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithRatios(argc, argv, "(0 answer, 1 list)", {"Nlohmann", "RapidJSON"});
 }

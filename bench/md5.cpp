@@ -1,5 +1,7 @@
-// Our MD5 against OpenSSL's on 64-byte and 8 KiB inputs (the target: within 1.5x of OpenSSL's time).
-// OpenSSL is measured both through its one-shot low-level MD5() and through a reused EVP context.
+// Our MD5 against OpenSSL's on 64-byte and 8 KiB inputs (the target: at least OpenSSL's rate at
+// 8 KiB, nine tenths of it at 64 bytes). OpenSSL is measured both through its one-shot low-level
+// MD5() (the one the table compares with) and through a reused EVP context. On a busy machine run
+// it with --benchmark_repetitions=5: the table then takes each one's median.
 #define OPENSSL_SUPPRESS_DEPRECATED  // MD5() is deprecated but is OpenSSL's fastest path
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -8,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "RatioReporter.h"
 #include "core/MD5.h"
 
 namespace {
@@ -69,3 +72,7 @@ BENCHMARK(OpenSSL_MD5)->Arg(64)->Arg(8192);
 BENCHMARK(OpenSSL_EVP)->Arg(64)->Arg(8192);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return runWithRatios(argc, argv, "(input bytes)", {"OpenSSL"});
+}

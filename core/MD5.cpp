@@ -1,5 +1,7 @@
 #include "core/MD5.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <ostream>
 
@@ -9,23 +11,30 @@ inline uint32_t rotateLeft(uint32_t x, int n) {
     return (x << n) | (x >> (32 - n));
 }
 
-// The four rounds' functions; F and G in the forms that need one operation less.
-inline uint32_t F(uint32_t x, uint32_t y, uint32_t z) {
-    return z ^ (x & (y ^ z));
-}
-inline uint32_t G(uint32_t x, uint32_t y, uint32_t z) {
-    return y ^ (z & (x ^ y));
-}
-inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) {
-    return x ^ y ^ z;
-}
-inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) {
-    return y ^ (x | ~z);
-}
+// One step of each of the four rounds. The message word and the constant are added first: they do
+// not depend on the step before, so only the round function, the rotation and the last addition
+// wait for it. F and I take two operations after `b` is known, G and H one: in G the part without
+// `b` (c & ~d) is added on its own (the two parts never share a bit, so + is |).
+#define MD5_F(a, b, c, d, k, s, t)  \
+    a += x[k] + (t);                \
+    a += (d) ^ ((b) & ((c) ^ (d))); \
+    a = rotateLeft(a, s) + (b);
 
-#define MD5_STEP(f, a, b, c, d, x, s, ac)              \
-    a += f(b, c, d) + (x) + static_cast<uint32_t>(ac); \
-    a = rotateLeft(a, s) + b;
+#define MD5_G(a, b, c, d, k, s, t) \
+    a += x[k] + (t);               \
+    a += (c) & ~(d);               \
+    a += (b) & (d);                \
+    a = rotateLeft(a, s) + (b);
+
+#define MD5_H(a, b, c, d, k, s, t) \
+    a += x[k] + (t);               \
+    a += (b) ^ ((c) ^ (d));        \
+    a = rotateLeft(a, s) + (b);
+
+#define MD5_I(a, b, c, d, k, s, t) \
+    a += x[k] + (t);               \
+    a += (c) ^ ((b) | ~(d));       \
+    a = rotateLeft(a, s) + (b);
 
 }  // namespace
 
@@ -67,82 +76,95 @@ void MD5::encode(unsigned char output[], const uint32_t input[], size_t length) 
     }
 }
 
-void MD5::transform(const unsigned char block[blocksize]) {
-    uint32_t a = state[0], b = state[1], c = state[2], d = state[3], x[16];
-    decode(x, block, blocksize);
+void MD5::transform(const unsigned char* blocks, size_t blockCount) {
+    uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    for (; blockCount > 0; --blockCount, blocks += blocksize) {
+        // The block's sixteen words are loaded once, before the steps that read them out of order.
+        uint32_t x[16];
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(x, blocks, blocksize);
+        } else {
+            decode(x, blocks, blocksize);
+        }
+        const uint32_t a0 = a, b0 = b, c0 = c, d0 = d;
 
-    MD5_STEP(F, a, b, c, d, x[0], 7, 0xd76aa478)
-    MD5_STEP(F, d, a, b, c, x[1], 12, 0xe8c7b756)
-    MD5_STEP(F, c, d, a, b, x[2], 17, 0x242070db)
-    MD5_STEP(F, b, c, d, a, x[3], 22, 0xc1bdceee)
-    MD5_STEP(F, a, b, c, d, x[4], 7, 0xf57c0faf)
-    MD5_STEP(F, d, a, b, c, x[5], 12, 0x4787c62a)
-    MD5_STEP(F, c, d, a, b, x[6], 17, 0xa8304613)
-    MD5_STEP(F, b, c, d, a, x[7], 22, 0xfd469501)
-    MD5_STEP(F, a, b, c, d, x[8], 7, 0x698098d8)
-    MD5_STEP(F, d, a, b, c, x[9], 12, 0x8b44f7af)
-    MD5_STEP(F, c, d, a, b, x[10], 17, 0xffff5bb1)
-    MD5_STEP(F, b, c, d, a, x[11], 22, 0x895cd7be)
-    MD5_STEP(F, a, b, c, d, x[12], 7, 0x6b901122)
-    MD5_STEP(F, d, a, b, c, x[13], 12, 0xfd987193)
-    MD5_STEP(F, c, d, a, b, x[14], 17, 0xa679438e)
-    MD5_STEP(F, b, c, d, a, x[15], 22, 0x49b40821)
+        MD5_F(a, b, c, d, 0, 7, 0xd76aa478u)
+        MD5_F(d, a, b, c, 1, 12, 0xe8c7b756u)
+        MD5_F(c, d, a, b, 2, 17, 0x242070dbu)
+        MD5_F(b, c, d, a, 3, 22, 0xc1bdceeeu)
+        MD5_F(a, b, c, d, 4, 7, 0xf57c0fafu)
+        MD5_F(d, a, b, c, 5, 12, 0x4787c62au)
+        MD5_F(c, d, a, b, 6, 17, 0xa8304613u)
+        MD5_F(b, c, d, a, 7, 22, 0xfd469501u)
+        MD5_F(a, b, c, d, 8, 7, 0x698098d8u)
+        MD5_F(d, a, b, c, 9, 12, 0x8b44f7afu)
+        MD5_F(c, d, a, b, 10, 17, 0xffff5bb1u)
+        MD5_F(b, c, d, a, 11, 22, 0x895cd7beu)
+        MD5_F(a, b, c, d, 12, 7, 0x6b901122u)
+        MD5_F(d, a, b, c, 13, 12, 0xfd987193u)
+        MD5_F(c, d, a, b, 14, 17, 0xa679438eu)
+        MD5_F(b, c, d, a, 15, 22, 0x49b40821u)
 
-    MD5_STEP(G, a, b, c, d, x[1], 5, 0xf61e2562)
-    MD5_STEP(G, d, a, b, c, x[6], 9, 0xc040b340)
-    MD5_STEP(G, c, d, a, b, x[11], 14, 0x265e5a51)
-    MD5_STEP(G, b, c, d, a, x[0], 20, 0xe9b6c7aa)
-    MD5_STEP(G, a, b, c, d, x[5], 5, 0xd62f105d)
-    MD5_STEP(G, d, a, b, c, x[10], 9, 0x02441453)
-    MD5_STEP(G, c, d, a, b, x[15], 14, 0xd8a1e681)
-    MD5_STEP(G, b, c, d, a, x[4], 20, 0xe7d3fbc8)
-    MD5_STEP(G, a, b, c, d, x[9], 5, 0x21e1cde6)
-    MD5_STEP(G, d, a, b, c, x[14], 9, 0xc33707d6)
-    MD5_STEP(G, c, d, a, b, x[3], 14, 0xf4d50d87)
-    MD5_STEP(G, b, c, d, a, x[8], 20, 0x455a14ed)
-    MD5_STEP(G, a, b, c, d, x[13], 5, 0xa9e3e905)
-    MD5_STEP(G, d, a, b, c, x[2], 9, 0xfcefa3f8)
-    MD5_STEP(G, c, d, a, b, x[7], 14, 0x676f02d9)
-    MD5_STEP(G, b, c, d, a, x[12], 20, 0x8d2a4c8a)
+        MD5_G(a, b, c, d, 1, 5, 0xf61e2562u)
+        MD5_G(d, a, b, c, 6, 9, 0xc040b340u)
+        MD5_G(c, d, a, b, 11, 14, 0x265e5a51u)
+        MD5_G(b, c, d, a, 0, 20, 0xe9b6c7aau)
+        MD5_G(a, b, c, d, 5, 5, 0xd62f105du)
+        MD5_G(d, a, b, c, 10, 9, 0x02441453u)
+        MD5_G(c, d, a, b, 15, 14, 0xd8a1e681u)
+        MD5_G(b, c, d, a, 4, 20, 0xe7d3fbc8u)
+        MD5_G(a, b, c, d, 9, 5, 0x21e1cde6u)
+        MD5_G(d, a, b, c, 14, 9, 0xc33707d6u)
+        MD5_G(c, d, a, b, 3, 14, 0xf4d50d87u)
+        MD5_G(b, c, d, a, 8, 20, 0x455a14edu)
+        MD5_G(a, b, c, d, 13, 5, 0xa9e3e905u)
+        MD5_G(d, a, b, c, 2, 9, 0xfcefa3f8u)
+        MD5_G(c, d, a, b, 7, 14, 0x676f02d9u)
+        MD5_G(b, c, d, a, 12, 20, 0x8d2a4c8au)
 
-    MD5_STEP(H, a, b, c, d, x[5], 4, 0xfffa3942)
-    MD5_STEP(H, d, a, b, c, x[8], 11, 0x8771f681)
-    MD5_STEP(H, c, d, a, b, x[11], 16, 0x6d9d6122)
-    MD5_STEP(H, b, c, d, a, x[14], 23, 0xfde5380c)
-    MD5_STEP(H, a, b, c, d, x[1], 4, 0xa4beea44)
-    MD5_STEP(H, d, a, b, c, x[4], 11, 0x4bdecfa9)
-    MD5_STEP(H, c, d, a, b, x[7], 16, 0xf6bb4b60)
-    MD5_STEP(H, b, c, d, a, x[10], 23, 0xbebfbc70)
-    MD5_STEP(H, a, b, c, d, x[13], 4, 0x289b7ec6)
-    MD5_STEP(H, d, a, b, c, x[0], 11, 0xeaa127fa)
-    MD5_STEP(H, c, d, a, b, x[3], 16, 0xd4ef3085)
-    MD5_STEP(H, b, c, d, a, x[6], 23, 0x04881d05)
-    MD5_STEP(H, a, b, c, d, x[9], 4, 0xd9d4d039)
-    MD5_STEP(H, d, a, b, c, x[12], 11, 0xe6db99e5)
-    MD5_STEP(H, c, d, a, b, x[15], 16, 0x1fa27cf8)
-    MD5_STEP(H, b, c, d, a, x[2], 23, 0xc4ac5665)
+        MD5_H(a, b, c, d, 5, 4, 0xfffa3942u)
+        MD5_H(d, a, b, c, 8, 11, 0x8771f681u)
+        MD5_H(c, d, a, b, 11, 16, 0x6d9d6122u)
+        MD5_H(b, c, d, a, 14, 23, 0xfde5380cu)
+        MD5_H(a, b, c, d, 1, 4, 0xa4beea44u)
+        MD5_H(d, a, b, c, 4, 11, 0x4bdecfa9u)
+        MD5_H(c, d, a, b, 7, 16, 0xf6bb4b60u)
+        MD5_H(b, c, d, a, 10, 23, 0xbebfbc70u)
+        MD5_H(a, b, c, d, 13, 4, 0x289b7ec6u)
+        MD5_H(d, a, b, c, 0, 11, 0xeaa127fau)
+        MD5_H(c, d, a, b, 3, 16, 0xd4ef3085u)
+        MD5_H(b, c, d, a, 6, 23, 0x04881d05u)
+        MD5_H(a, b, c, d, 9, 4, 0xd9d4d039u)
+        MD5_H(d, a, b, c, 12, 11, 0xe6db99e5u)
+        MD5_H(c, d, a, b, 15, 16, 0x1fa27cf8u)
+        MD5_H(b, c, d, a, 2, 23, 0xc4ac5665u)
 
-    MD5_STEP(I, a, b, c, d, x[0], 6, 0xf4292244)
-    MD5_STEP(I, d, a, b, c, x[7], 10, 0x432aff97)
-    MD5_STEP(I, c, d, a, b, x[14], 15, 0xab9423a7)
-    MD5_STEP(I, b, c, d, a, x[5], 21, 0xfc93a039)
-    MD5_STEP(I, a, b, c, d, x[12], 6, 0x655b59c3)
-    MD5_STEP(I, d, a, b, c, x[3], 10, 0x8f0ccc92)
-    MD5_STEP(I, c, d, a, b, x[10], 15, 0xffeff47d)
-    MD5_STEP(I, b, c, d, a, x[1], 21, 0x85845dd1)
-    MD5_STEP(I, a, b, c, d, x[8], 6, 0x6fa87e4f)
-    MD5_STEP(I, d, a, b, c, x[15], 10, 0xfe2ce6e0)
-    MD5_STEP(I, c, d, a, b, x[6], 15, 0xa3014314)
-    MD5_STEP(I, b, c, d, a, x[13], 21, 0x4e0811a1)
-    MD5_STEP(I, a, b, c, d, x[4], 6, 0xf7537e82)
-    MD5_STEP(I, d, a, b, c, x[11], 10, 0xbd3af235)
-    MD5_STEP(I, c, d, a, b, x[2], 15, 0x2ad7d2bb)
-    MD5_STEP(I, b, c, d, a, x[9], 21, 0xeb86d391)
+        MD5_I(a, b, c, d, 0, 6, 0xf4292244u)
+        MD5_I(d, a, b, c, 7, 10, 0x432aff97u)
+        MD5_I(c, d, a, b, 14, 15, 0xab9423a7u)
+        MD5_I(b, c, d, a, 5, 21, 0xfc93a039u)
+        MD5_I(a, b, c, d, 12, 6, 0x655b59c3u)
+        MD5_I(d, a, b, c, 3, 10, 0x8f0ccc92u)
+        MD5_I(c, d, a, b, 10, 15, 0xffeff47du)
+        MD5_I(b, c, d, a, 1, 21, 0x85845dd1u)
+        MD5_I(a, b, c, d, 8, 6, 0x6fa87e4fu)
+        MD5_I(d, a, b, c, 15, 10, 0xfe2ce6e0u)
+        MD5_I(c, d, a, b, 6, 15, 0xa3014314u)
+        MD5_I(b, c, d, a, 13, 21, 0x4e0811a1u)
+        MD5_I(a, b, c, d, 4, 6, 0xf7537e82u)
+        MD5_I(d, a, b, c, 11, 10, 0xbd3af235u)
+        MD5_I(c, d, a, b, 2, 15, 0x2ad7d2bbu)
+        MD5_I(b, c, d, a, 9, 21, 0xeb86d391u)
 
-    state[0] += a;
-    state[1] += b;
-    state[2] += c;
-    state[3] += d;
+        a += a0;
+        b += b0;
+        c += c0;
+        d += d0;
+    }
+    state[0] = a;
+    state[1] = b;
+    state[2] = c;
+    state[3] = d;
 }
 
 void MD5::update(const unsigned char* input, size_t length) {
@@ -155,15 +177,20 @@ void MD5::update(const unsigned char* input, size_t length) {
     count[0] = static_cast<uint32_t>(bits);
     count[1] = static_cast<uint32_t>(bits >> 32);
 
-    size_t i = 0;
-    const size_t firstpart = blocksize - index;
-    if (length >= firstpart) {
-        std::memcpy(&buffer[index], input, firstpart);
-        transform(buffer);
-        for (i = firstpart; i + blocksize <= length; i += blocksize) transform(&input[i]);
-        index = 0;
+    if (index > 0) {
+        const size_t taken = std::min(blocksize - index, length);
+        std::memcpy(&buffer[index], input, taken);
+        input += taken;
+        length -= taken;
+        if (index + taken < blocksize)
+            return;
+        transform(buffer, 1);
     }
-    std::memcpy(&buffer[index], &input[i], length - i);
+    // Whole blocks are digested where they are; only the tail is kept.
+    const size_t whole = length / blocksize;
+    if (whole > 0)
+        transform(input, whole);
+    std::memcpy(buffer, input + whole * blocksize, length - whole * blocksize);
 }
 
 void MD5::update(const char* input, size_t length) {
@@ -171,18 +198,20 @@ void MD5::update(const char* input, size_t length) {
 }
 
 MD5& MD5::finalize() {
-    static const unsigned char padding[64] = {0x80};
     if (finalized)
         return *this;
 
-    unsigned char bits[8];
-    encode(bits, count, 8);
-
-    // Pad to 56 bytes mod 64, then append the length.
+    // Pad with 0x80 and zeros to 56 bytes mod 64, then append the length in bits.
     size_t index = (count[0] >> 3) & 0x3f;
-    size_t padLen = index < 56 ? 56 - index : 120 - index;
-    update(padding, padLen);
-    update(bits, 8);
+    buffer[index++] = 0x80;
+    if (index > 56) {
+        std::memset(&buffer[index], 0, blocksize - index);
+        transform(buffer, 1);
+        index = 0;
+    }
+    std::memset(&buffer[index], 0, 56 - index);
+    encode(&buffer[56], count, 8);
+    transform(buffer, 1);
 
     encode(digest, state, 16);
     std::memset(buffer, 0, sizeof buffer);

@@ -31,7 +31,8 @@ class MD5 {
     static constexpr size_t blocksize = 64;
 
     void init();
-    void transform(const unsigned char block[blocksize]);
+    // Digests `blockCount` whole blocks.
+    void transform(const unsigned char* blocks, size_t blockCount);
     static void decode(uint32_t output[], const unsigned char input[], size_t length);
     static void encode(unsigned char output[], const uint32_t input[], size_t length);
 

@@ -72,7 +72,11 @@ if ((use_demo)); then
   # Picture addresses name the cloud host the app sends through the service's proxy.
   cloud=()
   [[ -n "${COINWICK_CLOUD_HOST:-}" ]] && cloud=(--cloud-host "$COINWICK_CLOUD_HOST")
-  "$service" --data "$data" --url-file "$work/url" ${reset[@]+"${reset[@]}"} ${cloud[@]+"${cloud[@]}"} &
+  # The lesson videos made into the build tree.
+  videos=()
+  [[ -d "$build/lesson-videos" ]] && videos=(--videos "$build/lesson-videos")
+  "$service" --data "$data" --url-file "$work/url" ${reset[@]+"${reset[@]}"} ${cloud[@]+"${cloud[@]}"} \
+    ${videos[@]+"${videos[@]}"} &
   service_pid=$!
   # The service writes its address once it answers.
   for _ in $(seq 1 600); do

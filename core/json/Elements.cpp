@@ -1,181 +1,191 @@
 #include "core/json/Elements.h"
 
+#include <cstring>
 #include <iterator>
+#include <new>
 #include <string>
+#include <type_traits>
 
 namespace json {
 
-// The holder of an element's value. Kinds are told apart by visiting, not by a tag.
-class UnknownElement::Imp {
-  public:
-    virtual ~Imp() = default;
-
-    // Holders are the most frequent allocation of a tree.
-    static void* operator new(size_t size) { return NodePool::Allocate(size); }
-    static void operator delete(void* block, size_t size) noexcept { NodePool::Release(block, size); }
-
-    virtual Imp* Clone() const = 0;
-    virtual bool Compare(const Imp& other) const = 0;
-    virtual void Accept(ConstVisitor& visitor) const = 0;
-    virtual void Accept(Visitor& visitor) = 0;
-};
-
-class UnknownElement::CastVisitor : public Visitor {
-  public:
-    void Visit(Array&) override {}
-    void Visit(Object&) override {}
-    void Visit(Number&) override {}
-    void Visit(String&) override {}
-    void Visit(Boolean&) override {}
-    void Visit(Null&) override {}
-};
-
-class UnknownElement::ConstCastVisitor : public ConstVisitor {
-  public:
-    void Visit(const Array&) override {}
-    void Visit(const Object&) override {}
-    void Visit(const Number&) override {}
-    void Visit(const String&) override {}
-    void Visit(const Boolean&) override {}
-    void Visit(const Null&) override {}
-};
-
-template <typename ElementTypeT>
-class UnknownElement::CastVisitor_T : public CastVisitor {
-  public:
-    using CastVisitor::Visit;
-    void Visit(ElementTypeT& element) override { m_pElement = &element; }
-    ElementTypeT* m_pElement = nullptr;
-};
-
-template <typename ElementTypeT>
-class UnknownElement::ConstCastVisitor_T : public ConstCastVisitor {
-  public:
-    using ConstCastVisitor::Visit;
-    void Visit(const ElementTypeT& element) override { m_pElement = &element; }
-    const ElementTypeT* m_pElement = nullptr;
-};
-
-template <typename ElementTypeT>
-class UnknownElement::Imp_T : public UnknownElement::Imp {
-  public:
-    constexpr Imp_T() = default;
-    explicit Imp_T(const ElementTypeT& element) : m_element(element) {}
-    explicit Imp_T(ElementTypeT&& element) : m_element(std::move(element)) {}
-
-    Imp* Clone() const override;
-
-    bool Compare(const Imp& other) const override {
-        ConstCastVisitor_T<ElementTypeT> castVisitor;
-        other.Accept(castVisitor);
-        return castVisitor.m_pElement && m_element == *castVisitor.m_pElement;
-    }
-
-    void Accept(ConstVisitor& visitor) const override { visitor.Visit(m_element); }
-    void Accept(Visitor& visitor) override { visitor.Visit(m_element); }
-
-    ElementTypeT m_element;
-};
-
 namespace {
 
-// Every null element shares this one holder: null carries no state, so elements that are
-// default-built, moved from or copied from null need no allocation. The union keeps it from ever
-// being destroyed, so elements in other static objects stay usable during program exit.
-union SharedNull {
-    constexpr SharedNull() : imp() {}
-    ~SharedNull() {}
-    UnknownElement::Imp_T<Null> imp;
-};
-constinit SharedNull g_sharedNull;
+// Null carries no state, so every null element hands out this one.
+Null g_null;
 
-UnknownElement::Imp* nullImp() {
-    return &g_sharedNull.imp;
+// Strings, objects and arrays live in blocks of the node pool: a tree has one per value.
+template <typename T, typename... Args>
+T* makePooled(Args&&... args) {
+    void* block = NodePool::Allocate(sizeof(T));
+    try {
+        return new (block) T(std::forward<Args>(args)...);
+    } catch (...) {
+        NodePool::Release(block, sizeof(T));
+        throw;
+    }
 }
 
-void release(UnknownElement::Imp* imp) {
-    if (imp != nullImp())
-        delete imp;
+// Copies an element's value bits (given by the address of its union) to another element's.
+void copyValueBits(Number* to, const Number* from) noexcept {
+    std::memcpy(static_cast<void*>(to), from, sizeof(Number));
+}
+
+template <typename T>
+void freePooled(T* value) noexcept {
+    value->~T();
+    NodePool::Release(value, sizeof(T));
 }
 
 }  // namespace
 
 template <typename ElementTypeT>
-UnknownElement::Imp* UnknownElement::Imp_T<ElementTypeT>::Clone() const {
-    return new Imp_T<ElementTypeT>(m_element);
+constexpr UnknownElement::Kind UnknownElement::KindOf() {
+    if constexpr (std::is_same_v<ElementTypeT, Object>) {
+        return Kind::Object;
+    } else if constexpr (std::is_same_v<ElementTypeT, Array>) {
+        return Kind::Array;
+    } else if constexpr (std::is_same_v<ElementTypeT, Number>) {
+        return Kind::Number;
+    } else if constexpr (std::is_same_v<ElementTypeT, Boolean>) {
+        return Kind::Boolean;
+    } else if constexpr (std::is_same_v<ElementTypeT, String>) {
+        return Kind::String;
+    } else {
+        static_assert(std::is_same_v<ElementTypeT, Null>);
+        return Kind::Null;
+    }
 }
 
-template <>
-UnknownElement::Imp* UnknownElement::Imp_T<Null>::Clone() const {
-    return nullImp();
+template <typename ElementTypeT>
+ElementTypeT* UnknownElement::Get() const {
+    if (m_kind != KindOf<ElementTypeT>())
+        return nullptr;
+    if constexpr (std::is_same_v<ElementTypeT, Object>) {
+        return m_object;
+    } else if constexpr (std::is_same_v<ElementTypeT, Array>) {
+        return m_array;
+    } else if constexpr (std::is_same_v<ElementTypeT, Number>) {
+        return const_cast<Number*>(&m_number);
+    } else if constexpr (std::is_same_v<ElementTypeT, Boolean>) {
+        return const_cast<Boolean*>(&m_boolean);
+    } else if constexpr (std::is_same_v<ElementTypeT, String>) {
+        return m_string;
+    } else {
+        return &g_null;
+    }
 }
 
-UnknownElement::UnknownElement() : m_pImp(nullImp()) {}
-UnknownElement::UnknownElement(const UnknownElement& other) : m_pImp(other.m_pImp->Clone()) {}
-UnknownElement::UnknownElement(UnknownElement&& other) noexcept : m_pImp(other.m_pImp) {
-    other.m_pImp = nullImp();
+void UnknownElement::Release() noexcept {
+    switch (m_kind) {
+        case Kind::String:
+            freePooled(m_string);
+            break;
+        case Kind::Object:
+            freePooled(m_object);
+            break;
+        case Kind::Array:
+            freePooled(m_array);
+            break;
+        default:
+            break;
+    }
 }
-UnknownElement::UnknownElement(const Object& object) : m_pImp(new Imp_T<Object>(object)) {}
-UnknownElement::UnknownElement(Object&& object) : m_pImp(new Imp_T<Object>(std::move(object))) {}
-UnknownElement::UnknownElement(const Array& array) : m_pImp(new Imp_T<Array>(array)) {}
-UnknownElement::UnknownElement(Array&& array) : m_pImp(new Imp_T<Array>(std::move(array))) {}
-UnknownElement::UnknownElement(const Number& number) : m_pImp(new Imp_T<Number>(number)) {}
-UnknownElement::UnknownElement(const Boolean& boolean) : m_pImp(new Imp_T<Boolean>(boolean)) {}
-UnknownElement::UnknownElement(const String& string) : m_pImp(new Imp_T<String>(string)) {}
-UnknownElement::UnknownElement(String&& string) : m_pImp(new Imp_T<String>(std::move(string))) {}
-UnknownElement::UnknownElement(const Null&) : m_pImp(nullImp()) {}
 
-UnknownElement::~UnknownElement() {
-    release(m_pImp);
+// Every kind's value in the union is trivially copyable and no wider than the number, so the
+// number's bytes carry any of them.
+static_assert(std::is_trivially_copyable_v<Number> && std::is_trivially_copyable_v<Boolean> &&
+              sizeof(Number) >= sizeof(void*) && sizeof(Number) >= sizeof(Boolean));
+
+UnknownElement::UnknownElement(const UnknownElement& other) : m_kind(other.m_kind), m_number() {
+    switch (other.m_kind) {
+        case Kind::String:
+            m_string = makePooled<String>(*other.m_string);
+            break;
+        case Kind::Object:
+            m_object = makePooled<Object>(*other.m_object);
+            break;
+        case Kind::Array:
+            m_array = makePooled<Array>(*other.m_array);
+            break;
+        default:
+            copyValueBits(&m_number, &other.m_number);
+            break;
+    }
+}
+
+UnknownElement::UnknownElement(UnknownElement&& other) noexcept : m_kind(other.m_kind), m_number() {
+    copyValueBits(&m_number, &other.m_number);  // takes the pooled value over, if any
+    other.m_kind = Kind::Null;
+}
+
+UnknownElement::UnknownElement(const Object& object)
+    : m_kind(Kind::Object), m_object(makePooled<Object>(object)) {}
+UnknownElement::UnknownElement(Object&& object)
+    : m_kind(Kind::Object), m_object(makePooled<Object>(std::move(object))) {}
+UnknownElement::UnknownElement(const Array& array) : m_kind(Kind::Array), m_array(makePooled<Array>(array)) {}
+UnknownElement::UnknownElement(Array&& array)
+    : m_kind(Kind::Array), m_array(makePooled<Array>(std::move(array))) {}
+UnknownElement::UnknownElement(const String& string)
+    : m_kind(Kind::String), m_string(makePooled<String>(string)) {}
+UnknownElement::UnknownElement(String&& string)
+    : m_kind(Kind::String), m_string(makePooled<String>(std::move(string))) {}
+
+Object& UnknownElement::InitObject() {
+    m_object = makePooled<Object>();
+    m_kind = Kind::Object;
+    return *m_object;
+}
+
+Array& UnknownElement::InitArray() {
+    m_array = makePooled<Array>();
+    m_kind = Kind::Array;
+    return *m_array;
+}
+
+void UnknownElement::InitString(std::string_view text) {
+    m_string = makePooled<String>();
+    m_kind = Kind::String;
+    m_string->Value().assign(text.data(), text.size());
 }
 
 UnknownElement& UnknownElement::operator=(const UnknownElement& other) {
     if (this != &other) {
         // The copy is made before the old value goes, so a failed copy leaves this element as it was,
         // and assigning an element its own descendant stays safe.
-        Imp* old = m_pImp;
-        m_pImp = other.m_pImp->Clone();
-        release(old);
+        *this = UnknownElement(other);
     }
     return *this;
 }
 
 UnknownElement& UnknownElement::operator=(UnknownElement&& other) noexcept {
     if (this != &other) {
-        Imp* old = m_pImp;
-        m_pImp = other.m_pImp;
-        other.m_pImp = nullImp();
-        release(old);
+        // The old value goes last: `other` may be one of its descendants.
+        UnknownElement old(std::move(*this));
+        new (this) UnknownElement(std::move(other));
     }
     return *this;
 }
 
 template <typename ElementTypeT>
 const ElementTypeT& UnknownElement::CastTo() const {
-    ConstCastVisitor_T<ElementTypeT> castVisitor;
-    m_pImp->Accept(castVisitor);
-    if (!castVisitor.m_pElement)
+    const ElementTypeT* element = Get<ElementTypeT>();
+    if (!element)
         throw Exception("Bad cast");
-    return *castVisitor.m_pElement;
+    return *element;
 }
 
 template <typename ElementTypeT>
 ElementTypeT& UnknownElement::ConvertTo() {
-    CastVisitor_T<ElementTypeT> castVisitor;
-    m_pImp->Accept(castVisitor);
-    if (!castVisitor.m_pElement) {
-        // Replace the value with the kind's default; the old value is deleted only once the new one exists.
-        *this = UnknownElement(ElementTypeT());
-        m_pImp->Accept(castVisitor);
-    }
-    return *castVisitor.m_pElement;
+    if (ElementTypeT* element = Get<ElementTypeT>())
+        return *element;
+    // Replace the value with the kind's default; the old value is deleted only once the new one exists.
+    *this = UnknownElement(ElementTypeT());
+    return *Get<ElementTypeT>();
 }
 
 template <typename ElementTypeT>
 bool UnknownElement::Is() const {
-    ConstCastVisitor_T<ElementTypeT> castVisitor;
-    m_pImp->Accept(castVisitor);
-    return castVisitor.m_pElement != nullptr;
+    return m_kind == KindOf<ElementTypeT>();
 }
 
 #define JSON_ELEMENT_ACCESS(Kind)                              \
@@ -207,21 +217,86 @@ UnknownElement& UnknownElement::operator[](size_t index) {
 }
 
 void UnknownElement::Accept(ConstVisitor& visitor) const {
-    static_cast<const Imp*>(m_pImp)->Accept(visitor);
+    switch (m_kind) {
+        case Kind::Object:
+            visitor.Visit(static_cast<const Object&>(*m_object));
+            break;
+        case Kind::Array:
+            visitor.Visit(static_cast<const Array&>(*m_array));
+            break;
+        case Kind::Number:
+            visitor.Visit(m_number);
+            break;
+        case Kind::Boolean:
+            visitor.Visit(m_boolean);
+            break;
+        case Kind::String:
+            visitor.Visit(static_cast<const String&>(*m_string));
+            break;
+        case Kind::Null:
+            visitor.Visit(static_cast<const Null&>(g_null));
+            break;
+    }
 }
 
 void UnknownElement::Accept(Visitor& visitor) {
-    m_pImp->Accept(visitor);
+    switch (m_kind) {
+        case Kind::Object:
+            visitor.Visit(*m_object);
+            break;
+        case Kind::Array:
+            visitor.Visit(*m_array);
+            break;
+        case Kind::Number:
+            visitor.Visit(m_number);
+            break;
+        case Kind::Boolean:
+            visitor.Visit(m_boolean);
+            break;
+        case Kind::String:
+            visitor.Visit(*m_string);
+            break;
+        case Kind::Null:
+            visitor.Visit(g_null);
+            break;
+    }
 }
 
 bool UnknownElement::operator==(const UnknownElement& other) const {
-    return m_pImp->Compare(*other.m_pImp);
+    if (m_kind != other.m_kind)
+        return false;
+    switch (m_kind) {
+        case Kind::Object:
+            return *m_object == *other.m_object;
+        case Kind::Array:
+            return *m_array == *other.m_array;
+        case Kind::Number:
+            return m_number == other.m_number;
+        case Kind::Boolean:
+            return m_boolean == other.m_boolean;
+        case Kind::String:
+            return *m_string == *other.m_string;
+        case Kind::Null:
+            return true;
+    }
+    return false;
 }
+
+namespace {
+
+// Names mostly differ in length or first byte, which settles it without a memcmp call.
+bool sameName(const std::string& name, std::string_view other) {
+    return name.size() == other.size() &&
+           (other.empty() ||
+            (name[0] == other[0] && std::memcmp(name.data(), other.data(), other.size()) == 0));
+}
+
+}  // namespace
 
 Object::iterator Object::Find(std::string_view name) {
     iterator it = m_members.begin();
     for (; it != m_members.end(); ++it) {
-        if (it->name == name)
+        if (sameName(it->name, name))
             break;
     }
     return it;
@@ -230,7 +305,7 @@ Object::iterator Object::Find(std::string_view name) {
 Object::const_iterator Object::Find(std::string_view name) const {
     const_iterator it = m_members.begin();
     for (; it != m_members.end(); ++it) {
-        if (it->name == name)
+        if (sameName(it->name, name))
             break;
     }
     return it;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <list>
 #include <string>
@@ -40,21 +41,27 @@ class Null {
 };
 
 // One value of any of the six kinds. Copies are deep; a default-built element is null.
+//
+// Numbers, booleans and null are held inside the element; strings, objects and arrays in a block of
+// the node pool that the element owns.
 class UnknownElement {
   public:
-    UnknownElement();
+    UnknownElement() noexcept : m_kind(Kind::Null), m_number() {}
     UnknownElement(const UnknownElement& other);
     UnknownElement(UnknownElement&& other) noexcept;  // leaves `other` null
     UnknownElement(const Object& object);
     UnknownElement(Object&& object);
     UnknownElement(const Array& array);
     UnknownElement(Array&& array);
-    UnknownElement(const Number& number);
-    UnknownElement(const Boolean& boolean);
+    UnknownElement(const Number& number) noexcept : m_kind(Kind::Number), m_number(number) {}
+    UnknownElement(const Boolean& boolean) noexcept : m_kind(Kind::Boolean), m_boolean(boolean) {}
     UnknownElement(const String& string);
     UnknownElement(String&& string);
-    UnknownElement(const Null& null);
-    ~UnknownElement();
+    UnknownElement(const Null&) noexcept : m_kind(Kind::Null), m_number() {}
+    ~UnknownElement() {
+        if (m_kind >= Kind::String)  // numbers, booleans and null own nothing
+            Release();
+    }
 
     UnknownElement& operator=(const UnknownElement& other);
     UnknownElement& operator=(UnknownElement&& other) noexcept;
@@ -101,20 +108,41 @@ class UnknownElement {
 
     bool operator==(const UnknownElement& other) const;
 
-    class Imp;
-    template <typename ElementTypeT>
-    class Imp_T;
-    class CastVisitor;
-    class ConstCastVisitor;
-    template <typename ElementTypeT>
-    class CastVisitor_T;
-    template <typename ElementTypeT>
-    class ConstCastVisitor_T;
-
   private:
-    explicit UnknownElement(Imp* imp) : m_pImp(imp) {}
+    friend class Reader;
 
-    Imp* m_pImp;
+    // The kinds that own a pooled value come last.
+    enum class Kind : uint8_t { Null, Number, Boolean, String, Object, Array };
+
+    // For the reader, which builds each value in an element that is still null.
+    Object& InitObject();
+    Array& InitArray();
+    void InitString(std::string_view text);
+    void InitNumber(double value) noexcept {
+        m_kind = Kind::Number;
+        m_number = Number(value);
+    }
+    void InitBoolean(bool value) noexcept {
+        m_kind = Kind::Boolean;
+        m_boolean = Boolean(value);
+    }
+
+    template <typename ElementTypeT>
+    static constexpr Kind KindOf();
+    template <typename ElementTypeT>
+    ElementTypeT* Get() const;
+
+    // Frees what the element owns; it must be given a value again before it is used.
+    void Release() noexcept;
+
+    Kind m_kind;
+    union {
+        Number m_number;
+        Boolean m_boolean;
+        String* m_string;
+        Object* m_object;
+        Array* m_array;
+    };
 };
 
 // An ordered list of uniquely named members. Lookup is a linear scan in member order. Inserting
@@ -165,7 +193,11 @@ class Object {
     bool operator==(const Object& other) const { return m_members == other.m_members; }
 
     // Appends without the duplicate check; for builders (the reader) that have made it themselves.
-    Member& AppendUnchecked(std::string name) { return m_members.emplace_back(std::move(name)); }
+    Member& AppendUnchecked(std::string_view name) {
+        Member& member = m_members.emplace_back();
+        member.name.assign(name.data(), name.size());
+        return member;
+    }
 
   private:
     Members m_members;

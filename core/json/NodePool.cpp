@@ -12,11 +12,8 @@ namespace {
 constexpr size_t kGranule = 16;
 constexpr size_t kClasses = NodePool::kMaxSize / kGranule;
 constexpr size_t kSlabBytes = 64 * 1024;
-// A thread keeps at most this many bytes of free blocks of a size; beyond it they go to the shared
-// list, so a thread that frees trees other threads built (a worker's answer freed on the engine
-// thread) does not hoard them. It takes shared blocks in batches of kRefillBytes.
+// A thread hands its own frees of a size over to the shared lists once they reach this many bytes.
 constexpr size_t kLocalLimitBytes = 64 * 1024;
-constexpr size_t kRefillBytes = 16 * 1024;
 
 constexpr size_t blockSizeOf(size_t c) {
     return (c + 1) * kGranule;
@@ -43,60 +40,30 @@ void setNext(FreeBlock* block, FreeBlock* next) {
 
 struct FreeList {
     FreeBlock* head = nullptr;
-    FreeBlock* tail = nullptr;
     size_t count = 0;
 
     void push(FreeBlock* block) {
         setNext(block, head);
         head = block;
-        if (!tail)
-            tail = block;
         ++count;
     }
     FreeBlock* pop() {
         FreeBlock* block = head;
         head = nextOf(block);
-        if (!head)
-            tail = nullptr;
         --count;
+        // The next pop reads the new head's link: a tree is built from blocks that a freed tree
+        // left cold, so fetch it now rather than stall then.
+        __builtin_prefetch(head);
         return block;
-    }
-    // Moves all of `other` in front of this list.
-    void take(FreeList& other) {
-        if (!other.head)
-            return;
-        setNext(other.tail, head);
-        head = other.head;
-        if (!tail)
-            tail = other.tail;
-        count += other.count;
-        other = FreeList();
-    }
-    // Moves up to n blocks from the front of `other` in front of this list.
-    void takeSome(FreeList& other, size_t n) {
-        if (!other.head || n == 0)
-            return;
-        FreeBlock* first = other.head;
-        FreeBlock* last = first;
-        size_t moved = 1;
-        for (FreeBlock* next; moved < n && (next = nextOf(last)); ++moved) last = next;
-        other.head = nextOf(last);
-        if (!other.head)
-            other.tail = nullptr;
-        other.count -= moved;
-        setNext(last, head);
-        head = first;
-        if (!tail)
-            tail = last;
-        count += moved;
     }
 };
 
-// The blocks of ended threads, and every slab ever made (so that leak checkers see them reachable).
+// Free blocks change hands between threads in whole lists (batches), never block by block, so a
+// hand-over costs the same for ten blocks or ten thousand.
 struct Shared {
     std::mutex mutex;
-    FreeList lists[kClasses];
-    std::vector<void*> slabs;
+    std::vector<FreeList> batches[kClasses];
+    std::vector<void*> slabs;  // every slab ever made, so that leak checkers see them reachable
 };
 
 Shared& shared() {
@@ -104,8 +71,26 @@ Shared& shared() {
     return *instance;
 }
 
+// Hands a list over as one batch; called with the shared lock held. Should the batch list itself
+// fail to grow, the blocks stay where they are, still usable.
+void handOverLocked(Shared& s, size_t c, FreeList& list) noexcept {
+    if (!list.head)
+        return;
+    try {
+        s.batches[c].push_back(list);
+        list = FreeList();
+    } catch (...) {
+    }
+}
+
+// A thread allocates from `freed` (its own recent frees, likely still in cache) and then from
+// `taken` (a batch from the shared lists or a new slab). Its frees go to `freed`, which is handed
+// over whole once it holds kLocalLimitBytes, so a thread that frees trees other threads built (a
+// worker's answer freed on the engine thread) does not hoard them, and allocating and freeing
+// around that mark takes the lock once per batch at most.
 struct Local {
-    FreeList lists[kClasses];
+    FreeList freed[kClasses];
+    FreeList taken[kClasses];
     ~Local();
 };
 
@@ -115,7 +100,10 @@ thread_local bool t_localGone = false;
 Local::~Local() {
     Shared& s = shared();
     std::lock_guard<std::mutex> lock(s.mutex);
-    for (size_t c = 0; c < kClasses; ++c) s.lists[c].take(lists[c]);
+    for (size_t c = 0; c < kClasses; ++c) {
+        handOverLocked(s, c, freed[c]);
+        handOverLocked(s, c, taken[c]);
+    }
     t_localGone = true;
 }
 
@@ -123,17 +111,51 @@ size_t classOf(size_t size) {
     return size == 0 ? 0 : (size - 1) / kGranule;
 }
 
-// Fills `list` from the shared blocks, or else from a new slab; called with the shared lock held.
+// Fills the empty `list` with a shared batch, or else with a new slab; called with the shared lock held.
 void refillLocked(Shared& s, size_t c, FreeList& list) {
-    list.takeSome(s.lists[c], kRefillBytes / blockSizeOf(c));
-    if (list.head)
+    std::vector<FreeList>& batches = s.batches[c];
+    if (!batches.empty()) {
+        list = batches.back();
+        batches.pop_back();
         return;
+    }
     const size_t blockSize = blockSizeOf(c);
+    s.slabs.reserve(s.slabs.size() + 1);  // so that a new slab is always recorded
     char* slab = static_cast<char*>(::operator new(kSlabBytes));
     s.slabs.push_back(slab);
     ASAN_POISON_MEMORY_REGION(slab, kSlabBytes);
-    for (size_t at = 0; at + blockSize <= kSlabBytes; at += blockSize) {
-        list.push(reinterpret_cast<FreeBlock*>(slab + at));
+    for (size_t at = kSlabBytes / blockSize * blockSize; at >= blockSize; at -= blockSize) {
+        list.push(reinterpret_cast<FreeBlock*>(slab + at - blockSize));
+    }
+}
+
+// The slow paths are kept out of the common ones, so that taking or returning a block of the
+// thread's own lists stays a few instructions with nothing to save.
+[[gnu::noinline]] FreeBlock* allocateSlow(size_t c) {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (t_localGone) {
+        // A thread-local destructor builds nodes after this thread's lists are gone.
+        FreeList one;
+        refillLocked(s, c, one);
+        FreeBlock* block = one.pop();
+        handOverLocked(s, c, one);
+        return block;
+    }
+    FreeList& taken = t_local.taken[c];
+    refillLocked(s, c, taken);
+    return taken.pop();
+}
+
+[[gnu::noinline]] void releaseSlow(size_t c, FreeBlock* block) noexcept {
+    Shared& s = shared();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (t_localGone) {
+        FreeList one;
+        one.push(block);
+        handOverLocked(s, c, one);
+    } else {
+        handOverLocked(s, c, t_local.freed[c]);
     }
 }
 
@@ -145,22 +167,13 @@ void* NodePool::Allocate(size_t size) {
     const size_t c = classOf(size);
     FreeBlock* block;
     if (t_localGone) {
-        Shared& s = shared();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        if (!s.lists[c].head) {
-            FreeList fresh;
-            refillLocked(s, c, fresh);
-            s.lists[c].take(fresh);
-        }
-        block = s.lists[c].pop();
+        block = allocateSlow(c);
+    } else if (FreeList& freed = t_local.freed[c]; freed.head) {
+        block = freed.pop();
+    } else if (FreeList& taken = t_local.taken[c]; taken.head) {
+        block = taken.pop();
     } else {
-        FreeList& list = t_local.lists[c];
-        if (!list.head) {
-            Shared& s = shared();
-            std::lock_guard<std::mutex> lock(s.mutex);
-            refillLocked(s, c, list);
-        }
-        block = list.pop();
+        block = allocateSlow(c);
     }
     ASAN_UNPOISON_MEMORY_REGION(block, blockSizeOf(c));
     return block;
@@ -177,18 +190,13 @@ void NodePool::Release(void* block, size_t size) noexcept {
     ASAN_POISON_MEMORY_REGION(block, blockSizeOf(c));
     FreeBlock* free = static_cast<FreeBlock*>(block);
     if (t_localGone) {
-        Shared& s = shared();
-        std::lock_guard<std::mutex> lock(s.mutex);
-        s.lists[c].push(free);
-    } else {
-        FreeList& list = t_local.lists[c];
-        list.push(free);
-        if (list.count > kLocalLimitBytes / blockSizeOf(c)) {
-            Shared& s = shared();
-            std::lock_guard<std::mutex> lock(s.mutex);
-            s.lists[c].take(list);
-        }
+        releaseSlow(c, free);
+        return;
     }
+    FreeList& freed = t_local.freed[c];
+    freed.push(free);
+    if (freed.count >= kLocalLimitBytes / blockSizeOf(c))
+        releaseSlow(c, free);
 }
 
 size_t NodePool::ReservedBytes() {

@@ -1,10 +1,12 @@
 #include "core/json/Reader.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <istream>
 #include <limits>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <unordered_set>
 
@@ -120,6 +122,67 @@ double convertExtracted(std::string_view taken) {
     return value;
 }
 
+// The first byte from p on that is '"' or '\\', or end. Eight bytes are looked at together while
+// eight remain: a byte equal to the one sought turns zero after the xor, and the borrow trick finds
+// the lowest zero byte (later ones may be misreported, which does not matter).
+const char* skipPlainStringBytes(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+        while (end - p >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t quote = word ^ (kOnes * '"'), backslash = word ^ (kOnes * '\\');
+            const uint64_t found =
+                ((quote - kOnes) & ~quote & kHighs) | ((backslash - kOnes) & ~backslash & kHighs);
+            if (found)
+                return p + std::countr_zero(found) / 8;
+            p += 8;
+        }
+    }
+    while (p != end && !kChars.is(*p, kStringStop)) ++p;
+    return p;
+}
+
+[[gnu::cold, gnu::noinline]] std::string unexpectedToken(std::string_view text) {
+    return "Unexpected token: " + std::string(text);
+}
+
+[[gnu::cold, gnu::noinline]] std::string unexpectedCharacter(char c) {
+    return std::string("Unexpected character in stream: ") + c;
+}
+
+// Plain decimals ("-12", "3.25") of at most 15 digits, the most common numbers by far: their digits
+// as an integer and the power of ten are both exact in a double, so one division gives the
+// correctly rounded value, the one the full conversion gives. False for any other text.
+bool convertPlain(std::string_view text, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    if (p == end || static_cast<unsigned char>(*p - '0') > 9)
+        return false;
+    uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    for (; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++count)
+        digits = digits * 10 + (*p - '0');
+    if (p != end && *p == '.') {
+        for (++p; p != end && static_cast<unsigned char>(*p - '0') <= 9; ++p, ++count, ++fraction) {
+            digits = digits * 10 + (*p - '0');
+        }
+    }
+    if (p != end || count > 15)
+        return false;
+    value = static_cast<double>(digits);
+    if (fraction > 0)
+        value /= kPowersOfTen[fraction];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 }  // namespace
 
 // The text being scanned and the position of the next character.
@@ -138,38 +201,39 @@ class Reader::InputStream {
     const char* m_end;
 };
 
-// The tokens of the checked text, scanned again one at a time as the parser takes them.
+// The tokens of the text, scanned one at a time as the parser takes them.
 class Reader::TokenStream {
   public:
     TokenStream(Reader& reader, std::string_view text) : m_reader(reader), m_input(text) {}
 
-    bool EOS() {
-        if (m_hasCurrent)
-            return false;
-        m_reader.EatWhiteSpace(m_input);
-        return m_input.EOS();
-    }
-    // Only after EOS() said false. The token stays valid until the next Peek.
-    const Token& Peek() {
+    // The next token, scanned when it was not yet, or null at the end of the text. It stays valid
+    // (and next) until Take, and its text until the next token is scanned.
+    const Token* Next() {
         if (!m_hasCurrent) {
-            m_reader.ScanToken<true>(m_input, m_current);
+            if (!m_reader.ScanToken<true>(m_input, m_current))
+                return nullptr;
             m_hasCurrent = true;
+            m_hasScanned = true;
         }
-        return m_current;
+        return &m_current;
     }
-    const Token& Get() {
-        Peek();
-        m_hasCurrent = false;
-        return m_current;
+    void Take() { m_hasCurrent = false; }
+    // The last token scanned (at the end of the text, the last token of the text), or null when
+    // there was none.
+    const Token* Last() const { return m_hasScanned ? &m_current : nullptr; }
+    // Checks the tokens not yet scanned; throws the first scanning error among them.
+    void CheckRest() {
+        Token token;
+        while (m_reader.ScanToken<false>(m_input, token)) {
+        }
     }
-    // The last token of the text, or null when it has none.
-    const Token* Last() const { return m_reader.m_hasTokens ? &m_reader.m_lastToken : nullptr; }
 
   private:
     Reader& m_reader;
     InputStream m_input;
     Token m_current{};
     bool m_hasCurrent = false;
+    bool m_hasScanned = false;
 };
 
 Reader::Reader(std::string_view text) : m_text(text) {}
@@ -215,22 +279,17 @@ void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
         throw ScanException("Document too large: " + std::to_string(text.size()) + " bytes", Location());
     }
     Reader reader(text);
-    InputStream inputStream(text);
-    reader.Scan(inputStream);
-
     TokenStream tokenStream(reader, text);
-    reader.Parse(element, tokenStream, 1);
-    if (!tokenStream.EOS()) {
-        const Token& token = tokenStream.Peek();
-        reader.ThrowParse("Expected End of token stream; found " + std::string(token.text), &token);
-    }
-}
-
-void Reader::Scan(InputStream& inputStream) {
-    Token token;
-    while (ScanToken<false>(inputStream, token)) {
-        m_lastToken = token;
-        m_hasTokens = true;
+    reader.m_tokens = &tokenStream;
+    try {
+        reader.Parse(element, tokenStream, 1);
+        if (const Token* token = tokenStream.Next()) {
+            reader.ThrowParse("Expected End of token stream; found " + std::string(token->text), token);
+        }
+    } catch (const ScanException&) {
+        // A text that does not scan gives nothing, as if it had been checked before any was read.
+        element.Clear();
+        throw;
     }
 }
 
@@ -242,21 +301,29 @@ bool Reader::ScanToken(InputStream& inputStream, Token& token) {
 
     token.beginOffset = inputStream.Offset();
     const char c = inputStream.Peek();
+    auto single = [&](Token::Type type) {
+        token.type = type;
+        token.text = std::string_view(inputStream.m_cur, 1);
+        ++inputStream.m_cur;
+    };
     switch (c) {
         case '{':
+            single(Token::TOKEN_OBJECT_BEGIN);
+            break;
         case '}':
+            single(Token::TOKEN_OBJECT_END);
+            break;
         case '[':
+            single(Token::TOKEN_ARRAY_BEGIN);
+            break;
         case ']':
+            single(Token::TOKEN_ARRAY_END);
+            break;
         case ',':
+            single(Token::TOKEN_NEXT_ELEMENT);
+            break;
         case ':':
-            token.type = c == '{'   ? Token::TOKEN_OBJECT_BEGIN
-                         : c == '}' ? Token::TOKEN_OBJECT_END
-                         : c == '[' ? Token::TOKEN_ARRAY_BEGIN
-                         : c == ']' ? Token::TOKEN_ARRAY_END
-                         : c == ',' ? Token::TOKEN_NEXT_ELEMENT
-                                    : Token::TOKEN_MEMBER_ASSIGN;
-            token.text = std::string_view(inputStream.m_cur, 1);
-            ++inputStream.m_cur;
+            single(Token::TOKEN_MEMBER_ASSIGN);
             break;
         case '"':
             token.type = Token::TOKEN_STRING;
@@ -289,7 +356,7 @@ bool Reader::ScanToken(InputStream& inputStream, Token& token) {
             token.text = MatchExpectedString(inputStream, "null");
             break;
         default:
-            ThrowScan(std::string("Unexpected character in stream: ") + c, inputStream);
+            ThrowScan(unexpectedCharacter(c), inputStream);
     }
     token.endOffset = inputStream.Offset();
     return true;
@@ -321,21 +388,20 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
     const char* runStart = in.m_cur;
 
     // A string without escapes is a view of the text itself; the first escape moves the string to
-    // the decoded buffer, where the rest of it is written. The checking pass writes each escape's
+    // the decoded buffer, where the rest of it is written. The parser takes each string before it
+    // scans the next one, so one buffer serves them all. The checking pass writes each escape's
     // character into a scratch buffer and keeps nothing.
     char scratch[4];
     char* out = nullptr;
-    char* outStart = nullptr;
+    bool decoded = false;
     auto flushRun = [&](const char* runEnd) {
-        if (Decode && out) {
-            std::memcpy(out, runStart, runEnd - runStart);
-            out += runEnd - runStart;
-        }
+        if (Decode && decoded)
+            m_decoded.append(runStart, runEnd);
     };
 
     for (;;) {
         const char* p = in.m_cur;
-        while (p != end && !kChars.is(*p, kStringStop)) ++p;
+        p = skipPlainStringBytes(p, end);
         in.m_cur = p;
         if (p == end)
             break;
@@ -350,15 +416,13 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
             break;
         }
         if constexpr (Decode) {
-            if (!out) {
-                if (!m_decoded)
-                    m_decoded.reset(new char[m_text.size()]);
-                outStart = out = m_decoded.get() + m_decodedUsed;
+            if (!decoded) {
+                m_decoded.clear();
+                decoded = true;
             }
             flushRun(p);
-        } else {
-            out = scratch;
         }
+        out = scratch;
         ++in.m_cur;  // the backslash
         const char escaped = in.Get();
         switch (escaped) {
@@ -411,6 +475,8 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
             default:
                 ThrowScan(std::string("Unrecognized escape sequence found in string: \\") + escaped, in);
         }
+        if (Decode)
+            m_decoded.append(scratch, out);
         runStart = in.m_cur;
     }
 
@@ -419,10 +485,9 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
     std::string_view text;
     if (!Decode) {
         // Only checked.
-    } else if (out) {
+    } else if (decoded) {
         flushRun(in.m_cur);
-        text = std::string_view(outStart, out - outStart);
-        m_decodedUsed += out - outStart;
+        text = m_decoded;
     } else {
         text = std::string_view(runStart, in.m_cur - runStart);
     }
@@ -438,118 +503,125 @@ std::string_view Reader::MatchNumber(InputStream& inputStream) {
     return std::string_view(start, p - start);
 }
 
-std::string_view Reader::MatchExpectedToken(Token::Type type, TokenStream& tokenStream) {
-    if (tokenStream.EOS())
+// Taking a token of the expected type is the parser's most frequent step: it is inlined, and the
+// building of an error message stays out of its way.
+[[gnu::always_inline]] inline const Reader::Token& Reader::ExpectToken(Token::Type type,
+                                                                       TokenStream& tokenStream) {
+    const Token* token = tokenStream.Next();
+    if (!token)
         ThrowParse("Unexpected end of token stream", tokenStream.Last());
-    const Token& token = tokenStream.Get();
-    if (token.type != type)
-        ThrowParse("Unexpected token: " + std::string(token.text), &token);
-    return token.text;
+    if (token->type != type)
+        ThrowParse(unexpectedToken(token->text), token);
+    tokenStream.Take();
+    return *token;
 }
 
 void Reader::Parse(UnknownElement& element, TokenStream& tokenStream, int depth) {
-    if (tokenStream.EOS())
+    const Token* token = tokenStream.Next();
+    if (!token)
         ThrowParse("Unexpected end of token stream", tokenStream.Last());
-    const Token& token = tokenStream.Peek();
-    switch (token.type) {
+    switch (token->type) {
         case Token::TOKEN_OBJECT_BEGIN:
             if (depth >= MAX_DEPTH)
-                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", &token);
-            Parse(element.ConvertTo<Object>(), tokenStream, depth + 1);
+                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", token);
+            Parse(element.InitObject(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_ARRAY_BEGIN:
             if (depth >= MAX_DEPTH)
-                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", &token);
-            Parse(element.ConvertTo<Array>(), tokenStream, depth + 1);
+                ThrowParse("Document nested deeper than " + std::to_string(MAX_DEPTH) + " levels", token);
+            Parse(element.InitArray(), tokenStream, depth + 1);
             break;
         case Token::TOKEN_STRING:
-            element = UnknownElement(String(std::string(tokenStream.Get().text)));
+            tokenStream.Take();
+            element.InitString(token->text);
             break;
-        case Token::TOKEN_NUMBER: {
-            Number number;
-            Parse(number, tokenStream);
-            element = UnknownElement(number);
+        case Token::TOKEN_NUMBER:
+            tokenStream.Take();
+            element.InitNumber(ConvertNumber(*token));
             break;
-        }
         case Token::TOKEN_BOOLEAN:
-            element = UnknownElement(Boolean(tokenStream.Get().text == "true"));
+            tokenStream.Take();
+            element.InitBoolean(token->text.size() == 4);  // "true" or "false"
             break;
         case Token::TOKEN_NULL:
-            tokenStream.Get();
-            element = UnknownElement();
+            tokenStream.Take();
             break;
         default:
-            ThrowParse("Unexpected token: " + std::string(token.text), &token);
+            ThrowParse(unexpectedToken(token->text), token);
     }
 }
 
 void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
-    MatchExpectedToken(Token::TOKEN_OBJECT_BEGIN, tokenStream);
+    ExpectToken(Token::TOKEN_OBJECT_BEGIN, tokenStream);
 
     // Duplicate names are looked for linearly in small objects; a large one gets a set of names, so
     // that a document with a huge object cannot make the check quadratic.
     constexpr size_t kLinearLimit = 16;
-    std::unordered_set<std::string_view> names;
+    std::optional<std::unordered_set<std::string_view>> names;  // made only for large objects
 
-    bool more = !tokenStream.EOS() && tokenStream.Peek().type != Token::TOKEN_OBJECT_END;
+    const Token* next = tokenStream.Next();
+    bool more = next && next->type != Token::TOKEN_OBJECT_END;
     while (more) {
-        Token nameToken = tokenStream.EOS() ? Token{} : tokenStream.Peek();  // a copy: the stream moves on
-        std::string_view name = MatchExpectedToken(Token::TOKEN_STRING, tokenStream);
-        MatchExpectedToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
+        const Token nameToken = ExpectToken(Token::TOKEN_STRING, tokenStream);  // a copy: the stream moves on
+        ExpectToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
 
-        bool duplicate;
-        if (object.Size() < kLinearLimit) {
-            duplicate = object.Find(name) != object.end();
-        } else {
-            if (names.empty()) {
-                for (const Object::Member& member : object) names.insert(member.name);
+        // The name may be the reader's decoded string, valid only until the next string is scanned;
+        // the member's own copy is what is kept.
+        const std::string_view name = nameToken.text;
+        const bool linear = object.Size() < kLinearLimit;
+        bool duplicate = linear && object.Find(name) != object.end();
+        Object::Member& member = object.AppendUnchecked(name);
+        if (!linear) {
+            if (!names) {
+                names.emplace();
+                for (auto it = object.begin(); &*it != &member; ++it) names->insert(it->name);
             }
-            duplicate = !names.insert(name).second;
+            duplicate = !names->insert(member.name).second;
         }
 
         // The value is read before a duplicate name is reported, so errors inside it come first.
-        Object::Member& member = object.AppendUnchecked(std::string(name));
         Parse(member.element, tokenStream, depth);
         if (duplicate) {
-            ThrowParse("Duplicate object member token: " + std::string(name), &nameToken);
+            ThrowParse("Duplicate object member token: " + member.name, &nameToken);
         }
 
-        more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
+        next = tokenStream.Next();
+        more = next && next->type == Token::TOKEN_NEXT_ELEMENT;
         if (more)
-            tokenStream.Get();
+            tokenStream.Take();
     }
 
-    MatchExpectedToken(Token::TOKEN_OBJECT_END, tokenStream);
+    ExpectToken(Token::TOKEN_OBJECT_END, tokenStream);
 }
 
 void Reader::Parse(Array& array, TokenStream& tokenStream, int depth) {
-    MatchExpectedToken(Token::TOKEN_ARRAY_BEGIN, tokenStream);
+    ExpectToken(Token::TOKEN_ARRAY_BEGIN, tokenStream);
 
-    bool more = !tokenStream.EOS() && tokenStream.Peek().type != Token::TOKEN_ARRAY_END;
+    const Token* next = tokenStream.Next();
+    bool more = next && next->type != Token::TOKEN_ARRAY_END;
     while (more) {
         UnknownElement& element = *array.Insert(UnknownElement());
         Parse(element, tokenStream, depth);
 
-        more = !tokenStream.EOS() && tokenStream.Peek().type == Token::TOKEN_NEXT_ELEMENT;
+        next = tokenStream.Next();
+        more = next && next->type == Token::TOKEN_NEXT_ELEMENT;
         if (more)
-            tokenStream.Get();
+            tokenStream.Take();
     }
 
-    MatchExpectedToken(Token::TOKEN_ARRAY_END, tokenStream);
+    ExpectToken(Token::TOKEN_ARRAY_END, tokenStream);
 }
 
-void Reader::Parse(String& string, TokenStream& tokenStream) {
-    string = String(std::string(MatchExpectedToken(Token::TOKEN_STRING, tokenStream)));
-}
-
-void Reader::Parse(Number& number, TokenStream& tokenStream) {
-    const Token* token = tokenStream.EOS() ? nullptr : &tokenStream.Peek();
-    std::string_view text = MatchExpectedToken(Token::TOKEN_NUMBER, tokenStream);
+double Reader::ConvertNumber(const Token& token) const {
+    const std::string_view text = token.text;
+    double value;
+    if (convertPlain(text, value))
+        return value;
     size_t used = extractedLength(text);
     if (used < text.size()) {
-        ThrowParse(std::string("Unexpected character in NUMBER token: ") + text[used], token);
+        ThrowParse(std::string("Unexpected character in NUMBER token: ") + text[used], &token);
     }
-    number = Number(convertExtracted(text));
+    return convertExtracted(text);
 }
 
 Reader::Location Reader::LocationAt(int32_t offset) const {
@@ -574,9 +646,12 @@ void Reader::ThrowScan(const std::string& message, const InputStream& inputStrea
 }
 
 void Reader::ThrowParse(const std::string& message, const Token* token) const {
-    if (!token)
+    const bool located = token != nullptr;
+    const int32_t begin = located ? token->beginOffset : 0, end = located ? token->endOffset : 0;
+    m_tokens->CheckRest();  // may overwrite the token
+    if (!located)
         throw ParseException(message, Location(), Location());
-    throw ParseException(message, LocationAt(token->beginOffset), LocationAt(token->endOffset));
+    throw ParseException(message, LocationAt(begin), LocationAt(end));
 }
 
 }  // namespace json

@@ -10,14 +10,14 @@
 
 namespace json {
 
-// Reads one object (or one array) and nothing after it. The whole text is scanned first and
-// parsed after, so a scanning error anywhere is reported before any grammar error. Every problem
-// is thrown as a ScanException or a ParseException, which carry where it was.
+// Reads one object (or one array) and nothing after it. A scanning error anywhere in the text is
+// reported before any grammar error. Every problem is thrown as a ScanException or a
+// ParseException, which carry where it was.
 //
-// The first pass only checks the tokens and notes the last one; the parser then takes the tokens
-// from a second scan of the checked text, one at a time. So the reader keeps no token list: its
-// memory is the text and the tree, and the text is held in memory rather than taken character
-// by character from the stream.
+// The text is read in one pass: the parser takes the tokens one at a time as they are scanned and
+// builds the tree as it checks. On a grammar error the rest of the text is only scanned, so that a
+// scanning error after it still wins. The reader keeps no token list: its memory is the text and
+// the tree, and the text is held in memory rather than taken character by character from the stream.
 class Reader {
   public:
     // A position in the text, counted from 0: line feeds taken, characters since the last line
@@ -49,8 +49,8 @@ class Reader {
     // document can exhaust the stack of the reader, the writer or the tree's destructor.
     static constexpr int MAX_DEPTH = 512;
 
-    // Reads into the given empty object (array). On an exception the target may hold part of the
-    // document and must be discarded. The stream is read to its end.
+    // Reads into the given empty object (array): after a ScanException it is empty, after a
+    // ParseException it may hold the part read before the error. The stream is read to its end.
     static void Read_i(Object& object, std::istream& input);
     static void Read_i(Array& array, std::istream& input);
     static void Read_i(Object& object, std::string_view text);
@@ -75,7 +75,7 @@ class Reader {
         Type type;
         int32_t beginOffset;    // just before the first character
         int32_t endOffset;      // just after the last character
-        std::string_view text;  // points into the text being read or the reader's decoded strings
+        std::string_view text;  // points into the text being read or the reader's decoded string
     };
 
     class InputStream;
@@ -92,8 +92,6 @@ class Reader {
     template <typename ElementTypeT>
     static void ReadDocument(ElementTypeT& element, std::istream& input);
 
-    // Checks every token of the text and notes the last one.
-    void Scan(InputStream& inputStream);
     // The next token, or false at the end of the text; Decode false only checks a string's escapes.
     template <bool Decode>
     bool ScanToken(InputStream& inputStream, Token& token);
@@ -103,25 +101,26 @@ class Reader {
     std::string_view MatchString(InputStream& inputStream);
     std::string_view MatchNumber(InputStream& inputStream);
 
+    // Each reads into an element or container that is still empty (null).
     void Parse(UnknownElement& element, TokenStream& tokenStream, int depth);
     void Parse(Object& object, TokenStream& tokenStream, int depth);
     void Parse(Array& array, TokenStream& tokenStream, int depth);
-    void Parse(String& string, TokenStream& tokenStream);
-    void Parse(Number& number, TokenStream& tokenStream);
-    std::string_view MatchExpectedToken(Token::Type type, TokenStream& tokenStream);
+    // Takes the next token, which must be of that type.
+    const Token& ExpectToken(Token::Type type, TokenStream& tokenStream);
+    // The value of a number token as the standard stream extraction gives it.
+    double ConvertNumber(const Token& token) const;
 
     Location LocationAt(int32_t offset) const;
     [[noreturn]] void ThrowScan(const std::string& message, const InputStream& inputStream) const;
-    // Located at the token, or at zeros when there is none.
+    // Located at the token, or at zeros when there is none; a scanning error in the rest of the
+    // text is thrown instead.
     [[noreturn]] void ThrowParse(const std::string& message, const Token* token) const;
 
     std::string_view m_text;
-    bool m_hasTokens = false;
-    Token m_lastToken{};
-    // Decoded strings that held escapes. Sized once to the text's length (decoding never
-    // lengthens a string), so the views the tokens keep into it stay valid.
-    std::unique_ptr<char[]> m_decoded;
-    size_t m_decodedUsed = 0;
+    TokenStream* m_tokens = nullptr;
+    // The last string that held escapes, decoded; a string token's text points here until the
+    // next string is scanned.
+    std::string m_decoded;
 };
 
 }  // namespace json

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,22 @@ class Audio {
     virtual void preloadBackgroundMusic(const std::string& file) = 0;
     virtual void setBackgroundMusicVolume(float volume) = 0;
     virtual float getBackgroundMusicVolume() const = 0;
+
+    // --- Streamed sound (a video's track) -------------------------------------------------------
+    // Samples handed over as they are decoded: interleaved signed 16-bit at the rate and channel
+    // count of streamFormat(), played in the order queued. Ids start at 1; 0 means no stream.
+    struct StreamFormat {
+        int rate = 44100;
+        int channels = 2;
+    };
+    virtual StreamFormat streamFormat() const = 0;
+    virtual unsigned openStream() = 0;
+    // `frames` sample frames (frames * channels values).
+    virtual void queueStream(unsigned id, const int16_t* samples, size_t frames) = 0;
+    // Drops what is queued and not yet played (a seek).
+    virtual void clearStream(unsigned id) = 0;
+    virtual void pauseStream(unsigned id, bool paused) = 0;
+    virtual void closeStream(unsigned id) = 0;
 
     // --- The app going to the background and back -----------------------------------------------
     virtual void pauseAll() = 0;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -18,7 +21,15 @@ namespace {
 
 void initCodecs() {
     static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    std::call_once(once, [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#if defined(__GLIBC__)
+        // Pictures are decoded on several threads: with glibc's sliding threshold a freed sheet's
+        // buffer would stay in a thread's arena; a fixed one keeps every large pixel buffer mapped
+        // on its own and given back to the system when it is freed.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    });
 }
 
 bool endsWithNoCase(const std::string& s, const char* suffix) {
@@ -234,7 +245,10 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
     bool ok = false;
     if (decoded->w > 0 && decoded->h > 0 && uint32_t(decoded->w) == announced.width &&
         uint32_t(decoded->h) == announced.height) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        // Most pictures decode as RGBA already: they are copied once, not converted first.
+        SDL_Surface* rgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32
+                                ? decoded
+                                : SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
         if (rgba) {
             width_ = rgba->w;
             height_ = rgba->h;
@@ -246,7 +260,8 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
                             size_t(width_) * 4);
             }
             SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
+            if (rgba != decoded)
+                SDL_FreeSurface(rgba);
             format_ = fmt;
             ok = true;
         }

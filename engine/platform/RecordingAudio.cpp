@@ -113,4 +113,38 @@ std::vector<std::string> RecordingAudio::effectFiles() const {
     return effectFiles_;
 }
 
+unsigned RecordingAudio::openStream() {
+    unsigned id = nextStream_++;
+    streams_[id];
+    openStreams_[id] = true;
+    record("open stream " + std::to_string(id));
+    return id;
+}
+
+void RecordingAudio::queueStream(unsigned id, const int16_t* samples, size_t frames) {
+    if (!openStreams_.count(id) || !samples)
+        return;
+    auto& out = streams_[id];
+    out.insert(out.end(), samples, samples + frames * size_t(std::max(1, streamFormat_.channels)));
+}
+
+void RecordingAudio::clearStream(unsigned id) {
+    record("clear stream " + std::to_string(id));
+}
+
+void RecordingAudio::pauseStream(unsigned id, bool paused) {
+    record(std::string(paused ? "pause" : "resume") + " stream " + std::to_string(id));
+}
+
+void RecordingAudio::closeStream(unsigned id) {
+    if (openStreams_.erase(id))
+        record("close stream " + std::to_string(id));
+}
+
+const std::vector<int16_t>& RecordingAudio::streamSamples(unsigned id) const {
+    static const std::vector<int16_t> none;
+    auto it = streams_.find(id);
+    return it == streams_.end() ? none : it->second;
+}
+
 }  // namespace engine

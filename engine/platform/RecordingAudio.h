@@ -32,6 +32,13 @@ class RecordingAudio : public Audio {
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override { return musicVolume_; }
 
+    StreamFormat streamFormat() const override { return streamFormat_; }
+    unsigned openStream() override;
+    void queueStream(unsigned id, const int16_t* samples, size_t frames) override;
+    void clearStream(unsigned id) override;
+    void pauseStream(unsigned id, bool paused) override;
+    void closeStream(unsigned id) override;
+
     void pauseAll() override;
     void resumeAll() override;
 
@@ -41,6 +48,12 @@ class RecordingAudio : public Audio {
         bool loop = false;
         bool paused = false;
     };
+
+    // Streams record "open stream 1", "clear stream 1", "pause stream 1", "resume stream 1" and "close
+    // stream 1"; their samples are kept apart, in the order queued (also after a close).
+    void setStreamFormat(StreamFormat format) { streamFormat_ = format; }
+    const std::vector<int16_t>& streamSamples(unsigned id) const;
+    bool isStreamOpen(unsigned id) const { return openStreams_.count(id) != 0; }
 
     const std::vector<std::string>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
@@ -60,6 +73,10 @@ class RecordingAudio : public Audio {
     std::vector<std::string> events_;
     std::vector<std::string> effectFiles_;
     std::map<unsigned, Effect> playing_;
+    StreamFormat streamFormat_;
+    std::map<unsigned, std::vector<int16_t>> streams_;
+    std::map<unsigned, bool> openStreams_;
+    unsigned nextStream_ = 1;
     unsigned nextId_ = 1;
     float effectsVolume_ = 1.f;
     float musicVolume_ = 1.f;

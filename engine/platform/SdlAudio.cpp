@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+// A stream keeps at most this many seconds queued; a producer further ahead loses the excess.
+constexpr int kStreamSeconds = 4;
 
 int toMixVolume(float v) {
     return int(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
@@ -60,6 +62,12 @@ bool SdlAudio::openDevice(const std::string& driver) {
     const char* name = SDL_GetCurrentAudioDriver();
     driver_ = name ? name : driver;
     Mix_AllocateChannels(kChannels);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) && format == AUDIO_S16SYS && channels > 0) {
+        format_ = {rate, channels};
+        Mix_SetPostMix(&SdlAudio::mixStreams, this);
+    }
     Mix_Volume(-1, toMixVolume(effectsVolume_));
     Mix_VolumeMusic(toMixVolume(musicVolume_));
     return true;
@@ -67,6 +75,7 @@ bool SdlAudio::openDevice(const std::string& driver) {
 
 SdlAudio::~SdlAudio() {
     if (opened_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
     }
@@ -220,6 +229,7 @@ void SdlAudio::unloadEffect(const std::string& file) {
 
 void SdlAudio::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.f, 1.f);
+    streamVolume_ = int(std::lround(effectsVolume_ * SDL_MIX_MAXVOLUME));
     if (!opened_)
         return;
     for (auto& [id, effect] : effects_)
@@ -297,13 +307,80 @@ void SdlAudio::setBackgroundMusicVolume(float volume) {
         Mix_VolumeMusic(toMixVolume(musicVolume_));
 }
 
+void SdlAudio::mixStreams(void* self, uint8_t* stream, int len) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    std::lock_guard<std::mutex> lock(audio->streamMutex_);
+    if (audio->allPaused_)
+        return;
+    const size_t wanted = size_t(len) / sizeof(int16_t);
+    std::vector<int16_t> chunk;
+    const int volume = audio->streamVolume_.load();
+    for (auto& [id, s] : audio->streams_) {
+        if (s.paused || s.samples.empty())
+            continue;
+        const size_t n = std::min(wanted, s.samples.size());
+        chunk.assign(s.samples.begin(), s.samples.begin() + long(n));
+        s.samples.erase(s.samples.begin(), s.samples.begin() + long(n));
+        SDL_MixAudioFormat(stream, reinterpret_cast<const Uint8*>(chunk.data()), AUDIO_S16SYS,
+                           Uint32(n * sizeof(int16_t)), volume);
+    }
+}
+
+unsigned SdlAudio::openStream() {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    unsigned id = nextStream_++;
+    streams_[id];
+    return id;
+}
+
+void SdlAudio::queueStream(unsigned id, const int16_t* samples, size_t frames) {
+    if (!samples || !opened_)
+        return;  // nothing plays without a device; nothing is kept either
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    auto it = streams_.find(id);
+    if (it == streams_.end())
+        return;
+    const size_t values = frames * size_t(format_.channels);
+    const size_t cap = size_t(kStreamSeconds) * size_t(format_.rate) * size_t(format_.channels);
+    auto& q = it->second.samples;
+    const size_t room = cap > q.size() ? cap - q.size() : 0;
+    q.insert(q.end(), samples, samples + std::min(values, room));
+}
+
+void SdlAudio::clearStream(unsigned id) {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    auto it = streams_.find(id);
+    if (it != streams_.end())
+        it->second.samples.clear();
+}
+
+void SdlAudio::pauseStream(unsigned id, bool paused) {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    auto it = streams_.find(id);
+    if (it != streams_.end())
+        it->second.paused = paused;
+}
+
+void SdlAudio::closeStream(unsigned id) {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    streams_.erase(id);
+}
+
 void SdlAudio::pauseAll() {
+    {
+        std::lock_guard<std::mutex> lock(streamMutex_);
+        allPaused_ = true;
+    }
     if (opened_)
         Mix_Pause(-1);
     pauseBackgroundMusic();
 }
 
 void SdlAudio::resumeAll() {
+    {
+        std::lock_guard<std::mutex> lock(streamMutex_);
+        allPaused_ = false;
+    }
     if (opened_)
         Mix_Resume(-1);
     resumeBackgroundMusic();

@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +58,13 @@ class SdlAudio : public Audio {
     void setBackgroundMusicVolume(float volume) override;
     float getBackgroundMusicVolume() const override { return musicVolume_; }
 
+    StreamFormat streamFormat() const override { return format_; }
+    unsigned openStream() override;
+    void queueStream(unsigned id, const int16_t* samples, size_t frames) override;
+    void clearStream(unsigned id) override;
+    void pauseStream(unsigned id, bool paused) override;
+    void closeStream(unsigned id) override;
+
     void pauseAll() override;
     void resumeAll() override;
 
@@ -76,6 +86,13 @@ class SdlAudio : public Audio {
     int channelOf(unsigned id) const;
     void applyChannelVolume(int channel, float gain);
 
+    struct Stream {
+        std::deque<int16_t> samples;
+        bool paused = false;
+    };
+    // Runs on SDL's audio thread after the mixer: adds the streams to what the device plays.
+    static void mixStreams(void* self, uint8_t* stream, int len);
+
     bool sdlInit_ = false;
     bool opened_ = false;
     std::string driver_;
@@ -90,6 +107,12 @@ class SdlAudio : public Audio {
     std::string musicPath_;
     bool musicPlaying_ = false;  // kept also without a device
     bool musicPaused_ = false;
+    StreamFormat format_;
+    std::mutex streamMutex_;  // streams_ is shared with the audio thread
+    std::map<unsigned, Stream> streams_;
+    unsigned nextStream_ = 1;
+    bool allPaused_ = false;
+    std::atomic<int> streamVolume_{128};  // SDL_MIX_MAXVOLUME scaled by the effects volume
 };
 
 }  // namespace engine

@@ -12,18 +12,32 @@ TextureCache& TextureCache::getInstance() {
 TexturePtr TextureCache::addImage(const std::string& assetName) {
     if (assetName.empty())
         return nullptr;
-    if (auto t = getTextureForKey(assetName))
-        return t;
+    std::promise<TexturePtr> promise;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (auto it = textures_.find(assetName); it != textures_.end())
+            return it->second;
+        if (auto it = loading_.find(assetName); it != loading_.end()) {
+            auto pending = it->second;
+            lock.unlock();
+            return pending.get();
+        }
+        loading_.emplace(assetName, promise.get_future().share());
+    }
     auto bytes = Files::shared()->readBytes(assetName);
     Image image;
-    if (bytes.empty() ||
-        !image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-        return nullptr;
-    TexturePtr texture = Texture::create(std::move(image));
-    std::lock_guard<std::mutex> lock(mutex_);
-    // Another thread may have loaded the same picture meanwhile: keep the first one.
-    auto [it, inserted] = textures_.emplace(assetName, texture);
-    return it->second;
+    TexturePtr texture;
+    if (!bytes.empty() &&
+        image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        texture = Texture::create(std::move(image));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        loading_.erase(assetName);
+        if (texture)
+            texture = textures_.emplace(assetName, texture).first->second;
+    }
+    promise.set_value(texture);
+    return texture;
 }
 
 TexturePtr TextureCache::addImage(const Image& image, const std::string& key) {

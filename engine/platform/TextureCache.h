@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,7 +19,8 @@ class TextureCache {
     static TextureCache& getInstance();
 
     // The texture of an asset picture, loaded and cached under its name on first use; null when the
-    // file is missing or is not a picture.
+    // file is missing or is not a picture. A picture another thread is decoding is waited for, not
+    // decoded twice.
     TexturePtr addImage(const std::string& assetName);
     // Makes a texture of the image and keeps it under the key (replacing any texture there).
     TexturePtr addImage(const Image& image, const std::string& key);
@@ -36,6 +38,7 @@ class TextureCache {
   private:
     mutable std::mutex mutex_;
     std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, std::shared_future<TexturePtr>> loading_;
 };
 
 }  // namespace engine

@@ -6,39 +6,15 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/Blend.h"
 
 namespace engine {
 namespace {
 
+using blend::mul255;
+
 SDL_BlendMode toSdl(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-// a * b / 255, rounded, for 0..255 values.
-inline uint32_t mul255(uint32_t a, uint32_t b) {
-    uint32_t t = a * b + 128;
-    return (t + (t >> 8)) >> 8;
-}
-
-// Source-over of a premultiplied colour (p* already times a) onto a straight-alpha ARGB8888 pixel.
-inline uint32_t over(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb, uint32_t a) {
-    const uint32_t da = d >> 24;
-    const uint32_t ia = 255 - a;
-    if (da == 255) {
-        const uint32_t r = pr + mul255((d >> 16) & 255, ia), g = pg + mul255((d >> 8) & 255, ia),
-                       b = pb + mul255(d & 255, ia);
-        return 0xFF000000u | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
-    }
-    // Over a partly transparent pixel the result is turned back into straight alpha.
-    const uint32_t oa = a + mul255(da, ia);
-    if (oa == 0)
-        return 0;
-    const uint32_t wd = mul255(da, ia);
-    const uint32_t r = (pr * 255 + ((d >> 16) & 255) * wd + oa / 2) / oa;
-    const uint32_t g = (pg * 255 + ((d >> 8) & 255) * wd + oa / 2) / oa;
-    const uint32_t b = (pb * 255 + (d & 255) * wd + oa / 2) / oa;
-    return (std::min(oa, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) |
-           std::min(b, 255u);
 }
 
 // The box around a quad: min x, min y, max x, max y.
@@ -53,10 +29,8 @@ std::array<float, 4> bounds(const Canvas::Quad& q) {
     return b;
 }
 
-inline uint32_t add(uint32_t d, uint32_t pr, uint32_t pg, uint32_t pb) {
-    return (d & 0xFF000000u) | (std::min(((d >> 16) & 255) + pr, 255u) << 16) |
-           (std::min(((d >> 8) & 255) + pg, 255u) << 8) | std::min((d & 255) + pb, 255u);
-}
+// Rows are shared among threads in strips of this many.
+constexpr int kStrip = 16;
 
 }  // namespace
 
@@ -95,16 +69,11 @@ void Canvas::flushSdl() const {
     sdlPending_ = false;
 }
 
-void Canvas::runBand(int band, int bands) {
-    const int y0 = height_ * band / bands, y1 = height_ * (band + 1) / bands;
-    for (const Command& c : commands_) {
-        SDL_Rect r = c.clip;
-        const int top = std::max(r.y, y0), bottom = std::min(r.y + r.h, y1);
-        if (top >= bottom)
-            continue;
-        r.y = top;
-        r.h = bottom - top;
-        rasterQuad(c, r);
+void Canvas::runBand(int band, int bands) const {
+    for (size_t i = firstCommand_; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (c.m.a != 0)
+            rasterQuad(c, c.clip, band, bands);
     }
 }
 
@@ -142,10 +111,30 @@ void Canvas::flushQuads() const {
         return;
     flushSdl();
     auto* self = const_cast<Canvas*>(this);
-    // Small pictures (tests, icons) are drawn on this thread; a screen is split into bands.
-    const int bands = height_ >= 256 && commands_.size() >= 8 ? threads_ : 1;
+    // Textures made on workers are waited for now, as late as possible; then the last quad that
+    // paints the whole window hides everything queued before it.
+    firstCommand_ = 0;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        Command& c = commands_[i];
+        if (c.pending.valid()) {
+            c.texture = c.pending.get();
+            c.pending = PendingTexture();
+            if (!c.texture) {
+                c.m.a = 0;  // nothing to draw
+                continue;
+            }
+            c.texW = c.texture->getPixelsWide();
+            c.texH = c.texture->getPixelsHigh();
+        }
+        if (c.texture)
+            c.tex = reinterpret_cast<const uint32_t*>(c.texture->getImage().getData());
+        if (self->coversCanvas(c))
+            firstCommand_ = i;
+    }
+    // Small pictures (tests, icons) are drawn on this thread; a screen is shared by several.
+    const int bands = height_ >= 256 && commands_.size() - firstCommand_ >= 8 ? threads_ : 1;
     if (bands == 1) {
-        self->runBand(0, 1);
+        runBand(0, 1);
     } else {
         if (int(self->workers_.size()) < bands - 1) {
             for (int i = int(self->workers_.size()); i < bands - 1; ++i)
@@ -158,11 +147,41 @@ void Canvas::flushQuads() const {
             ++self->workGeneration_;
         }
         self->workStart_.notify_all();
-        self->runBand(0, bands);
+        runBand(0, bands);
         std::unique_lock<std::mutex> lock(self->workMutex_);
         self->workDone_.wait(lock, [self] { return self->workPending_ == 0; });
     }
     commands_.clear();
+    firstCommand_ = 0;
+}
+
+bool Canvas::coversCanvas(const Command& c) {
+    if (c.blend != BlendMode::Normal || c.m.a != 255 || c.clip.x != 0 || c.clip.y != 0 ||
+        c.clip.w != width_ || c.clip.h != height_)
+        return false;
+    // An upright rectangle reaching past every edge: each pixel centre is inside it.
+    const Quad& q = c.q;
+    if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[3].x || q[1].x != q[2].x)
+        return false;
+    if (std::min(q[0].x, q[1].x) > 0.f || std::max(q[0].x, q[1].x) < float(width_) ||
+        std::min(q[0].y, q[3].y) > 0.f || std::max(q[0].y, q[3].y) < float(height_))
+        return false;
+    if (!c.texture)
+        return true;
+    // A tint keeps an opaque texel opaque.
+    return c.tex && isOpaque(c.texture);
+}
+
+bool Canvas::isOpaque(const std::shared_ptr<const Texture>& texture) {
+    auto it = opacity_.find(texture->getId());
+    if (it != opacity_.end())
+        return it->second.opaque;
+    const Image& img = texture->getImage();
+    const uint8_t* p = img.getData();
+    bool opaque = true;
+    for (size_t i = 3; i < img.getDataLen() && opaque; i += 4) opaque = p[i] == 255;
+    opacity_.emplace(texture->getId(), Opacity{opaque, texture});
+    return opaque;
 }
 
 SDL_Surface* Canvas::getSurface() const {
@@ -185,30 +204,12 @@ void Canvas::clear(Color4B c) {
     }
 }
 
-const std::vector<uint32_t>& Canvas::premultiplied(const std::shared_ptr<const Texture>& texture) {
-    auto it = pixels_.find(texture->getId());
-    if (it != pixels_.end())
-        return it->second.argb;
-    const Image& img = texture->getImage();
-    Pixels px;
-    px.source = texture;
-    px.argb.resize(size_t(img.getWidth()) * img.getHeight());
-    const uint8_t* p = img.getData();
-    for (size_t i = 0; i < px.argb.size(); ++i, p += 4) {
-        const uint32_t a = p[3];
-        px.argb[i] = (a << 24) | (mul255(p[0], a) << 16) | (mul255(p[1], a) << 8) | mul255(p[2], a);
-    }
-    return pixels_.emplace(texture->getId(), std::move(px)).first->second.argb;
-}
-
-void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
+void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip, int band, int bands) const {
     const uint32_t* tex = cmd.tex;
     const int texW = cmd.texW, texH = cmd.texH;
     const Quad& q = cmd.q;
     const Quad& uv = cmd.uv;
-    const Color4B m = cmd.m;
-    const BlendMode blend = cmd.blend;
-    if (!surface_ || clip_.w <= 0 || clip_.h <= 0)
+    if (!surface_ || clip.w <= 0 || clip.h <= 0)
         return;
     // Edges from the top-left corner: p = P0 + s * e1 + t * e2, with s, t in [0, 1].
     const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y;
@@ -222,10 +223,10 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
     const float s00 = -(q[0].x * sdx + q[0].y * sdy), t00 = -(q[0].x * tdx + q[0].y * tdy);
 
     const auto [minX, minY, maxX, maxY] = bounds(q);
-    const int y0 = std::max(clip_.y, int(std::floor(minY))),
-              y1 = std::min(clip_.y + clip_.h, int(std::ceil(maxY)));
-    const int cx0 = std::max(clip_.x, int(std::floor(minX))),
-              cx1 = std::min(clip_.x + clip_.w, int(std::ceil(maxX)));
+    const int y0 = std::max(clip.y, int(std::floor(minY))),
+              y1 = std::min(clip.y + clip.h, int(std::ceil(maxY)));
+    const int cx0 = std::max(clip.x, int(std::floor(minX))),
+              cx1 = std::min(clip.x + clip.w, int(std::ceil(maxX)));
     if (y0 >= y1 || cx0 >= cx1)
         return;
 
@@ -241,13 +242,13 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
         vMin = std::clamp(int(std::lround(vlo)), 0, texH - 1);
         vMax = std::clamp(int(std::lround(vhi)) - 1, vMin, texH - 1);
     }
-    const bool tinted = m.r != 255 || m.g != 255 || m.b != 255 || m.a != 255;
-    const uint32_t fr = m.r, fg = m.g, fb = m.b, fa = m.a;
+    const blend::Modulate mod{cmd.m.r, cmd.m.g, cmd.m.b, cmd.m.a, cmd.blend == BlendMode::Additive};
+    const bool tinted = mod.tinted();
     // The fill colour, premultiplied.
-    const uint32_t cr = mul255(fr, fa), cg = mul255(fg, fa), cb = mul255(fb, fa);
-    const bool additive = blend == BlendMode::Additive;
+    const uint32_t cr = mul255(mod.r, mod.a), cg = mul255(mod.g, mod.a), cb = mul255(mod.b, mod.a);
+    const uint32_t opaqueFill = 0xFF000000u | (mod.r << 16) | (mod.g << 8) | mod.b;
     const float eps = 1e-4f;
-    for (int y = y0; y < y1; ++y) {
+    auto drawRow = [&](int y) {
         const float py = y + 0.5f;
         // The x range of this row where 0 <= s < 1 and 0 <= t < 1.
         float xa = float(cx0), xb = float(cx1);
@@ -268,17 +269,16 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
         const int ix0 = std::max(cx0, int(std::ceil(xa - eps))),
                   ix1 = std::min(cx1, int(std::ceil(xb - eps)));
         if (ix0 >= ix1)
-            continue;
+            return;
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                                 size_t(y) * surface_->pitch);
         if (!tex) {
-            if (!additive && fa == 255) {
-                std::fill(row + ix0, row + ix1, 0xFF000000u | (fr << 16) | (fg << 8) | fb);
+            if (!mod.additive && mod.a == 255) {
+                std::fill(row + ix0, row + ix1, opaqueFill);
             } else {
-                for (int x = ix0; x < ix1; ++x)
-                    row[x] = additive ? add(row[x], cr, cg, cb) : over(row[x], cr, cg, cb, fa);
+                blend::fillSpan(row + ix0, ix1 - ix0, cr, cg, cb, mod.a, mod.additive);
             }
-            continue;
+            return;
         }
         const float s = s00 + sdx * (ix0 + 0.5f) + sdy * py, t = t00 + tdx * (ix0 + 0.5f) + tdy * py;
         // Texel steps in 16.16 fixed point.
@@ -286,36 +286,50 @@ void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip_) {
         const float du = sdx * ua + tdx * ub, dv = sdx * va + tdx * vb;
         int32_t fu = int32_t(u * 65536.f), fv = int32_t(v * 65536.f);
         const int32_t fdu = int32_t(du * 65536.f), fdv = int32_t(dv * 65536.f);
-        if (fdv == 0 && !tinted && !additive) {
-            // Upright and untinted: one texel row, the common case.
+        // Texels are gathered four at a time and blended together.
+        int x = ix0;
+        if (fdv == 0) {
+            // Upright: one texel row, the common case.
             const uint32_t* src = tex + size_t(std::clamp(fv >> 16, vMin, vMax)) * texW;
-            for (int x = ix0; x < ix1; ++x, fu += fdu) {
+            auto texel = [&] {
                 const uint32_t c = src[std::clamp(fu >> 16, uMin, uMax)];
-                const uint32_t a = c >> 24;
-                if (a == 255) {
-                    row[x] = c;
-                } else if (a != 0) {
-                    row[x] = over(row[x], (c >> 16) & 255, (c >> 8) & 255, c & 255, a);
+                fu += fdu;
+                return c;
+            };
+            if (!tinted && !mod.additive) {
+                for (; x + 4 <= ix1; x += 4) {
+                    const uint32_t c0 = texel(), c1 = texel(), c2 = texel(), c3 = texel();
+                    blend::plain4(row + x, c0, c1, c2, c3);
                 }
+                for (; x < ix1; ++x) blend::plain1(row[x], texel());
+            } else {
+                for (; x + 4 <= ix1; x += 4) {
+                    const uint32_t c0 = texel(), c1 = texel(), c2 = texel(), c3 = texel();
+                    blend::tinted4(row + x, c0, c1, c2, c3, mod);
+                }
+                for (; x < ix1; ++x) blend::tinted1(row[x], texel(), mod);
             }
-            continue;
+            return;
         }
-        for (int x = ix0; x < ix1; ++x, fu += fdu, fv += fdv) {
+        auto texel = [&] {
             const uint32_t c =
                 tex[size_t(std::clamp(fv >> 16, vMin, vMax)) * texW + std::clamp(fu >> 16, uMin, uMax)];
-            uint32_t a = c >> 24;
-            if (a == 0)
-                continue;
-            uint32_t r = (c >> 16) & 255, g = (c >> 8) & 255, b = c & 255;
-            if (tinted) {
-                // Premultiplied channels scale by tint and opacity together.
-                r = mul255(mul255(r, fr), fa);
-                g = mul255(mul255(g, fg), fa);
-                b = mul255(mul255(b, fb), fa);
-                a = mul255(a, fa);
-            }
-            row[x] = additive ? add(row[x], r, g, b) : over(row[x], r, g, b, a);
+            fu += fdu;
+            fv += fdv;
+            return c;
+        };
+        for (; x + 4 <= ix1; x += 4) {
+            const uint32_t c0 = texel(), c1 = texel(), c2 = texel(), c3 = texel();
+            blend::tinted4(row + x, c0, c1, c2, c3, mod);
         }
+        for (; x < ix1; ++x) blend::tinted1(row[x], texel(), mod);
+    };
+    // This thread's strips: every `bands`-th one, counting from the band's own.
+    int strip = y0 / kStrip;
+    strip += ((band - strip % bands) % bands + bands) % bands;
+    for (; strip * kStrip < y1; strip += bands) {
+        const int from = std::max(y0, strip * kStrip), to = std::min(y1, (strip + 1) * kStrip);
+        for (int y = from; y < to; ++y) drawRow(y);
     }
 }
 
@@ -341,16 +355,23 @@ void Canvas::drawTexture(const std::shared_ptr<const Texture>& texture, const Qu
     if (!texture || m.a == 0)
         return;
     ++drawCalls_;
-    const auto& px = premultiplied(texture);
-    commands_.push_back(
-        Command{px.data(), texture->getPixelsWide(), texture->getPixelsHigh(), q, uv, m, blend, clip_});
+    commands_.push_back(Command{texture, PendingTexture(), nullptr, texture->getPixelsWide(),
+                                texture->getPixelsHigh(), q, uv, m, blend, clip_});
+}
+
+void Canvas::drawTexture(const PendingTexture& texture, int texW, int texH, const Quad& q, const Quad& uv,
+                         Color4B m, BlendMode blend) {
+    if (!texture.valid() || m.a == 0 || texW <= 0 || texH <= 0)
+        return;
+    ++drawCalls_;
+    commands_.push_back(Command{nullptr, texture, nullptr, texW, texH, q, uv, m, blend, clip_});
 }
 
 void Canvas::fillQuad(const Quad& q, Color4B c, BlendMode blend) {
     if (c.a == 0)
         return;
     ++drawCalls_;
-    commands_.push_back(Command{nullptr, 0, 0, q, q, c, blend, clip_});
+    commands_.push_back(Command{nullptr, PendingTexture(), nullptr, 0, 0, q, q, c, blend, clip_});
 }
 
 void Canvas::drawTriangles(const std::shared_ptr<const Texture>& texture, const std::vector<Vec2>& points,
@@ -399,8 +420,8 @@ void Canvas::setClip(const std::optional<SDL_Rect>& clip) {
 
 void Canvas::collectGarbage() {
     flushQuads();
-    for (auto it = pixels_.begin(); it != pixels_.end();) {
-        it = it->second.source.expired() ? pixels_.erase(it) : std::next(it);
+    for (auto it = opacity_.begin(); it != opacity_.end();) {
+        it = it->second.source.expired() ? opacity_.erase(it) : std::next(it);
     }
     for (auto it = uploads_.begin(); it != uploads_.end();) {
         if (it->second.source.expired()) {

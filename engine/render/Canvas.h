@@ -5,6 +5,7 @@
 #include <array>
 #include <condition_variable>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,10 @@ enum class BlendMode { Normal, Additive };
 // triangle fans, and a scan-line rasteriser of our own for the quads that make up nearly every frame
 // (upright or turned, nearest texel, tint, straight-alpha or additive blending), which is several
 // times faster than SDL's generic triangle path. Coordinates are pixels with y downwards.
+// The quads of a frame are queued and drawn together by a few threads, each owning every n-th strip
+// of 16 rows, so a busy part of the screen is shared by all of them. Quads are read straight from
+// the textures' own pixels (no copy per texture), and what a later opaque full-window quad covers
+// is not drawn at all.
 class Canvas {
   public:
     // Corners in the order top-left, top-right, bottom-right, bottom-left.
@@ -43,6 +48,11 @@ class Canvas {
     // Draws the texture region `uv` (texture pixels, same corner order) onto the quad, modulated by
     // the colour (rgb tint, a opacity). The quad must be an affine image of a rectangle.
     void drawTexture(const std::shared_ptr<const Texture>& texture, const Quad& quad, const Quad& uv,
+                     Color4B modulate, BlendMode blend);
+    // A texture still being made on a worker, `texW` x `texH` pixels; the canvas waits for it only
+    // when it draws the frame's quads. A null result draws nothing.
+    using PendingTexture = std::shared_future<std::shared_ptr<const Texture>>;
+    void drawTexture(const PendingTexture& texture, int texW, int texH, const Quad& quad, const Quad& uv,
                      Color4B modulate, BlendMode blend);
     void fillQuad(const Quad& quad, Color4B color, BlendMode blend);
     // Triangles (three points each) with texture pixels per point.
@@ -73,20 +83,23 @@ class Canvas {
     void flushSdl() const;
     // Draws the queued quads (before anything reads or draws the pixels another way).
     void flushQuads() const;
-    // The texture's pixels as premultiplied ARGB words, made once per texture.
-    const std::vector<uint32_t>& premultiplied(const std::shared_ptr<const Texture>& texture);
     // A quad waiting to be rasterised; the frame's quads are drawn together, in order, by a few
-    // threads that each own a band of rows.
+    // threads that each own strips of rows.
     struct Command {
-        const uint32_t* tex = nullptr;  // null fills with the colour
+        std::shared_ptr<const Texture> texture;  // null fills with the colour (unless pending)
+        PendingTexture pending;                  // set while a worker makes the texture
+        const uint32_t* tex = nullptr;           // the texture's RGBA words, set when drawn
         int texW = 0, texH = 0;
         Quad q, uv;
         Color4B m;
         BlendMode blend = BlendMode::Normal;
         SDL_Rect clip;
     };
-    void rasterQuad(const Command& c, const SDL_Rect& clip);
-    void runBand(int band, int bands);
+    // True when the command paints every pixel of the canvas whatever was there.
+    bool coversCanvas(const Command& c);
+    bool isOpaque(const std::shared_ptr<const Texture>& texture);
+    void rasterQuad(const Command& c, const SDL_Rect& clip, int band, int bands) const;
+    void runBand(int band, int bands) const;
     void workerLoop(int index);
     void stopWorkers();
 
@@ -94,11 +107,12 @@ class Canvas {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const Texture> source;
     };
-    struct Pixels {
-        std::vector<uint32_t> argb;
+    struct Opacity {
+        bool opaque = false;
         std::weak_ptr<const Texture> source;
     };
-    std::unordered_map<uint64_t, Pixels> pixels_;
+    std::unordered_map<uint64_t, Opacity> opacity_;
+    mutable size_t firstCommand_ = 0;  // commands before it are hidden by an opaque full-window one
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

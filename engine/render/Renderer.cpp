@@ -107,6 +107,19 @@ void Renderer::drawTexture(const std::shared_ptr<const Texture>& texture, const 
     drawTexture(texture, Rect(0, 0, s.width, s.height), false, world, local, Region{}, modulate, blend);
 }
 
+void Renderer::drawTexture(const Canvas::PendingTexture& texture, Size pixels, const AffineTransform& world,
+                           const Rect& local, Color4B m, BlendMode blend) {
+    if (m.a == 0 || local.size.width == 0.f || local.size.height == 0.f || pixels.width <= 0.f ||
+        pixels.height <= 0.f)
+        return;
+    const float x0 = local.getMinX(), x1 = local.getMaxX(), y0 = local.getMinY(), y1 = local.getMaxY();
+    Canvas::Quad q = {toPixels(world.apply(Vec2{x0, y1})), toPixels(world.apply(Vec2{x1, y1})),
+                      toPixels(world.apply(Vec2{x1, y0})), toPixels(world.apply(Vec2{x0, y0}))};
+    const float w = pixels.width, h = pixels.height;
+    Canvas::Quad uv = {Vec2{0, 0}, Vec2{w, 0}, Vec2{w, h}, Vec2{0, h}};
+    canvas_.drawTexture(texture, int(w), int(h), q, uv, m, blend);
+}
+
 void Renderer::drawRect(const AffineTransform& world, const Rect& local, Color4B color, BlendMode blend) {
     if (color.a == 0 || local.size.width == 0.f || local.size.height == 0.f)
         return;

@@ -52,6 +52,10 @@ class Renderer : public DrawContext {
     // A whole texture onto `local`.
     void drawTexture(const std::shared_ptr<const Texture>& texture, const AffineTransform& world,
                      const Rect& local, Color4B modulate, BlendMode blend = BlendMode::Normal);
+    // A whole texture that a worker is still making, `pixels` in size; the frame waits for it only
+    // when its quads are drawn.
+    void drawTexture(const Canvas::PendingTexture& texture, Size pixels, const AffineTransform& world,
+                     const Rect& local, Color4B modulate, BlendMode blend = BlendMode::Normal);
     void drawRect(const AffineTransform& world, const Rect& local, Color4B color,
                   BlendMode blend = BlendMode::Normal);
 

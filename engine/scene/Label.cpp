@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/LabelArtCache.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -39,10 +40,7 @@ void Label::relayout() {
     } else {
         layout_ = TextLayout();
     }
-    texture_.reset();
-    shadowTexture_.reset();
-    outlineTexture_.reset();
-    glowTexture_.reset();
+    art_.reset();
     setContentSize({float(layout_.getWidth()), float(layout_.getHeight())});
     if (lettersActive_)
         makeLetters();
@@ -100,8 +98,8 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
-    if (!shadow_ || blurRadius != shadowBlur_)
-        shadowTexture_.reset();
+    if (!shadow_ || std::clamp(blurRadius, 0, 32) != shadowBlur_)
+        art_.reset();
     shadow_ = true;
     shadowColor_ = color;
     shadowOffset_ = offset;
@@ -109,32 +107,37 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadiu
 }
 
 void Label::disableShadow() {
+    if (shadow_)
+        art_.reset();
     shadow_ = false;
-    shadowTexture_.reset();
 }
 
 void Label::enableOutline(const Color4B& color, int width) {
     width = std::clamp(width, 1, 16);
     if (!outline_ || width != outlineWidth_)
-        outlineTexture_.reset();
+        art_.reset();
     outline_ = true;
     outlineColor_ = color;
     outlineWidth_ = width;
 }
 
 void Label::disableOutline() {
+    if (outline_)
+        art_.reset();
     outline_ = false;
-    outlineTexture_.reset();
 }
 
 void Label::enableGlow(const Color4B& color) {
+    if (!glow_)
+        art_.reset();
     glow_ = true;
     glowColor_ = color;
 }
 
 void Label::disableGlow() {
+    if (glow_)
+        art_.reset();
     glow_ = false;
-    glowTexture_.reset();
 }
 
 void Label::enableItalics() {
@@ -180,16 +183,30 @@ Sprite* Label::getLetter(int index) {
     return letters_[size_t(index)].get();
 }
 
+void Label::makeArt() {
+    LabelArtCache::Effects e;
+    if (shadow_)
+        e.shadowBlur = shadowBlur_;
+    if (outline_)
+        e.outlineWidth = outlineWidth_;
+    // The halo grows with the font: about a seventh of its size grown solid, as much again faded.
+    if (glow_)
+        e.glowRadius = std::clamp(int(std::lround(fontSize_ * 0.15f)), 2, 12);
+    auto& cache = LabelArtCache::getInstance();
+    art_ =
+        cache.get(LabelArtCache::makeKey(*font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_, e),
+                  layout_, font_, e);
+}
+
 void Label::draw(DrawContext& ctx, const AffineTransform& nodeWorld) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r || layout_.getWidth() <= 0 || layout_.getHeight() <= 0)
+    if (!r || !font_ || layout_.getWidth() <= 0 || layout_.getHeight() <= 0)
         return;
     const Color3B tint = getDisplayedColor();
     const unsigned opacity = getDisplayedOpacity();
-    if (!texture_)
-        texture_ = Texture::create(layout_.render());
-    if (!texture_)
-        return;
+    if (!art_)
+        makeArt();
+    const LabelArt& art = *art_;
     const Size& cs = getContentSize();
     // Italics lean the whole drawing (effects included) about the box's middle line.
     AffineTransform world = nodeWorld;
@@ -197,35 +214,27 @@ void Label::draw(DrawContext& ctx, const AffineTransform& nodeWorld) {
         const float k = kItalicSlant;
         world = nodeWorld * AffineTransform(1.f, 0.f, k, 1.f, -k * cs.height * 0.5f, 0.f);
     }
-    // An effect texture grown by `pad` pixels on every side, drawn under the text in its colour.
-    auto drawEffect = [&](const TexturePtr& t, float pad, const Size& offset, const Color4B& c) {
-        if (!t)
+    // An effect picture grown by `pad` pixels on every side, drawn under the text in its colour.
+    auto drawEffect = [&](const Canvas::PendingTexture& t, int pad, const Size& offset, const Color4B& c) {
+        if (!t.valid())
             return;
-        Rect local(offset.width - pad, offset.height - pad, cs.width + 2 * pad, cs.height + 2 * pad);
-        r->drawTexture(t, world, local, Color4B(c.r, c.g, c.b, uint8_t(c.a * opacity / 255)));
+        const float p = float(pad);
+        Rect local(offset.width - p, offset.height - p, cs.width + 2 * p, cs.height + 2 * p);
+        r->drawTexture(t, Size(float(art.width + 2 * pad), float(art.height + 2 * pad)), world, local,
+                       Color4B(c.r, c.g, c.b, uint8_t(c.a * opacity / 255)));
     };
-    if (shadow_) {
-        if (!shadowTexture_)
-            shadowTexture_ = Texture::create(blurAlpha(texture_->getImage(), shadowBlur_));
-        drawEffect(shadowTexture_, float(shadowBlur_), shadowOffset_, shadowColor_);
-    }
-    if (glow_) {
-        // The halo grows with the font: about a seventh of its size grown solid, as much again faded.
-        const int radius = std::clamp(int(std::lround(fontSize_ * 0.15f)), 2, 12);
-        if (!glowTexture_)
-            glowTexture_ = Texture::create(blurAlpha(dilateAlpha(texture_->getImage(), radius), radius));
-        drawEffect(glowTexture_, float(2 * radius), Size(0, 0), glowColor_);
-    }
-    if (outline_) {
-        if (!outlineTexture_)
-            outlineTexture_ = Texture::create(dilateAlpha(texture_->getImage(), outlineWidth_));
-        drawEffect(outlineTexture_, float(outlineWidth_), Size(0, 0), outlineColor_);
-    }
+    if (shadow_)
+        drawEffect(art.shadow, art.shadowPad, shadowOffset_, shadowColor_);
+    if (glow_)
+        drawEffect(art.glow, art.glowPad, Size(0, 0), glowColor_);
+    if (outline_)
+        drawEffect(art.outline, art.outlinePad, Size(0, 0), outlineColor_);
     auto mul = [](uint8_t a, uint8_t b) { return uint8_t((unsigned(a) * b + 127) / 255); };
     if (!lettersActive_) {
         Color4B m(mul(textColor_.r, tint.r), mul(textColor_.g, tint.g), mul(textColor_.b, tint.b),
                   uint8_t(textColor_.a * opacity / 255));
-        r->drawTexture(texture_, world, Rect(0, 0, cs.width, cs.height), m);
+        r->drawTexture(art.text, Size(float(art.width), float(art.height)), world,
+                       Rect(0, 0, cs.width, cs.height), m);
         return;
     }
     for (const auto& l : letters_) {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Sprite;
+struct LabelArt;
 
 // Text in a TTF/OTF font. Font names resolve through the font map ("fonts.json"). Without
 // dimensions the label is as wide as its longest line; with a width it wraps at that width; with a
@@ -94,6 +95,8 @@ class Label : public Node {
   private:
     void relayout();
     void makeLetters();
+    // Finds or starts the pictures for the current text and effects.
+    void makeArt();
 
     std::string text_;
     std::string fontName_;
@@ -117,10 +120,9 @@ class Label : public Node {
 
     std::shared_ptr<Font> font_;
     TextLayout layout_;
-    TexturePtr texture_;         // white text, made on first draw after a change
-    TexturePtr shadowTexture_;   // its blurred alpha
-    TexturePtr outlineTexture_;  // its alpha grown by the outline width
-    TexturePtr glowTexture_;     // its alpha grown and blurred
+    // The text's pictures (white text and its effect alphas), shared by every label of the same
+    // text, font, box and effects, and made on a worker while the frame is drawn.
+    std::shared_ptr<const LabelArt> art_;
     bool lettersActive_ = false;
     std::vector<std::shared_ptr<Sprite>> letters_;
 };

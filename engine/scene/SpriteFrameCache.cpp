@@ -95,6 +95,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
+    // A worker may have loaded the same sheet meanwhile (the picture itself was decoded once).
+    if (loadedSheets_.count(plist))
+        return true;
     return loadSheetLocked(plist, xml, texture);
 }
 

@@ -1,10 +1,14 @@
 #include "engine/widgets/VideoPlayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include "engine/base/Log.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/VideoDecoder.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -23,6 +27,10 @@ std::string schemeOf(const std::string& address) {
     return s;
 }
 
+std::atomic<bool> frameExact{false};
+// How long a frame-exact update waits for the decoder before showing what it has.
+constexpr double kWaitSeconds = 10;
+
 bool hasControlOrSpace(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char c) { return (unsigned char)c <= 0x20 || c == 0x7f; });
 }
@@ -31,6 +39,18 @@ bool hasControlOrSpace(const std::string& s) {
 
 std::shared_ptr<VideoPlayer> VideoPlayer::create() {
     return createNode<VideoPlayer>();
+}
+
+VideoPlayer::~VideoPlayer() {
+    release();
+}
+
+void VideoPlayer::setFrameExact(bool exact) {
+    frameExact = exact;
+}
+
+bool VideoPlayer::isFrameExact() {
+    return frameExact;
 }
 
 bool VideoPlayer::init() {
@@ -88,6 +108,43 @@ void VideoPlayer::report(EventType type) {
     cb(this, type);
 }
 
+void VideoPlayer::startDecoder() {
+    VideoDecoder::Options o;
+    o.path = file_;
+    o.url = url_;
+    if (!url_.empty())
+        o.cacheFolder = Files::shared()->writablePath() + "cache/videos/";
+    const Size& s = getContentSize();
+    o.boxWidth = int(std::lround(s.width));
+    o.boxHeight = int(std::lround(s.height));
+    o.keepAspect = keepAspect_;
+    o.sound = Audio::shared()->streamFormat();
+    o.start = position_;
+    decoder_ = std::make_unique<VideoDecoder>(std::move(o));
+}
+
+void VideoPlayer::release() {
+    decoder_.reset();
+    if (stream_) {
+        Audio::shared()->closeStream(stream_);
+        stream_ = 0;
+    }
+}
+
+void VideoPlayer::fail(const std::string& why) {
+    log("VideoPlayer: cannot play the video: %s", why.c_str());
+    release();
+    picture_.reset();
+    pictureTime_ = -1;
+    state_ = State::IDLE;
+    position_ = 0;
+    report(EventType::ERROR);
+}
+
+double VideoPlayer::getFrameTime() const {
+    return picture_ ? pictureTime_ : -1;
+}
+
 void VideoPlayer::play() {
     if (!hasSource()) {
         log("VideoPlayer: play with no video");
@@ -95,8 +152,15 @@ void VideoPlayer::play() {
     }
     if (state_ == State::PLAYING)
         return;
-    if (state_ == State::IDLE && position_ >= duration_)
-        position_ = 0.f;
+    if (state_ == State::PAUSED) {
+        resume();
+        return;
+    }
+    if (position_ >= duration_)
+        position_ = 0;
+    picture_.reset();
+    pictureTime_ = -1;
+    startDecoder();
     state_ = State::PLAYING;
     report(EventType::PLAYING);
 }
@@ -105,6 +169,8 @@ void VideoPlayer::pause() {
     if (state_ != State::PLAYING)
         return;
     state_ = State::PAUSED;
+    if (stream_)
+        Audio::shared()->pauseStream(stream_, true);
     report(EventType::PAUSED);
 }
 
@@ -112,27 +178,97 @@ void VideoPlayer::resume() {
     if (state_ != State::PAUSED)
         return;
     state_ = State::PLAYING;
+    if (stream_)
+        Audio::shared()->pauseStream(stream_, false);
     report(EventType::PLAYING);
 }
 
 void VideoPlayer::stop() {
     if (state_ == State::IDLE)
         return;
+    release();
     state_ = State::IDLE;
-    position_ = 0.f;
+    position_ = 0;
+    picture_.reset();
+    pictureTime_ = -1;
     report(EventType::STOPPED);
 }
 
 void VideoPlayer::seekTo(float seconds) {
-    position_ = std::clamp(seconds, 0.f, duration_);
+    position_ = std::clamp(double(seconds), 0.0, double(duration_));
+    if (!decoder_)
+        return;
+    decoder_->seek(position_);
+    if (stream_)
+        Audio::shared()->clearStream(stream_);
+    catchUp();
+}
+
+bool VideoPlayer::takeDue() {
+    bool took = false;
+    if (auto frame = decoder_->takeFrame(position_)) {
+        picture_ = frame->picture;
+        pictureTime_ = frame->pts;
+        took = true;
+    }
+    if (state_ != State::PLAYING)
+        return took;
+    // The sound runs ahead of the picture by the lead, so the device never waits for it.
+    for (auto& sound : decoder_->takeSound(position_ + kSoundLead)) {
+        auto audio = Audio::shared();
+        if (!stream_)
+            stream_ = audio->openStream();
+        const int channels = std::max(1, audio->streamFormat().channels);
+        audio->queueStream(stream_, sound.samples.data(), sound.samples.size() / size_t(channels));
+        took = true;
+    }
+    return took;
+}
+
+void VideoPlayer::catchUp() {
+    if (!frameExact) {
+        takeDue();
+        return;
+    }
+    // Bounded: each round either finds everything due or takes from full queues.
+    for (int round = 0; round < 256; ++round) {
+        const bool done = decoder_->waitFor(position_, position_ + kSoundLead, kWaitSeconds);
+        const bool took = takeDue();
+        if (done || !took)
+            break;
+    }
+    takeDue();
 }
 
 void VideoPlayer::update(float dt) {
-    if (state_ != State::PLAYING)
+    if (!decoder_)
         return;
-    position_ += dt;
-    if (position_ + 1e-4f >= duration_) {
-        position_ = duration_;
+    if (frameExact && decoder_->status() == VideoDecoder::Status::OPENING)
+        decoder_->waitFor(0, 0, kWaitSeconds);
+    switch (decoder_->status()) {
+        case VideoDecoder::Status::FAILED:
+            fail(decoder_->error());
+            return;
+        case VideoDecoder::Status::OPENING:
+            return;  // the clock starts with the video
+        case VideoDecoder::Status::READY:
+            break;
+    }
+    if (decoder_->duration() > 0)
+        duration_ = float(decoder_->duration());
+    if (state_ == State::PLAYING)
+        position_ += dt;
+    catchUp();
+    if (decoder_->status() == VideoDecoder::Status::FAILED) {
+        fail(decoder_->error());
+        return;
+    }
+    const double end = decoder_->endTime();
+    if (state_ == State::PLAYING && end > 0 && position_ + 1e-4 >= end) {
+        // The last frame stays on show.
+        position_ = end;
+        duration_ = float(end);
+        release();
         state_ = State::IDLE;
         report(EventType::COMPLETED);
     }
@@ -149,25 +285,38 @@ void VideoPlayer::onTouchEnded(Touch* touch, Event* event) {
         resume();
 }
 
+Rect VideoPlayer::pictureRect() const {
+    const Size& s = getContentSize();
+    if (!keepAspect_)
+        return Rect(0, 0, s.width, s.height);
+    // The picture's own shape when one is on show, else 16:9.
+    float aspect = 16.f / 9.f;
+    if (picture_ && picture_->getPixelsHigh() > 0)
+        aspect = float(picture_->getPixelsWide()) / float(picture_->getPixelsHigh());
+    float w = std::min(s.width, s.height * aspect), h = w / aspect;
+    return Rect((s.width - w) / 2, (s.height - h) / 2, w, h);
+}
+
 void VideoPlayer::draw(DrawContext& ctx, const AffineTransform& world) {
     auto* r = dynamic_cast<Renderer*>(&ctx);
     const Size& s = getContentSize();
     if (!r || s.width <= 0.f || s.height <= 0.f)
         return;
-    Rect frame(0, 0, s.width, s.height);
-    if (keepAspect_) {
-        // A 16:9 picture fitted into the area.
-        float w = std::min(s.width, s.height * 16.f / 9.f), h = w * 9.f / 16.f;
-        frame = Rect((s.width - w) / 2, (s.height - h) / 2, w, h);
-    }
     const uint8_t a = getDisplayedOpacity();
+    const Rect frame = pictureRect();
+    if (picture_) {
+        if (keepAspect_)
+            r->drawRect(world, Rect(0, 0, s.width, s.height), Color4B(0, 0, 0, a));
+        r->drawTexture(picture_, world, frame, Color4B(255, 255, 255, a));
+        return;
+    }
     r->drawRect(world, frame, Color4B(24, 24, 28, a));
-    // The progress bar along the bottom of the picture.
+    // While the video opens: a progress bar along the bottom of the empty picture.
     float barH = std::max(4.f, frame.size.height * 0.03f);
     Rect bar(frame.origin.x + frame.size.width * 0.05f, frame.origin.y + barH * 2, frame.size.width * 0.9f,
              barH);
     r->drawRect(world, bar, Color4B(90, 90, 96, a));
-    float done = duration_ > 0.f ? std::clamp(position_ / duration_, 0.f, 1.f) : 0.f;
+    float done = duration_ > 0.f ? std::clamp(float(position_) / duration_, 0.f, 1.f) : 0.f;
     if (done > 0.f)
         r->drawRect(world, Rect(bar.origin, Size(bar.size.width * done, barH)), Color4B(235, 235, 235, a));
 }

@@ -8,6 +8,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -69,10 +70,7 @@ bool IntroScene::init() {
 
     // The sheets' drawing batch: sprites are drawn one by one here, so it stays an empty holder.
     addChild(Node::create());
-    auto& cache = SpriteFrameCache::getInstance();
-    cache.addSpriteFramesWithFile(kSheet);
-    cache.addSpriteFramesWithFile(kRunnerSheet);
-    cache.addSpriteFramesWithFile(kCloudSheet);
+    engine::PicturePreloader::load({kSheet, kRunnerSheet, kCloudSheet});
 
     auto ground = NodeTools::pictureOrEmpty("DDProfileGroundBG.png");
     ground->setAnchorPoint({0.5f, 0.f});

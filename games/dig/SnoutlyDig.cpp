@@ -19,6 +19,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -79,11 +80,12 @@ bool SnoutlyDig::init() {
     if (!Node::init())
         return false;
     setName(SceneManager::getCurrentSceneTitle());
-    auto& frames = SpriteFrameCache::getInstance();
-    for (const char* sheet :
-         {"SDArtifactSpriteSheet.plist", "SDSpriteSheet.plist", "SDBlockSpriteSheet.plist",
-          "SDLevelBorderSpriteSheet.plist", "SDHelpSpriteSheet.plist"})
-        frames.addSpriteFramesWithFile(sheet);
+    // The sheets decode side by side on the workers; the animals' come in behind them, so a block
+    // uncovered later never decodes one during play.
+    engine::PicturePreloader::load({"SDArtifactSpriteSheet.plist", "SDSpriteSheet.plist",
+                                    "SDBlockSpriteSheet.plist", "SDLevelBorderSpriteSheet.plist",
+                                    "SDHelpSpriteSheet.plist"});
+    engine::PicturePreloader::preload({"molethief.plist", "SDpenguin.plist", "SDlavapenguin.plist"});
 
     const Size win = Director::getInstance()->getWinSize();
     W_ = win.width;

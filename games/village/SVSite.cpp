@@ -5,6 +5,7 @@
 #include "core/NodeTools.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
@@ -25,10 +26,9 @@ bool isPark(const std::string& name) {
 }  // namespace
 
 void SVSite::loadSheets() {
-    auto& cache = SpriteFrameCache::getInstance();
-    for (const char* sheet :
-         {"SVSpriteSheet3.plist", "SVSpriteSheet2.plist", "SVSpriteSheet1.plist", "SVSpriteSheet0.plist"})
-        cache.addSpriteFramesWithFile(sheet);
+    // Four large sheets: decoded side by side on the workers.
+    engine::PicturePreloader::load(
+        {"SVSpriteSheet3.plist", "SVSpriteSheet2.plist", "SVSpriteSheet1.plist", "SVSpriteSheet0.plist"});
 }
 
 std::shared_ptr<SVSite> SVSite::create(const SVBuilding& building, float scale, int plot) {

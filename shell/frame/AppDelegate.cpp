@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
@@ -38,6 +39,12 @@ bool AppDelegate::prepare() {
     if (prepared_)
         return true;
     engine::markEngineThread();
+    // The start-up's pictures (the busy indicators', the loading bar's, the splash's) decode on the
+    // workers while the rest of the start-up runs; each is waited for only where it is first used.
+    engine::PicturePreloader::preload(
+        {"NavigationAndBGSpriteSheet.plist", "SnoutlyThinkerWheel.plist", "CWClockSS.plist"});
+    engine::PicturePreloader::preloadPictures({"ThinkerWheelBG.png", "shadow.png", "CoinwickHorizontal.png",
+                                               "DropDownPanelBG.png", "PoweredByLogo.png"});
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
     installBusyIndicators();

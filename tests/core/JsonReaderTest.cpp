@@ -233,6 +233,29 @@ TEST(JsonReader, DecodesEscapes) {
     }
 }
 
+TEST(JsonReader, FindsTheQuoteAndEscapesWhereverTheyFall) {
+    // String bytes are looked at in groups: the end, an escape and a missing quote must be found at
+    // every position within a group, next to plain letters, UTF-8, bytes with the high bit or none
+    // set, and near misses of '"' and '\\' (one bit off, or with the high bit added).
+    const std::string fillers[] = {"a", "\xC3\xA9", std::string("\x80\xff\x01\x00", 4), "#]!^\xa2\xdc"};
+    for (const std::string& filler : fillers) {
+        for (size_t length = 0; length < 20; ++length) {
+            std::string plain;
+            while (plain.size() < length) plain += filler;
+            plain.resize(length);
+            SCOPED_TRACE(testing::PrintToString(plain));
+            EXPECT_EQ(stringIn("[\"" + plain + "\"]"), plain);
+            EXPECT_EQ(stringIn("[\"" + plain + "\\\"" + plain + "\"]"), plain + "\"" + plain);
+            EXPECT_EQ(stringIn("[\"" + plain + "\\n\"," + "\"x\"]"), plain + "\n");
+
+            const std::string open = "[\"" + plain;
+            Outcome got = readArray(open);
+            EXPECT_EQ(got.message, "Expected string: \"");
+            EXPECT_EQ(got.begin.offset, static_cast<int>(open.size()));
+        }
+    }
+}
+
 TEST(JsonReader, ManyEscapedStringsKeepTheirOwnText) {
     // Decoded strings share one buffer; each must keep its own bytes.
     std::string text = "[";
@@ -242,6 +265,22 @@ TEST(JsonReader, ManyEscapedStringsKeepTheirOwnText) {
     ASSERT_EQ(array.Size(), 200u);
     for (int i = 0; i < 200; ++i)
         EXPECT_EQ(array[i].CastTo<json::String>().Value(), std::to_string(i) + "\n\xC3\xA9");
+}
+
+TEST(JsonReader, AScanErrorLeavesNothingAGrammarErrorKeepsWhatCameBefore) {
+    json::Object object;
+    EXPECT_EQ(read(R"({"a":1,"b":[2,3],"c":@})", object).kind, "scan");
+    EXPECT_TRUE(object.Empty());
+    EXPECT_EQ(read(R"({"a":1,"b":[2,3],"c":} @)", object).kind, "scan");  // the later scan error wins
+    EXPECT_TRUE(object.Empty());
+
+    json::Array array;
+    EXPECT_EQ(read(R"([1,"x",{"a":[]},"\q"])", array).kind, "scan");
+    EXPECT_TRUE(array.Empty());
+
+    EXPECT_EQ(read(R"({"a":1,"b":[2,3],"c":})", object).kind, "parse");
+    ASSERT_GE(object.Size(), 2u);
+    EXPECT_EQ(object["b"][1].CastTo<json::Number>().Value(), 3);
 }
 
 TEST(JsonReader, RefusesNestingPastTheLimitWithoutCrashing) {

@@ -14,6 +14,7 @@
 #include "shell/frame/SettingsMenu.h"
 #include "support/LogCapture.h"
 #include "support/ScreenTest.h"
+#include "support/TestClips.h"
 #include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -261,8 +262,7 @@ TEST_F(MenuActionsTest, ResourcesOpenTheAddressAndWorkAgain) {
 TEST_F(MenuActionsTest, VideoPausesUnderTheSideMenuAndPlaysAfterEitherMenu) {
     auto* screen = build(false, true, "Lessons");
     auto video = engine::VideoPlayer::create();
-    video->setURL("https://example.com/v.mp4");
-    video->setDuration(30);
+    video->setFileName(testkit::sharedClip(30));
     screen->getFrameLayer()->addChild(video, 3, StyleNode::kVideoName);
     video->play();
     driver.seconds(1.0);

@@ -3,17 +3,21 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
+#include "engine/widgets/VideoPlayer.h"
 
 namespace testkit {
 
 FrameDriver::FrameDriver(float frameSeconds) : frameSeconds_(frameSeconds > 0.f ? frameSeconds : 1.f / 60.f) {
     engine::Director::getInstance()->reset();
     engine::Clock::setMonotonicSource([this] { return now_; });
+    // Engine time is not the wall's: videos wait for their decoder so each tick shows its own frame.
+    engine::VideoPlayer::setFrameExact(true);
 }
 
 FrameDriver::~FrameDriver() {
     engine::Director::getInstance()->reset();
     engine::Clock::setMonotonicSource(nullptr);
+    engine::VideoPlayer::setFrameExact(false);
 }
 
 std::shared_ptr<engine::Scene> FrameDriver::runEmptyScene(const std::string& name) {

@@ -9,6 +9,7 @@
 //   }
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "data/DataModel.h"
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
+#include "support/TestClips.h"
 
 namespace testkit {
 
@@ -66,13 +68,13 @@ class LessonsTest : public ScreenTest {
         l->quiz = makeQuestions(questionCount);
         return l;
     }
-    static std::shared_ptr<LessonVideoData> video(
-        const std::string& id, const std::string& seconds,
-        const std::string& url = "https://videos.example.com/v.mp4") {
+    // Without an address: a real clip of that many seconds.
+    static std::shared_ptr<LessonVideoData> video(const std::string& id, const std::string& seconds,
+                                                  const std::string& url = "") {
         auto v = std::make_shared<LessonVideoData>();
         v->id = id;
         v->duration = seconds;
-        v->URL = url;
+        v->URL = url.empty() ? sharedClip(std::atof(seconds.c_str())) : url;
         return v;
     }
     static std::shared_ptr<PlayerLessonData> result(const std::string& lessonId, const std::string& right) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "support/FrameDriver.h"
+#include "support/TestClips.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 
@@ -106,8 +107,7 @@ TEST_F(ControlsTest, VideoPlaysForItsLengthThenCompletes) {
     std::vector<E> events;
     video->addEventListener([&](engine::Node*, E e) { events.push_back(e); });
 
-    EXPECT_TRUE(video->setURL("https://videos.example/lesson1.mp4"));
-    video->setDuration(2.f);
+    EXPECT_TRUE(video->setFileName(testkit::sharedClip(2.0)));
     video->play();
     driver.seconds(1.0);
     EXPECT_TRUE(input.tap({480, 320}));  // a tap pauses

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <string>
+
+#include "tools/demo-service/DemoSignInThrottle.h"
 
 namespace demo {
 
@@ -23,14 +26,18 @@ class DemoActions {
   public:
     DemoActions(DemoDatabase& db, const DemoOptions& options);
 
-    // Runs the request's action; throws DemoError for an unknown action or a refusal.
-    Json run(const DemoRequest& request);
+    // Runs the request's action, sent from the client address (for slowing repeated failed sign-ins);
+    // throws DemoError for an unknown action or a refusal.
+    Json run(const DemoRequest& request, const std::string& address = "");
     // The picture under a name ("avatar-1.png"); empty when there is none.
     std::string picture(const std::string& name);
     // The picture a proxied address names: https://<cloud host>/coinwick-demo/<name> only.
     std::string proxiedPicture(const std::string& url);
     // The address the app is given for a stored picture.
     std::string pictureUrl(const std::string& name) const;
+    // Where the video records point: a stored path ("/videos/lesson-1.webm") becomes an address under
+    // `baseUrl`, and a video found in `lengths` (file name -> seconds) gets its real length.
+    void setVideoSource(const std::string& baseUrl, std::map<std::string, std::string> lengths);
 
   private:
     struct Session {
@@ -129,9 +136,16 @@ class DemoActions {
     Json getSyncBalance(const DemoRequest&, const Session&);
     Json getSyncState(const DemoRequest&, const Session&);
 
+    Json videoJson(const SqlRow& video) const;
+    Json signIn(const DemoRequest& request, const std::string& address);
+
     DemoDatabase& db_;
     const DemoOptions& options_;
+    mutable std::mutex videoMutex_;  // set once the server is listening, read by its threads
+    std::string videoBase_;
+    std::map<std::string, std::string> videoLengths_;
     std::map<std::string, Entry> table_;
+    DemoSignInThrottle throttle_;
 };
 
 }  // namespace demo

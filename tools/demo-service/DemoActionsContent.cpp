@@ -9,10 +9,6 @@
 namespace demo {
 namespace {
 
-Json videoJson(const SqlRow& v) {
-    return {{"id", v["id"]}, {"URL", v["url"]}, {"duration", v["duration"]}};
-}
-
 Json playerLessonJson(const SqlRow& l) {
     return {{"id", l["id"]},
             {"playerid", l["player_id"]},
@@ -45,6 +41,27 @@ Json closetJson(const SqlRow& c) {
 }
 
 }  // namespace
+
+void DemoActions::setVideoSource(const std::string& baseUrl, std::map<std::string, std::string> lengths) {
+    std::lock_guard<std::mutex> lock(videoMutex_);
+    videoBase_ = baseUrl;
+    videoLengths_ = std::move(lengths);
+}
+
+Json DemoActions::videoJson(const SqlRow& v) const {
+    std::string url = v["url"], duration = v["duration"];
+    std::lock_guard<std::mutex> lock(videoMutex_);
+    if (!url.empty() && url[0] == '/') {
+        auto it = videoLengths_.find(url.substr(url.rfind('/') + 1));
+        if (it != videoLengths_.end())
+            duration = it->second;
+        std::string base = videoBase_;
+        if (!base.empty() && base.back() == '/')
+            base.pop_back();
+        url = base + url;
+    }
+    return {{"id", v["id"]}, {"URL", url}, {"duration", duration}};
+}
 
 Json DemoActions::lessonJson(const SqlRow& l) {
     return {{"id", l["id"]},

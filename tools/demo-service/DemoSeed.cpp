@@ -327,9 +327,10 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         int lessonNo = 0;
         for (const Lesson& l : lessons) {
             ++lessonNo;
+            // A path on the service itself; the answer names the service's address and the file's length.
             db.run("INSERT INTO videos(id, duration, url) VALUES(?, ?, ?)",
-                   {int64_t(lessonNo), std::to_string(90 + 30 * lessonNo),
-                    "https://example.com/coinwick-demo/lesson-" + std::to_string(lessonNo) + ".mp4"});
+                   {int64_t(lessonNo), std::string("30"),
+                    "/videos/lesson-" + std::to_string(lessonNo) + ".webm"});
             db.run("INSERT INTO lessons VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)",
                    {int64_t(lessonNo), int64_t(lessonNo), std::to_string(lessonNo), std::string(l.name),
                     std::string(l.category), std::string(l.difficulty),

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "tools/demo-service/DemoActions.h"
@@ -58,6 +60,36 @@ std::string withSlash(std::string path) {
     return path;
 }
 
+// The lengths the lesson-video tool wrote beside the videos (file name -> seconds); empty when none.
+std::map<std::string, std::string> videoLengths(const std::string& folder) {
+    std::map<std::string, std::string> lengths;
+    if (folder.empty())
+        return lengths;
+    try {
+        const Json index = Json::parse(readFile(withSlash(folder) + "videos.json"));
+        for (const auto& [name, seconds] : index.items()) {
+            if (!seconds.is_number())
+                continue;
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", seconds.get<double>());
+            lengths[name] = text;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "demo service: no lesson video lengths in %s (%s)\n", folder.c_str(), e.what());
+    }
+    return lengths;
+}
+
+// A file name of the video folder: letters, digits, '-', '_' and '.', not starting with a dot.
+bool plainVideoName(const std::string& name) {
+    if (name.empty() || name.size() > 64 || name[0] == '.')
+        return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '-' && c != '_' && c != '.')
+            return false;
+    return true;
+}
+
 tls::HttpReply envelope(const Json& answer, int status = 200) {
     return tls::HttpReply::json(answer.dump(-1, ' ', false, Json::error_handler_t::replace), status);
 }
@@ -81,15 +113,22 @@ DemoService::DemoService(DemoOptions options) : options_(std::move(options)) {
     DemoSeed::createSchema(*db_);
     if (options_.reset || !DemoSeed::isSeeded(*db_))
         DemoSeed::seed(*db_, todayDate(), options_.passwordIterations);
+    // A folder seeded before the service had its own videos pointed them at addresses with nothing
+    // behind them.
+    db_->run(
+        "UPDATE videos SET url = '/videos/lesson-' || id || '.webm' "
+        "WHERE url LIKE 'https://example.com/coinwick-demo/lesson-%'");
     actions_ = std::make_unique<DemoActions>(*db_, options_);
     tls::TlsServer::Options server;
     server.certPem = certPem_ + caPem_;
     server.keyPem = keyPem_;
     server.port = options_.port;
-    // Bodies a little over the limit are still read, so their sender gets the refusal as an answer.
-    server.maxBody = 16 * options_.maxBody;
+    // A larger body is refused with the service's own envelope before a byte of it is read.
+    server.maxBody = options_.maxBody;
+    server.tooLargeBody = errorReply("Request too large.", "R12", 413).body;
     server_ = std::make_unique<tls::TlsServer>(server,
                                                [this](tls::HttpRequest& request) { return handle(request); });
+    actions_->setVideoSource(baseUrl(), videoLengths(options_.videoDir));
 }
 
 DemoService::~DemoService() {
@@ -182,7 +221,7 @@ tls::HttpReply DemoService::handle(tls::HttpRequest& http) {
             throw DemoError("Request too large.", "R12", 413);
         DemoRequest request = DemoRequest::parse(http.body);
         action = request.action();
-        Json members = actions_->run(request);
+        Json members = actions_->run(request, http.peer);
         Json answer = {{"status", "success"}, {"message", ""}};
         for (auto& [key, value] : members.items()) answer[key] = value;
         char took[32];
@@ -226,6 +265,9 @@ tls::HttpReply DemoService::handleGet(const tls::HttpRequest& http) {
             return errorReply("Not found.", "R11", 404);
         return tls::HttpReply::bytes(std::move(png), "image/png");
     }
+    const std::string videos = "/videos/";
+    if (http.path.compare(0, videos.size(), videos) == 0)
+        return lessonVideo(http.path.substr(videos.size()));
     auto page = [](const std::string& title, const std::string& text) {
         return tls::HttpReply::bytes("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + title +
                                          "</title></head><body><h1>" + title + "</h1><p>" + text +
@@ -241,6 +283,16 @@ tls::HttpReply DemoService::handleGet(const tls::HttpRequest& http) {
     if (http.path == "/pdf/" || http.path == "/pdf")
         return page("Weekly Chore Report", "The demo service does not make chore reports.");
     return errorReply("Not found.", "R11", 404);
+}
+
+tls::HttpReply DemoService::lessonVideo(const std::string& name) const {
+    if (options_.videoDir.empty() || !plainVideoName(name) || name.size() < 6 ||
+        name.compare(name.size() - 5, 5, ".webm") != 0)
+        return errorReply("Not found.", "R11", 404);
+    std::string bytes = readFile(withSlash(options_.videoDir) + name);
+    if (bytes.empty())
+        return errorReply("Not found.", "R11", 404);
+    return tls::HttpReply::bytes(std::move(bytes), "video/webm");
 }
 
 }  // namespace demo

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/demo-service/DemoSignInThrottle.h"
 #include "tools/tls/TlsServer.h"
 
 namespace demo {
@@ -29,6 +30,9 @@ struct DemoOptions {
     int passwordIterations = 210000;             // PBKDF2 rounds for new password hashes
     size_t maxBody = 1024 * 1024;                // larger request bodies are refused
     bool log = false;                            // one line per request on stderr (never a body or a secret)
+    std::string videoDir;  // the lesson videos (lesson-N.webm and their lengths in videos.json), served at
+                           // /videos/<name>; empty: none
+    SignInLimits signIn;   // how repeated failed sign-ins are slowed
 };
 
 class DemoService {
@@ -54,6 +58,7 @@ class DemoService {
   private:
     tls::HttpReply handle(tls::HttpRequest& request);
     tls::HttpReply handleGet(const tls::HttpRequest& request);
+    tls::HttpReply lessonVideo(const std::string& name) const;
     void prepareFolder();
     void prepareCertificates();
 

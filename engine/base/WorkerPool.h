@@ -1,0 +1,47 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// A few threads for work that must not hold up the engine thread (decoding pictures, making text
+// pictures). Jobs never touch nodes: they make values the engine thread picks up through the
+// returned future. Threads start on the first job; the pool joins them when it goes away.
+class WorkerPool {
+  public:
+    // The machine's cores up to 4.
+    static WorkerPool& shared();
+
+    explicit WorkerPool(int threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    template <typename Fn>
+    auto submit(Fn fn) -> std::shared_future<decltype(fn())> {
+        auto task = std::make_shared<std::packaged_task<decltype(fn())()>>(std::move(fn));
+        std::shared_future<decltype(fn())> result = task->get_future().share();
+        post([task] { (*task)(); });
+        return result;
+    }
+    int getThreads() const { return threads_; }
+
+  private:
+    void post(std::function<void()> job);
+    void run();
+
+    int threads_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> workers_;
+    bool stop_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/scene/LabelArtCache.h"
+
+#include <array>
+#include <future>
+
+#include "engine/base/WorkerPool.h"
+
+namespace engine {
+
+LabelArtCache& LabelArtCache::getInstance() {
+    static LabelArtCache cache;
+    return cache;
+}
+
+std::string LabelArtCache::makeKey(const Font& font, const std::string& text, float maxWidth, Size box,
+                                   TextHAlignment h, TextVAlignment v, const Effects& e) {
+    std::string key = font.getPath();
+    key += '\x1f';
+    key += std::to_string(font.getSize()) + ',' + std::to_string(maxWidth) + ',' + std::to_string(box.width) +
+           ',' + std::to_string(box.height) + ',' + std::to_string(int(h)) + ',' + std::to_string(int(v)) +
+           ',' + std::to_string(e.shadowBlur) + ',' + std::to_string(e.outlineWidth) + ',' +
+           std::to_string(e.glowRadius);
+    key += '\x1f';
+    key += text;
+    return key;
+}
+
+std::shared_ptr<const LabelArt> LabelArtCache::get(const std::string& key, const TextLayout& layout,
+                                                   std::shared_ptr<Font> font, const Effects& e) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = art_.find(key); it != art_.end()) {
+        if (auto art = it->second.lock())
+            return art;
+    }
+    auto art = std::make_shared<LabelArt>();
+    art->width = layout.getWidth();
+    art->height = layout.getHeight();
+    // The text picture first, then each effect from it, on the same worker (a job never waits for
+    // another job).
+    auto job = WorkerPool::shared().submit([layout, font, e] {
+        auto parts = std::make_shared<std::array<TexturePtr, 4>>();
+        Image text = layout.render();
+        if (text.empty())
+            return parts;
+        if (e.shadowBlur >= 0)
+            (*parts)[1] = Texture::create(blurAlpha(text, e.shadowBlur));
+        if (e.outlineWidth > 0)
+            (*parts)[2] = Texture::create(dilateAlpha(text, e.outlineWidth));
+        if (e.glowRadius > 0)
+            (*parts)[3] = Texture::create(blurAlpha(dilateAlpha(text, e.glowRadius), e.glowRadius));
+        (*parts)[0] = Texture::create(std::move(text));
+        return parts;
+    });
+    auto part = [&job](size_t i) {
+        return std::async(std::launch::deferred,
+                          [job, i]() -> std::shared_ptr<const Texture> { return (*job.get())[i]; })
+            .share();
+    };
+    art->text = part(0);
+    if (e.shadowBlur >= 0) {
+        art->shadow = part(1);
+        art->shadowPad = e.shadowBlur;
+    }
+    if (e.outlineWidth > 0) {
+        art->outline = part(2);
+        art->outlinePad = e.outlineWidth;
+    }
+    if (e.glowRadius > 0) {
+        art->glow = part(3);
+        art->glowPad = 2 * e.glowRadius;
+    }
+    if (art_.size() > 4 * kRecent)
+        std::erase_if(art_, [](const auto& kv) { return kv.second.expired(); });
+    art_[key] = art;
+    recent_.push_back(art);
+    if (recent_.size() > kRecent)
+        recent_.pop_front();
+    return art;
+}
+
+size_t LabelArtCache::size() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return art_.size();
+}
+
+void LabelArtCache::clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    art_.clear();
+    recent_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+// The pictures of one laid-out text: the white text and the alphas of the effects asked for, each
+// grown by its pad on every side. Made on a worker; the canvas waits for them when it draws.
+struct LabelArt {
+    int width = 0, height = 0;  // the text picture, in pixels
+    Canvas::PendingTexture text, shadow, outline, glow;
+    int shadowPad = 0, outlinePad = 0, glowPad = 0;
+};
+
+// Text pictures by what decides their pixels (font, size, text, box, alignment, effect sizes), so
+// labels showing the same text share one, and a text seen again a moment later is not made again.
+// Colours are not part of the key: they are applied when drawing.
+class LabelArtCache {
+  public:
+    static LabelArtCache& getInstance();
+
+    struct Effects {
+        int shadowBlur = -1;    // -1: no shadow
+        int outlineWidth = -1;  // -1: no outline
+        int glowRadius = -1;    // -1: no glow
+    };
+    // The pictures for the layout, from the cache or started on a worker now. The font must be the
+    // one the layout was built with (its glyphs are read by the worker).
+    std::shared_ptr<const LabelArt> get(const std::string& key, const TextLayout& layout,
+                                        std::shared_ptr<Font> font, const Effects& effects);
+    // The key of a text and its effects in a font.
+    static std::string makeKey(const Font& font, const std::string& text, float maxWidth, Size box,
+                               TextHAlignment h, TextVAlignment v, const Effects& effects);
+
+    size_t size() const;
+    void clear();
+
+  private:
+    static constexpr size_t kRecent = 256;  // pictures kept after their last label lets go
+
+    mutable std::mutex mutex_;
+    std::unordered_map<std::string, std::weak_ptr<const LabelArt>> art_;
+    std::deque<std::shared_ptr<const LabelArt>> recent_;
+};
+
+}  // namespace engine

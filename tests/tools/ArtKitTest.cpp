@@ -1,0 +1,333 @@
+// The art kit: every entry of the app's art list is drawn by its kind at its size; faults name the
+// entry; the two pictures of every state pair differ clearly; no picture carries its file name.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Image.h"
+#include "support/TempFolder.h"
+#include "tools/art/ArtBook.h"
+#include "tools/art/Caption.h"
+
+using engine::Image;
+using nlohmann::json;
+
+namespace {
+
+json readArtList() {
+    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/assets/art.json");
+    return json::parse(in);
+}
+
+// The book of the real art list, loaded once for the suite.
+art::ArtBook& appBook() {
+    static art::ArtBook book = [] {
+        engine::Files::shared()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/", true);
+        art::ArtBook b;
+        std::string error;
+        EXPECT_TRUE(b.load(readArtList(), &error)) << error;
+        return b;
+    }();
+    return book;
+}
+
+std::vector<const art::ArtEntry*> allEntries() {
+    std::vector<const art::ArtEntry*> all;
+    for (const auto& e : appBook().pictures()) all.push_back(&e);
+    for (const auto& s : appBook().sheets())
+        for (const auto& f : s.frames) all.push_back(&f);
+    return all;
+}
+
+Image drawOrFail(const art::ArtEntry& e) {
+    Image img;
+    std::string error;
+    EXPECT_TRUE(appBook().draw(e, img, &error)) << error;
+    return img;
+}
+
+// Straight alpha over a mid grey, so transparent and opaque pixels compare on one scale.
+float luminanceOverGrey(const Image& img, int x, int y) {
+    const engine::Color4B c = img.getPixel(x, y);
+    const float a = c.a / 255.f;
+    const float l = (0.299f * c.r + 0.587f * c.g + 0.114f * c.b) / 255.f;
+    return l * a + 0.5f * (1 - a);
+}
+
+TEST(ArtKit, EveryEntryHasAKindAndDrawsAPictureOfItsSize) {
+    const auto entries = allEntries();
+    ASSERT_GT(entries.size(), 1000u);
+    for (const art::ArtEntry* e : entries) {
+        ASSERT_TRUE(art::ArtBook::isKnownKind(e->kind)) << e->name << " has kind \"" << e->kind << "\"";
+        const Image img = drawOrFail(*e);
+        ASSERT_EQ(img.getWidth(), e->width) << e->name;
+        ASSERT_EQ(img.getHeight(), e->height) << e->name;
+        // Something is drawn: a picture that is wholly clear would be a blank control.
+        bool inked = false;
+        for (size_t i = 3; i < img.getDataLen() && !inked; i += 4) inked = img.getData()[i] > 0;
+        EXPECT_TRUE(inked) << e->name << " draws nothing";
+    }
+}
+
+TEST(ArtKit, TheSameListDrawsTheSameBytes) {
+    // Two books from the same list: every entry's pixels are identical.
+    art::ArtBook again;
+    std::string error;
+    ASSERT_TRUE(again.load(readArtList(), &error)) << error;
+    const auto entries = allEntries();
+    for (size_t i = 0; i < entries.size(); i += 7) {
+        Image a = drawOrFail(*entries[i]), b;
+        ASSERT_TRUE(again.draw(*entries[i], b, &error)) << error;
+        ASSERT_TRUE(std::equal(a.getData(), a.getData() + a.getDataLen(), b.getData())) << entries[i]->name;
+    }
+}
+
+struct BadEntry {
+    const char* what;
+    const char* entry;    // the JSON of one picture named "Broken.png"
+    const char* message;  // part of the error, after the entry's name
+};
+
+TEST(ArtKit, AFaultyEntryFailsWithItsName) {
+    const BadEntry cases[] = {
+        {"no kind", R"({"name": "Broken.png", "size": [32, 32]})", "has no kind"},
+        {"unknown kind", R"({"name": "Broken.png", "size": [32, 32], "kind": "sprocket"})", "unknown kind"},
+        {"glyph the font lacks",
+         R"({"name": "Broken.png", "size": [32, 32], "kind": "icon", "pictogram": "E000"})",
+         "no pictogram U+E000"},
+        {"unknown symbol", R"({"name": "Broken.png", "size": [32, 32], "kind": "icon", "symbol": "spiral"})",
+         "unknown symbol"},
+    };
+    for (const auto& c : cases) {
+        json doc = readArtList();
+        doc["pictures"] = json::array({json::parse(c.entry)});
+        doc["sheets"] = json::array();
+        art::ArtBook book;
+        std::string error;
+        ASSERT_TRUE(book.load(doc, &error)) << c.what << ": " << error;
+        Image img;
+        EXPECT_FALSE(book.draw(book.pictures().front(), img, &error)) << c.what;
+        EXPECT_EQ(error.rfind("Broken.png: ", 0), 0u) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    }
+    // A malformed code point is refused when the list is read, naming the entry.
+    json doc = readArtList();
+    doc["pictures"] = json::array({json::parse(R"({"name": "Broken.png", "size": [8, 8], "kind": "icon",
+                                                   "pictogram": "pig"})")});
+    art::ArtBook book;
+    std::string error;
+    EXPECT_FALSE(book.load(doc, &error));
+    EXPECT_NE(error.find("Broken.png"), std::string::npos) << error;
+}
+
+TEST(ArtKit, TheGeneratorStopsOnAFaultyEntryAndNamesIt) {
+    const std::string artgen = std::string(COINWICK_BINARY_DIR) + "/artgen";
+    ASSERT_TRUE(std::filesystem::exists(artgen));
+    testkit::TempFolder dir;
+    json doc = readArtList();
+    doc["pictures"] =
+        json::array({json::parse(R"({"name": "Fine.png", "size": [16, 16], "kind": "badge"})")});
+    doc["sheets"] = json::array({{{"name", "Some.plist"},
+                                  {"frames", json::array({json::parse(
+                                                 R"({"name": "NoGlyph.png", "size": [16, 16], "kind": "icon",
+                                                     "pictogram": "F0000"})")})}}});
+    const std::string list = dir.write("art.json", doc.dump());
+    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + artgen + " " + list + " " + dir.sub("out") +
+                            " " + COINWICK_SOURCE_DIR + "/assets 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::string output;
+    char buf[256];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
+    const int rc = pclose(p);
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) != 0) << output;
+    EXPECT_NE(output.find("NoGlyph.png"), std::string::npos) << output;
+    EXPECT_NE(output.find("U+F0000"), std::string::npos) << output;
+}
+
+// The share of pixels whose colour (over grey) moves by more than a tenth of the scale.
+float changedShare(const Image& a, const Image& b) {
+    int changed = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x) {
+            const engine::Color4B p = a.getPixel(x, y), q = b.getPixel(x, y);
+            auto over = [](const engine::Color4B& c, uint8_t v) {
+                return c.a / 255.f * v + (1 - c.a / 255.f) * 128;
+            };
+            const float d =
+                std::max({std::abs(over(p, p.r) - over(q, q.r)), std::abs(over(p, p.g) - over(q, q.g)),
+                          std::abs(over(p, p.b) - over(q, q.b))});
+            changed += d > 25.f;
+        }
+    return float(changed) / float(a.getWidth() * a.getHeight());
+}
+
+// Every pair of pictures that show one control in two states, found by their names.
+std::vector<std::pair<const art::ArtEntry*, const art::ArtEntry*>> statePairs() {
+    std::map<std::string, const art::ArtEntry*> byName;
+    for (const art::ArtEntry* e : allEntries()) byName.emplace(e->name, e);
+    const std::pair<const char*, const char*> suffixes[] = {{"Unselected.png", "Selected.png"},
+                                                            {"Inactive.png", "Active.png"},
+                                                            {"Empty.png", "Full.png"},
+                                                            {".png", "_Pressed.png"},
+                                                            {".png", "Pressed.png"},
+                                                            {".png", "Selected.png"},
+                                                            {".png", "fade.png"},
+                                                            {".png", "Highlighted.png"},
+                                                            {"BG.png", "BGSelected.png"}};
+    std::vector<std::pair<const art::ArtEntry*, const art::ArtEntry*>> pairs;
+    for (const auto& [name, e] : byName)
+        for (const auto& [one, other] : suffixes) {
+            if (name.size() <= std::strlen(one) ||
+                name.compare(name.size() - std::strlen(one), std::string::npos, one))
+                continue;
+            const std::string stem = name.substr(0, name.size() - std::strlen(one));
+            if (std::string(one) == ".png" && (stem.ends_with("Unselected") || stem.ends_with("Inactive")))
+                continue;
+            auto it = byName.find(stem + other);
+            if (it != byName.end() && it->second != e)
+                pairs.push_back({e, it->second});
+        }
+    pairs.push_back({byName.at("AccountBoxBG.png"), byName.at("GameMenuBoxGreen.png")});
+    return pairs;
+}
+
+TEST(ArtKit, BothPicturesOfEveryStatePairDifferClearly) {
+    const auto pairs = statePairs();
+    ASSERT_GT(pairs.size(), 120u);
+    for (const auto& [a, b] : pairs) {
+        const Image one = drawOrFail(*a), other = drawOrFail(*b);
+        ASSERT_EQ(one.getWidth(), other.getWidth()) << a->name << " / " << b->name;
+        ASSERT_EQ(one.getHeight(), other.getHeight()) << a->name << " / " << b->name;
+        // A press, a choice or a switch changes a good part of the picture, not a few pixels.
+        EXPECT_GT(changedShare(one, other), 0.08f) << a->name << " / " << b->name;
+    }
+}
+
+// One channel of a picture (0-2 colour, 3 lightness) over grey, minus its 3x3 neighbourhood: the fine
+// detail that printed letters make, without the gradients and shapes of the art.
+std::vector<float> detail(const Image& img, int k) {
+    const int w = img.getWidth(), h = img.getHeight();
+    std::vector<float> v(size_t(w) * h), out(v.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const engine::Color4B c = img.getPixel(x, y);
+            const float a = c.a / 255.f;
+            const float ch = k == 3 ? luminanceOverGrey(img, x, y)
+                                    : (k == 0   ? c.r
+                                       : k == 1 ? c.g
+                                                : c.b) /
+                                              255.f * a +
+                                          0.5f * (1 - a);
+            v[size_t(y) * w + x] = ch;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float sum = 0;
+            int n = 0;
+            for (int yy = std::max(0, y - 1); yy <= std::min(h - 1, y + 1); ++yy)
+                for (int xx = std::max(0, x - 1); xx <= std::min(w - 1, x + 1); ++xx)
+                    sum += v[size_t(yy) * w + xx], ++n;
+            out[size_t(y) * w + x] = v[size_t(y) * w + x] - sum / n;
+        }
+    return out;
+}
+
+// How closely a picture's fine detail follows a rendering of a text at the place where the old
+// placeholder printed its name (the middle): |correlation| from 0 to 1, best over one-pixel shifts and
+// over the colour channels and lightness.
+float nameLikeness(const Image& whole, const Image& text) {
+    if (text.empty() || text.getWidth() > whole.getWidth() || text.getHeight() > whole.getHeight())
+        return 0.f;
+    Image mask;
+    mask.initWithColor(text.getWidth(), text.getHeight(), engine::Color4B::transparent());
+    for (int y = 0; y < text.getHeight(); ++y)
+        for (int x = 0; x < text.getWidth(); ++x) {
+            const uint8_t a = text.getPixel(x, y).a;
+            mask.setPixel(x, y, engine::Color4B(a, a, a, 255));
+        }
+    const std::vector<float> m = detail(mask, 0);
+    // Only the middle of the picture, where the name went, with a margin for the shifts.
+    const int tw = text.getWidth(), th = text.getHeight(), margin = 3;
+    const int x0 = std::max(0, (whole.getWidth() - tw) / 2 - margin),
+              y0 = std::max(0, (whole.getHeight() - th) / 2 - margin);
+    const int W = std::min(whole.getWidth() - x0, tw + 2 * margin),
+              H = std::min(whole.getHeight() - y0, th + 2 * margin);
+    Image picture;
+    picture.initWithColor(W, H, engine::Color4B::transparent());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) picture.setPixel(x, y, whole.getPixel(x0 + x, y0 + y));
+    const int ox = (whole.getWidth() - tw) / 2 - x0, oy = (whole.getHeight() - th) / 2 - y0;
+    float best = 0.f;
+    for (int k = 0; k < 4; ++k) {
+        const std::vector<float> d = detail(picture, k);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                double sdd = 0, smm = 0, sdm = 0;
+                for (int y = 0; y < th; ++y)
+                    for (int x = 0; x < tw; ++x) {
+                        const int px = ox + dx + x, py = oy + dy + y;
+                        if (px < 0 || py < 0 || px >= W || py >= H)
+                            continue;
+                        const double a = d[size_t(py) * W + px], b = m[size_t(y) * tw + x];
+                        sdd += a * a, smm += b * b, sdm += a * b;
+                    }
+                if (sdd > 1e-9 && smm > 1e-9)
+                    best = std::max(best, float(std::abs(sdm) / std::sqrt(sdd * smm)));
+            }
+    }
+    return best;
+}
+
+TEST(ArtKit, NoPictureCarriesItsFileName) {
+    // The names that used to be printed across the screens, and every eleventh entry of the list.
+    const std::vector<std::string> named = {"TipPopUpBoxBG.png",
+                                            "BotBorderBar.png",
+                                            "CUForeground.png",
+                                            "BankButtonUnselected.png",
+                                            "DDOkayButtonUnselected.png",
+                                            "HelpButtonUnselected.png",
+                                            "SaveBG.png",
+                                            "DropDownPanelBG.png"};
+    std::vector<const art::ArtEntry*> sample;
+    const auto all = allEntries();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (i % 11 == 0 || std::find(named.begin(), named.end(), all[i]->name) != named.end())
+            sample.push_back(all[i]);
+    art::ArtBook labelled;
+    std::string error;
+    ASSERT_TRUE(labelled.load(readArtList(), &error)) << error;
+    labelled.setDebugLabels(true);
+    int measured = 0;
+    for (const art::ArtEntry* e : sample) {
+        const std::string stem = std::filesystem::path(e->name).stem().string();
+        const Image text = art::Caption::render(appBook().style().captionFont, stem, e->width - 4,
+                                                std::min(e->height - 2, art::ArtBook::kDebugLabelHeight));
+        if (text.empty() || text.getWidth() < 12 || text.getWidth() > e->width ||
+            text.getHeight() > e->height)
+            continue;  // too small a picture to carry a readable name
+        ++measured;
+        // The measure sees a name when one is printed (the generator's debug labels)...
+        Image withName;
+        ASSERT_TRUE(labelled.draw(*e, withName, &error)) << error;
+        const float control = nameLikeness(withName, text), real = nameLikeness(drawOrFail(*e), text);
+        EXPECT_GT(control, 0.45f) << e->name << ": the measure misses a printed name";
+        // ...and the real picture does not carry it.
+        EXPECT_LT(real, 0.3f) << e->name << " shows its file name";
+    }
+    EXPECT_GT(measured, 60);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "tools/art/ItemArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+using engine::Color4B;
+
+namespace art {
+
+void ItemArt::draw(ArtPainter& p) {
+    const ArtEntry& e = p.entry();
+    const Box b = p.bounds();
+    const Color4B c = p.base();
+    Canvas& cv = p.canvas();
+    const std::string& shape = e.shape;
+    if (shape == "wedge") {
+        // One slice of a wheel: its point at the middle of the left edge, its arc on the right, as wide
+        // as the picture is high.
+        const Shape cone = Shape::polygon({{0, b.h / 2}, {b.w, 0}, {b.w, b.h}});
+        const Shape s = cone.intersect(Shape::circle(0, b.h / 2, b.w - 1));
+        cv.fill(s, c);
+        cv.fill(s.rim(std::max(1.f, b.side() * 0.02f)), darken(c, 0.12f));
+    } else if (shape == "clockface") {
+        // Twelve hour marks around the rim; the quarters longer.
+        const float r = b.side() / 2;
+        for (int i = 0; i < 12; ++i) {
+            const float a = i * 0.5236f;
+            const float in = i % 3 == 0 ? 0.72f : 0.8f;
+            cv.fill(Shape::segment(b.cx() + std::sin(a) * r * in, b.cy() - std::cos(a) * r * in,
+                                   b.cx() + std::sin(a) * r * 0.9f, b.cy() - std::cos(a) * r * 0.9f,
+                                   r * (i % 3 == 0 ? 0.04f : 0.025f)),
+                    c);
+        }
+        cv.fill(Shape::circle(b.cx(), b.cy(), r * 0.06f), c);
+    } else if (shape == "balloon") {
+        const Shape body = Shape::ellipse(b.cx(), b.h * 0.4f, b.w * 0.42f, b.h * 0.38f);
+        cv.fill(
+            Shape::segment(b.cx(), b.h * 0.78f, b.cx() - b.w * 0.05f, b.h - 1, std::max(0.8f, b.w * 0.012f)),
+            darken(c, 0.3f));
+        cv.fill(Shape::polygon({{b.cx(), b.h * 0.76f},
+                                {b.cx() - b.w * 0.06f, b.h * 0.82f},
+                                {b.cx() + b.w * 0.06f, b.h * 0.82f}}),
+                darken(c, 0.15f));
+        cv.fill(body, lighten(c, 0.2f), darken(c, 0.15f), 0, b.h * 0.8f);
+        cv.fill(Shape::ellipse(b.cx() - b.w * 0.15f, b.h * 0.24f, b.w * 0.08f, b.h * 0.1f),
+                withAlpha(Color4B(255, 255, 255, 255), 0.5f));
+    } else if (shape == "can") {
+        // A bin: a tapering body with ribs, open at the top.
+        const Shape body =
+            Shape::polygon({{b.w * 0.08f, 0}, {b.w * 0.92f, 0}, {b.w * 0.82f, b.h}, {b.w * 0.18f, b.h}});
+        cv.fill(body, darken(c, 0.2f));
+        cv.fill(body.grow(-std::max(1.f, b.side() * 0.03f)), lighten(c, 0.1f), darken(c, 0.1f), 0, b.h);
+        for (float f : {0.3f, 0.5f, 0.7f})
+            cv.fill(Shape::segment(b.w * f, b.h * 0.12f, b.w * (0.5f + (f - 0.5f) * 0.8f), b.h * 0.88f,
+                                   b.side() * 0.02f),
+                    darken(c, 0.18f));
+    } else if (shape == "crumple") {
+        // A ball of paper: a lumpy disc with a few creases.
+        const Shape s = Shape::circle(b.cx(), b.cy(), b.side() * 0.42f)
+                            .unite(Shape::circle(b.w * 0.32f, b.h * 0.36f, b.side() * 0.22f))
+                            .unite(Shape::circle(b.w * 0.68f, b.h * 0.62f, b.side() * 0.24f));
+        cv.fill(s, darken(c, 0.25f));
+        cv.fill(s.grow(-std::max(1.f, b.side() * 0.025f)), lighten(c, 0.1f), darken(c, 0.08f), 0, b.h);
+        cv.fill(Shape::segment(b.w * 0.3f, b.h * 0.45f, b.w * 0.55f, b.h * 0.35f, b.side() * 0.012f),
+                darken(c, 0.2f));
+        cv.fill(Shape::segment(b.w * 0.45f, b.h * 0.7f, b.w * 0.7f, b.h * 0.48f, b.side() * 0.012f),
+                darken(c, 0.2f));
+    } else if (shape == "fade") {
+        cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), c, withAlpha(c, 0), 0, b.h);
+    } else if (shape == "ring") {
+        cv.fill(p.outline("circle", b.inset(0.5f)).rim(std::max(2.f, b.side() * 0.08f)), lighten(c, 0.1f),
+                darken(c, 0.1f), 0, b.h);
+    } else if (!shape.empty() || e.pictogram.empty()) {
+        const std::string face = shape.empty() ? "round" : (shape == "ellipse" ? "circle" : shape);
+        const Shape s = p.outline(face, b.inset(0.5f));
+        const float line = std::max(1.f, b.side() * 0.03f);
+        if (b.side() >= 8) {
+            cv.fill(s, darken(c, 0.22f));
+            cv.fill(s.grow(-line), lighten(c, 0.12f), darken(c, 0.06f), 0, b.h);
+        } else {
+            cv.fill(s, c);
+        }
+    }
+    if (!e.pictogram.empty() || !e.symbol.empty() || !e.caption.empty()) {
+        if (shape.empty() && e.caption.empty())
+            p.pictogram(b.inset(b.side() * 0.04f));
+        else
+            p.content(b, p.inkOn(c));
+    }
+    if (e.state == "inactive" || e.state == "empty") {
+        cv.desaturate(p.style().inactiveGrey);
+        cv.fade(0.6f);
+    }
+}
+
+}  // namespace art
