@@ -21,9 +21,9 @@
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
-#include "ui/widgets/LessonCategoryButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lessons/LessonCategoryButton.h"
 
 using namespace engine;
 
