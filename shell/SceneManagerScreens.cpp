@@ -1,4 +1,4 @@
-// The screen table: run operations by title, the back queue and the scene clean-up.
+// The screens by title (their table is installed from above), the back queue and the scene clean-up.
 #include <algorithm>
 #include <mutex>
 
@@ -11,6 +11,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneTransitioner.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/SoundManager.h"
 #include "shell/TipHost.h"
 
@@ -44,68 +45,11 @@ std::shared_ptr<engine::Scene> buildScreen(const std::string& title) {
     return scene;
 }
 
-struct Row {
-    const char* title;
-    void (*run)();
-};
-
-// The screen table in its own order.
-const std::vector<Row>& rows() {
-    static const std::vector<Row> table = {
-        {"Unlock", &SceneManager::runUnlock},
-        {"Home", &SceneManager::runHome},
-        {"Player Home", &SceneManager::runPlayerHome},
-        {"Bank", &SceneManager::runNewIncome},
-        {"New Player", &SceneManager::runNewAccount},
-        {"Edit Player", &SceneManager::runEditAccount},
-        {"Parent Home", &SceneManager::runParentHome},
-        {"Parent Bank", &SceneManager::runParentBank},
-        {"Parent Management", &SceneManager::runParentManagement},
-        {"Parent Chores", &SceneManager::runParentChores},
-        {"Parent Chores Management", &SceneManager::runParentChoresManagement},
-        {"Parent Edit", &SceneManager::runEditParent},
-        {"Resources", &SceneManager::runResources},
-        {"Account Sync", &SceneManager::runAccountSync},
-        {"Chores", &SceneManager::runChores},
-        {"Chores Minigame", &SceneManager::runChoresMiniGame},
-        {"Goals", &SceneManager::runGoal},
-        {"PFM", &SceneManager::runSummary},
-        {"Reconcile", &SceneManager::runReconcile},
-        {"Lessons", &SceneManager::runLessons},
-        {"Achievements", &SceneManager::runAchievements},
-        {"Parent Recurring", &SceneManager::runEditRecurring},
-        {"Register", &SceneManager::runNewUser},
-        {"Games", &SceneManager::runGames},
-        {"Closet", &SceneManager::runCloset},
-        {"Closet Store", &SceneManager::runClosetStore},
-        {"Candy Factory", &SceneManager::runFactory},
-        {"CF Jelly", &SceneManager::runFactoryBonus},
-        {"CF Grab", &SceneManager::runFactoryGrab},
-        {"Dig Intro", &SceneManager::runSDIntro},
-        {"Dig Select", &SceneManager::runSDSelect},
-        {"Dig", &SceneManager::runPigDig},
-        {"Memory Setup", &SceneManager::runSMSetup},
-        {"Memory Multiplayer", &SceneManager::runSMGame},
-        {"Memory Singleplayer", &SceneManager::runSMOnePlayer},
-        {"Dash Intro", &SceneManager::runDash},
-        {"Dash", &SceneManager::runDashGame},
-        {"Dash Toll", &SceneManager::runDashToll},
-        {"Dash Deposit", &SceneManager::runDashBank},
-        {"Dash Gameover", &SceneManager::runDashLose},
-        {"Village Selector", &SceneManager::runVillageSelector},
-        {"Village", &SceneManager::runSVGame},
-    };
-    return table;
-}
-
 // Titles whose screens are never returned to by the back key: the games' inner screens, the splash
 // and the lost-connection screen.
 bool neverQueued(const std::string& title) {
-    static const std::vector<std::string> titles = {
-        "Candy Factory",       "CF Jelly", "CF Grab",   "Dig Intro",    "Dig",           "Memory Multiplayer",
-        "Memory Singleplayer", "Dash",     "Dash Toll", "Dash Deposit", "Dash Gameover", "Welcome!",
-        "Connection Lost"};
-    return std::find(titles.begin(), titles.end(), title) != titles.end();
+    const ScreenRow* row = ScreenTableHost::find(title);
+    return row && row->backQueue == ScreenRow::BackQueue::NeverQueued;
 }
 
 std::string joined(const std::vector<std::string>& titles) {
@@ -129,21 +73,11 @@ bool SceneManager::hasScreenBuilder(const std::string& title) {
 }
 
 const std::vector<std::string>& SceneManager::getScreenTitles() {
-    static const std::vector<std::string> titles = [] {
-        std::vector<std::string> t;
-        for (const auto& row : rows()) t.push_back(row.title);
-        return t;
-    }();
-    return titles;
+    return ScreenTableHost::runTitles();
 }
 
 const std::map<std::string, SceneManager::RunOperation>& SceneManager::getAllScenes() {
-    static const std::map<std::string, RunOperation> allScenes = [] {
-        std::map<std::string, RunOperation> m;
-        for (const auto& row : rows()) m.emplace(row.title, row.run);
-        return m;
-    }();
-    return allScenes;
+    return ScreenTableHost::runs();
 }
 
 // --- One row's run -------------------------------------------------------------------------------------

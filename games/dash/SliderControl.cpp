@@ -11,13 +11,15 @@
 #include "games/dash/DashStopMath.h"
 #include "games/dash/DataStorage.h"
 #include "games/dash/DepositSlip.h"
-#include "games/dash/WinScene.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/touch/SVPen.h"
 
-std::shared_ptr<SliderControl> SliderControl::create() {
-    return engine::createNode<SliderControl>();
+std::shared_ptr<SliderControl> SliderControl::create(PointsLeft pointsLeft) {
+    auto control = engine::createNode<SliderControl>();
+    if (control)
+        control->pointsLeft_ = std::move(pointsLeft);
+    return control;
 }
 
 bool SliderControl::init() {
@@ -86,8 +88,8 @@ void SliderControl::sliderEvent(engine::Node* sender, engine::Slider::EventType 
     deposit_ = DashStopMath::deposit(lapPoints, percent);
     slip_->setAmount(deposit_);
     projectionLabel_->setString(getInterestString());
-    if (auto* bank = dynamic_cast<WinScene*>(getParent()))
-        bank->setPointsMeter(lapPoints - deposit_);
+    if (pointsLeft_)
+        pointsLeft_(lapPoints - deposit_);
 }
 
 void SliderControl::takeSoundOffCooldown(float) {

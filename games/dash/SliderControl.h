@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,7 +21,9 @@ class SliderControl : public engine::Node {
     static constexpr const char* kQuestion = "How many Snoutly Points\ndo you want to deposit?";
     static constexpr float kSoundCooldownSeconds = 0.25f;
 
-    static std::shared_ptr<SliderControl> create();
+    // Told the points the lap keeps after every change of the deposit (the deposit screen's meter).
+    using PointsLeft = std::function<void(int)>;
+    static std::shared_ptr<SliderControl> create(PointsLeft pointsLeft = {});
     bool init() override;
 
     void sliderEvent(engine::Node* sender, engine::Slider::EventType type);
@@ -37,6 +40,7 @@ class SliderControl : public engine::Node {
     engine::Label* getProjectionLabel() const { return projectionLabel_.get(); }
 
   private:
+    PointsLeft pointsLeft_;
     engine::Size winSize_;
     std::shared_ptr<DepositSlip> slip_;
     std::shared_ptr<engine::Label> questionLabel_;

@@ -119,7 +119,7 @@ bool WinScene::init() {
                                      engine::MoveTo::create(1.0f, Vec2(snoutly_->getPositionX(), 0.1f * h))));
     }
 
-    slider_ = SliderControl::create();
+    slider_ = SliderControl::create([this](int points) { setPointsMeter(points); });
     if (slider_) {
         slider_->setPosition(1.5f * w, 0.4f * h);
         addChild(slider_, 3);

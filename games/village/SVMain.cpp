@@ -213,7 +213,8 @@ bool SVMain::init() {
     checkIfApply();
     updateCharacters(0);
 
-    if (auto strip = SVRoadStrip::create(0.55f * villageScale_, getSite(SVSite::kRoadPlot))) {
+    if (auto strip = SVRoadStrip::create(0.55f * villageScale_, getSite(SVSite::kRoadPlot),
+                                         [this](SVTreat* treat) { addTreat(treat); })) {
         strip->setPosition(0.5f * w_, 0.93f * h_);
         addChild(strip, 2);
         roadStrip_ = strip.get();
@@ -418,7 +419,12 @@ void SVMain::openSiteMenu(SVSite* site, bool fromGrid) {
     if (!site)
         return;
     SoundManager::playSound(kClick);
-    auto menu = SVSiteMenu::create(catalogue_, site);
+    SVSiteMenu::Changes changes;
+    changes.bought = [this](SVSite* changed) { buyBldg(changed); };
+    changes.upgraded = [this](SVSite* changed) { upgdBldg(changed); };
+    changes.destroyed = [this](SVSite* changed) { destroyBldg(changed); };
+    changes.closed = [this] { siteUnselected(); };
+    auto menu = SVSiteMenu::create(catalogue_, site, std::move(changes));
     if (!menu)
         return;
     if (fromGrid)

@@ -13,8 +13,11 @@
 
 using namespace engine;
 
-std::shared_ptr<SVRoadStrip> SVRoadStrip::create(float scale, SVSite* site) {
-    return createNode<SVRoadStrip>(scale, site);
+std::shared_ptr<SVRoadStrip> SVRoadStrip::create(float scale, SVSite* site, TreatDropped treatDropped) {
+    auto strip = createNode<SVRoadStrip>(scale, site);
+    if (strip)
+        strip->treatDropped_ = std::move(treatDropped);
+    return strip;
 }
 
 std::string SVRoadStrip::secondPicture(const std::string& fileName) {
@@ -174,12 +177,11 @@ void SVRoadStrip::generateTreat() {
     const Size v = vehicleSize();
     treat->setPosition(0.5f * win_.width + vehicle_->getPositionX() + treat->getWidth() / 2,
                        0.93f * win_.height + vehicle_->getPositionY());
-    auto* scene = dynamic_cast<SVMain*>(getParent());
     if (Node* parent = getParent())
         parent->addChild(treat, 9);
     treat->runAction(MoveBy::create(0.5f, Vec2(0, -3 * v.height)));
-    if (scene)
-        scene->addTreat(treat.get());
+    if (treatDropped_)
+        treatDropped_(treat.get());
 }
 
 void SVRoadStrip::updateRoadStrip(SVSite* site) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "games/village/SVBuilding.h"
 
 class SVSite;
+class SVTreat;
 namespace engine {
 class Sprite;
 }
@@ -25,7 +27,9 @@ class SVRoadStrip : public engine::Node {
     static constexpr const char* kVehicleName = "vehicle";
     static constexpr const char* kLightName = "vehicleLight";
 
-    static std::shared_ptr<SVRoadStrip> create(float scale, SVSite* site);
+    // `treatDropped` is told of every treat the vehicle drops (the play scene collects them).
+    using TreatDropped = std::function<void(SVTreat*)>;
+    static std::shared_ptr<SVRoadStrip> create(float scale, SVSite* site, TreatDropped treatDropped = {});
     using Node::init;
     virtual bool init(float scale, SVSite* site);
 
@@ -48,6 +52,7 @@ class SVRoadStrip : public engine::Node {
     static std::string secondPicture(const std::string& fileName);
 
   private:
+    TreatDropped treatDropped_;
     void buildVehicle(bool mayTakeSecondPicture);
     void removeVehicle();
 

@@ -13,7 +13,6 @@
 #include "games/village/SVBuildingData.h"
 #include "games/village/SVCheckMenu.h"
 #include "games/village/SVLabels.h"
-#include "games/village/SVMain.h"
 #include "games/village/SVSite.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -53,8 +52,11 @@ void scaleItemToHeight(Node& item, float height) {
 
 }  // namespace
 
-std::shared_ptr<SVSiteMenu> SVSiteMenu::create(SVBuildingData* catalogue, SVSite* site) {
-    return createNode<SVSiteMenu>(catalogue, site);
+std::shared_ptr<SVSiteMenu> SVSiteMenu::create(SVBuildingData* catalogue, SVSite* site, Changes changes) {
+    auto menu = createNode<SVSiteMenu>(catalogue, site);
+    if (menu)
+        menu->changes_ = std::move(changes);
+    return menu;
 }
 
 std::shared_ptr<Label> SVSiteMenu::text(const std::string& text, const std::string& font, float size,
@@ -497,8 +499,8 @@ void SVSiteMenu::menuBuyCallback(Node*) {
     SceneManager::setPigPoints(points - price);
     site_->cloudAnimation();
     site_->updateSite(shown_);
-    if (auto* scene = dynamic_cast<SVMain*>(getParent()))
-        scene->buyBldg(site_);
+    if (changes_.bought)
+        changes_.bought(site_);
     hideMenu();
 }
 
@@ -512,8 +514,8 @@ void SVSiteMenu::menuUpgdCallback(Node*) {
     SceneManager::setPigPoints(points - price);
     site_->cloudAnimation();
     site_->updateSite(catalogue_->getBuildingByName(shown_.upgrade));
-    if (auto* scene = dynamic_cast<SVMain*>(getParent()))
-        scene->upgdBldg(site_);
+    if (changes_.upgraded)
+        changes_.upgraded(site_);
     hideMenu();
 }
 
@@ -526,8 +528,8 @@ void SVSiteMenu::menuDestroyCallback(Node*) {
     SceneManager::setPigPoints(points - kDemolishCost);
     site_->cloudAnimation();
     site_->updateSite(catalogue_->getBuildingByName("No"));
-    if (auto* scene = dynamic_cast<SVMain*>(getParent()))
-        scene->destroyBldg(site_);
+    if (changes_.destroyed)
+        changes_.destroyed(site_);
     hideMenu();
 }
 
@@ -544,16 +546,15 @@ void SVSiteMenu::menuBackCallback(Node*) {
         checkOpen_ = false;
         return;
     }
-    auto* scene = dynamic_cast<SVMain*>(getParent());
     if (title_ && title_->getString() == kIndexTitle) {
-        if (scene)
-            scene->siteUnselected();
+        if (changes_.closed)
+            changes_.closed();
         setVisible(false);
         return;
     }
     if (built_) {
-        if (scene)
-            scene->siteUnselected();
+        if (changes_.closed)
+            changes_.closed();
         setVisible(false);
         return;
     }

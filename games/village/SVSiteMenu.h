@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +28,18 @@ class Sprite;
 // recomputes and saves the village after a change.
 class SVSiteMenu : public engine::Node, public engine::EditBoxDelegate {
   public:
-    static std::shared_ptr<SVSiteMenu> create(SVBuildingData* catalogue, SVSite* site);
-    static std::shared_ptr<SVSiteMenu> create(const SVBuildingData& catalogue, SVSite* site) {
-        return create(const_cast<SVBuildingData*>(&catalogue), site);
+    // What the menu tells the play scene: a building bought, upgraded or demolished on the site, and
+    // the menu closed without a change.
+    struct Changes {
+        std::function<void(SVSite*)> bought;
+        std::function<void(SVSite*)> upgraded;
+        std::function<void(SVSite*)> destroyed;
+        std::function<void()> closed;
+    };
+    static std::shared_ptr<SVSiteMenu> create(SVBuildingData* catalogue, SVSite* site, Changes changes = {});
+    static std::shared_ptr<SVSiteMenu> create(const SVBuildingData& catalogue, SVSite* site,
+                                              Changes changes = {}) {
+        return create(const_cast<SVBuildingData*>(&catalogue), site, std::move(changes));
     }
     using Node::init;
     virtual bool init(SVBuildingData* catalogue, SVSite* site);
@@ -95,6 +105,7 @@ class SVSiteMenu : public engine::Node, public engine::EditBoxDelegate {
     float getMenuHeight() const { return hm_; }
 
   private:
+    Changes changes_;
     void drawPage(bool firstTime);
     void hideMenu();
     std::shared_ptr<engine::Label> text(const std::string& text, const std::string& font, float size,

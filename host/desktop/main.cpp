@@ -24,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Keyboard.h"
+#include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/desktop/DesktopInput.h"
 #include "shell/frame/AppDelegate.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     // Build settings (settings file, environment) and the log redactor come before anything else runs.
     GlobalConfigs::loadAtStartup();
     SecretRedactor::install();
+    // The screen table, which the options and the start-up read.
+    installAppScreens();
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: coinwick_desktop [--size WxH] [--frames N] [--seed N] [--demo]\n");

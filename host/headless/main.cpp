@@ -29,10 +29,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/VideoPlayer.h"
+#include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/headless/Gallery.h"
 #include "host/headless/GalleryWorkerLauncher.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
 
@@ -64,11 +66,10 @@ void usage() {
 
 // --- Opening one screen by its title ---------------------------------------------------------------------
 
-// The titles --screen accepts: the screen table's, the splash's and the lost-connection screen's.
+// The titles --screen accepts: every row of the screen table.
 std::vector<std::string> screenTitles() {
-    std::vector<std::string> titles = SceneManager::getScreenTitles();
-    titles.push_back("Welcome!");
-    titles.push_back("Connection Lost");
+    std::vector<std::string> titles;
+    for (const auto& row : ScreenTableHost::rows()) titles.push_back(row.title);
     return titles;
 }
 
@@ -246,6 +247,8 @@ int main(int argc, char** argv) {
     // Build settings (settings file, environment) and the log redactor come before anything else runs.
     GlobalConfigs::loadAtStartup();
     SecretRedactor::install();
+    // The screen table, which the options and the start-up read.
+    installAppScreens();
     Options o;
     if (!parse(argc, argv, o)) {
         usage();

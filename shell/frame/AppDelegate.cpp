@@ -6,6 +6,7 @@
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/PlaceholderScreen.h"
@@ -17,13 +18,12 @@
 AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
 
 void AppDelegate::registerPlaceholders() {
-    // Every title shows at least its placeholder; the screens the host links replace theirs.
-    std::vector<std::string> titles = SceneManager::getScreenTitles();
-    titles.insert(titles.end(), {"Welcome!"});
-    for (const auto& title : titles) {
-        if (title == "Account Sync" || title == "Parent Management")
-            continue;  // the first opens nothing, the second shows "Parent Bank"
-        SceneManager::setScreenBuilder(title, [title] { return PlaceholderScreen::scene(title); });
+    // Every row with a screen of its own shows at least its placeholder; the screens the host links
+    // replace theirs.
+    for (const auto& row : ScreenTableHost::rows()) {
+        if (row.builder)
+            SceneManager::setScreenBuilder(row.title,
+                                           [title = row.title] { return PlaceholderScreen::scene(title); });
     }
     SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
 }

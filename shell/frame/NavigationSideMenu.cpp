@@ -18,14 +18,16 @@
 #include "shell/frame/AppLogo.h"
 #include "shell/frame/SettingsMenu.h"
 #include "shell/frame/SlideOutPanel.h"
-#include "shell/frame/StyleNode.h"
 
 using namespace engine;
 
-std::shared_ptr<NavigationSideMenu> NavigationSideMenu::create(const std::vector<SideMenuItem>& items) {
+std::shared_ptr<NavigationSideMenu> NavigationSideMenu::create(const std::vector<SideMenuItem>& items,
+                                                               OutsideTap outsideTap) {
     auto menu = createNode<NavigationSideMenu>(items);
-    if (menu)
+    if (menu) {
+        menu->outsideTap_ = std::move(outsideTap);
         menu->addEvents();
+    }
     return menu;
 }
 
@@ -153,9 +155,7 @@ bool NavigationSideMenu::onTouchBegan(Touch* touch, Event*) {
         return true;
     if (bg->getBoundingBox().containsPoint(at))
         return true;
-    if (getParent()) {
-        if (auto frame = dynamic_cast<StyleNode*>(getParent()->getParent()))
-            frame->openSideMenu(this);
-    }
+    if (outsideTap_)
+        outsideTap_(this);
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,10 @@ class NavigationSideMenu : public engine::Node {
     static constexpr float kSlideSeconds = 0.25f;
     static constexpr const char* kSwipeSound = "menuswipe.mp3";
 
-    static std::shared_ptr<NavigationSideMenu> create(const std::vector<SideMenuItem>& items);
+    // `outsideTap` is told of a touch beside the panel (its screen closes the menu then).
+    using OutsideTap = std::function<void(NavigationSideMenu*)>;
+    static std::shared_ptr<NavigationSideMenu> create(const std::vector<SideMenuItem>& items,
+                                                      OutsideTap outsideTap = {});
     using Node::init;
     virtual bool init(std::vector<SideMenuItem> items);
     void addEvents();
@@ -45,6 +49,7 @@ class NavigationSideMenu : public engine::Node {
     const engine::Size& getRowSize() const { return rowSize_; }
 
   private:
+    OutsideTap outsideTap_;
     void indentItems();
     bool startHiding();
 

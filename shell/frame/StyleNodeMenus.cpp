@@ -139,7 +139,8 @@ void StyleNode::buildMenusAndPanels(const Size& panelSize, float botBound) {
     const bool parent = SceneManager::getIsParentSection();
     const bool child = SceneManager::getIsChildSection();
 
-    sideMenu_ = NavigationSideMenu::create(sideMenuEntries());
+    sideMenu_ = NavigationSideMenu::create(sideMenuEntries(),
+                                           [this](NavigationSideMenu* menu) { openSideMenu(menu); });
     if (sideMenu_) {
         sideMenu_->setPosition(-win.width, 0.5f * win.height);
         sideMenu_->setVisible(false);

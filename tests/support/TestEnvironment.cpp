@@ -2,7 +2,13 @@
 
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/SqliteSettings.h"
+#include "games/AppScreens.h"
 #include "support/TestCertificates.h"
+
+namespace {
+// The screen table, as the hosts install it at start-up: before any test runs.
+[[maybe_unused]] const bool screenTableInstalled = (installAppScreens(), true);
+}  // namespace
 
 namespace testkit {
 TestEnvironment::TestEnvironment() : folder_("coinwick-test") {

@@ -1,0 +1,162 @@
+// The screen table: every screen of the app with its run operation, builder, section and back-key rule.
+// It sits above every screen and game so that it can name their builders; the shell holds it
+// through ScreenTableHost.
+#include "games/AppScreens.h"
+
+#include "games/arcade/CFCoinGrab.h"
+#include "games/arcade/CFGelly.h"
+#include "games/arcade/CandyFactory.h"
+#include "games/arcade/GameScene.h"
+#include "games/closet/ClosetScene.h"
+#include "games/closet/ClosetStoreScene.h"
+#include "games/dash/DashScene.h"
+#include "games/dash/ForkScene.h"
+#include "games/dash/IntroScene.h"
+#include "games/dash/LoseScene.h"
+#include "games/dash/WinScene.h"
+#include "games/dig/SDIntro.h"
+#include "games/dig/SDWorldSelect.h"
+#include "games/dig/SnoutlyDig.h"
+#include "games/memory/SMGame.h"
+#include "games/memory/SMHomeScene.h"
+#include "games/memory/SMOnePlayer.h"
+#include "games/village/SVMain.h"
+#include "games/village/SVSelector.h"
+#include "screens/bank/BankScene.h"
+#include "screens/bank/HistoryScene.h"
+#include "screens/chores/ChoresScene.h"
+#include "screens/chores/ParentChoresManagementScene.h"
+#include "screens/chores/ParentChoresScene.h"
+#include "screens/chores/TrashShootOutScene.h"
+#include "screens/goals/AchievementManager.h"
+#include "screens/goals/AchievementScene.h"
+#include "screens/goals/GoalScene.h"
+#include "screens/goals/LessonsScene.h"
+#include "screens/home/EditParentScene.h"
+#include "screens/home/EditPlayerScene.h"
+#include "screens/home/HomeScene.h"
+#include "screens/home/NewPlayerScene.h"
+#include "screens/home/NewUserScene.h"
+#include "screens/home/ParentLandingScene.h"
+#include "screens/home/PlayerLandingScene.h"
+#include "screens/home/ResourcesScene.h"
+#include "screens/parent/ParentBankScene.h"
+#include "screens/parent/ParentRecurringScene.h"
+#include "screens/parent/ReconcileScene.h"
+#include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
+#include "shell/frame/LostConnectionScene.h"
+#include "shell/frame/SplashScene.h"
+#include "shell/frame/UnlockScene.h"
+
+namespace {
+
+using Section = ScreenRow::Section;
+using BackQueue = ScreenRow::BackQueue;
+
+std::vector<ScreenRow> appRows() {
+    // Titles never returned to by the back key: the games' inner screens, the splash and the
+    // lost-connection screen. "Parent Management" shows the "Parent Bank" screen; "Account Sync" opens
+    // nothing.
+    return {
+        {"Unlock", &SceneManager::runUnlock, [] { return UnlockScene::scene(); }, Section::None,
+         BackQueue::Queued},
+        {"Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None, BackQueue::Queued},
+        {"Player Home", &SceneManager::runPlayerHome, [] { return PlayerLandingScene::scene(); },
+         Section::Child, BackQueue::Queued},
+        {"Bank", &SceneManager::runNewIncome, [] { return BankScene::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"New Player", &SceneManager::runNewAccount, [] { return NewPlayerScene::scene(); }, Section::None,
+         BackQueue::Queued},
+        {"Edit Player", &SceneManager::runEditAccount, [] { return EditPlayerScene::scene(); },
+         Section::Child, BackQueue::Queued},
+        {"Parent Home", &SceneManager::runParentHome, [] { return ParentLandingScene::scene(); },
+         Section::Parent, BackQueue::Queued},
+        {"Parent Bank", &SceneManager::runParentBank, [] { return ParentBankScene::scene(); },
+         Section::Parent, BackQueue::Queued},
+        {"Parent Management", &SceneManager::runParentManagement, nullptr, Section::Parent,
+         BackQueue::Queued},
+        {"Parent Chores", &SceneManager::runParentChores, [] { return ParentChoresScene::scene(); },
+         Section::Parent, BackQueue::Queued},
+        {"Parent Chores Management", &SceneManager::runParentChoresManagement,
+         [] { return ParentChoresManagementScene::scene(); }, Section::Parent, BackQueue::Queued},
+        {"Parent Edit", &SceneManager::runEditParent, [] { return EditParentScene::scene(); },
+         Section::Parent, BackQueue::Queued},
+        {"Resources", &SceneManager::runResources, [] { return ResourcesScene::scene(); }, Section::Parent,
+         BackQueue::Queued},
+        {"Account Sync", &SceneManager::runAccountSync, nullptr, Section::None, BackQueue::Queued},
+        {"Chores", &SceneManager::runChores, [] { return ChoresScene::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Chores Minigame", &SceneManager::runChoresMiniGame, [] { return TrashShootOutScene::scene(); },
+         Section::Child, BackQueue::Queued},
+        {"Goals", &SceneManager::runGoal, [] { return GoalScene::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"PFM", &SceneManager::runSummary, [] { return HistoryScene::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Reconcile", &SceneManager::runReconcile, [] { return ReconcileScene::scene(); }, Section::Parent,
+         BackQueue::Queued},
+        {"Lessons", &SceneManager::runLessons, [] { return LessonsScene::createScene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Achievements", &SceneManager::runAchievements, [] { return AchievementScene::scene(); },
+         Section::Child, BackQueue::Queued},
+        {"Parent Recurring", &SceneManager::runEditRecurring, [] { return ParentRecurringScene::scene(); },
+         Section::Parent, BackQueue::Queued},
+        {"Register", &SceneManager::runNewUser, [] { return NewUserScene::scene(); }, Section::None,
+         BackQueue::Queued},
+        {"Games", &SceneManager::runGames, [] { return GameScene::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Closet", &SceneManager::runCloset, [] { return ClosetScene::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Closet Store", &SceneManager::runClosetStore, [] { return ClosetStoreScene::scene(); },
+         Section::Child, BackQueue::Queued},
+        {"Candy Factory", &SceneManager::runFactory, [] { return CandyFactory::scene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"CF Jelly", &SceneManager::runFactoryBonus, [] { return CFGelly::scene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"CF Grab", &SceneManager::runFactoryGrab, [] { return CFCoinGrab::scene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Dig Intro", &SceneManager::runSDIntro, [] { return SDIntro::scene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Dig Select", &SceneManager::runSDSelect, [] { return SDWorldSelect::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Dig", &SceneManager::runPigDig, [] { return SnoutlyDig::scene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Memory Setup", &SceneManager::runSMSetup, [] { return SMHomeScene::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Memory Multiplayer", &SceneManager::runSMGame, [] { return SMGame::scene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Memory Singleplayer", &SceneManager::runSMOnePlayer, [] { return SMOnePlayer::scene(); },
+         Section::Child, BackQueue::NeverQueued},
+        {"Dash Intro", &SceneManager::runDash, [] { return IntroScene::createScene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Dash", &SceneManager::runDashGame, [] { return DashScene::createScene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Dash Toll", &SceneManager::runDashToll, [] { return ForkScene::createScene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Dash Deposit", &SceneManager::runDashBank, [] { return WinScene::createScene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Dash Gameover", &SceneManager::runDashLose, [] { return LoseScene::createScene(); }, Section::Child,
+         BackQueue::NeverQueued},
+        {"Village Selector", &SceneManager::runVillageSelector, [] { return SVSelector::scene(); },
+         Section::Child, BackQueue::Queued},
+        {"Village", &SceneManager::runSVGame, [] { return SVMain::scene(); }, Section::Child,
+         BackQueue::Queued},
+        {"Welcome!", nullptr, [] { return SplashScene::scene(); }, Section::None, BackQueue::NeverQueued},
+        {"Connection Lost", nullptr, [] { return LostConnectionScene::scene(); }, Section::None,
+         BackQueue::NeverQueued},
+    };
+}
+
+}  // namespace
+
+void installAppScreens() {
+    ScreenTableHost::install(appRows());
+}
+
+void registerAppScreens() {
+    installAppScreens();
+    for (const auto& row : ScreenTableHost::rows()) {
+        if (row.builder)
+            SceneManager::setScreenBuilder(row.title, row.builder);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+
+// One screen of the app: the title it shows, the scene manager's run operation for it (none for the
+// splash and the lost-connection screen, which have their own), the builder of its scene (none for a
+// row that shows another row's screen or nothing), the section it belongs to and whether the back key
+// ever returns to it.
+struct ScreenRow {
+    enum class Section { None, Parent, Child };
+    enum class BackQueue { Queued, NeverQueued };
+    std::string title;
+    void (*run)() = nullptr;
+    std::function<std::shared_ptr<engine::Scene>()> builder;
+    Section section = Section::None;
+    BackQueue backQueue = BackQueue::Queued;
+};
+
+// How the shell holds the screen table without including a screen: the layer above every screen
+// installs the rows at start-up (the hosts and the test kit), and the scene manager, the frame and the
+// hosts read them from here. Installed once, before the engine runs; read on any thread after that.
+class ScreenTableHost {
+  public:
+    static void install(std::vector<ScreenRow> rows);
+    // Every row in the table's order; empty before the install.
+    static const std::vector<ScreenRow>& rows();
+    // The row of a title; null for a title with no row.
+    static const ScreenRow* find(const std::string& title);
+    // The titles of the rows with a run operation, in order, and their run operations by title.
+    static const std::vector<std::string>& runTitles();
+    static const std::map<std::string, std::function<void()>>& runs();
+};
