@@ -363,8 +363,9 @@ TEST(ArtKit, ConsecutiveFramesOfEveryAnimationDiffer) {
             const Image one = drawOrFail(*run[i - 1]), next = drawOrFail(*run[i]);
             if (one.getWidth() != next.getWidth() || one.getHeight() != next.getHeight())
                 continue;  // frames of different sizes differ by their outline already
-            // Motion moves a visible part of the picture, not a stray pixel.
-            EXPECT_GT(changedShare(one, next), 0.01f) << run[i - 1]->name << " / " << run[i]->name;
+            // Motion moves a visible part of the picture (a blinking eye is about a hundredth of a
+            // head), not a stray pixel.
+            EXPECT_GT(changedShare(one, next), 0.005f) << run[i - 1]->name << " / " << run[i]->name;
         }
 }
 

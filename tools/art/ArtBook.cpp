@@ -155,7 +155,7 @@ bool ArtBook::draw(const ArtEntry& e, engine::Image& out, std::string* error) co
         EffectArt::draw(p);
     else
         PageArt::draw(p);
-    if (e.turn != 0 && (k == "character" || k == "item"))
+    if (e.turn != 0 && !e.still && (k == "character" || k == "item"))
         stepPose(p.canvas(), e.turn);
     if (debugLabels_ && e.width >= 16 && e.height >= 8) {
         const std::string stem = std::filesystem::path(e.name).stem().string();

@@ -61,6 +61,7 @@ std::optional<ArtEntry> ArtEntry::fromJson(const json& j, std::string* error) {
     if (e.state.empty())
         e.state = "normal";
     e.turn = j.value("turn", 0.f);
+    e.still = j.value("still", false);
     e.slash = j.value("slash", false);
     e.rotated = j.value("rotated", false);
     return e;
