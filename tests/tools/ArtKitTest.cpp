@@ -422,4 +422,45 @@ TEST(ArtKit, EveryHelpAndTutorialPageHoldsItsText) {
     EXPECT_EQ(byName["SVtutorial3CU.png"]->caption.rfind("Step 3 of 7", 0), 0u);
 }
 
+TEST(ArtKit, WornPiecesSitOnTheMascot) {
+    // Worn pictures are centred on the figure, so each must fall on the mascot's own picture: a hat
+    // on the top of the head, glasses and masks over the face, coats and suits over the body.
+    std::map<std::string, const art::ArtEntry*> byName;
+    for (const auto* e : allEntries()) byName[e->name] = e;
+    ASSERT_TRUE(byName.count("snoutly0.png"));
+    const Image mascot = drawOrFail(*byName["snoutly0.png"]);
+    int worn = 0;
+    for (const auto& [name, e] : byName) {
+        if (e->shape.rfind("worn-", 0) != 0)
+            continue;
+        ++worn;
+        ASSERT_EQ(e->width, mascot.getWidth()) << name;
+        ASSERT_EQ(e->height, mascot.getHeight()) << name;
+        const Image piece = drawOrFail(*e);
+        long ink = 0, onFigure = 0;
+        double sumY = 0;
+        for (int y = 0; y < piece.getHeight(); ++y)
+            for (int x = 0; x < piece.getWidth(); ++x)
+                if (piece.getPixel(x, y).a > 128) {
+                    ++ink, sumY += y;
+                    onFigure += mascot.getPixel(x, y).a > 128;
+                }
+        ASSERT_GT(ink, 200) << name << " draws nothing";
+        const float middle = float(sumY / ink) / piece.getHeight();
+        if (e->shape == "worn-hat") {
+            EXPECT_LT(middle, 0.35f) << name << " is not on the head";
+        }
+        if (e->shape == "worn-eyes") {
+            EXPECT_NEAR(middle, 0.47f, 0.1f) << name << " is not over the eyes";
+        }
+        if (e->shape == "worn-coat" || e->shape == "worn-feet") {
+            EXPECT_GT(middle, 0.6f) << name << " is not on the body";
+        }
+        if (e->shape != "worn-back" && e->shape != "worn-tail") {
+            EXPECT_GT(float(onFigure) / float(ink), 0.5f) << name << " hangs off the mascot";
+        }
+    }
+    EXPECT_GT(worn, 40);
+}
+
 }  // namespace
