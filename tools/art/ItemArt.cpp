@@ -16,9 +16,9 @@ Box wornZone(const std::string& shape, const Box& b) {
         float x, y, w, h;
     };
     static const Zone zones[] = {
-        {"worn-hat", 0.18f, 0.f, 0.64f, 0.34f},    {"worn-eyes", 0.16f, 0.34f, 0.68f, 0.26f},
-        {"worn-coat", 0.16f, 0.58f, 0.68f, 0.42f}, {"worn-feet", 0.1f, 0.78f, 0.8f, 0.22f},
-        {"worn-tail", 0.7f, 0.6f, 0.3f, 0.3f},     {"worn-back", 0.f, 0.3f, 1.f, 0.7f}};
+        {"worn-hat", 0.18f, 0.f, 0.64f, 0.34f},  {"worn-eyes", 0.16f, 0.34f, 0.68f, 0.26f},
+        {"worn-coat", 0.2f, 0.74f, 0.6f, 0.26f}, {"worn-feet", 0.05f, 0.84f, 0.9f, 0.16f},
+        {"worn-tail", 0.7f, 0.6f, 0.3f, 0.3f},   {"worn-back", 0.f, 0.3f, 1.f, 0.7f}};
     for (const Zone& z : zones)
         if (shape == z.name)
             return {b.x + z.x * b.w, b.y + z.y * b.h, z.w * b.w, z.h * b.h};
