@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -328,6 +329,138 @@ TEST(ArtKit, NoPictureCarriesItsFileName) {
         EXPECT_LT(real, 0.3f) << e->name << " shows its file name";
     }
     EXPECT_GT(measured, 60);
+}
+
+// The frames of one animation: in a sheet, the names that differ only by a number at the end
+// ("DDTrackSnoutly0.png" ... "DDTrackSnoutly5.png"), in the order of that number.
+std::vector<std::vector<const art::ArtEntry*>> animations() {
+    std::vector<std::vector<const art::ArtEntry*>> out;
+    for (const auto& sheet : appBook().sheets()) {
+        std::map<std::string, std::map<int, const art::ArtEntry*>> byStem;
+        for (const auto& f : sheet.frames) {
+            const std::string stem = std::filesystem::path(f.name).stem().string();
+            const size_t digits = stem.find_last_not_of("0123456789") + 1;
+            if (f.name.size() > 4 && f.name.substr(f.name.size() - 4) == ".png" && digits > 0 &&
+                digits < stem.size() && std::isalpha(static_cast<unsigned char>(stem[digits - 1])))
+                byStem[stem.substr(0, digits)][std::stoi(stem.substr(digits))] = &f;
+        }
+        for (const auto& [stem, frames] : byStem) {
+            if (frames.size() < 2)
+                continue;
+            std::vector<const art::ArtEntry*> run;
+            for (const auto& [n, f] : frames) run.push_back(f);
+            out.push_back(run);
+        }
+    }
+    return out;
+}
+
+TEST(ArtKit, ConsecutiveFramesOfEveryAnimationDiffer) {
+    const auto runs = animations();
+    ASSERT_GT(runs.size(), 20u);
+    for (const auto& run : runs)
+        for (size_t i = 1; i < run.size(); ++i) {
+            const Image one = drawOrFail(*run[i - 1]), next = drawOrFail(*run[i]);
+            if (one.getWidth() != next.getWidth() || one.getHeight() != next.getHeight())
+                continue;  // frames of different sizes differ by their outline already
+            // Motion moves a visible part of the picture (a blinking eye is about a hundredth of a
+            // head), not a stray pixel.
+            EXPECT_GT(changedShare(one, next), 0.005f) << run[i - 1]->name << " / " << run[i]->name;
+        }
+}
+
+TEST(ArtKit, EveryMemoryFaceDiffersFromEveryOtherAndFromTheBack) {
+    const art::ArtSheet* cards = nullptr;
+    for (const auto& s : appBook().sheets())
+        if (s.name == "SMcards.plist")
+            cards = &s;
+    ASSERT_NE(cards, nullptr);
+    const art::ArtEntry* back = nullptr;
+    for (const auto& f : cards->frames)
+        if (f.name == "SMcardback.png")
+            back = &f;
+    ASSERT_NE(back, nullptr);
+    // Every other card-sized frame of the sheet is a face ("SM" + the card's value).
+    std::vector<const art::ArtEntry*> faces;
+    for (const auto& f : cards->frames)
+        if (&f != back && f.width == back->width && f.height == back->height)
+            faces.push_back(&f);
+    // The largest board deals twenty-four pairs.
+    ASSERT_EQ(faces.size(), 24u);
+    faces.push_back(back);
+    std::vector<Image> drawn;
+    for (const auto* f : faces) drawn.push_back(drawOrFail(*f));
+    for (size_t i = 0; i < faces.size(); ++i)
+        for (size_t j = i + 1; j < faces.size(); ++j)
+            EXPECT_GT(changedShare(drawn[i], drawn[j]), 0.05f)
+                << faces[i]->name << " looks like " << faces[j]->name;
+}
+
+TEST(ArtKit, EveryHelpAndTutorialPageHoldsItsText) {
+    std::vector<std::string> pages = {"SMrules.png", "SCFintro.png", "SVtutorial3CU.png"};
+    for (int i = 1; i <= 9; ++i) pages.push_back("SDsmashtip" + std::to_string(i) + ".png");
+    for (int i = 1; i <= 7; ++i) pages.push_back("SVtutorial" + std::to_string(i) + ".png");
+    std::map<std::string, const art::ArtEntry*> byName;
+    for (const auto* e : allEntries()) byName[e->name] = e;
+    for (const std::string& name : pages) {
+        ASSERT_TRUE(byName.count(name)) << name;
+        const art::ArtEntry& page = *byName[name];
+        EXPECT_EQ(page.kind, "page") << name;
+        ASSERT_GT(page.text.size(), 60u) << name << " teaches nothing";
+        // Its words are drawn: against the same page without them, the body covers a good part
+        // of the paper (a paragraph, not a stray word).
+        art::ArtEntry blank = page;
+        blank.text.clear();
+        const float body = changedShare(drawOrFail(page), drawOrFail(blank));
+        EXPECT_GT(body, 0.04f) << name << " shows too little of its text";
+    }
+    // The numbered pages each say their step.
+    for (int i = 1; i <= 7; ++i) {
+        const std::string step = "Step " + std::to_string(i) + " of 7";
+        EXPECT_EQ(byName["SVtutorial" + std::to_string(i) + ".png"]->caption.rfind(step, 0), 0u) << step;
+    }
+    EXPECT_EQ(byName["SVtutorial3CU.png"]->caption.rfind("Step 3 of 7", 0), 0u);
+}
+
+TEST(ArtKit, WornPiecesSitOnTheMascot) {
+    // Worn pictures are centred on the figure, so each must fall on the mascot's own picture: a hat
+    // on the top of the head, glasses and masks over the face, coats and suits over the body.
+    std::map<std::string, const art::ArtEntry*> byName;
+    for (const auto* e : allEntries()) byName[e->name] = e;
+    ASSERT_TRUE(byName.count("snoutly0.png"));
+    const Image mascot = drawOrFail(*byName["snoutly0.png"]);
+    int worn = 0;
+    for (const auto& [name, e] : byName) {
+        if (e->shape.rfind("worn-", 0) != 0)
+            continue;
+        ++worn;
+        ASSERT_EQ(e->width, mascot.getWidth()) << name;
+        ASSERT_EQ(e->height, mascot.getHeight()) << name;
+        const Image piece = drawOrFail(*e);
+        long ink = 0, onFigure = 0;
+        double sumY = 0;
+        for (int y = 0; y < piece.getHeight(); ++y)
+            for (int x = 0; x < piece.getWidth(); ++x)
+                if (piece.getPixel(x, y).a > 128) {
+                    ++ink, sumY += y;
+                    onFigure += mascot.getPixel(x, y).a > 128;
+                }
+        ASSERT_GT(ink, 200) << name << " draws nothing";
+        const float middle = float(sumY / ink) / piece.getHeight();
+        if (e->shape == "worn-hat") {
+            EXPECT_LT(middle, 0.35f) << name << " is not on the head";
+        }
+        if (e->shape == "worn-eyes") {
+            EXPECT_NEAR(middle, 0.47f, 0.1f) << name << " is not over the eyes";
+        }
+        if (e->shape == "worn-coat" || e->shape == "worn-feet") {
+            EXPECT_GT(middle, 0.6f) << name << " is not on the body";
+        }
+        if (e->shape != "worn-back" && e->shape != "worn-tail") {
+            EXPECT_GT(float(onFigure) / float(ink), 0.5f) << name << " hangs off the mascot";
+        }
+    }
+    EXPECT_GT(worn, 40);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/art/ArtBook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -77,6 +78,23 @@ Pictogram& ArtBook::pictograms() const {
     return *pictograms_;
 }
 
+namespace {
+
+// One frame of a cycle, `turn` of the way round: the figure bobs and squashes on its feet, so the
+// frames of a run, a hop or a flap read as motion.
+void stepPose(Canvas& cv, float turn) {
+    const float tau = 6.2831853f;
+    const float w = float(cv.width()), h = float(cv.height());
+    const float squash = 1.f - 0.08f * std::pow(std::sin(turn * tau / 2), 2.f);
+    const float bob = -std::sin(turn * tau) * 0.04f * h;
+    engine::Image drawn = cv.take();
+    Canvas posed{int(w), int(h)};
+    posed.paint(drawn, 0, h - h * squash + bob, w, h * squash);
+    cv = std::move(posed);
+}
+
+}  // namespace
+
 bool ArtBook::draw(const ArtEntry& e, engine::Image& out, std::string* error) const {
     if (!pictograms_) {
         if (error)
@@ -137,6 +155,8 @@ bool ArtBook::draw(const ArtEntry& e, engine::Image& out, std::string* error) co
         EffectArt::draw(p);
     else
         PageArt::draw(p);
+    if (e.turn != 0 && !e.still && (k == "character" || k == "item"))
+        stepPose(p.canvas(), e.turn);
     if (debugLabels_ && e.width >= 16 && e.height >= 8) {
         const std::string stem = std::filesystem::path(e.name).stem().string();
         engine::Image text =

@@ -52,6 +52,7 @@ std::optional<ArtEntry> ArtEntry::fromJson(const json& j, std::string* error) {
     if (auto c = j.find("color"); c != j.end())
         e.color = parseColor(*c, engine::Color4B());
     e.caption = str("caption");
+    e.text = str("text");
     if (!parseCodePoints(str("pictogram"), e.pictogram))
         return fail(e.name + ": pictogram \"" + str("pictogram") + "\" is not code points");
     e.shape = str("shape");
@@ -59,6 +60,8 @@ std::optional<ArtEntry> ArtEntry::fromJson(const json& j, std::string* error) {
     e.state = str("state");
     if (e.state.empty())
         e.state = "normal";
+    e.turn = j.value("turn", 0.f);
+    e.still = j.value("still", false);
     e.slash = j.value("slash", false);
     e.rotated = j.value("rotated", false);
     return e;

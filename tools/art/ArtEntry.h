@@ -20,12 +20,16 @@ struct ArtEntry {
     std::string section;  // the palette: app, parent, child, bank, chores, goals, lessons, games
     std::optional<engine::Color4B> color;  // the entry's own colour, else the palette's
     std::string caption;                   // words drawn on it, in the art's own font
+    std::string text;                      // a page's body: sentences drawn under its caption
     std::vector<uint32_t> pictogram;       // code points of a colour emoji
     std::string shape;                     // a face or outline shape, or a symbol drawn by code
     std::string symbol;                    // arrow-left, check, cross, plus, minus, bars, ...
     std::string state;                     // normal, pressed, selected, active, inactive, full, empty
-    bool slash = false;                    // a red stroke across the pictogram: "off"
-    bool rotated = false;                  // stored a quarter turn clockwise in its sheet
+    float turn = 0;  // a spinning frame's turn, 0 to 1: the picture seen that far round its upright axis
+    bool still =
+        false;  // an animated figure that keeps its outline (worn pieces line up): only its face moves
+    bool slash = false;    // a red stroke across the pictogram: "off"
+    bool rotated = false;  // stored a quarter turn clockwise in its sheet
 
     // Reads one entry; a malformed field (a code point that is not hex, a size that is not two
     // numbers) gives nullopt and the reason.

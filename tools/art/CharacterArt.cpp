@@ -11,11 +11,16 @@ namespace {
 
 const Color4B kEyeInk(0x3a, 0x24, 0x2c, 255);
 
-void eye(Canvas& cv, float x, float y, float r, bool closed) {
+void eye(Canvas& cv, float x, float y, float r, bool closed, bool half = false) {
     if (closed) {
         cv.fill(Shape::segment(x - r, y, x, y + r * 0.5f, r * 0.3f)
                     .unite(Shape::segment(x, y + r * 0.5f, x + r, y, r * 0.3f)),
                 kEyeInk);
+        return;
+    }
+    if (half) {
+        // Half way through a blink: the lid lowered over the eye.
+        cv.fill(Shape::ellipse(x, y + r * 0.4f, r * 0.8f, r * 0.45f), kEyeInk);
         return;
     }
     cv.fill(Shape::ellipse(x, y, r * 0.8f, r), kEyeInk);
@@ -87,14 +92,19 @@ void CharacterArt::draw(ArtPainter& p) {
                 withAlpha(Color4B(0xff, 0x7a, 0x9a, 255), 0.45f));
         cv.fill(Shape::ellipse(b.w * 0.78f, b.h * 0.66f, b.w * 0.08f, b.h * 0.05f),
                 withAlpha(Color4B(0xff, 0x7a, 0x9a, 255), 0.45f));
-        eye(cv, b.w * 0.35f, b.h * 0.47f, b.side() * 0.055f, closed);
-        eye(cv, b.w * 0.65f, b.h * 0.47f, b.side() * 0.055f, closed);
+        eye(cv, b.w * 0.35f, b.h * 0.47f, b.side() * 0.055f, closed, e.state == "half");
+        eye(cv, b.w * 0.65f, b.h * 0.47f, b.side() * 0.055f, closed, e.state == "half");
         const Shape snout = Shape::ellipse(b.w * 0.5f, b.h * 0.65f, b.w * 0.17f, b.h * 0.1f);
         cv.fill(snout, darken(c, 0.3f));
         cv.fill(snout.grow(-line * 0.8f), darken(c, 0.08f), darken(c, 0.16f), b.h * 0.55f, b.h * 0.75f);
         cv.fill(Shape::ellipse(b.w * 0.44f, b.h * 0.65f, b.w * 0.03f, b.h * 0.04f), kEyeInk);
         cv.fill(Shape::ellipse(b.w * 0.56f, b.h * 0.65f, b.w * 0.03f, b.h * 0.04f), kEyeInk);
-        smile(cv, b.w * 0.5f, b.h * 0.8f, b.w * 0.09f, std::max(1.f, b.side() * 0.014f));
+        // Through a cycle the mouth opens and closes (talking, chewing); closed it is a smile.
+        const float open = std::sin(e.turn * 3.14159265f);
+        if (open > 0.05f)
+            cv.fill(Shape::ellipse(b.w * 0.5f, b.h * 0.82f, b.w * 0.07f, b.h * 0.05f * open), kEyeInk);
+        else
+            smile(cv, b.w * 0.5f, b.h * 0.8f, b.w * 0.09f, std::max(1.f, b.side() * 0.014f));
         return;
     }
     if (e.shape == "pig-side") {

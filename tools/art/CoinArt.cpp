@@ -1,14 +1,23 @@
 #include "tools/art/CoinArt.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Color4B;
 
 namespace art {
 
 void CoinArt::draw(ArtPainter& p) {
-    const Box b = p.bounds().inset(0.5f);
-    const Color4B metal = p.base();
+    Box b = p.bounds().inset(0.5f);
+    // A spinning coin narrows towards edge-on and widens again, so each frame of a spin differs.
+    if (p.entry().turn != 0) {
+        const float k = std::max(0.12f, std::fabs(std::cos(p.entry().turn * 3.14159265f)));
+        b = {b.cx() - b.w * k / 2, b.y, b.w * k, b.h};
+    }
+    Color4B metal = p.base();
+    // Past a quarter turn the coin shows its back, a shade deeper.
+    if (std::cos(p.entry().turn * 3.14159265f) < 0)
+        metal = darken(metal, 0.15f);
     Canvas& cv = p.canvas();
     const Shape disc = Shape::ellipse(b.cx(), b.cy(), b.w / 2, b.h / 2);
     cv.fill(disc, darken(metal, 0.3f));

@@ -7,12 +7,38 @@ using engine::Color4B;
 
 namespace art {
 
+namespace {
+
+// Where each worn part lies on the front-facing mascot (head from 12% to the bottom, ears on top).
+Box wornZone(const std::string& shape, const Box& b) {
+    struct Zone {
+        const char* name;
+        float x, y, w, h;
+    };
+    static const Zone zones[] = {
+        {"worn-hat", 0.18f, 0.f, 0.64f, 0.34f},  {"worn-eyes", 0.16f, 0.34f, 0.68f, 0.26f},
+        {"worn-coat", 0.2f, 0.74f, 0.6f, 0.26f}, {"worn-feet", 0.05f, 0.84f, 0.9f, 0.16f},
+        {"worn-tail", 0.7f, 0.6f, 0.3f, 0.3f},   {"worn-back", 0.f, 0.3f, 1.f, 0.7f}};
+    for (const Zone& z : zones)
+        if (shape == z.name)
+            return {b.x + z.x * b.w, b.y + z.y * b.h, z.w * b.w, z.h * b.h};
+    return {};
+}
+
+}  // namespace
+
 void ItemArt::draw(ArtPainter& p) {
     const ArtEntry& e = p.entry();
     const Box b = p.bounds();
     const Color4B c = p.base();
     Canvas& cv = p.canvas();
     const std::string& shape = e.shape;
+    if (const Box zone = wornZone(shape, b); zone.w > 0) {
+        // A piece the mascot wears: drawn where that part of the mascot sits in a picture of the
+        // mascot's own size, since worn pictures are centred on the figure.
+        p.pictogram(zone);
+        return;
+    }
     if (shape == "wedge") {
         // One slice of a wheel: its point at the middle of the left edge, its arc on the right, as wide
         // as the picture is high.

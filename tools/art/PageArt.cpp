@@ -14,16 +14,29 @@ void PageArt::draw(ArtPainter& p) {
     const Color4B paper = e.color ? *e.color : p.palette().surface;
     p.surface(e.shape.empty() ? "round" : e.shape, paper, b, true);
     const float margin = b.side() * 0.08f;
-    if (!e.caption.empty()) {
-        const Box title{b.x + margin, b.y + margin * 0.6f, b.w - 2 * margin, std::min(b.h * 0.16f, 64.f)};
-        engine::Image text = Caption::render(p.style().captionFont, e.caption, int(title.w), int(title.h));
+    const Color4B ink = p.inkOn(paper);
+    auto write = [&](const std::string& words, const Box& box, Color4B c) {
+        engine::Image text = Caption::render(p.style().captionFont, words, int(box.w), int(box.h));
         if (!text.empty())
-            p.canvas().paintMask(text, int(title.cx() - text.getWidth() / 2.f),
-                                 int(title.cy() - text.getHeight() / 2.f), p.inkOn(paper));
+            p.canvas().paintMask(text, int(box.cx() - text.getWidth() / 2.f),
+                                 int(box.cy() - text.getHeight() / 2.f), c);
+    };
+    float top = b.y + margin * 0.6f;
+    if (!e.caption.empty()) {
+        const Box title{b.x + margin, top, b.w - 2 * margin, std::min(b.h * 0.16f, 64.f)};
+        write(e.caption, title, ink);
+        top = title.y + title.h + margin * 0.3f;
     }
+    float bottom = b.y + b.h - margin;
     if (!e.pictogram.empty()) {
-        const float s = std::min(b.w, b.h) * 0.3f;
-        p.pictogram({b.cx() - s / 2, b.y + b.h - margin - s, s, s});
+        // With a body the picture is a small mark under it; alone it fills the lower part.
+        const float s = std::min(b.w, b.h) * (e.text.empty() ? 0.3f : 0.2f);
+        p.pictogram({b.cx() - s / 2, bottom - s, s, s});
+        bottom -= s + margin * 0.3f;
+    }
+    if (!e.text.empty() && bottom - top > 8) {
+        // The body takes the largest size at which its wrapped lines fit between title and mark.
+        write(e.text, {b.x + margin, top, b.w - 2 * margin, bottom - top}, mix(ink, paper, 0.12f));
     }
 }
 
