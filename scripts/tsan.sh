@@ -8,8 +8,9 @@ build="$root/build/tsan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DCOINWICK_TSAN=ON -DCOINWICK_TESTS=ON
 jobs=$(bash "$root/scripts/jobs.sh" 1536)
+# The build runs its own tools (the art generator draws on several threads), so the options hold there too.
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan.supp}
 cmake --build "$build" -j "$jobs" --target test_data test_demo
-export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 cd "$build"
