@@ -171,6 +171,16 @@ class DemoWalk : public demotest::DemoScreenFixture {
 
 TEST_F(DemoWalk, EveryScreenShowsTheFamilyAndEveryAnswerCarriesWhatTheAppReads) {
     signInAsParent();
+    // Into the parent's section as the home screen goes there: the parent's own (hidden) player is
+    // registered on the first visit, then it is the current player of the section.
+    const std::string user = DataManager::getCurrentLogin()->userid;
+    if (!dm->getPlayerDataByName(user)) {
+        dm->queueDataAction(DM_ACTION(regPlayer), {user, "0000-01-01", "Parent", "Parent"}, 1);
+        dm->queueDataAction(DM_ACTION(updatePlayer), {user, "", "", "True", "", ""}, 1);
+        ASSERT_TRUE(settle(20.0));
+    }
+    ASSERT_TRUE(dm->getPlayerDataByName(user));
+    dm->setCurrentPlayer(dm->getPlayerDataByName(user));
     std::set<std::string> walked;
     for (const auto& stop : kParentStops) {
         visit(stop);

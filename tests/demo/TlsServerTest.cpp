@@ -243,18 +243,19 @@ TEST(TlsServer, ATricklingClientIsCutOffAtTheRequestDeadline) {
         ASSERT_TRUE(client.ok());
         const auto start = Clock::now();
         client.send(c.head);
-        std::atomic<bool> cut{false};
-        std::thread trickler([&] {
-            for (char byte : c.trickle) {
-                if (cut || !client.send(std::string(1, byte)))
-                    return;
-                std::this_thread::sleep_for(50ms);
-            }
-        });
+        // One thread drives the connection (an SSL object is not for two threads at once): a byte, then
+        // 50 ms of listening for the server's answer, until it answers or closes.
         bool closed = false;
-        const std::string answer = client.readAll(3s, &closed);
-        cut = true;
-        trickler.join();
+        std::string answer;
+        for (char byte : c.trickle) {
+            if (!client.send(std::string(1, byte)))
+                break;
+            answer += client.readAll(50ms, &closed);
+            if (closed || !answer.empty())
+                break;
+        }
+        if (!closed)
+            answer += client.readAll(3s, &closed);
         const auto took = Clock::now() - start;
         EXPECT_NE(answer.find("HTTP/1.1 408"), std::string::npos) << answer;
         EXPECT_TRUE(closed);
