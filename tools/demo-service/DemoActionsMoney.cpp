@@ -40,7 +40,9 @@ Json DemoActions::registerPlayer(const DemoRequest& r, const Session& s) {
     if (db_.any("SELECT 1 FROM players WHERE user_id = ? AND playername = ?", {s.userId, name}))
         throw DemoError("A player with that name already exists.", "P02");
     const std::string birthday = r.optional("birthday");
-    if (!birthday.empty() && !DemoRequest::isDate(birthday))
+    // The app registers the parent's own hidden player with the year-zero date it uses for "none".
+    const bool noBirthday = birthday.empty() || birthday == "0000-01-01" || birthday == "0000-00-00";
+    if (!noBirthday && !DemoRequest::isDate(birthday))
         throw DemoError("Invalid date in birthday.", "R06");
     db_.run(
         "INSERT INTO players(user_id, playername, birthday, avatarid, agerange, protected) VALUES(?, ?, ?, "
