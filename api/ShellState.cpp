@@ -1,7 +1,6 @@
 #include "api/ShellState.h"
 
 #include <mutex>
-#include <random>
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
@@ -178,13 +177,7 @@ void ShellState::runConnectionLost() {
 }
 
 int ShellState::getRandomIntInRange(int low, int high) {
-    if (auto scripted = engine::Random::scriptedDraw(low, high))
-        return *scripted;
-    if (high < low)
-        return low;
-    std::random_device device("/dev/urandom");
-    std::mt19937 generator(device());
-    return std::uniform_int_distribution<int>(low, high)(generator);
+    return engine::Random::rangedDraw(low, high);
 }
 
 // --- Screen title -------------------------------------------------------------------------------------

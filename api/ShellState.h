@@ -85,8 +85,8 @@ class ShellState {
     static bool getIsCreditUnion();  // false only for a login whose "ownertype" is not "Credit Union"
     static std::string getBankBrandDashes();  // the built-in name with '-' for every space
 
-    // Uniform in [low, high] from a generator freshly seeded by the system random device; low when
-    // high < low. Safe on any thread. A test's scripted draws (engine::Random::setScript) stand in.
+    // Uniform in [low, high] from the engine's ranged draw (seeded by the process seed when one is set);
+    // low when high < low. Safe on any thread. A test's scripted draws (engine::Random::setScript) stand in.
     static int getRandomIntInRange(int low, int high);
 
     // The debug text hook: shows and logs nothing. An observer (tests, a developer build) receives the

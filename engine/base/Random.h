@@ -10,6 +10,11 @@
 namespace engine {
 
 // A seedable random source. One instance is not thread-safe; `shared()` belongs to the engine thread.
+// Every draw of the app comes from one of these, so one seed fixes a whole run: with a process seed set
+// (setProcessSeed, or the environment variable COINWICK_SEED read at the first draw), shared(), the
+// ranged draw and every source made afterwards with the default seed are seeded from it in turn, and a
+// run that does the same things draws the same numbers. Without one, seeds come from the system's random
+// device (or, when it cannot be opened, from the clock and a counter).
 //
 // Tests fix whole-number draws with a script (as Clock's sources fix time): while one is set, every
 // nextInt of every instance, seeded or not, and the shell's ranged draw hand out the scripted values in
@@ -18,7 +23,7 @@ namespace engine {
 // keeps its own draws, so particles are not scripted.
 class Random {
   public:
-    explicit Random(uint64_t seed = systemSeed()) : gen_(seed) {}
+    explicit Random(uint64_t seed = newSeed()) : gen_(seed) {}
 
     void seed(uint64_t s) { gen_.seed(s); }
     // A whole number in the closed range [lo, hi]; lo when hi < lo.
@@ -27,8 +32,25 @@ class Random {
     double nextDouble();
 
     static Random& shared();
-    // A seed from the system random device.
+    // A whole number in [lo, hi] (lo when hi < lo) from a source of its own, safe from any thread: the
+    // draw behind the shell's and the games' ranged draws. Scripted draws come first.
+    static int rangedDraw(int lo, int hi);
+
+    // --- The process seed -----------------------------------------------------------------------------
+    // Fixes every later draw: reseeds shared() and the ranged draw, and restarts the seeds of new sources.
+    static void setProcessSeed(uint64_t seed);
+    // Back to seeds from the system random device.
+    static void clearProcessSeed();
+    static std::optional<uint64_t> processSeed();
+    // The seed of a new source: the next one derived from the process seed, else systemSeed().
+    static uint64_t newSeed();
+    // For a source the code seeds from the clock: the clock's value, or with a process seed the next
+    // derived seed (so the time of a run does not change its draws).
+    static uint64_t seedFromTime(uint64_t clockValue);
+    // A seed from the system random device; never throws (without a device: the clock and a counter).
     static uint64_t systemSeed();
+    // Tests: the device systemSeed() opens ("/dev/urandom" normally; empty restores it).
+    static void setDeviceForTests(const std::string& device);
 
     // --- Scripted draws (tests) -------------------------------------------------------------------
     using FailureHandler = std::function<void(const std::string& message)>;

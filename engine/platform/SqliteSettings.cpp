@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
@@ -42,12 +43,40 @@ void protectFiles(const std::string& path) {
         (st.st_mode & 077) != 0) {
         ::chmod(folder.c_str(), 0700);
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Non-blocking: a pipe in its place must not hang the open.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
         return;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
         ::fchmod(fd, 0600);
     ::close(fd);
+}
+
+// What stands at the path when it is there but cannot be a database file (a folder, a pipe, ...), else
+// nullptr. Such a thing never becomes usable by waiting, so it is treated as damage.
+const char* notADatabaseFile(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return nullptr;
+    if (S_ISDIR(st.st_mode))
+        return "a folder";
+    if (S_ISFIFO(st.st_mode))
+        return "a pipe";
+    if (S_ISSOCK(st.st_mode))
+        return "a socket";
+    return "a device";
+}
+
+// Moves the damaged store out of the way as "<path>.corrupt" (or ".corrupt-N" when that name is taken by
+// something a rename cannot replace, such as a folder); the name used, "" when nothing could be moved.
+std::string moveAside(const std::string& path) {
+    std::string aside = path + ".corrupt";
+    for (int n = 1; std::rename(path.c_str(), aside.c_str()) != 0; ++n) {
+        if (errno == ENOENT || n > 20)
+            return "";
+        aside = path + ".corrupt-" + std::to_string(n);
+    }
+    return aside;
 }
 
 std::string columnText(sqlite3_stmt* stmt, int col) {
@@ -149,6 +178,12 @@ SqliteSettings::Load SqliteSettings::readAllLocked(std::map<std::string, std::st
 }
 
 SqliteSettings::Load SqliteSettings::loadLocked(bool waitForLocks) {
+    if (const char* kind = db_ ? nullptr : notADatabaseFile(path_)) {
+        log("Settings: the store %s is %s, not a database file; moved aside and started a fresh one",
+            path_.c_str(), kind);
+        replaceDamagedLocked(kind, false);
+        return Load::Damaged;
+    }
     if (!db_ && !openLocked()) {
         if (waitForLocks)
             log("Settings: cannot open %s; settings are kept in memory only", path_.c_str());
@@ -211,8 +246,7 @@ bool SqliteSettings::replaceDamagedLocked(const std::string& what, bool salvage)
         sqlite3_finalize(stmt);
     }
     closeLocked();
-    const std::string aside = path_ + ".corrupt";
-    std::rename(path_.c_str(), aside.c_str());
+    const std::string aside = moveAside(path_);
     ::unlink((path_ + "-wal").c_str());
     ::unlink((path_ + "-shm").c_str());
     if (salvage) {

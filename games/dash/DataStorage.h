@@ -40,11 +40,11 @@ class DataStorage {
     static void resetToDefault();
 
     // A whole number drawn uniformly from [low, high], both ends included (low when high < low).
-    // Each call seeds a fresh generator from the system random device; scripted draws (tests) come
-    // first.
+    // From the engine's ranged draw (so a process seed fixes it); scripted draws (tests) come first.
     static int getRandomIntInRange(int low, int high);
 
-    // Tests: the random device to open ("/dev/urandom" normally) and the program-start values.
+    // Tests: the random device the engine's seeds come from ("/dev/urandom" normally) and the
+    // program-start values.
     static void setRandomDeviceForTests(const std::string& device);
     static void restoreStartValuesForTests();
 

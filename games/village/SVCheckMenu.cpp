@@ -32,7 +32,7 @@ int SVCheckMenu::drawNumber() {
     } else {
         const auto seconds =
             std::chrono::duration_cast<std::chrono::seconds>(Clock::wallNow().time_since_epoch()).count();
-        Random source(static_cast<uint64_t>(seconds));
+        Random source(Random::seedFromTime(static_cast<uint64_t>(seconds)));
         n = source.nextInt(0, INT_MAX);
     }
     // A negative draw still gives a number of the cheque book's range.

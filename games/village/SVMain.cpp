@@ -63,7 +63,7 @@ int SVMain::draw(int low, int high) {
 }
 
 void SVMain::seedDraws(long seconds) {
-    sceneRandom().seed(static_cast<uint64_t>(seconds));
+    sceneRandom().seed(Random::seedFromTime(static_cast<uint64_t>(seconds)));
 }
 
 void SVMain::setDraw(Draw draw) {

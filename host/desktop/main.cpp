@@ -1,8 +1,9 @@
 // The desktop host: an SDL2 window titled "Coinwick" showing the app's frames at 60 a second.
 // The mouse is touch 0 (press, drag, release); Escape and Backspace are the back key; minimising
 // the window pauses the app and restoring it resumes it; closing the window ends the app.
-//   coinwick_desktop [--size WxH] [--frames N] [--demo]
-// The window size can also come from COINWICK_WINDOW_SIZE ("WxH"); --frames ends after N frames.
+//   coinwick_desktop [--size WxH] [--frames N] [--seed N] [--demo]
+// The window size can also come from COINWICK_WINDOW_SIZE ("WxH"); --frames ends after N frames;
+// --seed N (or COINWICK_SEED=N) fixes every random draw of the app, so a run can be replayed.
 #include <SDL.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "data/DataManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/DesktopHostBridge.h"
 #include "engine/render/DemoScene.h"
@@ -57,6 +59,8 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
         } else if (a == "--frames" && i + 1 < argc) {
             o.frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--seed" && i + 1 < argc) {
+            engine::Random::setProcessSeed(std::strtoull(argv[++i], nullptr, 10));
         } else {
             return false;
         }
@@ -72,7 +76,7 @@ int main(int argc, char** argv) {
     SecretRedactor::install();
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: coinwick_desktop [--size WxH] [--frames N] [--demo]\n");
+        std::fprintf(stderr, "usage: coinwick_desktop [--size WxH] [--frames N] [--seed N] [--demo]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -1,12 +1,13 @@
 // Runs the app loop without a display for a number of frames or an engine time, writing screenshots
 // as PNG files:
 //   coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]
-//                     [--out FOLDER] [--fps F] [--demo] [--gallery NAME]
+//                     [--out FOLDER] [--fps F] [--seed N] [--demo] [--gallery NAME]
 //                     [--screen "TITLE" [--sign-in EMAIL:PASSWORD]]
 // Without --every or --at, the last frame is written. Each file written is printed on its own line.
 // The app starts as on a device ("Welcome!"); --screen opens that screen's title instead, signed out
 // unless --sign-in (or COINWICK_DEMO_LOGIN) gives a login.
 // --gallery NAME runs a page of widgets (host/headless/Gallery.h) instead of the app.
+// --seed N (or COINWICK_SEED=N) fixes every random draw of the app, so a run can be replayed.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "core/MD5.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -55,7 +57,7 @@ void usage() {
     std::fprintf(
         stderr,
         "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
-        "                         [--out FOLDER] [--fps F] [--demo] [--gallery NAME]\n"
+        "                         [--out FOLDER] [--fps F] [--seed N] [--demo] [--gallery NAME]\n"
         "                         [--screen \"TITLE\" [--sign-in EMAIL:PASSWORD]]\n");
 }
 
@@ -203,6 +205,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.gallery = v;
         else if (a == "--fps")
             o.fps = std::strtod(v, nullptr);
+        else if (a == "--seed")
+            engine::Random::setProcessSeed(std::strtoull(v, nullptr, 10));  // every draw replays
         else if (a == "--size") {
             if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0)
                 return false;

@@ -52,6 +52,7 @@ class DemoFixture : public datakit::DataServiceFixture {
         options.passwordIterations = 1000;  // keeps sign-ins quick under the sanitizers
         options.tokenSeconds = tokenSeconds;
         options.videoDir = videoDir;
+        options.signIn = signInLimits;
         demo = std::make_unique<demo::DemoService>(options);
         caPath = env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
@@ -103,6 +104,7 @@ class DemoFixture : public datakit::DataServiceFixture {
 
     long tokenSeconds = 3600;
     std::string videoDir;  // the lesson videos served, none unless set before a (re)start
+    demo::SignInLimits signInLimits;
     std::string caPath;
     testkit::TempFolder folder{"coinwick-demo"};
     std::unique_ptr<demo::DemoService> demo;

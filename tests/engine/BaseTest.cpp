@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ctime>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -113,6 +115,33 @@ TEST(Random, AScriptedDrawOutsideItsRangeOrPastTheScriptIsReported) {
     EXPECT_NE(reports[0].find("[0, 9]"), std::string::npos) << reports[0];
     EXPECT_NE(reports[1].find("ran out"), std::string::npos) << reports[1];
     EXPECT_NE(reports[1].find("[2, 6]"), std::string::npos) << reports[1];
+}
+
+// One process seed fixes every source: the shared one, the ranged draw (from any thread), new sources
+// and those the code seeds from the clock.
+TEST(Random, TheProcessSeedFixesEveryDrawOfARun) {
+    auto run = [](uint64_t seed) {
+        engine::Random::setProcessSeed(seed);
+        std::vector<int> draws;
+        for (int i = 0; i < 20; ++i) draws.push_back(engine::Random::shared().nextInt(0, 1000000));
+        std::thread worker([&] {
+            for (int i = 0; i < 20; ++i) draws.push_back(engine::Random::rangedDraw(0, 1000000));
+        });
+        worker.join();
+        engine::Random fresh, timed(engine::Random::seedFromTime(uint64_t(std::time(nullptr))));
+        for (int i = 0; i < 20; ++i) {
+            draws.push_back(fresh.nextInt(0, 1000000));
+            draws.push_back(timed.nextInt(0, 1000000));
+        }
+        return draws;
+    };
+    const auto first = run(7);
+    EXPECT_EQ(run(7), first);
+    EXPECT_NE(run(8), first);
+    EXPECT_EQ(engine::Random::processSeed(), std::optional<uint64_t>(8));
+    engine::Random::clearProcessSeed();
+    EXPECT_FALSE(engine::Random::processSeed());
+    EXPECT_EQ(engine::Random::seedFromTime(1234), 1234u) << "without a process seed the clock's value";
 }
 
 TEST(Clock, WallSourceCanBeReplaced) {

@@ -9,6 +9,7 @@
 
 #include "core/UITools.h"
 #include "core/json/Reader.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
@@ -472,3 +473,25 @@ TEST_F(DigTest, ASixByNineLevelWithItsMeterStaysInsideTheWindow) {
 }
 
 }  // namespace
+
+TEST_F(DigTest, TheSameProcessSeedDrawsTheSameTiles) {
+    writeLevel("SDLevelSeed.json", R"(,"cols":5,"rows":4,"level":3,"balance":100)", plain(20));
+    // With the level's real draws (not the fixture's first-picture draw): pictures and mirrorings.
+    auto drawn = [&](uint64_t seed) {
+        Random::setProcessSeed(seed);
+        auto grid = SDLevelBuilder::create("SDLevelSeed.json");
+        std::string tiles;
+        for (int r = 0; grid && r < 4; ++r) {
+            for (int c = 0; c < 5; ++c) {
+                auto t = grid->getTileByCoordinate(c, r);
+                tiles += t->getPictureName() + (t->getPicture()->isFlippedX() ? "<" : ">") + " ";
+            }
+        }
+        return tiles;
+    };
+    const std::string first = drawn(11);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(drawn(11), first);
+    EXPECT_NE(drawn(12), first);
+    Random::clearProcessSeed();
+}

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "games/dash/Hazard.h"
 #include "games/dash/HazardSet.h"
 #include "games/dash/LevelGenerator.h"
@@ -269,3 +272,28 @@ TEST_F(HazardSetTest, TheShippedTablesBuildEveryLevel) {
 }
 
 }  // namespace
+
+TEST_F(HazardSetTest, TheSameProcessSeedDealsTheSameHazardsAndPickups) {
+    // Real draws through the runner's ranged draw: the layout, the power-ups in empty slots, the sides.
+    auto dealt = [&](uint64_t seed) {
+        engine::Random::setProcessSeed(seed);
+        std::string seen;
+        for (int i = 0; i < 8; ++i) {
+            auto set = HazardSet::create(1);
+            if (!set)
+                return std::string("no set");
+            for (const auto& child : set->getChildren()) {
+                const engine::Node& node = *child;
+                const auto p = node.getPosition();
+                seen += std::string(typeid(node).name()) + "@" + std::to_string(int(p.x)) + "," +
+                        std::to_string(int(p.y)) + " ";
+            }
+            seen += "| ";
+        }
+        return seen;
+    };
+    const std::string first = dealt(11);
+    EXPECT_EQ(dealt(11), first);
+    EXPECT_NE(dealt(12), first);
+    engine::Random::clearProcessSeed();
+}

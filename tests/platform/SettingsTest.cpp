@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <thread>
@@ -109,6 +110,49 @@ TEST(Settings, UnopenableDatabaseKeepsWorkingInMemory) {
     s.setInt("n", 3);
     EXPECT_EQ(s.getInt("n"), 3);
     EXPECT_FALSE(s.flush());
+}
+
+// Something that is not a database file where the store belongs (a folder, a pipe) is moved aside once,
+// and a fresh database keeps what is saved across a restart.
+TEST(Settings, SomethingNotADatabaseFileInItsPlaceIsMovedAsideOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const std::string& p) { ::mkdir(p.c_str(), 0700); }},
+        {"a folder with a file in it",
+         [](const std::string& p) {
+             ::mkdir(p.c_str(), 0700);
+             std::ofstream(p + "/inside") << "x";
+         }},
+        {"a pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::TempFolder tmp;
+        const std::string path = tmp.path() + "settings.db";
+        c.make(path);
+        testkit::LogCapture capture;
+        {
+            engine::SqliteSettings s(path);
+            EXPECT_TRUE(s.isOpen());
+            s.setString("signin", "ann");
+            EXPECT_TRUE(s.flush());
+            s.setInt("tips", 2);
+            EXPECT_TRUE(s.flush());
+        }
+        int reports = 0;
+        for (const std::string& line : capture.lines())
+            reports += line.find("moved aside") != std::string::npos;
+        EXPECT_EQ(reports, 1) << capture.joined();
+        struct stat st {};
+        ASSERT_EQ(::stat((path + ".corrupt").c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode));
+        engine::SqliteSettings again(path);
+        EXPECT_EQ(again.getString("signin"), "ann");
+        EXPECT_EQ(again.getInt("tips"), 2);
+    }
 }
 
 TEST(Settings, RecordingFakeRecordsWritesAndFlushesInOrder) {

@@ -30,7 +30,8 @@ bool plausibleEmail(const std::string& email) {
 
 }  // namespace
 
-DemoActions::DemoActions(DemoDatabase& db, const DemoOptions& options) : db_(db), options_(options) {
+DemoActions::DemoActions(DemoDatabase& db, const DemoOptions& options)
+    : db_(db), options_(options), throttle_(options.signIn) {
     table_ = {
         {"login", {&DemoActions::login, false}},
         {"registeruser", {&DemoActions::registerUser, false}},
@@ -88,14 +89,14 @@ DemoActions::DemoActions(DemoDatabase& db, const DemoOptions& options) : db_(db)
     };
 }
 
-Json DemoActions::run(const DemoRequest& request) {
+Json DemoActions::run(const DemoRequest& request, const std::string& address) {
     auto it = table_.find(request.action());
     if (it == table_.end())
         throw DemoError("Unknown action.", "R09");
     const Entry entry = it->second;
     // The sign-in checks its password hash outside the database lock, so sign-ins run side by side.
     if (entry.handler == &DemoActions::login)
-        return login(request, Session{});
+        return signIn(request, address);
     Json answer;
     db_.transaction([&] {
         Session s;
@@ -263,6 +264,28 @@ Json DemoActions::ownerMessage(int64_t ownerId) {
 
 // --- Sign-in and the parent's account ---------------------------------------------------------------
 
+// Refused without looking at the password while the account or the address must wait, so guesses come
+// no faster than the delays allow; a refusal while waiting does not lengthen the wait.
+Json DemoActions::signIn(const DemoRequest& r, const std::string& address) {
+    const std::string name = r.has("email") ? r.text("email") : r.text("username");
+    const auto wait = throttle_.waitFor(name, address);
+    if (wait.count() > 0) {
+        const long long seconds = (wait.count() + 999) / 1000;
+        throw DemoError("Too many failed sign-ins. Please wait " + std::to_string(seconds) +
+                            (seconds == 1 ? " second" : " seconds") + " and try again.",
+                        "L02");
+    }
+    try {
+        Json answer = login(r, Session{});
+        throttle_.succeeded(name);
+        return answer;
+    } catch (const DemoError& e) {
+        if (e.code() == "L01")
+            throttle_.failed(name, address);
+        throw;
+    }
+}
+
 Json DemoActions::login(const DemoRequest& r, const Session&) {
     const std::string name = r.has("email") ? r.text("email") : r.text("username");
     const std::string& digest = r.text("password");
@@ -370,6 +393,9 @@ Json DemoActions::updateUser(const DemoRequest& r, const Session& s) {
         PasswordHash h = DemoPasswords::hash(password, options_.passwordIterations);
         db_.run("UPDATE users SET pw_salt = ?, pw_hash = ?, pw_iterations = ? WHERE id = ?",
                 {h.salt, h.hash, int64_t(h.iterations), s.userId});
+        // Every other sign-in of this login ends: whoever knew the old password is out.
+        db_.run("DELETE FROM tokens WHERE user_id = ? AND token_hash <> ?",
+                {s.userId, DemoPasswords::sha256Hex(r.optional("token"))});
     }
     if (!email.empty()) {
         if (!plausibleEmail(email))

@@ -11,6 +11,8 @@
 #include <mutex>
 #include <string>
 
+#include "tools/demo-service/DemoSignInThrottle.h"
+
 namespace demo {
 
 class DemoDatabase;
@@ -24,8 +26,9 @@ class DemoActions {
   public:
     DemoActions(DemoDatabase& db, const DemoOptions& options);
 
-    // Runs the request's action; throws DemoError for an unknown action or a refusal.
-    Json run(const DemoRequest& request);
+    // Runs the request's action, sent from the client address (for slowing repeated failed sign-ins);
+    // throws DemoError for an unknown action or a refusal.
+    Json run(const DemoRequest& request, const std::string& address = "");
     // The picture under a name ("avatar-1.png"); empty when there is none.
     std::string picture(const std::string& name);
     // The picture a proxied address names: https://<cloud host>/coinwick-demo/<name> only.
@@ -134,6 +137,7 @@ class DemoActions {
     Json getSyncState(const DemoRequest&, const Session&);
 
     Json videoJson(const SqlRow& video) const;
+    Json signIn(const DemoRequest& request, const std::string& address);
 
     DemoDatabase& db_;
     const DemoOptions& options_;
@@ -141,6 +145,7 @@ class DemoActions {
     std::string videoBase_;
     std::map<std::string, std::string> videoLengths_;
     std::map<std::string, Entry> table_;
+    DemoSignInThrottle throttle_;
 };
 
 }  // namespace demo

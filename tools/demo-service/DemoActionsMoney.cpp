@@ -203,6 +203,8 @@ Json DemoActions::removeTransaction(const DemoRequest& r, const Session& s) {
                        {transactionId(r, "transactionid"), id}, "Transaction not found.");
     db_.run("DELETE FROM transactions WHERE id = ?", {t.integer("id")});
     addToBalance(id, t["accounttype"], -t.integer("amount"));
+    // Taking back a withdrawal raises the balance: it stays under the cap (the transaction rolls back).
+    checkBalance(balance(id, t["accounttype"]));
     const int64_t cents = balance(id, t["accounttype"]);
     return {{"balance", double(cents) / 100.0},
             {"ytdbalance", double(ytd(id, t["accounttype"])) / 100.0},
@@ -224,6 +226,9 @@ Json DemoActions::updateTransaction(const DemoRequest& r, const Session& s) {
     // The money moves with the entry: out of the old account, into the new one.
     addToBalance(id, oldType, -oldAmount);
     addToBalance(id, newType, newAmount);
+    // Both accounts the entry touched stay under the cap; a refusal rolls the whole action back.
+    checkBalance(balance(id, oldType));
+    checkBalance(balance(id, newType));
     db_.run("UPDATE transactions SET amount = ?, accounttype = ? WHERE id = ?", {newAmount, newType, tid});
     if (!r.optional("new_date").empty())
         db_.run("UPDATE transactions SET date = ? WHERE id = ?", {r.date("new_date"), tid});

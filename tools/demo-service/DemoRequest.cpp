@@ -11,7 +11,8 @@ namespace {
 
 constexpr size_t kMaxField = 64 * 1024;
 
-// Well-formed UTF-8 without control characters (tab, CR and LF allowed).
+// Well-formed UTF-8 without control characters (tab, CR and LF allowed): no overlong forms, no encoded
+// surrogate halves (U+D800..U+DFFF), nothing past U+10FFFF.
 bool isCleanText(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
@@ -29,9 +30,23 @@ bool isCleanText(const std::string& s) {
             if ((static_cast<unsigned char>(s[i + size_t(k)]) & 0xC0) != 0x80)
                 return false;
         }
+        // The second byte's range is narrower after these lead bytes.
+        const unsigned char second = static_cast<unsigned char>(s[i + 1]);
+        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90) ||
+            (c == 0xF4 && second > 0x8F))
+            return false;
         i += size_t(extra) + 1;
     }
     return true;
+}
+
+bool isLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int daysInMonth(int y, int m) {
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && isLeapYear(y) ? 29 : kDays[m - 1];
 }
 
 }  // namespace
@@ -119,7 +134,7 @@ bool DemoRequest::isDate(const std::string& full) {
         if (!std::isdigit(static_cast<unsigned char>(text[i])))
             return false;
     }
-    return y >= 1900 && y <= 2200 && m >= 1 && m <= 12 && d >= 1 && d <= 31;
+    return y >= 1900 && y <= 2200 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
 }
 
 bool DemoRequest::isWhole(const std::string& text, int64_t& value) {

@@ -123,8 +123,9 @@ DemoService::DemoService(DemoOptions options) : options_(std::move(options)) {
     server.certPem = certPem_ + caPem_;
     server.keyPem = keyPem_;
     server.port = options_.port;
-    // Bodies a little over the limit are still read, so their sender gets the refusal as an answer.
-    server.maxBody = 16 * options_.maxBody;
+    // A larger body is refused with the service's own envelope before a byte of it is read.
+    server.maxBody = options_.maxBody;
+    server.tooLargeBody = errorReply("Request too large.", "R12", 413).body;
     server_ = std::make_unique<tls::TlsServer>(server,
                                                [this](tls::HttpRequest& request) { return handle(request); });
     actions_->setVideoSource(baseUrl(), videoLengths(options_.videoDir));
@@ -220,7 +221,7 @@ tls::HttpReply DemoService::handle(tls::HttpRequest& http) {
             throw DemoError("Request too large.", "R12", 413);
         DemoRequest request = DemoRequest::parse(http.body);
         action = request.action();
-        Json members = actions_->run(request);
+        Json members = actions_->run(request, http.peer);
         Json answer = {{"status", "success"}, {"message", ""}};
         for (auto& [key, value] : members.items()) answer[key] = value;
         char took[32];

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "tools/demo-service/DemoSignInThrottle.h"
 #include "tools/tls/TlsServer.h"
 
 namespace demo {
@@ -31,6 +32,7 @@ struct DemoOptions {
     bool log = false;                            // one line per request on stderr (never a body or a secret)
     std::string videoDir;  // the lesson videos (lesson-N.webm and their lengths in videos.json), served at
                            // /videos/<name>; empty: none
+    SignInLimits signIn;   // how repeated failed sign-ins are slowed
 };
 
 class DemoService {

@@ -19,99 +19,32 @@
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <system_error>
+
+#include "tools/tls/TlsExchange.h"
 
 namespace tls {
 namespace {
-
-constexpr size_t kMaxHeader = 64 * 1024;
 
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-std::string trim(const std::string& s) {
-    size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return {};
-    size_t b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
+// How long accepting pauses when the process is out of descriptors (or the kernel out of memory).
+constexpr std::chrono::milliseconds kAcceptBackoff{100};
+// Connections taken from the listening socket in one round, so returned ones are not kept waiting.
+constexpr int kAcceptsPerRound = 64;
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds until(Clock::time_point when, Clock::time_point now) {
+    return std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(when - now));
 }
 
-bool writeAll(SSL* ssl, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        size_t n = 0;
-        if (SSL_write_ex(ssl, data.data() + done, data.size() - done, &n) != 1)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Reads more bytes into the buffer; false when the connection is closed or failed.
-bool readMore(SSL* ssl, std::string& buffer) {
-    char chunk[16 * 1024];
-    size_t n = 0;
-    if (SSL_read_ex(ssl, chunk, sizeof chunk, &n) != 1)
-        return false;
-    buffer.append(chunk, n);
-    return true;
-}
-
-// Splits the request line and the header lines; false when the request line is not usable.
-bool parseHead(const std::string& head, HttpRequest& req) {
-    size_t lineEnd = head.find("\r\n");
-    std::string requestLine = head.substr(0, lineEnd);
-    size_t sp1 = requestLine.find(' '), sp2 = requestLine.rfind(' ');
-    if (sp1 == std::string::npos || sp2 == sp1)
-        return false;
-    req.method = requestLine.substr(0, sp1);
-    std::string target = requestLine.substr(sp1 + 1, sp2 - sp1 - 1);
-    req.version = requestLine.substr(sp2 + 1);
-    size_t q = target.find('?');
-    req.path = target.substr(0, q);
-    if (q != std::string::npos)
-        req.query = target.substr(q + 1);
-    size_t pos = lineEnd == std::string::npos ? head.size() : lineEnd + 2;
-    while (pos < head.size()) {
-        size_t next = head.find("\r\n", pos);
-        if (next == std::string::npos)
-            next = head.size();
-        std::string line = head.substr(pos, next - pos);
-        size_t colon = line.find(':');
-        if (colon != std::string::npos) {
-            req.headers.emplace_back(lower(trim(line.substr(0, colon))), trim(line.substr(colon + 1)));
-        }
-        pos = next + 2;
-    }
-    return true;
-}
-
-// Writes the reply's streamed body; false when the client went away first.
-bool writeStream(SSL* ssl, const HttpReply& reply, const std::function<bool()>& stopping) {
-    static const std::string kFiller(16 * 1024, 'x');
-    size_t left = reply.streamBytes;
-    for (;;) {
-        if (stopping())
-            return false;
-        if (!reply.streamEndless && left == 0)
-            return true;
-        const size_t n = reply.streamEndless ? kFiller.size() : std::min(left, kFiller.size());
-        bool ok;
-        if (reply.streamEndless) {
-            char size[32];
-            std::snprintf(size, sizeof size, "%zx\r\n", n);
-            ok = writeAll(ssl, size) && writeAll(ssl, kFiller.substr(0, n)) && writeAll(ssl, "\r\n");
-        } else {
-            ok = writeAll(ssl, kFiller.substr(0, n));
-        }
-        if (!ok)
-            return false;
-        left -= reply.streamEndless ? 0 : n;
-        if (reply.report)
-            reply.report->add(n);
-    }
+void wake(int fd) {
+    char byte = 1;
+    (void)!::write(fd, &byte, 1);
 }
 
 }  // namespace
@@ -193,6 +126,10 @@ const char* reasonPhrase(int status) {
             return "Forbidden";
         case 404:
             return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
         case 413:
             return "Payload Too Large";
         case 500:
@@ -270,7 +207,7 @@ TlsServer::TlsServer(Options options, Handler handler)
     if (!ok)
         throw std::runtime_error("TLS server: cannot load its certificate and key");
 
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     int one = 1;
     if (listenFd_ >= 0 && options_.port != 0)
         ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -282,7 +219,7 @@ TlsServer::TlsServer(Options options, Handler handler)
     if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         ::listen(listenFd_, 128) != 0 ||
         ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
-        ::pipe2(wakePipe_, O_CLOEXEC) != 0) {
+        ::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::string why = std::strerror(errno);
         for (int fd : {listenFd_, wakePipe_[0], wakePipe_[1]}) {
             if (fd >= 0)
@@ -291,16 +228,43 @@ TlsServer::TlsServer(Options options, Handler handler)
         throw std::runtime_error("TLS server: cannot listen: " + why);
     }
     port_ = ntohs(addr.sin_port);
-    acceptThread_ = std::thread([this] { acceptLoop(); });
+    // Every thread is made here; a system out of threads fails the start, never a connection later.
+    std::string failure;
+    try {
+        dispatcher_ = startThread([this] { dispatchLoop(); });
+        for (size_t i = 0; i < std::max<size_t>(1, options_.workers); ++i) {
+            workers_.push_back(startThread([this] { workerLoop(); }));
+        }
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!dispatcher_.joinable() || workers_.empty()) {
+        stop();
+        throw std::runtime_error("TLS server: cannot start its threads: " + failure);
+    }
+    if (!failure.empty()) {
+        std::fprintf(stderr, "TLS server: serving on %zu of %zu workers (%s)\n", workers_.size(),
+                     options_.workers, failure.c_str());
+    }
 }
 
 TlsServer::~TlsServer() {
     stop();
 }
 
+std::thread TlsServer::startThread(std::function<void()> body) {
+    if (options_.mayStartThread && !options_.mayStartThread())
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    return std::thread(std::move(body));
+}
+
 size_t TlsServer::connections() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return connections_;
+}
+
+size_t TlsServer::workers() const {
+    return workers_.size();
 }
 
 bool TlsServer::waitUnlessStopped(std::chrono::milliseconds delay) {
@@ -319,19 +283,26 @@ void TlsServer::stop() {
         if (stopping_)
             return;
         stopping_ = true;
-        for (int fd : openFds_) ::shutdown(fd, SHUT_RDWR);
+        for (int fd : busyFds_) ::shutdown(fd, SHUT_RDWR);
     }
     stopCv_.notify_all();
-    char byte = 1;
-    (void)!::write(wakePipe_[1], &byte, 1);
-    if (acceptThread_.joinable())
-        acceptThread_.join();
-    std::vector<Worker> workers;
+    readyCv_.notify_all();
+    if (wakePipe_[1] >= 0)
+        wake(wakePipe_[1]);
+    if (dispatcher_.joinable())
+        dispatcher_.join();
+    for (auto& w : workers_) w.join();
+    std::vector<std::unique_ptr<Connection>> left;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        workers.swap(workers_);
+        for (auto* list : {&ready_, &returned_}) {
+            for (auto& c : *list) left.push_back(std::move(c));
+            list->clear();
+        }
     }
-    for (auto& w : workers) w.thread.join();
+    for (auto& c : idle_) left.push_back(std::move(c));
+    idle_.clear();
+    for (auto& c : left) closeConnection(std::move(c));
     for (int fd : {listenFd_, wakePipe_[0], wakePipe_[1]}) {
         if (fd >= 0)
             ::close(fd);
@@ -339,135 +310,232 @@ void TlsServer::stop() {
     listenFd_ = wakePipe_[0] = wakePipe_[1] = -1;
 }
 
-void TlsServer::acceptLoop() {
-    for (;;) {
-        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
+struct TlsServer::Connection {
+    int fd = -1;
+    SSL* ssl = nullptr;
+    bool secured = false;  // handshake done
+    std::string buffer;    // bytes read past the last request
+    std::string peer;
+    Clock::time_point idleUntil;  // the dispatcher closes it when nothing came by then
+    Clock::time_point since;      // when its current request's first bytes came
+};
+
+void TlsServer::closeConnection(std::unique_ptr<Connection> c) {
+    if (c->ssl)
+        SSL_free(c->ssl);
+    ::close(c->fd);
+    std::lock_guard<std::mutex> lock(mutex_);
+    --open_;
+}
+
+int TlsServer::acceptAll(Clock::time_point now, bool& acceptedAny) {
+    for (int round = 0; round < kAcceptsPerRound; ++round) {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                return errno;
+            return 0;  // EAGAIN: none left
         }
-        if (fds[1].revents)
-            return;
-        if (!(fds[0].revents & POLLIN))
-            continue;
-        int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
-            continue;
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_) {
-            ::close(fd);
-            return;
-        }
-        reapFinishedLocked();
-        openFds_.push_back(fd);
-        auto done = std::make_shared<std::atomic<bool>>(false);
-        workers_.push_back(Worker{std::thread([this, fd, done] {
-                                      serveConnection(fd);
-                                      done->store(true);
-                                  }),
-                                  done});
-    }
-}
-
-void TlsServer::reapFinishedLocked() {
-    for (auto it = workers_.begin(); it != workers_.end();) {
-        if (it->done->load()) {
-            it->thread.join();
-            it = workers_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
-void TlsServer::serveConnection(int fd) {
-    timeval idle{long(options_.idle.count()), 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof idle);
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);  // no Nagle wait on the last segment
-    SSL* ssl = SSL_new(tls_->ctx);
-    SSL_set_fd(ssl, fd);
-    bool cleanClose = false;
-    if (SSL_accept(ssl) == 1) {
+        acceptedAny = true;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            ++connections_;
+            if (open_ >= options_.maxConnections) {
+                ::close(fd);  // over the limit: refused at once, never queued without end
+                continue;
+            }
+            ++open_;
         }
-        std::string buffer;
-        for (;;) {
-            size_t headerEnd;
-            bool open = true;
-            while ((headerEnd = buffer.find("\r\n\r\n")) == std::string::npos && buffer.size() < kMaxHeader) {
-                if (!(open = readMore(ssl, buffer)))
-                    break;
-            }
-            if (!open || headerEnd == std::string::npos)
-                break;
+        auto c = std::unique_ptr<Connection>(new (std::nothrow) Connection);
+        if (!c) {
+            ::close(fd);
+            std::lock_guard<std::mutex> lock(mutex_);
+            --open_;
+            continue;
+        }
+        c->fd = fd;
+        char text[INET_ADDRSTRLEN] = "";
+        ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+        c->peer = text;
+        // A fresh connection that says nothing is closed after the head's time-out.
+        c->idleUntil = now + options_.headerTimeout;
+        idle_.push_back(std::move(c));
+    }
+    return 0;
+}
 
-            HttpRequest req;
-            if (!parseHead(buffer.substr(0, headerEnd), req))
-                break;
-            buffer.erase(0, headerEnd + 4);
-            if (!req.header("transfer-encoding").empty()) {
-                writeAll(ssl,
-                         "HTTP/1.1 501 Not Implemented\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                break;
+void TlsServer::dispatchLoop() {
+    Clock::time_point pausedUntil{};
+    bool pauseReported = false;
+    std::vector<pollfd> fds;
+    for (;;) {
+        Clock::time_point now = Clock::now();
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (stopping_)
+                return;
+            for (auto& c : returned_) {
+                c->idleUntil = now + options_.idle;
+                idle_.push_back(std::move(c));
             }
-            size_t length = 0;
-            std::string lengthText = req.header("content-length");
-            if (!lengthText.empty())
-                length = std::strtoull(lengthText.c_str(), nullptr, 10);
-            if (length > options_.maxBody)
-                break;
-            if (lower(req.header("expect")) == "100-continue" && buffer.size() < length) {
-                writeAll(ssl, "HTTP/1.1 100 Continue\r\n\r\n");
+            returned_.clear();
+        }
+        const bool accepting = now >= pausedUntil;
+        fds.clear();
+        fds.push_back({wakePipe_[0], POLLIN, 0});
+        fds.push_back({accepting ? listenFd_ : -1, POLLIN, 0});
+        Clock::time_point next = accepting ? Clock::time_point::max() : pausedUntil;
+        for (auto& c : idle_) {
+            fds.push_back({c->fd, POLLIN, 0});
+            next = std::min(next, c->idleUntil);
+        }
+        const int timeout = next == Clock::time_point::max() ? -1 : int(until(next, now).count());
+        if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) {
+            std::this_thread::sleep_for(kAcceptBackoff);  // never a busy loop, whatever poll says
+            continue;
+        }
+        if (fds[0].revents) {
+            char bytes[64];
+            while (::read(wakePipe_[0], bytes, sizeof bytes) > 0) {
             }
-            while (open && buffer.size() < length) open = readMore(ssl, buffer);
-            if (!open)
-                break;
-            req.body = buffer.substr(0, length);
-            buffer.erase(0, length);
-            bool closeAfter = lower(req.header("connection")) == "close" || req.version == "HTTP/1.0";
-
-            HttpReply reply = handler_(req);
-            if (reply.delay.count() > 0 && !waitUnlessStopped(reply.delay))
-                break;
-            if (reply.drop)
-                break;
-            const bool streamed = reply.streamBytes > 0 || reply.streamEndless;
-            std::string out =
-                "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
-            out += "Content-Type: " + reply.contentType + "\r\n";
-            for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
-            if (reply.streamEndless)
-                out += "Transfer-Encoding: chunked\r\n";
-            else
-                out += "Content-Length: " + std::to_string(streamed ? reply.streamBytes : reply.body.size()) +
-                       "\r\n";
-            out += closeAfter ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-            if (!streamed)
-                out += reply.body;
-            bool written = writeAll(ssl, out);
-            if (written && streamed)
-                written = writeStream(ssl, reply, [this] { return stopping(); });
-            if (streamed && reply.report)
-                reply.report->end(!written);
-            if (!written || reply.streamEndless)
-                break;
-            if (closeAfter) {
-                cleanClose = true;
-                break;
+        }
+        now = Clock::now();
+        // Idle connections with bytes waiting go to the workers; silent ones past their time are closed.
+        std::vector<std::unique_ptr<Connection>> ready, expired;
+        for (size_t i = 0; i < idle_.size(); ++i) {
+            auto& c = idle_[i];
+            if (fds[i + 2].revents) {
+                c->since = now;
+                ready.push_back(std::move(c));
+            } else if (now >= c->idleUntil) {
+                expired.push_back(std::move(c));
+            }
+        }
+        std::erase(idle_, nullptr);
+        for (auto& c : expired) closeConnection(std::move(c));
+        if (!ready.empty()) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (auto& c : ready) ready_.push_back(std::move(c));
+            readyCv_.notify_all();
+        }
+        if (fds[1].revents & POLLIN) {
+            bool acceptedAny = false;
+            int error = 0;
+            try {
+                error = acceptAll(now, acceptedAny);
+            } catch (const std::bad_alloc&) {
+                error = ENOMEM;
+            }
+            if (acceptedAny)
+                pauseReported = false;
+            if (error != 0) {
+                // Out of descriptors: the waiting connections stay in the kernel's queue until idle ones
+                // close; polling the listening socket meanwhile would spin.
+                pausedUntil = now + kAcceptBackoff;
+                if (!pauseReported)
+                    std::fprintf(stderr, "TLS server: cannot accept (%s); pausing new connections\n",
+                                 std::strerror(error));
+                pauseReported = true;
             }
         }
     }
-    if (cleanClose)
-        SSL_shutdown(ssl);
-    SSL_free(ssl);
-    {
+}
+
+void TlsServer::workerLoop() {
+    for (;;) {
+        std::unique_ptr<Connection> c;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            readyCv_.wait(lock, [this] { return stopping_ || !ready_.empty(); });
+            if (stopping_)
+                return;
+            c = std::move(ready_.front());
+            ready_.erase(ready_.begin());
+            busyFds_.push_back(c->fd);
+        }
+        bool keep = false;
+        try {
+            keep = serve(*c);
+        } catch (...) {
+            keep = false;  // an allocation that failed, a handler that threw: this connection ends, not the
+                           // server
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            std::erase(busyFds_, c->fd);
+            if (keep && !stopping_) {
+                returned_.push_back(std::move(c));
+                wake(wakePipe_[1]);
+                continue;
+            }
+        }
+        closeConnection(std::move(c));
+    }
+}
+
+bool TlsServer::serve(Connection& c) {
+    if (!c.secured) {
+        int one = 1;
+        ::setsockopt(c.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);  // no Nagle wait on the last segment
+        c.ssl = SSL_new(tls_->ctx);
+        if (!c.ssl)
+            return false;
+        SSL_set_fd(c.ssl, c.fd);
+    }
+    TlsExchange exchange(c.ssl, c.fd, c.buffer, options_);
+    if (!c.secured) {
+        if (!exchange.handshake(c.since))
+            return false;
+        c.secured = true;
         std::lock_guard<std::mutex> lock(mutex_);
-        std::erase(openFds_, fd);
-        ::close(fd);
+        ++connections_;
+    }
+    for (;;) {
+        HttpRequest req;
+        req.peer = c.peer;
+        switch (exchange.readRequest(req, c.since)) {
+            case TlsExchange::Read::Request:
+                break;
+            case TlsExchange::Read::TooLarge:
+                exchange.refuse(413, options_.tooLargeBody);
+                exchange.drain();
+                return false;
+            case TlsExchange::Read::TimedOut:
+                exchange.refuse(408);
+                return false;
+            case TlsExchange::Read::Unsupported:
+                exchange.refuse(501);
+                return false;
+            case TlsExchange::Read::Bad:
+                exchange.refuse(400);
+                return false;
+            case TlsExchange::Read::Closed:
+                return false;
+        }
+        const bool closeAfter = lower(req.header("connection")) == "close" || req.version == "HTTP/1.0";
+        HttpReply reply;
+        try {
+            reply = handler_(req);
+        } catch (const std::exception&) {
+            reply = HttpReply::json(R"({"status":"error","message":"The server could not answer."})", 500);
+        }
+        if (reply.delay.count() > 0 && !waitUnlessStopped(reply.delay))
+            return false;
+        if (reply.drop)
+            return false;
+        if (!exchange.writeReply(reply, closeAfter, [this] { return stopping(); }) || reply.streamEndless)
+            return false;
+        if (closeAfter) {
+            SSL_shutdown(c.ssl);
+            return false;
+        }
+        // Only a request already waiting is served at once; otherwise the dispatcher watches the connection.
+        if (c.buffer.empty() && SSL_pending(c.ssl) == 0)
+            return true;
+        c.since = Clock::now();
     }
 }
 

@@ -1,9 +1,16 @@
 #pragma once
 // The HTTPS server core shared by the loopback test service and the demo family service: it listens on
 // 127.0.0.1 only (a free port, or the one asked for), speaks TLS 1.2 or later with the certificate and key
-// it is given, reads HTTP/1.1 requests on kept-alive connections (one thread per connection) and hands
-// each to a handler, whose reply it writes back (after an optional delay, or instead closing the
-// connection).
+// it is given, reads HTTP/1.1 requests on kept-alive connections and hands each to a handler, whose reply
+// it writes back (after an optional delay, or instead closing the connection).
+//
+// It serves on a fixed pool of worker threads, made when it starts: no thread is ever made per
+// connection. One dispatcher thread accepts connections and watches the idle ones (a silent client costs
+// a descriptor, never a worker); a connection goes to a worker only when bytes arrive, and back to the
+// dispatcher between requests. Beyond maxConnections open at once a new connection is closed at once;
+// out of descriptors, the dispatcher pauses accepting instead of spinning. A request has a deadline as a
+// whole, its head must arrive within headerTimeout and its body at minBodyRate; a body announced over
+// maxBody is refused (413) before it is read, and a chunked one as soon as it passes the limit.
 //
 //   tls::TlsServer server({certPem, keyPem}, [](tls::HttpRequest& request) {
 //       return tls::HttpReply::json(R"({"status":"success"})");
@@ -32,6 +39,7 @@ struct HttpRequest {
     std::string version;                                       // "HTTP/1.1"
     std::vector<std::pair<std::string, std::string>> headers;  // names in lower case, in order
     std::string body;                                          // raw body bytes
+    std::string peer;                                          // the client's address, "127.0.0.1"
 
     std::string header(const std::string& lowerCaseName) const;
 };
@@ -82,11 +90,24 @@ class TlsServer {
         std::string certPem;  // the server certificate (and any chain after it), PEM
         std::string keyPem;   // its private key, PEM
         uint16_t port = 0;    // 0: a free port
-        // A request whose body is larger is not read: the connection is closed.
+        // A request whose body is larger is answered 413 with this body and closed, without reading it.
         size_t maxBody = 64 * 1024 * 1024;
-        std::chrono::seconds idle{30};  // a connection silent this long is closed
+        std::string tooLargeBody = R"({"status":"error","message":"Request too large."})";
+        size_t workers = 16;                    // requests served at once
+        size_t maxConnections = 512;            // open at once, idle ones included
+        std::chrono::milliseconds idle{30000};  // a kept-alive connection silent this long is closed
+        // From a connection's first bytes (the handshake included), its head must arrive within this,
+        std::chrono::milliseconds headerTimeout{5000};
+        // its body at this many bytes a second at least (after headerTimeout of grace),
+        size_t minBodyRate = 16 * 1024;
+        // and the whole request within this.
+        std::chrono::milliseconds requestDeadline{60000};
+        // A reply the client does not take in this long ends the connection.
+        std::chrono::milliseconds sendTimeout{30000};
         // Speak TLS 1.0 and nothing newer (to show that clients refuse it); needs the old ciphers.
         bool tls10Only = false;
+        // Tests: asked before each thread starts; false fails the start as a system out of threads would.
+        std::function<bool()> mayStartThread;
     };
     using Handler = std::function<HttpReply(HttpRequest&)>;
 
@@ -104,9 +125,19 @@ class TlsServer {
     bool stopping() const;
     void stop();
 
+    // Threads serving requests (fewer than asked when some could not be made).
+    size_t workers() const;
+
   private:
-    void acceptLoop();
-    void serveConnection(int fd);
+    struct Connection;
+    void dispatchLoop();
+    void workerLoop();
+    // Accepts what waits; the errno that stopped it when out of descriptors or memory, else 0.
+    int acceptAll(std::chrono::steady_clock::time_point now, bool& acceptedAny);
+    // Serves requests on the connection until it has no further bytes waiting; false: close it.
+    bool serve(Connection& c);
+    void closeConnection(std::unique_ptr<Connection> c);
+    std::thread startThread(std::function<void()> body);
 
     struct Tls;
     std::unique_ptr<Tls> tls_;
@@ -116,21 +147,18 @@ class TlsServer {
     int wakePipe_[2] = {-1, -1};
     uint16_t port_ = 0;
 
-    // One connection's thread; finished ones are joined as new connections come, so a server that runs
-    // for hours does not keep a thread per connection it ever had.
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    void reapFinishedLocked();
-
     mutable std::mutex mutex_;
-    std::condition_variable stopCv_;
+    std::condition_variable stopCv_;   // delays waiting on stop
+    std::condition_variable readyCv_;  // workers waiting for a connection
     bool stopping_ = false;
     size_t connections_ = 0;
-    std::vector<int> openFds_;
-    std::vector<Worker> workers_;
-    std::thread acceptThread_;
+    size_t open_ = 0;                                    // connections open, wherever they are
+    std::vector<std::unique_ptr<Connection>> ready_;     // bytes waiting, for the next free worker
+    std::vector<std::unique_ptr<Connection>> returned_;  // back from a worker, for the dispatcher
+    std::vector<int> busyFds_;                           // with a worker now (shut down on stop)
+    std::vector<std::unique_ptr<Connection>> idle_;      // the dispatcher's own
+    std::thread dispatcher_;
+    std::vector<std::thread> workers_;
 };
 
 // The reason phrase of an HTTP status ("OK", "Not Found", ...).

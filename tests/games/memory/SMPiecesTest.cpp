@@ -295,3 +295,25 @@ TEST_F(SMPiecesTest, WithoutTheCardPicturesTheDealStillHasEveryCard) {
     EXPECT_TRUE(grid->checkMatch());
     EXPECT_EQ(player->getScore(), 1);
 }
+
+TEST_F(SMPiecesTest, TheSameProcessSeedDealsTheSameCards) {
+    // The grid's own source (no draw function set), seeded from the process seed.
+    auto dealt = [&](uint64_t seed) {
+        engine::Random::setProcessSeed(seed);
+        table = engine::Node::create();
+        driver.runEmptyScene()->addChild(table);
+        auto grid = SMCardGrid::create(18);
+        std::string order;
+        if (!grid)
+            return order;
+        table->addChild(grid, 10);
+        EXPECT_TRUE(grid->buildCardGrid());
+        for (const auto& card : grid->getBoard()) order += card->getCardValue() + " ";
+        return order;
+    };
+    const std::string first = dealt(11);
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(dealt(11), first);
+    EXPECT_NE(dealt(12), first);
+    engine::Random::clearProcessSeed();
+}

@@ -1,0 +1,428 @@
+// The HTTPS server core under hostile clients: a flood of idle connections, slow and trickling clients,
+// bodies over the limit, and a system out of threads or descriptors. Raw sockets stand in for the
+// clients, so every byte and pause is the test's own.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <dirent.h>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TestCertificates.h"
+#include "tools/tls/TlsServer.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+int tcpConnect(uint16_t port, bool blocking = true) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(port);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the server closed the plain connection within the limit (reads until end of file).
+bool closedWithin(int fd, std::chrono::milliseconds limit) {
+    const auto end = Clock::now() + limit;
+    char byte[256];
+    for (;;) {
+        const int left =
+            int(std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+        if (left <= 0)
+            return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, left) <= 0)
+            return false;
+        const ssize_t n = ::read(fd, byte, sizeof byte);
+        if (n <= 0)
+            return true;
+    }
+}
+
+// A TLS client that trusts anything (the server's certificate is not what these tests are about).
+class RawClient {
+  public:
+    explicit RawClient(uint16_t port) {
+        ctx_ = SSL_CTX_new(TLS_client_method());
+        fd_ = tcpConnect(port);
+        ssl_ = SSL_new(ctx_);
+        SSL_set_fd(ssl_, fd_);
+        timeval tv{20, 0};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        ok_ = fd_ >= 0 && SSL_connect(ssl_) == 1;
+    }
+    ~RawClient() {
+        SSL_free(ssl_);
+        SSL_CTX_free(ctx_);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool ok() const { return ok_; }
+    bool send(const std::string& bytes) {
+        size_t n = 0;
+        return !bytes.empty() && SSL_write_ex(ssl_, bytes.data(), bytes.size(), &n) == 1 && n == bytes.size();
+    }
+    // Everything until the server closes (or the limit passes); closed tells which.
+    std::string readAll(std::chrono::milliseconds limit, bool* closed = nullptr) {
+        std::string got;
+        const auto end = Clock::now() + limit;
+        bool ended = false;
+        while (Clock::now() < end) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - Clock::now());
+            timeval tv{long(left.count() / 1000000), long(left.count() % 1000000) + 1};
+            ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+            char chunk[4096];
+            size_t n = 0;
+            errno = 0;
+            if (SSL_read_ex(ssl_, chunk, sizeof chunk, &n) != 1) {
+                ended = errno != EAGAIN && errno != EWOULDBLOCK;
+                break;
+            }
+            got.append(chunk, n);
+        }
+        if (closed)
+            *closed = ended;
+        return got;
+    }
+    // One whole answer to a request on a fresh connection.
+    std::string exchange(const std::string& request) {
+        if (!send(request))
+            return "";
+        return readAll(10s);
+    }
+
+  private:
+    SSL_CTX* ctx_ = nullptr;
+    SSL* ssl_ = nullptr;
+    int fd_ = -1;
+    bool ok_ = false;
+};
+
+const std::string kGet = "GET /hello HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+
+tls::TlsServer::Options quickOptions() {
+    const auto& certs = testkit::TestCertificates::shared();
+    tls::TlsServer::Options o;
+    o.certPem = certs.certPem(testkit::ServerCert::Good);
+    o.keyPem = certs.keyPem;
+    o.workers = 4;
+    o.headerTimeout = 300ms;
+    o.idle = 300ms;
+    o.requestDeadline = 400ms;
+    return o;
+}
+
+// Counts requests and answers each with its body's length.
+struct Counting {
+    std::atomic<int> requests{0};
+    tls::TlsServer::Handler handler() {
+        return [this](tls::HttpRequest& r) {
+            ++requests;
+            return tls::HttpReply::json("{\"length\":" + std::to_string(r.body.size()) + "}");
+        };
+    }
+};
+
+size_t threadsOfThisProcess() {
+    size_t n = 0;
+    DIR* dir = ::opendir("/proc/self/task");
+    while (dirent* e = ::readdir(dir)) n += e->d_name[0] != '.';
+    ::closedir(dir);
+    return n;
+}
+
+}  // namespace
+
+TEST(TlsServer, IdleConnectionsHoldNoThreadAndTheNextRequestIsAnswered) {
+    auto options = quickOptions();
+    options.headerTimeout = 5s;  // the idle crowd stays for the whole test
+    Counting counting;
+    tls::TlsServer server(options, counting.handler());
+    const size_t threads = threadsOfThisProcess();
+    std::vector<int> crowd;
+    for (int i = 0; i < 300; ++i) crowd.push_back(tcpConnect(server.port()));
+    RawClient late(server.port());  // comes after the crowd, is served at once
+    ASSERT_TRUE(late.ok());
+    EXPECT_NE(late.exchange(kGet).find("HTTP/1.1 200 OK"), std::string::npos);
+    EXPECT_EQ(threadsOfThisProcess(), threads);  // a thread per connection would have made 300
+    for (int fd : crowd) ::close(fd);
+}
+
+TEST(TlsServer, ThreadsThatCannotBeMadeFailTheStartNotTheProcess) {
+    auto options = quickOptions();
+    options.mayStartThread = [] { return false; };
+    Counting counting;
+    EXPECT_THROW(tls::TlsServer(options, counting.handler()), std::runtime_error);
+    // The dispatcher and one worker can be made, no more: the server serves on what it has.
+    auto made = std::make_shared<std::atomic<int>>(0);
+    options.mayStartThread = [made] { return ++*made <= 2; };
+    tls::TlsServer server(options, counting.handler());
+    EXPECT_EQ(server.workers(), 1u);
+    RawClient client(server.port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_NE(client.exchange(kGet).find("HTTP/1.1 200 OK"), std::string::npos);
+}
+
+TEST(TlsServer, SilentAndSlowClientsAreCutOffAtTheirTimeOut) {
+    Counting counting;
+    tls::TlsServer server(quickOptions(), counting.handler());
+    // Connected and silent: not even a handshake.
+    const auto start = Clock::now();
+    const int silent = tcpConnect(server.port());
+    EXPECT_TRUE(closedWithin(silent, 3s));
+    EXPECT_GE(Clock::now() - start, 250ms);
+    ::close(silent);
+    // Kept alive after an answer, then silent.
+    RawClient kept(server.port());
+    ASSERT_TRUE(kept.ok());
+    ASSERT_TRUE(kept.send("GET /a HTTP/1.1\r\nHost: x\r\n\r\n"));
+    bool closed = false;
+    const std::string answer = kept.readAll(3s, &closed);
+    EXPECT_NE(answer.find("HTTP/1.1 200 OK"), std::string::npos);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(counting.requests.load(), 1);
+}
+
+TEST(TlsServer, ATricklingClientIsCutOffAtTheRequestDeadline) {
+    struct Case {
+        const char* what;
+        std::string head;     // sent at once
+        std::string trickle;  // then a byte every 50 ms
+    };
+    const std::vector<Case> cases = {
+        {"a head a byte at a time", "", "POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\nbody"},
+        {"a body a byte at a time", "POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 64\r\n\r\n",
+         std::string(64, 'b')},
+    };
+    auto options = quickOptions();
+    options.headerTimeout = 5s;  // only the whole request's deadline (400 ms) applies
+    Counting counting;
+    tls::TlsServer server(options, counting.handler());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawClient client(server.port());
+        ASSERT_TRUE(client.ok());
+        const auto start = Clock::now();
+        client.send(c.head);
+        std::atomic<bool> cut{false};
+        std::thread trickler([&] {
+            for (char byte : c.trickle) {
+                if (cut || !client.send(std::string(1, byte)))
+                    return;
+                std::this_thread::sleep_for(50ms);
+            }
+        });
+        bool closed = false;
+        const std::string answer = client.readAll(3s, &closed);
+        cut = true;
+        trickler.join();
+        const auto took = Clock::now() - start;
+        EXPECT_NE(answer.find("HTTP/1.1 408"), std::string::npos) << answer;
+        EXPECT_TRUE(closed);
+        EXPECT_GE(took, 350ms);
+        EXPECT_LT(took, 2500ms);
+    }
+    EXPECT_EQ(counting.requests.load(), 0);
+}
+
+TEST(TlsServer, BodiesOverTheLimitAreRefusedBeforeTheyAreRead) {
+    auto options = quickOptions();
+    options.requestDeadline = 5s;
+    options.maxBody = 64 * 1024;
+    options.tooLargeBody = R"({"status":"error","message":"too big"})";
+    Counting counting;
+    tls::TlsServer server(options, counting.handler());
+    {
+        // 16 MiB announced, not a byte sent: the refusal comes at once.
+        RawClient client(server.port());
+        ASSERT_TRUE(client.ok());
+        const auto start = Clock::now();
+        client.send("POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 16777216\r\n\r\n");
+        const std::string answer = client.readAll(3s);
+        EXPECT_NE(answer.find("HTTP/1.1 413"), std::string::npos) << answer;
+        EXPECT_NE(answer.find("too big"), std::string::npos);
+        EXPECT_LT(Clock::now() - start, 2s);
+    }
+    {
+        // Chunked past the limit: refused once the chunks pass it, though the client keeps sending.
+        RawClient client(server.port());
+        ASSERT_TRUE(client.ok());
+        client.send("POST /api HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const std::string chunk = "4000\r\n" + std::string(0x4000, 'c') + "\r\n";
+        for (int i = 0; i < 5; ++i) client.send(chunk);
+        const std::string answer = client.readAll(3s);
+        EXPECT_NE(answer.find("HTTP/1.1 413"), std::string::npos) << answer.substr(0, 100);
+    }
+    {
+        // Chunked under the limit: decoded and handed over whole.
+        RawClient client(server.port());
+        ASSERT_TRUE(client.ok());
+        const std::string answer = client.exchange(
+            "POST /api HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+            "5\r\nhello\r\n6;note=x\r\n world\r\n0\r\n\r\n");
+        EXPECT_NE(answer.find("{\"length\":11}"), std::string::npos) << answer;
+    }
+    EXPECT_EQ(counting.requests.load(), 1);
+}
+
+// --- A flood in a process of its own ---------------------------------------------------------------------
+
+// The server process of the next test: started by it with COINWICK_FLOOD_CHILD set (skipped otherwise).
+// It limits its descriptors to 64 (and, without AddressSanitizer, which reserves terabytes of address
+// space up front, its address space to a little over what it uses, so no further thread could be made),
+// prints its port and serves until its standard input says "stop".
+TEST(TlsServerFloodChild, ServesUntilTold) {
+    if (!std::getenv("COINWICK_FLOOD_CHILD"))
+        GTEST_SKIP() << "run by TlsServer.AFloodOfIdleConnectionsNeitherSpinsNorEndsTheService";
+    Counting counting;
+    tls::TlsServer server(quickOptions(), counting.handler());
+    rlimit files{64, 64};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    if (!kAddressSanitizer) {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        long kb = 0;
+        while (std::getline(status, line)) {
+            if (line.rfind("VmSize:", 0) == 0)
+                kb = std::atol(line.c_str() + 7);
+        }
+        rlimit space{rlim_t(kb + 32 * 1024) * 1024, RLIM_INFINITY};
+        ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
+    }
+    std::printf("port %u\n", unsigned(server.port()));
+    std::fflush(stdout);
+    std::string word;
+    while (std::cin >> word && word != "stop") {
+    }
+    server.stop();
+}
+
+namespace {
+
+// User and system CPU time of a process so far.
+std::chrono::milliseconds cpuTime(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i >= 14)
+            ticks += std::atol(field.c_str());
+    }
+    return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+TEST(TlsServer, AFloodOfIdleConnectionsNeitherSpinsNorEndsTheService) {
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(::pipe2(toChild, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(fromChild, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    std::string filter = "--gtest_filter=TlsServerFloodChild.ServesUntilTold";
+    char* argv[] = {self, filter.data(), nullptr};
+    std::vector<std::string> env = {"COINWICK_FLOOD_CHILD=1"};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    ASSERT_EQ(::posix_spawn(&child, self, &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    auto tell = [&](const std::string& word) { (void)!::write(toChild[1], word.data(), word.size()); };
+
+    // Its port, from the lines it prints.
+    uint16_t port = 0;
+    std::string out;
+    for (auto end = Clock::now() + 60s; port == 0 && Clock::now() < end;) {
+        pollfd p{fromChild[0], POLLIN, 0};
+        if (::poll(&p, 1, 1000) <= 0)
+            continue;
+        char chunk[512];
+        const ssize_t n = ::read(fromChild[0], chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        out.append(chunk, size_t(n));
+        const size_t at = out.find("port ");
+        if (at != std::string::npos && out.find('\n', at) != std::string::npos)
+            port = uint16_t(std::atoi(out.c_str() + at + 5));
+    }
+    ASSERT_NE(port, 0) << out;
+
+    std::vector<int> crowd;
+    for (int i = 0; i < 300; ++i) crowd.push_back(tcpConnect(port, false));
+    std::this_thread::sleep_for(100ms);
+    // Out of descriptors with connections waiting: the service pauses, it does not spin.
+    const auto before = cpuTime(child);
+    std::this_thread::sleep_for(500ms);
+    const auto spent = cpuTime(child) - before;
+    EXPECT_LT(spent, 150ms) << "CPU time in 500 ms of waiting connections";
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the service ended";
+
+    // The idle crowd times out and a normal request gets its answer.
+    {
+        RawClient client(port);
+        ASSERT_TRUE(client.ok());
+        EXPECT_NE(client.exchange(kGet).find("HTTP/1.1 200 OK"), std::string::npos);
+    }
+    for (int fd : crowd) ::close(fd);
+    std::this_thread::sleep_for(300ms);
+    const auto idleBefore = cpuTime(child);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(cpuTime(child) - idleBefore, 60ms) << "CPU time while idle";
+    EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the service ended without being told";
+
+    tell("stop\n");
+    ::close(toChild[1]);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ::close(fromChild[0]);
+}
