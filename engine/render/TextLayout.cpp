@@ -128,13 +128,24 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
     width_ = box.width > 0.f ? static_cast<int>(std::ceil(box.width)) : textWidth;
     if (box.width <= 0.f && wrap > 0)
         width_ = std::max(textWidth, 0);
-    height_ = box.height > 0.f ? static_cast<int>(std::ceil(box.height)) : textHeight;
-
-    int top = 0;
+    const int boxHeight = box.height > 0.f ? static_cast<int>(std::ceil(box.height)) : textHeight;
+    // A box shorter than its lines (ascent to descent) grows to hold them whole, so no glyph is cut by
+    // its own box: a centred text grows both ways, a top-aligned one down, a bottom-aligned one up.
+    // The growth is even, so a centred box keeps its middle on the same pixel and the text stays put.
+    int grow = std::max(0, textHeight - boxHeight);
+    grow += grow & 1;
+    height_ = boxHeight + grow;
+    int boxTop = 0;
     if (v == TextVAlignment::CENTER)
-        top = (height_ - textHeight) / 2;
+        boxTop = grow / 2;
     else if (v == TextVAlignment::BOTTOM)
-        top = height_ - textHeight;
+        boxTop = grow;
+
+    int top = boxTop;
+    if (v == TextVAlignment::CENTER)
+        top += (boxHeight - textHeight) / 2;
+    else if (v == TextVAlignment::BOTTOM)
+        top += boxHeight - textHeight;
 
     for (Letter& L : letters_) {
         int lw = lineWidths[size_t(L.line)];

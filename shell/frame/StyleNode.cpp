@@ -97,6 +97,13 @@ bool StyleNode::init(const Color4B& topBar, const Color3B& sky, const std::strin
     topAndBot_ = TopAndBotBars::create(title, topBar, logoPos == LOGO_TOP ? "top" : "bot", scape, header);
     topAndBot_->setName("topAndBot");
     frameLayer_->addChild(topAndBot_, 5);
+    // The landscape stands behind the screen's content, beside the skyline, rather than over the rows
+    // and buttons that reach down to the bottom bar.
+    if (Sprite* landscape = topAndBot_->getScapeSprite()) {
+        auto keep = landscape->shared_from_this();
+        landscape->removeFromParentAndCleanup(false);
+        backgroundLayer_->addChild(keep, 1, "landscape");
+    }
     const float topBound = topAndBot_->getTopBound();
     const float botBound = topAndBot_->getBotBound();
 

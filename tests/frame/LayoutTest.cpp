@@ -11,6 +11,7 @@
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/StyleNode.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -139,6 +140,40 @@ TEST_F(LayoutTest, TooWideTitleShrinksToFit) {
     EXPECT_NEAR(b->getTitleLabel()->getBoundingBox().size.width, 0.95f * 540, 0.5f);
     auto small = bars("Bank", "bot", "none", "");
     EXPECT_FLOAT_EQ(small->getTitleLabel()->getScale(), 1.f);
+}
+
+TEST_F(LayoutTest, ScreenContentDrawsAboveTheLandscapeAndTheSkyline) {
+    auto* screen = build("Parent Chores");
+    auto* scape = screen->getTopAndBot()->getScapeSprite();
+    ASSERT_NE(scape, nullptr);
+    ASSERT_TRUE(scape->getTexture()) << "the landscape picture is loaded";
+    const engine::Rect land = scape->getBoundingBox();
+    ASSERT_GT(land.size.height, 10.f);
+    testkit::RenderProbe probe(540, 960);
+    probe.render(*running());
+    int landscape = 0;  // pixels the landscape changes from the bare sky
+    const engine::Color4B sky = probe.at(5, 950);
+    for (float y = land.getMinY() + 1; y < land.getMaxY() - 1; y += 4)
+        for (float x = 2; x < 538; x += 8) landscape += testkit::near(probe.at(x, y), sky, 8) ? 0 : 1;
+    ASSERT_GT(landscape, 20) << "the landscape draws where the content will stand";
+
+    // A content panel over the lower part of the screen, as a list or a button row, at the usual depth.
+    const engine::Color4B red(255, 0, 0, 255);
+    auto content =
+        engine::ColorLayer::create(red, 540, land.getMaxY() - screen->getTopAndBot()->getBotBound());
+    content->setPosition(0, screen->getTopAndBot()->getBotBound());
+    screen->getFrameLayer()->addChild(content, 3);
+    probe.render(*running());
+    int covered = 0;
+    for (float y = land.getMinY() + 1; y < land.getMaxY() - 1; y += 4)
+        for (float x = 2; x < 538; x += 8) {
+            // The bottom bar's soft shadow falls on whatever stands on the bar.
+            if (y < screen->getTopAndBot()->getBotBound() + 10)
+                continue;
+            ++covered;
+            EXPECT_EQ(probe.at(x, y), red) << x << "," << y;
+        }
+    EXPECT_GT(covered, 20);
 }
 
 TEST_F(LayoutTest, NoScapeIsHiddenYetDefinesTheTopOfTheScape) {

@@ -1,0 +1,118 @@
+// A text's box against its font's metrics, for every font the screens name: a box as tall as the font
+// size (shorter than a line) grows to the whole line, so descenders below the baseline are kept, and
+// a box that already holds the line keeps the text where it was.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Label.h"
+#include "support/FrameDriver.h"
+
+using engine::Size;
+using engine::TextHAlignment;
+using engine::TextLayout;
+using engine::TextVAlignment;
+
+namespace {
+
+// The font names assets/fonts.json maps, one per distinct file.
+std::vector<std::string> fontsInUse() {
+    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/assets/fonts.json");
+    const auto map = nlohmann::json::parse(in);
+    std::set<std::string> files;
+    std::vector<std::string> names;
+    for (const auto& [name, file] : map.at("fonts").items())
+        if (files.insert(file.get<std::string>()).second)
+            names.push_back(name);
+    return names;
+}
+
+struct Ink {
+    long total = 0;     // summed coverage
+    int belowBase = 0;  // rows with ink under the baseline
+};
+
+Ink inkOf(const TextLayout& layout, int baseline) {
+    Ink ink;
+    const engine::Image image = layout.render();
+    for (int y = 0; y < image.getHeight(); ++y) {
+        long row = 0;
+        for (int x = 0; x < image.getWidth(); ++x)
+            row += image.getData()[(size_t(y) * image.getWidth() + x) * 4 + 3];
+        ink.total += row;
+        if (row > 0 && y >= baseline)
+            ++ink.belowBase;
+    }
+    return ink;
+}
+
+class TextLayoutMetricsTest : public ::testing::Test {
+  protected:
+    testkit::FrameDriver driver;
+};
+
+}  // namespace
+
+TEST_F(TextLayoutMetricsTest, BoxAsTallAsTheFontSizeKeepsEveryGlyphWhole) {
+    const auto fonts = fontsInUse();
+    ASSERT_GE(fonts.size(), 8u);
+    const TextVAlignment aligns[] = {TextVAlignment::TOP, TextVAlignment::CENTER, TextVAlignment::BOTTOM};
+    for (const std::string& name : fonts) {
+        for (int size : {13, 20, 37}) {
+            SCOPED_TRACE(name + " at " + std::to_string(size));
+            auto font = engine::FontCache::getInstance().getFont(name, float(size));
+            ASSERT_TRUE(font);
+            // The line is taller than the font size: this is the box that used to cut descenders.
+            EXPECT_GT(font->getHeight(), size);
+            for (const std::string text : {"gypq", "Tovs Savings\nGiving Weekly"}) {
+                TextLayout free;
+                free.build(*font, text, 0.f, Size(), TextHAlignment::LEFT, TextVAlignment::TOP);
+                const Ink whole = inkOf(free, font->getAscent());
+                ASSERT_GT(whole.belowBase, 0);
+                for (TextVAlignment v : aligns) {
+                    SCOPED_TRACE(text + " aligned " + std::to_string(int(v)));
+                    TextLayout boxed;
+                    boxed.build(*font, text, 0.f, Size(0.f, float(size)), TextHAlignment::LEFT, v);
+                    EXPECT_GE(boxed.getHeight(), free.getHeight());
+                    // A centred box grows evenly, so its middle stays on the same pixel.
+                    if (v == TextVAlignment::CENTER) {
+                        EXPECT_EQ((boxed.getHeight() - size) % 2, 0);
+                    }
+                    const Ink ink = inkOf(boxed, boxed.letters().front().y + font->getAscent());
+                    EXPECT_EQ(ink.total, whole.total);
+                    EXPECT_EQ(ink.belowBase, whole.belowBase);
+                }
+            }
+            // A label given that box is a whole line tall too.
+            auto label = engine::Label::createWithTTF("gypq", name, float(size), Size(0.f, float(size)),
+                                                      TextHAlignment::LEFT, TextVAlignment::CENTER);
+            ASSERT_TRUE(label);
+            EXPECT_GE(label->getContentSize().height, float(font->getHeight()));
+        }
+    }
+}
+
+TEST_F(TextLayoutMetricsTest, BoxThatHoldsTheLineKeepsItsSizeAndTheTextsPlace) {
+    for (const std::string& name : fontsInUse()) {
+        SCOPED_TRACE(name);
+        auto font = engine::FontCache::getInstance().getFont(name, 20.f);
+        ASSERT_TRUE(font);
+        const int line = font->getHeight(), box = line + 9;
+        const struct {
+            TextVAlignment v;
+            int top;
+        } cases[] = {{TextVAlignment::TOP, 0}, {TextVAlignment::CENTER, 9 / 2}, {TextVAlignment::BOTTOM, 9}};
+        for (const auto& c : cases) {
+            TextLayout layout;
+            layout.build(*font, "gypq", 0.f, Size(0.f, float(box)), TextHAlignment::LEFT, c.v);
+            EXPECT_EQ(layout.getHeight(), box);
+            EXPECT_EQ(layout.letters().front().y, c.top);
+        }
+    }
+}
