@@ -1,8 +1,8 @@
 #pragma once
 // Short video files of known content, made at test time with the clip writer.
 //
-//   testkit::ClipSpec spec;                 // 2 s, 10 fps, 64x36 FFV1, 8 kHz counting sound, Matroska
-//   std::string path = testkit::makeClip(folder.sub("a.mkv"), spec);
+//   testkit::ClipSpec wanted;                 // 2 s, 10 fps, 64x36 FFV1, 8 kHz counting sound, Matroska
+//   std::string path = testkit::makeClip(folder.sub("a.mkv"), wanted);
 //   ... frame k is grey level testkit::clipGrey(k); sample i of the sound is testkit::clipSample(i) ...
 #include <cstdint>
 #include <string>
@@ -28,7 +28,7 @@ inline int16_t clipSample(long i) {
 
 // Writes the clip (the container from the name's extension) and returns its path; empty on failure
 // (the failure is added to the running test).
-std::string makeClip(const std::string& path, const ClipSpec& spec = {});
+std::string makeClip(const std::string& path, const ClipSpec& wanted = {});
 
 // A picture-only clip of the given length, made once per process in a temporary folder.
 std::string sharedClip(double seconds);
