@@ -165,6 +165,8 @@ shot maya-home
 mark=$(lines)
 tap 0.5 0.224 # "My Accounts"
 screen "$mark" "Bank" 60
+seen_after "$mark" "playername=Maya&accounttype=Savings" ||
+  fail "the bank opened is not Maya's savings"
 shot savings-register
 step=$((step + 1))
 press 0.25 0.865 # "Deposit"
