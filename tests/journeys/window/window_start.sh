@@ -58,14 +58,17 @@ wait "$seed_pid" || true
 seed_pid=""
 sqlite3 "$data/demo.db" ".backup '$work/before.db'"
 
-# Lines of the log after line $1 that hold the text $2.
-seen_after() { tail -n "+$(($1 + 1))" "$log" | grep -qF -- "$2"; }
+# True when a line of the log after line $1 holds the text $2 (is the whole line, with $3 = line).
+seen_after() {
+  awk -v n="$1" -v t="$2" -v whole="${3:-}" \
+    'NR > n && (whole == "line" ? $0 == t : index($0, t) > 0) { found = 1; exit } END { exit !found }' "$log"
+}
 lines() { wc -l < "$log"; }
-# Waits up to $3 seconds for the text $2 in the log after line $1.
+# Waits up to $3 seconds for the text $2 in the log after line $1 ($4 as for seen_after).
 wait_for() {
-  local mark=$1 text=$2 seconds=$3 i
+  local mark=$1 text=$2 seconds=$3 whole=${4:-} i
   for ((i = 0; i < seconds * 10; i++)); do
-    seen_after "$mark" "$text" && return 0
+    seen_after "$mark" "$text" "$whole" && return 0
     kill -0 "$launch_pid" 2> /dev/null || fail "the app ended while waiting for \"$text\""
     sleep 0.1
   done
@@ -73,7 +76,7 @@ wait_for() {
 }
 screen() {
   step=$((step + 1))
-  wait_for "$1" "Screen: $2" "$3" || fail "the screen \"$2\" did not settle within $3 s"
+  wait_for "$1" "Screen: $2" "$3" line || fail "the screen \"$2\" did not settle within $3 s"
 }
 
 # The window's display: xvfb-run hands it to the app it starts.
