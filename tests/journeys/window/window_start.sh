@@ -125,8 +125,17 @@ XAUTHORITY=$(tr '\0' '\n' < "/proc/$app/environ" | sed -n 's/^XAUTHORITY=//p')
 tap() { xdotool mousemove --window "$window" "$(awk -v f="$1" -v s="$width" 'BEGIN{printf "%d", f*s}')" \
   "$(awk -v f="$2" -v s="$height" 'BEGIN{printf "%d", f*s}')" click 1; }
 shot() {
-  xwd -silent -id "$window" | xwdtopnm 2> /dev/null | pnmtopng 2> /dev/null > "$out/$(printf %02d "$step")-$1.png" ||
-    fail "no picture of the window"
+  xwd -silent -id "$window" | xwdtopnm 2> /dev/null > "$work/$1.pnm" || fail "no picture of the window"
+  pnmtopng < "$work/$1.pnm" 2> /dev/null > "$out/$(printf %02d "$step")-$1.png" || fail "no picture of the window"
+}
+# True when the part of the window at fractions left, top, width, height differs between two pictures.
+differs() {
+  local a=$1 b=$2 cut
+  cut=(-left "$(awk -v f="$3" -v s="$width" 'BEGIN{printf "%d", f*s}')"
+    -top "$(awk -v f="$4" -v s="$height" 'BEGIN{printf "%d", f*s}')"
+    -width "$(awk -v f="$5" -v s="$width" 'BEGIN{printf "%d", f*s}')"
+    -height "$(awk -v f="$6" -v s="$height" 'BEGIN{printf "%d", f*s}')")
+  ! cmp -s <(pamcut "${cut[@]}" "$work/$a.pnm") <(pamcut "${cut[@]}" "$work/$b.pnm")
 }
 # Taps a text field until the keyboard opens (the field may still be sliding in), then types the text.
 type_into() {
@@ -194,6 +203,9 @@ wait_for "$mark" "playername=Maya&amount=1.00&accounttype=Savings&note=Gift" 1 |
   fail "the deposit sent was not \$1.00 of Maya's savings from Gift"
 sleep 1.5
 shot register-with-deposit
+# The register in the window: the balance and the newest row are no longer what they were.
+differs savings-register register-with-deposit 0.5 0.24 0.45 0.1 || fail "the balance shown did not change"
+differs savings-register register-with-deposit 0.03 0.38 0.94 0.09 || fail "the register's newest row did not change"
 
 # The window closes the way the run command is stopped; the service then writes its last changes.
 step=$((step + 1))
