@@ -210,9 +210,12 @@ differs savings-register register-with-deposit 0.03 0.38 0.94 0.09 || fail "the 
 # The window closes the way the run command is stopped; the service then writes its last changes.
 step=$((step + 1))
 kill -TERM "$launch_pid"
-wait "$launch_pid" || true
+status=0
+wait "$launch_pid" || status=$?
 launch_pid=""
+[[ "$status" == 143 ]] || fail "the launch step ended with $status when told to stop (143 expected)"
 grep -q "Coinwick demo service stopped" "$log" || fail "the demo service was not stopped with the app"
+! grep -qE "ERROR: AddressSanitizer|runtime error:" "$log" || fail "the sanitizers reported an error in the app's log"
 
 # Exactly one new transaction ($1.00 into Maya's savings, today), her savings balance up by $1.00, and
 # no other row changed anywhere. Sign-ins (tokens), the screens' visit log and the key the service makes
