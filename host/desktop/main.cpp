@@ -1,6 +1,8 @@
 // The desktop host: an SDL2 window titled "Coinwick" showing the app's frames at 60 a second.
 // The mouse is touch 0 (press, drag, release); Escape and Backspace are the back key; minimising
-// the window pauses the app and restoring it resumes it; closing the window ends the app.
+// the window pauses the app and restoring it resumes it; closing the window ends the app. For whoever
+// drives the window from outside, the log tells each screen once it has settled ("Screen: TITLE") and
+// each opening and closing of the keyboard ("Keyboard: open", "Keyboard: closed").
 //   coinwick_desktop [--size WxH] [--frames N] [--seed N] [--demo]
 // The window size can also come from COINWICK_WINDOW_SIZE ("WxH"); --frames ends after N frames;
 // --seed N (or COINWICK_SEED=N) fixes every random draw of the app, so a run can be replayed.
@@ -23,10 +25,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionScene.h"
 #include "engine/widgets/Keyboard.h"
 #include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/desktop/DesktopInput.h"
+#include "host/desktop/ScreenWatch.h"
+#include "shell/SceneManager.h"
 #include "shell/frame/AppDelegate.h"
 
 namespace {
@@ -119,7 +124,9 @@ int main(int argc, char** argv) {
             SDL_StartTextInput();
         else
             SDL_StopTextInput();
+        engine::log(open ? "Keyboard: open" : "Keyboard: closed");
     });
+    ScreenWatch watch;
     SDL_Surface* frame = renderer.getCanvas().getSurface();
     SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
     const double interval = director->getAnimationInterval();
@@ -160,6 +167,18 @@ int main(int argc, char** argv) {
         if (!running)
             break;
         director->mainLoop();
+        if (!o.demo) {
+            const auto scene = director->getRunningScene();
+            const auto manager = DataManager::getInstance();
+            const bool switching = dynamic_cast<engine::TransitionScene*>(scene.get()) != nullptr ||
+                                   SceneManager::getIsTransition();
+            const bool busy = manager && (!manager->getActionQueueEmpty() ||
+                                          manager->getManagerState() == DataManager::kBusy);
+            const std::string told =
+                watch.frame(scene.get(), switching, busy, SceneManager::getCurrentSceneTitle());
+            if (!told.empty())
+                engine::logText(told);
+        }
         if (director->isAnimating()) {
             if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
                 SDL_BlitScaled(frame, nullptr, screen, nullptr);
