@@ -44,6 +44,13 @@ cleanup() {
   local child
   for child in $(ps -o pid= --ppid $$ 2>/dev/null); do
     [[ "$child" == "$service_pid" ]] && continue
+    # The app before the display it draws on: an app whose display goes first dies without its shutdown.
+    if [[ -n "${app:-}" ]] && pkill -TERM -g "$child" -f "^$app( |\$)" 2>/dev/null; then
+      for _ in $(seq 1 50); do
+        pgrep -g "$child" -f "^$app( |\$)" >/dev/null 2>&1 || break
+        sleep 0.1
+      done
+    fi
     # The app runs in a process group of its own: this also ends what it started a moment ago.
     kill -TERM -- "-$child" 2>/dev/null || true
     stop_tree "$child"
