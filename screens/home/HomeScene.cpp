@@ -392,12 +392,16 @@ void HomeScene::queueParentRegistration() {
     dm->queueDataAction(DM_ACTION(updatePlayer), {user, "", "", "True", "", ""}, 1);
 }
 
-void HomeScene::enterParentSection(void (*run)()) {
+void HomeScene::makeParentCurrent() {
     auto dm = DataManager::getInstance();
     const auto login = DataManager::getCurrentLogin();
     auto player = dm->getPlayerDataByName(login ? login->userid : "");
     SceneManager::setIsParentSection(true);
     dm->setCurrentPlayer(player);
+}
+
+void HomeScene::enterParentSection(void (*run)()) {
+    makeParentCurrent();
     run();
 }
 
