@@ -206,8 +206,7 @@ void HomeScene::buildRow() {
     selector_->runAction(FadeIn::create(0.5f));
 
     if (items.size() <= 2)
-        TipManager::getInstance()->showTipWithKey(
-            TK_NoPlayers, Vec2(0.5f * win.width, selector_->getPositionY()), TPUB_BELOW);
+        TipManager::getInstance()->showTipWithKey(TK_NoPlayers, *selector_, TPUB_BELOW);
     if (dm->getNumParentChoreTasks() != 0)
         selector_->setAlertByPlayerName(nickname, true);
     addTrashBucket();
