@@ -3,6 +3,15 @@
 // through ScreenTableHost.
 #include "games/AppScreens.h"
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "api/PlayerData.h"
+#include "core/GlobalConfigs.h"
+#include "data/DataManager.h"
+
 #include "games/arcade/CFCoinGrab.h"
 #include "games/arcade/CFGelly.h"
 #include "games/arcade/CandyFactory.h"
@@ -21,6 +30,7 @@
 #include "games/memory/SMHomeScene.h"
 #include "games/memory/SMOnePlayer.h"
 #include "games/village/SVMain.h"
+#include "games/village/SVSaveData.h"
 #include "games/village/SVSelector.h"
 #include "screens/bank/BankScene.h"
 #include "screens/bank/HistoryScene.h"
@@ -43,6 +53,7 @@
 #include "screens/parent/ParentBankScene.h"
 #include "screens/parent/ParentRecurringScene.h"
 #include "screens/parent/ReconcileScene.h"
+#include "shell/SMGameSettings.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/LostConnectionScene.h"
@@ -54,11 +65,97 @@ namespace {
 using Section = ScreenRow::Section;
 using BackQueue = ScreenRow::BackQueue;
 
+// --- What each screen's way in hands over ------------------------------------------------------------
+
+std::string currentPlayerName() {
+    auto player = DataManager::getInstance()->getCurrentPlayer();
+    return player ? player->playername : "";
+}
+
+void queueTransactions(const std::string& player, const std::vector<std::string>& accounts) {
+    auto dm = DataManager::getInstance();
+    for (const auto& account : accounts)
+        dm->queueDataAction(DM_ACTION(loadTransactionsForPlayer), {player, account}, 1);
+}
+
+// The child's hub loads the register the bank screen shows before it opens it: the linked account's
+// when there is one, else the savings.
+void enterBank() {
+    auto dm = DataManager::getInstance();
+    auto player = dm->getCurrentPlayer();
+    if (!player)
+        return;
+    if (!player->syncname.empty() && GlobalConfigs::SYNC_ENABLED) {
+        dm->queueDataAction(DM_ACTION(loadSyncBalance), {player->id}, 1);
+        queueTransactions(player->playername, {"Sync"});
+    } else {
+        queueTransactions(player->playername, {"Savings"});
+    }
+}
+
+// The history reads the three accounts' lists as the data manager holds them.
+void enterHistory() {
+    queueTransactions(currentPlayerName(), {"Spending", "Savings", "Giving"});
+}
+
+// The match works on a child of the parent's: its savings register against its linked account.
+void enterReconcile() {
+    auto dm = DataManager::getInstance();
+    auto children = dm->getAllShownPlayersForUser();
+    if (children.empty())
+        return;
+    dm->setCurrentPlayer(children.front());
+    queueTransactions(children.front()->playername, {"Savings", "Sync"});
+}
+
+// The memory setup hands its games the players' names; the child plays under its own.
+void enterMemory(int players) {
+    std::vector<std::string> names{currentPlayerName()};
+    for (int k = 2; k <= players; ++k) names.push_back("Player " + std::to_string(k));
+    SceneManager::setSMSettings(SMGameSettings(players, 18, names));
+}
+
+// The village chooser hands over the name of the slot chosen: the child's first founded village, else
+// a new one under the child's name in the first slot (nothing is written until the child builds).
+void enterVillage() {
+    for (const auto& name : SVSaveData::getVillageNames()) {
+        if (!name.empty() && name != SVSaveData::kFreeName) {
+            SceneManager::setVillage(name);
+            return;
+        }
+    }
+    const std::string child = currentPlayerName();
+    if (!child.empty())
+        SceneManager::setVillage(child + "'s Village");
+}
+
+// The parent's bank page chooses the child the recurring payments are set for.
+void enterRecurring() {
+    auto dm = DataManager::getInstance();
+    auto children = dm->getAllShownPlayersForUser();
+    if (!dm->getManagedPlayer() && !children.empty())
+        dm->setManagedPlayer(children.front());
+}
+
+// The rows whose way in hands over more than their section's entry.
+const std::map<std::string, std::function<void()>>& entries() {
+    static const std::map<std::string, std::function<void()>> table = {
+        {"Bank", &enterBank},
+        {"PFM", &enterHistory},
+        {"Reconcile", &enterReconcile},
+        {"Parent Recurring", &enterRecurring},
+        {"Memory Singleplayer", [] { enterMemory(1); }},
+        {"Memory Multiplayer", [] { enterMemory(2); }},
+        {"Village", &enterVillage},
+    };
+    return table;
+}
+
 std::vector<ScreenRow> appRows() {
     // Titles never returned to by the back key: the games' inner screens, the splash and the
     // lost-connection screen. "Parent Management" shows the "Parent Bank" screen; "Account Sync" opens
     // nothing.
-    return {
+    std::vector<ScreenRow> rows{
         {"Unlock", &SceneManager::runUnlock, [] { return UnlockScene::scene(); }, Section::None,
          BackQueue::Queued},
         {"Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None, BackQueue::Queued},
@@ -145,6 +242,11 @@ std::vector<ScreenRow> appRows() {
         {"Connection Lost", nullptr, [] { return LostConnectionScene::scene(); }, Section::None,
          BackQueue::NeverQueued},
     };
+    for (auto& row : rows) {
+        if (auto it = entries().find(row.title); it != entries().end())
+            row.enter = it->second;
+    }
+    return rows;
 }
 
 }  // namespace

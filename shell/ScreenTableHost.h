@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -11,16 +12,29 @@ class Scene;
 
 // One screen of the app: the title it shows, the scene manager's run operation for it (none for the
 // splash and the lost-connection screen, which have their own), the builder of its scene (none for a
-// row that shows another row's screen or nothing), the section it belongs to and whether the back key
-// ever returns to it.
+// row that shows another row's screen or nothing), the section it belongs to, whether the back key
+// ever returns to it, and what its usual way in sets and loads beyond its section's entry.
 struct ScreenRow {
     enum class Section { None, Parent, Child };
     enum class BackQueue { Queued, NeverQueued };
+    ScreenRow() = default;
+    ScreenRow(std::string title, void (*run)(), std::function<std::shared_ptr<engine::Scene>()> builder,
+              Section section, BackQueue backQueue, std::function<void()> enter = {})
+        : title(std::move(title)),
+          run(run),
+          builder(std::move(builder)),
+          section(section),
+          backQueue(backQueue),
+          enter(std::move(enter)) {}
     std::string title;
     void (*run)() = nullptr;
     std::function<std::shared_ptr<engine::Scene>()> builder;
     Section section = Section::None;
     BackQueue backQueue = BackQueue::Queued;
+    // For a screen opened by its title alone (the headless host, the tests), after the sign-in and the
+    // section's entry: sets and queues what the way in to it would have (the lists it reads, the
+    // player it works on, what the screen before it hands over). None when the section's entry is all.
+    std::function<void()> enter;
 };
 
 // How the shell holds the screen table without including a screen: the layer above every screen

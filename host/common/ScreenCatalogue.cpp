@@ -2,16 +2,10 @@
 
 #include "games/AppScreens.h"
 #include "screens/goals/AchievementManager.h"
-#include "shell/ScreenTableHost.h"
 
 void registerScreens() {
     registerAppScreens();
     // The pop-up queue of earned achievements, which the scene switch and the frames reach through
     // the shell's registration.
     AchievementManager::install();
-}
-
-bool isChildSectionTitle(const std::string& title) {
-    const ScreenRow* row = ScreenTableHost::find(title);
-    return !row || row->section == ScreenRow::Section::Child;
 }

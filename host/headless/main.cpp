@@ -17,10 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "api/PlayerData.h"
 #include "api/SecretRedactor.h"
 #include "core/GlobalConfigs.h"
-#include "core/MD5.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -31,6 +29,7 @@
 #include "engine/widgets/VideoPlayer.h"
 #include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
+#include "host/common/ScreenEntry.h"
 #include "host/headless/Gallery.h"
 #include "host/headless/GalleryWorkerLauncher.h"
 #include "shell/SceneManager.h"
@@ -107,49 +106,26 @@ bool settleDataManager(float dt, double limitSeconds) {
     return false;
 }
 
-// Signs in with "EMAIL:PASSWORD" and loads the family; for a child-section title the first shown child
-// becomes current; for the recurring payments screen, which no screen opens, it is the managed child.
-// Failures are reported and the screen opens signed out.
+// Signs in with "EMAIL:PASSWORD", loads the family and what the title's usual way in loads
+// (host/common/ScreenEntry). Failures are reported and the screen opens signed out.
 void signInForScreen(const std::string& login, const std::string& title, float dt) {
     const size_t colon = login.find(':');
     if (colon == std::string::npos || colon == 0) {
         std::fprintf(stderr, "coinwick_headless: --sign-in wants EMAIL:PASSWORD\n");
         return;
     }
-    auto manager = DataManager::getInstance();
-    manager->queueDataAction(DM_ACTION(login),
-                             {login.substr(0, colon), md5(login.substr(colon + 1)), "Droid"}, 0);
-    manager->queueDataAction(DM_ACTION(loadHome), {}, 0);
-    bool settled = settleDataManager(dt, 30.0);
-    if (!settled || !DataManager::getCurrentLogin()) {
-        std::string why = !settled                           ? "no answer in time"
-                          : SceneManager::isConnectionLost() ? "the service could not be reached"
-                                                             : manager->getLastError();
+    auto settle = [dt] { return settleDataManager(dt, 30.0); };
+    const std::string why = ScreenEntry::signIn(login.substr(0, colon), login.substr(colon + 1), settle);
+    if (!why.empty()) {
         std::fprintf(stderr, "coinwick_headless: sign-in failed (%s); the screen opens signed out\n",
-                     why.empty() ? "no login" : why.c_str());
-        manager->clearActionQueue();
+                     why.c_str());
+        DataManager::getInstance()->clearActionQueue();
         // The screen asked for is shown all the same, not the lost-connection screen.
         SceneManager::setConnectionLost(false);
         return;
     }
-    if (isChildSectionTitle(title)) {
-        auto players = manager->getAllShownPlayersForUser();
-        if (!players.empty()) {
-            manager->setCurrentPlayer(players.front());
-            // As if the child's hub had been entered.
-            SceneManager::setIsChildSection(true);
-            // The child's own data (lessons, game data, notifications, chore list), as the child's home
-            // loads it.
-            manager->queueDataAction(DM_ACTION(loadPlayerHome), {players.front()->id}, 0);
-            manager->queueDataAction(DM_ACTION(parseChoresForPlayer), {}, 0);
-        }
-        settleDataManager(dt, 30.0);
-    } else if (title == "Parent Recurring" && !manager->getManagedPlayer()) {
-        // Elsewhere the parent's bank page chooses the child it works on.
-        auto players = manager->getAllShownPlayersForUser();
-        if (!players.empty())
-            manager->setManagedPlayer(players.front());
-    }
+    if (!ScreenEntry::enter(title, settle))
+        std::fprintf(stderr, "coinwick_headless: the screen's data did not load in time\n");
 }
 
 // The start-up without its first screen, then the title's own run operation.

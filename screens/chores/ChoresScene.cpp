@@ -84,7 +84,7 @@ bool ChoresScene::init() {
     const std::string today = DateManager::getTodaysDateDB();
     choreSelector->filterButtonsByDate(today);
     if (auto tips = TipManager::getInstance())
-        tips->showTipWithKey(TK_PlayerChores, Vec2(win.width / 2, choreSelector->getPositionY()), TPUB_ABOVE);
+        tips->showTipWithKey(TK_PlayerChores, *choreSelector, TPUB_ABOVE);
     updateMarqueeToChoreText();
     // The frame's own listener already calls this screen's touch handlers.
     return true;

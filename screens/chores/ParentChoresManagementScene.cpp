@@ -207,7 +207,7 @@ void ParentChoresManagementScene::buildBottomButtons() {
     if (auto tips = TipManager::getInstance()) {
         for (const auto& button : botButtons)
             if (button->getLabelText() == "Assign")
-                tips->showTipWithKey(TK_ParentChores, button->getPosition(), TPUB_ABOVE);
+                tips->showTipWithKey(TK_ParentChores, *button, TPUB_ABOVE);
     }
     for (const Row& row : checked) add(row);
 }

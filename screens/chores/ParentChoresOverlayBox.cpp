@@ -430,9 +430,7 @@ void ParentChoresOverlayBox::finishSliding(float dt) {
     if (!recurringToggle_ || !getIsOut())
         return;
     if (auto tips = TipManager::getInstance()) {
-        tips->showTipWithKey(
-            TK_ParentChoresRecurring,
-            recurringToggle_->getParent()->convertToWorldSpace(recurringToggle_->getPosition()), TPUB_ABOVE);
+        tips->showTipWithKey(TK_ParentChoresRecurring, *recurringToggle_, TPUB_ABOVE);
     }
 }
 

@@ -206,8 +206,7 @@ void HomeScene::buildRow() {
     selector_->runAction(FadeIn::create(0.5f));
 
     if (items.size() <= 2)
-        TipManager::getInstance()->showTipWithKey(
-            TK_NoPlayers, Vec2(0.5f * win.width, selector_->getPositionY()), TPUB_BELOW);
+        TipManager::getInstance()->showTipWithKey(TK_NoPlayers, *selector_, TPUB_BELOW);
     if (dm->getNumParentChoreTasks() != 0)
         selector_->setAlertByPlayerName(nickname, true);
     addTrashBucket();
@@ -392,12 +391,16 @@ void HomeScene::queueParentRegistration() {
     dm->queueDataAction(DM_ACTION(updatePlayer), {user, "", "", "True", "", ""}, 1);
 }
 
-void HomeScene::enterParentSection(void (*run)()) {
+void HomeScene::makeParentCurrent() {
     auto dm = DataManager::getInstance();
     const auto login = DataManager::getCurrentLogin();
     auto player = dm->getPlayerDataByName(login ? login->userid : "");
     SceneManager::setIsParentSection(true);
     dm->setCurrentPlayer(player);
+}
+
+void HomeScene::enterParentSection(void (*run)()) {
+    makeParentCurrent();
     run();
 }
 

@@ -55,6 +55,11 @@ class HomeScene : public StyleNode {
     void doDelete();
     void launchPlayerHomeOnDelay(float dt);
 
+    // The parent's own player is registered, then hidden from the child row.
+    static void queueParentRegistration();
+    // The parent's own player (null while it is not registered) becomes current, in the parent section.
+    static void makeParentCurrent();
+
     static constexpr int kMaxDeleteAttempts = 10;
     static constexpr const char* kDeleteGiveUp = "Unable to delete player! If this error persists, email ";
     static constexpr const char* kSyncText =
@@ -84,8 +89,6 @@ class HomeScene : public StyleNode {
     void addTrashBucket();
     // Makes the parent's own player current and enters the parent section through `run`.
     void enterParentSection(void (*run)());
-    // The parent's own player is registered, then hidden from the child row.
-    void queueParentRegistration();
     void buildSyncIssuePrompt();
 
     // Which parent request the busy flag waits for.

@@ -162,7 +162,8 @@ void ParentLandingScene::buildButtons() {
 
     if (hasTasks_ && choresButton_)
         UITools::turnAlertOn(choresButton_.get(), 0.3f * bh, getFrameLayer());
-    TipManager::getInstance()->showTipWithKey(TK_ParentHome, Vec2(0.5f * win.width, choresY), TPUB_ABOVE);
+    if (choresButton_)
+        TipManager::getInstance()->showTipWithKey(TK_ParentHome, *choresButton_, TPUB_ABOVE);
 
     qcButton_ = ZovozIdoveButton::create(Size(0.1f * s.width, 0.75f * UITools::getRegularBarHeight()),
                                          [this](Node* sender) { showZovozIdoveCallback(sender); });

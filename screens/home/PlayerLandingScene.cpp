@@ -290,7 +290,7 @@ void PlayerLandingScene::buildSectionButtons() {
     if (bank) {
         bank->setPosition(0.5f * win.width, bankY);
         if (player && !player->syncname.empty())
-            TipManager::getInstance()->showTipWithKey(TK_PlayerBankSync, bank->getPosition(), TPUB_BELOW);
+            TipManager::getInstance()->showTipWithKey(TK_PlayerBankSync, *bank, TPUB_BELOW);
     }
     // The bottom row lies as far below the middle row as the bank button lies above it.
     const float bottom = middle - (bankY - middle);

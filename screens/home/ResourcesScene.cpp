@@ -93,7 +93,8 @@ bool ResourcesScene::init() {
     getFrameLayer()->addChild(topRule_, 5);
     getFrameLayer()->addChild(bottomRule_, 5);
 
-    TipManager::getInstance()->showTipWithKey(TK_ParentResources, Vec2(0.5f * win.width, bottom), TPUB_ABOVE);
+    // From the list's foot, where its last card leaves room.
+    TipManager::getInstance()->showTipWithKey(TK_ParentResources, *bottomRule_, TPUB_ABOVE);
     return true;
 }
 

@@ -108,8 +108,7 @@ bool ReconcileScene::init() {
         return false;
 
     updateTimeLabel();
-    TipManager::getInstance()->showTipWithKey(
-        TK_Reconcile, getFrameLayer()->convertToWorldSpace(reconcileButton_->getPosition()), TPUB_ABOVE);
+    TipManager::getInstance()->showTipWithKey(TK_Reconcile, *reconcileButton_, TPUB_ABOVE);
     return true;
 }
 

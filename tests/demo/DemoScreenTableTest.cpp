@@ -17,6 +17,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
 #include "games/AppScreens.h"
+#include "host/common/ScreenEntry.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/PlaceholderScreen.h"
@@ -49,25 +50,12 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
         demo.reset();
     }
 
-    // As the headless host signs in for a screen: the family, and for a child's screen its first child
-    // with the child's own data; the recurring payments screen works on a managed child.
+    // As the headless host signs in for a screen: the family, then what the screen's way in loads.
     void signInFor(const ScreenRow& row) {
         const auto& parent = demo::DemoSeed::parentLogin();
-        dm->queueDataAction(DM_ACTION(login), {parent.email, md5(parent.password), "Droid"}, 0);
-        dm->queueDataAction(DM_ACTION(loadHome), {}, 0);
-        ASSERT_TRUE(settle(30.0));
-        ASSERT_TRUE(DataManager::getCurrentLogin());
-        auto players = dm->getAllShownPlayersForUser();
-        ASSERT_FALSE(players.empty());
-        if (row.section == ScreenRow::Section::Child) {
-            dm->setCurrentPlayer(players.front());
-            SceneManager::setIsChildSection(true);
-            dm->queueDataAction(DM_ACTION(loadPlayerHome), {players.front()->id}, 0);
-            dm->queueDataAction(DM_ACTION(parseChoresForPlayer), {}, 0);
-            ASSERT_TRUE(settle(30.0));
-        } else if (row.title == "Parent Recurring") {
-            dm->setManagedPlayer(players.front());
-        }
+        auto settled = [this] { return settle(30.0); };
+        ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
+        ASSERT_TRUE(ScreenEntry::enter(row.title, settled));
     }
 
     testkit::TempFolder folder{"coinwick-demo-screens"};

@@ -88,27 +88,30 @@ TEST_F(SelectorButton, CaptionAndBadgesBeforeAndAfterSizing) {
 
     b->setButtonSize({100, 100});
     EXPECT_EQ(b->getButtonSize(), Size(100, 100));
-    EXPECT_NEAR(label->getPositionY(), 60, 1e-4);
+    // The caption's foot 4 above the ring's top (42.5), whatever the font's height.
+    EXPECT_EQ(label->getAnchorPoint(), Vec2(0.5f, 0.f));
+    EXPECT_NEAR(label->getPositionY(), 46.5f, 1e-4);
     EXPECT_NEAR(label->getFontSize(), 20, 1e-4);
     const auto image = b->getChildByName("image")->getBoundingBox();
     EXPECT_NEAR(image.size.width, 100, 1e-3);
     EXPECT_NEAR(image.getMidY(), -20, 1e-3);
     const auto ring = b->getChildByName("frameImage")->getBoundingBox();
-    EXPECT_NEAR(ring.size.width, 150, 1e-3);
+    EXPECT_NEAR(ring.size.width, 125, 1e-3);
     EXPECT_NEAR(ring.getMidY(), -20, 1e-3);
-    // Alert at the upper right, 40 wide; missed chores at the upper left, 29 wide.
+    // Alert at the upper right, 40 wide; missed chores at the upper left, 29 wide; both hang from the
+    // ring's top.
     EXPECT_NEAR(b->getAlertIcon()->getPositionX(), 45, 1e-4);
-    EXPECT_NEAR(b->getAlertIcon()->getPositionY(), 26, 1e-4);
+    EXPECT_NEAR(b->getAlertIcon()->getPositionY(), 22.5f, 1e-4);
     EXPECT_NEAR(b->getAlertIcon()->getBoundingBox().size.width, 40, 1e-3);
     EXPECT_NEAR(b->getMissedIcon()->getPositionX(), -45, 1e-4);
-    EXPECT_NEAR(b->getMissedIcon()->getPositionY(), 26, 1e-4);
+    EXPECT_NEAR(b->getMissedIcon()->getPositionY(), 22.5f, 1e-4);
     EXPECT_NEAR(b->getMissedIcon()->getBoundingBox().size.width, 29, 1e-3);
 
     // Without the caption: picture and ring centred, caption and badges left alone.
     b->setButtonSizeNoLabel({80, 80});
     EXPECT_EQ(b->getChildByName("image")->getPosition(), Vec2(0, 0));
     EXPECT_NEAR(b->getChildByName("frameImage")->getBoundingBox().size.width, 120, 1e-3);
-    EXPECT_NEAR(label->getPositionY(), 60, 1e-4);
+    EXPECT_NEAR(label->getPositionY(), 46.5f, 1e-4);
     EXPECT_NEAR(b->getAlertIcon()->getPositionX(), 45, 1e-4);
 }
 
@@ -139,14 +142,14 @@ TEST_F(SelectorButton, TheRingsBoxIsTheHitArea) {
     b->setButtonSize({100, 100});
     b->setPosition(500, 500);
     scene->addChild(b);
-    // The picture spans 450..550; the ring, 1.5 times as big, 425..575, centred 20 lower.
+    // The picture spans 450..550; the ring, 1.25 times as big, 437.5..562.5, centred 20 lower.
     struct Case {
         Vec2 at;
         bool hit;
     };
     for (const auto& c : std::vector<Case>{{{500, 480}, true},
-                                           {{570, 480}, true},  // outside the picture, inside the ring
-                                           {{426, 406}, true},
+                                           {{555, 480}, true},  // outside the picture, inside the ring
+                                           {{439, 419}, true},
                                            {{580, 480}, false},
                                            {{500, 560}, false},  // above the ring
                                            {{500, 400}, false}}) {

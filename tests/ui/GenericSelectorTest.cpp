@@ -2,7 +2,11 @@
 // choosing by tap and hold, delete mode with its bucket, what passes through, and a cancelled touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/ui/SelectorTestKit.h"
 #include "ui/widgets/selectors/GenericSelector.h"
@@ -298,6 +302,71 @@ TEST_F(AvatarRow, BadgesRemovalAndOpacity) {
     r->setOpacity(0);
     EXPECT_EQ(r->getButtons()[1]->getAlertIcon()->getOpacity(), 0);
     EXPECT_EQ(r->getButtons()[1]->getChildByName("label")->getOpacity(), 0);
+}
+
+// A node's content rectangle in window points (nothing here is rotated).
+engine::Rect windowBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const Vec2 a = node.convertToWorldSpace(Vec2(0, 0));
+    const Vec2 b = node.convertToWorldSpace(Vec2(size.width, size.height));
+    return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+}
+
+size_t labelsUnder(const engine::Node& node) {
+    size_t n = dynamic_cast<const engine::Label*>(&node) ? 1 : 0;
+    for (const auto& child : node.getChildren()) n += labelsUnder(*child);
+    return n;
+}
+
+TEST_F(AvatarRow, CaptionsStandClearOfTheRingsAndTheRingsInsideTheBar) {
+    auto records = family();
+    records[2].caption = "Maya";               // a name that hangs below its line
+    records[3].caption = "Bartholomew-Jones";  // wider than its place
+    auto r = row(records);
+    ASSERT_EQ(r->getButtons().size(), 5u);
+    const float barBottom = kRowY - r->getContentSize().height / 2;
+    const float barTop = kRowY + r->getContentSize().height / 2;
+    std::vector<engine::Rect> rings, captions;
+    for (const auto& b : r->getButtons()) {
+        SCOPED_TRACE(b->getCaption());
+        EXPECT_EQ(labelsUnder(*b), 1u) << "one caption per avatar";
+        rings.push_back(windowBox(*b->getChildByName("frameImage")));
+        captions.push_back(windowBox(*b->getChildByName("label")));
+        EXPECT_GE(rings.back().getMinY(), barBottom - 0.5f);
+        EXPECT_LE(rings.back().getMaxY(), barTop + 0.5f);
+        EXPECT_GE(captions.back().getMinY(), barBottom - 0.5f);
+        EXPECT_LE(captions.back().getMaxY(), barTop + 0.5f);
+    }
+    for (size_t i = 0; i < captions.size(); ++i) {
+        for (size_t j = 0; j < rings.size(); ++j)
+            EXPECT_FALSE(captions[i].intersectsRect(rings[j])) << "caption " << i << " on ring " << j;
+        for (size_t j = i + 1; j < captions.size(); ++j)
+            EXPECT_FALSE(captions[i].intersectsRect(captions[j])) << "captions " << i << " and " << j;
+    }
+}
+
+TEST_F(AvatarRow, ArrowsShowWhichWayTheRowScrollsAndItSlidesToNewPlayer) {
+    auto r = row(family());
+    giveBucket(*r);
+    driver.frames(1);
+    // Avatars at 200 .. 1400 in a window 1000 wide: more to the right only.
+    EXPECT_TRUE(r->getMoreRightHint()->isVisible());
+    EXPECT_FALSE(r->getMoreLeftHint()->isVisible());
+    auto& newPlayer = *r->getButtons().back();
+    auto newPlayerRing = [&] { return windowBox(*newPlayer.getChildByName("frameImage")); };
+    int taps = 0;
+    while (newPlayerRing().getMaxX() > 1000 && taps < 10) {
+        touch.tap(rightEnd);
+        driver.seconds(0.3);
+        ++taps;
+    }
+    EXPECT_LE(taps, 4);
+    EXPECT_GE(newPlayerRing().getMinX(), 0);
+    EXPECT_LE(newPlayerRing().getMaxX(), 1000);
+    EXPECT_FALSE(r->getMoreRightHint()->isVisible());
+    EXPECT_TRUE(r->getMoreLeftHint()->isVisible());
+    touch.tap(avatarAt(*r, 4));
+    EXPECT_EQ(chosen, std::vector<std::string>{"New Player"});
 }
 
 }  // namespace

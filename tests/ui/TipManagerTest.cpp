@@ -71,7 +71,7 @@ struct TipsTest : ::testing::Test {
     }
 };
 
-TEST_F(TipsTest, TheTableIsFilledOnceFromTheLoginOfThatMoment) {
+TEST_F(TipsTest, TheTextsAreMadeWhenATipIsShownFromTheLoginOfThatMoment) {
     const auto& table = tips()->getTips();
     ASSERT_EQ(table.size(), 15u);
     auto text = [&](TipKey key) {
@@ -87,11 +87,11 @@ TEST_F(TipsTest, TheTableIsFilledOnceFromTheLoginOfThatMoment) {
     EXPECT_EQ(text(TK_ParentResources), "Tips, tools, and programs from Ostrander Federal Credit Union");
     EXPECT_EQ(TipManager::ownerId(), "");
 
-    // Signing in later does not change the texts of the tip manager built before.
+    // Signing in after the tip manager was built: the bubble shown then speaks of the login's app.
     signIn("42");
-    EXPECT_EQ(text(TK_NoPlayers), "New to Marlow.? Start by making a new player!");
-    TipManager::destroyInstanceForTests();
-    EXPECT_EQ(text(TK_NoPlayers), "New to Piggy? Start by making a new player!");
+    tips()->showTipWithKey(TK_NoPlayers, kAt, TPUB_BELOW);
+    ASSERT_NE(bubble(TK_NoPlayers), nullptr);
+    EXPECT_EQ(bubble(TK_NoPlayers)->getText(), "New to Piggy? Start by making a new player!");
     EXPECT_EQ(text(TK_ParentAccountSync),
               "Logging into NetTeller and retreiving your Star Saver accounts can take some time. Please be "
               "patient!");

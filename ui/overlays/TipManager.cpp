@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "shell/TipHost.h"
+#include "ui/overlays/TipPlacement.h"
 
 namespace {
 
@@ -152,18 +153,41 @@ std::string TipManager::ownerId() {
     return login->userid;
 }
 
+void TipManager::showTipWithKey(TipKey key, const engine::Node& target, TPUB_Orientation placement) {
+    // The controls of the target's own screen, which may not be running yet while it is built.
+    const engine::Node* root = &target;
+    while (root->getParent()) root = root->getParent();
+    placeTip(key, TipPlacement::windowBox(target), TipPlacement::controlsUnder(*root, &target, this),
+             placement);
+}
+
 void TipManager::showTipWithKey(TipKey key, const engine::Vec2& position, TPUB_Orientation placement) {
+    std::vector<engine::Rect> controls;
+    if (auto scene = engine::Director::getInstance()->getRunningScene())
+        controls = TipPlacement::controlsUnder(*scene, nullptr, this);
+    placeTip(key, engine::Rect(position.x, position.y, 0, 0), controls, placement);
+}
+
+void TipManager::placeTip(TipKey key, const engine::Rect& target, const std::vector<engine::Rect>& controls,
+                          TPUB_Orientation placement) {
     if (getChildByTag(key))
         return;
+    // Built now, not at start-up: the names in the texts are the signed-in family's.
+    tips_ = buildTable();
     auto row = std::find_if(tips_.begin(), tips_.end(), [key](const Tip& tip) { return tip.key == key; });
     if (row == tips_.end() || row->text.empty())
         return;
     const std::string flagKey = row->name + ownerId();
 
-    auto box = TipPopUpBox::create(row->text, placement);
+    const auto where =
+        TipPlacement::choose(target, engine::Director::getInstance()->getWinSize(), controls, placement,
+                             TipPopUpBox::bodySide(), TipPopUpBox::pointerReach(), TipPopUpBox::slideLimit());
+    auto box = TipPopUpBox::create(row->text, where.orientation);
     if (!box)
         return;
-    box->setPosition(position);
+    box->setBodyShift(where.bodyShift);
+    box->setPosition(convertToNodeSpace(where.origin));
+    box->setTargetBox(target);
     box->setTag(key);
     box->setName(ShellState::getCurrentSceneTitle());
     addChild(box, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "ui/overlays/TipPopUpBox.h"
@@ -71,7 +72,12 @@ class TipManager : public engine::Node {
     bool init() override;
     virtual void addEvents();
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    // Opens the tip's bubble at the position unless one is open or closing, or its flag is set.
+    // Opens the tip's bubble beside `target` unless one is open or closing, or its flag is set: on the
+    // side asked for when the bubble fits there inside the window without covering the target or other
+    // controls of the target's screen, else on the side that does best (TipPlacement). The tip's text
+    // is made then, for the login and player of the moment.
+    virtual void showTipWithKey(TipKey key, const engine::Node& target, TPUB_Orientation placement);
+    // As above, for a point in window coordinates rather than a control.
     virtual void showTipWithKey(TipKey key, const engine::Vec2& position, TPUB_Orientation placement);
     // Closes every open bubble without storing its flag.
     virtual void clearAllShownTips();
@@ -86,6 +92,9 @@ class TipManager : public engine::Node {
     static std::string ownerId();
 
   private:
+    void placeTip(TipKey key, const engine::Rect& target, const std::vector<engine::Rect>& controls,
+                  TPUB_Orientation placement);
+
     std::vector<Tip> tips_;
     std::vector<std::shared_ptr<TipPopUpBox>> shownTips_;
 };

@@ -1,6 +1,7 @@
 #include "ui/overlays/TipPopUpBox.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/NodeTools.h"
 #include "core/UITools.h"
@@ -38,9 +39,9 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation) {
     text_ = text;
     orientation_ = orientation;
 
-    const float B = 0.4f * UITools::getScaleScreen().width;
+    const float B = bodySide();
     const float u = 0.1f * B;
-    const float g = 0.65f * u;
+    const float g = pointerReach();
     const float t = 1.02f * u;
 
     pointer_ = NodeTools::pictureOrEmpty("TipPopUpBoxPointer.png");
@@ -119,6 +120,28 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation) {
     }
     setContentSize({B, B});
     return true;
+}
+
+float TipPopUpBox::bodySide() {
+    return 0.4f * UITools::getScaleScreen().width;
+}
+
+float TipPopUpBox::pointerReach() {
+    return 0.065f * bodySide();
+}
+
+float TipPopUpBox::slideLimit() {
+    return 0.4f * bodySide();
+}
+
+void TipPopUpBox::setBodyShift(float shift) {
+    const float by = shift - bodyShift_;
+    bodyShift_ = shift;
+    const bool alongX = orientation_ == TPUB_ABOVE || orientation_ == TPUB_BELOW;
+    const Vec2 move = alongX ? Vec2(by, 0) : Vec2(0, by);
+    for (Node* piece : std::initializer_list<Node*>{background_.get(), titleLabel_.get(), textLabel_.get(),
+                                                    closeButton_.get()})
+        piece->setPosition(piece->getPosition() + move);
 }
 
 void TipPopUpBox::addEvents() {

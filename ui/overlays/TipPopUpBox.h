@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
@@ -29,6 +30,19 @@ class TipPopUpBox : public engine::Node {
   public:
     static std::shared_ptr<TipPopUpBox> create(const std::string& text, TPUB_Orientation orientation);
     virtual bool init(const std::string& text, TPUB_Orientation orientation);
+
+    // The body's square side, the reach from the pointer's tip to the body, and how far the body may
+    // slide along its side before the pointer would leave its edge.
+    static float bodySide();
+    static float pointerReach();
+    static float slideLimit();
+    // Slides the body (and what is on it) along its side, the pointer staying where it points: along x
+    // for a bubble above or below, along y for one to the right or left.
+    void setBodyShift(float shift);
+    float getBodyShift() const { return bodyShift_; }
+    // The window box of what the bubble explains, as its tip manager placed it.
+    void setTargetBox(const engine::Rect& box) { targetBox_ = box; }
+    const engine::Rect& getTargetBox() const { return targetBox_; }
 
     // Sets the bubble's own opacity and that of every direct child.
     void setOpacity(uint8_t opacity) override;
@@ -72,4 +86,6 @@ class TipPopUpBox : public engine::Node {
     std::shared_ptr<engine::Sprite> pointer_;
     std::shared_ptr<DoubleAreaButton> closeButton_;
     bool closing_ = false;
+    float bodyShift_ = 0.f;
+    engine::Rect targetBox_;
 };

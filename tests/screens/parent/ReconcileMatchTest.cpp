@@ -1,13 +1,17 @@
 // The matching screen's match button: what it asks, what it sends and in which order, the points and
 // coins of a match, and what a failure leaves.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "api/GameData.h"
 #include "core/ErrorManager.h"
+#include "engine/scene/Sprite.h"
 #include "screens/parent/ReconcileFixture.h"
 #include "support/ScriptedDraws.h"
 #include "ui/overlays/TipManager.h"
+#include "ui/overlays/TipPlacement.h"
+#include "ui/overlays/TipPopUpBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
 using namespace reconcilekit;
@@ -401,11 +405,19 @@ TEST_F(ReconcileMatchTest, TheFirstVisitTipPointsAtTheMatchButton) {
     load({}, {});
     auto* screen = open();
     ASSERT_TRUE(screen);
-    auto* tip = TipManager::getInstance()->getChildByTag(TK_Reconcile);
+    auto* tip = TipManager::getInstance()->getChildByTag<TipPopUpBox>(TK_Reconcile);
     ASSERT_NE(tip, nullptr);
-    const auto at = screen->getFrameLayer()->convertToWorldSpace(screen->getReconcileButton()->getPosition());
-    EXPECT_NEAR(tip->getPositionX(), at.x, 0.5f);
-    EXPECT_NEAR(tip->getPositionY(), at.y, 0.5f);
+    // From beside the button: the pointer's tip just off its edge, the body clear of it.
+    const engine::Rect button = TipPlacement::windowBox(*screen->getReconcileButton());
+    const engine::Rect body = TipPlacement::windowBox(*tip->getBackground());
+    EXPECT_FALSE(body.intersectsRect(button));
+    const engine::Vec2 at = tip->getPosition();
+    const bool besideX = at.x >= button.getMinX() && at.x <= button.getMaxX();
+    const bool besideY = at.y >= button.getMinY() && at.y <= button.getMaxY();
+    EXPECT_TRUE(besideX || besideY) << at.x << "," << at.y;
+    EXPECT_LT(std::min({std::abs(at.y - button.getMaxY()), std::abs(at.y - button.getMinY()),
+                        std::abs(at.x - button.getMaxX()), std::abs(at.x - button.getMinX())}),
+              5.f);
 }
 
 TEST_F(ReconcileMatchTest, AnIdTheModelNoLongerHoldsCountsAsNotPickedAndSendsNothingForIt) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
+#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 #include "ui/widgets/selectors/SelectorBar.h"
 
@@ -25,6 +26,8 @@ constexpr float kBarHeight = 1.75f;   // the bar's height, in avatar sides
 constexpr float kHoldSeconds = 1.0f;
 constexpr float kSlideSecondsPerWidth = 0.3f;
 constexpr float kNudgeSeconds = 0.2f;
+constexpr float kHintShare = 0.06f;  // a scroll hint's width, of the window's
+const Color3B kHintColour(60, 60, 64);
 const char* const kDarkLayer = "darkLayer";
 
 // A node's box in window coordinates (nodes here are not rotated).
@@ -73,7 +76,39 @@ bool GenericSelector::init(const std::vector<GenericSelectorData>& records) {
     rightZone = bar.rightZone;
     leftZone = bar.leftZone;
     setContentSize(bar.size);
+
+    // On the ends a tap turns the row by, above the bar.
+    auto hint = [&](bool right) {
+        auto arrow = WidgetArt::pictureOrEmpty("WhiteArrowRight.png");
+        WidgetArt::scaleToWidth(*arrow, kHintShare * winWidth);
+        arrow->setFlippedX(!right);
+        arrow->setColor(kHintColour);  // dark on the light bar
+        arrow->setPosition(right ? rightZone.getMidX() : leftZone.getMidX(), 0);
+        arrow->setVisible(false);
+        addChild(arrow, 3);
+        return arrow;
+    };
+    moreRight = hint(true);
+    moreLeft = hint(false);
+    updateScrollHints();
+    schedule([this](float dt) { updateScrollHints(dt); }, 0.f, kHintsKey);
     return true;
+}
+
+void GenericSelector::updateScrollHints(float) {
+    if (buttons.empty()) {
+        moreLeft->setVisible(false);
+        moreRight->setVisible(false);
+        return;
+    }
+    // An avatar's extent is its ring's, in window points.
+    auto extent = [this](const GenericSelectorButton& button) {
+        const Rect ring = button.getChildByName("frameImage")->getBoundingBox();
+        const float x = rowNode->convertToWorldSpace(button.getPosition()).x;
+        return std::make_pair(x + ring.getMinX(), x + ring.getMaxX());
+    };
+    moreLeft->setVisible(extent(*buttons.front()).first < -1.f);
+    moreRight->setVisible(extent(*buttons.back()).second > winWidth + 1.f);
 }
 
 Vec2 GenericSelector::slotFor(size_t index) const {

@@ -53,6 +53,11 @@ class GenericSelector : public ButtonBase {
     const std::vector<std::shared_ptr<GenericSelectorButton>>& getButtons() const { return buttons; }
     engine::Node* getRowNode() const { return rowNode.get(); }
     bool getIsSliding() const { return isSliding; }
+    // The arrows at the bar's ends that show more avatars lie beyond that end; each shown only while
+    // some avatar there is not wholly in the window.
+    engine::Sprite* getMoreLeftHint() const { return moreLeft.get(); }
+    engine::Sprite* getMoreRightHint() const { return moreRight.get(); }
+    void updateScrollHints(float = 0.f);
     bool getDeleteArmed() const { return deleteArmed; }
     // A slide (not a nudge) is moving the row.
     bool isSlideRunning() const;
@@ -60,6 +65,7 @@ class GenericSelector : public ButtonBase {
     static constexpr int kSlideTag = 666;
     static constexpr const char* kHoldKey = "unlockButtons";
     static constexpr const char* kSwipeSound = "menuswipe.mp3";
+    static constexpr const char* kHintsKey = "scrollHints";
 
   protected:
     RefusalRules refusalRules() const override;
@@ -92,4 +98,6 @@ class GenericSelector : public ButtonBase {
     // The screen's sprite: it may go before the selector does.
     std::weak_ptr<engine::Sprite> deleteBucket;
     float winWidth = 0.f;
+    std::shared_ptr<engine::Sprite> moreLeft;
+    std::shared_ptr<engine::Sprite> moreRight;
 };

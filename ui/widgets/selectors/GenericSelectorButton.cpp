@@ -13,8 +13,14 @@ namespace {
 
 constexpr float kBadgeShare = 0.4f;     // a badge's width, of the avatar's
 constexpr float kMissedShare = 0.725f;  // the missed-chores badge, of the alert badge's width
-
-// Scaled separately in x and y to exactly the size.
+// A sized avatar, in shares of its side: the ring keeps the art's own proportion to the picture, so
+// ring and caption stacked fit the rows' bars (1.75 sides tall) with room to spare; the caption
+// stands clear above the ring, and a name wider than its place is shrunk to it.
+constexpr float kRingShare = 1.25f;
+constexpr float kPictureDrop = 0.2f;   // the picture's and ring's centre below the avatar's
+constexpr float kCaptionSize = 0.2f;   // the caption's font size
+constexpr float kCaptionGap = 0.04f;   // from the ring's top to the caption's foot
+constexpr float kCaptionWidth = 1.4f;  // the widest caption (the rows' avatars stand 1.5 sides apart)
 
 }  // namespace
 
@@ -87,19 +93,27 @@ void GenericSelectorButton::setButtonSize(const Size& size) {
     setContentSize(size);
     auto* image = getChildByName("image");
     WidgetArt::scaleToSize(*image, size);
-    image->setPosition(0, -H / 5);
+    image->setPosition(0, -kPictureDrop * H);
     auto* ring = getChildByName("frameImage");
-    WidgetArt::scaleToSize(*ring, Size(1.5f * W, 1.5f * H));
+    WidgetArt::scaleToSize(*ring, Size(kRingShare * W, kRingShare * H));
     ring->setPosition(image->getPosition());
+    const float ringTop = (0.5f * kRingShare - kPictureDrop) * H;
+
+    // The caption's foot on a line above the ring, whatever the font's height.
     auto* label = getChildByName<Label>("label");
     if (H > 0)
-        label->setFontSize(H / 5);
-    label->setPosition(0, 0.6f * H);
+        label->setFontSize(kCaptionSize * H);
+    label->setAnchorPoint(Vec2(0.5f, 0.f));
+    label->setPosition(0, ringTop + kCaptionGap * H);
+    const float textWidth = label->getContentSize().width;
+    label->setScale(textWidth > kCaptionWidth * W && textWidth > 0 ? kCaptionWidth * W / textWidth : 1.f);
+
+    // The badges hang from the ring's top, below the caption.
     const float s = kBadgeShare * W;
     WidgetArt::scaleToWidth(*alertIcon, s);
-    alertIcon->setPosition(0.45f * W, 0.5f * H - 0.6f * s);
+    alertIcon->setPosition(0.45f * W, ringTop - 0.5f * s);
     WidgetArt::scaleToWidth(*missedIcon, kMissedShare * s);
-    missedIcon->setPosition(-0.45f * W, 0.5f * H - 0.6f * s);
+    missedIcon->setPosition(-0.45f * W, ringTop - 0.5f * s);
 }
 
 void GenericSelectorButton::setButtonSizeNoLabel(const Size& size) {

@@ -1,0 +1,80 @@
+// Where a tip bubble goes beside its control: inside the window, never over the control, over as little
+// of the other controls as can be, the side asked for first among equals.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/overlays/TipPlacement.h"
+
+namespace {
+
+using engine::Rect;
+
+constexpr float kSide = 216, kPointer = 14, kSlide = 86;
+const engine::Size kWindow{540, 960};
+
+struct PlacementCase {
+    const char* what;
+    Rect target;
+    std::vector<Rect> controls;
+    TPUB_Orientation asked;
+    TPUB_Orientation expected;
+    bool clear;
+};
+
+float overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > 0 && h > 0 ? w * h : 0.f;
+}
+
+class Placement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(Placement, BesideItsTargetInsideTheWindow) {
+    const PlacementCase& c = GetParam();
+    const auto choice = TipPlacement::choose(c.target, kWindow, c.controls, c.asked, kSide, kPointer, kSlide);
+    EXPECT_EQ(choice.orientation, c.expected);
+    EXPECT_EQ(choice.clear, c.clear);
+    EXPECT_FALSE(choice.body.intersectsRect(c.target)) << "the bubble covers what it explains";
+    if (c.clear) {
+        EXPECT_GE(choice.body.getMinX(), -0.5f);
+        EXPECT_GE(choice.body.getMinY(), -0.5f);
+        EXPECT_LE(choice.body.getMaxX(), kWindow.width + 0.5f);
+        EXPECT_LE(choice.body.getMaxY(), kWindow.height + 0.5f);
+    }
+    if (c.expected == c.asked && c.clear) {
+        for (const auto& control : c.controls) EXPECT_EQ(overlap(choice.body, control), 0.f);
+    }
+    // The pointer stays on the body's side, pointing at the target's edge.
+    EXPECT_LE(std::abs(choice.bodyShift), kSlide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, Placement,
+    testing::Values(
+        // Room above: the side asked for.
+        PlacementCase{"RoomAbove", Rect(220, 300, 100, 60), {}, TPUB_ABOVE, TPUB_ABOVE, true},
+        // Too near the top for a bubble above: below instead.
+        PlacementCase{"NearTheTop", Rect(220, 800, 100, 60), {}, TPUB_ABOVE, TPUB_BELOW, true},
+        // A button in the right corner: the body slides left to stay in the window.
+        PlacementCase{"RightCorner", Rect(470, 300, 60, 60), {}, TPUB_ABOVE, TPUB_ABOVE, true},
+        // A full-width control with another above it: the bubble goes below, where nothing is.
+        PlacementCase{
+            "ControlAbove", Rect(20, 400, 500, 140), {Rect(20, 600, 500, 140)}, TPUB_ABOVE, TPUB_BELOW, true},
+        // Controls above and below: the side covering less of them.
+        PlacementCase{"LessCovered",
+                      Rect(20, 400, 500, 140),
+                      {Rect(20, 600, 500, 140), Rect(20, 230, 500, 60)},
+                      TPUB_ABOVE,
+                      TPUB_BELOW,
+                      true},
+        // A button at the bottom left under a wide control: to its right, where less is covered.
+        PlacementCase{"BesideALeftControl",
+                      Rect(20, 40, 120, 120),
+                      {Rect(0, 180, 540, 250)},
+                      TPUB_ABOVE,
+                      TPUB_RIGHT,
+                      true}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.what); });
+
+}  // namespace

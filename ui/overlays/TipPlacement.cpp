@@ -1,0 +1,198 @@
+#include "ui/overlays/TipPlacement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/widgets/buttons/ButtonBase.h"
+
+using engine::Rect;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+float overlapArea(const Rect& a, const Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > 0 && h > 0 ? w * h : 0.f;
+}
+
+bool inside(const Rect& box, const Size& window) {
+    constexpr float e = 0.5f;
+    return box.getMinX() >= -e && box.getMinY() >= -e && box.getMaxX() <= window.width + e &&
+           box.getMaxY() <= window.height + e;
+}
+
+// How far a span [low, high] must move to lie within [0, limit], no farther than `most` either way.
+float slideInto(float low, float high, float limit, float most) {
+    float shift = 0.f;
+    if (low < 0)
+        shift = -low;
+    else if (high > limit)
+        shift = limit - high;
+    return std::clamp(shift, -most, most);
+}
+
+// A node's content rectangle in window points.
+Rect contentBox(const engine::Node& node) {
+    const Size size = node.getContentSize();
+    const Vec2 corners[4] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+                             node.convertToWorldSpace({0, size.height}),
+                             node.convertToWorldSpace({size.width, size.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// What a node draws: its visible pictures, colour layers and texts sized to their words (a text laid
+// out in a set width may stand far wider than its words; such texts count only where nothing else
+// draws); a scrolled list shows only its window.
+void unionDrawn(const engine::Node& node, bool setWidthTexts, Rect& box, bool& have) {
+    if (!node.isVisible())
+        return;
+    const bool list = dynamic_cast<const engine::ScrollView*>(&node) != nullptr;
+    const auto* text = dynamic_cast<const engine::Label*>(&node);
+    const bool picture = dynamic_cast<const engine::Sprite*>(&node) ||
+                         dynamic_cast<const engine::NineSlice*>(&node) ||
+                         dynamic_cast<const engine::ColorLayer*>(&node);
+    const bool draws = list || picture || (text && (setWidthTexts || text->getDimensions().width <= 0));
+    if (draws && node.getContentSize().width > 0 && node.getContentSize().height > 0) {
+        const Rect own = contentBox(node);
+        box = have ? box.unionWithRect(own) : own;
+        have = true;
+    }
+    if (list)
+        return;
+    for (const auto& child : node.getChildren()) unionDrawn(*child, setWidthTexts, box, have);
+}
+
+bool isAncestorOf(const engine::Node& maybe, const engine::Node& node) {
+    for (const engine::Node* p = &node; p; p = p->getParent())
+        if (p == &maybe)
+            return true;
+    return false;
+}
+
+void collect(const engine::Node& node, const engine::Node* target, const engine::Node* skip, float most,
+             std::vector<Rect>& out) {
+    if (!node.isVisible() || &node == skip || &node == target)
+        return;
+    const bool control =
+        dynamic_cast<const ButtonBase*>(&node) || dynamic_cast<const engine::MenuItem*>(&node);
+    if (control && !(target && isAncestorOf(node, *target))) {
+        const Rect box = TipPlacement::windowBox(node);
+        // A layer that takes touches over most of the window is no control to keep clear of.
+        if (box.size.width > 0 && box.size.height > 0 && box.size.width * box.size.height < most)
+            out.push_back(box);
+    }
+    for (const auto& child : node.getChildren()) collect(*child, target, skip, most, out);
+}
+
+}  // namespace
+
+TipPlacement::Choice TipPlacement::choose(const Rect& target, const Size& window,
+                                          const std::vector<Rect>& controls, TPUB_Orientation preferred,
+                                          float side, float pointer, float slideLimit) {
+    // The asked-for side first, then its opposite, then the other two.
+    auto opposite = [](TPUB_Orientation o) {
+        switch (o) {
+            case TPUB_BELOW:
+                return TPUB_ABOVE;
+            case TPUB_ABOVE:
+                return TPUB_BELOW;
+            case TPUB_RIGHT:
+                return TPUB_LEFT;
+            default:
+                return TPUB_RIGHT;
+        }
+    };
+    const bool vertical = preferred == TPUB_ABOVE || preferred == TPUB_BELOW;
+    const std::array<TPUB_Orientation, 4> order{preferred, opposite(preferred),
+                                                vertical ? TPUB_RIGHT : TPUB_ABOVE,
+                                                vertical ? TPUB_LEFT : TPUB_BELOW};
+
+    // The pointer's tip stands just off a control, on a bare point.
+    const float margin = target.size.width > 0 || target.size.height > 0 ? 0.1f * pointer : 0.f;
+    Choice best;
+    float bestCost = 0.f;
+    int bestRank = 0;
+    bool have = false;
+    for (TPUB_Orientation o : order) {
+        Choice c;
+        c.orientation = o;
+        switch (o) {
+            case TPUB_ABOVE:
+                c.origin = Vec2(target.getMidX(), target.getMaxY() + margin);
+                c.body = Rect(c.origin.x - side / 2, c.origin.y + pointer, side, side);
+                break;
+            case TPUB_BELOW:
+                c.origin = Vec2(target.getMidX(), target.getMinY() - margin);
+                c.body = Rect(c.origin.x - side / 2, c.origin.y - pointer - side, side, side);
+                break;
+            case TPUB_RIGHT:
+                c.origin = Vec2(target.getMaxX() + margin, target.getMidY());
+                c.body = Rect(c.origin.x + pointer, c.origin.y - side / 2, side, side);
+                break;
+            case TPUB_LEFT:
+                c.origin = Vec2(target.getMinX() - margin, target.getMidY());
+                c.body = Rect(c.origin.x - pointer - side, c.origin.y - side / 2, side, side);
+                break;
+        }
+        if (o == TPUB_ABOVE || o == TPUB_BELOW) {
+            c.bodyShift = slideInto(c.body.getMinX(), c.body.getMaxX(), window.width, slideLimit);
+            c.body.origin.x += c.bodyShift;
+        } else {
+            c.bodyShift = slideInto(c.body.getMinY(), c.body.getMaxY(), window.height, slideLimit);
+            c.body.origin.y += c.bodyShift;
+        }
+        const bool pointerIn =
+            c.origin.x >= 0 && c.origin.x <= window.width && c.origin.y >= 0 && c.origin.y <= window.height;
+        const bool shown = inside(c.body, window) && pointerIn;
+        c.clear = shown && !c.body.intersectsRect(target);
+        // A clear side beats one inside the window over the target, which beats one the window cuts;
+        // among equals the one covering least of the other controls (and then of the target) wins, the
+        // earlier side on a tie.
+        const int rank = c.clear ? 2 : shown ? 1 : 0;
+        float cost = overlapArea(c.body, target);
+        for (const Rect& control : controls) cost += overlapArea(c.body, control);
+        const bool better = !have || rank > bestRank || (rank == bestRank && cost < bestCost - 0.5f);
+        if (better) {
+            best = c;
+            bestCost = cost;
+            bestRank = rank;
+            have = true;
+        }
+    }
+    return best;
+}
+
+Rect TipPlacement::windowBox(const engine::Node& node) {
+    Rect box;
+    bool have = false;
+    unionDrawn(node, false, box, have);
+    if (!have)
+        unionDrawn(node, true, box, have);
+    return have ? box : contentBox(node);
+}
+
+std::vector<Rect> TipPlacement::controlsUnder(const engine::Node& root, const engine::Node* target,
+                                              const engine::Node* skip) {
+    std::vector<Rect> out;
+    const Rect all = windowBox(root);
+    const float most = 0.5f * std::max(1.f, all.size.width * all.size.height);
+    collect(root, target, skip, most, out);
+    return out;
+}
