@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/art/CreatureArt.h"
+
 using engine::Color4B;
 
 namespace art {
@@ -70,6 +72,10 @@ void CharacterArt::draw(ArtPainter& p) {
     const Color4B c = p.base();
     const bool closed = e.state == "blink";
     const float line = std::max(1.5f, b.side() * 0.025f);
+    if (CreatureArt::knows(e.shape)) {
+        CreatureArt::draw(p);
+        return;
+    }
     if (e.shape == "pig-fill" || e.shape == "pig-side-fill") {
         // The filling: the same silhouette, plain, so a tint or a pie cut of it fits the outline.
         cv.fill(e.shape == "pig-fill" ? frontPig(b) : sidePig(b), c);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/art/GroundArt.h"
+
 using engine::Color4B;
 
 namespace art {
@@ -37,6 +39,10 @@ void ItemArt::draw(ArtPainter& p) {
         // A piece the mascot wears: drawn where that part of the mascot sits in a picture of the
         // mascot's own size, since worn pictures are centred on the figure.
         p.pictogram(zone);
+        return;
+    }
+    if (GroundArt::isMaterial(shape)) {
+        GroundArt::drawBlock(p, shape);
         return;
     }
     if (shape == "wedge") {

@@ -4,28 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/art/Dice.h"
+#include "tools/art/GroundArt.h"
+
 using engine::Color4B;
 
 namespace art {
 
 namespace {
-
-// A repeatable sequence from the entry's name, so the same name always draws the same scene.
-class Dice {
-  public:
-    explicit Dice(const std::string& seed) {
-        for (unsigned char c : seed) state_ = (state_ ^ c) * 1099511628211ull;
-    }
-    float next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return float(state_ % 10000) / 10000.f;
-    }
-
-  private:
-    uint64_t state_ = 1469598103934665603ull;
-};
 
 // Hills: the area under a sum of two slow waves, from `top` (fraction of the height) down.
 Shape hills(const Box& b, float top, float amp, float phase) {
@@ -74,6 +60,13 @@ void SceneryArt::draw(ArtPainter& p) {
     Canvas& cv = p.canvas();
     Dice dice(e.name);
     const std::string& shape = e.shape;
+    if (GroundArt::isMaterial(shape)) {
+        // A cut through the ground, darker with depth so the blocks in front stand out.
+        GroundArt::drawTexture(cv, b, shape, darken(c, 0.15f), e.name);
+        cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), withAlpha(Color4B(0, 0, 0, 255), 0.f),
+                withAlpha(Color4B(0, 0, 0, 255), 0.35f), 0, b.h);
+        return;
+    }
     if (shape == "cloud") {
         // Three soft puffs on a flat base.
         const Shape s =
