@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/art/GroundArt.h"
+#include "tools/art/TrackArt.h"
 
 using engine::Color4B;
 
@@ -41,8 +42,49 @@ void ItemArt::draw(ArtPainter& p) {
         p.pictogram(zone);
         return;
     }
+    if (TrackArt::knows(shape)) {
+        TrackArt::draw(p);
+        return;
+    }
     if (GroundArt::isMaterial(shape)) {
         GroundArt::drawBlock(p, shape);
+        return;
+    }
+    if (shape == "desk") {
+        // A wooden desk seen from the front: its top, two drawer stacks with brass knobs, and a lamp
+        // and papers on top.
+        const float top = b.h * 0.3f;
+        cv.fill(Shape::roundRect(b.w * 0.06f, top + b.h * 0.08f, b.w * 0.88f, b.h * 0.62f, 4),
+                darken(c, 0.35f));
+        cv.fill(Shape::roundRect(b.w * 0.08f, top + b.h * 0.1f, b.w * 0.84f, b.h * 0.58f, 3),
+                lighten(c, 0.08f), darken(c, 0.1f), top, b.h);
+        for (float x : {0.1f, 0.64f})
+            for (int i = 0; i < 3; ++i) {
+                const Box d{b.w * x, top + b.h * (0.13f + i * 0.18f), b.w * 0.26f, b.h * 0.15f};
+                cv.fill(Shape::roundRect(d.x, d.y, d.w, d.h, 3), darken(c, 0.25f));
+                cv.fill(Shape::roundRect(d.x + 2, d.y + 2, d.w - 4, d.h - 4, 2), lighten(c, 0.05f));
+                cv.fill(Shape::circle(d.cx(), d.cy(), b.h * 0.022f), Color4B(0xd9, 0xa4, 0x3a, 255));
+            }
+        cv.fill(Shape::roundRect(0, top, b.w, b.h * 0.1f, 4), lighten(c, 0.2f), c, top, top + b.h * 0.1f);
+        cv.fill(Shape::roundRect(b.w * 0.55f, top - b.h * 0.05f, b.w * 0.2f, b.h * 0.05f, 1),
+                Color4B(0xfd, 0xf6, 0xe3, 255));
+        cv.fill(Shape::roundRect(b.w * 0.57f, top - b.h * 0.08f, b.w * 0.18f, b.h * 0.04f, 1),
+                Color4B(0xf0, 0xe8, 0xd0, 255));
+        const Color4B lamp(0x2e, 0x7d, 0x32, 255);
+        cv.fill(Shape::roundRect(b.w * 0.2f, top - b.h * 0.04f, b.w * 0.1f, b.h * 0.04f, 2),
+                Color4B(0xc9, 0x9a, 0x3a, 255));
+        cv.fill(Shape::segment(b.w * 0.25f, top - b.h * 0.03f, b.w * 0.25f, top - b.h * 0.2f, b.w * 0.008f),
+                Color4B(0xc9, 0x9a, 0x3a, 255));
+        cv.fill(Shape::polygon({{b.w * 0.17f, top - b.h * 0.14f},
+                                {b.w * 0.33f, top - b.h * 0.14f},
+                                {b.w * 0.29f, top - b.h * 0.26f},
+                                {b.w * 0.21f, top - b.h * 0.26f}}),
+                lighten(lamp, 0.2f), lamp, top - b.h * 0.26f, top - b.h * 0.14f);
+        cv.fill(Shape::polygon({{b.w * 0.17f, top - b.h * 0.14f},
+                                {b.w * 0.33f, top - b.h * 0.14f},
+                                {b.w * 0.45f, top},
+                                {b.w * 0.05f, top}}),
+                withAlpha(Color4B(0xff, 0xf3, 0xb0, 255), 0.35f));
         return;
     }
     if (shape == "wedge") {
