@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/art/CandyArt.h"
 #include "tools/art/GroundArt.h"
 #include "tools/art/TrackArt.h"
 
@@ -40,6 +41,10 @@ void ItemArt::draw(ArtPainter& p) {
         // A piece the mascot wears: drawn where that part of the mascot sits in a picture of the
         // mascot's own size, since worn pictures are centred on the figure.
         p.pictogram(zone);
+        return;
+    }
+    if (CandyArt::knows(shape)) {
+        CandyArt::draw(p);
         return;
     }
     if (TrackArt::knows(shape)) {

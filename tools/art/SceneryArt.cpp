@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/art/CandyArt.h"
 #include "tools/art/Dice.h"
 #include "tools/art/GroundArt.h"
 #include "tools/art/TrackArt.h"
@@ -61,6 +62,10 @@ void SceneryArt::draw(ArtPainter& p) {
     Canvas& cv = p.canvas();
     Dice dice(e.name);
     const std::string& shape = e.shape;
+    if (CandyArt::knows(shape)) {
+        CandyArt::draw(p);
+        return;
+    }
     if (TrackArt::knows(shape)) {
         TrackArt::draw(p);
         return;
