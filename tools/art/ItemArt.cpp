@@ -6,6 +6,7 @@
 #include "tools/art/CandyArt.h"
 #include "tools/art/GroundArt.h"
 #include "tools/art/TrackArt.h"
+#include "tools/art/VillageArt.h"
 
 using engine::Color4B;
 
@@ -45,6 +46,10 @@ void ItemArt::draw(ArtPainter& p) {
     }
     if (CandyArt::knows(shape)) {
         CandyArt::draw(p);
+        return;
+    }
+    if (VillageArt::knows(shape)) {
+        VillageArt::draw(p);
         return;
     }
     if (TrackArt::knows(shape)) {

@@ -8,6 +8,7 @@
 #include "tools/art/Dice.h"
 #include "tools/art/GroundArt.h"
 #include "tools/art/TrackArt.h"
+#include "tools/art/VillageArt.h"
 
 using engine::Color4B;
 
@@ -64,6 +65,10 @@ void SceneryArt::draw(ArtPainter& p) {
     const std::string& shape = e.shape;
     if (CandyArt::knows(shape)) {
         CandyArt::draw(p);
+        return;
+    }
+    if (VillageArt::knows(shape)) {
+        VillageArt::draw(p);
         return;
     }
     if (TrackArt::knows(shape)) {
