@@ -60,6 +60,19 @@ void ItemArt::draw(ArtPainter& p) {
         GroundArt::drawBlock(p, shape);
         return;
     }
+    if (shape == "card") {
+        // A store card: a light face for the picture under a dark band that carries the item's
+        // name in white across the top eighth.
+        const Box f = b.inset(1);
+        const Shape s = p.outline("round", f);
+        const float line = std::max(1.f, b.side() * 0.025f);
+        cv.fill(s, darken(c, 0.35f));
+        cv.fill(s.grow(-line), lighten(c, 0.1f), darken(c, 0.06f), 0, b.h);
+        const Color4B band(0x7a, 0x3e, 0x5c, 255);
+        cv.fill(s.grow(-line).intersect(Shape::roundRect(0, 0, b.w, b.h * 0.245f, 0)), lighten(band, 0.1f),
+                band, 0, b.h * 0.245f);
+        return;
+    }
     if (shape == "desk") {
         // A wooden desk seen from the front: its top, two drawer stacks with brass knobs, and a lamp
         // and papers on top.
