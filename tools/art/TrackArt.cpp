@@ -37,7 +37,7 @@ void track(Canvas& cv, const Box& b, Color4B c, Dice& dice) {
     const float step = b.h / 8, dash = step * 0.55f, lw = std::max(3.f, b.w * 0.012f);
     for (float f : {0.375f, 0.625f})
         for (float y = (step - dash) / 2; y < b.h; y += step)
-            cv.fill(Shape::roundRect(b.w * f - lw / 2, y, lw, dash, lw / 2), withAlpha(kPaint, 0.85f));
+            cv.fill(Shape::roundRect(b.w * f - lw / 2, y, lw, dash, lw / 2), withAlpha(kPaint, 0.6f));
     // Edge lines just inside the kerbs.
     for (float x : {kerb + lw, b.w - kerb - 2 * lw})
         cv.fill(Shape::roundRect(x, 0, lw, b.h, 0), withAlpha(Color4B(0xf6, 0xc2, 0x1e, 255), 0.8f));
