@@ -35,9 +35,8 @@ void ButtonArt::draw(ArtPainter& p) {
             soil.desaturate(0.85f);
         p.canvas().paint(soil.image(), 0, 0, float(e.width), float(e.height));
         if (!e.caption.empty()) {
-            // A dark plate keeps the words readable over the speckles.
-            const Box plate{face.x + face.w * 0.1f, face.cy() - face.h * 0.16f, face.w * 0.8f,
-                            face.h * 0.32f};
+            // A dark plate keeps the words readable over the speckles, below the middle where a lock sits.
+            const Box plate{face.x + face.w * 0.1f, face.y + face.h * 0.64f, face.w * 0.8f, face.h * 0.26f};
             p.canvas().fill(p.outline("pill", plate), withAlpha(Color4B(0x1c, 0x14, 0x10, 255), 0.62f));
             p.content(plate.inset(-plate.h * 0.1f), Color4B(255, 255, 255, 255));
         }
