@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tools/art/CandyArt.h"
+#include "tools/art/Caption.h"
 #include "tools/art/GroundArt.h"
 #include "tools/art/TrackArt.h"
 #include "tools/art/VillageArt.h"
@@ -58,6 +61,35 @@ void ItemArt::draw(ArtPainter& p) {
     }
     if (GroundArt::isMaterial(shape)) {
         GroundArt::drawBlock(p, shape);
+        return;
+    }
+    if (shape == "scale") {
+        // The scale under a slider: one notch and value per stop (the caption's words, in order),
+        // spread over the slider's track, which runs 1/1.05 of the picture's width.
+        std::vector<std::string> stops;
+        for (size_t at = 0; at < e.caption.size();) {
+            const size_t end = std::min(e.caption.find(' ', at), e.caption.size());
+            if (end > at)
+                stops.push_back(e.caption.substr(at, end - at));
+            at = end + 1;
+        }
+        const Shape band = Shape::roundRect(0, 0, b.w, b.h, b.h * 0.3f);
+        cv.fill(band, lighten(c, 0.1f), darken(c, 0.1f), 0, b.h);
+        cv.fill(band.rim(std::max(1.f, b.h * 0.05f)), darken(c, 0.3f));
+        const float inset = b.w * (1 - 1 / 1.05f) / 2;
+        const Color4B ink = p.inkOn(c);
+        for (size_t i = 0; i < stops.size(); ++i) {
+            const float x = stops.size() == 1 ? b.cx() : inset + (b.w - 2 * inset) * i / (stops.size() - 1);
+            cv.fill(Shape::polygon({{x - b.h * 0.2f, 0}, {x + b.h * 0.2f, 0}, {x, b.h * 0.22f}}),
+                    darken(c, 0.4f));
+            engine::Image text =
+                Caption::render(p.style().captionFont, stops[i], int(b.h * 1.6f), int(b.h * 0.7f));
+            if (text.empty())
+                continue;
+            const float tx = std::clamp(x - text.getWidth() / 2.f, 2.f, b.w - 2 - text.getWidth());
+            cv.paintMask(text, int(std::lround(tx)), int(std::lround(b.h * 0.6f - text.getHeight() / 2.f)),
+                         ink);
+        }
         return;
     }
     if (shape == "card") {
