@@ -172,6 +172,21 @@ void GroundArt::drawTexture(Canvas& cv, const Box& b, const std::string& m, Colo
     }
 }
 
+void GroundArt::drawDrift(ArtPainter& p, const std::string& m) {
+    const Box b = p.bounds();
+    const Color4B c = p.base();
+    Canvas soil(int(b.w), int(b.h));
+    drawTexture(soil, b, m, c, p.entry().name);
+    const Shape hump = Shape::ellipse(b.cx(), b.h, b.w * 0.5f, b.h * 0.95f)
+                           .unite(Shape::ellipse(b.w * 0.3f, b.h * 0.85f, b.w * 0.3f, b.h * 0.6f));
+    soil.clip(hump);
+    Canvas& cv = p.canvas();
+    cv.fill(hump.offset(0, 1).grow(1), darken(c, 0.35f));
+    cv.paint(soil.image(), 0, 0, b.w, b.h);
+    // Lit along its crest.
+    cv.fill(hump.subtract(hump.offset(0, b.h * 0.12f)), withAlpha(Color4B(255, 255, 255, 255), 0.35f));
+}
+
 void GroundArt::drawBlock(ArtPainter& p, const std::string& m) {
     Canvas& cv = p.canvas();
     const Box b = p.bounds();

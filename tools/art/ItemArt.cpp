@@ -63,6 +63,33 @@ void ItemArt::draw(ArtPainter& p) {
         GroundArt::drawBlock(p, shape);
         return;
     }
+    if (shape == "dune-sand" || shape == "dune-snow") {
+        GroundArt::drawDrift(p, shape.substr(5));
+        return;
+    }
+    if (shape == "claw") {
+        // The mole's arm reaching in from the left: a furry brown arm, a pink paw and three long
+        // pale claws pointing right.
+        const Color4B fur = c, paw(0xf4, 0x9a, 0xb0, 255), nail(0xf7, 0xf1, 0xe8, 255);
+        const float line = std::max(1.5f, b.h * 0.04f);
+        const Shape arm = Shape::roundRect(-b.h * 0.3f, b.h * 0.28f, b.w * 0.55f, b.h * 0.44f, b.h * 0.2f);
+        cv.fill(arm.grow(line), darken(fur, 0.45f));
+        cv.fill(arm, lighten(fur, 0.12f), darken(fur, 0.1f), 0, b.h);
+        for (float x = b.w * 0.05f; x < b.w * 0.45f; x += b.w * 0.08f)
+            cv.fill(Shape::segment(x, b.h * 0.32f, x + b.w * 0.03f, b.h * 0.4f, line * 0.5f),
+                    darken(fur, 0.25f));
+        for (float y : {0.3f, 0.5f, 0.7f}) {
+            const Shape claw = Shape::polygon({{b.w * 0.6f, b.h * (y - 0.08f)},
+                                               {b.w * 0.97f, b.h * (y + 0.02f)},
+                                               {b.w * 0.6f, b.h * (y + 0.08f)}});
+            cv.fill(claw.grow(line * 0.6f), darken(nail, 0.45f));
+            cv.fill(claw, nail, darken(nail, 0.12f), 0, b.h);
+        }
+        const Shape palm = Shape::ellipse(b.w * 0.55f, b.h * 0.5f, b.w * 0.12f, b.h * 0.34f);
+        cv.fill(palm.grow(line), darken(paw, 0.45f));
+        cv.fill(palm, lighten(paw, 0.1f), darken(paw, 0.1f), 0, b.h);
+        return;
+    }
     if (shape == "scale") {
         // The scale under a slider: one notch and value per stop (the caption's words, in order),
         // spread over the slider's track, which runs 1/1.05 of the picture's width.
