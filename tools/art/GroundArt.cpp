@@ -77,8 +77,11 @@ bool GroundArt::isMaterial(const std::string& shape) {
 void GroundArt::drawTexture(Canvas& cv, const Box& b, const std::string& m, Color4B c,
                             const std::string& seed) {
     Dice dice(seed);
-    const float u = std::min(b.w, b.h) / 128.f;  // one pixel of a block's design at this size
-    const float area = b.w * b.h / (128.f * 128.f);
+    // One pixel of a block's design: blocks and tiles scale the design with their size; a backdrop
+    // keeps it near a block's grain instead of blowing it up.
+    const float side = std::min(b.w, b.h);
+    const float u = side <= 256 ? side / 128.f : 1.5f;
+    const float area = b.w * b.h / (128.f * 128.f * u * u);
     cv.fill(Shape::roundRect(b.x, b.y, b.w, b.h, 0), lighten(c, 0.08f), darken(c, 0.12f), b.y, b.y + b.h);
     if (m == "dirt") {
         // Layers of darker soil, crumbs, a root and a few pebbles.
