@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/art/CandyArt.h"
 #include "tools/art/Caption.h"
 #include "tools/art/GroundArt.h"
-#include "tools/art/TrackArt.h"
-#include "tools/art/VillageArt.h"
+#include "tools/art/ShapeArt.h"
 
 using engine::Color4B;
 
@@ -47,18 +45,8 @@ void ItemArt::draw(ArtPainter& p) {
         p.pictogram(zone);
         return;
     }
-    if (CandyArt::knows(shape)) {
-        CandyArt::draw(p);
+    if (ShapeArt::draw(p))
         return;
-    }
-    if (VillageArt::knows(shape)) {
-        VillageArt::draw(p);
-        return;
-    }
-    if (TrackArt::knows(shape)) {
-        TrackArt::draw(p);
-        return;
-    }
     if (GroundArt::isMaterial(shape)) {
         GroundArt::drawBlock(p, shape);
         return;

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "tools/art/CandyArt.h"
 #include "tools/art/Dice.h"
 #include "tools/art/GroundArt.h"
-#include "tools/art/TrackArt.h"
-#include "tools/art/VillageArt.h"
+#include "tools/art/ShapeArt.h"
 
 using engine::Color4B;
 
@@ -63,18 +61,8 @@ void SceneryArt::draw(ArtPainter& p) {
     Canvas& cv = p.canvas();
     Dice dice(e.name);
     const std::string& shape = e.shape;
-    if (CandyArt::knows(shape)) {
-        CandyArt::draw(p);
+    if (ShapeArt::draw(p))
         return;
-    }
-    if (VillageArt::knows(shape)) {
-        VillageArt::draw(p);
-        return;
-    }
-    if (TrackArt::knows(shape)) {
-        TrackArt::draw(p);
-        return;
-    }
     if (GroundArt::isMaterial(shape)) {
         // A cut through the ground, darker with depth so the blocks in front stand out.
         GroundArt::drawTexture(cv, b, shape, darken(c, 0.15f), e.name);
