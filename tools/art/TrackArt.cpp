@@ -136,10 +136,28 @@ void laser(Canvas& cv, const Box& b, Color4B c, float turn) {
             Color4B(255, 246, 240, 255));
 }
 
+// A manhole cover in the road: an iron disc with a rim and a cross-hatched grip.
+void manhole(Canvas& cv, const Box& b, Color4B c) {
+    const float r = b.side() * 0.48f;
+    const Shape disc = Shape::circle(b.cx(), b.cy(), r);
+    cv.fill(disc.grow(1), darken(c, 0.5f));
+    cv.fill(disc, lighten(c, 0.1f), darken(c, 0.15f), b.cy() - r, b.cy() + r);
+    cv.fill(disc.rim(std::max(1.5f, r * 0.12f)), darken(c, 0.3f));
+    const Shape inside = disc.grow(-r * 0.2f);
+    for (float k = -0.6f; k <= 0.61f; k += 0.3f) {
+        cv.fill(Shape::segment(b.cx() + k * r, b.cy() - r, b.cx() + k * r, b.cy() + r, r * 0.04f)
+                    .intersect(inside),
+                darken(c, 0.35f));
+        cv.fill(Shape::segment(b.cx() - r, b.cy() + k * r, b.cx() + r, b.cy() + k * r, r * 0.04f)
+                    .intersect(inside),
+                darken(c, 0.35f));
+    }
+}
+
 }  // namespace
 
 bool TrackArt::knows(const std::string& shape) {
-    return shape == "track" || shape == "strip" || shape == "rope" || shape == "laser";
+    return shape == "track" || shape == "strip" || shape == "rope" || shape == "laser" || shape == "manhole";
 }
 
 void TrackArt::draw(ArtPainter& p) {
@@ -155,6 +173,8 @@ void TrackArt::draw(ArtPainter& p) {
     else if (e.shape == "rope")
         // Frames 0 to 4 (turns 0 to 0.8) swing the rope from one side over to the other.
         rope(cv, b, c, std::cos(e.turn / 0.8f * 3.14159265f));
+    else if (e.shape == "manhole")
+        manhole(cv, b, c);
     else
         laser(cv, b, c, e.turn);
 }
