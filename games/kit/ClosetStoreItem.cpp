@@ -108,6 +108,10 @@ void ClosetStoreItem::setItemSize(const Size& size) {
     picture->setPosition(0, -s / 16.f);
 
     nameLabel->setFontSize(s / 8.f);
+    // A long name shrinks to keep clear of the price tag hanging from the card's upper right.
+    const float room = 0.64f * s, wide = nameLabel->getContentSize().width;
+    if (wide > room)
+        nameLabel->setFontSize(s / 8.f * room / wide);
     nameLabel->setPosition(0, 0.5f * s - s / 8.f);
 
     priceHolder->setPosition(0.45f * s, nameLabel->getPositionY());

@@ -123,6 +123,18 @@ TEST_F(ClosetStoreRackTest, CardLayoutAndTheSoldMarkThroughAResize) {
     EXPECT_TRUE(card->getCoin()->isVisible());
 }
 
+TEST_F(ClosetStoreRackTest, ALongNameShrinksToStayClearOfThePriceTag) {
+    const float s = 0.3f * UITools::getScaleScreen().width;
+    auto shortName = ClosetStoreItem::create(catalogue("Top Hat", 80), nullptr);
+    auto longName = ClosetStoreItem::create(catalogue("Football Helmet", 75), nullptr);
+    ASSERT_TRUE(shortName && longName);
+    EXPECT_NEAR(shortName->getNameLabel()->getFontSize(), s / 8.f, 1e-3);
+    EXPECT_LT(longName->getNameLabel()->getFontSize(), s / 8.f);
+    EXPECT_LE(longName->getNameLabel()->getContentSize().width, 0.64f * s + 1.f);
+    // Still at a size a child can read.
+    EXPECT_GT(longName->getNameLabel()->getFontSize(), s / 14.f);
+}
+
 TEST_F(ClosetStoreRackTest, RackPlacesItsCardsAndTapsToggleTheHighlight) {
     auto r = rack(3);
     const auto cards = r->getItemsOnRack();

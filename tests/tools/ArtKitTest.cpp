@@ -464,3 +464,119 @@ TEST(ArtKit, WornPiecesSitOnTheMascot) {
 }
 
 }  // namespace
+
+namespace {
+
+const art::ArtEntry* entryNamed(const std::string& name) {
+    for (const art::ArtEntry* e : allEntries())
+        if (e->name == name)
+            return e;
+    ADD_FAILURE() << "no art entry " << name;
+    return nullptr;
+}
+
+// How far the picture's pixels spread in lightness: a flat fill is 0, a texture well above.
+float lightnessSpread(const Image& img) {
+    double sum = 0, square = 0;
+    const int n = img.getWidth() * img.getHeight();
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < img.getWidth(); ++x) {
+            const float l = luminanceOverGrey(img, x, y);
+            sum += l;
+            square += l * l;
+        }
+    const double mean = sum / n;
+    return float(std::sqrt(std::max(0.0, square / n - mean * mean)));
+}
+
+// The topmost row holding a mostly opaque pixel.
+int topOfFigure(const Image& img) {
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < img.getWidth(); ++x)
+            if (img.getPixel(x, y).a > 128)
+                return y;
+    return img.getHeight();
+}
+
+}  // namespace
+
+// The dig's ground is laid edge to edge: every block covers its whole cell, shows the texture of
+// its material (not a flat fill), and no two blocks of one material look the same.
+TEST(ArtKit, EveryGroundBlockCoversItsCellWithATextureOfItsOwn) {
+    std::map<std::string, std::vector<std::pair<std::string, Image>>> byMaterial;
+    for (const art::ArtEntry* e : allEntries()) {
+        // "SD<material>block<n>-<n>.png"
+        const size_t at = e->name.find("block");
+        const std::string material = at == std::string::npos ? "" : e->name.substr(2, at - 2);
+        if (e->name.rfind("SD", 0) != 0 || (material != "dirt" && material != "sand" && material != "snow" &&
+                                            material != "lava" && material != "stone"))
+            continue;
+        Image img = drawOrFail(*e);
+        int clear = 0;
+        for (int y = 0; y < img.getHeight(); ++y)
+            for (int x = 0; x < img.getWidth(); ++x) clear += img.getPixel(x, y).a < 250;
+        EXPECT_EQ(clear, 0) << e->name << " leaves part of its cell see-through";
+        EXPECT_GT(lightnessSpread(img), 0.03f) << e->name << " is a flat fill";
+        byMaterial[material].push_back({e->name, std::move(img)});
+    }
+    ASSERT_EQ(byMaterial.size(), 5u);
+    EXPECT_EQ(byMaterial["sand"].size(), 6u);
+    for (const auto& [material, blocks] : byMaterial)
+        for (size_t i = 0; i < blocks.size(); ++i)
+            for (size_t j = i + 1; j < blocks.size(); ++j)
+                EXPECT_GT(changedShare(blocks[i].second, blocks[j].second), 0.02f)
+                    << blocks[i].first << " / " << blocks[j].first;
+}
+
+// The characters of the stories are told apart by their outlines, not by their colour: compared as
+// silhouettes, every first frame differs clearly from every other of its size.
+TEST(ArtKit, EveryStoryCharacterHasItsOwnSilhouette) {
+    const std::vector<std::string> names = {
+        "molethief0.png",    "SDpenguin0.png",      "SVsmashula0.png",     "SVgrammybookworm0.png",
+        "SVgobbler0.png",    "SVpostmaster0.png",   "SVcandyworker0.png",  "SVteddytoystore0.png",
+        "SVdinodocent0.png", "SVprofessorowl0.png", "SVelectriccrab0.png", "SVcatbeard0.png"};
+    std::vector<std::pair<std::string, Image>> shapes;
+    for (const std::string& n : names) {
+        const art::ArtEntry* e = entryNamed(n);
+        if (!e)
+            continue;
+        Image img = drawOrFail(*e);
+        for (int y = 0; y < img.getHeight(); ++y)
+            for (int x = 0; x < img.getWidth(); ++x)
+                img.setPixel(x, y, engine::Color4B(255, 255, 255, img.getPixel(x, y).a > 128 ? 255 : 0));
+        shapes.push_back({n, std::move(img)});
+    }
+    for (size_t i = 0; i < shapes.size(); ++i)
+        for (size_t j = i + 1; j < shapes.size(); ++j) {
+            const Image &a = shapes[i].second, &b = shapes[j].second;
+            if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight())
+                continue;
+            EXPECT_GT(changedShare(a, b), 0.06f) << shapes[i].first << " / " << shapes[j].first;
+        }
+}
+
+// The runner's frames 0 to 5 are one bound up off the track: the figure rises frame by frame, and
+// its shadow (the same frame in black) thus shows the hop.
+TEST(ArtKit, TheRunnerRisesThroughItsBound) {
+    int last = -1;
+    for (int n = 0; n <= 5; ++n) {
+        const art::ArtEntry* e = entryNamed("DDTrackSnoutly" + std::to_string(n) + ".png");
+        ASSERT_NE(e, nullptr);
+        const int top = topOfFigure(drawOrFail(*e));
+        if (last >= 0) {
+            EXPECT_LT(top, last) << e->name << " is not higher than the frame before";
+        }
+        last = top;
+    }
+}
+
+// The candy stands behind the machine and shows through its window: the window's middle is nearly
+// clear while the machine's body beside it is solid.
+TEST(ArtKit, TheCandyMachineShowsWhatStandsBehindItsWindow) {
+    const art::ArtEntry* e = entryNamed("SCFcandymachine.png");
+    ASSERT_NE(e, nullptr);
+    const Image img = drawOrFail(*e);
+    const int w = img.getWidth(), h = img.getHeight();
+    EXPECT_LT(img.getPixel(w / 2, int(h * 0.62f)).a, 64);
+    EXPECT_EQ(img.getPixel(int(w * 0.3f), int(h * 0.8f)).a, 255);
+}

@@ -214,6 +214,17 @@ void Canvas::fill(const Shape& s, Color4B top, Color4B bottom, float from, float
     }
 }
 
+void Canvas::clip(const Shape& s) {
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x) {
+            uint8_t* px = image_.getData() + (size_t(y) * width() + x) * 4;
+            if (px[3] == 0)
+                continue;
+            const float k = std::clamp(s.depth(x + 0.5f, y + 0.5f) + 0.5f, 0.f, 1.f);
+            px[3] = static_cast<uint8_t>(px[3] * k + 0.5f);
+        }
+}
+
 void Canvas::shadow(const Shape& s, float blur, Color4B c) {
     blur = std::max(blur, 0.5f);
     const int xa = std::max(0, int(s.x0 - blur) - 1), xb = std::min(width(), int(s.x1 + blur) + 2);

@@ -64,6 +64,9 @@ class Canvas {
     // Replaces every pixel's colour by a grey of the same lightness, by an amount.
     void desaturate(float amount);
 
+    // Keeps only what lies inside the shape (edges anti-aliased), clearing the rest.
+    void clip(const Shape& s);
+
     void blend(int x, int y, engine::Color4B c, float coverage);
 
   private:

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/art/Caption.h"
+#include "tools/art/GroundArt.h"
+#include "tools/art/ShapeArt.h"
 
 using engine::Color4B;
 
@@ -37,6 +43,118 @@ void ItemArt::draw(ArtPainter& p) {
         // A piece the mascot wears: drawn where that part of the mascot sits in a picture of the
         // mascot's own size, since worn pictures are centred on the figure.
         p.pictogram(zone);
+        return;
+    }
+    if (ShapeArt::draw(p))
+        return;
+    if (GroundArt::isMaterial(shape)) {
+        GroundArt::drawBlock(p, shape);
+        return;
+    }
+    if (shape == "dune-sand" || shape == "dune-snow") {
+        GroundArt::drawDrift(p, shape.substr(5));
+        return;
+    }
+    if (shape == "claw") {
+        // The mole's arm reaching in from the left: a furry brown arm, a pink paw and three long
+        // pale claws pointing right.
+        const Color4B fur = c, paw(0xf4, 0x9a, 0xb0, 255), nail(0xf7, 0xf1, 0xe8, 255);
+        const float line = std::max(1.5f, b.h * 0.04f);
+        const Shape arm = Shape::roundRect(-b.h * 0.3f, b.h * 0.28f, b.w * 0.55f, b.h * 0.44f, b.h * 0.2f);
+        cv.fill(arm.grow(line), darken(fur, 0.45f));
+        cv.fill(arm, lighten(fur, 0.12f), darken(fur, 0.1f), 0, b.h);
+        for (float x = b.w * 0.05f; x < b.w * 0.45f; x += b.w * 0.08f)
+            cv.fill(Shape::segment(x, b.h * 0.32f, x + b.w * 0.03f, b.h * 0.4f, line * 0.5f),
+                    darken(fur, 0.25f));
+        for (float y : {0.3f, 0.5f, 0.7f}) {
+            const Shape claw = Shape::polygon({{b.w * 0.6f, b.h * (y - 0.08f)},
+                                               {b.w * 0.97f, b.h * (y + 0.02f)},
+                                               {b.w * 0.6f, b.h * (y + 0.08f)}});
+            cv.fill(claw.grow(line * 0.6f), darken(nail, 0.45f));
+            cv.fill(claw, nail, darken(nail, 0.12f), 0, b.h);
+        }
+        const Shape palm = Shape::ellipse(b.w * 0.55f, b.h * 0.5f, b.w * 0.12f, b.h * 0.34f);
+        cv.fill(palm.grow(line), darken(paw, 0.45f));
+        cv.fill(palm, lighten(paw, 0.1f), darken(paw, 0.1f), 0, b.h);
+        return;
+    }
+    if (shape == "scale") {
+        // The scale under a slider: one notch and value per stop (the caption's words, in order),
+        // spread over the slider's track, which runs 1/1.05 of the picture's width.
+        std::vector<std::string> stops;
+        for (size_t at = 0; at < e.caption.size();) {
+            const size_t end = std::min(e.caption.find(' ', at), e.caption.size());
+            if (end > at)
+                stops.push_back(e.caption.substr(at, end - at));
+            at = end + 1;
+        }
+        const Shape band = Shape::roundRect(0, 0, b.w, b.h, b.h * 0.3f);
+        cv.fill(band, lighten(c, 0.1f), darken(c, 0.1f), 0, b.h);
+        cv.fill(band.rim(std::max(1.f, b.h * 0.05f)), darken(c, 0.3f));
+        const float inset = b.w * (1 - 1 / 1.05f) / 2;
+        const Color4B ink = p.inkOn(c);
+        for (size_t i = 0; i < stops.size(); ++i) {
+            const float x = stops.size() == 1 ? b.cx() : inset + (b.w - 2 * inset) * i / (stops.size() - 1);
+            cv.fill(Shape::polygon({{x - b.h * 0.2f, 0}, {x + b.h * 0.2f, 0}, {x, b.h * 0.22f}}),
+                    darken(c, 0.4f));
+            engine::Image text =
+                Caption::render(p.style().captionFont, stops[i], int(b.h * 1.6f), int(b.h * 0.7f));
+            if (text.empty())
+                continue;
+            const float tx = std::clamp(x - text.getWidth() / 2.f, 2.f, b.w - 2 - text.getWidth());
+            cv.paintMask(text, int(std::lround(tx)), int(std::lround(b.h * 0.6f - text.getHeight() / 2.f)),
+                         ink);
+        }
+        return;
+    }
+    if (shape == "card") {
+        // A store card: a light face for the picture under a dark band that carries the item's
+        // name in white across the top eighth.
+        const Box f = b.inset(1);
+        const Shape s = p.outline("round", f);
+        const float line = std::max(1.f, b.side() * 0.025f);
+        cv.fill(s, darken(c, 0.35f));
+        cv.fill(s.grow(-line), lighten(c, 0.1f), darken(c, 0.06f), 0, b.h);
+        const Color4B band(0x7a, 0x3e, 0x5c, 255);
+        cv.fill(s.grow(-line).intersect(Shape::roundRect(0, 0, b.w, b.h * 0.245f, 0)), lighten(band, 0.1f),
+                band, 0, b.h * 0.245f);
+        return;
+    }
+    if (shape == "desk") {
+        // A wooden desk seen from the front: its top, two drawer stacks with brass knobs, and a lamp
+        // and papers on top.
+        const float top = b.h * 0.3f;
+        cv.fill(Shape::roundRect(b.w * 0.06f, top + b.h * 0.08f, b.w * 0.88f, b.h * 0.62f, 4),
+                darken(c, 0.35f));
+        cv.fill(Shape::roundRect(b.w * 0.08f, top + b.h * 0.1f, b.w * 0.84f, b.h * 0.58f, 3),
+                lighten(c, 0.08f), darken(c, 0.1f), top, b.h);
+        for (float x : {0.1f, 0.64f})
+            for (int i = 0; i < 3; ++i) {
+                const Box d{b.w * x, top + b.h * (0.13f + i * 0.18f), b.w * 0.26f, b.h * 0.15f};
+                cv.fill(Shape::roundRect(d.x, d.y, d.w, d.h, 3), darken(c, 0.25f));
+                cv.fill(Shape::roundRect(d.x + 2, d.y + 2, d.w - 4, d.h - 4, 2), lighten(c, 0.05f));
+                cv.fill(Shape::circle(d.cx(), d.cy(), b.h * 0.022f), Color4B(0xd9, 0xa4, 0x3a, 255));
+            }
+        cv.fill(Shape::roundRect(0, top, b.w, b.h * 0.1f, 4), lighten(c, 0.2f), c, top, top + b.h * 0.1f);
+        cv.fill(Shape::roundRect(b.w * 0.55f, top - b.h * 0.05f, b.w * 0.2f, b.h * 0.05f, 1),
+                Color4B(0xfd, 0xf6, 0xe3, 255));
+        cv.fill(Shape::roundRect(b.w * 0.57f, top - b.h * 0.08f, b.w * 0.18f, b.h * 0.04f, 1),
+                Color4B(0xf0, 0xe8, 0xd0, 255));
+        const Color4B lamp(0x2e, 0x7d, 0x32, 255);
+        cv.fill(Shape::roundRect(b.w * 0.2f, top - b.h * 0.04f, b.w * 0.1f, b.h * 0.04f, 2),
+                Color4B(0xc9, 0x9a, 0x3a, 255));
+        cv.fill(Shape::segment(b.w * 0.25f, top - b.h * 0.03f, b.w * 0.25f, top - b.h * 0.2f, b.w * 0.008f),
+                Color4B(0xc9, 0x9a, 0x3a, 255));
+        cv.fill(Shape::polygon({{b.w * 0.17f, top - b.h * 0.14f},
+                                {b.w * 0.33f, top - b.h * 0.14f},
+                                {b.w * 0.29f, top - b.h * 0.26f},
+                                {b.w * 0.21f, top - b.h * 0.26f}}),
+                lighten(lamp, 0.2f), lamp, top - b.h * 0.26f, top - b.h * 0.14f);
+        cv.fill(Shape::polygon({{b.w * 0.17f, top - b.h * 0.14f},
+                                {b.w * 0.33f, top - b.h * 0.14f},
+                                {b.w * 0.45f, top},
+                                {b.w * 0.05f, top}}),
+                withAlpha(Color4B(0xff, 0xf3, 0xb0, 255), 0.35f));
         return;
     }
     if (shape == "wedge") {

@@ -4,28 +4,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/art/Dice.h"
+#include "tools/art/GroundArt.h"
+#include "tools/art/ShapeArt.h"
+
 using engine::Color4B;
 
 namespace art {
 
 namespace {
-
-// A repeatable sequence from the entry's name, so the same name always draws the same scene.
-class Dice {
-  public:
-    explicit Dice(const std::string& seed) {
-        for (unsigned char c : seed) state_ = (state_ ^ c) * 1099511628211ull;
-    }
-    float next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return float(state_ % 10000) / 10000.f;
-    }
-
-  private:
-    uint64_t state_ = 1469598103934665603ull;
-};
 
 // Hills: the area under a sum of two slow waves, from `top` (fraction of the height) down.
 Shape hills(const Box& b, float top, float amp, float phase) {
@@ -74,6 +61,60 @@ void SceneryArt::draw(ArtPainter& p) {
     Canvas& cv = p.canvas();
     Dice dice(e.name);
     const std::string& shape = e.shape;
+    if (ShapeArt::draw(p))
+        return;
+    if (GroundArt::isMaterial(shape)) {
+        // A cut through the ground, darker with depth so the blocks in front stand out.
+        GroundArt::drawTexture(cv, b, shape, darken(c, 0.15f), e.name);
+        cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), withAlpha(Color4B(0, 0, 0, 255), 0.f),
+                withAlpha(Color4B(0, 0, 0, 255), 0.35f), 0, b.h);
+        return;
+    }
+    if (shape == "office") {
+        // A detective's office: striped wallpaper over wood panelling, a window on the town, a framed
+        // certificate and a plank floor.
+        const Color4B wood(0x6b, 0x45, 0x26, 255);
+        cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), lighten(c, 0.1f), darken(c, 0.1f), 0, b.h);
+        for (float x = 0; x < b.w; x += b.w / 12)
+            cv.fill(Shape::roundRect(x, 0, b.w / 24, b.h * 0.62f, 0), withAlpha(darken(c, 0.12f), 0.35f));
+        const Box win{b.w * 0.58f, b.h * 0.1f, b.w * 0.32f, b.h * 0.22f};
+        cv.fill(Shape::roundRect(win.x - 8, win.y - 8, win.w + 16, win.h + 16, 4), wood);
+        cv.fill(Shape::roundRect(win.x, win.y, win.w, win.h, 0), Color4B(0x2c, 0x3e, 0x6e, 255),
+                Color4B(0x7a, 0x5c, 0x9e, 255), win.y, win.y + win.h);
+        cv.fill(Shape::circle(win.x + win.w * 0.75f, win.y + win.h * 0.25f, win.h * 0.1f),
+                Color4B(0xfb, 0xf1, 0xc0, 255));
+        float x = win.x;
+        while (x < win.x + win.w) {
+            const float w = win.w * (0.12f + 0.1f * dice.next()),
+                        top = win.y + win.h * (0.45f + 0.35f * dice.next());
+            cv.fill(Shape::roundRect(x, top, std::min(w, win.x + win.w - x), win.y + win.h - top, 0),
+                    Color4B(0x1b, 0x22, 0x3a, 255));
+            x += w;
+        }
+        cv.fill(Shape::roundRect(win.cx() - 3, win.y, 6, win.h, 0)
+                    .unite(Shape::roundRect(win.x, win.cy() - 3, win.w, 6, 0)),
+                wood);
+        const Box frame{b.w * 0.1f, b.h * 0.14f, b.w * 0.26f, b.h * 0.16f};
+        cv.fill(Shape::roundRect(frame.x, frame.y, frame.w, frame.h, 3), Color4B(0xc9, 0x9a, 0x3a, 255));
+        cv.fill(Shape::roundRect(frame.x + 7, frame.y + 7, frame.w - 14, frame.h - 14, 0),
+                Color4B(0xfd, 0xf6, 0xe3, 255));
+        for (int i = 0; i < 3; ++i)
+            cv.fill(Shape::roundRect(frame.x + 16, frame.y + 18 + i * 14, frame.w - 32 - i * 12, 4, 2),
+                    Color4B(0x8a, 0x7a, 0x6a, 255));
+        cv.fill(Shape::circle(frame.x + frame.w - 22, frame.y + frame.h - 20, 9),
+                Color4B(0xd0, 0x21, 0x2a, 255));
+        cv.fill(Shape::roundRect(0, b.h * 0.6f, b.w, b.h * 0.26f, 0), lighten(wood, 0.1f), wood, b.h * 0.6f,
+                b.h * 0.86f);
+        cv.fill(Shape::roundRect(0, b.h * 0.6f, b.w, 8, 0), darken(wood, 0.3f));
+        for (float px = b.w * 0.04f; px < b.w; px += b.w / 4)
+            cv.fill(Shape::roundRect(px, b.h * 0.64f, b.w / 4 - b.w * 0.08f, b.h * 0.18f, 4).rim(3),
+                    darken(wood, 0.25f));
+        cv.fill(Shape::roundRect(0, b.h * 0.86f, b.w, b.h * 0.14f, 0), Color4B(0x9a, 0x6a, 0x3c, 255),
+                Color4B(0x7a, 0x50, 0x2c, 255), b.h * 0.86f, b.h);
+        for (float fy = b.h * 0.86f; fy < b.h; fy += b.h * 0.035f)
+            cv.fill(Shape::roundRect(0, fy, b.w, 2, 0), Color4B(0x5a, 0x3a, 0x1e, 255));
+        return;
+    }
     if (shape == "cloud") {
         // Three soft puffs on a flat base.
         const Shape s =
