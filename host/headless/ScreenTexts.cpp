@@ -1,0 +1,103 @@
+#include "host/headless/ScreenTexts.h"
+
+#include <algorithm>
+#include <set>
+
+#include "api/ShellState.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Widget.h"
+
+namespace {
+
+engine::Rect windowBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 corners[4] = {
+        node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+        node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const auto& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// The control a label belongs to: the nearest widget or menu item above it whose box holds the label.
+engine::Vec2 targetOf(const engine::Label& label, const engine::Rect& box) {
+    const engine::Vec2 centre(box.getMidX(), box.getMidY());
+    for (const engine::Node* n = label.getParent(); n; n = n->getParent()) {
+        if (!dynamic_cast<const engine::Widget*>(n) && !dynamic_cast<const engine::MenuItem*>(n))
+            continue;
+        const engine::Rect control = windowBox(*n);
+        if (control.size.width > 0 && control.size.height > 0 && control.containsPoint(centre))
+            return {control.getMidX(), control.getMidY()};
+        break;
+    }
+    return centre;
+}
+
+// Labels keep their line breaks; a report is one line.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+template <class Visit>
+void walkVisible(const engine::Node& node, const Visit& visit) {
+    if (!node.isVisible() || node.getOpacity() == 0)
+        return;
+    visit(node);
+    for (const auto& child : node.getChildren()) walkVisible(*child, visit);
+}
+
+}  // namespace
+
+ScreenTexts ScreenTexts::read() {
+    ScreenTexts screen;
+    screen.title_ = ShellState::getCurrentSceneTitle();
+    auto* director = engine::Director::getInstance();
+    auto scene = director->getRunningScene();
+    if (!scene)
+        return screen;
+    const engine::Size win = director->getWinSize();
+    const engine::Rect window(0, 0, win.width, win.height);
+    walkVisible(*scene, [&](const engine::Node& node) {
+        auto* label = dynamic_cast<const engine::Label*>(&node);
+        if (!label || label->getString().empty())
+            return;
+        const engine::Rect box = windowBox(*label);
+        if (!window.intersectsRect(box))
+            return;
+        screen.texts_.push_back({label->getString(), box, targetOf(*label, box)});
+    });
+    return screen;
+}
+
+const ScreenTexts::Text* ScreenTexts::find(const std::string& text) const {
+    for (auto it = texts_.rbegin(); it != texts_.rend(); ++it)
+        if (it->text == text || oneLine(it->text) == text)
+            return &*it;
+    return nullptr;
+}
+
+std::string ScreenTexts::describe() const {
+    std::string line = "screen \"" + title_ + "\" shows";
+    std::set<std::string> seen;
+    bool first = true;
+    for (const auto& t : texts_) {
+        std::string text = oneLine(t.text);
+        if (!seen.insert(text).second)
+            continue;
+        line += (first ? " \"" : ", \"") + text + "\"";
+        first = false;
+    }
+    if (first)
+        line += " no text";
+    return line;
+}
