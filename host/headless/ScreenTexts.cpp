@@ -9,6 +9,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/Widget.h"
 
 namespace {
@@ -28,18 +29,53 @@ engine::Rect windowBox(const engine::Node& node) {
     return engine::Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-// The control a label belongs to: the nearest widget or menu item above it whose box holds the label.
-engine::Vec2 targetOf(const engine::Label& label, const engine::Rect& box) {
+// How many visible texts a node shows: a control names one thing.
+int textsUnder(const engine::Node& node) {
+    if (!node.isVisible())
+        return 0;
+    auto* label = dynamic_cast<const engine::Label*>(&node);
+    int n = label && !label->getString().empty() ? 1 : 0;
+    for (const auto& child : node.getChildren()) n += textsUnder(*child);
+    return n;
+}
+
+// The control a label names: the nearest widget or menu item above it whose box holds the label and
+// which shows no other text; else the picture beside it when it is the only caption there (an avatar with its
+// name above it); else the label itself, which lies on what it names.
+engine::Vec2 targetOf(const engine::Label& label, const engine::Rect& box, const engine::Size& win) {
     const engine::Vec2 centre(box.getMidX(), box.getMidY());
     for (const engine::Node* n = label.getParent(); n; n = n->getParent()) {
         if (!dynamic_cast<const engine::Widget*>(n) && !dynamic_cast<const engine::MenuItem*>(n))
             continue;
         const engine::Rect control = windowBox(*n);
-        if (control.size.width > 0 && control.size.height > 0 && control.containsPoint(centre))
+        // A list or scroll view holds many controls: its centre names none of them.
+        const bool small = control.size.width * control.size.height <= 0.25f * win.width * win.height;
+        if (small && textsUnder(*n) == 1 && control.size.width > 0 && control.size.height > 0 &&
+            control.containsPoint(centre))
             return {control.getMidX(), control.getMidY()};
         break;
     }
-    return centre;
+    const engine::Node* parent = label.getParent();
+    if (!parent || dynamic_cast<const engine::Scene*>(parent) || textsUnder(*parent) != 1)
+        return centre;
+    // A caption beside its picture (an avatar's name): the largest small picture next to it.
+    const engine::Rect* best = nullptr;
+    engine::Rect picture;
+    for (const auto& child : parent->getChildren()) {
+        if (!dynamic_cast<const engine::Sprite*>(child.get()) || !child->isVisible())
+            continue;
+        const engine::Rect r = windowBox(*child);
+        if (r.containsPoint(centre))
+            return centre;  // the label lies on a picture: it is that control's own text
+        if (r.size.width <= 0 || r.size.height <= 0 || r.size.width > 0.4f * win.width ||
+            r.size.height > 0.3f * win.height)
+            continue;
+        if (!best || r.size.width * r.size.height > best->size.width * best->size.height) {
+            picture = r;
+            best = &picture;
+        }
+    }
+    return best ? engine::Vec2(best->getMidX(), best->getMidY()) : centre;
 }
 
 // Labels keep their line breaks; a report is one line.
@@ -74,7 +110,7 @@ ScreenTexts ScreenTexts::read() {
         const engine::Rect box = windowBox(*label);
         if (!window.intersectsRect(box))
             return;
-        screen.texts_.push_back({label->getString(), box, targetOf(*label, box)});
+        screen.texts_.push_back({label->getString(), box, targetOf(*label, box, win)});
     });
     return screen;
 }

@@ -4,12 +4,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+#include "engine/input/EventDispatcher.h"
 
 #include "data/DataManager.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/TransitionScene.h"
 #include "engine/widgets/Keyboard.h"
 #include "host/headless/ScreenTexts.h"
 #include "shell/SceneManager.h"
@@ -18,17 +22,25 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-// A flick is a drag this quick.
+// A flick: the finger rests where it lands, as before a throw (long enough for a press to be taken as
+// a hold: the chores' hand-in takes a ticket only once it is held), then sweeps this quickly.
+constexpr double kFlickRestSeconds = 0.5;
 constexpr double kFlickSeconds = 0.1;
+// A tap is pressed this long, and a person's next move comes no sooner than this after it (buttons
+// refuse a second press in the same moment).
+constexpr double kTapPressSeconds = 0.1;
+constexpr double kTapAfterSeconds = 0.3;
 
 bool requestInFlight() {
     auto manager = DataManager::getInstance();
     return manager->isWorkerBusy() || !manager->getActionQueueEmpty();
 }
 
-// The screen is `title` once its switch is over.
+// The screen is `title` once its switch is over, page turn and all.
 bool screenIs(const std::string& title) {
-    return !SceneManager::getIsTransition() && ScreenTexts::read().title() == title;
+    auto running = engine::Director::getInstance()->getRunningScene();
+    return !SceneManager::getIsTransition() && !dynamic_cast<engine::TransitionScene*>(running.get()) &&
+           ScreenTexts::read().title() == title;
 }
 
 bool textShown(const std::string& text) {
@@ -116,6 +128,9 @@ void ScriptRunner::mouse(unsigned type, double x, double y) {
         e.button.y = int(std::lround(y));
     }
     input_.handle(e, int(window_.width), int(window_.height));
+    if (std::getenv("H69S_TRACE") && type == SDL_MOUSEBUTTONDOWN)
+        std::fprintf(stderr, "coinwick_headless trace: down at %.0f,%.0f claimed %d\n", x, y,
+                     int(engine::Director::getInstance()->getEventDispatcher().isTouchClaimed(0)));
 }
 
 void ScriptRunner::key(int sym) {
@@ -129,9 +144,10 @@ void ScriptRunner::key(int sym) {
     }
 }
 
-void ScriptRunner::touchPath(double x1, double y1, double x2, double y2, double seconds) {
+void ScriptRunner::touchPath(double x1, double y1, double x2, double y2, double seconds, double rest) {
     mouse(SDL_MOUSEBUTTONDOWN, x1, y1);
     frame();
+    frames(rest);
     const long steps = std::max(1L, std::lround(std::ceil(seconds / dt_ - 1e-6)));
     for (long i = 1; i <= steps; ++i) {
         const double f = double(i) / double(steps);
@@ -140,6 +156,15 @@ void ScriptRunner::touchPath(double x1, double y1, double x2, double y2, double 
     }
     mouse(SDL_MOUSEBUTTONUP, x2, y2);
     frame();
+}
+
+void ScriptRunner::tap(double x, double y) {
+    mouse(SDL_MOUSEBUTTONDOWN, x, y);
+    frame();
+    frames(kTapPressSeconds);
+    mouse(SDL_MOUSEBUTTONUP, x, y);
+    frame();
+    frames(kTapAfterSeconds);
 }
 
 bool ScriptRunner::fail(const ScriptCommand& cmd, const std::string& what) {
@@ -152,10 +177,7 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
     const auto& n = cmd.numbers;
     switch (cmd.kind) {
         case Kind::Tap:
-            mouse(SDL_MOUSEBUTTONDOWN, n[0], n[1]);
-            frame();
-            mouse(SDL_MOUSEBUTTONUP, n[0], n[1]);
-            frame();
+            tap(n[0], n[1]);
             return true;
         case Kind::Hold:
             mouse(SDL_MOUSEBUTTONDOWN, n[0], n[1]);
@@ -164,10 +186,10 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
             frame();
             return true;
         case Kind::Drag:
-            touchPath(n[0], n[1], n[2], n[3], n[4]);
+            touchPath(n[0], n[1], n[2], n[3], n[4], 0);
             return true;
         case Kind::Flick:
-            touchPath(n[0], n[1], n[2], n[3], kFlickSeconds);
+            touchPath(n[0], n[1], n[2], n[3], kFlickSeconds, kFlickRestSeconds);
             return true;
         case Kind::Type:
             if (!engine::Keyboard::getInstance().isOpen())
@@ -202,11 +224,7 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
             const auto* text = screen.find(cmd.text);
             if (!text)
                 return fail(cmd, quoted(cmd.text) + ": no such text on screen");
-            const double x = text->target.x, y = window_.height - text->target.y;
-            mouse(SDL_MOUSEBUTTONDOWN, x, y);
-            frame();
-            mouse(SDL_MOUSEBUTTONUP, x, y);
-            frame();
+            tap(text->target.x, window_.height - text->target.y);
             return true;
         }
         case Kind::Shot: {

@@ -39,7 +39,10 @@ class ScriptRunner {
     bool until(Pred met, double timeout);
     void mouse(unsigned type, double x, double y);
     void key(int sym);
-    void touchPath(double x1, double y1, double x2, double y2, double seconds);
+    // A person's tap: pressed a moment, then a moment before the next move.
+    void tap(double x, double y);
+    // Press, rest `rest` seconds, move in even steps over `seconds`, release.
+    void touchPath(double x1, double y1, double x2, double y2, double seconds, double rest);
     bool fail(const ScriptCommand& cmd, const std::string& what);
 
     engine::Size window_;
