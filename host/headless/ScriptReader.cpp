@@ -30,7 +30,7 @@ constexpr Grammar kGrammar[] = {
     {Kind::Drag, "drag", Args::Numbers, 5, 1, "X1 Y1 X2 Y2 SECONDS"},
     {Kind::Flick, "flick", Args::Numbers, 4, 0, "X1 Y1 X2 Y2"},
     {Kind::Type, "type", Args::Text, 0, 0, "TEXT"},
-    {Kind::KeyBack, "key", Args::Key, 0, 0, "back"},
+    {Kind::KeyBack, "key", Args::Key, 0, 0, "back | delete [TIMES]"},
     {Kind::Wait, "wait", Args::Numbers, 1, 1, "SECONDS"},
     {Kind::UntilScreen, "until-screen", Args::TextAndTimeout, 0, 0, "TITLE [TIMEOUT]"},
     {Kind::UntilText, "until-text", Args::TextAndTimeout, 0, 0, "TEXT [TIMEOUT]"},
@@ -124,10 +124,26 @@ void readArguments(const Grammar& g, const std::string& rest, ScriptCommand& cmd
             }
             return;
         }
-        case Args::Key:
-            if (rest != "back")
-                throw LineError{rest.empty() ? wants : "unknown key " + quoted(rest) + " (known: back)"};
-            return;
+        case Args::Key: {
+            auto tokens = words(rest);
+            if (tokens.empty())
+                throw LineError{wants};
+            if (tokens[0] == "back" && tokens.size() == 1)
+                return;
+            if (tokens[0] == "delete" && tokens.size() <= 2) {
+                cmd.kind = Kind::KeyDelete;
+                double times = 1;
+                if (tokens.size() == 2 && (!number(tokens[1], times) || times < 1 || times > 1000 ||
+                                           times != std::floor(times)))
+                    throw LineError{"the delete key's TIMES is a whole number from 1 to 1000, not " +
+                                    quoted(tokens[1])};
+                cmd.numbers.push_back(times);
+                return;
+            }
+            if (tokens[0] != "back" && tokens[0] != "delete")
+                throw LineError{"unknown key " + quoted(tokens[0]) + " (known: back, delete)"};
+            throw LineError{wants};
+        }
         case Args::Text:
         case Args::TextAndTimeout:
         case Args::Name: {
@@ -160,6 +176,8 @@ void readArguments(const Grammar& g, const std::string& rest, ScriptCommand& cmd
 }  // namespace
 
 const char* ScriptCommand::word(Kind kind) {
+    if (kind == Kind::KeyDelete)
+        return "key";
     for (const auto& g : kGrammar)
         if (g.kind == kind)
             return g.word;

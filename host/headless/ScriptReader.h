@@ -11,6 +11,7 @@ struct ScriptCommand {
         Flick,         // flick X1 Y1 X2 Y2 (a fast drag)
         Type,          // type TEXT (into the field being edited)
         KeyBack,       // key back
+        KeyDelete,     // key delete [TIMES] (the keyboard's delete key, into the field being edited)
         Wait,          // wait SECONDS
         UntilScreen,   // until-screen TITLE [TIMEOUT]
         UntilText,     // until-text TEXT [TIMEOUT]

@@ -203,6 +203,12 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
             }
             frame();
             return true;
+        case Kind::KeyDelete:
+            if (!engine::Keyboard::getInstance().isOpen())
+                return fail(cmd, "delete: no field is being edited");
+            for (double i = 0; i < n[0]; ++i) key(SDLK_BACKSPACE);
+            frame();
+            return true;
         case Kind::KeyBack:
             key(SDLK_ESCAPE);
             frame();
