@@ -133,8 +133,8 @@ void readArguments(const Grammar& g, const std::string& rest, ScriptCommand& cmd
             if (tokens[0] == "delete" && tokens.size() <= 2) {
                 cmd.kind = Kind::KeyDelete;
                 double times = 1;
-                if (tokens.size() == 2 && (!number(tokens[1], times) || times < 1 || times > 1000 ||
-                                           times != std::floor(times)))
+                if (tokens.size() == 2 &&
+                    (!number(tokens[1], times) || times < 1 || times > 1000 || times != std::floor(times)))
                     throw LineError{"the delete key's TIMES is a whole number from 1 to 1000, not " +
                                     quoted(tokens[1])};
                 cmd.numbers.push_back(times);

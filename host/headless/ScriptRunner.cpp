@@ -128,9 +128,6 @@ void ScriptRunner::mouse(unsigned type, double x, double y) {
         e.button.y = int(std::lround(y));
     }
     input_.handle(e, int(window_.width), int(window_.height));
-    if (std::getenv("H69S_TRACE") && type == SDL_MOUSEBUTTONDOWN)
-        std::fprintf(stderr, "coinwick_headless trace: down at %.0f,%.0f claimed %d\n", x, y,
-                     int(engine::Director::getInstance()->getEventDispatcher().isTouchClaimed(0)));
 }
 
 void ScriptRunner::key(int sym) {
@@ -249,8 +246,9 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
 
 bool ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     failure_.clear();
-    for (const auto& cmd : commands)
+    for (const auto& cmd : commands) {
         if (!step(cmd))
             return false;
+    }
     return true;
 }
