@@ -4,11 +4,8 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
-#include "engine/input/EventDispatcher.h"
 
 #include "data/DataManager.h"
 #include "engine/base/Clock.h"
