@@ -1,15 +1,21 @@
 #include "host/headless/ScreenTexts.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "api/ShellState.h"
+#include "core/JsonFileReader.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/Widget.h"
 
 namespace {
@@ -84,6 +90,69 @@ std::string oneLine(std::string text) {
     return text;
 }
 
+// The art's captions by picture name: what a picture that carries words says.
+const std::vector<std::pair<std::string, std::string>>& artCaptions() {
+    static const auto captions = [] {
+        std::vector<std::pair<std::string, std::string>> found;
+        auto add = [&](const json::UnknownElement& entry) {
+            try {
+                const json::Object& e = entry.CastTo<json::Object>();
+                if (e.Find("caption") != e.end() && e.Find("name") != e.end())
+                    found.emplace_back(e["name"].CastTo<json::String>(), e["caption"].CastTo<json::String>());
+            } catch (const json::Exception&) {
+                // an entry without words
+            }
+        };
+        const json::Object art = JsonFileReader::objectFromFile("art.json");
+        try {
+            const json::Object& a = art;
+            if (a.Find("pictures") != a.end())
+                for (const auto& entry : a["pictures"].CastTo<json::Array>()) add(entry);
+            if (a.Find("sheets") != a.end())
+                for (const auto& sheet : a["sheets"].CastTo<json::Array>()) {
+                    const json::Object& s = sheet.CastTo<json::Object>();
+                    if (s.Find("frames") != s.end())
+                        for (const auto& entry : s["frames"].CastTo<json::Array>()) add(entry);
+                }
+        } catch (const json::Exception&) {
+            // a broken art file: no captions to read
+        }
+        return found;
+    }();
+    return captions;
+}
+
+// The captions of the pictures loaded now: whole textures, and sheet frames by their sheet's texture.
+struct LoadedCaptions {
+    std::map<const engine::Texture*, std::string> textures;
+    std::map<const engine::Texture*, std::vector<std::pair<engine::SpriteFramePtr, std::string>>> frames;
+
+    const std::string* of(const engine::Sprite& sprite) const {
+        const engine::Texture* texture = sprite.getTexture().get();
+        if (auto t = textures.find(texture); t != textures.end())
+            return &t->second;
+        if (auto f = frames.find(texture); f != frames.end())
+            for (const auto& [frame, caption] : f->second)
+                if (sprite.isFrameDisplayed(frame))
+                    return &caption;
+        return nullptr;
+    }
+};
+
+LoadedCaptions loadedCaptions() {
+    LoadedCaptions loaded;
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    auto& textures = engine::TextureCache::getInstance();
+    for (const auto& [name, caption] : artCaptions()) {
+        if (frames.hasSpriteFrame(name))
+            if (auto frame = frames.getSpriteFrameByName(name); frame && frame->getTexture())
+                loaded.frames[frame->getTexture().get()].emplace_back(frame, caption);
+        if (auto texture = textures.getTextureForKey(name))
+            loaded.textures[texture.get()] = caption;
+    }
+    return loaded;
+}
+
 template <class Visit>
 void walkVisible(const engine::Node& node, const Visit& visit) {
     if (!node.isVisible() || node.getOpacity() == 0)
@@ -103,7 +172,15 @@ ScreenTexts ScreenTexts::read() {
         return screen;
     const engine::Size win = director->getWinSize();
     const engine::Rect window(0, 0, win.width, win.height);
+    const LoadedCaptions captions = loadedCaptions();
     walkVisible(*scene, [&](const engine::Node& node) {
+        // A picture that carries words: its caption names it, and a press at its centre uses it.
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+            const engine::Rect box = windowBox(*sprite);
+            if (const std::string* caption = captions.of(*sprite); caption && window.intersectsRect(box))
+                screen.texts_.push_back({*caption, box, {box.getMidX(), box.getMidY()}});
+            return;
+        }
         auto* label = dynamic_cast<const engine::Label*>(&node);
         if (!label || label->getString().empty())
             return;

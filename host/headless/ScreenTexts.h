@@ -5,8 +5,9 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
 
-// What a person sees of the running scene: the screen's title and the texts of its visible labels,
-// each with the window point a finger would press to use it.
+// What a person sees of the running scene: the screen's title, the texts of its visible labels and
+// the captions of its visible pictures that carry words (from the art's list), each with the window
+// point a finger would press to use it.
 class ScreenTexts {
   public:
     struct Text {
