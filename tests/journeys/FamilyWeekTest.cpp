@@ -105,13 +105,19 @@ std::string failureLine(const std::string& log) {
     return log.substr(at, log.find('\n', at) - at);
 }
 
-std::string today() {
+// Today in the form `format` gives (strftime).
+std::string today(const char* format = "%Y-%m-%d") {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    char text[64];
+    std::strftime(text, sizeof text, format, &local);
     return text;
+}
+
+void replaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
 }
 
 class FamilyWeek : public ::testing::Test {
@@ -154,12 +160,19 @@ TEST_F(FamilyWeek, EveryChangeReachesTheServiceAndNothingElse) {
     const Dump before = dumpDatabase(data + "/demo.db");
     ASSERT_FALSE(before.empty());
 
-    const int rc =
-        launch(std::string(COINWICK_SOURCE_DIR) + "/tests/journeys/family-week.txt", "journey.log");
+    // The script names today as a person sees it: the weekday's button, the date in the confirmation.
+    std::string script = readAll(std::string(COINWICK_SOURCE_DIR) + "/tests/journeys/family-week.txt");
+    ASSERT_FALSE(script.empty());
+    const std::string date = today("%B ") + std::to_string(std::stoi(today("%d"))) + today(", %Y");
+    replaceAll(script, "{DAY}", today("%a"));
+    replaceAll(script, "{DATE}", date);
+    const int rc = launch(home.write("family-week.txt", script), "journey.log");
     ASSERT_EQ(rc, 0) << failureLine(log);
     const Dump after = dumpDatabase(data + "/demo.db");
 
     const std::string day = today(), year = day.substr(0, 4);
+    // The chore's day as the service keeps it: 0 for Sunday.
+    const std::string weekday = today("%w");
     // Session bookkeeping, not the family's data: sign-in tokens, the navigation log and the chore
     // report's signing secret (made when the parent first opens the chores).
     const std::set<std::string> bookkeeping = {"tokens", "owner_log", "meta"};
@@ -194,9 +207,10 @@ TEST_F(FamilyWeek, EveryChangeReachesTheServiceAndNothingElse) {
             "|syncdate=|syncid=",
         // The chore: assigned for today, handed in, approved; its one occurrence approved, and the
         // notice of the payment for Maya.
-        "chores + id=6|player_id=1|days=1,|timeofday=ANY|recurring=0|startdate=" + day + "|lastdate=" + day +
+        "chores + id=6|player_id=1|days=" + weekday + ",|timeofday=ANY|recurring=0|startdate=" + day +
+            "|lastdate=" + day +
             "|note=Sweep|description=|amount=150|reward=|status=Active|assigned=1|approved=1|submitted=1",
-        "occurrences + id=11|player_id=1|chore_id=6|day=1|date=" + day +
+        "occurrences + id=11|player_id=1|chore_id=6|day=" + weekday + "|date=" + day +
             "|timeofday=ANY|note=Sweep|description=|amount=150|reward=|status=Approved|paid_transaction=NULL",
         "notifications + id=7|user_id=1|player_id=1|amount=150|status=New|type=Approval|note=Sweep|date=" +
             day + "|target=Player|transactionid=",
