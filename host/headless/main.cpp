@@ -2,12 +2,15 @@
 // as PNG files:
 //   coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]
 //                     [--out FOLDER] [--fps F] [--seed N] [--demo] [--gallery NAME]
-//                     [--screen "TITLE" [--sign-in EMAIL:PASSWORD]]
+//                     [--screen "TITLE" [--sign-in EMAIL:PASSWORD]] [--script FILE|-]
 // Without --every or --at, the last frame is written. Each file written is printed on its own line.
 // The app starts as on a device ("Welcome!"); --screen opens that screen's title instead, signed out
 // unless --sign-in (or COINWICK_DEMO_LOGIN) gives a login.
 // --gallery NAME runs a page of widgets (host/headless/Gallery.h) instead of the app.
 // --seed N (or COINWICK_SEED=N) fixes every random draw of the app, so a run can be replayed.
+// --script FILE (or - for standard input) plays a person's taps, keys and checks on the engine clock
+// (host/headless/ScriptReader.h); its `shot` pictures go to --out. An unmet check ends it with 1 and
+// one line on standard error; a bad script ends it with 2 before anything runs.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +35,8 @@
 #include "host/common/ScreenEntry.h"
 #include "host/headless/Gallery.h"
 #include "host/headless/GalleryWorkerLauncher.h"
+#include "host/headless/ScriptReader.h"
+#include "host/headless/ScriptRunner.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/AppDelegate.h"
@@ -53,6 +58,7 @@ struct Options {
     bool hasScreen = false;
     std::string signIn;
     std::string gallery;
+    std::string script;  // a file, or "-" for standard input
 };
 
 void usage() {
@@ -60,7 +66,7 @@ void usage() {
         stderr,
         "usage: coinwick_headless [--frames N | --seconds S] [--size WxH] [--every N] [--at t1,t2,...]\n"
         "                         [--out FOLDER] [--fps F] [--seed N] [--demo] [--gallery NAME]\n"
-        "                         [--screen \"TITLE\" [--sign-in EMAIL:PASSWORD]]\n");
+        "                         [--screen \"TITLE\" [--sign-in EMAIL:PASSWORD]] [--script FILE|-]\n");
 }
 
 // --- Opening one screen by its title ---------------------------------------------------------------------
@@ -181,6 +187,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.out = v;
         else if (a == "--gallery")
             o.gallery = v;
+        else if (a == "--script")
+            o.script = v;
         else if (a == "--fps")
             o.fps = std::strtod(v, nullptr);
         else if (a == "--seed")
@@ -209,6 +217,9 @@ bool parse(int argc, char** argv, Options& o) {
         return false;
     if (!o.signIn.empty() && !o.hasScreen)
         return false;
+    // A script drives the app, not a gallery page or the demo scene.
+    if (!o.script.empty() && (o.demo || !o.gallery.empty()))
+        return false;
     // Started through the demo service's launch script, a screen opens with the demo family.
     if (o.hasScreen && o.signIn.empty()) {
         if (const char* demo = std::getenv("COINWICK_DEMO_LOGIN"); demo && *demo)
@@ -233,6 +244,15 @@ int main(int argc, char** argv) {
     if (o.hasScreen) {
         if (int rc = checkScreenTitle(o.screen))
             return rc;
+    }
+    // The whole script is read first: a bad line runs nothing.
+    ScriptReader::Result script;
+    if (!o.script.empty()) {
+        script = ScriptReader::readFile(o.script);
+        if (!script.ok()) {
+            std::fprintf(stderr, "coinwick_headless: %s\n", script.error.c_str());
+            return 2;
+        }
     }
     // Frames here come at engine time, not the wall's: a video shows the frame of each tick's time.
     engine::VideoPlayer::setFrameExact(true);
@@ -280,6 +300,23 @@ int main(int argc, char** argv) {
             engine::log("coinwick_headless: cannot write %s", path.c_str());
         }
     };
+    if (!o.script.empty()) {
+        bool passed = false;
+        {
+            ScriptRunner runner(win, dt, [&](const std::string& name) {
+                const int before = written;
+                save(name);
+                return written > before;
+            });
+            passed = runner.run(script.commands);
+            if (!passed)
+                std::fprintf(stderr, "coinwick_headless: %s\n", runner.failure().c_str());
+        }
+        DataManager::getInstance()->getWorkerLauncher().joinAll();
+        renderer.detach();
+        director->reset();
+        return passed ? 0 : 1;
+    }
     double time = 0;
     for (long f = 1; f <= frames; ++f) {
         director->tick(dt);

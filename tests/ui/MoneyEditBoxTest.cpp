@@ -40,6 +40,25 @@ TEST_F(MoneyEditBoxTest, TypedTextIsReadAsMoneyAndClamped) {
     }
 }
 
+TEST_F(MoneyEditBoxTest, TypingIntoAZeroAmountReplacesItAndAnAmountStays) {
+    // Typed as a person does, without deleting first.
+    auto typeOnly = [&](const std::string& typed) {
+        ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*box->getEditBox())));
+        ASSERT_TRUE(keys.isOpen());
+        keys.type(typed);
+        keys.pressReturn();
+        driver.seconds(0.05);
+    };
+    ASSERT_EQ(shown(), "$0.00");
+    typeOnly("1.50");
+    EXPECT_EQ(shown(), "$1.50");
+    EXPECT_DOUBLE_EQ(box->getAmount(), 1.5);
+    // A real amount is kept when editing begins: leaving the box at once changes nothing.
+    typeOnly("");
+    EXPECT_EQ(shown(), "$1.50");
+    EXPECT_DOUBLE_EQ(box->getAmount(), 1.5);
+}
+
 TEST_F(MoneyEditBoxTest, NineteenBytesShrinkTheFontForGood) {
     const float big = box->getEditBox()->getFontSize();
     EXPECT_EQ(big, 60.f);

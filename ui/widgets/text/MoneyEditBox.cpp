@@ -237,6 +237,13 @@ void MoneyEditBox::addMoneyChunk(Node* item) {
     showAmount();
 }
 
+void MoneyEditBox::editBoxEditingDidBegin(EditBox* box) {
+    // A zero amount is only a placeholder: what is typed replaces it ("1.50" must not become
+    // "$0.001.50", which reads as nothing).
+    if (amount_ == 0)
+        box->setText("");
+}
+
 void MoneyEditBox::editBoxEditingDidEnd(EditBox* box) {
     amount_ = clampLowThenHigh(StringTools::readMoneyText(box->getText()));
     moveSlider();

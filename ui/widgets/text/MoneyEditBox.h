@@ -45,7 +45,7 @@ class MoneyEditBox : public engine::Node, public engine::EditBoxDelegate {
     static std::string getMoneyFormattedWithNum(double amount);
     static std::string getMoneyFormattedWithString(const std::string& text);
 
-    void editBoxEditingDidBegin(engine::EditBox*) override {}
+    void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxEditingDidEnd(engine::EditBox* box) override;
     void editBoxTextChanged(engine::EditBox*, const std::string&) override {}
     void editBoxReturn(engine::EditBox* box) override;

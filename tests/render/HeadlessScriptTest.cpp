@@ -1,0 +1,97 @@
+// The headless host playing a script: a good one runs from standard input and writes its pictures; an
+// unmet check stops it with 1 and one line naming the script's line and what was shown; a bad script
+// or a missing file stops it with 2 before anything runs.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+class HeadlessScript : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(host()))
+            GTEST_SKIP() << "coinwick_headless is not built";
+    }
+    static std::string host() { return std::string(COINWICK_BINARY_DIR) + "/coinwick_headless"; }
+
+    // Runs the host on the sign-in screen, signed out, with `args`; the exit status, with standard error
+    // kept in `err`.
+    int run(const std::string& args) {
+        const std::string errPath = home.path() + "stderr.txt";
+        const std::string command =
+            "env -u COINWICK_DEMO_LOGIN ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=" + home.path() + " " +
+            host() + " --screen Unlock --out " + out + " " + args + " > /dev/null 2> " + errPath;
+        const int rc = std::system(command.c_str());
+        std::ifstream in(errPath);
+        std::stringstream text;
+        text << in.rdbuf();
+        err = text.str();
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    }
+    // The host's own lines of standard error.
+    std::string hostLines() const {
+        std::string lines;
+        std::istringstream in(err);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("coinwick_headless: ", 0) == 0)
+                lines += line + "\n";
+        return lines;
+    }
+
+    testkit::TempFolder home;
+    const std::string out = home.path() + "shots/";
+    std::string err;
+};
+
+TEST_F(HeadlessScript, PlaysAScriptFromStandardInputAndWritesItsPictures) {
+    const std::string script = home.write("ok.txt",
+                                          "# the sign-in screen\nuntil-screen Unlock 10\n"
+                                          "tap-text Email\ntype someone@example.com\n"
+                                          "expect-text someone@example.com\nshot signin\n");
+    EXPECT_EQ(run("--script - < " + script), 0) << err;
+    EXPECT_TRUE(std::filesystem::exists(out + "signin.png"));
+}
+
+TEST_F(HeadlessScript, AnUnmetCheckStopsWithOneLineNamingTheLineAndTheScreen) {
+    const std::string script =
+        home.write("unmet.txt", "until-screen Unlock 10\nexpect-text Nowhere\nshot late\n");
+    EXPECT_EQ(run("--script " + script), 1);
+    const std::string lines = hostLines();
+    EXPECT_EQ(lines.rfind("coinwick_headless: script line 2: expect-text \"Nowhere\": not on screen; screen "
+                          "\"Unlock\" shows \"Unlock\", ",
+                          0),
+              0u)
+        << lines;
+    EXPECT_NE(lines.find("\"Log In\""), std::string::npos) << lines;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+    EXPECT_FALSE(std::filesystem::exists(out + "late.png"));
+}
+
+TEST_F(HeadlessScript, ABadScriptOrAMissingFileRunsNothing) {
+    const struct {
+        const char* script;  // null: no such file
+        const char* error;
+    } cases[] = {
+        {"shot first\nswipe 1 2\n", "coinwick_headless: script line 2: unknown command \"swipe\"\n"},
+        {"shot first\nwait 1s\n", "coinwick_headless: script line 2: malformed number \"1s\"\n"},
+        {nullptr, "coinwick_headless: cannot read the script \""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        const std::string path = c.script ? home.write("bad.txt", c.script) : home.path() + "none.txt";
+        EXPECT_EQ(run("--script " + path), 2);
+        EXPECT_EQ(hostLines().rfind(c.error, 0), 0u) << err;
+        EXPECT_FALSE(std::filesystem::exists(out + "first.png"));
+    }
+}
+
+}  // namespace
