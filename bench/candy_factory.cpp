@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "GameStage.h"
+#include "bench/support/GameStage.h"
 #include "games/arcade/CFCoin.h"
 #include "games/arcade/CFCoinGrab.h"
 #include "games/arcade/CFGelly.h"

@@ -6,9 +6,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "games/dash/DashBoardGallery.h"
 #include "games/dash/IntroScene.h"
 #include "games/dash/SlideOutDisplay.h"
+#include "host/headless/pages/DashBoardGallery.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DashScene.h"
-#include "games/dash/DashTrackGallery.h"
 #include "games/dash/DataStorage.h"
 #include "games/dash/Hazard.h"
 #include "games/dash/LevelGenerator.h"
+#include "host/headless/pages/DashTrackGallery.h"
 #include "shell/SceneManager.h"
 
 namespace {

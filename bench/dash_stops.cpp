@@ -9,10 +9,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "games/dash/DashStopGallery.h"
 #include "games/dash/DepositSlip.h"
 #include "games/dash/SliderControl.h"
 #include "games/dash/WinScene.h"
+#include "host/headless/pages/DashStopGallery.h"
 #include "ui/widgets/touch/SVPen.h"
 
 namespace {

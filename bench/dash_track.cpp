@@ -7,9 +7,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "games/dash/DashTrackGallery.h"
 #include "games/dash/Hazard.h"
 #include "games/dash/LevelGenerator.h"
+#include "host/headless/pages/DashTrackGallery.h"
 
 namespace {
 

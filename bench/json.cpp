@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "core/json/Json.h"
 
 namespace {

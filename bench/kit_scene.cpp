@@ -8,8 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/GameMenu.h"
-#include "games/kit/KitGallery.h"
 #include "games/kit/Snoutly.h"
+#include "host/headless/pages/KitGallery.h"
 #include "ui/widgets/birthday/BirthdayBalloon.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "RatioReporter.h"
+#include "bench/support/RatioReporter.h"
 #include "core/MD5.h"
 
 namespace {

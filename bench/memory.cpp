@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "GameStage.h"
+#include "bench/support/GameStage.h"
 #include "games/memory/SMCard.h"
 #include "games/memory/SMCardGrid.h"
 #include "games/memory/SMOnePlayer.h"

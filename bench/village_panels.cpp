@@ -11,9 +11,9 @@
 #include "engine/scene/Scene.h"
 #include "games/village/SVBuildingData.h"
 #include "games/village/SVDetails.h"
-#include "games/village/SVGallery.h"
 #include "games/village/SVSite.h"
 #include "games/village/SVVillage.h"
+#include "host/headless/pages/SVGallery.h"
 #include "shell/SceneManager.h"
 
 namespace {

@@ -160,6 +160,7 @@ void SceneManager::resetForTests() {
     setIsTransition(false);
     setMusicLoaded(false);
     resetScreensForTests();
+    resetLeavingForTests();
 }
 
 // --- Text tools ---------------------------------------------------------------------------------------

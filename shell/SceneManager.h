@@ -143,6 +143,15 @@ class SceneManager : public ShellState {
     // The scene shown: the running scene, or during an effect the scene being switched to.
     static std::shared_ptr<engine::Scene> getShownScene();
 
+    // --- Leaving a screen (engine thread) ---------------------------------------------------------------
+    // A screen leaves once. Each way off a screen (a button, the back key, a run's end) starts with
+    // beginLeaving: it refuses (false) a screen that is already leaving, so a second tap makes no second
+    // switch, and otherwise marks the screen leaving for as long as it lives.
+    static bool beginLeaving(const engine::Node* screen);
+    static bool isLeaving(const engine::Node* screen);
+    // The screen stays after all (its preload failed, the way off was declined): it may leave again.
+    static void stayOnScreen(const engine::Node* screen);
+
     // --- Connection lost bar ---------------------------------------------------------------------------
     // Adds the red "No connection found..." bar to the shown scene unless it has one (twice as tall on a
     // tall window). Nothing without a scene.
@@ -231,4 +240,5 @@ class SceneManager : public ShellState {
     static void transitionToScene(const std::shared_ptr<engine::Scene>& scene, const char* effect);
     static void applyBackQueueRule(const std::string& left, const std::string& now);
     static void resetScreensForTests();
+    static void resetLeavingForTests();
 };

@@ -251,7 +251,7 @@ void CFCoinGrab::workerEffect(float) {
 // --- Start ---------------------------------------------------------------------------------------------
 
 bool CFCoinGrab::onTouchBegan(Touch* touch, Event*) {
-    if (!touch || leaving_)
+    if (!touch || SceneManager::isLeaving(this))
         return false;
     if (!started_ && !menuOpen_)
         startGame();
@@ -562,16 +562,15 @@ void CFCoinGrab::setGameEnded(float) {
 }
 
 void CFCoinGrab::menuNextCallback(Node*) {
-    if (!ended_ || leaving_)
+    if (!ended_ || !SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     SceneManager::runFactory();
 }
 
 // --- Pause menu and keys -------------------------------------------------------------------------------
 
 void CFCoinGrab::menuOptionCallback(Node* sender) {
-    if (!gameMenu_ || leaving_)
+    if (!gameMenu_ || SceneManager::isLeaving(this))
         return;
     const bool wasOpen = gameMenu_->isMenuShown();
     ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
@@ -591,9 +590,8 @@ void CFCoinGrab::toggleMusic(Node*) {
 }
 
 void CFCoinGrab::menuExitCallback(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     unscheduleAllCallbacks();
     for (auto& coin : coins_) {
         coin->stopAllActions();
@@ -603,10 +601,9 @@ void CFCoinGrab::menuExitCallback(Node*) {
 }
 
 void CFCoinGrab::onKeyReleased(KeyCode key, Event*) {
-    if (key != KeyCode::BACK || SceneManager::getIsTransition() || leaving_)
+    if (key != KeyCode::BACK || SceneManager::getIsTransition() || !SceneManager::beginLeaving(this))
         return;
     log("Back key pressed");
-    leaving_ = true;
     SceneManager::runPreviousScene();
 }
 
@@ -626,4 +623,8 @@ bool CFCoinGrab::pastEdge(const CFCoin& coin) {
 
 void CFCoinGrab::deleteAllCoins() {
     for (auto& coin : coins_) coin->setVisible(false);
+}
+
+bool CFCoinGrab::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

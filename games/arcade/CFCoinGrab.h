@@ -93,7 +93,7 @@ class CFCoinGrab : public engine::Node {
     bool getStarted() const { return started_; }
     bool getEnded() const { return ended_; }
     bool getGameOver() const { return gameOver_; }
-    bool getLeaving() const { return leaving_; }
+    bool getLeaving() const;
     bool getMenuOpen() const { return menuOpen_; }
     const std::vector<std::shared_ptr<CFCoin>>& getCoins() const { return coins_; }
     CFCoin* getFirstTarget() const { return firstTarget_; }
@@ -133,7 +133,6 @@ class CFCoinGrab : public engine::Node {
     bool instructionsShown_ = false;
     bool started_ = false;
     bool ended_ = false;
-    bool leaving_ = false;
     bool gameOver_ = false;
     bool firstTargetSet_ = false;
     float w_ = 0, h_ = 0;

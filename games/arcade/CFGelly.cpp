@@ -406,9 +406,8 @@ void CFGelly::addEvents() {
 }
 
 bool CFGelly::leave(const std::function<void()>& run) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return false;
-    leaving_ = true;
     run();
     return true;
 }
@@ -428,7 +427,7 @@ bool CFGelly::onTouchBegan(Touch* touch, Event*) {
             return true;
         return false;
     }
-    if (leaving_)
+    if (SceneManager::isLeaving(this))
         return false;
     // A second finger while one carries a coin changes nothing: the carried coin stays its own.
     if (trackedTouch_ >= 0 && trackedTouch_ != touch->getId())
@@ -736,4 +735,8 @@ void CFGelly::onKeyReleased(KeyCode key, Event*) {
         return;
     log("Back key pressed");
     leave(SceneManager::runPreviousScene);
+}
+
+bool CFGelly::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

@@ -92,7 +92,7 @@ class CFGelly : public engine::Node {
     int getSortedCount() const { return sortedCount_; }
     bool getIntroDone() const { return introDone_; }
     bool getWon() const { return won_; }
-    bool getLeaving() const { return leaving_; }
+    bool getLeaving() const;
     bool getFinished() const { return finished_; }
     CFCoin* getHeldCoin() const { return heldCoin_; }
     const std::vector<std::shared_ptr<CFCoin>>& getCoins() const { return coins_; }
@@ -121,7 +121,6 @@ class CFGelly : public engine::Node {
     bool introDone_ = false;
     bool holding_ = false;
     bool won_ = false;
-    bool leaving_ = false;
     bool finished_ = false;
     double lastTouchTime_ = -1e9;
     long lastReactionTime_ = 0;

@@ -274,9 +274,8 @@ void CandyFactory::addEvents() {
 }
 
 bool CandyFactory::leave(const std::function<void()>& run) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return false;
-    leaving_ = true;
     run();
     return true;
 }
@@ -377,12 +376,12 @@ void CandyFactory::playCoinByName(const std::string& name) {
 }
 
 bool CandyFactory::onTouchBegan(Touch* touch, Event*) {
-    if (leaving_ || (gameMenu_ && gameMenu_->isMenuShown()))
+    if (SceneManager::isLeaving(this) || (gameMenu_ && gameMenu_->isMenuShown()))
         return false;
     if (tapToContinue_) {
         unschedule(kNextKey);
         nextSchedule(0);
-        if (leaving_)
+        if (SceneManager::isLeaving(this))
             return true;
     }
     const Vec2 p = middle_->convertToNodeSpace(touch->getLocation());
@@ -508,7 +507,7 @@ void CandyFactory::setPromptForward(float) {
 }
 
 void CandyFactory::nextSchedule(float) {
-    if (advanced_ || leaving_)
+    if (advanced_ || SceneManager::isLeaving(this))
         return;
     unschedule(kNextKey);
     advanced_ = true;
@@ -560,4 +559,8 @@ void CandyFactory::onKeyReleased(KeyCode key, Event*) {
         return;
     log("Back key pressed");
     leave(SceneManager::runPreviousScene);
+}
+
+bool CandyFactory::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

@@ -87,7 +87,7 @@ class CandyFactory : public engine::Node {
 
     int getLevel() const { return level_; }
     int getMultiplier() const { return multiplier_; }
-    bool getLeaving() const { return leaving_; }
+    bool getLeaving() const;
     bool getTapToContinue() const { return tapToContinue_; }
     const std::vector<std::shared_ptr<CFCoin>>& getCoins() const { return coins_; }
     CFCoin* getTargetCoin() const { return targetCoin_; }
@@ -119,7 +119,6 @@ class CandyFactory : public engine::Node {
     bool tapToContinue_ = false;
     bool advanced_ = false;
     bool victoryShown_ = false;
-    bool leaving_ = false;
     std::vector<std::shared_ptr<CFCoin>> coins_;
     std::shared_ptr<Snoutly> mascot_;
     std::shared_ptr<engine::Sprite> treat_;

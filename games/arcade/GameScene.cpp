@@ -154,12 +154,11 @@ void GameScene::update(float dt) {
 }
 
 void GameScene::wheelSelectorCallback(Node*) {
-    if (leaving || SceneManager::getOverlayOpen())
+    if (SceneManager::getOverlayOpen() || !SceneManager::beginLeaving(this))
         return;
     SoundManager::playSound(kClickSound);
     auto* wheel = getWheel();
     const std::string game = wheel ? wheel->getSelectedGame() : "";
-    leaving = true;
     if (game == "Candy Factory") {
         // A fresh visit of the factory.
         CFSessionData::setLevel(0);
@@ -177,10 +176,9 @@ void GameScene::wheelSelectorCallback(Node*) {
 }
 
 void GameScene::selectCloset(Node*) {
-    if (leaving || SceneManager::getOverlayOpen())
+    if (SceneManager::getOverlayOpen() || !SceneManager::beginLeaving(this))
         return;
     SoundManager::playSound(kClickSound);
-    leaving = true;
     SceneManager::runCloset();
 }
 
@@ -201,4 +199,8 @@ void GameScene::launchDash(float) {
 }
 void GameScene::launchCloset(float) {
     SceneManager::runCloset();
+}
+
+bool GameScene::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

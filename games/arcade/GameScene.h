@@ -40,7 +40,7 @@ class GameScene : public StyleNode {
     void launchDash(float dt = 0);
     void launchCloset(float dt = 0);
 
-    bool getLeaving() const { return leaving; }
+    bool getLeaving() const;
     SpinnerSelectorWheel* getWheel() const;
     engine::Label* getGameLabel() const;
     engine::Node* getPlayButton() const { return playButton_; }
@@ -49,7 +49,6 @@ class GameScene : public StyleNode {
     static std::string headerText();
 
   private:
-    bool leaving = false;
     engine::Node* playButton_ = nullptr;
     engine::Node* closetButton_ = nullptr;
 };

@@ -331,21 +331,20 @@ void ClosetScene::clearCurrentOutfit(Node*) {
 }
 
 void ClosetScene::wearCurrentOutfit(Node*) {
-    if (loading || leaving)
+    if (loading || !SceneManager::beginLeaving(this))
         return;
-    leaving = true;
     if (snoutly)
         snoutly->saveCurrentOutfit();
     scheduleCheck();
 }
 
 void ClosetScene::successResponse() {
-    if (leaving)
+    if (SceneManager::isLeaving(this))
         SceneManager::runGames();
 }
 
 void ClosetScene::errorResponse() {
-    leaving = false;
+    SceneManager::stayOnScreen(this);
 }
 
 void ClosetScene::menuStoreCallback(Node*) {
@@ -353,4 +352,8 @@ void ClosetScene::menuStoreCallback(Node*) {
         return;
     SoundManager::playSound(kClickSound);
     SceneManager::runClosetStore();
+}
+
+bool ClosetScene::isLeaving() const {
+    return SceneManager::isLeaving(this);
 }

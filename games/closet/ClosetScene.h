@@ -58,7 +58,7 @@ class ClosetScene : public StyleNode {
 
     // Read access for the shell and tests.
     bool isLoading() const { return loading; }
-    bool isLeaving() const { return leaving; }
+    bool isLeaving() const;
     const std::vector<std::string>& getOwnedHats() const { return ownedHats; }
     const std::vector<std::string>& getOwnedCoats() const { return ownedCoats; }
     const std::vector<std::string>& getOwnedAccs() const { return ownedAccs; }
@@ -81,7 +81,6 @@ class ClosetScene : public StyleNode {
     void saveRow(const std::string& key, const std::string& value);
     std::string* currentFor(const std::string& category);
 
-    bool leaving = false;
     bool loading = true;
     bool boxDataLoaded = false;
     std::vector<std::string> ownedHats, ownedCoats, ownedAccs;

@@ -23,7 +23,7 @@
 using namespace engine;
 
 void ClosetStoreScene::menuBuyCallback(Node*) {
-    if (SceneManager::getOverlayOpen() || isLeaving || isPurchasePending())
+    if (SceneManager::getOverlayOpen() || SceneManager::isLeaving(this) || isPurchasePending())
         return;
     SoundManager::playSound(kClickSound);
     bool unowned = false;

@@ -504,7 +504,7 @@ void ClosetStoreScene::deselectExistingForCategory(const std::string& category, 
 }
 
 void ClosetStoreScene::clearOutfit(Node*) {
-    if (SceneManager::getOverlayOpen() || isLeaving || isPurchasePending())
+    if (SceneManager::getOverlayOpen() || SceneManager::isLeaving(this) || isPurchasePending())
         return;
     SoundManager::playSound(kClickSound);
     for (int c = 0; c < 3; ++c) deselectExistingForCategory(kCategories[c].rack, selectedFor(c));
@@ -546,9 +546,8 @@ void ClosetStoreScene::onKeyReleased(KeyCode key, Event* event) {
 }
 
 void ClosetStoreScene::menuBackCallback(Node*) {
-    if (SceneManager::getOverlayOpen() || isLeaving)
+    if (SceneManager::getOverlayOpen() || !SceneManager::beginLeaving(this))
         return;
-    isLeaving = true;
     SoundManager::playSound(kClickSound);
     SceneManager::runCloset();
 }

@@ -76,7 +76,6 @@ class ClosetStoreScene : public StyleNode {
     const std::vector<std::string>& getOwnedCoats() const { return ownedCoats; }
     const std::vector<std::string>& getOwnedAccs() const { return ownedAccs; }
     int getRunningTotal() const { return runningTotal; }
-    bool getIsLeaving() const { return isLeaving; }
     bool isPurchasePending() const { return !pending_.group.empty(); }
     Snoutly* getFigure() const { return figure; }
     TopMeterContainer* getTotalMeter() const { return totalMeter; }
@@ -107,7 +106,6 @@ class ClosetStoreScene : public StyleNode {
     std::vector<std::string> ownedCoats;
     std::vector<std::string> ownedAccs;
     int runningTotal = 0;
-    bool isLeaving = false;
     Snoutly* figure = nullptr;
     TopMeterContainer* totalMeter = nullptr;
     FmtConfOB* purchasePanel = nullptr;

@@ -346,7 +346,7 @@ void DashScene::cueGoBanner(float) {
 }
 
 void DashScene::startUpdate() {
-    if (leaving_)
+    if (SceneManager::isLeaving(this))
         return;
     if (runner_)
         runner_->startRunning();
@@ -368,8 +368,7 @@ void DashScene::changeMoney(int loss) {
         pointsMeter_->changeAmount(runPoints_);
     // Game over is a way out like the others: one switch only, so "End Dash" or the run's end
     // cannot replace the game-over screen while its switch waits.
-    if (runPoints_ == 0 && !leaving_) {
-        leaving_ = true;
+    if (runPoints_ == 0 && SceneManager::beginLeaving(this)) {
         stopAllActions();
         unscheduleUpdate();
         SceneManager::runDashLose();
@@ -377,9 +376,8 @@ void DashScene::changeMoney(int loss) {
 }
 
 void DashScene::nextScene(float) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     unscheduleUpdate();
     stopAllActions();
     if (!backgroundTiles_.empty())
@@ -419,9 +417,8 @@ void DashScene::toggleMusic(Node*) {
 }
 
 void DashScene::exitGame(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     DataStorage::resetToDefault();
     SceneManager::runDash();
 }
@@ -433,11 +430,14 @@ void DashScene::addListener() {
 }
 
 void DashScene::onKeyReleased(KeyCode key, Event*) {
-    if (key != KeyCode::BACK || SceneManager::getIsTransition() || leaving_)
+    // A way out like the others: no second switch (game over, the run's end) can follow it.
+    if (key != KeyCode::BACK || SceneManager::getIsTransition() || !SceneManager::beginLeaving(this))
         return;
     log("Back key pressed");
-    // A way out like the others: no second switch (game over, the run's end) can follow it.
-    leaving_ = true;
     unscheduleUpdate();
     SceneManager::runPreviousScene();
+}
+
+bool DashScene::isLeaving() const {
+    return SceneManager::isLeaving(this);
 }

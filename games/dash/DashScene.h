@@ -125,7 +125,7 @@ class DashScene : public engine::Node {
 
     // For tests, the headless host and the benchmark.
     int getRunPoints() const { return runPoints_; }
-    bool isLeaving() const { return leaving_; }
+    bool isLeaving() const;
     int getEndMarkers() const { return endMarkers_; }
     bool getProgressCooldown() const { return progressCooldown_; }
     bool getDashCooldown() const { return dashCooldown_; }
@@ -157,7 +157,6 @@ class DashScene : public engine::Node {
     void setIconFrame(int tag, bool full);
     void testSectionChildren(engine::Node& set);
 
-    bool leaving_ = false;
     int runPoints_ = kStartPoints;
     int beepStep_ = 1;
     engine::Size winSize_;

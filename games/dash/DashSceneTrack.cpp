@@ -71,7 +71,7 @@ void DashScene::update(float dt) {
             removeChild(set.get(), true);
         }
         testSectionChildren(*set);
-        if (leaving_)
+        if (isLeaving())
             return;
     }
 }

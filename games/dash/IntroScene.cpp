@@ -166,9 +166,8 @@ void IntroScene::addListener() {
 }
 
 void IntroScene::onKeyReleased(KeyCode key, Event*) {
-    if (key != KeyCode::BACK || SceneManager::getIsTransition() || leaving_)
+    if (key != KeyCode::BACK || SceneManager::getIsTransition() || !SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     log("Back key pressed");
     SceneManager::runPreviousScene();
 }
@@ -269,18 +268,16 @@ void IntroScene::startGame(Node*) {
 }
 
 void IntroScene::transitionScene(float) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     SceneManager::runDashGame();
 }
 
 void IntroScene::goBack(Node*) {
-    if (leaving_ || onCooldown_ || boardShown_)
+    if (onCooldown_ || boardShown_ || !SceneManager::beginLeaving(this))
         return;
     setButtonsEnabled(false);
     onCooldown_ = true;
-    leaving_ = true;
     SceneManager::runGames();
 }
 
@@ -298,4 +295,8 @@ void IntroScene::highScoreToggle(Node*) {
 
 void IntroScene::buttonsOffCooldown(float) {
     onCooldown_ = false;
+}
+
+bool IntroScene::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

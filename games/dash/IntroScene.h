@@ -59,7 +59,7 @@ class IntroScene : public engine::ColorLayer {
     SingleTouchButton* getScoresButton() const { return scoresButton_.get(); }
     bool getRunLeftNext() const { return runLeft_; }
     bool getOnCooldown() const { return onCooldown_; }
-    bool getLeaving() const { return leaving_; }
+    bool getLeaving() const;
     bool getBoardShown() const { return boardShown_; }
     bool getRunningLoopActive() const;
 
@@ -72,7 +72,6 @@ class IntroScene : public engine::ColorLayer {
     bool cloudToggle_ = false;
     bool runLeft_ = true;
     bool onCooldown_ = false;
-    bool leaving_ = false;
     bool boardShown_ = false;
     std::shared_ptr<SlideOutDisplay> board_;
     std::shared_ptr<SingleTouchButton> dashButton_, closeButton_, scoresButton_;

@@ -298,9 +298,8 @@ void WinScene::makeSnoutlyRunUp(float) {
 }
 
 void WinScene::startNextLevel(float) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     if (auto busy = SnoutlyThinkerLayer::create()) {
         busy->setAnimationActive(true);
         addChild(busy, 100);

@@ -77,6 +77,5 @@ class WinScene : public engine::Node {
     std::string buildingFrame_;
     bool choiceMade_ = false;
     bool saved_ = false;
-    bool leaving_ = false;
     bool left_ = false;
 };

@@ -259,9 +259,8 @@ void SDWorldSelect::menuBackCallback(Node*) {
         title_->setString("Select a World");
         return;
     }
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     SceneManager::runGames();
 }
 

@@ -56,7 +56,6 @@ class SDWorldSelect : public engine::Node {
     void showWorlds(bool shown);
 
     bool launching_ = false;
-    bool leaving_ = false;
     engine::Size win_;
     std::shared_ptr<engine::Label> title_;
     std::vector<std::shared_ptr<SDWorldSelectorButton>> worlds_;

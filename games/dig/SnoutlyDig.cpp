@@ -341,11 +341,11 @@ bool SnoutlyDig::onTouchBegan(Touch* touch, Event*) {
         return false;
     if (allDone_)
         return false;
-    if (lost_ && !leaving_) {
+    if (lost_ && !SceneManager::isLeaving(this)) {
         menuResetCallback(this);
         return true;
     }
-    if (won_ && !leaving_) {
+    if (won_ && !SceneManager::isLeaving(this)) {
         menuNextCallback(this);
         return true;
     }
@@ -390,25 +390,22 @@ void SnoutlyDig::toggleMusic(Node*) {
 }
 
 void SnoutlyDig::menuResetCallback(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     SoundManager::playSound("drip.wav");
     SDSessionData::setLevelNum(level_);
     SceneManager::runPigDig();
 }
 
 void SnoutlyDig::menuExitCallback(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     SceneManager::runSDSelect();
 }
 
 void SnoutlyDig::menuNextCallback(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     const int points = SceneManager::getPigPoints();
     auto* meter = getGameInfo();
     const int balance = meter ? meter->getBalance() : 0;
@@ -448,7 +445,7 @@ void SnoutlyDig::proceedToNextLev(float) {
         addChild(closing, 15);
         approved_->setVisible(false);
         bonus_->setVisible(false);
-        leaving_ = false;
+        SceneManager::stayOnScreen(this);
         allDone_ = true;
         return;
     }
@@ -556,4 +553,8 @@ bool SnoutlyDig::isGameLost(float) {
 void SnoutlyDig::gameLost(float) {
     lost_ = true;
     stampAnimation(false);
+}
+
+bool SnoutlyDig::isLeaving() const {
+    return SceneManager::isLeaving(this);
 }

@@ -97,7 +97,7 @@ class SnoutlyDig : public engine::Node {
     int getLevelNum() const { return level_; }
     bool isWon() const { return won_; }
     bool isLost() const { return lost_; }
-    bool isLeaving() const { return leaving_; }
+    bool isLeaving() const;
     bool isAllDone() const { return allDone_; }
     bool isInputEnabled() const { return inputEnabled_; }
     int getTutorialStep() const { return tutorialStep_; }
@@ -126,7 +126,6 @@ class SnoutlyDig : public engine::Node {
     int level_ = 1;
     bool won_ = false;
     bool lost_ = false;
-    bool leaving_ = false;
     bool allDone_ = false;
     SDBlock* currentTile_ = nullptr;  // a tile of builder_'s grid, which outlives every use
     std::string direction_;

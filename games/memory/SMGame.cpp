@@ -68,7 +68,7 @@ bool SMGame::init() {
         SoundManager::playSound("dealcards.mp3");
     } else {
         // Nobody to play: back to the setup once the screen is up.
-        leaving_ = true;
+        SceneManager::beginLeaving(this);
         scheduleOnce([](float) { SceneManager::runSMSetup(); }, 0.f, "noPlayers");
     }
     return true;

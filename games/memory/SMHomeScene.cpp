@@ -262,7 +262,7 @@ void SMHomeScene::textFieldEvent(Node* sender, TextField::EventType type) {
 }
 
 void SMHomeScene::submitOptions(Node*) {
-    if (submitted_ || leaving_)
+    if (submitted_ || SceneManager::isLeaving(this))
         return;
     submitted_ = true;
     std::vector<std::string> names;
@@ -290,9 +290,8 @@ void SMHomeScene::launchGameAfterDelay(float) {
 }
 
 void SMHomeScene::menuBackCallback(Node*) {
-    if (leaving_ || submitted_)
+    if (submitted_ || !SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     SceneManager::runGames();
 }
 
@@ -303,9 +302,13 @@ void SMHomeScene::addListener() {
 }
 
 void SMHomeScene::onKeyReleased(KeyCode key, Event*) {
-    if (key != KeyCode::BACK || SceneManager::getIsTransition() || leaving_ || submitted_)
+    if (key != KeyCode::BACK || SceneManager::getIsTransition() || submitted_ ||
+        !SceneManager::beginLeaving(this))
         return;
     log("Back key pressed");
-    leaving_ = true;
     SceneManager::runPreviousScene();
+}
+
+bool SMHomeScene::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

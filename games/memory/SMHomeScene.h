@@ -49,7 +49,7 @@ class SMHomeScene : public engine::Node {
     const SMGameSettings& getSettings() const { return settings_; }
     int getNumCards() const { return numCards_; }
     bool getSubmitted() const { return submitted_; }
-    bool getLeaving() const { return leaving_; }
+    bool getLeaving() const;
     engine::Slider* getPlayersSlider() const { return playersSlider_.get(); }
     engine::Slider* getCardsSlider() const { return cardsSlider_.get(); }
     engine::TextField* getNameField(int i) const;
@@ -63,7 +63,6 @@ class SMHomeScene : public engine::Node {
     std::shared_ptr<engine::Slider> makeSlider(const std::string& name);
 
     bool submitted_ = false;
-    bool leaving_ = false;
     SMGameSettings settings_;
     int maxPlayers_ = 4;
     int numCards_ = 18;

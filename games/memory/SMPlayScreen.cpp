@@ -181,7 +181,8 @@ void SMPlayScreen::slideInWobbling(Sprite& banner, const Vec2& home, float secon
 
 bool SMPlayScreen::onTouchBegan(Touch* touch, Event*) {
     // The board sleeps under the pause menu and the rules, and once the screen is left.
-    if (!touch || leaving_ || (gameMenu_ && gameMenu_->isMenuShown()) || (rules_ && rules_->isVisible()))
+    if (!touch || SceneManager::isLeaving(this) || (gameMenu_ && gameMenu_->isMenuShown()) ||
+        (rules_ && rules_->isVisible()))
         return true;
     if (missBanner_ && missBanner_->isVisible()) {
         if (grid_)
@@ -235,23 +236,24 @@ void SMPlayScreen::toggleRules(Node*) {
 }
 
 void SMPlayScreen::menuExitCall(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     leave(false);
 }
 
 void SMPlayScreen::menuContinueCall(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     leave(true);
 }
 
 void SMPlayScreen::onKeyReleased(KeyCode key, Event*) {
-    if (key != KeyCode::BACK || SceneManager::getIsTransition() || leaving_)
+    if (key != KeyCode::BACK || SceneManager::getIsTransition() || !SceneManager::beginLeaving(this))
         return;
     log("Back key pressed");
-    leaving_ = true;
     SceneManager::runPreviousScene();
+}
+
+bool SMPlayScreen::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

@@ -62,7 +62,7 @@ class SMPlayScreen : public engine::Node {
     engine::Menu* getRules() const { return rules_.get(); }
     GameMenu* getGameMenu() const { return gameMenu_.get(); }
     engine::Node* getMenuButton() const { return menuButton_; }
-    bool getLeaving() const { return leaving_; }
+    bool getLeaving() const;
     bool getEnded() const { return ended_; }
 
   protected:
@@ -98,7 +98,6 @@ class SMPlayScreen : public engine::Node {
     float W_ = 0, H_ = 0;
     engine::Size design_;
     bool soundOn_ = true, musicOn_ = true;
-    bool leaving_ = false;
     bool ended_ = false;
     std::shared_ptr<SMCardGrid> grid_;
     std::vector<std::shared_ptr<SMPlayer>> players_;

@@ -487,9 +487,8 @@ void SVMain::menuToggleMusicCallback(Node*) {
 }
 
 void SVMain::menuExitCallback(Node*) {
-    if (leaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    leaving_ = true;
     SceneManager::runThinkerWheelIndefWText("Saving...");
     SceneManager::savePigPoints();
     GameTimers::scheduleOnce(
@@ -532,4 +531,8 @@ void SVMain::closeHelpTip(Node*) {
 void SVMain::toggleSiteLocked(Node*) {
     SoundManager::playSound("drip.wav");
     locked_ = !locked_;
+}
+
+bool SVMain::isLeaving() const {
+    return SceneManager::isLeaving(this);
 }

@@ -177,7 +177,7 @@ class SVMain : public engine::Node {
     int getHelpPage() const { return helpPage_; }
     bool isNight() const { return night_; }
     bool isReady() const { return ready_; }
-    bool isLeaving() const { return leaving_; }
+    bool isLeaving() const;
     bool isLocked() const { return locked_; }
     bool isOverlayOpen() const { return overlayOpen_; }
     bool isPlotMenuOpen() const { return plotMenuOpen_; }
@@ -212,7 +212,6 @@ class SVMain : public engine::Node {
     SVSiteMenu* openMenu_ = nullptr;
     SVSite* openSite_ = nullptr;
     bool ready_ = false;
-    bool leaving_ = false;
     int helpPage_ = 1;
     int helpPageCount_ = kHelpPages;
     bool locked_ = false;

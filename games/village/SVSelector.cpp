@@ -288,7 +288,7 @@ void SVSelector::buildScreen() {
 }
 
 void SVSelector::menuVillageCallback(Node* sender) {
-    if (leaving_ || !sender)
+    if (SceneManager::isLeaving(this) || !sender)
         return;
     SoundManager::playSound(kClick);
     selected_ = sender->getTag();
@@ -302,14 +302,14 @@ void SVSelector::menuVillageCallback(Node* sender) {
     if (name != SVSaveData::kFreeName) {
         SceneManager::setVillage(name);
         scheduleOnce([this](float dt) { launchSelectedVillage(dt); }, 0.2f, kLaunchKey);
-        leaving_ = true;
+        SceneManager::beginLeaving(this);
         return;
     }
     createVillageCallback(sender);
 }
 
 void SVSelector::createVillageCallback(Node*) {
-    if (leaving_)
+    if (SceneManager::isLeaving(this))
         return;
     deleteMenu_->setVisible(false);
     namingMenu_->setVisible(true);
@@ -330,11 +330,11 @@ void SVSelector::showSlots() {
 }
 
 void SVSelector::menuBackCallback(Node* sender) {
-    if (leaving_ || !sender)
+    if (SceneManager::isLeaving(this) || !sender)
         return;
     SoundManager::playSound(kClick);
     if (sender->getTag() == kBackTag) {
-        leaving_ = true;
+        SceneManager::beginLeaving(this);
         SceneManager::runGames();
     } else if (sender->getTag() == kNamingNoTag) {
         editBox_->closeKeyboard();
@@ -353,9 +353,9 @@ void SVSelector::deletePrompt(Node*) {
 }
 
 void SVSelector::deleteConfirm(Node*) {
-    if (leaving_ || selected_ < 1 || selected_ > 3)
+    if (SceneManager::isLeaving(this) || selected_ < 1 || selected_ > 3)
         return;
-    leaving_ = true;
+    SceneManager::beginLeaving(this);
     SoundManager::playSound("laser1.wav");
     deletePrompt(nullptr);
     auto& label = *labels_[size_t(selected_ - 1)];
@@ -369,7 +369,7 @@ void SVSelector::deleteConfirm(Node*) {
     label.setString(SVSaveData::kFreeName);
     label.setTextColor(Color4B(kBlue));
     names_[size_t(selected_ - 1)] = SVSaveData::kFreeName;
-    leaving_ = false;
+    SceneManager::stayOnScreen(this);
     pollFounds_ = false;
     schedule([this](float dt) { checkMgrState(dt); }, kPollSeconds, kPollKey);
 }
@@ -382,7 +382,7 @@ void SVSelector::refuseName(const std::string& message) {
 }
 
 void SVSelector::submitVillageCallback(Node*) {
-    if (leaving_ || selected_ < 1 || selected_ > 3)
+    if (SceneManager::isLeaving(this) || selected_ < 1 || selected_ > 3)
         return;
     editBox_->setEnabled(false);
     const std::string text = editBox_->getText();
@@ -399,7 +399,7 @@ void SVSelector::submitVillageCallback(Node*) {
         }
     }
     SoundManager::playSound("coinpickup.wav");
-    leaving_ = true;
+    SceneManager::beginLeaving(this);
     setVillageToDefaultsWithName(slotNameKey(selected_), name);
     SceneManager::setVillage(name);
 }
@@ -408,7 +408,7 @@ void SVSelector::setVillageToDefaultsWithName(const std::string& nameKey, const 
     if (!SVSaveData::queueReset(selected_, nameKey, villageName, kSaveGroup)) {
         // No rows under no name: without a player there is no village to found.
         log("SVSelector: no player to found the village for; back to the games");
-        leaving_ = true;
+        SceneManager::beginLeaving(this);
         SceneManager::runGames();
         return;
     }
@@ -430,7 +430,7 @@ void SVSelector::checkMgrState(float) {
         const std::string error = dm->getLastError();
         dm->clearError();
         dm->dropQueuedGroup(group);
-        leaving_ = false;
+        SceneManager::stayOnScreen(this);
         if (editBox_)
             editBox_->setEnabled(true);
         showSaveError(error);
@@ -485,4 +485,8 @@ void SVSelector::editBoxReturn(EditBox* box) {
     if (text.size() > kFontSwitchBytes)
         box->setFont(kBoxFont, std::floor(0.3f * box->getContentSize().height));
     submitVillageCallback(box);
+}
+
+bool SVSelector::isLeaving() const {
+    return SceneManager::isLeaving(this);
 }

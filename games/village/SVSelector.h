@@ -69,7 +69,7 @@ class SVSelector : public engine::Node, public engine::EditBoxDelegate {
 
     // --- What tests and the picture check look at ------------------------------------------------------
     bool isDeleteMode() const { return deleteMode_; }
-    bool isLeaving() const { return leaving_; }
+    bool isLeaving() const;
     int getSelectedSlot() const { return selected_; }
     const std::array<std::string, 3>& getSlotNames() const { return names_; }
     const std::string& getTimeOfDay() const { return timeOfDay_; }
@@ -100,7 +100,6 @@ class SVSelector : public engine::Node, public engine::EditBoxDelegate {
 
     engine::Size win_;
     bool deleteMode_ = false;
-    bool leaving_ = false;
     bool pollFounds_ = false;  // the poll ends in the play scene (a founding), not a deletion
     float u_ = 0.f;
     int selected_ = 0;

@@ -1,7 +1,7 @@
 // The "dash-board" and "dash-gameover" gallery pages: the runner's title screen with its top-5 board
-// shown and the game-over screen with the name entry (games/dash/DashBoardGallery).
-#include "games/dash/DashBoardGallery.h"
+// shown and the game-over screen with the name entry (pages/DashBoardGallery).
 #include "host/headless/Gallery.h"
+#include "host/headless/pages/DashBoardGallery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The "bank stop" gallery page: the runner's bank stop with its deposit panel coming in
-// (games/dash/DashStopGallery), which the bank stop's frame benchmark builds on too.
-#include "games/dash/DashStopGallery.h"
+// (pages/DashStopGallery), which the bank stop's frame benchmark builds on too.
 #include "host/headless/Gallery.h"
+#include "host/headless/pages/DashStopGallery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-// The "kit" gallery page: the game kit together (games/kit/KitGallery), which the kit frame
+// The "kit" gallery page: the game kit together (pages/KitGallery), which the kit frame
 // benchmark draws too.
-#include "games/kit/KitGallery.h"
 #include "host/headless/Gallery.h"
+#include "host/headless/pages/KitGallery.h"
 
 namespace {
 

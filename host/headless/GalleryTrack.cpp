@@ -1,7 +1,7 @@
-// The "track" gallery page: a still of the runner's track (games/dash/DashTrackGallery), which the
+// The "track" gallery page: a still of the runner's track (pages/DashTrackGallery), which the
 // track frame benchmark builds on too.
-#include "games/dash/DashTrackGallery.h"
 #include "host/headless/Gallery.h"
+#include "host/headless/pages/DashTrackGallery.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The "village" gallery page: the village's plots, summary panel, details list and a cheque
-// (games/village/SVGallery), which the village picture test and benchmark build too.
-#include "games/village/SVGallery.h"
+// (pages/SVGallery), which the village picture test and benchmark build too.
 #include "host/headless/Gallery.h"
+#include "host/headless/pages/SVGallery.h"
 
 namespace {
 

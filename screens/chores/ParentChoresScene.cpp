@@ -356,12 +356,12 @@ void ParentChoresScene::quickChorePageSelCallback(Node* sender) {
 }
 
 void ParentChoresScene::manageCallback(Node*) {
-    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || isLeaving_ ||
+    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || SceneManager::isLeaving(this) ||
         (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen())
         return;
     SoundManager::playSound(kClick);
     hideScrollViews(this);
-    isLeaving_ = true;
+    SceneManager::beginLeaving(this);
     const std::string caption = selectedCaption();
     for (const auto& player : players) {
         if (player && player->playername == caption)
@@ -375,7 +375,7 @@ void ParentChoresScene::runManageDelayed(float) {
 }
 
 void ParentChoresScene::missedCallback(Node* sender) {
-    if (SceneManager::getOverlayOpen() || !playerSelector || isLeaving_ || !missedList)
+    if (SceneManager::getOverlayOpen() || !playerSelector || SceneManager::isLeaving(this) || !missedList)
         return;
     SoundManager::playSound(kClick);
     auto* title = dynamic_cast<Label*>(getFrameLayer()->getChildByName("actionsLabel"));
@@ -401,7 +401,8 @@ void ParentChoresScene::missedCallback(Node* sender) {
 
 void ParentChoresScene::depositCallback(Node*) {
     if (!assignPanel || assignPanel->getIsOut() || !playerSelector ||
-        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() || isLeaving_)
+        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() ||
+        SceneManager::isLeaving(this))
         return;
     SoundManager::playSound(kClick);
     const std::string caption = selectedCaption();
@@ -418,7 +419,8 @@ void ParentChoresScene::depositCallback(Node*) {
 
 void ParentChoresScene::subscriptionCallback(Node*) {
     if (!subscriptionPanel || !assignPanel || assignPanel->getIsOut() ||
-        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() || isLeaving_)
+        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() ||
+        SceneManager::isLeaving(this))
         return;
     SoundManager::playSound(kClick);
     if (auto list = visibleListShared())
@@ -428,7 +430,8 @@ void ParentChoresScene::subscriptionCallback(Node*) {
 }
 
 void ParentChoresScene::checkBubCallback(Node* sender) {
-    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || isLeaving_ || !missedList)
+    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || SceneManager::isLeaving(this) ||
+        !missedList)
         return;
     auto* list = dynamic_cast<CheckListScrollView*>(sender);
     if (!list)

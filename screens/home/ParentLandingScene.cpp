@@ -88,7 +88,7 @@ void ParentLandingScene::loadData() {
 }
 
 void ParentLandingScene::successResponse() {
-    if (isLeaving_) {
+    if (awaitingCredentials_) {
         // The bank-link credential descriptions are in.
         SceneManager::runParentBank();
         return;
@@ -182,7 +182,7 @@ void ParentLandingScene::errorResponse() {
     // The frame's poll already dropped the failed action; the loads queued with it would run for
     // nobody, and anything else queued behind them is not this screen's to drop.
     dropQueuedFollowers({"loadTransactionsForUser"});
-    if (!isLeaving_)
+    if (!awaitingCredentials_)
         return;
     // The credential descriptions could not be loaded: the bank screen opens without the link.
     GlobalConfigs::SYNC_ENABLED = false;
@@ -191,25 +191,26 @@ void ParentLandingScene::errorResponse() {
 
 void ParentLandingScene::menuBankCallback(Node*) {
     auto dm = DataManager::getInstance();
-    if (isLeaving_ || !dm->getActionQueueEmpty())
+    if (SceneManager::isLeaving(this) || !dm->getActionQueueEmpty())
         return;
     if (dm->getAllShownPlayersForUser().empty()) {
         if (noPlayersBox_)
             noPlayersBox_->slideOut();
         return;
     }
-    isLeaving_ = true;
+    SceneManager::beginLeaving(this);
     SoundManager::playSound("menuclickv3.mp3");
     if (!GlobalConfigs::SYNC_ENABLED) {
         SceneManager::runParentBank();
         return;
     }
     dm->queueDataAction(DM_ACTION(loadCredentials), {}, 1);
+    awaitingCredentials_ = true;
     scheduleCheck();
 }
 
 void ParentLandingScene::menuChoresCallback(Node*) {
-    if (isLeaving_)
+    if (SceneManager::isLeaving(this))
         return;
     SoundManager::playSound("menuclickv3.mp3");
     if (DataManager::getInstance()->getAllShownPlayersForUser().empty()) {
@@ -217,7 +218,7 @@ void ParentLandingScene::menuChoresCallback(Node*) {
             noPlayersBox_->slideOut();
         return;
     }
-    isLeaving_ = true;
+    SceneManager::beginLeaving(this);
     if (hasTasks_)
         SceneManager::runParentChores();
     else
@@ -225,7 +226,7 @@ void ParentLandingScene::menuChoresCallback(Node*) {
 }
 
 void ParentLandingScene::menuResourcesCallback(Node*) {
-    if (isLeaving_)
+    if (SceneManager::isLeaving(this))
         return;
     SoundManager::playSound("menuclickv3.mp3");
     if (!DataManager::getInstance()->getResources().empty()) {
@@ -239,9 +240,8 @@ void ParentLandingScene::menuResourcesCallback(Node*) {
 }
 
 void ParentLandingScene::menuGamesCallback(Node*) {
-    if (isLeaving_ || (qcBox_ && qcBox_->getIsShown()))
+    if ((qcBox_ && qcBox_->getIsShown()) || !SceneManager::beginLeaving(this))
         return;
-    isLeaving_ = true;
     SoundManager::playSound("menuclickv3.mp3");
     SceneManager::runGames();
 }

@@ -38,7 +38,6 @@ class ParentLandingScene : public StyleNode {
     int hasActiveChores(const std::vector<std::shared_ptr<ChoreData>>& chores) const;
 
     const std::vector<std::string>& getShownPlayerIds() const { return shownPlayerIds_; }
-    bool getIsLeaving() const { return isLeaving_; }
     bool getHasNotifs() const { return hasNotifs_; }
     bool getHasTasks() const { return hasTasks_; }
     int getNotifCount() const { return notifCount_; }
@@ -58,7 +57,8 @@ class ParentLandingScene : public StyleNode {
                                                       float y);
 
     std::vector<std::string> shownPlayerIds_;
-    bool isLeaving_ = false;
+    // The bank entry waits for the bank-link credential descriptions before it switches.
+    bool awaitingCredentials_ = false;
     bool hasNotifs_ = false;
     bool hasTasks_ = false;
     int notifCount_ = 0;

@@ -312,11 +312,14 @@ void ParentRecurringScene::openNewOverlay(Node*) {
 }
 
 void ParentRecurringScene::backMenuCallback(Node*) {
-    if (leaving)
+    if (!SceneManager::beginLeaving(this))
         return;
     SoundManager::playSound(kClickSound);
-    leaving = true;
     if (listView)
         listView->setVisible(false);
     SceneManager::runParentManagement();
+}
+
+bool ParentRecurringScene::getLeaving() const {
+    return SceneManager::isLeaving(this);
 }

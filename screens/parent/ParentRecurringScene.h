@@ -60,7 +60,7 @@ class ParentRecurringScene : public StyleNode {
     // More than n bytes: the first n (never half a character) and "...".
     static std::string truncateStringTo(const std::string& text, int n);
 
-    bool getLeaving() const { return leaving; }
+    bool getLeaving() const;
     bool getDeleting() const { return deleting; }
     // Whether a new payment's actions are still running.
     bool getAddingNew() const { return addingNew; }
@@ -81,7 +81,6 @@ class ParentRecurringScene : public StyleNode {
     const PlayerRecurringData* pairWithId(const std::string& id) const;
     static std::string rowId(engine::Node* row);
 
-    bool leaving = false;
     bool deleting = false;
     bool addingNew = false;
     std::vector<PlayerRecurringData> pairs;

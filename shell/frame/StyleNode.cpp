@@ -356,7 +356,7 @@ void StyleNode::pollStep(const char* key, bool stylePoll) {
     }
     // The bank entry's preload failed and the screen stays: its menu must work again.
     if (stylePoll)
-        isLeaving_ = false;
+        SceneManager::stayOnScreen(this);
     errorResponse();
 }
 

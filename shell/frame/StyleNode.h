@@ -145,7 +145,7 @@ class StyleNode : public engine::Node {
     engine::Node* getBackgroundLayer() const { return backgroundLayer_.get(); }
     engine::Node* getFrameLayer() const { return frameLayer_.get(); }
     engine::Node* getOverlayLayer() const { return overlayLayer_.get(); }
-    bool getIsLeaving() const { return isLeaving_; }
+    bool getIsLeaving() const;
     bool getSideMenuEnabled() const { return sideMenuEnabled_; }
     bool getSettingsMenuEnabled() const { return settingsMenuEnabled_; }
     bool getVideoPausedByMenu() const { return videoPausedByMenu_; }
@@ -173,7 +173,6 @@ class StyleNode : public engine::Node {
     // screen queued behind the failed one, which would otherwise run with nobody polling for them).
     static void dropQueuedFollowers(const std::vector<std::string>& actions);
 
-    bool isLeaving_ = false;
     bool sideMenuEnabled_ = true;
     bool settingsMenuEnabled_ = true;
     bool videoPausedByMenu_ = false;

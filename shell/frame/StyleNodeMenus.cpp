@@ -309,10 +309,9 @@ void StyleNode::callHideSV() {
 }
 
 bool StyleNode::beginLeaving() {
-    if (isLeaving_)
+    if (!SceneManager::beginLeaving(this))
         return false;
     callHideSV();
-    isLeaving_ = true;
     SoundManager::playSound(kClickSound);
     return true;
 }
@@ -393,9 +392,8 @@ void StyleNode::sideMenuBank(Node*) {
 }
 
 void StyleNode::sideMenuGoals(Node*) {
-    if (isLeaving_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    isLeaving_ = true;
     SoundManager::playSound(kClickSound);
     if (!SceneManager::getIsParentSection()) {
         callHideSV();
@@ -410,7 +408,7 @@ void StyleNode::sideMenuGoals(Node*) {
         if (auto browser = Browser::shared())
             browser->openUrl(login->resources);
     }
-    isLeaving_ = false;
+    SceneManager::stayOnScreen(this);
 }
 
 // --- Settings actions ----------------------------------------------------------------------------------
@@ -486,16 +484,15 @@ void StyleNode::settingsMenuExit(Node*) {
         if (logoutBox_)
             logoutBox_->slideOut();
     } else if (type == "Change User") {
-        if (isLeaving_)
+        if (!SceneManager::beginLeaving(this))
             return;
-        isLeaving_ = true;
         callHideSV();
         SceneManager::runHome();
     } else {
-        if (isLeaving_)
+        if (SceneManager::isLeaving(this))
             return;
         callHideSV();
-        isLeaving_ = true;
+        SceneManager::beginLeaving(this);
         SceneManager::runGames();
     }
 }
@@ -508,10 +505,10 @@ void StyleNode::settingsMenuExitResponse(Node* sender) {
             logoutBox_->slideIn();
         return;
     }
-    if (isLeaving_)
+    if (SceneManager::isLeaving(this))
         return;
     callHideSV();
-    isLeaving_ = true;
+    SceneManager::beginLeaving(this);
     if (auto manager = DataManager::getInstance())
         manager->queueDeleteAll();
     SceneManager::runUnlock();
@@ -520,7 +517,11 @@ void StyleNode::settingsMenuExitResponse(Node* sender) {
 void StyleNode::runNewPlayer(Node*) {
     if (SceneManager::getOverlayOpen())
         return;
-    isLeaving_ = true;
+    SceneManager::beginLeaving(this);
     SceneManager::setIsParentSection(false);
     SceneManager::runNewAccount();
+}
+
+bool StyleNode::getIsLeaving() const {
+    return SceneManager::isLeaving(this);
 }

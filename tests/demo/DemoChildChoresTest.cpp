@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
+#include "DemoScreenFixture.h"
 #include "api/ChoreTransactionData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
@@ -31,36 +31,13 @@ using namespace engine;
 
 namespace {
 
-class DemoChildChores : public testkit::ScreenTest {
+// The fixture sets the app's today to the service's: the demo family's chores are dated around it.
+class DemoChildChores : public demotest::DemoScreenFixture {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        // The demo family's chores are dated around the computer's today; the screen reads the same day.
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        today.set(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-        demo::DemoOptions options;
-        options.dataDir = folder.path();
-        options.passwordIterations = 1000;  // quick sign-ins under the sanitizers
-        demo = std::make_unique<demo::DemoService>(options);
-        env.writeAsset("cacert.der", demo->caDer());
-        GlobalConfigs::API_URL = demo->apiUrl();
+    void registerBuilders() override {
         SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
         SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        demo.reset();
-    }
-    void settleAll() {
-        for (int i = 0; i < 6; ++i) {
-            settle();
-            driver.seconds(0.3);
-        }
-    }
-    testkit::TempFolder folder{"coinwick-demo-chores"};
-    std::unique_ptr<demo::DemoService> demo;
 };
 
 TEST_F(DemoChildChores, AChildFiltersHandsInAChoreAndPlaysFromTheCan) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "DemoScreenFixture.h"
 #include "api/LessonData.h"
 #include "api/LessonVideoData.h"
 #include "core/GlobalConfigs.h"
@@ -30,28 +31,13 @@ using namespace engine;
 
 namespace {
 
-class DemoLessonVideo : public testkit::ScreenTest {
+class DemoLessonVideo : public demotest::DemoScreenFixture {
   protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        demo::DemoOptions options;
-        options.dataDir = folder.path();
-        options.passwordIterations = 1000;  // quick sign-ins under the sanitizers
+    void adjustOptions(demo::DemoOptions& options) override {
         options.videoDir = std::string(COINWICK_BINARY_DIR) + "/lesson-videos";
-        demo = std::make_unique<demo::DemoService>(options);
-        env.writeAsset("cacert.der", demo->caDer());
-        GlobalConfigs::API_URL = demo->apiUrl();
+    }
+    void registerBuilders() override {
         SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
-    }
-    void TearDown() override {
-        ScreenTest::TearDown();
-        demo.reset();
-    }
-    void settleAll() {
-        for (int i = 0; i < 6; ++i) {
-            settle();
-            driver.seconds(0.3);
-        }
     }
     void tap(const Node* node) {
         ASSERT_NE(node, nullptr);
@@ -82,8 +68,6 @@ class DemoLessonVideo : public testkit::ScreenTest {
         ASSERT_NE(screen->getVideoPlayer(), nullptr);
     }
     LessonsScene* screen = nullptr;
-    testkit::TempFolder folder{"coinwick-demo-lessons"};
-    std::unique_ptr<demo::DemoService> demo;
 };
 
 TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {

@@ -28,14 +28,15 @@ class DemoScreenFixture : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        registerScreens();
+        registerBuilders();
         demo::DemoOptions options;
         options.dataDir = folder.path();
-        options.passwordIterations = 1000;
+        options.passwordIterations = 1000;  // quick sign-ins under the sanitizers
         options.observer = [this](const std::string& action, const std::string& answer) {
             std::lock_guard<std::mutex> lock(mutex);
             answers.emplace_back(action, answer);
         };
+        adjustOptions(options);
         demo = std::make_unique<demo::DemoService>(options);
         env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
@@ -48,6 +49,19 @@ class DemoScreenFixture : public testkit::ScreenTest {
     void TearDown() override {
         ScreenTest::TearDown();
         demo.reset();
+    }
+
+    // The screens the test opens by title: the hosts' own registration unless a test names its own
+    // (the others stay placeholders).
+    virtual void registerBuilders() { registerScreens(); }
+    // A test's own service settings (the lesson videos' folder, ...).
+    virtual void adjustOptions(demo::DemoOptions&) {}
+    // Lets the service's answers and the screens' polls that follow them all run.
+    void settleAll() {
+        for (int i = 0; i < 6; ++i) {
+            settle();
+            driver.seconds(0.3);
+        }
     }
 
     void signInAsParent() {

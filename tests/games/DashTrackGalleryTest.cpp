@@ -4,11 +4,11 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
-#include "games/dash/DashTrackGallery.h"
 #include "games/dash/HazardSet.h"
 #include "games/dash/ProgressMeter.h"
 #include "games/dash/SideBuildings.h"
 #include "games/dash/SnoutlyPointsMeter.h"
+#include "host/headless/pages/DashTrackGallery.h"
 #include "tests/games/DashFixture.h"
 
 using dashtest::DashTest;

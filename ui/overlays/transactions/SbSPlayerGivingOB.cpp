@@ -19,13 +19,9 @@ std::shared_ptr<SbSPlayerGivingOB> SbSPlayerGivingOB::create(const Size& size, C
 bool SbSPlayerGivingOB::init(const Size& size, Callback callback) {
     // Until a source is chosen the gift is limited as a small one.
     ChildPanelParts parts;
-    if (!initChildPanel(size, std::move(callback), "GiveBG.png", StringTools::readMoneyText("20.00"),
-                        "You want to give $0.00 from Nothing", parts))
+    if (!initChildAccount(size, std::move(callback), "GiveBG.png", StringTools::readMoneyText("20.00"),
+                          "You want to give $0.00 from Nothing", parts))
         return false;
-    startDateText = parts.startDateText;
-    moneyBox = parts.moneyBox;
-    datePicker = parts.datePicker;
-    summaryLabel = parts.summaryLabel;
 
     auto dm = DataManager::getInstance();
     auto choose = [](SbSTransactionOB& panel, Node* button) { panel.chooseType(button); };
@@ -45,7 +41,7 @@ bool SbSPlayerGivingOB::init(const Size& size, Callback callback) {
 void SbSPlayerGivingOB::update(float dt) {
     SbSTransactionOB::update(dt);
     if (Step* amountPage = stepAt(kAmountStepIndex))
-        copyAmountAndDate(*amountPage, *moneyBox, *datePicker);
+        copyAmountAndDate(*amountPage, *moneyBox_, *datePicker_);
 }
 
 void SbSPlayerGivingOB::chooseType(Node* sender) {
@@ -60,34 +56,26 @@ void SbSPlayerGivingOB::chooseType(Node* sender) {
         button->setIconOpacity(button->getTag() == static_cast<int>(type) ? 255 : 125);
     auto dm = DataManager::getInstance();
     if (type == TransType::Savings) {
-        setLimits(*moneyBox, currentChildBalance(TransType::Savings), "Available Balance");
+        setLimits(*moneyBox_, currentChildBalance(TransType::Savings), "Available Balance");
         sourceName = dm->getSaveNameVec()[1];
     } else if (type == TransType::Spending) {
-        setLimits(*moneyBox, currentChildBalance(TransType::Spending), "Available Balance");
+        setLimits(*moneyBox_, currentChildBalance(TransType::Spending), "Available Balance");
         sourceName = dm->getWalletNameVec()[1];
     } else if (type == TransType::Other) {
-        setLimits(*moneyBox, 1000, "Max Amount");
+        setLimits(*moneyBox_, 1000, "Max Amount");
         sourceName = "Somewhere";
     }
 }
 
 void SbSPlayerGivingOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
-    const std::string amount = formatDollars(moneyBox->getAmount());
-    showColoured(*summaryLabel, getConfirmationString(sourceName, amount), {amount, sourceName}, kTeal);
-}
-
-void SbSPlayerGivingOB::prevStep(Node* sender) {
-    SbSTransactionOB::prevStep(sender);
-}
-
-void SbSPlayerGivingOB::endCallback(Node* sender) {
-    finishAndClose(sender);
+    const std::string amount = formatDollars(moneyBox_->getAmount());
+    showColoured(*summaryLabel_, getConfirmationString(sourceName, amount), {amount, sourceName}, kTeal);
 }
 
 void SbSPlayerGivingOB::resetSteps() {
     SbSTransactionOB::resetSteps();
-    moneyBox->setAmount(0);
+    moneyBox_->setAmount(0);
     if (Step* amountPage = stepAt(kAmountStepIndex))
         amountPage->values[1].clear();
     if (Step* sourcePage = stepAt(kSourceStepIndex))

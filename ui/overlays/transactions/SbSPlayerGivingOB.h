@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/overlays/transactions/SbSTransactionOB.h"
+#include "ui/overlays/transactions/SbSChildAccountOB.h"
 
 class LabeledButton;
 
@@ -12,41 +12,31 @@ class LabeledButton;
 // chosen account's balance (1000 from somewhere else; 20.00 until a source is chosen). The panel sends
 // nothing: the completion callback reads getType, getAmount, getDate and the page values through
 // getSteps (page 0 holds the kind as text). Finish closes the panel after the callback.
-class SbSPlayerGivingOB : public SbSTransactionOB {
+class SbSPlayerGivingOB : public SbSChildAccountOB {
   public:
     static std::shared_ptr<SbSPlayerGivingOB> create(const engine::Size& size, Callback callback);
     virtual bool init(const engine::Size& size, Callback callback);
-    using SbSTransactionOB::init;
+    using SbSChildAccountOB::init;
     virtual std::string getConfirmationString(const std::string& first, const std::string& amount) const;
 
     void update(float dt) override;
     void resetSteps() override;
     void nextStep(engine::Node* sender) override;
-    void prevStep(engine::Node* sender) override;
-    void endCallback(engine::Node* sender) override;
     void chooseType(engine::Node* sender) override;
 
     const std::string& getSourceName() const { return sourceName; }
-    const std::string& getStartDateText() const { return startDateText; }
     LabeledButton* getSavingsButton() const { return savingsButton.get(); }
     LabeledButton* getSpendingButton() const { return spendingButton.get(); }
     LabeledButton* getOtherButton() const { return otherButton.get(); }
     const std::vector<std::shared_ptr<LabeledButton>>& getSourceButtons() const { return sourceButtons; }
-    MoneyEditBox* getMoneyBox() const { return moneyBox.get(); }
-    GenericPickerButton* getDatePicker() const { return datePicker.get(); }
-    engine::Label* getSummaryLabel() const { return summaryLabel.get(); }
 
     static constexpr int kSourceStepIndex = 0;
     static constexpr int kAmountStepIndex = 1;
 
   private:
     std::string sourceName = "None";
-    std::string startDateText;
     std::shared_ptr<LabeledButton> savingsButton;
     std::shared_ptr<LabeledButton> spendingButton;
     std::shared_ptr<LabeledButton> otherButton;
     std::vector<std::shared_ptr<LabeledButton>> sourceButtons;
-    std::shared_ptr<MoneyEditBox> moneyBox;
-    std::shared_ptr<GenericPickerButton> datePicker;
-    std::shared_ptr<engine::Label> summaryLabel;
 };

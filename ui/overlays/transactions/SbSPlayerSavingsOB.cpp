@@ -16,13 +16,9 @@ std::shared_ptr<SbSPlayerSavingsOB> SbSPlayerSavingsOB::create(const Size& size,
 
 bool SbSPlayerSavingsOB::init(const Size& size, Callback callback) {
     ChildPanelParts parts;
-    if (!initChildPanel(size, std::move(callback), "SaveBG.png", currentChildBalance(TransType::Savings),
-                        "You want to spend $0.00 on Nothing", parts))
+    if (!initChildAccount(size, std::move(callback), "SaveBG.png", currentChildBalance(TransType::Savings),
+                          "You want to spend $0.00 on Nothing", parts))
         return false;
-    startDateText = parts.startDateText;
-    moneyBox = parts.moneyBox;
-    datePicker = parts.datePicker;
-    summaryLabel = parts.summaryLabel;
     choiceGrid = addActivityGrid(*parts.firstPage);
     if (!choiceGrid)
         return false;
@@ -34,7 +30,7 @@ bool SbSPlayerSavingsOB::init(const Size& size, Callback callback) {
 void SbSPlayerSavingsOB::update(float dt) {
     SbSTransactionOB::update(dt);
     if (Step* amountPage = stepAt(amountStepIndex))
-        copyAmountAndDate(*amountPage, *moneyBox, *datePicker);
+        copyAmountAndDate(*amountPage, *moneyBox_, *datePicker_);
     if (choicePagePresent())
         copyChoice(*stepAt(choiceStepIndex), *choiceGrid);
 }
@@ -52,7 +48,7 @@ void SbSPlayerSavingsOB::chooseType(Node* sender) {
         }
         stepAt(amountStepIndex)->prompt = "How Much Did You Deposit?";
         choiceGrid->setSelectedItem("");
-        setLimits(*moneyBox, 1000, "Maximum Deposit");
+        setLimits(*moneyBox_, 1000, "Maximum Deposit");
     } else if (type == TransType::Withdraw) {
         if (choicePagePresent()) {
             removeStep(choiceStepIndex);
@@ -60,31 +56,23 @@ void SbSPlayerSavingsOB::chooseType(Node* sender) {
         }
         stepAt(amountStepIndex)->prompt = "How Much Did You Withdraw?";
         choiceGrid->setSelectedItem("");
-        setLimits(*moneyBox, currentChildBalance(TransType::Savings), "Available Balance");
+        setLimits(*moneyBox_, currentChildBalance(TransType::Savings), "Available Balance");
     }
     refreshHeader();
 }
 
 void SbSPlayerSavingsOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
-    const std::string amount = formatDollars(moneyBox->getAmount());
+    const std::string amount = formatDollars(moneyBox_->getAmount());
     // A withdrawal has no choice: its sentence names the day instead.
     const std::string first =
-        type == TransType::Withdraw ? datePicker->getSelectedOption() : choiceGrid->getSelectedItem();
-    showColoured(*summaryLabel, getConfirmationString(first, amount), {amount, first}, kTeal);
-}
-
-void SbSPlayerSavingsOB::prevStep(Node* sender) {
-    SbSTransactionOB::prevStep(sender);
-}
-
-void SbSPlayerSavingsOB::endCallback(Node* sender) {
-    finishAndClose(sender);
+        type == TransType::Withdraw ? datePicker_->getSelectedOption() : choiceGrid->getSelectedItem();
+    showColoured(*summaryLabel_, getConfirmationString(first, amount), {amount, first}, kTeal);
 }
 
 void SbSPlayerSavingsOB::resetSteps() {
     SbSTransactionOB::resetSteps();
-    moneyBox->setAmount(0);
+    moneyBox_->setAmount(0);
     choiceGrid->setSelectedItem("");
     if (Step* amountPage = stepAt(amountStepIndex))
         amountPage->values[1].clear();

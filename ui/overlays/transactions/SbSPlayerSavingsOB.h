@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/overlays/transactions/SbSTransactionOB.h"
+#include "ui/overlays/transactions/SbSChildAccountOB.h"
 
 // The child's wizard for the savings account: a deposit (kind 1: where the money came from, the amount
 // with its date, a confirmation) or a withdrawal (kind 0: the amount with its date and a confirmation;
@@ -10,28 +10,22 @@
 // kind with setType after opening; the grid shows every choice. The panel sends nothing: the
 // completion callback reads getType, getAmount, getDate and getActivity, and the page values through
 // getSteps. Finish closes the panel after the callback.
-class SbSPlayerSavingsOB : public SbSTransactionOB {
+class SbSPlayerSavingsOB : public SbSChildAccountOB {
   public:
     static std::shared_ptr<SbSPlayerSavingsOB> create(const engine::Size& size, Callback callback);
     virtual bool init(const engine::Size& size, Callback callback);
-    using SbSTransactionOB::init;
+    using SbSChildAccountOB::init;
     virtual std::string getConfirmationString(const std::string& first, const std::string& amount) const;
 
     void update(float dt) override;
     void resetSteps() override;
     void nextStep(engine::Node* sender) override;
-    void prevStep(engine::Node* sender) override;
-    void endCallback(engine::Node* sender) override;
     void chooseType(engine::Node* sender) override;
 
     int getChoiceStepIndex() const { return choiceStepIndex; }
     int getAmountStepIndex() const { return amountStepIndex; }
     const Step& getKeptChoiceStep() const { return keptChoiceStep; }
-    const std::string& getStartDateText() const { return startDateText; }
-    MoneyEditBox* getMoneyBox() const { return moneyBox.get(); }
-    GenericPickerButton* getDatePicker() const { return datePicker.get(); }
     LabeledIconSelector* getChoiceGrid() const { return choiceGrid.get(); }
-    engine::Label* getSummaryLabel() const { return summaryLabel.get(); }
 
   private:
     // Whether the page at choiceStepIndex is the choice page (a withdrawal removes it).
@@ -40,9 +34,5 @@ class SbSPlayerSavingsOB : public SbSTransactionOB {
     int choiceStepIndex = 0;
     int amountStepIndex = 1;
     Step keptChoiceStep;
-    std::string startDateText;
-    std::shared_ptr<MoneyEditBox> moneyBox;
-    std::shared_ptr<GenericPickerButton> datePicker;
     std::shared_ptr<LabeledIconSelector> choiceGrid;
-    std::shared_ptr<engine::Label> summaryLabel;
 };

@@ -16,13 +16,9 @@ std::shared_ptr<SbSPlayerWalletOB> SbSPlayerWalletOB::create(const Size& size, C
 
 bool SbSPlayerWalletOB::init(const Size& size, Callback callback) {
     ChildPanelParts parts;
-    if (!initChildPanel(size, std::move(callback), "SpendBG.png", currentChildBalance(TransType::Spending),
-                        "You want to spend $0.00 on Nothing", parts))
+    if (!initChildAccount(size, std::move(callback), "SpendBG.png", currentChildBalance(TransType::Spending),
+                          "You want to spend $0.00 on Nothing", parts))
         return false;
-    startDateText = parts.startDateText;
-    moneyBox = parts.moneyBox;
-    datePicker = parts.datePicker;
-    summaryLabel = parts.summaryLabel;
     choiceGrid = addActivityGrid(*parts.firstPage);
     if (!choiceGrid)
         return false;
@@ -33,7 +29,7 @@ bool SbSPlayerWalletOB::init(const Size& size, Callback callback) {
 void SbSPlayerWalletOB::update(float dt) {
     SbSTransactionOB::update(dt);
     if (Step* amountPage = stepAt(amountStepIndex))
-        copyAmountAndDate(*amountPage, *moneyBox, *datePicker);
+        copyAmountAndDate(*amountPage, *moneyBox_, *datePicker_);
     if (Step* choicePage = stepAt(choiceStepIndex))
         copyChoice(*choicePage, *choiceGrid);
 }
@@ -55,30 +51,22 @@ void SbSPlayerWalletOB::chooseType(Node* sender) {
     choicePage->values = {""};
     choiceGrid->setSelectedItem("");
     if (deposit)
-        setLimits(*moneyBox, 1000, "Maximum Deposit");
+        setLimits(*moneyBox_, 1000, "Maximum Deposit");
     else
-        setLimits(*moneyBox, currentChildBalance(TransType::Spending), "Available Balance");
+        setLimits(*moneyBox_, currentChildBalance(TransType::Spending), "Available Balance");
     refreshHeader();
 }
 
 void SbSPlayerWalletOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
-    const std::string amount = formatDollars(moneyBox->getAmount());
+    const std::string amount = formatDollars(moneyBox_->getAmount());
     const std::string first = choiceGrid->getSelectedItem();
-    showColoured(*summaryLabel, getConfirmationString(first, amount), {amount, first}, kTeal);
-}
-
-void SbSPlayerWalletOB::prevStep(Node* sender) {
-    SbSTransactionOB::prevStep(sender);
-}
-
-void SbSPlayerWalletOB::endCallback(Node* sender) {
-    finishAndClose(sender);
+    showColoured(*summaryLabel_, getConfirmationString(first, amount), {amount, first}, kTeal);
 }
 
 void SbSPlayerWalletOB::resetSteps() {
     SbSTransactionOB::resetSteps();
-    moneyBox->setAmount(0);
+    moneyBox_->setAmount(0);
     choiceGrid->setSelectedItem("");
     if (Step* amountPage = stepAt(amountStepIndex))
         amountPage->values[1].clear();

@@ -1,4 +1,4 @@
-#include "games/village/SVGallery.h"
+#include "host/headless/pages/SVGallery.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"

@@ -1,4 +1,4 @@
-#include "games/dash/DashTrackGallery.h"
+#include "host/headless/pages/DashTrackGallery.h"
 
 #include <random>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "games/dash/DashStopGallery.h"
+#include "host/headless/pages/DashStopGallery.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "games/kit/KitGallery.h"
+#include "host/headless/pages/KitGallery.h"
 
 #include "core/GlobalConfigs.h"
 #include "engine/scene/ColorLayer.h"

@@ -14,7 +14,7 @@
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     RatioReporter(std::string caption, std::vector<std::string> peers)
-        : m_caption(std::move(caption)), m_peers(std::move(peers)) {}
+        : caption_(std::move(caption)), peers_(std::move(peers)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -28,27 +28,27 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (rate == run.counters.end())
                 continue;
             const std::string name = run.run_name.str();
-            if (median || !m_median.count(name)) {
-                m_rates[name] = rate->second.value / 1e6;
+            if (median || !median_.count(name)) {
+                rates_[name] = rate->second.value / 1e6;
                 if (median)
-                    m_median.insert(name);
+                    median_.insert(name);
             }
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-24s %10s", m_caption.c_str(), "ours MB/s");
-        for (const std::string& peer : m_peers) std::printf(" %10s %10s", peer.c_str(), "ratio");
+        std::printf("\n%-24s %10s", caption_.c_str(), "ours MB/s");
+        for (const std::string& peer : peers_) std::printf(" %10s %10s", peer.c_str(), "ratio");
         std::printf("\n");
-        for (const auto& [name, ours] : m_rates) {
+        for (const auto& [name, ours] : rates_) {
             if (name.rfind("Coinwick_", 0) != 0)
                 continue;
             const std::string what = name.substr(9);
             std::printf("%-24s %10.1f", what.c_str(), ours);
-            for (const std::string& peer : m_peers) {
-                auto other = m_rates.find(peer + "_" + what);
-                if (other == m_rates.end()) {
+            for (const std::string& peer : peers_) {
+                auto other = rates_.find(peer + "_" + what);
+                if (other == rates_.end()) {
                     std::printf(" %10s %10s", "-", "-");
                 } else {
                     std::printf(" %10.1f %10.2f", other->second, ours / other->second);
@@ -59,10 +59,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
-    std::string m_caption;
-    std::vector<std::string> m_peers;
-    std::map<std::string, double> m_rates;
-    std::set<std::string> m_median;
+    std::string caption_;
+    std::vector<std::string> peers_;
+    std::map<std::string, double> rates_;
+    std::set<std::string> median_;
 };
 
 // Runs the registered benchmarks with a RatioReporter.

@@ -1,4 +1,4 @@
-#include "games/dash/DashBoardGallery.h"
+#include "host/headless/pages/DashBoardGallery.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
