@@ -2,11 +2,11 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "api/ALAccountData.h"
 #include "api/ALMFAData.h"
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 
 namespace {
@@ -65,7 +65,5 @@ std::string ALUtils::singlePrecisionMoney(double value) {
             value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
     else
         narrowed = static_cast<float>(value);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(narrowed));
-    return text;
+    return MoneyText::dollars(static_cast<double>(narrowed));
 }

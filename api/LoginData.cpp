@@ -2,7 +2,6 @@
 
 #include "api/RequestProgress.h"
 #include "api/SecretRedactor.h"
-#include "api/ShellState.h"
 #include "core/GlobalConfigs.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/Log.h"

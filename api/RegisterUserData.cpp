@@ -1,6 +1,5 @@
 #include "api/RegisterUserData.h"
 
-#include "api/ShellState.h"
 #include "core/GlobalConfigs.h"
 
 RegisterUserData::RegisterUserData(std::string nick, std::string passwordDigest, std::string mail,

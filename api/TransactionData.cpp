@@ -1,6 +1,5 @@
 #include "api/TransactionData.h"
-
-#include <cstdio>
+#include "core/MoneyText.h"
 
 TransactionData::TransactionData(const json::Object& transaction) {
     handleLoadResponse(transaction);
@@ -27,9 +26,7 @@ std::string TransactionData::balanceText(const json::Object& answer, const char*
     }
     if (member->element.Is<json::Number>()) {
         // From the double itself: narrowing to float first would change amounts above 2^24 cents.
-        char text[64];
-        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(member->element.CastTo<json::Number>()));
-        return text;
+        return MoneyText::dollars(static_cast<double>(member->element.CastTo<json::Number>()));
     }
     return {};
 }

@@ -4,8 +4,9 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+
+#include "core/MoneyText.h"
 
 int StringTools::toInt(const std::string& text) {
     size_t i = 0;
@@ -100,9 +101,7 @@ std::string StringTools::formatDollarAmt(const std::string& input) {
 }
 
 std::string StringTools::formatDollarFloatToStr(double amount) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", amount);
-    return formatDollarAmt(buf);
+    return formatDollarAmt(MoneyText::dollars(amount));
 }
 
 engine::Color3B StringTools::getColorForAmountStr(const std::string& text) {

@@ -127,7 +127,7 @@ class DataManager : public engine::Node {
     virtual void deleteKeepLogin();
     virtual void deleteAllPlayer(std::vector<std::string> params);
 
-    // ---- Queries (copies, or shared records, taken under the lock) ----
+    // ---- Queries (DataManagerQueries.cpp: copies, or shared records, taken under the lock) ----
     // The current login: the one record the shell publishes (ShellState); none while signed out.
     static std::shared_ptr<LoginData> getCurrentLogin();
     virtual long getLastUpdateTime() const;
@@ -213,14 +213,14 @@ class DataManager : public engine::Node {
     static std::vector<std::string> parseIntoVecOnCommas(const std::string& text);
     static bool isStrInVec(const std::string& text, const std::vector<std::string>& list);
 
-    // ---- Account names ----
+    // ---- Account names (DataManagerQueries.cpp) ----
     virtual std::string getTransferNameFor(const std::string& name) const;
     virtual std::vector<std::string> getGiveNameVec() const;
     virtual std::vector<std::string> getSaveNameVec() const;
     virtual std::vector<std::string> getWalletNameVec() const;
     virtual std::vector<std::string> getSyncNameVec() const;
 
-    // ---- Busy indicator and load bar ----
+    // ---- Busy indicator and load bar (DataManagerBusy.cpp) ----
     // Worker calls are handed to the engine thread; the text is guarded.
     virtual void showThinkerWithText(const std::string& text);
     virtual void setThinkerText(const std::string& text);

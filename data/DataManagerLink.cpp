@@ -24,7 +24,6 @@
 #include "api/AccountData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "data/PlayerEdits.h"
 #include "engine/base/Log.h"

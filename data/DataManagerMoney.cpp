@@ -1,9 +1,7 @@
 // The data manager's money actions (transactions, transfers, the bank link of a player, recurring
 // payments and their catch-up, account updates) and the profile, password and goal saves.
-#include <cinttypes>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "api/ALAccountData.h"
@@ -25,6 +23,7 @@
 #include "api/UpdateTransactionData.h"
 #include "api/UpdateUserData.h"
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "data/DataManager.h"
 #include "data/PlayerEdits.h"
 #include "engine/base/Log.h"
@@ -33,15 +32,14 @@ namespace {
 
 using AccountSlot = std::shared_ptr<AccountData> PlayerData::*;
 
-std::string twoDecimals(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", std::isfinite(value) ? value : 0.0);
-    return buffer;
+// Money text for a request or a kept balance: an amount that is no finite number is sent as 0.
+std::string finiteDollars(double value) {
+    return MoneyText::dollars(std::isfinite(value) ? value : 0.0);
 }
 
 // A balance of an answer written with two decimals; a text that is no number reads 0.
 std::string twoDecimals(const std::string& text) {
-    return twoDecimals(std::strtod(text.c_str(), nullptr));
+    return finiteDollars(std::strtod(text.c_str(), nullptr));
 }
 
 std::shared_ptr<PlayerData> playerNamed(const DataModel& m, const std::string& name) {
@@ -180,15 +178,6 @@ bool readCents(const std::string& text, int64_t& cents) {
     return true;
 }
 
-std::string centsText(int64_t cents) {
-    const bool negative = cents < 0;
-    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%s%" PRIu64 ".%02" PRIu64, negative ? "-" : "", magnitude / 100,
-                  magnitude % 100);
-    return buffer;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -213,7 +202,7 @@ void DataManager::addTransferFP(std::vector<std::string> params) {
         return failWith(first);
     apply([&](DataModel& m) { fileAddition(m, params[0], first, false); });
 
-    const std::string secondAmount = twoDecimals(std::fabs(std::strtod(first.amount.c_str(), nullptr)));
+    const std::string secondAmount = finiteDollars(std::fabs(std::strtod(first.amount.c_str(), nullptr)));
     AddTransactionData second(params[0], secondAmount, params[2], params[3], params[5]);
     if (!second.save()) {
         // The first side stands on the service and in the model: "<first id>," names the side that was
@@ -430,7 +419,8 @@ void DataManager::updateRecurringPmtsFP(std::vector<std::string>) {
             engine::log("DM: recurring payment %s skipped: its amount is out of range", payment->id.c_str());
             continue;
         }
-        AddNotificationData income(playerName, "Player", centsText(total), payment->note, "Income", "");
+        AddNotificationData income(playerName, "Player", MoneyText::cents(total), payment->note, "Income",
+                                   "");
         if (!income.save())
             return failWith(income);
         // Only whole periods are paid; the days of the unfinished one count towards the next run.

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "shell/SceneManager.h"
+
+// Tells the scene manager's busy flag whether `overlay` shows (BusyOverlayNode.cpp); out of line, so a
+// busy overlay's header does not include the scene manager.
+void noteBusyOverlayShowing(const void* overlay, bool showing);
 
 // What every busy overlay does on top of its own base: it reports whether it shows in a running
 // scene to the scene manager's busy flag, and while visible it takes every touch that reaches it,
@@ -9,7 +12,7 @@
 template <class Base>
 class BusyOverlayNode : public Base {
   public:
-    ~BusyOverlayNode() override { SceneManager::noteBusyOverlay(this, false); }
+    ~BusyOverlayNode() override { noteBusyOverlayShowing(this, false); }
 
     void setVisible(bool visible) override {
         Base::setVisible(visible);
@@ -33,5 +36,5 @@ class BusyOverlayNode : public Base {
     }
 
   private:
-    void reportShowing() { SceneManager::noteBusyOverlay(this, this->isVisible() && this->isRunning()); }
+    void reportShowing() { noteBusyOverlayShowing(this, this->isVisible() && this->isRunning()); }
 };

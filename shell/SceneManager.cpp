@@ -1,5 +1,6 @@
 #include "shell/SceneManager.h"
 #include "core/GameDataKeys.h"
+#include "core/MoneyText.h"
 #include "shell/SoundManager.h"
 
 #include <map>
@@ -166,17 +167,8 @@ void SceneManager::resetForTests() {
 // --- Text tools ---------------------------------------------------------------------------------------
 
 std::string SceneManager::getCashFormatted(int64_t cents) {
-    // The magnitude as unsigned, so the most negative amount does not overflow.
-    uint64_t magnitude =
-        cents < 0 ? uint64_t(0) - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
-    std::string digits = std::to_string(magnitude);
-    if (digits.size() < 3)
-        digits.insert(0, 3 - digits.size(), '0');
-    std::string out = cents < 0 ? "-$" : "$";
-    out.append(digits, 0, digits.size() - 2);
-    out += '.';
-    out.append(digits, digits.size() - 2, 2);
-    return out;
+    const std::string amount = MoneyText::cents(cents);
+    return cents < 0 ? "-$" + amount.substr(1) : "$" + amount;
 }
 
 std::string SceneManager::removeInvalidCharacters(const std::string& text) {

@@ -7,7 +7,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "shell/SceneManager.h"
 #include "shell/SnoutlyClock.h"
 #include "shell/SnoutlyThinkerWheel.h"
 

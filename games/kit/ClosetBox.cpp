@@ -4,6 +4,7 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/base/Clock.h"
@@ -18,7 +19,6 @@
 #include "games/kit/ClosetBoxItem.h"
 #include "games/kit/ClosetText.h"
 #include "games/kit/ScrollingNode.h"
-#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
 using namespace engine;
@@ -168,7 +168,7 @@ bool ClosetBox::isItemInBox(const ClosetBoxItem* card, const Vec2& p) const {
 }
 
 std::string ClosetBox::savePlayer() {
-    if (SceneManager::getIsParentSection()) {
+    if (ShellState::getIsParentSection()) {
         auto login = DataManager::getCurrentLogin();
         return login ? login->userid : std::string();
     }

@@ -22,7 +22,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/bank/BankStepManager.h"
-#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/dialogs/ConfirmationDialog.h"

@@ -5,6 +5,7 @@
 
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -124,15 +125,13 @@ void BankScene::stepsUpdateCheck(float) {
             auto* box = dynamic_cast<QuickMoneyEditBox*>(control);
             if (!box)
                 continue;
-            // Whole cents first: an amount that rounds to $0.00 files nothing.
-            const long long cents = std::llround(box->getAmount() * 100.0);
-            if (cents >= 1) {
-                char text[48];
-                std::snprintf(text, sizeof text, "%.2f", double(cents) / 100.0);
+            // The amount as the box shows it; one that shows as 0.00 files nothing.
+            const double amount = box->getAmount();
+            const std::string text = MoneyText::dollars(amount);
+            if (amount > 0 && text != "0.00")
                 amount_ = text;
-            } else {
+            else
                 amount_.clear();
-            }
             page->insertStrForKey(key, amount_);
         } else if (key == BankStepManager::kDateSelect) {
             auto* date = dynamic_cast<GenericPickerButton*>(control);

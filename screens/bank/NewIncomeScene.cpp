@@ -1,12 +1,12 @@
 #include "screens/bank/NewIncomeScene.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "api/NotificationData.h"
 #include "api/PlayerData.h"
+#include "core/MoneyText.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -21,12 +21,6 @@
 using namespace engine;
 
 namespace {
-
-std::string twoDecimals(double dollars) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", dollars);
-    return buf;
-}
 
 std::string currentPlayerName() {
     auto player = DataManager::getInstance() ? DataManager::getInstance()->getCurrentPlayer() : nullptr;
@@ -123,19 +117,19 @@ void NewIncomeScene::bankItCallback(Node*) {
     if (!dm)
         return;
     const std::string player = currentPlayerName();
-    // Shares are whole cents, so "%.2f" of cents / 100 is exact.
+    // Shares are whole cents, written exactly.
     const int64_t save = slider_->getAssignedCentsByHeader("Save");
     const int64_t spend = slider_->getAssignedCentsByHeader("Spend");
     const int64_t give = slider_->getAssignedCentsByHeader("Give");
     if (save > 0)
         dm->queueDataAction(DM_ACTION(addNotification),
-                            {player, "User", twoDecimals(double(save) / 100.0), "Save", "Request", ""}, 1);
+                            {player, "User", MoneyText::cents(save), "Save", "Request", ""}, 1);
     if (spend > 0)
         dm->queueDataAction(DM_ACTION(addTransactionFP),
-                            {player, twoDecimals(double(spend) / 100.0), "Income", "", "Spending"}, 1);
+                            {player, MoneyText::cents(spend), "Income", "", "Spending"}, 1);
     if (give > 0)
         dm->queueDataAction(DM_ACTION(addNotification),
-                            {player, "User", twoDecimals(double(give) / 100.0), "Give", "Request", ""}, 1);
+                            {player, "User", MoneyText::cents(give), "Give", "Request", ""}, 1);
     scheduleCheck();
 }
 

@@ -1,11 +1,11 @@
 #include "screens/chores/ActionDetailsOverlayBox.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "api/ShellState.h"
+#include "core/MoneyText.h"
 #include "engine/scene/Label.h"
-#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/lists/DynamicListData.h"
@@ -135,7 +135,7 @@ std::string ActionDetailsOverlayBox::getStringFormattedFor(const std::string& ke
         if (what == "Save" || what == "Give" || what == "Withdraw") {
             sentence += " " + column(3) + " " + labelText(amountLabel.get());
             if (what == "Save")
-                sentence += " at " + SceneManager::getBankBrand();
+                sentence += " at " + ShellState::getBankBrand();
             else if (what == "Give")
                 sentence += " to their favorite cause";
             return sentence + ".";
@@ -145,9 +145,9 @@ std::string ActionDetailsOverlayBox::getStringFormattedFor(const std::string& ke
         for (char c : column(2))
             if (c != '$')
                 amount += c;
-        char text[64];
-        std::snprintf(text, sizeof text, "$%.2f", std::fabs(std::strtod(amount.c_str(), nullptr)));
-        return sentence + " Spend " + text + " on " + what + ".";
+        return sentence + " Spend " +
+               MoneyText::withDollarSign(std::fabs(std::strtod(amount.c_str(), nullptr))) + " on " + what +
+               ".";
     }
     if (key == "Decline")
         return "Are you sure? A note will be sent to " + labelText(whoLabel.get()) +

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "api/ChoreTransactionData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
+#include "core/MoneyText.h"
 #include "core/UITools.h"
 #include "data/ChoreCycle.h"
 #include "data/DataManager.h"
@@ -339,8 +339,8 @@ void ChoresScene::throwCrumpledPaper(Node* sender) {
             Spawn::create(MoveBy::create(0.25f, Vec2(dx, -2 * th)), ScaleBy::create(0.25f, 1.15f))),
         2.f));
 
-    char reward[32];
-    std::snprintf(reward, sizeof reward, "Reward: $%.2f", static_cast<double>(ticket->getReward()));
+    const std::string reward =
+        "Reward: " + MoneyText::withDollarSign(static_cast<double>(ticket->getReward()));
     confirmPanel->setConfID(ticket->getChoreID());
     confirmPanel->setInfoStrs(
         {"Task: " + ticket->getChoreName(), "Time of day: " + ticket->getTimeOfDay(), reward});

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/ColorLayer.h"
@@ -48,12 +48,6 @@ constexpr const char* kWhiteBar = "whiteBar";
 std::shared_ptr<Label> whiteLabel(const std::string& text, float size, const Size& box = Size(0, 0)) {
     return ListTools::shadowedLabel(text, "Archer-Semibold.otf", size, box, TextHAlignment::CENTER,
                                     TextVAlignment::CENTER);
-}
-
-std::string money(double amount) {
-    char text[64];
-    std::snprintf(text, sizeof text, "$%.2f", amount);
-    return text;
 }
 
 // The frame's measures the layout is made of.
@@ -248,7 +242,7 @@ void ParentChoresManagementScene::buildMeter() {
         return;
     }
     ytdMeter = TopMeterContainer::create(
-        {{kMeterID, kMeterID, money(calcTotalAmtByPlayer(kAllKids)), "SaveBG.png"}}, box);
+        {{kMeterID, kMeterID, MoneyText::withDollarSign(calcTotalAmtByPlayer(kAllKids)), "SaveBG.png"}}, box);
     if (ytdMeter) {
         ytdMeter->setPosition(place);
         getFrameLayer()->addChild(ytdMeter, 4);
@@ -469,7 +463,7 @@ void ParentChoresManagementScene::unloadChoresData(Node*) {}
 void ParentChoresManagementScene::followSelection(const std::string& option) {
     filterList(option);
     if (ytdMeter)
-        ytdMeter->setValueByBoxID(kMeterID, money(calcTotalAmtByPlayer(option)));
+        ytdMeter->setValueByBoxID(kMeterID, MoneyText::withDollarSign(calcTotalAmtByPlayer(option)));
 }
 
 void ParentChoresManagementScene::pageSelectorCallback(Node*) {

@@ -1,10 +1,10 @@
 #include "screens/chores/ParentChoresOverlayBox.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "api/ChoreData.h"
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
@@ -35,12 +35,6 @@ constexpr const char* kRecurringOn = "RecurringButtonActive.png";
 // The y of a widget of height `own` placed below `above` with a gap.
 float below(const Node& above, float own, float gap) {
     return above.getPositionY() - above.getContentSize().height / 2 - own / 2 - gap;
-}
-
-std::string amountText(double amount) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", amount);
-    return text;
 }
 
 }  // namespace
@@ -267,7 +261,7 @@ bool ParentChoresOverlayBox::isStrInVec(const std::string& text, const std::vect
 }
 
 void ParentChoresOverlayBox::takeInputs() {
-    reward_ = amountText(rewardBox_->getAmount());
+    reward_ = MoneyText::dollars(rewardBox_->getAmount());
     choreName_ = chorePicker_->getOptionSelected();
     note_ = noteBox_->getText();
     timeOfDay_ = timeSelector_->getOptionSelected();

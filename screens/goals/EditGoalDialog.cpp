@@ -1,8 +1,7 @@
 #include "screens/goals/EditGoalDialog.h"
 
-#include <cstdio>
-
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -53,9 +52,7 @@ void EditGoalDialog::updateView() {
     editBox_->setTextHorizontalAlignment(TextHAlignment::CENTER);
     // Decimal rather than digits only, so the cents of the amount shown can be kept and typed.
     editBox_->setInputMode(EditBox::InputMode::DECIMAL);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", double(amount_));
-    editBox_->setText(text);
+    editBox_->setText(MoneyText::dollars(double(amount_)));
     editBox_->setPlaceHolder("Goal Amount");
     editBox_->setPosition(0.5f * G.width, getTopOfConfirmBtn() + field.height * 0.65f);
     bgGray_->addChild(editBox_, 10);

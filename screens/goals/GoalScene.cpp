@@ -9,6 +9,7 @@
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
 #include "core/GlobalConfigs.h"
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
@@ -294,8 +295,7 @@ void GoalScene::submitEditCallback(Node*) {
     if (!player || !dm)
         return;
     const std::string type = !player->syncname.empty() && GlobalConfigs::SYNC_ENABLED ? "Sync" : "Savings";
-    char goal[64];
-    std::snprintf(goal, sizeof goal, "%.2f", double(amount));
+    const std::string goal = MoneyText::dollars(double(amount));
     const std::string year = DateManager::getCurrentYear();
     dm->queueDataAction(
         DM_ACTION(updateAccount),

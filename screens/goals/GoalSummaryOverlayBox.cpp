@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "core/NodeTools.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -15,12 +16,6 @@ using namespace engine;
 namespace {
 const Color4B kOrange(250, 175, 64, 255);
 const Color4B kGrey(109, 110, 112, 255);
-
-std::string format(const char* pattern, double value) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 }  // namespace
 
 std::shared_ptr<GoalSummaryOverlayBox> GoalSummaryOverlayBox::create(const std::string& kind,
@@ -160,19 +155,20 @@ void GoalSummaryOverlayBox::editGoalCallback(Node*) {
 
 void GoalSummaryOverlayBox::writeGoalAmount() {
     if (goalAmountLabel_)
-        goalAmountLabel_->setString(format("Goal Amount: $%.2f", goalAmount_));
+        goalAmountLabel_->setString("Goal Amount: " + MoneyText::withDollarSign(goalAmount_));
 }
 
 void GoalSummaryOverlayBox::writeBalance() {
     if (balanceLabel_)
-        balanceLabel_->setString(format("Current Balance: $%.2f", currentBalance_));
+        balanceLabel_->setString("Current Balance: " + MoneyText::withDollarSign(currentBalance_));
 }
 
 void GoalSummaryOverlayBox::writeLeft() {
     if (!leftLabel_)
         return;
     const double left = getAmountLeft();
-    leftLabel_->setString(left < 0 ? std::string("Goal reached!") : format("Left to Goal: $%.2f", left));
+    leftLabel_->setString(left < 0 ? std::string("Goal reached!")
+                                   : "Left to Goal: " + MoneyText::withDollarSign(left));
 }
 
 void GoalSummaryOverlayBox::writeTargetDate() {
@@ -202,5 +198,5 @@ void GoalSummaryOverlayBox::writePerWeek() {
         perWeek = 0;
     else if (weeks >= 1)
         perWeek = left / weeks;
-    perWeekLabel_->setString(format("Save Per Week: $%.2f", perWeek));
+    perWeekLabel_->setString("Save Per Week: " + MoneyText::withDollarSign(perWeek));
 }

@@ -5,6 +5,7 @@
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
+#include "core/MoneyText.h"
 #include "data/DataManager.h"
 #include "screens/parent/ParentRecurringScene.h"
 #include "ui/overlays/transactions/SbSParentTransOB.h"
@@ -15,7 +16,7 @@ void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
     auto dm = DataManager::getInstance();
     const TransType type = newWizard->getType();
     const auto acct = static_cast<TransType>(newWizard->getAcctType());
-    std::string amount = SbSTransactionOB::formatAmount(newWizard->getAmount());
+    std::string amount = MoneyText::dollars(newWizard->getAmount());
     std::string activity = newWizard->getActivity();
     const std::string date = DateManager::formatDateForDB(newWizard->getDate());
     const std::string frequency = newWizard->getRecurringFreq();
@@ -66,7 +67,7 @@ void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
         const double balance = SbSTransactionOB::balanceOf(source);
         activity = dm->getTransferNameFor(account);
         if (balance < newWizard->getAmount())
-            amount = SbSTransactionOB::formatAmount(balance);
+            amount = MoneyText::dollars(balance);
         // An empty (or overdrawn) source account has nothing to give.
         if (amount == "0.00" || amount.front() == '-')
             return;

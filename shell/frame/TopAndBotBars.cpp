@@ -2,6 +2,7 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "core/CircleMaths.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "shell/SceneManager.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 
 using namespace engine;
@@ -74,7 +74,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
 
     const float T = tall ? TB * 0.23f : TB * 0.45f;
     const float stripY = topBar_->getPositionY() - T;
-    if (SceneManager::getIsParentSection()) {
+    if (ShellState::getIsParentSection()) {
         auto box = ColorLayer::create(color, W, T);
         box->setPosition(0, stripY);
         addChild(box, 1, kTitleColorBoxName);
@@ -128,7 +128,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
             }
         }
     } else if (positionWord == "top") {
-        if (auto mark = Sprite::create(SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png")) {
+        if (auto mark = Sprite::create(ShellState::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png")) {
             mark->setAnchorPoint({1.f, 0.5f});
             NodeTools::scaleToHeight(*mark, 0.6f * 0.07f * H);
             mark->setPosition(0.98f * W, bottomBar_->getPositionY());
@@ -144,7 +144,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
                 logo = Sprite::createWithTexture(texture);
     }
     if (!logo)
-        logo = Sprite::create(SceneManager::getBankBrandDashes() + ".png");
+        logo = Sprite::create(ShellState::getBankBrandDashes() + ".png");
     if (logo) {
         NodeTools::scaleToHeight(*logo, L.height);
         logo->setPosition(Lp);
@@ -186,12 +186,12 @@ void TopAndBotBars::setScene(const std::string& title) {
 }
 
 void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size) {
-    if (!SceneManager::getIsParentSection() && !SceneManager::getIsChildSection())
+    if (!ShellState::getIsParentSection() && !ShellState::getIsChildSection())
         return;
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("Avatar.plist");
     GenericSelectorData data;
     data.imageKind = GenericSelectorData::kSpriteFrame;
-    if (!SceneManager::getIsChildSection()) {
+    if (!ShellState::getIsChildSection()) {
         data.imageName = "AvatarParent.png";
     } else {
         auto manager = DataManager::getInstance();

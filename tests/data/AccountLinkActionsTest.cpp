@@ -11,6 +11,7 @@
 #include "api/ALMFAData.h"
 #include "api/AccountData.h"
 #include "data/ThreadWorkerLauncher.h"
+#include "shell/SceneManager.h"
 #include "support/DataServiceFixture.h"
 #include "support/LogCapture.h"
 

@@ -7,6 +7,7 @@
 #include "core/LoadingBar.h"
 #include "data/ThinkerStandIn.h"
 #include "engine/base/Log.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"

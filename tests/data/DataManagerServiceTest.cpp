@@ -4,6 +4,7 @@
 
 #include "api/GameData.h"
 #include "api/GenericData.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"

@@ -12,6 +12,7 @@
 #include "api/RecurringData.h"
 #include "api/TransactionData.h"
 #include "engine/platform/Settings.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 
 using namespace datakit;

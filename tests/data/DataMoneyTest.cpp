@@ -7,6 +7,7 @@
 #include "api/RecurringData.h"
 #include "api/TransactionData.h"
 #include "engine/platform/Settings.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/FixedToday.h"
 #include "support/LogCapture.h"

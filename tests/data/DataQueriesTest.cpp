@@ -13,6 +13,7 @@
 #include "api/QuestionData.h"
 #include "api/TransactionData.h"
 #include "core/GlobalConfigs.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/FixedToday.h"
 

@@ -9,6 +9,7 @@
 #include "api/NotificationData.h"
 #include "api/QuestionData.h"
 #include "core/GlobalConfigs.h"
+#include "shell/SceneManager.h"
 #include "support/DataServiceFixture.h"
 
 using namespace datakit;

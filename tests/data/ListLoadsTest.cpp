@@ -5,6 +5,7 @@
 #include "api/GameData.h"
 #include "api/MessageData.h"
 #include "api/TransactionData.h"
+#include "shell/SceneManager.h"
 #include "support/DataServiceFixture.h"
 
 using namespace datakit;

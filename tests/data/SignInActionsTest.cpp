@@ -4,6 +4,7 @@
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
 #include "core/GlobalConfigs.h"
+#include "shell/SceneManager.h"
 #include "support/DataServiceFixture.h"
 #include "support/LogCapture.h"
 

@@ -11,6 +11,7 @@
 #include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "engine/platform/HttpClient.h"
+#include "shell/SceneManager.h"
 #include "support/DataServiceFixture.h"
 #include "support/TempFolder.h"
 #include "tools/demo-service/DemoDatabase.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "screens/goals/AchievementManager.h"
 #include "shell/AchievementHost.h"
+#include "shell/SceneManager.h"
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/ScapeBackgroundScroller.h"

@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/widgets/VideoPlayer.h"
+#include "shell/SceneManager.h"
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/SettingsMenu.h"

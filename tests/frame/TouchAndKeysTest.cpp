@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/UITools.h"
+#include "shell/SceneManager.h"
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/SettingsMenu.h"
 #include "shell/frame/StyleNode.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/TransitionScene.h"
+#include "shell/SceneManager.h"
 #include "shell/frame/LostConnectionScene.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"

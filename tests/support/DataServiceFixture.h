@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LoadingBar.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/ServiceTest.h"
 

@@ -19,7 +19,6 @@
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/scene/Scene.h"
-#include "shell/SceneManager.h"
 #include "support/TestEnvironment.h"
 
 namespace datakit {
@@ -182,24 +181,9 @@ inline std::shared_ptr<SubOwnerData> makeSubOwner(const std::string& ownerName,
 // and the shell state back at its start values.
 class DataManagerFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::markEngineThread();
-        SceneManager::resetForTests();
-        SceneManager::installSwitches();
-        dm = engine::createNode<TestDataManager>();
-        ASSERT_TRUE(dm);
-        DataManager::setInstance(dm);
-        dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
-        SceneManager::setScreenBuilder("Connection Lost", [this] {
-            ++connectionLostShown;
-            return std::shared_ptr<engine::Scene>();
-        });
-    }
-    void TearDown() override {
-        dm->getWorkerLauncher().joinAll();
-        DataManager::setInstance(nullptr);
-        SceneManager::resetForTests();
-    }
+    // Out of line (DataTestKit.cpp), so a test that never names the scene manager does not include it.
+    void SetUp() override;
+    void TearDown() override;
 
     // Runs the state check `n` times, as its 0.2 s schedule would.
     void check(int n = 1) {

@@ -20,7 +20,6 @@
 #include "api/PlayerLessonData.h"
 #include "api/Question.h"
 #include "data/DataModel.h"
-#include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "support/TestClips.h"
 

@@ -9,9 +9,9 @@
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
+#include "support/ShellFlags.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 
@@ -36,14 +36,10 @@ class WidgetTest : public ::testing::Test {
         SoundManager::resetForTests();
         audio = std::make_shared<engine::RecordingAudio>();
         previousAudio = engine::Audio::install(audio);
-        SceneManager::setPickerOpen(false);
-        SceneManager::setOverlayOpen(false);
-        SceneManager::setIsTransition(false);
+        lowerShellFlags();
     }
     void TearDown() override {
-        SceneManager::setPickerOpen(false);
-        SceneManager::setOverlayOpen(false);
-        SceneManager::setIsTransition(false);
+        lowerShellFlags();
         engine::Audio::install(previousAudio);
         SoundManager::resetForTests();
     }

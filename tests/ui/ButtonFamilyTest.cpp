@@ -7,6 +7,7 @@
 
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
+#include "shell/SceneManager.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"

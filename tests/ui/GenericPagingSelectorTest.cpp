@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "tests/ui/SelectorTestKit.h"
 #include "ui/widgets/selectors/GenericPagingSelector.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"

@@ -6,6 +6,7 @@
 
 #include "PickerTestKit.h"
 #include "engine/scene/ColorLayer.h"
+#include "shell/SceneManager.h"
 #include "support/FixedToday.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/buttons/GenericButton.h"

@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "tests/ui/SelectorTestKit.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 

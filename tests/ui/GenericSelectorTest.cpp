@@ -8,6 +8,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "tests/ui/SelectorTestKit.h"
 #include "ui/widgets/selectors/GenericSelector.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"

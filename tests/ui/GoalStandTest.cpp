@@ -4,6 +4,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/goals/GoalSnoutly.h"
 #include "ui/widgets/goals/GoalStandNode.h"

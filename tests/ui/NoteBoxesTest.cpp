@@ -5,6 +5,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "shell/SceneManager.h"
 #include "support/KeyboardInjector.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/buttons/GenericButton.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Label.h"
+#include "shell/SceneManager.h"
 #include "tests/ui/SelectorTestKit.h"
 #include "ui/widgets/selectors/PageSelector.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "shell/SceneManager.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
 

@@ -8,6 +8,7 @@
 #include "PickerTestKit.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Menu.h"
+#include "shell/SceneManager.h"
 #include "support/KeyboardInjector.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/buttons/GenericButton.h"

@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/goals/TrophyDisplay.h"
 #include "ui/widgets/text/LabelFrame.h"

@@ -185,6 +185,24 @@ TEST_F(BankEntryTest, TheStepRowFollowsThePages) {
     EXPECT_EQ(screen->getAmount(), "") << "rounds to no cents";
 }
 
+TEST_F(BankEntryTest, TheAmountFiledIsTheAmountTheBoxShows) {
+    start("Deposit");
+    const struct {
+        double amount;
+        const char* text;
+    } cases[] = {
+        {12.5, "12.50"}, {0.125, "0.12"}, {0.625, "0.62"}, {0.375, "0.38"},
+        {1.005, "1.00"}, {2.675, "2.67"}, {0.005, "0.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        moneyBox()->setAmount(c.amount);
+        checkWindow();
+        EXPECT_EQ(moneyBox()->getEditBox()->getText(), std::string("$") + c.text);
+        EXPECT_EQ(screen->getAmount(), c.text);
+    }
+}
+
 TEST_F(BankEntryTest, ADepositIsConfirmedAndSavedOnce) {
     start("Deposit");
     enter(12.5, "Gift");

@@ -16,6 +16,7 @@
 #include "screens/goals/ParentGoalSummaryOverlayBox.h"
 #include "screens/goals/SGGoalOverlayBox.h"
 #include "screens/goals/SpendingGoalOverlayBox.h"
+#include "shell/SceneManager.h"
 #include "support/FixedToday.h"
 #include "support/PanelTest.h"
 #include "ui/widgets/buttons/GenericButton.h"

@@ -18,6 +18,7 @@
 #include "screens/goals/LessonQuizOB.h"
 #include "screens/goals/LessonResultOB.h"
 #include "screens/goals/LessonsScene.h"
+#include "shell/SceneManager.h"
 #include "support/LessonCatalogue.h"
 #include "support/RenderProbe.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"

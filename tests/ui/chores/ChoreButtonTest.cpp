@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "tests/ui/chores/ChoreRowKit.h"
 #include "ui/widgets/chores/ChoreButton.h"
 

@@ -2,6 +2,7 @@
 // the filters, and the hold-and-flick that throws the centre ticket.
 #include <gtest/gtest.h>
 
+#include "shell/SceneManager.h"
 #include "tests/ui/chores/ChoreRowKit.h"
 #include "ui/widgets/chores/ChoreButton.h"
 #include "ui/widgets/chores/ChorePagingSelector.h"

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/EditBox.h"
+#include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "ui/dialogs/BankThinkerPUB.h"
 #include "ui/widgets/buttons/GenericButton.h"

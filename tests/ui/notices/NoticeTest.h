@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "api/LoginData.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/WidgetTest.h"
 

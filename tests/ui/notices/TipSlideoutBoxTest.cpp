@@ -6,6 +6,7 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "support/WidgetTest.h"
 #include "ui/overlays/notices/TipSlideoutBox.h"
 #include "ui/widgets/buttons/GenericButton.h"

@@ -5,6 +5,7 @@
 
 #include "api/LoginData.h"
 #include "engine/scene/Label.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/BirthdayOverlayBox.h"

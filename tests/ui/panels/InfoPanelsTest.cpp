@@ -8,6 +8,7 @@
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"

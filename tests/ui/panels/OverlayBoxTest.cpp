@@ -6,6 +6,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/EditBox.h"
+#include "shell/SceneManager.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"

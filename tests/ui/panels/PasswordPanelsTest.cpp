@@ -9,6 +9,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"

@@ -4,6 +4,7 @@
 #include "api/LoginData.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "shell/SceneManager.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/overlays/panels/FmtConfOB.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/StepByStepOB.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"

@@ -4,6 +4,7 @@
 #include "../PickerTestKit.h"
 #include "WizardFixture.h"
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "support/FixedToday.h"
 #include "ui/overlays/transactions/SbSPlayerGivingOB.h"
 #include "ui/overlays/transactions/SbSPlayerSavingsOB.h"
@@ -203,7 +204,7 @@ TEST_F(ChildPanelsTest, EachKindFromTheFirstPageToFinish) {
         auto& label = summary(*p);
         ASSERT_EQ(label.getString(), c.sentence);
         const std::string text = label.getString();
-        const std::string amount = SbSTransactionOB::formatDollars(std::stod(c.typed));
+        const std::string amount = MoneyText::withDollarSign(std::stod(c.typed));
         EXPECT_EQ(colouredLetters(label, kTeal),
                   drawnLetters(label, {{text.find(amount), amount.size()},
                                        {text.find(c.first), std::string(c.first).size()}}));
@@ -218,8 +219,8 @@ TEST_F(ChildPanelsTest, EachKindFromTheFirstPageToFinish) {
         EXPECT_EQ(result.date, "July 04, 2026");
         EXPECT_EQ(result.activity, c.activity);
         const auto& amountValues = result.values[c.prompts.size() - 2];
-        EXPECT_EQ(amountValues, (std::vector<std::string>{
-                                    "2026-07-04", SbSTransactionOB::formatAmount(std::stod(c.typed))}));
+        EXPECT_EQ(amountValues,
+                  (std::vector<std::string>{"2026-07-04", MoneyText::dollars(std::stod(c.typed))}));
         if (c.panel == Panel::Giving) {
             EXPECT_EQ(result.values[0], std::vector<std::string>{std::to_string(int(c.kind))});
         } else if (*c.choice) {

@@ -1,5 +1,6 @@
 #include "ui/overlays/forms/PaymentFormOverlayBox.h"
 
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 #include "ui/overlays/transactions/SbSTransactionOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -41,7 +42,7 @@ void PaymentFormOverlayBox::setAmount(const std::string& text) {
     const double value = StringTools::readMoneyText(text);
     moneyBox_->setAmount(value);
     if (moneyBox_->getAmount() != value)
-        amount_ = SbSTransactionOB::formatAmount(moneyBox_->getAmount());
+        amount_ = MoneyText::dollars(moneyBox_->getAmount());
 }
 
 void PaymentFormOverlayBox::setNote(const std::string& text) {
@@ -60,7 +61,7 @@ void PaymentFormOverlayBox::setFrequency(const std::string& text) {
 }
 
 void PaymentFormOverlayBox::readForm() {
-    amount_ = SbSTransactionOB::formatAmount(moneyBox_->getAmount());
+    amount_ = MoneyText::dollars(moneyBox_->getAmount());
     date_ = datePicker_->getSelectedOption();
     note_ = notePicker_->getSelectedOption();
     frequency_ = freqPicker_->getSelectedOption();

@@ -6,6 +6,7 @@
 
 #include "api/PlayerData.h"
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
@@ -184,7 +185,7 @@ std::string SbSParentTransOB::getBalanceForPlayerAcct() const {
     auto dm = DataManager::getInstance();
     if (player != kAllKids) {
         auto child = counted ? dm->getPlayerDataByName(player) : nullptr;
-        return formatAmount(child ? balanceOf(accountOf(*child)) : 0.0);
+        return MoneyText::dollars(child ? balanceOf(accountOf(*child)) : 0.0);
     }
     // Compared as doubles: a float minimum could be a cent off the balance it came from.
     double lowest = 2147483648.0;
@@ -194,7 +195,7 @@ std::string SbSParentTransOB::getBalanceForPlayerAcct() const {
                 lowest = std::min(lowest, balanceOf(accountOf(*child)));
         }
     }
-    return formatAmount(lowest);
+    return MoneyText::dollars(lowest);
 }
 
 void SbSParentTransOB::setMustRecur(bool on) {

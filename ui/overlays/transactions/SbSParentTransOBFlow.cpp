@@ -1,5 +1,6 @@
 // The parent wizard's page flow: the register and type buttons, Next, the page-set updates, the reset,
 // and the confirmation texts.
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
@@ -142,7 +143,7 @@ void SbSParentTransOB::endCallback(Node* sender) {
 }
 
 void SbSParentTransOB::rebuildConfirmation() {
-    const std::string amount = formatDollars(moneyBox->getAmount());
+    const std::string amount = MoneyText::withDollarSign(moneyBox->getAmount());
     const std::string activity = activitySelector->getSelectedItem();
     showColoured(*summaryLabel, getConfirmationString(activity, amount), {amount, activity}, kTheme);
     const std::string repetition = getConfRecurStr();

@@ -1,5 +1,6 @@
 #include "ui/overlays/transactions/SbSPlayerGivingOB.h"
 
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
@@ -69,7 +70,7 @@ void SbSPlayerGivingOB::chooseType(Node* sender) {
 
 void SbSPlayerGivingOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
-    const std::string amount = formatDollars(moneyBox_->getAmount());
+    const std::string amount = MoneyText::withDollarSign(moneyBox_->getAmount());
     showColoured(*summaryLabel_, getConfirmationString(sourceName, amount), {amount, sourceName}, kTeal);
 }
 

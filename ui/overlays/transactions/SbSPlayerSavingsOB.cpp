@@ -1,5 +1,6 @@
 #include "ui/overlays/transactions/SbSPlayerSavingsOB.h"
 
+#include "core/MoneyText.h"
 #include "engine/scene/Label.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
@@ -63,7 +64,7 @@ void SbSPlayerSavingsOB::chooseType(Node* sender) {
 
 void SbSPlayerSavingsOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
-    const std::string amount = formatDollars(moneyBox_->getAmount());
+    const std::string amount = MoneyText::withDollarSign(moneyBox_->getAmount());
     // A withdrawal has no choice: its sentence names the day instead.
     const std::string first =
         type == TransType::Withdraw ? datePicker_->getSelectedOption() : choiceGrid->getSelectedItem();

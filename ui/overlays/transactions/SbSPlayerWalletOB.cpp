@@ -1,5 +1,6 @@
 #include "ui/overlays/transactions/SbSPlayerWalletOB.h"
 
+#include "core/MoneyText.h"
 #include "engine/scene/Label.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
@@ -59,7 +60,7 @@ void SbSPlayerWalletOB::chooseType(Node* sender) {
 
 void SbSPlayerWalletOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
-    const std::string amount = formatDollars(moneyBox_->getAmount());
+    const std::string amount = MoneyText::withDollarSign(moneyBox_->getAmount());
     const std::string first = choiceGrid->getSelectedItem();
     showColoured(*summaryLabel_, getConfirmationString(first, amount), {amount, first}, kTeal);
 }

@@ -1,7 +1,6 @@
 #include "ui/overlays/transactions/SbSTransactionOB.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "api/AccountData.h"
 #include "api/LoginData.h"
@@ -9,6 +8,7 @@
 #include "core/DateManager.h"
 #include "core/GameDictionary.h"
 #include "core/LabelTools.h"
+#include "core/MoneyText.h"
 #include "core/StringTools.h"
 #include "core/json/Elements.h"
 #include "data/DataManager.h"
@@ -119,18 +119,6 @@ void SbSTransactionOB::endCallback(Node* sender) {
 
 void SbSTransactionOB::update(float dt) {
     StepByStepOB::update(dt);
-}
-
-// --- Formatting ---------------------------------------------------------------------------------------
-
-std::string SbSTransactionOB::formatAmount(double amount) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", amount);
-    return text;
-}
-
-std::string SbSTransactionOB::formatDollars(double amount) {
-    return "$" + formatAmount(amount);
 }
 
 double SbSTransactionOB::balanceOf(const std::shared_ptr<AccountData>& account) {
@@ -352,8 +340,8 @@ void SbSTransactionOB::copyAmountAndDate(Step& amountPage, const MoneyEditBox& b
     if (amountPage.values.size() < 2)
         amountPage.values.resize(2);
     const double amount = box.getAmount();
-    if (amount != 0 && formatAmount(amount) != amountPage.values[1])
-        amountPage.values[1] = formatAmount(amount);
+    if (amount != 0 && MoneyText::dollars(amount) != amountPage.values[1])
+        amountPage.values[1] = MoneyText::dollars(amount);
     amountPage.values[0] = DateManager::formatDateForDB(picker.getSelectedOption());
 }
 

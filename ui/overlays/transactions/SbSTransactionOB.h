@@ -87,9 +87,6 @@ class SbSTransactionOB : public StepByStepOB {
     static inline const engine::Color3B kTeal{27, 187, 194};
     static inline const engine::Color3B kPointsColor{250, 175, 64};
 
-    // Money as the pages keep it ("%.2f") and as the sentences show it ("$%.2f").
-    static std::string formatAmount(double amount);
-    static std::string formatDollars(double amount);
     // An account's "balance" read as a number; 0 for a missing account or a text that is no number.
     static double balanceOf(const std::shared_ptr<AccountData>& account);
     // Colours every letter in the label's own text colour, then the first occurrence of each phrase in

@@ -1,8 +1,8 @@
 #include "ui/widgets/meters/TopMeterBox.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/MoneyText.h"
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "engine/actions/IntervalActions.h"
@@ -176,9 +176,7 @@ void TopMeterBox::textFieldEvent(Node* sender, TextField::EventType type) {
             field->setTextVerticalAlignment(TextVAlignment::CENTER);
             field->setMaxLengthEnabled(false);
             value_ = field->getString();
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "$%.2f", static_cast<double>(getFloatValue()));
-            setValue(buf);
+            setValue(MoneyText::withDollarSign(static_cast<double>(getFloatValue())));
             if (callback_) {
                 auto call = callback_;
                 call(this);

@@ -8,7 +8,6 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
-#include "shell/SceneManager.h"
 #include "ui/widgets/selectors/SelectorBar.h"
 
 using namespace engine;

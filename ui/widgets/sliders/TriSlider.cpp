@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "core/MoneyText.h"
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
@@ -19,12 +19,6 @@ using namespace engine;
 namespace {
 
 const char* const kTypes[] = {"Save", "Spend", "Give"};
-
-std::string dollars(const char* format, int64_t cents) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, format, static_cast<double>(cents) / 100.0);
-    return buf;
-}
 
 int64_t toCents(double amount) {
     return static_cast<int64_t>(std::llround(amount * 100.0));
@@ -108,7 +102,7 @@ float TriSlider::getAssignedByHeader(const std::string& type) const {
 }
 
 std::string TriSlider::getRemainingString() const {
-    return dollars("New Income Remaining: $%.2f", remaining_);
+    return "New Income Remaining: $" + MoneyText::cents(remaining_);
 }
 
 void TriSlider::showRemaining() {
@@ -117,7 +111,7 @@ void TriSlider::showRemaining() {
 }
 
 void TriSlider::setErrorMessage() {
-    caption_->setString(dollars("Not Finished Yet! $%.2f Left!", remaining_));
+    caption_->setString("Not Finished Yet! $" + MoneyText::cents(remaining_) + " Left!");
     caption_->setTextColor(Color4B(kErrorRed));
 }
 
@@ -136,7 +130,7 @@ void TriSlider::sliderPartCallback(Node*) {
 
 void TriSlider::updateMeterContainer(float) {
     for (const auto& part : parts_)
-        meters_->setValueByBoxID(part->getType(), dollars("$%.2f", part->getCurrentValue()));
+        meters_->setValueByBoxID(part->getType(), "$" + MoneyText::cents(part->getCurrentValue()));
 }
 
 void TriSlider::textFieldCallback(Node* sender) {
@@ -148,7 +142,7 @@ void TriSlider::textFieldCallback(Node* sender) {
     double v = StringTools::readMoneyText(box->getValue());
     if (v < 0 || v > static_cast<double>(total_) / 100.0) {
         v = std::clamp(v, 0.0, static_cast<double>(total_) / 100.0);
-        box->setValue(dollars("$%.2f", toCents(v)));
+        box->setValue("$" + MoneyText::cents(toCents(v)));
     }
     int64_t rowCents = 0;
     for (const auto& b : meters_->getBoxes()) rowCents += toCents(StringTools::readMoneyText(b->getValue()));
@@ -156,7 +150,7 @@ void TriSlider::textFieldCallback(Node* sender) {
     int64_t share = toCents(v);
     if (rest < 0) {
         share += rest;
-        box->setValue(dollars("$%.2f", share));
+        box->setValue("$" + MoneyText::cents(share));
         rest = 0;
     }
     remaining_ = rest;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "core/MoneyText.h"
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
@@ -116,9 +116,7 @@ bool MoneyEditBox::init(const Size& size, const std::string& backgroundPicture) 
 }
 
 std::string MoneyEditBox::getMoneyFormattedWithNum(double amount) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "$%.2f", amount);
-    return buf;
+    return MoneyText::withDollarSign(amount);
 }
 
 std::string MoneyEditBox::getMoneyFormattedWithString(const std::string& text) {

@@ -1,0 +1,28 @@
+#include "core/MoneyText.h"
+
+#include <cstdio>
+
+std::string MoneyText::dollars(double amount) {
+    // The widest double in "%.2f" is 309 digits, the point and two decimals.
+    char text[320];
+    std::snprintf(text, sizeof text, "%.2f", amount);
+    return text;
+}
+
+std::string MoneyText::withDollarSign(double amount) {
+    return "$" + dollars(amount);
+}
+
+std::string MoneyText::cents(int64_t cents) {
+    // The magnitude as unsigned, so the most negative amount does not overflow.
+    const uint64_t magnitude =
+        cents < 0 ? uint64_t(0) - static_cast<uint64_t>(cents) : static_cast<uint64_t>(cents);
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 3)
+        digits.insert(0, 3 - digits.size(), '0');
+    std::string out = cents < 0 ? "-" : "";
+    out.append(digits, 0, digits.size() - 2);
+    out += '.';
+    out.append(digits, digits.size() - 2, 2);
+    return out;
+}
