@@ -9,10 +9,21 @@ namespace engine {
 class Scene;
 }
 
+// The sprite sheets and single pictures a screen's builder loads, so they can be decoded before it runs.
+struct ScreenPictures {
+    std::vector<std::string> sheets;
+    std::vector<std::string> pictures;
+    ScreenPictures& add(const ScreenPictures& more) {
+        sheets.insert(sheets.end(), more.sheets.begin(), more.sheets.end());
+        pictures.insert(pictures.end(), more.pictures.begin(), more.pictures.end());
+        return *this;
+    }
+};
+
 // One screen of the app: the title it shows, the scene manager's run operation for it (none for the
 // splash and the lost-connection screen, which have their own), the builder of its scene (none for a
-// row that shows another row's screen or nothing), the section it belongs to and whether the back key
-// ever returns to it.
+// row that shows another row's screen or nothing), the section it belongs to, whether the back key
+// ever returns to it and the pictures its builder loads (none listed: it loads its own as it builds).
 struct ScreenRow {
     enum class Section { None, Parent, Child };
     enum class BackQueue { Queued, NeverQueued };
@@ -21,6 +32,7 @@ struct ScreenRow {
     std::function<std::shared_ptr<engine::Scene>()> builder;
     Section section = Section::None;
     BackQueue backQueue = BackQueue::Queued;
+    std::function<ScreenPictures()> pictures = {};
 };
 
 // How the shell holds the screen table without including a screen: the layer above every screen

@@ -627,3 +627,9 @@ bool CFCoinGrab::pastEdge(const CFCoin& coin) {
 void CFCoinGrab::deleteAllCoins() {
     for (auto& coin : coins_) coin->setVisible(false);
 }
+
+ScreenPictures CFCoinGrab::pictures() {
+    ScreenPictures list{{CFCoin::kSheet, Snoutly::kSheet},
+                        {"SCFgrabBG.png", "SDspeechbub.png", "menubtn.png"}};
+    return list.add(GameMenu::pictures());
+}

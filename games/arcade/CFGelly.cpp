@@ -737,3 +737,9 @@ void CFGelly::onKeyReleased(KeyCode key, Event*) {
     log("Back key pressed");
     leave(SceneManager::runPreviousScene);
 }
+
+ScreenPictures CFGelly::pictures() {
+    ScreenPictures list{{CFCoin::kSheet, Snoutly::kSheet},
+                        {"SCFgellyBG.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png"}};
+    return list.add(GameMenu::pictures());
+}

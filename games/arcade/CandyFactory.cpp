@@ -561,3 +561,10 @@ void CandyFactory::onKeyReleased(KeyCode key, Event*) {
     log("Back key pressed");
     leave(SceneManager::runPreviousScene);
 }
+
+ScreenPictures CandyFactory::pictures() {
+    ScreenPictures list{
+        {CFCoin::kSheet, Snoutly::kSheet},
+        {"SCFbackground.png", "SCFintro.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png"}};
+    return list.add(GameMenu::pictures());
+}

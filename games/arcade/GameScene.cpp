@@ -202,3 +202,13 @@ void GameScene::launchDash(float) {
 void GameScene::launchCloset(float) {
     SceneManager::runCloset();
 }
+
+ScreenPictures GameScene::pictures() {
+    return {{},
+            {"snoutlycoin.png", "SVWheelButtonUnselected.png", "SMWheelButtonUnselected.png",
+             "SDWheelButtonUnselected.png", "SCFWheelButtonUnselected.png", "DDWheelButtonUnselected.png",
+             "PlayButtonUnselected.png", "PlayButtonSelected.png", "GameSpinnerSliceUncolored.png",
+             "GameSpinnerSelector.png", "GameSpinnerPrompt.png", "GameSpinnerCenterButton.png",
+             "GameSpinnerBG.png", "GameButtonFrame.png", "ClosetButtonUnselected.png",
+             "ClosetButtonSelected.png"}};
+}

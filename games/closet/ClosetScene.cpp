@@ -354,3 +354,9 @@ void ClosetScene::menuStoreCallback(Node*) {
     SoundManager::playSound(kClickSound);
     SceneManager::runClosetStore();
 }
+
+ScreenPictures ClosetScene::pictures() {
+    return {{"SCDisplaySpriteSheet.plist"},
+            {"ClosetWearItButtonUnselected.png", "ClosetStoreButtonUnselected.png",
+             "ClosetClearButtonUnselected.png", "ClosetButtonPanelShadow.png"}};
+}

@@ -299,3 +299,9 @@ void IntroScene::highScoreToggle(Node*) {
 void IntroScene::buttonsOffCooldown(float) {
     onCooldown_ = false;
 }
+
+ScreenPictures IntroScene::pictures() {
+    return {{kSheet, kRunnerSheet, kCloudSheet},
+            {"DDProfileGroundBG.png", "DDInfoBG.png", "DDHighScoreBG.png", "snoutlycoin.png",
+             "snoutlycoinsilver.png", "snoutlycoinbronze.png"}};
+}

@@ -309,3 +309,10 @@ void SMHomeScene::onKeyReleased(KeyCode key, Event*) {
     leaving_ = true;
     SceneManager::runPreviousScene();
 }
+
+ScreenPictures SMHomeScene::pictures() {
+    return {{"SMcards.plist"},
+            {"SMBG.png", "SMplanetBG.png", "SMmenuBG.png", "SMtextfieldBG.png", "SMsliderBG.png",
+             "SMsliderFG.png", "SMsliderbtn.png", "SMsliderbtnfade.png", "SMPlayerIndicator.png",
+             "SMCardIndicator.png"}};
+}

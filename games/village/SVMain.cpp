@@ -533,3 +533,11 @@ void SVMain::toggleSiteLocked(Node*) {
     SoundManager::playSound("drip.wav");
     locked_ = !locked_;
 }
+
+ScreenPictures SVMain::pictures() {
+    ScreenPictures list{SVSite::sheets(),
+                        {"SVBG.png", "TouchStar.png", "Hand.png", "ClosetBackButtonUnselected.png",
+                         "ClosetBackButtonSelected.png", "menubtn.png", "snoutlycoin.png"}};
+    list.sheets.push_back(SVGull::sheet());
+    return list.add(GameMenu::pictures());
+}
