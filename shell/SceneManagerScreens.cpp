@@ -128,9 +128,9 @@ void SceneManager::runRow(const std::string& title, bool cleanup, Sections secti
     setCurrentSceneTitle(title);
     dropPictureWait();
     const unsigned run = screens().runNumber;
-    const ScreenPictures pictures = picturesFor(title);
-    if (engine::PicturePreloader::isReadyAtOnce() ||
-        engine::PicturePreloader::isLoaded(pictures.sheets, pictures.pictures)) {
+    const ScreenPictures pictures =
+        engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : picturesFor(title);
+    if (engine::PicturePreloader::isLoaded(pictures.sheets, pictures.pictures)) {
         buildAndSwitch(title, how);
         return;
     }
