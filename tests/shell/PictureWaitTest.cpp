@@ -57,7 +57,9 @@ TEST_F(PictureWait, TheShownScreenStaysUpUntilThePicturesAreReady) {
 
 TEST_F(PictureWait, PicturesAlreadyLoadedSwitchInTheSameCall) {
     SceneManager::setScreenPictures("Closet Store", [] { return ScreenPictures{{}, {"WaitPicture.png"}}; });
-    ASSERT_TRUE(engine::TextureCache::getInstance().addImage("WaitPicture.png"));
+    // Held, as a picture the shown screen uses is: the switch's clean-up keeps it.
+    auto held = engine::TextureCache::getInstance().addImage("WaitPicture.png");
+    ASSERT_TRUE(held);
     SceneManager::runClosetStore();
     EXPECT_FALSE(SceneManager::isWaitingForPictures());
     EXPECT_TRUE(shows("Closet Store"));
