@@ -1,6 +1,8 @@
-// The entry frame of each game screen at 540x960: the screen's run operation (its scene built, its
-// pictures loaded) and the first tick drawn. Before every iteration a plain screen is opened, whose
-// switch drops the pictures nobody holds (as every switch does), and the text pictures are
+// The entry frame of each game screen at 540x960: the worst engine-thread frame from the screen's run
+// operation to the first tick that draws it (a screen whose pictures are not loaded yet has them
+// decoded on the workers first, the frames in between drawing the screen it leaves, and is built at
+// the tick after they are ready: that tick is its entry frame). Before every iteration a plain screen is
+// opened, whose switch drops the pictures nobody holds (as every switch does), and the text pictures are
 // forgotten, so each screen pays for its own pictures and texts as when it opens for the first time,
 // while what the app keeps for good (the loading bar's sheet) stays loaded. It must fit a frame.
 // The "peak_rss_mb" counter is the process's peak resident memory after the screen's runs (run one
@@ -8,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -41,6 +45,7 @@ void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
     SceneManager::runWelcome();
     for (int i = 0; i < 30; ++i) director->tick(kDt);
     const auto run = SceneManager::getAllScenes().at(title);
+    long waited = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Back on a plain screen, its switch having dropped the pictures nobody holds.
@@ -50,10 +55,21 @@ void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
         engine::TextureCache::getInstance().removeUnusedTextures();
         engine::LabelArtCache::getInstance().clear();
         state.ResumeTiming();
+        using clock = std::chrono::steady_clock;
+        auto start = clock::now();
         run();
         director->tick(kDt);
+        double worst = std::chrono::duration<double>(clock::now() - start).count();
+        while (SceneManager::isWaitingForPictures()) {
+            start = clock::now();
+            director->tick(kDt);
+            worst = std::max(worst, std::chrono::duration<double>(clock::now() - start).count());
+            ++waited;
+        }
+        state.SetIterationTime(worst);
         benchmark::ClobberMemory();
     }
+    state.counters["frames_waiting"] = benchmark::Counter(double(waited), benchmark::Counter::kAvgIterations);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
@@ -68,6 +84,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_ScreenEntryFrame/" + std::string(title)).c_str(),
                                      [title](benchmark::State& s) { BM_ScreenEntryFrame(s, title); })
             ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
             ->Iterations(6);
     }
     return true;

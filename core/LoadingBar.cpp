@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "engine/base/EngineThread.h"
+#include "engine/platform/Files.h"
+#include "engine/render/PropertyList.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -16,6 +20,23 @@ std::shared_ptr<engine::Sprite> frameOrEmpty(const std::string& name) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
+// The untrimmed size of a frame as the sheet's list gives it ("{w,h}"), without the sheet's picture.
+engine::Size listedFrameSize(const std::string& plist, const std::string& frame) {
+    auto files = engine::Files::shared();
+    const std::string path = files ? files->fullPathFor(plist) : std::string();
+    if (path.empty())
+        return {};
+    const auto bytes = files->readBytes(path);
+    const auto doc = engine::PropertyList::parse(std::string(bytes.begin(), bytes.end()));
+    const auto& entry = doc["frames"][frame];
+    const std::string size =
+        entry["sourceSize"].isNone() ? entry["spriteSourceSize"].asString() : entry["sourceSize"].asString();
+    float w = 0, h = 0;
+    if (std::sscanf(size.c_str(), "{%f,%f}", &w, &h) != 2 || w < 0 || h < 0)
+        return {};
+    return {w, h};
+}
+
 }  // namespace
 
 std::shared_ptr<LoadingBar> LoadingBar::create() {
@@ -25,7 +46,19 @@ std::shared_ptr<LoadingBar> LoadingBar::create() {
 bool LoadingBar::init() {
     if (!Node::init())
         return false;
-    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    if (engine::PicturePreloader::isReadyAtOnce() || engine::PicturePreloader::isLoaded({kSheet}, {}))
+        return makePieces();
+    setContentSize(listedFrameSize(kSheet, "LoadBarBG.png"));
+    std::weak_ptr<LoadingBar> weak = std::static_pointer_cast<LoadingBar>(shared_from_this());
+    engine::PicturePreloader::whenLoaded({kSheet}, {}, [weak] {
+        if (auto bar = weak.lock())
+            bar->makePieces();
+    });
+    return true;
+}
+
+bool LoadingBar::makePieces() {
+    engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
 
     background_ = frameOrEmpty("LoadBarBG.png");
     if (!background_)
@@ -47,6 +80,8 @@ bool LoadingBar::init() {
     addChild(fill_, 2);
 
     setContentSize(background_->getContentSize());
+    // Counts set while the sheet was on its way.
+    applyFill();
     return true;
 }
 
@@ -112,9 +147,10 @@ void LoadingBar::applyFill() {
         std::lock_guard<std::mutex> lock(mutex_);
         percent = numTasks_ > 0 ? float(double(numTasksComplete_) / double(numTasks_) * 100.0) : 0.f;
     }
-    fill_->setPercentage(percent);
+    if (fill_)
+        fill_->setPercentage(percent);
 }
 
 float LoadingBar::getPercentage() const {
-    return fill_->getPercentage();
+    return fill_ ? fill_->getPercentage() : 0.f;
 }

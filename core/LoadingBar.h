@@ -14,6 +14,11 @@ class Sprite;
 // manager's worker; the fill itself is only ever touched on the engine thread.
 class LoadingBar : public engine::Node {
   public:
+    // The sprite sheet its pieces come from.
+    static constexpr const char* kSheet = "NavigationAndBGSpriteSheet.plist";
+
+    // While the sheet is still decoding on a worker (as at start-up) the bar takes its size from the
+    // sheet's frame list and gets its pieces once the sheet is ready, so nobody waits for it.
     static std::shared_ptr<LoadingBar> create();
     bool init() override;
 
@@ -28,11 +33,13 @@ class LoadingBar : public engine::Node {
 
     // The fill's percentage as last applied on the engine thread.
     float getPercentage() const;
+    // Null until the pieces are made.
     engine::ProgressTimer* getFill() const { return fill_.get(); }
 
   private:
     // Engine thread: sets the fill from the counts as they are now.
     void applyFill();
+    bool makePieces();
 
     mutable std::mutex mutex_;  // guards the two counts
     int numTasks_ = 0;

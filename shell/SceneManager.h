@@ -9,6 +9,7 @@
 
 #include "api/ShellState.h"
 #include "shell/SMGameSettings.h"
+#include "shell/ScreenTableHost.h"
 
 class PlayerData;
 
@@ -57,6 +58,14 @@ class SceneManager : public ShellState {
     using SceneBuilder = std::function<std::shared_ptr<engine::Scene>()>;
     static void setScreenBuilder(const std::string& title, SceneBuilder builder);
     static bool hasScreenBuilder(const std::string& title);
+    // The sprite sheets and pictures a screen's builder needs (asked for at each switch: a screen may
+    // need other pictures by the level or the time of day). A switch to a screen whose pictures are
+    // not all loaded yet decodes them on the workers first, the shown screen staying up meanwhile, and
+    // builds the screen at the tick after they are ready; a later switch gives a waiting one up.
+    using PictureList = std::function<ScreenPictures()>;
+    static void setScreenPictures(const std::string& title, PictureList pictures);
+    // Whether a switch is waiting for its screen's pictures.
+    static bool isWaitingForPictures();
     // The titles of the screen table in its own order (42 rows).
     static const std::vector<std::string>& getScreenTitles();
     // The screen table: title to run operation.
@@ -236,6 +245,9 @@ class SceneManager : public ShellState {
     enum class Switch { Direct, Forward, Backward, Down, Plain };
     enum class Sections { Unchanged, Parent, Child, BothOff };
     static void runRow(const std::string& title, bool cleanup, Sections sections, Switch how);
+    static void buildAndSwitch(const std::string& title, Switch how);
+    // Any switch gives up the one waiting for its pictures.
+    static void dropPictureWait();
     static void directSwitch(const std::shared_ptr<engine::Scene>& scene);
     static void transitionToScene(const std::shared_ptr<engine::Scene>& scene, const char* effect);
     static void applyBackQueueRule(const std::string& left, const std::string& now);

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
@@ -20,8 +21,12 @@ namespace {
 struct ScreenState {
     std::mutex mutex;  // the builders may be registered from any thread
     std::map<std::string, SceneManager::SceneBuilder> builders;
+    std::map<std::string, SceneManager::PictureList> pictures;
     // Engine thread only from here on.
     std::vector<std::string> previousScenes;
+    // Counts the row runs, so a switch waiting for its pictures knows when a later one came.
+    unsigned runNumber = 0;
+    bool waitingForPictures = false;
     std::string prevSceneTitle = "Default";
     bool isBacking = false;
 };
@@ -35,6 +40,16 @@ SceneManager::SceneBuilder builderFor(const std::string& title) {
     std::lock_guard<std::mutex> lock(screens().mutex);
     auto it = screens().builders.find(title);
     return it == screens().builders.end() ? SceneManager::SceneBuilder{} : it->second;
+}
+
+ScreenPictures picturesFor(const std::string& title) {
+    SceneManager::PictureList list;
+    {
+        std::lock_guard<std::mutex> lock(screens().mutex);
+        if (auto it = screens().pictures.find(title); it != screens().pictures.end())
+            list = it->second;
+    }
+    return list ? list() : ScreenPictures{};
 }
 
 std::shared_ptr<engine::Scene> buildScreen(const std::string& title) {
@@ -65,6 +80,15 @@ std::string joined(const std::vector<std::string>& titles) {
 void SceneManager::setScreenBuilder(const std::string& title, SceneBuilder builder) {
     std::lock_guard<std::mutex> lock(screens().mutex);
     screens().builders[title] = std::move(builder);
+}
+
+void SceneManager::setScreenPictures(const std::string& title, PictureList pictures) {
+    std::lock_guard<std::mutex> lock(screens().mutex);
+    screens().pictures[title] = std::move(pictures);
+}
+
+bool SceneManager::isWaitingForPictures() {
+    return screens().waitingForPictures;
 }
 
 bool SceneManager::hasScreenBuilder(const std::string& title) {
@@ -102,6 +126,24 @@ void SceneManager::runRow(const std::string& title, bool cleanup, Sections secti
             break;
     }
     setCurrentSceneTitle(title);
+    dropPictureWait();
+    const unsigned run = screens().runNumber;
+    const ScreenPictures pictures =
+        engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : picturesFor(title);
+    if (engine::PicturePreloader::isLoaded(pictures.sheets, pictures.pictures)) {
+        buildAndSwitch(title, how);
+        return;
+    }
+    screens().waitingForPictures = true;
+    engine::PicturePreloader::whenLoaded(pictures.sheets, pictures.pictures, [run, title, how] {
+        if (run != screens().runNumber)
+            return;
+        screens().waitingForPictures = false;
+        buildAndSwitch(title, how);
+    });
+}
+
+void SceneManager::buildAndSwitch(const std::string& title, Switch how) {
     auto scene = buildScreen(title);
     if (!scene)
         return;
@@ -124,7 +166,13 @@ void SceneManager::runRow(const std::string& title, bool cleanup, Sections secti
     }
 }
 
+void SceneManager::dropPictureWait() {
+    ++screens().runNumber;
+    screens().waitingForPictures = false;
+}
+
 void SceneManager::directSwitch(const std::shared_ptr<engine::Scene>& scene) {
+    dropPictureWait();
     // A switch still waiting would otherwise be dropped with the old scene and keep the transition
     // flag raised for good.
     SceneTransitioner::cancelWaiting();
@@ -302,6 +350,7 @@ void SceneManager::runConnectionLost() {
         engine::runOnEngineThread([] { runConnectionLost(); });
         return;
     }
+    dropPictureWait();
     // Not through setCurrentSceneTitle: the previous title and the back queue stay as they were.
     ShellState::setCurrentSceneTitle("Connection Lost");
     if (auto scene = buildScreen("Connection Lost"))
@@ -420,6 +469,8 @@ void SceneManager::resetScreensForTests() {
     SceneTransitioner::cancelWaiting();
     std::lock_guard<std::mutex> lock(screens().mutex);
     screens().builders.clear();
+    screens().pictures.clear();
+    dropPictureWait();
     screens().previousScenes.clear();
     screens().prevSceneTitle = "Default";
     screens().isBacking = false;

@@ -30,6 +30,7 @@ void SceneManager::transitionToScene(const std::shared_ptr<engine::Scene>& scene
         runConnectionLost();
         return;
     }
+    dropPictureWait();
     auto* director = engine::Director::getInstance();
     if (!director->getRunningScene()) {
         director->runWithScene(scene);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -30,6 +31,66 @@ void initCodecs() {
         mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     });
+}
+
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
+    auto* src = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (count > src->size - src->at)
+        png_error(png, "truncated");
+    std::memcpy(out, src->data + src->at, count);
+    src->at += count;
+}
+
+void quietPngWarning(png_structp, png_const_charp) {}
+
+// Decodes an 8-bit RGB or RGBA picture without a transparency chunk straight into `out` (width x
+// height x 4, rows top down, RGB given full alpha): no surface of the decoder's beside ours. Any
+// other kind (palette, grey, 16-bit, a colour key) returns false untouched, for the general decoder,
+// as does a picture whose header differs from the announced size, or one libpng finds broken. Holds
+// no C++ object: libpng leaves by longjmp on a fault.
+bool decodePlainPng(const uint8_t* data, size_t size, uint8_t* out, uint32_t width, uint32_t height) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietPngWarning);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return false;
+    }
+    png_bytep* volatile rows = nullptr;  // read again after a longjmp
+    PngSource source{data, size, 0};
+    if (setjmp(png_jmpbuf(png))) {
+        png_free(png, rows);
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    const int type = png_get_color_type(png, info);
+    if (depth != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) ||
+        png_get_valid(png, info, PNG_INFO_tRNS) || png_get_image_width(png, info) != width ||
+        png_get_image_height(png, info) != height) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    if (type == PNG_COLOR_TYPE_RGB)
+        png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    rows = static_cast<png_bytep*>(png_malloc(png, sizeof(png_bytep) * height));
+    for (uint32_t y = 0; y < height; ++y) rows[y] = out + size_t(y) * width * 4;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    png_free(png, rows);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
 }
 
 bool endsWithNoCase(const std::string& s, const char* suffix) {
@@ -231,6 +292,18 @@ bool Image::initWithImageData(const uint8_t* data, size_t size) {
     }
     tLastDecode.decoderBytes = uint64_t(announced.width) * announced.height * 4;
     initCodecs();
+    if (fmt == Format::PNG) {
+        pixels_.resize(size_t(announced.width) * announced.height * 4);
+        if (decodePlainPng(data, size, pixels_.data(), announced.width, announced.height)) {
+            width_ = int(announced.width);
+            height_ = int(announced.height);
+            format_ = fmt;
+            return true;
+        }
+        // Another kind of picture, or a broken one: the general decoder has the last word.
+        pixels_.clear();
+        pixels_.shrink_to_fit();
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw)
         return false;

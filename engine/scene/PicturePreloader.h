@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,21 @@ class PicturePreloader {
     // Loads the sheets (in parallel) and returns when every one is in the sprite frame cache; false
     // when one could not be read.
     static bool load(const std::vector<std::string>& plists);
+
+    // Loads the sheets and pictures on the workers and calls `ready` on the engine thread once every
+    // one is in its cache (at a later tick's start), or at once when all of them already are. A
+    // failed load still calls `ready`: whoever asks for the picture then logs it as missing.
+    static void whenLoaded(const std::vector<std::string>& plists, const std::vector<std::string>& pictures,
+                           std::function<void()> ready);
+    // Waits until every load `whenLoaded` started has handed its `ready` to the engine thread (a
+    // driver that must see the switch at its next tick; the next drain runs them).
+    static void settle();
+    // Whether every sheet and picture of the lists is already in its cache.
+    static bool isLoaded(const std::vector<std::string>& plists, const std::vector<std::string>& pictures);
+    // With `atOnce`, `whenLoaded` calls `ready` straight away and leaves the loading to whoever asks
+    // for the pictures, so a frame-by-frame driver sees every switch at the moment it is asked for.
+    static void setReadyAtOnce(bool atOnce);
+    static bool isReadyAtOnce();
 };
 
 }  // namespace engine

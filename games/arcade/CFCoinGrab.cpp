@@ -628,3 +628,9 @@ void CFCoinGrab::deleteAllCoins() {
 bool CFCoinGrab::getLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures CFCoinGrab::pictures() {
+    ScreenPictures list{{CFCoin::kSheet, Snoutly::kSheet},
+                        {"SCFgrabBG.png", "SDspeechbub.png", "menubtn.png"}};
+    return list.add(GameMenu::pictures());
+}

@@ -10,6 +10,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Node.h"
+#include "shell/ScreenTableHost.h"
 
 namespace engine {
 class Label;
@@ -41,6 +42,8 @@ class CFCoinGrab : public engine::Node {
     using Draw = std::function<int(int lo, int hi)>;
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<CFCoinGrab> create();
     bool init() override;
     void update(float dt) override;

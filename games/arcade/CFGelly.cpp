@@ -740,3 +740,9 @@ void CFGelly::onKeyReleased(KeyCode key, Event*) {
 bool CFGelly::getLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures CFGelly::pictures() {
+    ScreenPictures list{{CFCoin::kSheet, Snoutly::kSheet},
+                        {"SCFgellyBG.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png"}};
+    return list.add(GameMenu::pictures());
+}

@@ -9,6 +9,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Node.h"
+#include "shell/ScreenTableHost.h"
 
 namespace engine {
 class Scene;
@@ -38,6 +39,8 @@ class CFGelly : public engine::Node {
     using Draw = std::function<int(int lo, int hi)>;
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<CFGelly> create();
     bool init() override;
 

@@ -564,3 +564,10 @@ void CandyFactory::onKeyReleased(KeyCode key, Event*) {
 bool CandyFactory::getLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures CandyFactory::pictures() {
+    ScreenPictures list{
+        {CFCoin::kSheet, Snoutly::kSheet},
+        {"SCFbackground.png", "SCFintro.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png"}};
+    return list.add(GameMenu::pictures());
+}

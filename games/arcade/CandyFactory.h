@@ -8,6 +8,7 @@
 #include "engine/base/Rect.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Node.h"
+#include "shell/ScreenTableHost.h"
 
 namespace engine {
 class MenuItemSprite;
@@ -43,6 +44,8 @@ class CandyFactory : public engine::Node {
     using Draw = std::function<int(int lo, int hi)>;
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<CandyFactory> create();
     bool init() override;
     virtual void onKeyReleased(engine::KeyCode key, engine::Event* event);

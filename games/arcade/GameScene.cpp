@@ -204,3 +204,13 @@ void GameScene::launchCloset(float) {
 bool GameScene::getLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures GameScene::pictures() {
+    return {{},
+            {"snoutlycoin.png", "SVWheelButtonUnselected.png", "SMWheelButtonUnselected.png",
+             "SDWheelButtonUnselected.png", "SCFWheelButtonUnselected.png", "DDWheelButtonUnselected.png",
+             "PlayButtonUnselected.png", "PlayButtonSelected.png", "GameSpinnerSliceUncolored.png",
+             "GameSpinnerSelector.png", "GameSpinnerPrompt.png", "GameSpinnerCenterButton.png",
+             "GameSpinnerBG.png", "GameButtonFrame.png", "ClosetButtonUnselected.png",
+             "ClosetButtonSelected.png"}};
+}

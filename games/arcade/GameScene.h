@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ScreenTableHost.h"
 #include "shell/frame/StyleNode.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class GameScene : public StyleNode {
     static const std::vector<std::string>& gameNames();
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<GameScene> create();
     ~GameScene() override;
     bool init() override;

@@ -357,3 +357,9 @@ void ClosetScene::menuStoreCallback(Node*) {
 bool ClosetScene::isLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures ClosetScene::pictures() {
+    return {{"SCDisplaySpriteSheet.plist"},
+            {"ClosetWearItButtonUnselected.png", "ClosetStoreButtonUnselected.png",
+             "ClosetClearButtonUnselected.png", "ClosetButtonPanelShadow.png"}};
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ScreenTableHost.h"
 #include "shell/frame/StyleNode.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ class ClosetScene : public StyleNode {
     static constexpr const char* kTitle = "Closet";
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<ClosetScene> create();
     ~ClosetScene() override;
 

@@ -551,3 +551,13 @@ void ClosetStoreScene::menuBackCallback(Node*) {
     SoundManager::playSound(kClickSound);
     SceneManager::runCloset();
 }
+
+ScreenPictures ClosetStoreScene::pictures() {
+    return {{"SCDisplaySpriteSheet.plist", Snoutly::kSheet},
+            {"ClosetStoreBackdrop.png", "ClosetStoreLighting.png", "ClosetStoreShelf.png",
+             "ClosetStoreShelfMid.png", "ClosetStoreShelfBot.png", "ClosetStoreFloor.png",
+             "ClosetStoreItemContainer.png", "ClosetStorePriceTag.png", "ClosetButtonPanelShadow.png",
+             "ClosetBackButtonUnselected.png", "ClosetClearButtonUnselected.png",
+             "ClosetStoreBuyButtonUnselected.png", "MeterTopBG.png", "MeterStand.png",
+             "TopMeterContainer.png", "SpendBG.png", "snoutlycoin.png"}};
+}

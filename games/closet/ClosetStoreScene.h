@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/kit/StoreItemInfo.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/frame/StyleNode.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class ClosetStoreScene : public StyleNode {
     static constexpr const char* kPointsLabel = "spLabel";
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<ClosetStoreScene> create();
 
     bool init() override;

@@ -441,3 +441,13 @@ void DashScene::onKeyReleased(KeyCode key, Event*) {
 bool DashScene::isLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures DashScene::pictures() {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const bool wide = win.height > 0 && win.width / win.height == 0.75f;
+    ScreenPictures list{{DDSnoutly::kSheet, "DDSpriteSheet.plist"},
+                        {wide ? "DDDashBGwide.png" : "DDDashBG.png", "DDSnoutlyCoin.png",
+                         "DDLeftSideStrip1.png", "DDLeftSideStrip2.png", "DDRightSideStrip1.png",
+                         "DDRightSideStrip2.png", "DDRightSideStrip3.png", "menubtn.png"}};
+    return list.add(GameMenu::pictures());
+}

@@ -5,6 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "shell/ScreenTableHost.h"
 
 class DDSnoutly;
 class GameMenu;
@@ -61,6 +62,8 @@ class DashScene : public engine::Node {
     static constexpr int kMenuZ = 15;
 
     static std::shared_ptr<engine::Scene> createScene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<DashScene> create();
     using engine::Node::init;
     bool init() override;

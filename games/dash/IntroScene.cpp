@@ -300,3 +300,9 @@ void IntroScene::buttonsOffCooldown(float) {
 bool IntroScene::getLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures IntroScene::pictures() {
+    return {{kSheet, kRunnerSheet, kCloudSheet},
+            {"DDProfileGroundBG.png", "DDInfoBG.png", "DDHighScoreBG.png", "snoutlycoin.png",
+             "snoutlycoinsilver.png", "snoutlycoinbronze.png"}};
+}

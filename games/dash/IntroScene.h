@@ -3,6 +3,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/ColorLayer.h"
+#include "shell/ScreenTableHost.h"
 
 class SingleTouchButton;
 class SlideOutDisplay;
@@ -27,6 +28,8 @@ class IntroScene : public engine::ColorLayer {
 
     // Resets the run state, then builds the scene around a new title screen.
     static std::shared_ptr<engine::Scene> createScene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<IntroScene> create();
     using ColorLayer::init;
     bool init() override;

@@ -245,3 +245,7 @@ void SDIntro::menuNextSpeechCallback(Node*) {
     }
     ++step_;
 }
+
+ScreenPictures SDIntro::pictures() {
+    return {{Snoutly::kSheet, "smashulatalk.plist"}, {"SDintroBG.png", "SDdesk.png", "SDspeechbub.png"}};
+}

@@ -3,6 +3,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
+#include "shell/ScreenTableHost.h"
 
 class Snoutly;
 namespace engine {
@@ -22,6 +23,8 @@ class SDIntro : public engine::Node {
     static const char* const kDialogue[kLines];
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<SDIntro> create();
     using Node::init;
     bool init() override;

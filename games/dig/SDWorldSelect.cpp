@@ -277,3 +277,8 @@ void SDWorldSelect::addLockAtLocation(const Vec2& point) {
     lock->setPosition(point);
     addChild(lock, 5);
 }
+
+ScreenPictures SDWorldSelect::pictures() {
+    return {{"SDLevelSelSpriteSheet.plist"},
+            {"SDworldselBG1.png", "SDworldselBG2.png", "SDworldselBG3.png", "SDworldselBG4.png"}};
+}

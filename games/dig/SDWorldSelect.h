@@ -4,6 +4,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
+#include "shell/ScreenTableHost.h"
 
 class GenericButton;
 class SDLevelSelector;
@@ -21,6 +22,8 @@ enum class KeyCode : int;
 class SDWorldSelect : public engine::Node {
   public:
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<SDWorldSelect> create();
     using Node::init;
     bool init() override;

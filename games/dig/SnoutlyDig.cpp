@@ -41,8 +41,13 @@
 using namespace engine;
 
 namespace {
+
+const std::vector<std::string> kSheets{"SDArtifactSpriteSheet.plist", "SDSpriteSheet.plist",
+                                       "SDBlockSpriteSheet.plist", "SDLevelBorderSpriteSheet.plist",
+                                       "SDHelpSpriteSheet.plist"};
+const std::vector<std::string> kAnimalSheets{"molethief.plist", "SDpenguin.plist", "SDlavapenguin.plist"};
 constexpr const char* kFont = "Bryant-RegularAlt.ttf";
-}
+}  // namespace
 
 std::shared_ptr<Scene> SnoutlyDig::scene() {
     auto scene = Scene::create();
@@ -83,10 +88,8 @@ bool SnoutlyDig::init() {
     setName(SceneManager::getCurrentSceneTitle());
     // The sheets decode side by side on the workers; the animals' come in behind them, so a block
     // uncovered later never decodes one during play.
-    engine::PicturePreloader::load({"SDArtifactSpriteSheet.plist", "SDSpriteSheet.plist",
-                                    "SDBlockSpriteSheet.plist", "SDLevelBorderSpriteSheet.plist",
-                                    "SDHelpSpriteSheet.plist"});
-    engine::PicturePreloader::preload({"molethief.plist", "SDpenguin.plist", "SDlavapenguin.plist"});
+    engine::PicturePreloader::load(kSheets);
+    engine::PicturePreloader::preload(kAnimalSheets);
 
     const Size win = Director::getInstance()->getWinSize();
     W_ = win.width;
@@ -557,4 +560,18 @@ void SnoutlyDig::gameLost(float) {
 
 bool SnoutlyDig::isLeaving() const {
     return SceneManager::isLeaving(this);
+}
+
+ScreenPictures SnoutlyDig::pictures() {
+    const int world = SDRules::worldOf(SDPlayRules::clampLevel(SDSessionData::getLevelNum()));
+    // The levels of a world share its background.
+    std::string background = "SDbackground";
+    background += std::to_string(world);
+    background += "-1.png";
+    ScreenPictures list{kSheets,
+                        {SDPlayRules::worldDressing(world).sky, background, "SDbedrock.png",
+                         "SDartGlow1-1.png", "resetArrow.png", "menubtn.png", "snoutlycoin.png"}};
+    list.sheets.insert(list.sheets.end(), kAnimalSheets.begin(), kAnimalSheets.end());
+    list.sheets.push_back(Snoutly::kSheet);
+    return list.add(GameMenu::pictures());
 }

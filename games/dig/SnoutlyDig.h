@@ -5,6 +5,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/dig/SDBlock.h"
+#include "shell/ScreenTableHost.h"
 
 class GameMenu;
 class SDGameInfo;
@@ -26,6 +27,8 @@ enum class KeyCode : int;
 class SnoutlyDig : public engine::Node {
   public:
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<SnoutlyDig> create();
     using Node::init;
     bool init() override;

@@ -194,3 +194,7 @@ void GameMenu::toggleMusic(const std::string& musicFile) {
     if (index >= 0)
         setElementAtIndex(GameMenuPiece::musicText(on), index);
 }
+
+ScreenPictures GameMenu::pictures() {
+    return {{}, {"bdshadowed2.png", "AccountBoxBG.png", "GameMenuBoxGreen.png"}};
+}

@@ -6,6 +6,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/kit/GameMenuPiece.h"
+#include "shell/ScreenTableHost.h"
 
 namespace engine {
 class ColorLayer;
@@ -24,6 +25,8 @@ class GameMenu : public engine::Node {
     static constexpr const char* kFont = "Bryant-RegularAlt.ttf";
 
     static std::shared_ptr<GameMenu> create(const std::vector<GameMenuPiece>& pieces);
+    // The pictures a menu is made of, for the screens that open one.
+    static ScreenPictures pictures();
     using Node::init;
     virtual bool init(const std::vector<GameMenuPiece>& pieces);
 

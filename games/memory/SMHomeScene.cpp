@@ -312,3 +312,10 @@ void SMHomeScene::onKeyReleased(KeyCode key, Event*) {
 bool SMHomeScene::getLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures SMHomeScene::pictures() {
+    return {{"SMcards.plist"},
+            {"SMBG.png", "SMplanetBG.png", "SMmenuBG.png", "SMtextfieldBG.png", "SMsliderBG.png",
+             "SMsliderFG.png", "SMsliderbtn.png", "SMsliderbtnfade.png", "SMPlayerIndicator.png",
+             "SMCardIndicator.png"}};
+}

@@ -8,6 +8,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "shell/SMGameSettings.h"
+#include "shell/ScreenTableHost.h"
 
 namespace engine {
 class Label;
@@ -29,6 +30,8 @@ class SMHomeScene : public engine::Node {
     static constexpr float kLaunchDelay = 0.2f;
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<SMHomeScene> create();
     bool init() override;
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "games/arcade/ArcadeScreen.h"
+#include "games/kit/GameMenu.h"
 #include "games/memory/SMCardGrid.h"
 #include "games/memory/SMPlayer.h"
 #include "shell/SceneManager.h"
@@ -205,4 +206,12 @@ void SMOnePlayer::leave(bool replay) {
         SceneManager::runSMOnePlayer();
     else
         SceneManager::runSMSetup();
+}
+
+ScreenPictures SMOnePlayer::pictures() {
+    ScreenPictures list{{"SMcards.plist"},
+                        {"SMBG.png", "SMplanetBG1.png", "SMgameboard.png", "SMrules.png", "SMreplaybtn.png",
+                         "SMreplaybtnfade.png", "SMgameexitbtn.png", "SMgameexitbtnfade.png",
+                         "SMplusfifteenpts.png", "SMminusfourpts.png", "menubtn.png"}};
+    return list.add(GameMenu::pictures());
 }

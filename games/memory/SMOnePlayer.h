@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/memory/SMPlayScreen.h"
+#include "shell/ScreenTableHost.h"
 
 namespace engine {
 class Scene;
@@ -19,6 +20,8 @@ class SMOnePlayer : public SMPlayScreen {
     static constexpr const char* kHighScoreKey = "SMHighScore";
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<SMOnePlayer> create();
     bool init() override;
 

@@ -20,7 +20,7 @@ bool SVGull::init(float scale) {
     win_ = Director::getInstance()->getWinSize();
     bats_ = SceneManager::getDayorNight() == "night";
     const std::string base = bats_ ? "SVbats" : "SVbirds";
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile(base + ".plist");
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet());
     batch_ = Node::create();
     batch_->setName(base + ".png");
     addChild(batch_, 1);
@@ -82,4 +82,8 @@ void SVGull::selMoveGulls(float) {
         flock_->runAction(MoveTo::create(kLegSeconds, Vec2(1.4f * win_.width, at.y)));
     else if (at.x == 1.4f * win_.width)
         flock_->runAction(MoveTo::create(kLegSeconds, Vec2(-0.4f * win_.width, at.y)));
+}
+
+std::string SVGull::sheet() {
+    return SceneManager::getDayorNight() == "night" ? "SVbats.plist" : "SVbirds.plist";
 }

@@ -14,6 +14,8 @@ class Sprite;
 class SVGull : public engine::Node {
   public:
     static std::shared_ptr<SVGull> create(float scale);
+    // The flock's sheet: bats at night, birds by day.
+    static std::string sheet();
     using Node::init;
     virtual bool init(float scale);
 

@@ -536,3 +536,11 @@ void SVMain::toggleSiteLocked(Node*) {
 bool SVMain::isLeaving() const {
     return SceneManager::isLeaving(this);
 }
+
+ScreenPictures SVMain::pictures() {
+    ScreenPictures list{SVSite::sheets(),
+                        {"SVBG.png", "TouchStar.png", "Hand.png", "ClosetBackButtonUnselected.png",
+                         "ClosetBackButtonSelected.png", "menubtn.png", "snoutlycoin.png"}};
+    list.sheets.push_back(SVGull::sheet());
+    return list.add(GameMenu::pictures());
+}

@@ -8,6 +8,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/village/SVBuildingData.h"
+#include "shell/ScreenTableHost.h"
 
 class DoubleAreaButton;
 class GameMenu;
@@ -38,6 +39,8 @@ enum class KeyCode : int;
 class SVMain : public engine::Node {
   public:
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<SVMain> create();
     using Node::init;
     bool init() override;

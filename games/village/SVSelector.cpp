@@ -72,6 +72,13 @@ std::string SVSelector::timeOfDayForHour(int hour) {
     return hour >= 7 && hour <= 17 ? "day" : "night";
 }
 
+std::string SVSelector::backgroundFor(const std::string& timeOfDay) {
+    std::string file = timeOfDay == "day" ? "SVmovingBG" : "SVmovingBGNIGHT";
+    if (SceneManager::getIsCreditUnion())
+        file += "CU";
+    return file + ".png";
+}
+
 std::string SVSelector::getTimeofDay() {
     return timeOfDayForHour(Clock::localNow().tm_hour);
 }
@@ -91,11 +98,7 @@ bool SVSelector::init() {
     selected_ = 0;
     SceneManager::setDayorNight(timeOfDay_);
 
-    const bool creditUnion = SceneManager::getIsCreditUnion();
-    std::string file = timeOfDay_ == "day" ? "SVmovingBG" : "SVmovingBGNIGHT";
-    if (creditUnion)
-        file += "CU";
-    background_ = Sprite::create(file + ".png");
+    background_ = Sprite::create(backgroundFor(timeOfDay_));
     if (!background_)
         background_ = Sprite::create();
     background_->setName(kBackgroundName);
@@ -489,4 +492,12 @@ void SVSelector::editBoxReturn(EditBox* box) {
 
 bool SVSelector::isLeaving() const {
     return SceneManager::isLeaving(this);
+}
+
+ScreenPictures SVSelector::pictures() {
+    const std::string timeOfDay = getTimeofDay();
+    ScreenPictures list{SVSite::sheets(), {backgroundFor(timeOfDay)}};
+    // The flock follows the time of day the selector sets as it opens.
+    list.sheets.push_back(timeOfDay == "night" ? "SVbats.plist" : "SVbirds.plist");
+    return list;
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
+#include "shell/ScreenTableHost.h"
 
 namespace engine {
 class Event;
@@ -40,6 +41,8 @@ class SVSelector : public engine::Node, public engine::EditBoxDelegate {
     static constexpr size_t kFontSwitchBytes = 18;
 
     static std::shared_ptr<engine::Scene> scene();
+    // The pictures its builder loads, decoded before the switch.
+    static ScreenPictures pictures();
     static std::shared_ptr<SVSelector> create();
     using Node::init;
     bool init() override;
@@ -60,6 +63,8 @@ class SVSelector : public engine::Node, public engine::EditBoxDelegate {
     void createVillageCallback(engine::Node* sender);
     // "day" from 7:00 to 17:59 local time, else "night".
     static std::string getTimeofDay();
+    // The moving backdrop for the time of day, the credit union's own where it has one.
+    static std::string backgroundFor(const std::string& timeOfDay);
     static std::string timeOfDayForHour(int hour);
 
     void editBoxEditingDidBegin(engine::EditBox* box) override;

@@ -25,10 +25,15 @@ bool isPark(const std::string& name) {
 
 }  // namespace
 
+const std::vector<std::string>& SVSite::sheets() {
+    static const std::vector<std::string> list{"SVSpriteSheet3.plist", "SVSpriteSheet2.plist",
+                                               "SVSpriteSheet1.plist", "SVSpriteSheet0.plist"};
+    return list;
+}
+
 void SVSite::loadSheets() {
     // Four large sheets: decoded side by side on the workers.
-    engine::PicturePreloader::load(
-        {"SVSpriteSheet3.plist", "SVSpriteSheet2.plist", "SVSpriteSheet1.plist", "SVSpriteSheet0.plist"});
+    engine::PicturePreloader::load(sheets());
 }
 
 std::shared_ptr<SVSite> SVSite::create(const SVBuilding& building, float scale, int plot) {

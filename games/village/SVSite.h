@@ -64,6 +64,7 @@ class SVSite : public engine::Node {
     // Loads the village sprite sheets, "SVSpriteSheet3.plist" down to "SVSpriteSheet0.plist" (a sheet
     // already loaded costs nothing); every village piece calls it before taking frames.
     static void loadSheets();
+    static const std::vector<std::string>& sheets();
 
     // --- Neighbour auras -------------------------------------------------------------------------
     // The plots a plot hands its aura to: its grid neighbours, or every grid plot for the road.

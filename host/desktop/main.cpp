@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: coinwick_desktop [--size WxH] [--frames N] [--seed N] [--demo]\n");
         return 2;
     }
+    // Frames are drawn in software and put on the window as they are: a GL-backed window surface
+    // would only load and set up the GL driver before the first frame shows.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "coinwick_desktop: no display (%s); use coinwick_headless instead\n",
                      SDL_GetError());

@@ -28,6 +28,7 @@
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "games/AppScreens.h"
@@ -256,6 +257,8 @@ int main(int argc, char** argv) {
     }
     // Frames here come at engine time, not the wall's: a video shows the frame of each tick's time.
     engine::VideoPlayer::setFrameExact(true);
+    // Nor is a screen's wait for its pictures: each switch shows at the frame it is asked for.
+    engine::PicturePreloader::setReadyAtOnce(true);
     const float dt = float(1.0 / o.fps);
     long frames = o.frames;
     if (frames < 0)

@@ -3,8 +3,11 @@
 #include <thread>
 
 #include "core/LoadingBar.h"
+#include "engine/platform/TextureCache.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 
@@ -85,4 +88,28 @@ TEST_F(LoadBarFixture, CountsFromTheWorkerReachTheFillOnTheEngineThread) {
     bar.reset();
     driver.director().getRunningScene()->removeAllChildren();
     driver.frame();
+}
+
+TEST_F(LoadBarFixture, MadeWhileItsSheetDecodesItTakesItsPiecesWhenTheSheetIsReady) {
+    const engine::Size size = bar->getContentSize();
+    bar->removeFromParent();
+    bar.reset();
+    engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+    engine::TextureCache::getInstance().removeUnusedTextures();
+    ASSERT_FALSE(engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(LoadingBar::kSheet));
+
+    engine::PicturePreloader::setReadyAtOnce(false);
+    engine::PicturePreloader::preload({LoadingBar::kSheet});  // on its way, as at start-up
+    auto late = LoadingBar::create();
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->getContentSize(), size) << "the size comes from the sheet's list";
+    late->setNumTasks(2);
+    late->completeTask();
+    engine::PicturePreloader::settle();
+    engine::PicturePreloader::setReadyAtOnce(true);
+    driver.frame();
+    ASSERT_NE(late->getFill(), nullptr);
+    EXPECT_EQ(late->getContentSize(), size);
+    EXPECT_FLOAT_EQ(late->getPercentage(), 50.f) << "the counts set meanwhile are shown";
+    EXPECT_EQ(late->getChildrenCount(), 2u);
 }

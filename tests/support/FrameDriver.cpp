@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Clock.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/widgets/VideoPlayer.h"
 
 namespace testkit {
@@ -12,12 +13,16 @@ FrameDriver::FrameDriver(float frameSeconds) : frameSeconds_(frameSeconds > 0.f 
     engine::Clock::setMonotonicSource([this] { return now_; });
     // Engine time is not the wall's: videos wait for their decoder so each tick shows its own frame.
     engine::VideoPlayer::setFrameExact(true);
+    // Nor are the workers': a switch happens at the moment it is asked for, its pictures decoded by
+    // the screen that needs them, so each frame shows what it would with no wait at all.
+    engine::PicturePreloader::setReadyAtOnce(true);
 }
 
 FrameDriver::~FrameDriver() {
     engine::Director::getInstance()->reset();
     engine::Clock::setMonotonicSource(nullptr);
     engine::VideoPlayer::setFrameExact(false);
+    engine::PicturePreloader::setReadyAtOnce(false);
 }
 
 std::shared_ptr<engine::Scene> FrameDriver::runEmptyScene(const std::string& name) {
