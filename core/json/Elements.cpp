@@ -58,33 +58,33 @@ constexpr UnknownElement::Kind UnknownElement::KindOf() {
 
 template <typename ElementTypeT>
 ElementTypeT* UnknownElement::Get() const {
-    if (m_kind != KindOf<ElementTypeT>())
+    if (kind_ != KindOf<ElementTypeT>())
         return nullptr;
     if constexpr (std::is_same_v<ElementTypeT, Object>) {
-        return m_object;
+        return object_;
     } else if constexpr (std::is_same_v<ElementTypeT, Array>) {
-        return m_array;
+        return array_;
     } else if constexpr (std::is_same_v<ElementTypeT, Number>) {
-        return const_cast<Number*>(&m_number);
+        return const_cast<Number*>(&number_);
     } else if constexpr (std::is_same_v<ElementTypeT, Boolean>) {
-        return const_cast<Boolean*>(&m_boolean);
+        return const_cast<Boolean*>(&boolean_);
     } else if constexpr (std::is_same_v<ElementTypeT, String>) {
-        return m_string;
+        return string_;
     } else {
         return &g_null;
     }
 }
 
 void UnknownElement::Release() noexcept {
-    switch (m_kind) {
+    switch (kind_) {
         case Kind::String:
-            freePooled(m_string);
+            freePooled(string_);
             break;
         case Kind::Object:
-            freePooled(m_object);
+            freePooled(object_);
             break;
         case Kind::Array:
-            freePooled(m_array);
+            freePooled(array_);
             break;
         default:
             break;
@@ -96,56 +96,56 @@ void UnknownElement::Release() noexcept {
 static_assert(std::is_trivially_copyable_v<Number> && std::is_trivially_copyable_v<Boolean> &&
               sizeof(Number) >= sizeof(void*) && sizeof(Number) >= sizeof(Boolean));
 
-UnknownElement::UnknownElement(const UnknownElement& other) : m_kind(other.m_kind), m_number() {
-    switch (other.m_kind) {
+UnknownElement::UnknownElement(const UnknownElement& other) : kind_(other.kind_), number_() {
+    switch (other.kind_) {
         case Kind::String:
-            m_string = makePooled<String>(*other.m_string);
+            string_ = makePooled<String>(*other.string_);
             break;
         case Kind::Object:
-            m_object = makePooled<Object>(*other.m_object);
+            object_ = makePooled<Object>(*other.object_);
             break;
         case Kind::Array:
-            m_array = makePooled<Array>(*other.m_array);
+            array_ = makePooled<Array>(*other.array_);
             break;
         default:
-            copyValueBits(&m_number, &other.m_number);
+            copyValueBits(&number_, &other.number_);
             break;
     }
 }
 
-UnknownElement::UnknownElement(UnknownElement&& other) noexcept : m_kind(other.m_kind), m_number() {
-    copyValueBits(&m_number, &other.m_number);  // takes the pooled value over, if any
-    other.m_kind = Kind::Null;
+UnknownElement::UnknownElement(UnknownElement&& other) noexcept : kind_(other.kind_), number_() {
+    copyValueBits(&number_, &other.number_);  // takes the pooled value over, if any
+    other.kind_ = Kind::Null;
 }
 
 UnknownElement::UnknownElement(const Object& object)
-    : m_kind(Kind::Object), m_object(makePooled<Object>(object)) {}
+    : kind_(Kind::Object), object_(makePooled<Object>(object)) {}
 UnknownElement::UnknownElement(Object&& object)
-    : m_kind(Kind::Object), m_object(makePooled<Object>(std::move(object))) {}
-UnknownElement::UnknownElement(const Array& array) : m_kind(Kind::Array), m_array(makePooled<Array>(array)) {}
+    : kind_(Kind::Object), object_(makePooled<Object>(std::move(object))) {}
+UnknownElement::UnknownElement(const Array& array) : kind_(Kind::Array), array_(makePooled<Array>(array)) {}
 UnknownElement::UnknownElement(Array&& array)
-    : m_kind(Kind::Array), m_array(makePooled<Array>(std::move(array))) {}
+    : kind_(Kind::Array), array_(makePooled<Array>(std::move(array))) {}
 UnknownElement::UnknownElement(const String& string)
-    : m_kind(Kind::String), m_string(makePooled<String>(string)) {}
+    : kind_(Kind::String), string_(makePooled<String>(string)) {}
 UnknownElement::UnknownElement(String&& string)
-    : m_kind(Kind::String), m_string(makePooled<String>(std::move(string))) {}
+    : kind_(Kind::String), string_(makePooled<String>(std::move(string))) {}
 
 Object& UnknownElement::InitObject() {
-    m_object = makePooled<Object>();
-    m_kind = Kind::Object;
-    return *m_object;
+    object_ = makePooled<Object>();
+    kind_ = Kind::Object;
+    return *object_;
 }
 
 Array& UnknownElement::InitArray() {
-    m_array = makePooled<Array>();
-    m_kind = Kind::Array;
-    return *m_array;
+    array_ = makePooled<Array>();
+    kind_ = Kind::Array;
+    return *array_;
 }
 
 void UnknownElement::InitString(std::string_view text) {
-    m_string = makePooled<String>();
-    m_kind = Kind::String;
-    m_string->Value().assign(text.data(), text.size());
+    string_ = makePooled<String>();
+    kind_ = Kind::String;
+    string_->Value().assign(text.data(), text.size());
 }
 
 UnknownElement& UnknownElement::operator=(const UnknownElement& other) {
@@ -185,7 +185,7 @@ ElementTypeT& UnknownElement::ConvertTo() {
 
 template <typename ElementTypeT>
 bool UnknownElement::Is() const {
-    return m_kind == KindOf<ElementTypeT>();
+    return kind_ == KindOf<ElementTypeT>();
 }
 
 #define JSON_ELEMENT_ACCESS(Kind)                              \
@@ -217,21 +217,21 @@ UnknownElement& UnknownElement::operator[](size_t index) {
 }
 
 void UnknownElement::Accept(ConstVisitor& visitor) const {
-    switch (m_kind) {
+    switch (kind_) {
         case Kind::Object:
-            visitor.Visit(static_cast<const Object&>(*m_object));
+            visitor.Visit(static_cast<const Object&>(*object_));
             break;
         case Kind::Array:
-            visitor.Visit(static_cast<const Array&>(*m_array));
+            visitor.Visit(static_cast<const Array&>(*array_));
             break;
         case Kind::Number:
-            visitor.Visit(m_number);
+            visitor.Visit(number_);
             break;
         case Kind::Boolean:
-            visitor.Visit(m_boolean);
+            visitor.Visit(boolean_);
             break;
         case Kind::String:
-            visitor.Visit(static_cast<const String&>(*m_string));
+            visitor.Visit(static_cast<const String&>(*string_));
             break;
         case Kind::Null:
             visitor.Visit(static_cast<const Null&>(g_null));
@@ -240,21 +240,21 @@ void UnknownElement::Accept(ConstVisitor& visitor) const {
 }
 
 void UnknownElement::Accept(Visitor& visitor) {
-    switch (m_kind) {
+    switch (kind_) {
         case Kind::Object:
-            visitor.Visit(*m_object);
+            visitor.Visit(*object_);
             break;
         case Kind::Array:
-            visitor.Visit(*m_array);
+            visitor.Visit(*array_);
             break;
         case Kind::Number:
-            visitor.Visit(m_number);
+            visitor.Visit(number_);
             break;
         case Kind::Boolean:
-            visitor.Visit(m_boolean);
+            visitor.Visit(boolean_);
             break;
         case Kind::String:
-            visitor.Visit(*m_string);
+            visitor.Visit(*string_);
             break;
         case Kind::Null:
             visitor.Visit(g_null);
@@ -263,19 +263,19 @@ void UnknownElement::Accept(Visitor& visitor) {
 }
 
 bool UnknownElement::operator==(const UnknownElement& other) const {
-    if (m_kind != other.m_kind)
+    if (kind_ != other.kind_)
         return false;
-    switch (m_kind) {
+    switch (kind_) {
         case Kind::Object:
-            return *m_object == *other.m_object;
+            return *object_ == *other.object_;
         case Kind::Array:
-            return *m_array == *other.m_array;
+            return *array_ == *other.array_;
         case Kind::Number:
-            return m_number == other.m_number;
+            return number_ == other.number_;
         case Kind::Boolean:
-            return m_boolean == other.m_boolean;
+            return boolean_ == other.boolean_;
         case Kind::String:
-            return *m_string == *other.m_string;
+            return *string_ == *other.string_;
         case Kind::Null:
             return true;
     }
@@ -294,8 +294,8 @@ bool sameName(const std::string& name, std::string_view other) {
 }  // namespace
 
 Object::iterator Object::Find(std::string_view name) {
-    iterator it = m_members.begin();
-    for (; it != m_members.end(); ++it) {
+    iterator it = members_.begin();
+    for (; it != members_.end(); ++it) {
         if (sameName(it->name, name))
             break;
     }
@@ -303,8 +303,8 @@ Object::iterator Object::Find(std::string_view name) {
 }
 
 Object::const_iterator Object::Find(std::string_view name) const {
-    const_iterator it = m_members.begin();
-    for (; it != m_members.end(); ++it) {
+    const_iterator it = members_.begin();
+    for (; it != members_.end(); ++it) {
         if (sameName(it->name, name))
             break;
     }
@@ -318,20 +318,20 @@ Object::iterator Object::Insert(const Member& member) {
 Object::iterator Object::Insert(const Member& member, iterator where) {
     if (Find(member.name) != end())
         throw Exception("Object member already exists: " + member.name);
-    return m_members.insert(where, member);
+    return members_.insert(where, member);
 }
 
 Object::iterator Object::Insert(Member&& member) {
     if (Find(member.name) != end())
         throw Exception("Object member already exists: " + member.name);
-    m_members.push_back(std::move(member));
-    return std::prev(m_members.end());
+    members_.push_back(std::move(member));
+    return std::prev(members_.end());
 }
 
 UnknownElement& Object::operator[](std::string_view name) {
     iterator it = Find(name);
     if (it == end())
-        return m_members.emplace_back(std::string(name)).element;
+        return members_.emplace_back(std::string(name)).element;
     return it->element;
 }
 
@@ -343,15 +343,15 @@ const UnknownElement& Object::operator[](std::string_view name) const {
 }
 
 UnknownElement& Array::operator[](size_t index) {
-    if (index >= m_elements.size())
-        m_elements.resize(index + 1);
-    return m_elements[index];
+    if (index >= elements_.size())
+        elements_.resize(index + 1);
+    return elements_[index];
 }
 
 const UnknownElement& Array::operator[](size_t index) const {
-    if (index >= m_elements.size())
+    if (index >= elements_.size())
         throw Exception("Array index out of range: " + std::to_string(index));
-    return m_elements[index];
+    return elements_[index];
 }
 
 }  // namespace json

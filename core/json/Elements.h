@@ -18,20 +18,20 @@ namespace json {
 template <typename ValueTypeT>
 class TrivialType_T {
   public:
-    TrivialType_T() : m_value() {}
-    TrivialType_T(const ValueTypeT& value) : m_value(value) {}
-    TrivialType_T(ValueTypeT&& value) : m_value(std::move(value)) {}
+    TrivialType_T() : value_() {}
+    TrivialType_T(const ValueTypeT& value) : value_(value) {}
+    TrivialType_T(ValueTypeT&& value) : value_(std::move(value)) {}
 
-    operator ValueTypeT&() { return m_value; }
-    operator const ValueTypeT&() const { return m_value; }
+    operator ValueTypeT&() { return value_; }
+    operator const ValueTypeT&() const { return value_; }
 
-    ValueTypeT& Value() { return m_value; }
-    const ValueTypeT& Value() const { return m_value; }
+    ValueTypeT& Value() { return value_; }
+    const ValueTypeT& Value() const { return value_; }
 
-    bool operator==(const TrivialType_T& other) const { return m_value == other.m_value; }
+    bool operator==(const TrivialType_T& other) const { return value_ == other.value_; }
 
   private:
-    ValueTypeT m_value;
+    ValueTypeT value_;
 };
 
 // The null value: it holds nothing, and every null equals every other.
@@ -46,20 +46,20 @@ class Null {
 // the node pool that the element owns.
 class UnknownElement {
   public:
-    UnknownElement() noexcept : m_kind(Kind::Null), m_number() {}
+    UnknownElement() noexcept : kind_(Kind::Null), number_() {}
     UnknownElement(const UnknownElement& other);
     UnknownElement(UnknownElement&& other) noexcept;  // leaves `other` null
     UnknownElement(const Object& object);
     UnknownElement(Object&& object);
     UnknownElement(const Array& array);
     UnknownElement(Array&& array);
-    UnknownElement(const Number& number) noexcept : m_kind(Kind::Number), m_number(number) {}
-    UnknownElement(const Boolean& boolean) noexcept : m_kind(Kind::Boolean), m_boolean(boolean) {}
+    UnknownElement(const Number& number) noexcept : kind_(Kind::Number), number_(number) {}
+    UnknownElement(const Boolean& boolean) noexcept : kind_(Kind::Boolean), boolean_(boolean) {}
     UnknownElement(const String& string);
     UnknownElement(String&& string);
-    UnknownElement(const Null&) noexcept : m_kind(Kind::Null), m_number() {}
+    UnknownElement(const Null&) noexcept : kind_(Kind::Null), number_() {}
     ~UnknownElement() {
-        if (m_kind >= Kind::String)  // numbers, booleans and null own nothing
+        if (kind_ >= Kind::String)  // numbers, booleans and null own nothing
             Release();
     }
 
@@ -119,12 +119,12 @@ class UnknownElement {
     Array& InitArray();
     void InitString(std::string_view text);
     void InitNumber(double value) noexcept {
-        m_kind = Kind::Number;
-        m_number = Number(value);
+        kind_ = Kind::Number;
+        number_ = Number(value);
     }
     void InitBoolean(bool value) noexcept {
-        m_kind = Kind::Boolean;
-        m_boolean = Boolean(value);
+        kind_ = Kind::Boolean;
+        boolean_ = Boolean(value);
     }
 
     template <typename ElementTypeT>
@@ -135,13 +135,13 @@ class UnknownElement {
     // Frees what the element owns; it must be given a value again before it is used.
     void Release() noexcept;
 
-    Kind m_kind;
+    Kind kind_;
     union {
-        Number m_number;
-        Boolean m_boolean;
-        String* m_string;
-        Object* m_object;
-        Array* m_array;
+        Number number_;
+        Boolean boolean_;
+        String* string_;
+        Object* object_;
+        Array* array_;
     };
 };
 
@@ -164,13 +164,13 @@ class Object {
     using iterator = Members::iterator;
     using const_iterator = Members::const_iterator;
 
-    bool Empty() const { return m_members.empty(); }
-    size_t Size() const { return m_members.size(); }
+    bool Empty() const { return members_.empty(); }
+    size_t Size() const { return members_.size(); }
 
-    iterator begin() { return m_members.begin(); }
-    iterator end() { return m_members.end(); }
-    const_iterator begin() const { return m_members.begin(); }
-    const_iterator end() const { return m_members.end(); }
+    iterator begin() { return members_.begin(); }
+    iterator end() { return members_.end(); }
+    const_iterator begin() const { return members_.begin(); }
+    const_iterator end() const { return members_.end(); }
 
     // The first member of that name (byte for byte), or end().
     iterator Find(std::string_view name);
@@ -182,25 +182,25 @@ class Object {
     iterator Insert(const Member& member, iterator where);
     iterator Insert(Member&& member);
 
-    iterator Erase(iterator where) { return m_members.erase(where); }
-    void Clear() { m_members.clear(); }
+    iterator Erase(iterator where) { return members_.erase(where); }
+    void Clear() { members_.clear(); }
 
     // Writable: the member's element, appended as null when absent. Read-only: throws
     // "Object member not found: <name>" when absent.
     UnknownElement& operator[](std::string_view name);
     const UnknownElement& operator[](std::string_view name) const;
 
-    bool operator==(const Object& other) const { return m_members == other.m_members; }
+    bool operator==(const Object& other) const { return members_ == other.members_; }
 
     // Appends without the duplicate check; for builders (the reader) that have made it themselves.
     Member& AppendUnchecked(std::string_view name) {
-        Member& member = m_members.emplace_back();
+        Member& member = members_.emplace_back();
         member.name.assign(name.data(), name.size());
         return member;
     }
 
   private:
-    Members m_members;
+    Members members_;
 };
 
 // An ordered sequence of elements; appending never moves the elements already there.
@@ -210,37 +210,37 @@ class Array {
     using iterator = Elements::iterator;
     using const_iterator = Elements::const_iterator;
 
-    bool Empty() const { return m_elements.empty(); }
-    size_t Size() const { return m_elements.size(); }
+    bool Empty() const { return elements_.empty(); }
+    size_t Size() const { return elements_.size(); }
 
-    iterator begin() { return m_elements.begin(); }
-    iterator end() { return m_elements.end(); }
-    const_iterator begin() const { return m_elements.begin(); }
-    const_iterator end() const { return m_elements.end(); }
+    iterator begin() { return elements_.begin(); }
+    iterator end() { return elements_.end(); }
+    const_iterator begin() const { return elements_.begin(); }
+    const_iterator end() const { return elements_.end(); }
 
     // Appends (or inserts before `where`) and returns the new element's position.
     iterator Insert(const UnknownElement& element) { return Insert(UnknownElement(element)); }
     iterator Insert(UnknownElement&& element) {
-        m_elements.push_back(std::move(element));
-        return m_elements.end() - 1;
+        elements_.push_back(std::move(element));
+        return elements_.end() - 1;
     }
     iterator Insert(const UnknownElement& element, iterator where) {
-        return m_elements.insert(where, element);
+        return elements_.insert(where, element);
     }
 
-    iterator Erase(iterator where) { return m_elements.erase(where); }
-    void Resize(size_t size) { m_elements.resize(size); }
-    void Clear() { m_elements.clear(); }
+    iterator Erase(iterator where) { return elements_.erase(where); }
+    void Resize(size_t size) { elements_.resize(size); }
+    void Clear() { elements_.clear(); }
 
     // Writable: grows the array to index + 1 elements (new ones null) when needed.
     UnknownElement& operator[](size_t index);
     // Read-only: throws "Array index out of range: <index>" past the end.
     const UnknownElement& operator[](size_t index) const;
 
-    bool operator==(const Array& other) const { return m_elements == other.m_elements; }
+    bool operator==(const Array& other) const { return elements_ == other.elements_; }
 
   private:
-    Elements m_elements;
+    Elements elements_;
 };
 
 }  // namespace json

@@ -189,54 +189,54 @@ bool convertPlain(std::string_view text, double& value) {
 class Reader::InputStream {
   public:
     explicit InputStream(std::string_view text)
-        : m_begin(text.data()), m_cur(text.data()), m_end(text.data() + text.size()) {}
+        : begin_(text.data()), cur_(text.data()), end_(text.data() + text.size()) {}
 
-    bool EOS() const { return m_cur == m_end; }
-    char Peek() const { return *m_cur; }
-    char Get() { return *m_cur++; }
-    int32_t Offset() const { return static_cast<int32_t>(m_cur - m_begin); }
+    bool EOS() const { return cur_ == end_; }
+    char Peek() const { return *cur_; }
+    char Get() { return *cur_++; }
+    int32_t Offset() const { return static_cast<int32_t>(cur_ - begin_); }
 
-    const char* m_begin;
-    const char* m_cur;
-    const char* m_end;
+    const char* begin_;
+    const char* cur_;
+    const char* end_;
 };
 
 // The tokens of the text, scanned one at a time as the parser takes them.
 class Reader::TokenStream {
   public:
-    TokenStream(Reader& reader, std::string_view text) : m_reader(reader), m_input(text) {}
+    TokenStream(Reader& reader, std::string_view text) : reader_(reader), input_(text) {}
 
     // The next token, scanned when it was not yet, or null at the end of the text. It stays valid
     // (and next) until Take, and its text until the next token is scanned.
     const Token* Next() {
-        if (!m_hasCurrent) {
-            if (!m_reader.ScanToken<true>(m_input, m_current))
+        if (!hasCurrent_) {
+            if (!reader_.ScanToken<true>(input_, current_))
                 return nullptr;
-            m_hasCurrent = true;
-            m_hasScanned = true;
+            hasCurrent_ = true;
+            hasScanned_ = true;
         }
-        return &m_current;
+        return &current_;
     }
-    void Take() { m_hasCurrent = false; }
+    void Take() { hasCurrent_ = false; }
     // The last token scanned (at the end of the text, the last token of the text), or null when
     // there was none.
-    const Token* Last() const { return m_hasScanned ? &m_current : nullptr; }
+    const Token* Last() const { return hasScanned_ ? &current_ : nullptr; }
     // Checks the tokens not yet scanned; throws the first scanning error among them.
     void CheckRest() {
         Token token;
-        while (m_reader.ScanToken<false>(m_input, token)) {
+        while (reader_.ScanToken<false>(input_, token)) {
         }
     }
 
   private:
-    Reader& m_reader;
-    InputStream m_input;
-    Token m_current{};
-    bool m_hasCurrent = false;
-    bool m_hasScanned = false;
+    Reader& reader_;
+    InputStream input_;
+    Token current_{};
+    bool hasCurrent_ = false;
+    bool hasScanned_ = false;
 };
 
-Reader::Reader(std::string_view text) : m_text(text) {}
+Reader::Reader(std::string_view text) : text_(text) {}
 Reader::~Reader() = default;
 
 void Reader::Read_i(Object& object, std::istream& input) {
@@ -280,7 +280,7 @@ void Reader::ReadDocument(ElementTypeT& element, std::string_view text) {
     }
     Reader reader(text);
     TokenStream tokenStream(reader, text);
-    reader.m_tokens = &tokenStream;
+    reader.tokens_ = &tokenStream;
     try {
         reader.Parse(element, tokenStream, 1);
         if (const Token* token = tokenStream.Next()) {
@@ -303,8 +303,8 @@ bool Reader::ScanToken(InputStream& inputStream, Token& token) {
     const char c = inputStream.Peek();
     auto single = [&](Token::Type type) {
         token.type = type;
-        token.text = std::string_view(inputStream.m_cur, 1);
-        ++inputStream.m_cur;
+        token.text = std::string_view(inputStream.cur_, 1);
+        ++inputStream.cur_;
     };
     switch (c) {
         case '{':
@@ -363,14 +363,14 @@ bool Reader::ScanToken(InputStream& inputStream, Token& token) {
 }
 
 void Reader::EatWhiteSpace(InputStream& inputStream) {
-    const char* p = inputStream.m_cur;
-    const char* const end = inputStream.m_end;
+    const char* p = inputStream.cur_;
+    const char* const end = inputStream.end_;
     while (p != end && kChars.is(*p, kWhiteSpace)) ++p;
-    inputStream.m_cur = p;
+    inputStream.cur_ = p;
 }
 
 std::string_view Reader::MatchExpectedString(InputStream& inputStream, std::string_view expected) {
-    const char* start = inputStream.m_cur;
+    const char* start = inputStream.cur_;
     for (char c : expected) {
         // The character that differs is taken too, so the location is just after it.
         if (inputStream.EOS() || inputStream.Get() != c) {
@@ -383,9 +383,9 @@ std::string_view Reader::MatchExpectedString(InputStream& inputStream, std::stri
 template <bool Decode>
 std::string_view Reader::MatchString(InputStream& inputStream) {
     InputStream& in = inputStream;
-    ++in.m_cur;  // the opening quote
-    const char* const end = in.m_end;
-    const char* runStart = in.m_cur;
+    ++in.cur_;  // the opening quote
+    const char* const end = in.end_;
+    const char* runStart = in.cur_;
 
     // A string without escapes is a view of the text itself; the first escape moves the string to
     // the decoded buffer, where the rest of it is written. The parser takes each string before it
@@ -396,13 +396,13 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
     bool decoded = false;
     auto flushRun = [&](const char* runEnd) {
         if (Decode && decoded)
-            m_decoded.append(runStart, runEnd);
+            decoded_.append(runStart, runEnd);
     };
 
     for (;;) {
-        const char* p = in.m_cur;
+        const char* p = in.cur_;
         p = skipPlainStringBytes(p, end);
-        in.m_cur = p;
+        in.cur_ = p;
         if (p == end)
             break;
 
@@ -412,18 +412,18 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
         // A backslash: a backslash that ends the text is an ordinary byte (the missing quote is reported
         // next).
         if (p + 1 == end) {
-            ++in.m_cur;
+            ++in.cur_;
             break;
         }
         if constexpr (Decode) {
             if (!decoded) {
-                m_decoded.clear();
+                decoded_.clear();
                 decoded = true;
             }
             flushRun(p);
         }
         out = scratch;
-        ++in.m_cur;  // the backslash
+        ++in.cur_;  // the backslash
         const char escaped = in.Get();
         switch (escaped) {
             case '"':
@@ -449,20 +449,20 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
             case 'u': {
                 // A "\u" without four hexadecimal digits is refused like any unknown escape. A
                 // surrogate that is not part of a high-low pair becomes U+FFFD, the replacement character.
-                int unit = codeUnitAt(in.m_cur, end);
+                int unit = codeUnitAt(in.cur_, end);
                 if (unit < 0) {
                     ThrowScan("Unrecognized escape sequence found in string: \\u", in);
                 }
-                in.m_cur += 4;
+                in.cur_ += 4;
                 uint32_t codePoint = static_cast<uint32_t>(unit);
                 if (unit >= 0xD800 && unit <= 0xDBFF) {
-                    int low = (end - in.m_cur >= 6 && in.m_cur[0] == '\\' && in.m_cur[1] == 'u')
-                                  ? codeUnitAt(in.m_cur + 2, end)
+                    int low = (end - in.cur_ >= 6 && in.cur_[0] == '\\' && in.cur_[1] == 'u')
+                                  ? codeUnitAt(in.cur_ + 2, end)
                                   : -1;
                     if (low >= 0xDC00 && low <= 0xDFFF) {
                         codePoint = 0x10000 + ((static_cast<uint32_t>(unit) - 0xD800) << 10) +
                                     (static_cast<uint32_t>(low) - 0xDC00);
-                        in.m_cur += 6;
+                        in.cur_ += 6;
                     } else {
                         codePoint = 0xFFFD;
                     }
@@ -476,8 +476,8 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
                 ThrowScan(std::string("Unrecognized escape sequence found in string: \\") + escaped, in);
         }
         if (Decode)
-            m_decoded.append(scratch, out);
-        runStart = in.m_cur;
+            decoded_.append(scratch, out);
+        runStart = in.cur_;
     }
 
     if (in.EOS())
@@ -486,20 +486,20 @@ std::string_view Reader::MatchString(InputStream& inputStream) {
     if (!Decode) {
         // Only checked.
     } else if (decoded) {
-        flushRun(in.m_cur);
-        text = m_decoded;
+        flushRun(in.cur_);
+        text = decoded_;
     } else {
-        text = std::string_view(runStart, in.m_cur - runStart);
+        text = std::string_view(runStart, in.cur_ - runStart);
     }
-    ++in.m_cur;  // the closing quote
+    ++in.cur_;  // the closing quote
     return text;
 }
 
 std::string_view Reader::MatchNumber(InputStream& inputStream) {
-    const char* start = inputStream.m_cur;
+    const char* start = inputStream.cur_;
     const char* p = start;
-    while (p != inputStream.m_end && kChars.is(*p, kNumberChar)) ++p;
-    inputStream.m_cur = p;
+    while (p != inputStream.end_ && kChars.is(*p, kNumberChar)) ++p;
+    inputStream.cur_ = p;
     return std::string_view(start, p - start);
 }
 
@@ -627,7 +627,7 @@ double Reader::ConvertNumber(const Token& token) const {
 Reader::Location Reader::LocationAt(int32_t offset) const {
     Location location;
     location.offset = offset;
-    const char* const begin = m_text.data();
+    const char* const begin = text_.data();
     const char* const at = begin + offset;
     const char* lineStart = begin;
     for (const char* p = begin; p < at;) {
@@ -648,7 +648,7 @@ void Reader::ThrowScan(const std::string& message, const InputStream& inputStrea
 void Reader::ThrowParse(const std::string& message, const Token* token) const {
     const bool located = token != nullptr;
     const int32_t begin = located ? token->beginOffset : 0, end = located ? token->endOffset : 0;
-    m_tokens->CheckRest();  // may overwrite the token
+    tokens_->CheckRest();  // may overwrite the token
     if (!located)
         throw ParseException(message, Location(), Location());
     throw ParseException(message, LocationAt(begin), LocationAt(end));

@@ -116,11 +116,11 @@ class Reader {
     // text is thrown instead.
     [[noreturn]] void ThrowParse(const std::string& message, const Token* token) const;
 
-    std::string_view m_text;
-    TokenStream* m_tokens = nullptr;
+    std::string_view text_;
+    TokenStream* tokens_ = nullptr;
     // The last string that held escapes, decoded; a string token's text points here until the
     // next string is scanned.
-    std::string m_decoded;
+    std::string decoded_;
 };
 
 }  // namespace json

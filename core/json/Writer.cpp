@@ -50,49 +50,49 @@ std::string Writer::ToString(const UnknownElement& element) {
 }
 
 void Writer::Indent() {
-    m_out.append(static_cast<size_t>(m_depth), '\t');
+    out_.append(static_cast<size_t>(depth_), '\t');
 }
 
 void Writer::Write_i(const Object& object) {
     if (object.Empty()) {
-        m_out += "{}";
+        out_ += "{}";
         return;
     }
-    m_out += "{\n";
-    ++m_depth;
+    out_ += "{\n";
+    ++depth_;
     size_t left = object.Size();
     for (const Object::Member& member : object) {
         Indent();
         WriteString(member.name);
-        m_out += " : ";
+        out_ += " : ";
         member.element.Accept(*this);
         if (--left)
-            m_out += ',';
-        m_out += '\n';
+            out_ += ',';
+        out_ += '\n';
     }
-    --m_depth;
+    --depth_;
     Indent();
-    m_out += '}';
+    out_ += '}';
 }
 
 void Writer::Write_i(const Array& array) {
     if (array.Empty()) {
-        m_out += "[]";
+        out_ += "[]";
         return;
     }
-    m_out += "[\n";
-    ++m_depth;
+    out_ += "[\n";
+    ++depth_;
     size_t left = array.Size();
     for (const UnknownElement& element : array) {
         Indent();
         element.Accept(*this);
         if (--left)
-            m_out += ',';
-        m_out += '\n';
+            out_ += ',';
+        out_ += '\n';
     }
-    --m_depth;
+    --depth_;
     Indent();
-    m_out += ']';
+    out_ += ']';
 }
 
 void Writer::Write_i(const String& string) {
@@ -100,39 +100,39 @@ void Writer::Write_i(const String& string) {
 }
 
 void Writer::WriteString(std::string_view text) {
-    m_out += '"';
+    out_ += '"';
     const char* run = text.data();
     const char* const end = run + text.size();
     for (const char* p = run; p != end; ++p) {
         const unsigned char c = static_cast<unsigned char>(*p);
         if (!needsEscape(c))
             continue;
-        m_out.append(run, p);
-        m_out += '\\';
+        out_.append(run, p);
+        out_ += '\\';
         switch (c) {
             case '\b':
-                m_out += 'b';
+                out_ += 'b';
                 break;
             case '\f':
-                m_out += 'f';
+                out_ += 'f';
                 break;
             case '\n':
-                m_out += 'n';
+                out_ += 'n';
                 break;
             case '\r':
-                m_out += 'r';
+                out_ += 'r';
                 break;
             case '\t':
-                m_out += 't';
+                out_ += 't';
                 break;
             default:
-                m_out += static_cast<char>(c);
+                out_ += static_cast<char>(c);
                 break;
         }
         run = p + 1;
     }
-    m_out.append(run, end);
-    m_out += '"';
+    out_.append(run, end);
+    out_ += '"';
 }
 
 void Writer::Visit(const Array& array) {
@@ -150,15 +150,15 @@ void Writer::Visit(const Number& number) {
     char buffer[64];
     auto result =
         std::to_chars(buffer, buffer + sizeof buffer, number.Value(), std::chars_format::general, 20);
-    m_out.append(buffer, result.ptr);
+    out_.append(buffer, result.ptr);
 }
 
 void Writer::Visit(const Boolean& boolean) {
-    m_out += boolean.Value() ? "true" : "false";
+    out_ += boolean.Value() ? "true" : "false";
 }
 
 void Writer::Visit(const Null&) {
-    m_out += "null";
+    out_ += "null";
 }
 
 }  // namespace json

@@ -23,7 +23,7 @@ class Writer : private ConstVisitor {
     static std::string ToString(const UnknownElement& element);
 
   private:
-    explicit Writer(std::string& out) : m_out(out) {}
+    explicit Writer(std::string& out) : out_(out) {}
 
     void Write_i(const Object& object);
     void Write_i(const Array& array);
@@ -39,8 +39,8 @@ class Writer : private ConstVisitor {
     void Visit(const Null& null) override;
 
     // The text is built in memory and handed to the stream in one write.
-    std::string& m_out;
-    int m_depth = 0;
+    std::string& out_;
+    int depth_ = 0;
 };
 
 }  // namespace json
