@@ -146,9 +146,10 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
     int textHeight =
         lineCount_ > 0 ? font.getLineSkip() * (lineCount_ - 1) + std::max(font.getHeight(), glyphHeight) : 0;
     textHeight_ = textHeight;
-    width_ = box.width > 0.f ? static_cast<int>(std::ceil(box.width)) : textWidth;
-    if (box.width <= 0.f && wrap > 0)
-        width_ = std::max(textWidth, 0);
+    // A box narrower than its text's ink grows to hold it, as a short box grows to hold its lines.
+    width_ = box.width > 0.f ? std::max(static_cast<int>(std::ceil(box.width)), textWidth) : textWidth;
+    if (box.width > 0.f && h == TextHAlignment::CENTER)
+        width_ += (width_ - static_cast<int>(std::ceil(box.width))) & 1;
     const int boxHeight = box.height > 0.f ? static_cast<int>(std::ceil(box.height)) : textHeight;
     // A box shorter than its lines (ascent to descent) grows to hold them whole, so no glyph is cut by
     // its own box: a centred text grows both ways, a top-aligned one down, a bottom-aligned one up.

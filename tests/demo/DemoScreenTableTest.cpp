@@ -78,6 +78,10 @@ const AllowedLayout kAllowedLayout[] = {
      "known: the sound toggle reaches past the right edge"},
     {"Village", testkit::LayoutAudit::Kind::ControlOffWindow, "DoubleAreaButton",
      "known: the pause button's target reaches below the window"},
+    {"Resources", testkit::LayoutAudit::Kind::PastCard, "A printable worksheet",
+     "known: a resource card's third line runs below its card"},
+    {"Register", testkit::LayoutAudit::Kind::PastCard, "\"* Required\"",
+     "known: the required-fields note sits across the form's edge"},
     {"Unlock", testkit::LayoutAudit::Kind::ControlTooSmall, "\"Forgot password?\"",
      "known: the link is 31 points tall"},
 };

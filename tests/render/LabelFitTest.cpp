@@ -38,7 +38,7 @@ TEST_F(LabelFitTest, TextWrapsThenShrinksThenEndsInAnEllipsis) {
         {"Make your bed", Size(120, 70), Expect::Wrapped},
         {"Make your bed every morning", Size(120, 40), Expect::Shrunk},
         {"Mom sent me $5.00 for cleaning the whole garage and the yard", Size(120, 30), Expect::Ellipsis},
-        {"Supercalifragilistic", Size(60, 30), Expect::Ellipsis},
+        {"Supercalifragilistic", Size(60, 16), Expect::Ellipsis},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

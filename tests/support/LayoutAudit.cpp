@@ -102,6 +102,30 @@ std::string describeNode(const engine::Node& node) {
     return what;
 }
 
+// The union of the window boxes of the pictures drawn under `node` (labels left out).
+Rect drawnBox(const engine::Node& node) {
+    Rect box = Rect::zero();
+    bool any = false;
+    auto visit = [&](const auto& self, const engine::Node& n) -> void {
+        if (!n.isVisible() || n.getOpacity() == 0)
+            return;
+        const bool picture = (dynamic_cast<const engine::Sprite*>(&n) &&
+                              static_cast<const engine::Sprite*>(&n)->getTexture()) ||
+                             dynamic_cast<const engine::NineSlice*>(&n) ||
+                             dynamic_cast<const engine::ColorLayer*>(&n);
+        if (picture) {
+            const Rect b = world(n, Rect(0, 0, n.getContentSize().width, n.getContentSize().height));
+            if (!isEmpty(b)) {
+                box = any ? box.unionWithRect(b) : b;
+                any = true;
+            }
+        }
+        for (const auto& child : n.getChildren()) self(self, *child);
+    };
+    visit(visit, node);
+    return box;
+}
+
 std::string boxText(const Rect& r) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "(%.0f,%.0f %.0fx%.0f)", r.getMinX(), r.getMinY(), r.size.width,
@@ -258,6 +282,18 @@ void LayoutAudit::checkLabels() {
             if (!isEmpty(on) && !inside(a.rawInk, card, 1.f))
                 faults_.push_back({Kind::PastCard, text, describeNode(*n), a.rawInk});
             break;
+        }
+
+        // A row of a scrolled list is its text's card too: the pictures the row draws (its band, its
+        // buttons) span where its text may go.
+        const engine::Node* row = label.getParent();
+        while (row && row->getParent() &&
+               !dynamic_cast<const engine::ScrollView*>(row->getParent()->getParent()))
+            row = row->getParent();
+        if (row && row->getParent() && row != &label) {
+            const Rect band = drawnBox(*row);
+            if (!isEmpty(band) && !isEmpty(intersect(a.rawInk, band)) && !inside(a.rawInk, band, 1.f))
+                faults_.push_back({Kind::PastCard, text, "its row " + describeNode(*row), a.rawInk});
         }
 
         for (size_t j = i + 1; j < labels_.size(); ++j) {
