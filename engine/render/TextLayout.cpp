@@ -122,12 +122,34 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
     // An empty text has no lines and takes no room beyond its box.
     lineCount_ = cps.empty() ? 0 : static_cast<int>(lineWidths.size());
 
+    // A glyph may reach past its advance (a "J" leaning left, a "y" tail right) or below the font's
+    // descent: the text's box holds its ink too, so no glyph is cut at an edge.
+    std::vector<int> inkLeft(lineWidths.size(), 0), inkRight(lineWidths.size(), 0);
+    int glyphHeight = 0;
+    for (const Letter& L : letters_) {
+        if (!L.drawn())
+            continue;
+        const int left = L.x + L.glyph->offsetX, right = left + L.glyph->image->getWidth();
+        inkLeft[size_t(L.line)] = std::min(inkLeft[size_t(L.line)], left);
+        inkRight[size_t(L.line)] = std::max(inkRight[size_t(L.line)], right);
+        glyphHeight = std::max(glyphHeight, L.glyph->image->getHeight());
+    }
+    int padLeft = 0, padRight = 0;
+    for (size_t k = 0; k < lineWidths.size(); ++k) {
+        padLeft = std::max(padLeft, -inkLeft[k]);
+        padRight = std::max(padRight, inkRight[k] - lineWidths[k]);
+    }
     int textWidth = 0;
     for (int w : lineWidths) textWidth = std::max(textWidth, w);
-    int textHeight = lineCount_ > 0 ? font.getLineSkip() * (lineCount_ - 1) + font.getHeight() : 0;
-    width_ = box.width > 0.f ? static_cast<int>(std::ceil(box.width)) : textWidth;
-    if (box.width <= 0.f && wrap > 0)
-        width_ = std::max(textWidth, 0);
+    if (textWidth > 0)
+        textWidth += padLeft + padRight;
+    int textHeight =
+        lineCount_ > 0 ? font.getLineSkip() * (lineCount_ - 1) + std::max(font.getHeight(), glyphHeight) : 0;
+    textHeight_ = textHeight;
+    // A box narrower than its text's ink grows to hold it, as a short box grows to hold its lines.
+    width_ = box.width > 0.f ? std::max(static_cast<int>(std::ceil(box.width)), textWidth) : textWidth;
+    if (box.width > 0.f && h == TextHAlignment::CENTER)
+        width_ += (width_ - static_cast<int>(std::ceil(box.width))) & 1;
     const int boxHeight = box.height > 0.f ? static_cast<int>(std::ceil(box.height)) : textHeight;
     // A box shorter than its lines (ascent to descent) grows to hold them whole, so no glyph is cut by
     // its own box: a centred text grows both ways, a top-aligned one down, a bottom-aligned one up.
@@ -154,6 +176,12 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
             shift = (width_ - lw) / 2;
         else if (h == TextHAlignment::RIGHT)
             shift = width_ - lw;
+        // Kept whole inside the box where the line fits it: moved in from an edge its ink passes.
+        const int lo = inkLeft[size_t(L.line)], hi = std::max(inkRight[size_t(L.line)], lw);
+        if (shift + hi > width_)
+            shift = width_ - hi;
+        if (shift + lo < 0)
+            shift = -lo;
         int lineTop = top + L.line * font.getLineSkip();
         if (L.drawn()) {
             L.x = L.x + shift + L.glyph->offsetX;

@@ -33,6 +33,8 @@ class TextLayout {
     const std::vector<Letter>& letters() const { return letters_; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
+    // The lines' own height (ascent to descent of the first to the last); the box may be taller.
+    int getTextHeight() const { return textHeight_; }
     int getLineCount() const { return lineCount_; }
 
     // White text with coverage alpha, the box's size; empty when the box is empty.
@@ -42,7 +44,7 @@ class TextLayout {
 
   private:
     std::vector<Letter> letters_;
-    int width_ = 0, height_ = 0, lineCount_ = 0;
+    int width_ = 0, height_ = 0, lineCount_ = 0, textHeight_ = 0;
 };
 
 // Blurs the alpha of an image in place with a box filter of the given radius (repeated, close to

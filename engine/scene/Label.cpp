@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/LabelArtCache.h"
@@ -35,8 +36,11 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
 
 void Label::relayout() {
     font_ = FontCache::getInstance().getFont(fontName_, fontSize_);
+    drawnSize_ = fontSize_;
+    drawn_ = text_;
     if (font_) {
         layout_.build(*font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_);
+        fitToBox();
     } else {
         layout_ = TextLayout();
     }
@@ -44,6 +48,74 @@ void Label::relayout() {
     setContentSize({float(layout_.getWidth()), float(layout_.getHeight())});
     if (lettersActive_)
         makeLetters();
+}
+
+namespace {
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+}  // namespace
+
+void Label::setFitToBox(float minFontSize) {
+    minFontSize = std::max(0.f, minFontSize);
+    if (minFontSize == fitFloor_)
+        return;
+    fitFloor_ = minFontSize;
+    relayout();
+}
+
+void Label::fitToBox() {
+    if (fitFloor_ <= 0.f || dimensions_.width <= 0.f || dimensions_.height <= 0.f || text_.empty())
+        return;
+    const int boxHeight = static_cast<int>(std::ceil(dimensions_.height));
+    auto build = [&](const std::string& text) {
+        drawn_ = text;
+        layout_.build(*font_, text, dimensions_.width, dimensions_, hAlign_, vAlign_);
+    };
+    // Smaller, a point at a time, while the lines are taller than the box.
+    while (layout_.getTextHeight() > boxHeight && drawnSize_ > fitFloor_) {
+        auto smaller = FontCache::getInstance().getFont(fontName_, std::max(fitFloor_, drawnSize_ - 1.f));
+        if (!smaller)
+            break;
+        drawnSize_ = std::max(fitFloor_, drawnSize_ - 1.f);
+        font_ = smaller;
+        build(text_);
+    }
+    if (layout_.getTextHeight() <= boxHeight)
+        return;
+    // Still too tall at the floor: the lines that fit (at least one), the last ending in an ellipsis.
+    const int lines = std::max(1, (boxHeight - font_->getHeight()) / std::max(1, font_->getLineSkip()) + 1);
+    std::vector<uint32_t> cps = TextLayout::decodeUtf8(text_);
+    size_t keep = cps.size();
+    for (size_t i = 0; i < layout_.letters().size() && i < cps.size(); ++i)
+        if (layout_.letters()[i].line >= lines) {
+            keep = i;
+            break;
+        }
+    while (true) {
+        while (keep > 0 && (cps[keep - 1] == ' ' || cps[keep - 1] == '\n')) --keep;
+        std::string text;
+        for (size_t i = 0; i < keep; ++i) appendUtf8(text, cps[i]);
+        appendUtf8(text, 0x2026);
+        build(text);
+        if (layout_.getLineCount() <= lines || keep == 0)
+            return;
+        --keep;
+    }
 }
 
 void Label::setString(const std::string& text) {
@@ -191,10 +263,10 @@ void Label::makeArt() {
         e.outlineWidth = outlineWidth_;
     // The halo grows with the font: about a seventh of its size grown solid, as much again faded.
     if (glow_)
-        e.glowRadius = std::clamp(int(std::lround(fontSize_ * 0.15f)), 2, 12);
+        e.glowRadius = std::clamp(int(std::lround(drawnSize_ * 0.15f)), 2, 12);
     auto& cache = LabelArtCache::getInstance();
     art_ =
-        cache.get(LabelArtCache::makeKey(*font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_, e),
+        cache.get(LabelArtCache::makeKey(*font_, drawn_, dimensions_.width, dimensions_, hAlign_, vAlign_, e),
                   layout_, font_, e);
 }
 

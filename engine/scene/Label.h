@@ -81,7 +81,19 @@ class Label : public Node {
     // Removes every text effect (shadow, outline, glow, italics).
     void disableEffect();
 
+    // Fits a text to its box (a width and a height): it wraps at the width; when its lines are still
+    // taller than the box, the font shrinks a point at a time down to `minFontSize`; when even that is
+    // too tall, the lines that fit are shown and the last of them ends in an ellipsis. 0 turns it off.
+    void setFitToBox(float minFontSize);
+    bool isFitToBox() const { return fitFloor_ > 0.f; }
+    // The size the text is drawn at (below getFontSize once a fit shrank it).
+    float getDrawnFontSize() const { return drawnSize_; }
+    // The text drawn: the label's own, or its fitted beginning and an ellipsis.
+    const std::string& getDrawnString() const { return drawn_; }
+
     int getLineCount() const { return layout_.getLineCount(); }
+    // The lines and letter places as drawn (pixels from the top-left of the content box, y down).
+    const TextLayout& getLayout() const { return layout_; }
     float getLineHeight() const { return font_ ? float(font_->getLineSkip()) : 0.f; }
 
     // Letters, one per character of the text. A letter that draws nothing (space, line break) is
@@ -94,6 +106,8 @@ class Label : public Node {
 
   private:
     void relayout();
+    // Shrinks, then cuts the text (see setFitToBox) until its lines fit the box.
+    void fitToBox();
     void makeLetters();
     // Finds or starts the pictures for the current text and effects.
     void makeArt();
@@ -101,6 +115,9 @@ class Label : public Node {
     std::string text_;
     std::string fontName_;
     float fontSize_ = 12.f;
+    float fitFloor_ = 0.f;
+    float drawnSize_ = 12.f;
+    std::string drawn_;
     Size dimensions_;
     TextHAlignment hAlign_ = TextHAlignment::LEFT;
     TextVAlignment vAlign_ = TextVAlignment::TOP;

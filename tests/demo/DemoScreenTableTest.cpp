@@ -24,6 +24,7 @@
 #include "shell/frame/StyleConfig.h"
 #include "shell/frame/StyleNode.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "support/LayoutAudit.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
@@ -31,6 +32,68 @@
 #include "tools/demo-service/DemoService.h"
 
 namespace {
+
+// What a screen draws on purpose that the layout checks would take for a fault, each with its reason.
+struct AllowedLayout {
+    const char* title;  // empty for every screen
+    testkit::LayoutAudit::Kind kind;
+    const char* text;  // a part of the fault's description
+    const char* why;
+};
+// "intended" is drawn so on purpose; "known" is a fault not mended yet, kept narrow so that no other
+// screen or control can hide behind it.
+const AllowedLayout kAllowedLayout[] = {
+    {"Home", testkit::LayoutAudit::Kind::PastWindow, "\"New Player\"",
+     "known: the avatar row runs off the right edge until it scrolls (the row's own mending)"},
+    {"Player Home", testkit::LayoutAudit::Kind::ControlOffWindow, "\"Games\"",
+     "known: the Games tile's touch box reaches past the right edge"},
+    {"Player Home", testkit::LayoutAudit::Kind::CutGlyphs, "sent me $5.00 for",
+     "known: a notification line wrapped by advance lets a tail pass the box by two pixels"},
+    {"New Player", testkit::LayoutAudit::Kind::Overlap, "\"Avatar 3\" / \"Avatar 4\"",
+     "known: the avatar row's names collide (the row's own mending)"},
+    {"Edit Player", testkit::LayoutAudit::Kind::Overlap, "\"Avatar 3\" / \"Avatar 4\"",
+     "known: the avatar row's names collide (the row's own mending)"},
+    {"Parent Chores Management", testkit::LayoutAudit::Kind::ControlTooSmall, "CheckBox",
+     "known: the day check boxes are 39 points"},
+    {"Parent Chores Management", testkit::LayoutAudit::Kind::Overlap, "Assign, approve, deny",
+     "known: the first-visit tip covers the meter (the tips' own mending)"},
+    {"Chores", testkit::LayoutAudit::Kind::ControlOffWindow, "TimeOfDaySelector",
+     "known: the time-of-day selector is wider than the window"},
+    {"PFM", testkit::LayoutAudit::Kind::ControlTooSmall, "(148,",
+     "known: the category rows are 29 points tall"},
+    {"Reconcile", testkit::LayoutAudit::Kind::Overlap, "\"Quick Tip\"",
+     "known: the first-visit tip covers the list (the tips' own mending)"},
+    {"Games", testkit::LayoutAudit::Kind::ControlOffWindow, "wheelSelector",
+     "intended: the game wheel turns past the window's sides"},
+    {"Closet Store", testkit::LayoutAudit::Kind::ControlOffWindow, "\"Buy it!\"",
+     "known: the buy button reaches past the right edge"},
+    {"Candy Factory", testkit::LayoutAudit::Kind::ControlOffWindow, "DoubleAreaButton",
+     "known: the pause button's target reaches past the left edge"},
+    {"Memory Setup", testkit::LayoutAudit::Kind::ControlTooSmall, "(46,",
+     "known: the players and cards sliders are 36 points tall"},
+    {"Memory Multiplayer", testkit::LayoutAudit::Kind::ControlOffWindow, "SingleTouchButton",
+     "known: the menu button's box reaches past the right edge"},
+    {"Dash Intro", testkit::LayoutAudit::Kind::ControlOffWindow, "SingleTouchButton",
+     "known: the skip button reaches past the right edge"},
+    {"Dash", testkit::LayoutAudit::Kind::ControlOffWindow, "ControlToggle",
+     "known: the sound toggle reaches past the right edge"},
+    {"Village", testkit::LayoutAudit::Kind::ControlOffWindow, "DoubleAreaButton",
+     "known: the pause button's target reaches below the window"},
+    {"Resources", testkit::LayoutAudit::Kind::PastCard, "A printable worksheet",
+     "known: a resource card's third line runs below its card"},
+    {"Register", testkit::LayoutAudit::Kind::PastCard, "\"* Required\"",
+     "known: the required-fields note sits across the form's edge"},
+    {"Unlock", testkit::LayoutAudit::Kind::ControlTooSmall, "\"Forgot password?\"",
+     "known: the link is 31 points tall"},
+};
+
+const char* allowedLayout(const std::string& title, const testkit::LayoutAudit::Fault& fault) {
+    for (const auto& a : kAllowedLayout)
+        if ((!*a.title || title == a.title) && a.kind == fault.kind &&
+            fault.describe().find(a.text) != std::string::npos)
+            return a.why;
+    return nullptr;
+}
 
 class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInterface<size_t> {
   protected:
@@ -58,6 +121,20 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
         ASSERT_TRUE(ScreenEntry::enter(row.title, settled));
     }
 
+    // Opens the row's screen as the headless host does; the screen shown.
+    engine::Node* open(const ScreenRow& row) {
+        if (row.run) {
+            EXPECT_EQ(SceneManager::getAllScenes().count(row.title), 1u) << "the title map holds every run";
+            return showTitle(row.title, 10.0);
+        }
+        if (row.title == "Connection Lost")
+            SceneManager::runConnectionLost();
+        else
+            SceneManager::runWelcome();
+        driver.frames(2);
+        return shownScreen();
+    }
+
     testkit::TempFolder folder{"coinwick-demo-screens"};
     std::unique_ptr<demo::DemoService> demo;
 };
@@ -73,19 +150,7 @@ TEST_P(DemoScreenTable, TheRowsScreenIsBuiltShownUnderItsTitleAndDraws) {
     const std::string shown = row.title == "Parent Management" ? "Parent Bank" : row.title;
     const ScreenRow* shownRow = ScreenTableHost::find(shown);
     ASSERT_TRUE(shownRow && shownRow->builder);
-    engine::Node* screen = nullptr;
-    if (row.run) {
-        ASSERT_EQ(SceneManager::getAllScenes().count(row.title), 1u) << "the title map holds every run";
-        screen = showTitle(row.title, 10.0);
-    } else if (row.title == "Connection Lost") {
-        SceneManager::runConnectionLost();
-        driver.frames(2);
-        screen = shownScreen();
-    } else {
-        SceneManager::runWelcome();
-        driver.frames(2);
-        screen = shownScreen();
-    }
+    engine::Node* screen = open(row);
     ASSERT_TRUE(screen);
     // The splash runs first, before any title is set.
     if (row.title != "Welcome!") {
@@ -115,6 +180,26 @@ TEST_P(DemoScreenTable, TheRowsScreenIsBuiltShownUnderItsTitleAndDraws) {
     probe.render(*running());
     const engine::Color4B corner = probe.at(270, 480);
     EXPECT_LT(probe.count(corner, 0), 540 * 960) << "the screen draws nothing but one colour";
+}
+
+// What a person meets on each screen at 540 by 960: every glyph whole inside its label, no two labels
+// over each other, every control inside the window and a finger wide, no text past its card or the
+// window.
+TEST_P(DemoScreenTable, TheRowsScreenIsLaidOutForAPerson) {
+    const ScreenRow& row = ScreenTableHost::rows().at(GetParam());
+    SCOPED_TRACE(row.title);
+    signInFor(row);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(open(row));
+    driver.frames(2);
+
+    testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
+    for (const auto& fault : audit.faults()) {
+        if (allowedLayout(row.title, fault))
+            continue;
+        ADD_FAILURE() << fault.describe();
+    }
 }
 
 std::vector<size_t> everyRowButTheEmptyOne() {

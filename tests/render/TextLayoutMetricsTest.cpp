@@ -116,3 +116,34 @@ TEST_F(TextLayoutMetricsTest, BoxThatHoldsTheLineKeepsItsSizeAndTheTextsPlace) {
         }
     }
 }
+
+// A glyph that reaches past its advance (a "J" leaning left, a tail right) stays whole inside its
+// text's box, whether the box follows the text or is exactly as wide as the text's advances.
+TEST_F(TextLayoutMetricsTest, GlyphsReachingPastTheirAdvanceStayInsideTheBox) {
+    for (const std::string& name : fontsInUse()) {
+        auto font = engine::FontCache::getInstance().getFont(name, 24.f);
+        ASSERT_TRUE(font);
+        for (const std::string text : {"Jordan", "jy fly", "Weekly allowance"}) {
+            TextLayout free;
+            free.build(*font, text, 0.f, Size(), TextHAlignment::LEFT, TextVAlignment::TOP);
+            int advances = 0;
+            for (const auto& L : free.letters()) advances += L.advance;
+            for (float width : {0.f, float(advances)}) {
+                for (TextHAlignment h :
+                     {TextHAlignment::LEFT, TextHAlignment::CENTER, TextHAlignment::RIGHT}) {
+                    SCOPED_TRACE(name + " \"" + text + "\" in " + std::to_string(int(width)) + " aligned " +
+                                 std::to_string(int(h)));
+                    TextLayout layout;
+                    layout.build(*font, text, 0.f, Size(width, 0.f), h, TextVAlignment::TOP);
+                    for (const auto& L : layout.letters()) {
+                        if (!L.drawn())
+                            continue;
+                        EXPECT_GE(L.x, 0);
+                        EXPECT_LE(L.x + L.width, layout.getWidth());
+                        EXPECT_LE(L.y + L.height, layout.getHeight());
+                    }
+                }
+            }
+        }
+    }
+}

@@ -67,20 +67,29 @@ TEST_F(CheckListItemTest, LastColumnDayGetsFieldWidthAndAFreeOneTheRest) {
     EXPECT_EQ(widths(*free), (std::vector<float>{150, 150, 600 - 42.5f - 300}));
 }
 
-TEST_F(CheckListItemTest, AWrappingValueGrowsTheRowAndItsLayers) {
-    auto row = make({"Kid", "Note"},
-                    {"Ann", std::string(40, 'w') + " " + std::string(40, 'w') + " " + std::string(40, 'w')});
-    const float V = row->getContentSize().height;
-    ASSERT_GT(V, 50.f);
+TEST_F(CheckListItemTest, ALongValueIsFittedOnItsRow) {
+    const std::string note = std::string(40, 'w') + " " + std::string(40, 'w') + " " + std::string(40, 'w');
+    auto row = make({"Kid", "Note"}, {"Ann", note});
+    // The row keeps its height and its layers cover it; the value stays on it, smaller or cut short.
+    EXPECT_FLOAT_EQ(row->getContentSize().height, 50.f);
     EXPECT_FLOAT_EQ(row->getContentSize().width, 600.f);
     for (engine::ColorLayer* layer : {row->getCheckShade(), row->getTouchHighlight(), row->getBGShader()}) {
-        EXPECT_FLOAT_EQ(layer->getContentSize().height, V);
+        EXPECT_FLOAT_EQ(layer->getContentSize().height, 50.f);
         EXPECT_FLOAT_EQ(layer->getContentSize().width, 600.f);
-        EXPECT_FLOAT_EQ(layer->getPositionY(), -V / 2);
+        EXPECT_FLOAT_EQ(layer->getPositionY(), -25.f);
     }
-    // A short value keeps the given height.
-    EXPECT_FLOAT_EQ(make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"})->getContentSize().height,
-                    50.f);
+    auto* value = dynamic_cast<engine::Label*>(row->getChildByName("Note"));
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->getString(), note);
+    EXPECT_NE(value->getDrawnString(), note);
+    EXPECT_GE(value->getPositionY() - value->getContentSize().height, -25.f - 0.5f)
+        << "its box ends on the row";
+    // A short value is drawn as it is.
+    auto shortRow = make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"});
+    EXPECT_FLOAT_EQ(shortRow->getContentSize().height, 50.f);
+    auto* chore = dynamic_cast<engine::Label*>(shortRow->getChildByName("Chore"));
+    ASSERT_TRUE(chore);
+    EXPECT_EQ(chore->getDrawnString(), chore->getString());
 }
 
 TEST_F(CheckListItemTest, TouchesOnTheRow) {

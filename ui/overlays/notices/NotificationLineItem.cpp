@@ -30,10 +30,13 @@ bool NotificationLineItem::init(const std::string& line, const std::string& id, 
     type_ = type;
     trashCallback_ = std::move(trashCallback);
 
-    textLabel_ = Label::createWithTTF(line, "Archer-Semibold.otf", 0.4f * rh, Size(0.98f * rw - rh, 0),
-                                      TextHAlignment::LEFT, TextVAlignment::TOP);
+    // The line stays on its row, left of the trash can: wrapped, then smaller, then cut short.
+    textLabel_ =
+        Label::createWithTTF(line, "Archer-Semibold.otf", 0.4f * rh, Size(0.98f * rw - 1.1f * rh, rh),
+                             TextHAlignment::LEFT, TextVAlignment::CENTER);
     if (!textLabel_)
         return false;
+    textLabel_->setFitToBox(0.28f * rh);
     textLabel_->setTextColor(Color4B(255, 255, 255, 255));
     textLabel_->setAnchorPoint({0, 0.5f});
     textLabel_->setPosition(-0.5f * rw, 0);

@@ -1,5 +1,7 @@
 #include "ui/widgets/host/ContactButton.h"
 
+#include <algorithm>
+
 #include "api/ShellState.h"
 #include "core/GlobalConfigs.h"
 #include "engine/input/Touch.h"
@@ -30,9 +32,11 @@ bool ContactButton::init(const Size& size, const std::string& font, const Color3
     if (!item_)
         return false;
     const Size own = item_->getContentSize();
-    if (own.width > 0)
-        item_->setScale(size.width / own.width);
-    setContentSize({size.width, own.height * item_->getScaleY()});
+    // The width asked for, but never a picture a finger cannot find: both sides at least kMinSide.
+    if (own.width > 0 && own.height > 0)
+        item_->setScale(std::max(size.width / own.width, kMinSide / std::min(own.width, own.height)));
+    // The press strip stays measured from the width asked for.
+    setContentSize({size.width, own.width > 0 ? own.height * size.width / own.width : own.height});
     item_->setPosition(0, 0);
     menu_ = Menu::create({item_});
     if (!menu_)

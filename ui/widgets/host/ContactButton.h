@@ -23,6 +23,9 @@ class ContactButton : public ButtonBase {
 
     void menuContactCallback(engine::Node* sender);
 
+    // The smallest side of the picture, in points: a finger's width.
+    static constexpr float kMinSide = 44.f;
+
     void setFont(const std::string& font) { font_ = font; }
     const std::string& getFont() const { return font_; }
     // setColor and getColor keep the colour given at creation (the button shows no text).

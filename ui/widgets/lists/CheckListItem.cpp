@@ -62,6 +62,12 @@ float CheckListItem::columnWidth(const std::string& key, size_t i, size_t count,
     return m.Fw;
 }
 
+// A field's box runs from its top (half a font size above the row's middle) to the row's bottom: a
+// long text wraps, shrinks or is cut short on its row instead of running below it.
+float CheckListItem::fieldHeight(const Measures& m) const {
+    return std::floor(std::max(m.S, 0.5f * size_.height + 0.5f * m.S));
+}
+
 void CheckListItem::placeIcons(float lastLabelX, const Measures& m) {
     for (size_t j = 0; j < iconSprites_.size(); ++j)
         iconSprites_[j]->setPositionX(lastLabelX + m.Fw + 0.65f * m.F * float(j));
@@ -108,9 +114,11 @@ bool CheckListItem::init(const CheckListData& data, const Size& size, Callback c
         const std::string& key = data.fieldKeys[i];
         const std::string value = i < data.fieldValues.size() ? data.fieldValues[i] : std::string();
         const float width = columnWidth(key, i, count, used, m);
-        auto label = ListTools::shadowedLabel(textForKey(key, value), kFont, m.S, Size(width, 0));
+        auto label =
+            ListTools::shadowedLabel(textForKey(key, value), kFont, m.S, Size(width, fieldHeight(m)));
         if (!label)
             return false;
+        label->setFitToBox(kFieldFloor * m.S);
         label->setAnchorPoint({0, 1});
         const float x = bubbleX() + 0.75f * m.F + used;
         label->setPosition(x, m.S / 2);
@@ -248,8 +256,9 @@ void CheckListItem::repositionFields() {
         const std::string& key = label->getName();
         const float width = columnWidth(key, i, count, used, m);
         label->setString(textForKey(key, getValueForKey(key)));
-        label->setDimensions(width, 0);
+        label->setDimensions(width, fieldHeight(m));
         label->setFontSize(m.S);
+        label->setFitToBox(kFieldFloor * m.S);
         const float x =
             bubbleShown ? bubbleX() + 0.75f * m.F + used : 0.6f * m.F - size_.width / 2 + float(i) * m.Fw;
         label->setPosition(x, m.S / 2);

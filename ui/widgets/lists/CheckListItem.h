@@ -85,6 +85,8 @@ class CheckListItem : public engine::Node {
     float columnWidth(const std::string& key, size_t i, size_t count, float usedBefore,
                       const Measures& m) const;
     void placeIcons(float lastLabelX, const Measures& m);
+    float fieldHeight(const Measures& m) const;
+    static constexpr float kFieldFloor = 0.6f;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);

@@ -42,6 +42,9 @@ bool DynamicListItem::init(const DynamicListData& data, const Size& size, Callba
                                               TextVAlignment::CENTER);
         if (!label)
             return false;
+        // A row's text stays on its row: wrapped in its column, then smaller, then cut short.
+        label->setDimensions(0.25f * W, H);
+        label->setFitToBox(0.3f * H);
         label->setPosition(-W / 2 + 0.125f * W + 0.25f * W * float(i), 0);
         addChild(label, 1);
         textLabels_.push_back(label.get());

@@ -1,0 +1,101 @@
+// A label fitted to its box: a text that fits is drawn as it is; one too long wraps at the width, then
+// shrinks a point at a time to its floor, then shows the lines that fit with an ellipsis at the end;
+// its lines never pass the box.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/scene/Label.h"
+#include "support/FrameDriver.h"
+
+using engine::Label;
+using engine::Size;
+using engine::TextHAlignment;
+using engine::TextVAlignment;
+
+namespace {
+
+class LabelFitTest : public ::testing::Test {
+  protected:
+    testkit::FrameDriver driver;
+};
+
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST_F(LabelFitTest, TextWrapsThenShrinksThenEndsInAnEllipsis) {
+    enum class Expect { AsIs, Wrapped, Shrunk, Ellipsis };
+    const struct {
+        const char* text;
+        Size box;
+        Expect expect;
+    } cases[] = {
+        {"Chores", Size(200, 40), Expect::AsIs},
+        {"Make your bed", Size(120, 70), Expect::Wrapped},
+        {"Make your bed every morning", Size(120, 40), Expect::Shrunk},
+        {"Mom sent me $5.00 for cleaning the whole garage and the yard", Size(120, 30), Expect::Ellipsis},
+        {"Supercalifragilistic", Size(60, 16), Expect::Ellipsis},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto label = Label::createWithTTF(c.text, "Archer-Semibold.otf", 24.f, c.box, TextHAlignment::LEFT,
+                                          TextVAlignment::CENTER);
+        ASSERT_TRUE(label);
+        label->setFitToBox(12.f);
+        const auto& layout = label->getLayout();
+        EXPECT_LE(layout.getTextHeight(), int(std::ceil(c.box.height)));
+        EXPECT_EQ(label->getContentSize().height, c.box.height);
+        EXPECT_EQ(label->getString(), c.text) << "the label's own text is kept";
+        for (const auto& L : layout.letters())
+            if (L.drawn()) {
+                EXPECT_GE(L.x, 0);
+                EXPECT_LE(L.x + L.width, layout.getWidth());
+            }
+        switch (c.expect) {
+            case Expect::AsIs:
+                EXPECT_EQ(label->getDrawnFontSize(), 24.f);
+                EXPECT_EQ(label->getLineCount(), 1);
+                EXPECT_EQ(label->getDrawnString(), c.text);
+                break;
+            case Expect::Wrapped:
+                EXPECT_EQ(label->getDrawnFontSize(), 24.f);
+                EXPECT_EQ(label->getLineCount(), 2);
+                EXPECT_EQ(label->getDrawnString(), c.text);
+                break;
+            case Expect::Shrunk:
+                EXPECT_LT(label->getDrawnFontSize(), 24.f);
+                EXPECT_GE(label->getDrawnFontSize(), 12.f);
+                EXPECT_EQ(label->getDrawnString(), c.text);
+                break;
+            case Expect::Ellipsis:
+                EXPECT_EQ(label->getDrawnFontSize(), 12.f);
+                EXPECT_TRUE(endsWith(label->getDrawnString(), kEllipsis)) << label->getDrawnString();
+                EXPECT_LT(label->getDrawnString().size(), std::string(c.text).size() + kEllipsis.size());
+                break;
+        }
+    }
+}
+
+TEST_F(LabelFitTest, ANewTextOrBoxIsFittedAgainAndZeroTurnsTheFitOff) {
+    auto label = Label::createWithTTF("Hi", "Archer-Semibold.otf", 24.f, Size(80, 30), TextHAlignment::CENTER,
+                                      TextVAlignment::CENTER);
+    ASSERT_TRUE(label);
+    label->setFitToBox(10.f);
+    EXPECT_EQ(label->getDrawnString(), "Hi");
+    label->setString("Total Score: 80 % of every chore this week");
+    EXPECT_TRUE(endsWith(label->getDrawnString(), kEllipsis));
+    label->setDimensions(600, 30);
+    EXPECT_EQ(label->getDrawnString(), "Total Score: 80 % of every chore this week");
+    EXPECT_EQ(label->getDrawnFontSize(), 24.f);
+    label->setDimensions(80, 30);
+    label->setFitToBox(0.f);
+    EXPECT_FALSE(label->isFitToBox());
+    EXPECT_EQ(label->getDrawnString(), label->getString());
+    EXPECT_GT(label->getLayout().getTextHeight(), 30) << "without the fit the text wraps past its box";
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+#include "support/LayoutAudit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <typeinfo>
+
+#include "engine/scene/ClippingRectangleNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Widget.h"
+#include "support/RenderProbe.h"
+#include "ui/widgets/buttons/ButtonBase.h"
+#include "ui/widgets/buttons/DoubleAreaButton.h"
+#include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/host/ContactButton.h"
+
+namespace testkit {
+
+namespace {
+
+using engine::Rect;
+
+bool isEmpty(const Rect& r) {
+    return r.size.width <= 0 || r.size.height <= 0;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    if (x1 <= x0 || y1 <= y0)
+        return Rect::zero();
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+bool inside(const Rect& inner, const Rect& outer, float tolerance) {
+    return inner.getMinX() >= outer.getMinX() - tolerance && inner.getMinY() >= outer.getMinY() - tolerance &&
+           inner.getMaxX() <= outer.getMaxX() + tolerance && inner.getMaxY() <= outer.getMaxY() + tolerance;
+}
+
+Rect world(const engine::Node& node, const Rect& local) {
+    return node.getNodeToWorldTransform().apply(local);
+}
+
+Rect contentBox(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    // A picture button with a target larger than its picture is touched on its target.
+    if (auto* button = dynamic_cast<const DoubleAreaButton*>(&node))
+        return world(node, button->getTouchArea());
+    // The contact button takes touches on a strip around its picture (in window points); what of the
+    // strip lies past the window edge is slack no finger reaches, not a part of the control.
+    if (auto* contact = dynamic_cast<const ContactButton*>(&node)) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        return intersect(contact->getPressStrip(), Rect(0, 0, win.width, win.height));
+    }
+    // A text button lays itself out around its position, not up and right of it.
+    if (dynamic_cast<const GenericButton*>(&node))
+        return world(node, Rect(-s.width / 2, -s.height / 2, s.width, s.height));
+    return world(node, Rect(0, 0, s.width, s.height));
+}
+
+// What every scroll window and clipping rectangle above `node` lets show, in window points.
+Rect clipOf(const engine::Node& node, engine::Size window) {
+    Rect clip(0, 0, window.width, window.height);
+    clip.origin = {-1e6f, -1e6f};
+    clip.size = {2e6f, 2e6f};
+    for (const engine::Node* n = node.getParent(); n; n = n->getParent()) {
+        if (auto* c = dynamic_cast<const engine::ClippingRectangleNode*>(n); c && c->isClippingEnabled())
+            clip = intersect(clip, world(*c, c->getClippingRegion()));
+        else if (dynamic_cast<const engine::ScrollView*>(n))
+            clip = intersect(clip, contentBox(*n));
+    }
+    return clip;
+}
+
+bool shownInTree(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->getParent())
+        if (!n->isVisible() || n->getOpacity() == 0)
+            return false;
+    return true;
+}
+
+std::string describeNode(const engine::Node& node) {
+    if (auto* label = dynamic_cast<const engine::Label*>(&node))
+        return "\"" + label->getString() + "\"";
+    std::string what = node.getName();
+    for (const engine::Node* n = &node; what.empty() && n; n = n->getParent())
+        if (auto* label = dynamic_cast<const engine::Label*>(n))
+            what = "\"" + label->getString() + "\"";
+    if (what.empty())
+        for (const auto& child : node.getChildren())
+            if (auto* label = dynamic_cast<const engine::Label*>(child.get()); label && what.empty())
+                what = "\"" + label->getString() + "\"";
+    if (what.empty())
+        what = typeid(node).name();
+    return what;
+}
+
+// The union of the window boxes of the pictures drawn under `node` (labels left out).
+Rect drawnBox(const engine::Node& node) {
+    Rect box = Rect::zero();
+    bool any = false;
+    auto visit = [&](const auto& self, const engine::Node& n) -> void {
+        if (!n.isVisible() || n.getOpacity() == 0)
+            return;
+        const bool picture = (dynamic_cast<const engine::Sprite*>(&n) &&
+                              static_cast<const engine::Sprite*>(&n)->getTexture()) ||
+                             dynamic_cast<const engine::NineSlice*>(&n) ||
+                             dynamic_cast<const engine::ColorLayer*>(&n);
+        if (picture) {
+            const Rect b = world(n, Rect(0, 0, n.getContentSize().width, n.getContentSize().height));
+            if (!isEmpty(b)) {
+                box = any ? box.unionWithRect(b) : b;
+                any = true;
+            }
+        }
+        for (const auto& child : n.getChildren()) self(self, *child);
+    };
+    visit(visit, node);
+    return box;
+}
+
+std::string boxText(const Rect& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.0f,%.0f %.0fx%.0f)", r.getMinX(), r.getMinY(), r.size.width,
+                  r.size.height);
+    return buf;
+}
+
+// The drawn letters' ink in the label's own points (y up): the glyph images' covered pixels only.
+Rect tightLocalInk(const engine::Label& label) {
+    const auto& layout = label.getLayout();
+    const float h = label.getContentSize().height;
+    bool any = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const auto& L : layout.letters()) {
+        if (!L.drawn())
+            continue;
+        const engine::Image& g = *L.glyph->image;
+        for (int gy = 0; gy < g.getHeight(); ++gy)
+            for (int gx = 0; gx < g.getWidth(); ++gx) {
+                if (g.getData()[(size_t(gy) * g.getWidth() + gx) * 4 + 3] < 96)
+                    continue;
+                const int x = L.x + gx, y = L.y + gy;
+                if (!any) {
+                    x0 = x1 = x, y0 = y1 = y;
+                    any = true;
+                } else {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+            }
+    }
+    if (!any)
+        return Rect::zero();
+    return Rect(float(x0), h - float(y1 + 1), float(x1 - x0 + 1), float(y1 - y0 + 1));
+}
+
+double luminance(double r, double g, double b) {
+    auto lin = [](double c) {
+        c /= 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+}
+
+}  // namespace
+
+const char* LayoutAudit::name(Kind kind) {
+    switch (kind) {
+        case Kind::CutGlyphs:
+            return "glyphs cut by their box";
+        case Kind::Overlap:
+            return "labels overlap";
+        case Kind::ControlOffWindow:
+            return "control outside the window";
+        case Kind::ControlTooSmall:
+            return "control smaller than a finger";
+        case Kind::PastCard:
+            return "text past its card";
+        case Kind::PastWindow:
+            return "text past the window";
+        case Kind::Contrast:
+            return "text too faint on its background";
+    }
+    return "?";
+}
+
+std::string LayoutAudit::Fault::describe() const {
+    std::string s = std::string(name(kind)) + ": " + what;
+    if (!other.empty())
+        s += " / " + other;
+    return s + " " + boxText(box);
+}
+
+Rect LayoutAudit::inkBox(const engine::Label& label) {
+    return world(label, tightLocalInk(label));
+}
+
+LayoutAudit::LayoutAudit(engine::Node& root, engine::Size window, float minTouch)
+    : root_(root), window_(window), minTouch_(minTouch) {
+    collect(root);
+    checkLabels();
+}
+
+void LayoutAudit::collect(engine::Node& node) {
+    if (!node.isVisible() || node.getOpacity() == 0)
+        return;
+    if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->getString().empty()) {
+        const Rect raw = inkBox(*label);
+        const Rect clip = clipOf(*label, window_);
+        const Rect ink = intersect(raw, clip);
+        if (!isEmpty(raw) && !isEmpty(ink))
+            labels_.push_back({label, ink, raw, clip});
+    }
+    checkControl(node);
+    for (const auto& child : node.getChildren()) collect(*child);
+}
+
+void LayoutAudit::checkControl(engine::Node& node) {
+    bool touchable = false;
+    if (auto* item = dynamic_cast<engine::MenuItem*>(&node)) {
+        auto* menu = dynamic_cast<engine::Menu*>(item->getParent());
+        touchable = item->isEnabled() && menu && menu->isEnabled();
+    } else if (auto* widget = dynamic_cast<engine::Widget*>(&node)) {
+        touchable =
+            widget->isEnabled() && widget->isTouchEnabled() && !dynamic_cast<engine::ScrollView*>(widget);
+    } else if (dynamic_cast<ButtonBase*>(&node)) {
+        touchable = true;
+    }
+    if (!touchable || !shownInTree(node))
+        return;
+    const Rect box = contentBox(node);
+    const Rect clip = clipOf(node, window_);
+    const Rect shown = intersect(box, clip);
+    const Rect win(0, 0, window_.width, window_.height);
+    // Scrolled out of its window, or parked wholly off the window on purpose (a closed slide-out).
+    if (isEmpty(shown) || isEmpty(intersect(shown, win)))
+        return;
+    if (!inside(shown, win, 1.f))
+        faults_.push_back({Kind::ControlOffWindow, describeNode(node), "", box});
+    if (box.size.width < minTouch_ - 0.5f || box.size.height < minTouch_ - 0.5f)
+        faults_.push_back({Kind::ControlTooSmall, describeNode(node), "", box});
+}
+
+void LayoutAudit::checkLabels() {
+    const Rect win(0, 0, window_.width, window_.height);
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        const Shown& a = labels_[i];
+        const engine::Label& label = *a.label;
+        const std::string text = "\"" + label.getString() + "\"";
+
+        // Its own box holds every glyph whole (unless a scroll window cuts the label).
+        const Rect own = tightLocalInk(label);
+        const engine::Size cs = label.getContentSize();
+        if (own.getMinX() < -0.5f || own.getMinY() < -0.5f || own.getMaxX() > cs.width + 0.5f ||
+            own.getMaxY() > cs.height + 0.5f)
+            faults_.push_back({Kind::CutGlyphs, text,
+                               boxText(own) + " in " + boxText(Rect(0, 0, cs.width, cs.height)), a.rawInk});
+
+        // Wholly off the window is parked; partly off runs past it.
+        if (!isEmpty(intersect(a.ink, win)) && !inside(a.ink, win, 1.f))
+            faults_.push_back({Kind::PastWindow, text, "", a.ink});
+
+        // The nearest picture it sits on: its ink is on it whole, or off it whole (a caption beside).
+        for (const engine::Node* n = label.getParent(); n && n != &root_; n = n->getParent()) {
+            const bool picture = (dynamic_cast<const engine::Sprite*>(n) &&
+                                  static_cast<const engine::Sprite*>(n)->getTexture()) ||
+                                 dynamic_cast<const engine::NineSlice*>(n) ||
+                                 dynamic_cast<const engine::ColorLayer*>(n);
+            if (!picture || !shownInTree(*n))
+                continue;
+            const Rect card = contentBox(*n);
+            if (isEmpty(card) || card.size.width * card.size.height > 0.8f * window_.width * window_.height)
+                break;
+            const Rect on = intersect(a.rawInk, card);
+            if (!isEmpty(on) && !inside(a.rawInk, card, 1.f))
+                faults_.push_back({Kind::PastCard, text, describeNode(*n), a.rawInk});
+            break;
+        }
+
+        // A row of a scrolled list is its text's card too: the pictures the row draws (its band, its
+        // buttons) span where its text may go.
+        const engine::Node* row = label.getParent();
+        while (row && row->getParent() &&
+               !dynamic_cast<const engine::ScrollView*>(row->getParent()->getParent()))
+            row = row->getParent();
+        if (row && row->getParent() && row != &label) {
+            const Rect band = drawnBox(*row);
+            if (!isEmpty(band) && !isEmpty(intersect(a.rawInk, band)) && !inside(a.rawInk, band, 1.f))
+                faults_.push_back({Kind::PastCard, text, "its row " + describeNode(*row), a.rawInk});
+        }
+
+        for (size_t j = i + 1; j < labels_.size(); ++j) {
+            const Rect both = intersect(a.ink, labels_[j].ink);
+            // Touching anti-aliased edges are not an overlap.
+            if (both.size.width > 1.5f && both.size.height > 1.5f)
+                faults_.push_back({Kind::Overlap, text, "\"" + labels_[j].label->getString() + "\"", both});
+        }
+    }
+}
+
+void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double largeRatio, float largeSize) {
+    std::vector<std::pair<engine::Label*, bool>> hidden;
+    for (const Shown& s : labels_) {
+        hidden.push_back({s.label, s.label->isVisible()});
+        s.label->setVisible(false);
+    }
+    probe.render(root_);
+    for (auto& [label, visible] : hidden) label->setVisible(visible);
+
+    for (const Shown& s : labels_) {
+        const engine::Label& label = *s.label;
+        if (label.isOutlineEnabled() || label.isGlowEnabled())
+            continue;
+        // The text's colour: its own colour under the node's tint, at its opacity.
+        const engine::Color3B tint = label.getDisplayedColor();
+        const engine::Color4B tc = label.getTextColor();
+        const double alpha = tc.a / 255.0 * label.getDisplayedOpacity() / 255.0;
+        const double tr = tc.r * tint.r / 255.0, tg = tc.g * tint.g / 255.0, tb = tc.b * tint.b / 255.0;
+        // The pixels behind its glyphs' cores.
+        const auto transform = label.getNodeToWorldTransform();
+        const float h = label.getContentSize().height;
+        double lumSum = 0;
+        int samples = 0;
+        double br = 0, bg = 0, bb = 0;
+        for (const auto& L : label.getLayout().letters()) {
+            if (!L.drawn())
+                continue;
+            const engine::Image& g = *L.glyph->image;
+            for (int gy = 0; gy < g.getHeight(); ++gy)
+                for (int gx = 0; gx < g.getWidth(); ++gx) {
+                    if (g.getData()[(size_t(gy) * g.getWidth() + gx) * 4 + 3] < 160)
+                        continue;
+                    const engine::Vec2 p =
+                        transform.apply(engine::Vec2(L.x + gx + 0.5f, h - (L.y + gy + 0.5f)));
+                    if (!s.clip.containsPoint(p) || p.x < 0 || p.y < 0 || p.x >= window_.width ||
+                        p.y >= window_.height)
+                        continue;
+                    const engine::Color4B c = probe.at(p.x, p.y);
+                    br += c.r, bg += c.g, bb += c.b;
+                    lumSum += luminance(c.r, c.g, c.b);
+                    ++samples;
+                }
+        }
+        if (samples == 0)
+            continue;
+        br /= samples, bg /= samples, bb /= samples;
+        const double back = lumSum / samples;
+        const double text = luminance(alpha * tr + (1 - alpha) * br, alpha * tg + (1 - alpha) * bg,
+                                      alpha * tb + (1 - alpha) * bb);
+        const double ratio = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
+        const float size = label.getDrawnFontSize() * std::abs(transform.d);
+        const double wanted = size >= largeSize ? largeRatio : bodyRatio;
+        if (ratio < wanted) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.2f:1 (wants %.1f)", ratio, wanted);
+            faults_.push_back({Kind::Contrast, "\"" + label.getString() + "\"", buf, s.ink});
+        }
+    }
+}
+
+}  // namespace testkit

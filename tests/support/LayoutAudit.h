@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Rect.h"
+#include "engine/base/Size.h"
+
+namespace engine {
+class Node;
+class Label;
+}  // namespace engine
+
+namespace testkit {
+
+class RenderProbe;
+
+// Reads a drawn screen's node tree for the layout faults a person meets: a label whose glyphs its own
+// box cuts, two visible labels whose ink overlaps, a touchable control outside the window or smaller
+// than a finger, text whose ink runs past the card it sits on (partly on it, partly off) or past the
+// window, and text too faint on the pixels behind it. What a scroll view's window hides counts as not
+// shown.
+//   LayoutAudit audit(*scene, {540, 960});
+//   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
+class LayoutAudit {
+  public:
+    enum class Kind { CutGlyphs, Overlap, ControlOffWindow, ControlTooSmall, PastCard, PastWindow, Contrast };
+    struct Fault {
+        Kind kind;
+        std::string what;   // the label's text or the control's name/type
+        std::string other;  // the second label of an overlap, the card of a past-card
+        engine::Rect box;
+        std::string describe() const;
+    };
+    static const char* name(Kind kind);
+
+    LayoutAudit(engine::Node& root, engine::Size window, float minTouch = 44.f);
+
+    // Compares each label's colour with the screen drawn without any text (the probe renders `root`
+    // again with every label hidden); a label with an outline or glow makes its own contrast.
+    void checkContrast(RenderProbe& probe, double bodyRatio = 4.5, double largeRatio = 3.0,
+                       float largeSize = 24.f);
+
+    const std::vector<Fault>& faults() const { return faults_; }
+
+    // The window box of a label's ink (its drawn letters), clipped by its scroll windows; empty when
+    // nothing of it shows.
+    static engine::Rect inkBox(const engine::Label& label);
+
+  private:
+    struct Shown {
+        engine::Label* label;
+        engine::Rect ink;     // clipped
+        engine::Rect rawInk;  // unclipped
+        engine::Rect clip;    // what the scroll windows over it show
+    };
+    void collect(engine::Node& node);
+    void checkLabels();
+    void checkControl(engine::Node& node);
+
+    engine::Node& root_;
+    engine::Size window_;
+    float minTouch_;
+    std::vector<Shown> labels_;
+    std::vector<Fault> faults_;
+};
+
+}  // namespace testkit
