@@ -1,22 +1,31 @@
 // The first-visit tips of the demo family's screens, each opened as the headless host opens it: every
-// bubble stands inside the window beside what it explains, never over it.
+// bubble stands inside the window beside what it explains, never over it nor over the screen's other
+// controls and meters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "DemoScreenFixture.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "host/common/ScreenEntry.h"
+#include "screens/chores/ParentChoresManagementScene.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/TipPlacement.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
 
 namespace {
 
 struct TipCase {
     const char* title;
     TipKey key;
+    // Whether the screen leaves a gap beside the control that a bubble fits without covering any of
+    // the screen's other controls and meters.
+    bool roomBesideIt;
 };
 
 class DemoTips : public demotest::DemoScreenFixture, public testing::WithParamInterface<TipCase> {};
@@ -43,14 +52,40 @@ TEST_P(DemoTips, TheBubbleStandsBesideItsControlInsideTheWindow) {
     EXPECT_GE(body.getMinY(), -0.5f);
     EXPECT_LE(body.getMaxX(), win.width + 0.5f);
     EXPECT_LE(body.getMaxY(), win.height + 0.5f);
+
+    // The screen's other controls and meters: all but the target, what it holds and what holds it.
+    const auto tips = TipManager::getInstance();
+    std::vector<engine::Rect> others;
+    for (const engine::Rect& box : TipPlacement::controlsUnder(*running(), nullptr, tips.get())) {
+        const bool held = target.containsPoint({box.getMinX() + 0.5f, box.getMinY() + 0.5f}) &&
+                          target.containsPoint({box.getMaxX() - 0.5f, box.getMaxY() - 0.5f});
+        const bool holds = box.containsPoint({target.getMinX() + 0.5f, target.getMinY() + 0.5f}) &&
+                           box.containsPoint({target.getMaxX() - 0.5f, target.getMaxY() - 0.5f});
+        if (!held && !holds)
+            others.push_back(box);
+    }
+    EXPECT_FALSE(others.empty()) << "the screen shows other controls";
+    if (auto* chores = dynamic_cast<ParentChoresManagementScene*>(shownScreen())) {
+        ASSERT_NE(chores->getYtdMeter(), nullptr);
+        others.push_back(TipPlacement::windowBox(*chores->getYtdMeter()));
+    }
+    if (!c.roomBesideIt)
+        return;
+    for (const engine::Rect& other : others) {
+        const float w = std::min(body.getMaxX(), other.getMaxX()) - std::max(body.getMinX(), other.getMinX());
+        const float h = std::min(body.getMaxY(), other.getMaxY()) - std::max(body.getMinY(), other.getMinY());
+        EXPECT_FALSE(w > 0.5f && h > 0.5f)
+            << "the bubble covers a control at " << other.getMinX() << "," << other.getMinY() << " "
+            << other.size.width << "x" << other.size.height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstVisits, DemoTips,
-                         testing::Values(TipCase{"Parent Home", TK_ParentHome},
-                                         TipCase{"Parent Chores Management", TK_ParentChores},
-                                         TipCase{"Resources", TK_ParentResources},
-                                         TipCase{"Chores", TK_PlayerChores},
-                                         TipCase{"Reconcile", TK_Reconcile}),
+                         testing::Values(TipCase{"Parent Home", TK_ParentHome, false},
+                                         TipCase{"Parent Chores Management", TK_ParentChores, false},
+                                         TipCase{"Resources", TK_ParentResources, true},
+                                         TipCase{"Chores", TK_PlayerChores, true},
+                                         TipCase{"Reconcile", TK_Reconcile, true}),
                          [](const testing::TestParamInfo<TipCase>& info) {
                              std::string name;
                              for (const char* p = info.param.title; *p; ++p)

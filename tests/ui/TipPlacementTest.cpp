@@ -77,4 +77,51 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.what); });
 
+// Where no square fits beside a control, a wider, shorter shape that fits a gap is chosen over one
+// covering another control; where the square fits it stays.
+struct ShapeCase {
+    const char* what;
+    Rect target;
+    std::vector<Rect> controls;
+    TPUB_Orientation expected;
+    size_t shape;
+};
+
+class Shapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(Shapes, TheShapeThatCoversNothing) {
+    const ShapeCase& c = GetParam();
+    const std::vector<engine::Size> bodies{{kSide, kSide}, {324, 120}, {500, 60}};
+    const auto choice =
+        TipPlacement::choose(c.target, kWindow, c.controls, TPUB_ABOVE, bodies, kPointer, 0.4f);
+    EXPECT_EQ(choice.orientation, c.expected);
+    EXPECT_EQ(choice.shape, c.shape);
+    EXPECT_TRUE(choice.clear);
+    EXPECT_FLOAT_EQ(choice.body.size.width, bodies[c.shape].width);
+    EXPECT_FLOAT_EQ(choice.body.size.height, bodies[c.shape].height);
+    EXPECT_FALSE(choice.body.intersectsRect(c.target));
+    for (const auto& control : c.controls) EXPECT_EQ(overlap(choice.body, control), 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, Shapes,
+    testing::Values(
+        // Full-width buttons 80 points apart: only the flattest shape fits between them.
+        ShapeCase{"NarrowGap",
+                  Rect(20, 400, 500, 80),
+                  {Rect(20, 560, 500, 80), Rect(20, 240, 500, 80), Rect(20, 720, 500, 80)},
+                  TPUB_ABOVE,
+                  2},
+        // A 140-point gap below: the middle shape there, the gap above being too narrow for it.
+        ShapeCase{"MiddleGapBelow",
+                  Rect(20, 400, 500, 80),
+                  {Rect(20, 560, 500, 80), Rect(20, 180, 500, 80)},
+                  TPUB_BELOW,
+                  1},
+        // A meter beside a small button: the square goes where neither is.
+        ShapeCase{"SquareBesideAMeter", Rect(220, 300, 100, 60), {Rect(150, 380, 240, 300)}, TPUB_BELOW, 0},
+        // Room above: the square as asked.
+        ShapeCase{"SquareWithRoom", Rect(220, 300, 100, 60), {}, TPUB_ABOVE, 0}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.what); });
+
 }  // namespace

@@ -1,6 +1,9 @@
 // The "Quick Tip" bubble on its own: layout, its shown flag, its touches and its closing animation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
@@ -85,6 +88,58 @@ TEST_F(BubbleTest, ALongTextShrinksToFourAndAHalfUnits) {
     engine::Label* label = textLabel(*longOne);
     EXPECT_LT(label->getScale(), 1.f);
     EXPECT_NEAR(label->getContentSize().height * label->getScale(), 4.5f * kU, 0.01);
+}
+
+// The contrast ratio of two colours, by their relative luminance.
+double contrast(const engine::Color4B& a, const engine::Color4B& b) {
+    auto channel = [](uint8_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    auto lum = [&](const engine::Color4B& c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(BubbleTest, TheTitleReadsOnTheWhiteBody) {
+    auto box = open("Get those chores done!");
+    EXPECT_GE(contrast(box->getTitleLabel()->getTextColor(), engine::Color4B(255, 255, 255, 255)), 4.5);
+}
+
+TEST_F(BubbleTest, WideShapesHoldTheirWrappedTextUnderTheTitle) {
+    const std::string text = "Assign, approve, deny, or cancel your kids Chores!";
+    const auto sizes = TipPopUpBox::bodySizes(text);
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_FLOAT_EQ(sizes[0].width, kB);
+    EXPECT_FLOAT_EQ(sizes[0].height, kB);
+    for (size_t i = 1; i < sizes.size(); ++i) {
+        EXPECT_GT(sizes[i].width, sizes[i - 1].width);
+        EXPECT_LT(sizes[i].height, sizes[i - 1].height);
+        EXPECT_LE(sizes[i].width, 1080.f);
+    }
+    for (TPUB_Orientation o : {TPUB_BELOW, TPUB_ABOVE, TPUB_RIGHT, TPUB_LEFT}) {
+        SCOPED_TRACE(o);
+        auto box = TipPopUpBox::create(text, o, sizes.back());
+        ASSERT_NE(box, nullptr);
+        box->setPosition(540, 960);
+        scene->addChild(box);
+        const engine::Rect bg = box->getBackground()->getBoundingBox();
+        EXPECT_NEAR(bg.size.width, sizes.back().width, 0.01);
+        EXPECT_NEAR(bg.size.height, sizes.back().height, 0.01);
+        const engine::Rect title = box->getTitleLabel()->getBoundingBox();
+        const engine::Rect words = box->getTextLabel()->getBoundingBox();
+        EXPECT_FLOAT_EQ(box->getTextLabel()->getScale(), 1.f) << "the text fits its shape unshrunk";
+        for (const engine::Rect& r : {title, words}) {
+            EXPECT_GE(r.getMinX(), bg.getMinX() - 0.5f);
+            EXPECT_LE(r.getMaxX(), bg.getMaxX() + 0.5f);
+            EXPECT_GE(r.getMinY(), bg.getMinY() - 0.5f);
+            EXPECT_LE(r.getMaxY(), bg.getMaxY() + 0.5f);
+        }
+        EXPECT_LE(words.getMaxY(), title.getMinY() + 0.5f) << "the text stands under the title";
+        box->removeFromParent();
+    }
 }
 
 TEST_F(BubbleTest, AStoredFlagRemovesIt) {

@@ -179,10 +179,11 @@ void TipManager::placeTip(TipKey key, const engine::Rect& target, const std::vec
         return;
     const std::string flagKey = row->name + ownerId();
 
+    const auto bodies = TipPopUpBox::bodySizes(row->text);
     const auto where =
         TipPlacement::choose(target, engine::Director::getInstance()->getWinSize(), controls, placement,
-                             TipPopUpBox::bodySide(), TipPopUpBox::pointerReach(), TipPopUpBox::slideLimit());
-    auto box = TipPopUpBox::create(row->text, where.orientation);
+                             bodies, TipPopUpBox::pointerReach(), TipPopUpBox::kSlideShare);
+    auto box = TipPopUpBox::create(row->text, where.orientation, bodies[where.shape]);
     if (!box)
         return;
     box->setBodyShift(where.bodyShift);

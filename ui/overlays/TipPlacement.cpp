@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/widgets/buttons/ButtonBase.h"
+#include "ui/widgets/meters/TopMeterContainer.h"
 
 using engine::Rect;
 using engine::Size;
@@ -23,6 +24,14 @@ float overlapArea(const Rect& a, const Rect& b) {
     const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
     const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
     return w > 0 && h > 0 ? w * h : 0.f;
+}
+
+// Where two boxes overlap; empty where they do not.
+Rect common(const Rect& a, const Rect& b) {
+    const float minX = std::max(a.getMinX(), b.getMinX());
+    const float minY = std::max(a.getMinY(), b.getMinY());
+    return Rect(minX, minY, std::max(0.f, std::min(a.getMaxX(), b.getMaxX()) - minX),
+                std::max(0.f, std::min(a.getMaxY(), b.getMaxY()) - minY));
 }
 
 bool inside(const Rect& box, const Size& window) {
@@ -86,19 +95,31 @@ bool isAncestorOf(const engine::Node& maybe, const engine::Node& node) {
     return false;
 }
 
+// `shown`: the window of the scrolled lists the node stands in, what of it can be seen at all.
 void collect(const engine::Node& node, const engine::Node* target, const engine::Node* skip, float most,
-             std::vector<Rect>& out) {
+             const Rect* shown, std::vector<Rect>& out) {
     if (!node.isVisible() || &node == skip || &node == target)
         return;
-    const bool control =
-        dynamic_cast<const ButtonBase*>(&node) || dynamic_cast<const engine::MenuItem*>(&node);
+    const bool control = dynamic_cast<const ButtonBase*>(&node) ||
+                         dynamic_cast<const engine::MenuItem*>(&node) ||
+                         dynamic_cast<const TopMeterContainer*>(&node);
     if (control && !(target && isAncestorOf(node, *target))) {
-        const Rect box = TipPlacement::windowBox(node);
+        Rect box = TipPlacement::windowBox(node);
+        if (shown)
+            box = common(box, *shown);
         // A layer that takes touches over most of the window is no control to keep clear of.
         if (box.size.width > 0 && box.size.height > 0 && box.size.width * box.size.height < most)
             out.push_back(box);
+        // What a meter holds is the meter.
+        if (dynamic_cast<const TopMeterContainer*>(&node))
+            return;
     }
-    for (const auto& child : node.getChildren()) collect(*child, target, skip, most, out);
+    Rect window;
+    if (dynamic_cast<const engine::ScrollView*>(&node)) {
+        window = shown ? common(contentBox(node), *shown) : contentBox(node);
+        shown = &window;
+    }
+    for (const auto& child : node.getChildren()) collect(*child, target, skip, most, shown, out);
 }
 
 }  // namespace
@@ -106,6 +127,13 @@ void collect(const engine::Node& node, const engine::Node* target, const engine:
 TipPlacement::Choice TipPlacement::choose(const Rect& target, const Size& window,
                                           const std::vector<Rect>& controls, TPUB_Orientation preferred,
                                           float side, float pointer, float slideLimit) {
+    return choose(target, window, controls, preferred, {Size(side, side)}, pointer,
+                  side > 0 ? slideLimit / side : 0.f);
+}
+
+TipPlacement::Choice TipPlacement::choose(const Rect& target, const Size& window,
+                                          const std::vector<Rect>& controls, TPUB_Orientation preferred,
+                                          const std::vector<Size>& bodies, float pointer, float slideShare) {
     // The asked-for side first, then its opposite, then the other two.
     auto opposite = [](TPUB_Orientation o) {
         switch (o) {
@@ -130,50 +158,55 @@ TipPlacement::Choice TipPlacement::choose(const Rect& target, const Size& window
     float bestCost = 0.f;
     int bestRank = 0;
     bool have = false;
-    for (TPUB_Orientation o : order) {
-        Choice c;
-        c.orientation = o;
-        switch (o) {
-            case TPUB_ABOVE:
-                c.origin = Vec2(target.getMidX(), target.getMaxY() + margin);
-                c.body = Rect(c.origin.x - side / 2, c.origin.y + pointer, side, side);
-                break;
-            case TPUB_BELOW:
-                c.origin = Vec2(target.getMidX(), target.getMinY() - margin);
-                c.body = Rect(c.origin.x - side / 2, c.origin.y - pointer - side, side, side);
-                break;
-            case TPUB_RIGHT:
-                c.origin = Vec2(target.getMaxX() + margin, target.getMidY());
-                c.body = Rect(c.origin.x + pointer, c.origin.y - side / 2, side, side);
-                break;
-            case TPUB_LEFT:
-                c.origin = Vec2(target.getMinX() - margin, target.getMidY());
-                c.body = Rect(c.origin.x - pointer - side, c.origin.y - side / 2, side, side);
-                break;
-        }
-        if (o == TPUB_ABOVE || o == TPUB_BELOW) {
-            c.bodyShift = slideInto(c.body.getMinX(), c.body.getMaxX(), window.width, slideLimit);
-            c.body.origin.x += c.bodyShift;
-        } else {
-            c.bodyShift = slideInto(c.body.getMinY(), c.body.getMaxY(), window.height, slideLimit);
-            c.body.origin.y += c.bodyShift;
-        }
-        const bool pointerIn =
-            c.origin.x >= 0 && c.origin.x <= window.width && c.origin.y >= 0 && c.origin.y <= window.height;
-        const bool shown = inside(c.body, window) && pointerIn;
-        c.clear = shown && !c.body.intersectsRect(target);
-        // A clear side beats one inside the window over the target, which beats one the window cuts;
-        // among equals the one covering least of the other controls (and then of the target) wins, the
-        // earlier side on a tie.
-        const int rank = c.clear ? 2 : shown ? 1 : 0;
-        float cost = overlapArea(c.body, target);
-        for (const Rect& control : controls) cost += overlapArea(c.body, control);
-        const bool better = !have || rank > bestRank || (rank == bestRank && cost < bestCost - 0.5f);
-        if (better) {
-            best = c;
-            bestCost = cost;
-            bestRank = rank;
-            have = true;
+    for (size_t shape = 0; shape < bodies.size(); ++shape) {
+        const float w = bodies[shape].width, h = bodies[shape].height;
+        for (TPUB_Orientation o : order) {
+            Choice c;
+            c.orientation = o;
+            c.shape = shape;
+            switch (o) {
+                case TPUB_ABOVE:
+                    c.origin = Vec2(target.getMidX(), target.getMaxY() + margin);
+                    c.body = Rect(c.origin.x - w / 2, c.origin.y + pointer, w, h);
+                    break;
+                case TPUB_BELOW:
+                    c.origin = Vec2(target.getMidX(), target.getMinY() - margin);
+                    c.body = Rect(c.origin.x - w / 2, c.origin.y - pointer - h, w, h);
+                    break;
+                case TPUB_RIGHT:
+                    c.origin = Vec2(target.getMaxX() + margin, target.getMidY());
+                    c.body = Rect(c.origin.x + pointer, c.origin.y - h / 2, w, h);
+                    break;
+                case TPUB_LEFT:
+                    c.origin = Vec2(target.getMinX() - margin, target.getMidY());
+                    c.body = Rect(c.origin.x - pointer - w, c.origin.y - h / 2, w, h);
+                    break;
+            }
+            if (o == TPUB_ABOVE || o == TPUB_BELOW) {
+                c.bodyShift = slideInto(c.body.getMinX(), c.body.getMaxX(), window.width, slideShare * w);
+                c.body.origin.x += c.bodyShift;
+            } else {
+                c.bodyShift = slideInto(c.body.getMinY(), c.body.getMaxY(), window.height, slideShare * h);
+                c.body.origin.y += c.bodyShift;
+            }
+            const bool pointerIn = c.origin.x >= 0 && c.origin.x <= window.width && c.origin.y >= 0 &&
+                                   c.origin.y <= window.height;
+            const bool shown = inside(c.body, window) && pointerIn;
+            c.clear = shown && !c.body.intersectsRect(target);
+            float covered = 0.f;
+            for (const Rect& control : controls) covered += overlapArea(c.body, control);
+            // Clear of everything beats clear of the target alone, which beats inside the window over
+            // the target, which beats cut by the window; among equals the one covering least of the
+            // other controls (and then of the target) wins, the earlier shape and side on a tie.
+            const int rank = c.clear ? (covered < 0.5f ? 3 : 2) : shown ? 1 : 0;
+            const float cost = covered + overlapArea(c.body, target);
+            const bool better = !have || rank > bestRank || (rank == bestRank && cost < bestCost - 0.5f);
+            if (better) {
+                best = c;
+                bestCost = cost;
+                bestRank = rank;
+                have = true;
+            }
         }
     }
     return best;
@@ -193,6 +226,6 @@ std::vector<Rect> TipPlacement::controlsUnder(const engine::Node& root, const en
     std::vector<Rect> out;
     const Rect all = windowBox(root);
     const float most = 0.5f * std::max(1.f, all.size.width * all.size.height);
-    collect(root, target, skip, most, out);
+    collect(root, target, skip, most, nullptr, out);
     return out;
 }

@@ -10,6 +10,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -18,6 +19,15 @@ using namespace engine;
 namespace {
 
 const Color3B kTextGrey{88, 89, 91};
+// Dark enough to read on the white body.
+const Color4B kTitleInk{38, 50, 56, 255};
+
+// The height of a text wrapped to `width` in the bubble's type at size `u`.
+float wrappedHeight(const std::string& text, float u, float width) {
+    auto label = Label::createWithTTF(text, "Archer-Semibold.otf", u, Size(width, 0), TextHAlignment::LEFT,
+                                      TextVAlignment::TOP);
+    return label ? label->getContentSize().height : 0.f;
+}
 
 bool rectContains(const Rect& rect, const Vec2& point) {
     return rect.containsPoint(point);
@@ -25,21 +35,25 @@ bool rectContains(const Rect& rect, const Vec2& point) {
 
 }  // namespace
 
-std::shared_ptr<TipPopUpBox> TipPopUpBox::create(const std::string& text, TPUB_Orientation orientation) {
+std::shared_ptr<TipPopUpBox> TipPopUpBox::create(const std::string& text, TPUB_Orientation orientation,
+                                                 const Size& body) {
     auto box = std::make_shared<TipPopUpBox>();
-    if (!box->init(text, orientation))
+    if (!box->init(text, orientation, body))
         return nullptr;
     box->addEvents();
     return box;
 }
 
-bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation) {
+bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, const Size& body) {
     if (!Node::init())
         return false;
     text_ = text;
     orientation_ = orientation;
 
     const float B = bodySide();
+    const bool square = body.width <= 0 || body.height <= 0;
+    const float W = square ? B : body.width;
+    const float H = square ? B : body.height;
     const float u = 0.1f * B;
     const float g = pointerReach();
     const float t = 1.02f * u;
@@ -52,24 +66,28 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation) {
     addChild(pointer_, 1);
 
     background_ = NodeTools::pictureOrEmpty("TipPopUpBoxBG.png");
-    NodeTools::stretchTo(*background_, B, B);
+    NodeTools::stretchTo(*background_, W, H);
     addChild(background_, 0);
 
-    titleLabel_ = Label::createWithTTF(kTitle, "Bryant-Bold.ttf", u, Size(0.9f * B, 1.2f * u),
+    titleLabel_ = Label::createWithTTF(kTitle, "Bryant-Bold.ttf", u, Size(0.9f * W, 1.2f * u),
                                        TextHAlignment::CENTER, TextVAlignment::CENTER);
     if (!titleLabel_)
         return false;
-    titleLabel_->setTextColor(Color4B(255, 255, 255, 255));
+    titleLabel_->setTextColor(kTitleInk);
     addChild(titleLabel_, 2);
 
-    textLabel_ = Label::createWithTTF(text, "Archer-Semibold.otf", u, Size(0.9f * B, 0), TextHAlignment::LEFT,
-                                      TextVAlignment::TOP);
+    textLabel_ = Label::createWithTTF(text, "Archer-Semibold.otf", u, Size(W - 0.1f * B, 0),
+                                      TextHAlignment::LEFT, TextVAlignment::TOP);
     if (!textLabel_)
         return false;
     textLabel_->setTextColor(Color4B(kTextGrey.r, kTextGrey.g, kTextGrey.b, 255));
+    // The text's room: below the title's row, a margin at the foot.
+    const float room = H - 2 * t - u;
     const float textHeight = textLabel_->getContentSize().height;
-    if (textHeight > 4.5f * u)
-        textLabel_->setScale(4.5f * u / textHeight);
+    if (textHeight > std::min(4.5f * u, room) && textHeight > 0)
+        textLabel_->setScale(std::max(0.f, std::min(4.5f * u, room)) / textHeight);
+    // The text's centre above the body's foot.
+    const float mid = H / 2 - t / 2;
     addChild(textLabel_, 2);
 
     // The cross is drawn u by u; its touch area is 3u by 3u around it.
@@ -87,38 +105,38 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation) {
             background_->setAnchorPoint({0.5f, 1.f});
             background_->setPosition(0, -g);
             titleLabel_->setPosition(0, -g - t);
-            textLabel_->setPosition(0, -g - B / 2);
-            closeButton_->setPosition(B / 2 - u, -g - t);
+            textLabel_->setPosition(0, -g - H + mid);
+            closeButton_->setPosition(W / 2 - u, -g - t);
             pointer_->setColor(kTextGrey);
             break;
         case TPUB_ABOVE:
             background_->setAnchorPoint({0.5f, 0.f});
             background_->setPosition(0, g);
-            titleLabel_->setPosition(0, g + B - t);
-            textLabel_->setPosition(0, g + B / 2);
-            closeButton_->setPosition(B / 2 - u, g + B - t);
+            titleLabel_->setPosition(0, g + H - t);
+            textLabel_->setPosition(0, g + mid);
+            closeButton_->setPosition(W / 2 - u, g + H - t);
             pointer_->setRotation(180);
             break;
         case TPUB_RIGHT:
             background_->setAnchorPoint({0.f, 0.5f});
             background_->setPosition(g, 0);
-            titleLabel_->setPosition(g + B / 2, B / 2 - t);
-            textLabel_->setPosition(g + B / 2, 0);
-            closeButton_->setPosition(g + B - u, B / 2 - t);
+            titleLabel_->setPosition(g + W / 2, H / 2 - t);
+            textLabel_->setPosition(g + W / 2, mid - H / 2);
+            closeButton_->setPosition(g + W - u, H / 2 - t);
             pointer_->setRotation(-90);
             break;
         case TPUB_LEFT:
             background_->setAnchorPoint({1.f, 0.5f});
             background_->setPosition(-g, 0);
-            titleLabel_->setPosition(-g - B / 2, B / 2 - t);
-            textLabel_->setPosition(-g - B / 2, 0);
-            closeButton_->setPosition(-g - u, B / 2 - t);
+            titleLabel_->setPosition(-g - W / 2, H / 2 - t);
+            textLabel_->setPosition(-g - W / 2, mid - H / 2);
+            closeButton_->setPosition(-g - u, H / 2 - t);
             pointer_->setRotation(90);
             break;
         default:  // every piece stays centred on the origin
             break;
     }
-    setContentSize({B, B});
+    setContentSize({W, H});
     return true;
 }
 
@@ -131,7 +149,26 @@ float TipPopUpBox::pointerReach() {
 }
 
 float TipPopUpBox::slideLimit() {
-    return 0.4f * bodySide();
+    return kSlideShare * bodySide();
+}
+
+std::vector<Size> TipPopUpBox::bodySizes(const std::string& text) {
+    const float B = bodySide();
+    const float u = 0.1f * B;
+    const float t = 1.02f * u;
+    std::vector<Size> sizes{Size(B, B)};
+    // No wider than the window leaves beside a pointer's reach on each side.
+    const float widest = Director::getInstance()->getWinSize().width - 2 * pointerReach();
+    for (float share : {1.5f, 2.f, 2.6f}) {
+        const float w = std::min(share * B, widest);
+        if (w <= sizes.back().width + 1.f)
+            break;
+        // Room for the title's row, the wrapped text and a margin at the foot.
+        const float h = 2 * t + wrappedHeight(text, u, w - 0.1f * B) + u;
+        if (h < sizes.back().height - 1.f)
+            sizes.emplace_back(w, h);
+    }
+    return sizes;
 }
 
 void TipPopUpBox::setBodyShift(float shift) {

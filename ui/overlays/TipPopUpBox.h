@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
@@ -22,20 +23,27 @@ enum TPUB_Orientation : int32_t {
     TPUB_LEFT = 3,   // bubble to the left
 };
 
-// The "Quick Tip" bubble: a square speech bubble with a pointer, a title, the tip's text and a close
-// cross. Shown once per flag key: setKeyToCheck() removes the bubble at once when the settings store
-// already holds true under the key; the cross stores true there and closes it. A tap on the body or
-// handleTouchClose() closes it without storing anything, so the tip comes back next time.
+// The "Quick Tip" bubble: a speech bubble (square, or wide and short around its text) with a pointer, a
+// title, the tip's text and a close cross. Shown once per flag key: setKeyToCheck() removes the bubble at
+// once when the settings store already holds true under the key; the cross stores true there and closes it. A
+// tap on the body or handleTouchClose() closes it without storing anything, so the tip comes back next time.
 class TipPopUpBox : public engine::Node {
   public:
-    static std::shared_ptr<TipPopUpBox> create(const std::string& text, TPUB_Orientation orientation);
-    virtual bool init(const std::string& text, TPUB_Orientation orientation);
+    // `body`: the body's size, one of bodySizes(text); empty for the square.
+    static std::shared_ptr<TipPopUpBox> create(const std::string& text, TPUB_Orientation orientation,
+                                               const engine::Size& body = engine::Size());
+    virtual bool init(const std::string& text, TPUB_Orientation orientation, const engine::Size& body);
 
     // The body's square side, the reach from the pointer's tip to the body, and how far the body may
     // slide along its side before the pointer would leave its edge.
     static float bodySide();
     static float pointerReach();
     static float slideLimit();
+    // The body's shapes for a text, the square first, then wider and shorter ones with the text wrapped
+    // to their width, each inside the window.
+    static std::vector<engine::Size> bodySizes(const std::string& text);
+    // How much of its length along its side a body may slide.
+    static constexpr float kSlideShare = 0.4f;
     // Slides the body (and what is on it) along its side, the pointer staying where it points: along x
     // for a bubble above or below, along y for one to the right or left.
     void setBodyShift(float shift);
@@ -69,6 +77,8 @@ class TipPopUpBox : public engine::Node {
     DoubleAreaButton* getCloseButton() const { return closeButton_.get(); }
     engine::Sprite* getBackground() const { return background_.get(); }
     engine::Sprite* getPointer() const { return pointer_.get(); }
+    engine::Label* getTitleLabel() const { return titleLabel_.get(); }
+    engine::Label* getTextLabel() const { return textLabel_.get(); }
 
     static constexpr const char* kTitle = "Quick Tip";
     static constexpr float kCloseSeconds = 0.4f;
