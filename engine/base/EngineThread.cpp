@@ -8,13 +8,14 @@
 namespace engine {
 namespace {
 
+// Never destroyed: a worker may still post its result while the process's statics go.
 std::mutex& queueMutex() {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex();
+    return *m;
 }
 std::deque<std::function<void()>>& queue() {
-    static std::deque<std::function<void()>> q;
-    return q;
+    static auto* q = new std::deque<std::function<void()>>();
+    return *q;
 }
 std::atomic<std::thread::id>& engineThreadId() {
     static std::atomic<std::thread::id> id{};

@@ -12,24 +12,42 @@ WorkerPool& WorkerPool::shared() {
 WorkerPool::WorkerPool(int threads) : threads_(std::max(1, threads)) {}
 
 WorkerPool::~WorkerPool() {
+    stop();
+}
+
+void WorkerPool::stop() {
+    std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
+        workers.swap(workers_);
     }
     ready_.notify_all();
-    for (auto& t : workers_) t.join();
+    for (auto& t : workers) t.join();
     // Jobs never started still hold their promises: running them keeps no one waiting forever.
-    for (auto& job : jobs_) job();
+    std::deque<std::function<void()>> left;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        left.swap(jobs_);
+    }
+    for (auto& job : left) job();
 }
 
 void WorkerPool::post(std::function<void()> job) {
+    bool queued = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (int(workers_.size()) < threads_ && !stop_)
-            workers_.emplace_back([this] { run(); });
+        if (!stop_) {
+            jobs_.push_back(std::move(job));
+            if (int(workers_.size()) < threads_)
+                workers_.emplace_back([this] { run(); });
+            queued = true;
+        }
     }
-    ready_.notify_one();
+    if (queued)
+        ready_.notify_one();
+    else
+        job();  // Stopped: nobody would take it, and its future must still come.
 }
 
 void WorkerPool::run() {

@@ -12,7 +12,7 @@ namespace engine {
 
 // A few threads for work that must not hold up the engine thread (decoding pictures, making text
 // pictures). Jobs never touch nodes: they make values the engine thread picks up through the
-// returned future. Threads start on the first job; the pool joins them when it goes away.
+// returned future. Threads start on the first job; the pool joins them when it stops or goes away.
 class WorkerPool {
   public:
     // The machine's cores up to 4.
@@ -31,6 +31,10 @@ class WorkerPool {
         return result;
     }
     int getThreads() const { return threads_; }
+    // Finishes every job and joins the threads; a job posted afterwards runs at once on its caller.
+    // The hosts and the test kit stop the shared pool before the process's statics go, which the
+    // jobs use (the texture cache, the engine thread's queue).
+    void stop();
 
   private:
     void post(std::function<void()> job);

@@ -5,8 +5,9 @@
 namespace engine {
 
 TextureCache& TextureCache::getInstance() {
-    static TextureCache cache;
-    return cache;
+    // Never destroyed: decoding workers may still fill it while the process's statics go.
+    static TextureCache* cache = new TextureCache();
+    return *cache;
 }
 
 TexturePtr TextureCache::addImage(const std::string& assetName) {

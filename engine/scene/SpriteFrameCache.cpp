@@ -49,8 +49,9 @@ Size sizeOf(const std::string& s) {
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
-    static SpriteFrameCache cache;
-    return cache;
+    // Never destroyed: decoding workers may still fill it while the process's statics go.
+    static SpriteFrameCache* cache = new SpriteFrameCache();
+    return *cache;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

@@ -25,6 +25,7 @@
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -232,6 +233,10 @@ bool parse(int argc, char** argv, Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // However main ends, the workers finish first: their jobs use the process's statics.
+    struct WorkersStop {
+        ~WorkersStop() { engine::WorkerPool::shared().stop(); }
+    } workersStop;
     // Build settings (settings file, environment) and the log redactor come before anything else runs.
     GlobalConfigs::loadAtStartup();
     SecretRedactor::install();

@@ -1,0 +1,35 @@
+#include "engine/base/WorkerPool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using engine::WorkerPool;
+
+// A stopped pool leaves no job behind and no future unfulfilled: the hosts and the test kit stop the
+// shared pool before the process's statics (which the jobs use) go.
+TEST(WorkerPool, StoppingFinishesEveryJobAndLaterJobsRunOnTheCaller) {
+    WorkerPool pool(2);
+    std::atomic<int> done{0};
+    std::vector<std::shared_future<int>> results;
+    for (int i = 0; i < 20; ++i)
+        results.push_back(pool.submit([&done, i] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++done;
+            return i;
+        }));
+    pool.stop();
+    EXPECT_EQ(done.load(), 20);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_EQ(results[i].wait_for(std::chrono::seconds(0)), std::future_status::ready);
+        EXPECT_EQ(results[i].get(), i);
+    }
+
+    const auto caller = std::this_thread::get_id();
+    auto late = pool.submit([] { return std::this_thread::get_id(); });
+    ASSERT_EQ(late.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(late.get(), caller);
+    pool.stop();  // a second stop is harmless
+}
