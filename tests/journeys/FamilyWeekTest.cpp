@@ -217,6 +217,9 @@ TEST_F(FamilyWeek, EveryChangeReachesTheServiceAndNothingElse) {
         // The lesson: all five answers right.
         "player_lessons + id=3|player_id=1|lesson_id=7|questions_right=5|total_questions=5|first_attempt=" +
             day + "|last_attempt=" + day,
+        // The runner's lap: the points banked at the credit union join Maya's Snoutly Points.
+        "gamedata - player_id=1|gameid=SnoutlyPoints|name=SnoutlyPoints|value=250",
+        "gamedata + player_id=1|gameid=SnoutlyPoints|name=SnoutlyPoints|value=340",
         // The parent's own player, which the app registers the first time the parent's section opens,
         // with its accounts and game rows.
         "players + "
