@@ -89,7 +89,7 @@ bool SVSelector::init() {
         return false;
     setName(SceneManager::getCurrentSceneTitle());
     addListener();
-    engine::PicturePreloader::load({SVSite::selectorSheet()});
+    engine::PicturePreloader::load(SVSite::selectorSheets());
     win_ = Director::getInstance()->getWinSize();
     u_ = 0.05f * win_.height;
 
@@ -497,7 +497,7 @@ bool SVSelector::isLeaving() const {
 
 ScreenPictures SVSelector::pictures() {
     const std::string timeOfDay = getTimeofDay();
-    ScreenPictures list{{SVSite::selectorSheet()}, {backgroundFor(timeOfDay)}};
+    ScreenPictures list{SVSite::selectorSheets(), {backgroundFor(timeOfDay)}};
     // The flock follows the time of day the selector sets as it opens.
     list.sheets.push_back(timeOfDay == "night" ? "SVbats.plist" : "SVbirds.plist");
     return list;

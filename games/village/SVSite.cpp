@@ -27,16 +27,16 @@ bool isPark(const std::string& name) {
 
 const std::vector<std::string>& SVSite::sheets(const std::string& timeOfDay) {
     static const std::vector<std::string> day{"SVSpriteSheet3.plist", "SVSpriteSheet2.plist",
-                                              "SVSpriteSheet1.plist", "SVSpriteSheet0.plist"};
+                                              "SVSpriteSheet0.plist"};
     static const std::vector<std::string> night{"SVSpriteSheet3.plist", "SVSpriteSheet2.plist",
-                                                "SVSpriteSheet1.plist", "SVSpriteSheet0NIGHT.plist",
-                                                "SVSpriteSheet0.plist"};
+                                                "SVSpriteSheet0NIGHT.plist", "SVSpriteSheet0.plist"};
     return timeOfDay == "night" ? night : day;
 }
 
-const std::string& SVSite::selectorSheet() {
-    static const std::string sheet = "SVSpriteSheet1.plist";
-    return sheet;
+const std::vector<std::string>& SVSite::selectorSheets() {
+    // The selector's boards and buttons, and the confirmation board it shares with the plot menus.
+    static const std::vector<std::string> list{"SVSpriteSheet1.plist", "SVSpriteSheet2.plist"};
+    return list;
 }
 
 void SVSite::loadSheets() {

@@ -67,8 +67,8 @@ class SVSite : public engine::Node {
     // The play screen's sheets for "day" or "night": the night buildings only at night, the day ones
     // always (the plot menu shows a building's day picture at any hour).
     static const std::vector<std::string>& sheets(const std::string& timeOfDay);
-    // The village selector's own sheet: its boards and buttons, no buildings.
-    static const std::string& selectorSheet();
+    // The village selector's sheets: its boards and buttons, no buildings.
+    static const std::vector<std::string>& selectorSheets();
 
     // --- Neighbour auras -------------------------------------------------------------------------
     // The plots a plot hands its aura to: its grid neighbours, or every grid plot for the road.
