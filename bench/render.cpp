@@ -29,6 +29,7 @@ ScreenScene buildScene(bool rotate) {
     s.scene->addChild(engine::ColorLayer::create(engine::Color4B(27, 187, 194, 255), kW, kH), -1);
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    frames.addSpriteFramesWithFile("LoadBarSS.plist");
     const char* names[] = {
         "HomeButtonUnselected.png", "BankButtonSelected.png", "ScapeCloud.png",
         "GreenCheckMark.png",       "LoadBarBG.png",          "ChoresButtonUnselected.png"};

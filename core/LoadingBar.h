@@ -15,7 +15,7 @@ class Sprite;
 class LoadingBar : public engine::Node {
   public:
     // The sprite sheet its pieces come from.
-    static constexpr const char* kSheet = "NavigationAndBGSpriteSheet.plist";
+    static constexpr const char* kSheet = "LoadBarSS.plist";
 
     // While the sheet is still decoding on a worker (as at start-up) the bar takes its size from the
     // sheet's frame list and gets its pieces once the sheet is ready, so nobody waits for it.

@@ -16,6 +16,7 @@ std::shared_ptr<Scene> DemoScene::create(const Size& size) {
     scene->addChild(ColorLayer::create(kBackground, W, H), -10);
     scene->addChild(ColorLayer::create(kCorner, 40, 40), 100);
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile("LoadBarSS.plist");
 
     auto title = Label::createWithTTF("Coinwick", "Bryant-RegularAlt.ttf", 0.06f * H);
     if (title) {

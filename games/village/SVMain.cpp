@@ -24,6 +24,7 @@
 #include "games/village/SVGull.h"
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSaveData.h"
+#include "games/village/SVSelector.h"
 #include "games/village/SVSite.h"
 #include "games/village/SVSiteMenu.h"
 #include "games/village/SVTreat.h"
@@ -97,7 +98,6 @@ bool SVMain::init() {
     if (!Node::init())
         return false;
     setName(SceneManager::getCurrentSceneTitle());
-    SVSite::loadSheets();
     seedDraws(Clock::wallSeconds());
 
     win_ = Director::getInstance()->getWinSize();
@@ -115,6 +115,7 @@ bool SVMain::init() {
     const int hour = Clock::localNow().tm_hour;
     night_ = hour < 7 || hour > 17;
     SceneManager::setDayorNight(night_ ? "night" : "day");
+    SVSite::loadSheets();
     if (night_) {
         auto tint = ColorLayer::create(Color4B(4, 0, 165, 80), w_, h_);
         tint->setPosition(Vec2());
@@ -538,7 +539,7 @@ bool SVMain::isLeaving() const {
 }
 
 ScreenPictures SVMain::pictures() {
-    ScreenPictures list{SVSite::sheets(),
+    ScreenPictures list{SVSite::sheets(SVSelector::timeOfDayForHour(Clock::localNow().tm_hour)),
                         {"SVBG.png", "TouchStar.png", "Hand.png", "ClosetBackButtonUnselected.png",
                          "ClosetBackButtonSelected.png", "menubtn.png", "snoutlycoin.png"}};
     list.sheets.push_back(SVGull::sheet());

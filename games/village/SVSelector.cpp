@@ -14,6 +14,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "games/village/SVGull.h"
@@ -88,7 +89,7 @@ bool SVSelector::init() {
         return false;
     setName(SceneManager::getCurrentSceneTitle());
     addListener();
-    SVSite::loadSheets();
+    engine::PicturePreloader::load(SVSite::selectorSheets());
     win_ = Director::getInstance()->getWinSize();
     u_ = 0.05f * win_.height;
 
@@ -496,7 +497,7 @@ bool SVSelector::isLeaving() const {
 
 ScreenPictures SVSelector::pictures() {
     const std::string timeOfDay = getTimeofDay();
-    ScreenPictures list{SVSite::sheets(), {backgroundFor(timeOfDay)}};
+    ScreenPictures list{SVSite::selectorSheets(), {backgroundFor(timeOfDay)}};
     // The flock follows the time of day the selector sets as it opens.
     list.sheets.push_back(timeOfDay == "night" ? "SVbats.plist" : "SVbirds.plist");
     return list;

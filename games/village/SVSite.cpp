@@ -25,15 +25,23 @@ bool isPark(const std::string& name) {
 
 }  // namespace
 
-const std::vector<std::string>& SVSite::sheets() {
-    static const std::vector<std::string> list{"SVSpriteSheet3.plist", "SVSpriteSheet2.plist",
-                                               "SVSpriteSheet1.plist", "SVSpriteSheet0.plist"};
+const std::vector<std::string>& SVSite::sheets(const std::string& timeOfDay) {
+    static const std::vector<std::string> day{"SVSpriteSheet3.plist", "SVSpriteSheet2.plist",
+                                              "SVSpriteSheet0.plist"};
+    static const std::vector<std::string> night{"SVSpriteSheet3.plist", "SVSpriteSheet2.plist",
+                                                "SVSpriteSheet0NIGHT.plist", "SVSpriteSheet0.plist"};
+    return timeOfDay == "night" ? night : day;
+}
+
+const std::vector<std::string>& SVSite::selectorSheets() {
+    // The selector's boards and buttons, and the confirmation board it shares with the plot menus.
+    static const std::vector<std::string> list{"SVSpriteSheet1.plist", "SVSpriteSheet2.plist"};
     return list;
 }
 
 void SVSite::loadSheets() {
-    // Four large sheets: decoded side by side on the workers.
-    engine::PicturePreloader::load(sheets());
+    // Large sheets: decoded side by side on the workers.
+    engine::PicturePreloader::load(sheets(SceneManager::getDayorNight()));
 }
 
 std::shared_ptr<SVSite> SVSite::create(const SVBuilding& building, float scale, int plot) {

@@ -61,10 +61,14 @@ class SVSite : public engine::Node {
     engine::Sprite* getBuildingPicture() const { return buildingPicture_.get(); }
     float getSiteScale() const { return scale_; }
 
-    // Loads the village sprite sheets, "SVSpriteSheet3.plist" down to "SVSpriteSheet0.plist" (a sheet
-    // already loaded costs nothing); every village piece calls it before taking frames.
+    // Loads the play screen's sprite sheets for the time of day the village shows (a sheet already
+    // loaded costs nothing); every village piece calls it before taking frames.
     static void loadSheets();
-    static const std::vector<std::string>& sheets();
+    // The play screen's sheets for "day" or "night": the night buildings only at night, the day ones
+    // always (the plot menu shows a building's day picture at any hour).
+    static const std::vector<std::string>& sheets(const std::string& timeOfDay);
+    // The village selector's sheets: its boards and buttons, no buildings.
+    static const std::vector<std::string>& selectorSheets();
 
     // --- Neighbour auras -------------------------------------------------------------------------
     // The plots a plot hands its aura to: its grid neighbours, or every grid plot for the road.

@@ -30,7 +30,7 @@ struct LoadBarFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(LoadBarFixture, BuiltFromTheNavigationSheet) {
+TEST_F(LoadBarFixture, BuiltFromItsOwnSmallSheet) {
     EXPECT_EQ(bar->getNumTasks(), 0);
     EXPECT_EQ(bar->getNumTasksComplete(), 0);
     EXPECT_EQ(bar->getPercentage(), 0.f);

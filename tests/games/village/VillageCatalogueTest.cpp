@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/LogCapture.h"
@@ -80,8 +81,9 @@ TEST_F(VillageTest, TheCatalogueHoldsItsKindsOnceInTableOrder) {
     EXPECT_FALSE(house.isLev1);
     EXPECT_EQ(house.costInWords, "Zero Points");
 
-    // Every picture the catalogue names is a frame of the village sheets.
-    SVSite::loadSheets();
+    // Every picture the catalogue names is a frame of the village sheets, by day or by night.
+    for (const char* time : {"day", "night"})
+        ASSERT_TRUE(engine::PicturePreloader::load(SVSite::sheets(time)));
     auto& frames = engine::SpriteFrameCache::getInstance();
     for (const auto& b : all) {
         for (const auto& frame : {b.fileName, b.nightFileName})
