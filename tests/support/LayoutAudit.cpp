@@ -19,7 +19,9 @@
 #include "ui/widgets/buttons/ButtonBase.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/buttons/QuickButton.h"
 #include "ui/widgets/host/ContactButton.h"
+#include "ui/widgets/host/ZovozIdoveButton.h"
 
 namespace testkit {
 
@@ -59,6 +61,11 @@ Rect contentBox(const engine::Node& node) {
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         return intersect(contact->getPressStrip(), Rect(0, 0, win.width, win.height));
     }
+    // Picture buttons take touches on their picture, which sits around their position.
+    if (auto* quick = dynamic_cast<const QuickButton*>(&node); quick && quick->getButtonSprite())
+        return world(node, quick->getButtonSprite()->getBoundingBox());
+    if (auto* message = dynamic_cast<const ZovozIdoveButton*>(&node); message && message->getBubble())
+        return world(node, message->getBubble()->getBoundingBox());
     // A text button lays itself out around its position, not up and right of it.
     if (dynamic_cast<const GenericButton*>(&node))
         return world(node, Rect(-s.width / 2, -s.height / 2, s.width, s.height));
