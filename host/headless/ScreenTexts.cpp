@@ -17,22 +17,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/Widget.h"
+#include "ui/widgets/lists/ListTools.h"
 
 namespace {
 
 engine::Rect windowBox(const engine::Node& node) {
-    const engine::Size size = node.getContentSize();
-    const engine::Vec2 corners[4] = {
-        node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-        node.convertToWorldSpace({0, size.height}), node.convertToWorldSpace({size.width, size.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+    return ListTools::ownWorldRect(node);
 }
 
 // How many visible texts a node shows: a control names one thing.

@@ -22,6 +22,7 @@
 #include "support/ShellTeardown.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lists/ListTools.h"
 
 namespace testkit {
 
@@ -142,17 +143,7 @@ engine::Rect ScreenTest::worldBox(const engine::Node& node) {
     // A text button lays itself out around its position, not up and right of it.
     const bool centred = dynamic_cast<const GenericButton*>(&node) != nullptr;
     const float x0 = centred ? -size.width / 2 : 0.f, y0 = centred ? -size.height / 2 : 0.f;
-    const float x1 = x0 + size.width, y1 = y0 + size.height;
-    const engine::Vec2 corners[4] = {node.convertToWorldSpace({x0, y0}), node.convertToWorldSpace({x1, y0}),
-                                     node.convertToWorldSpace({x0, y1}), node.convertToWorldSpace({x1, y1})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return engine::Rect(minX, minY, maxX - minX, maxY - minY);
+    return ListTools::toWorld(node, engine::Rect(x0, y0, size.width, size.height));
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/widgets/buttons/ButtonBase.h"
+#include "ui/widgets/lists/ListTools.h"
 #include "ui/widgets/meters/TopMeterContainer.h"
 
 using engine::Rect;
@@ -52,18 +53,7 @@ float slideInto(float low, float high, float limit, float most) {
 
 // A node's content rectangle in window points.
 Rect contentBox(const engine::Node& node) {
-    const Size size = node.getContentSize();
-    const Vec2 corners[4] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
-                             node.convertToWorldSpace({0, size.height}),
-                             node.convertToWorldSpace({size.width, size.height})};
-    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
-    for (const auto& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
+    return ListTools::ownWorldRect(node);
 }
 
 // What a node draws: its visible pictures, colour layers and texts sized to their words (a text laid
