@@ -81,6 +81,9 @@ TEST(HeadlessScreen, SignsInFirstAndMakesTheFirstChildCurrentForAChildScreen) {
     service.on("gethome",
                R"({"status":"success","data":[{"players":[{"id":"7","playername":"Ada","hidden":"False"},)"
                R"({"id":"9","playername":"Ben","hidden":"False"}]}]})");
+    // What the child's hub and the bank load on the way in: an empty home and an empty register.
+    service.on("getplayerhome", R"({"status":"success","data":[{}]})");
+    service.on("gettransactions", R"({"status":"success","data":[]})");
     testkit::TempFolder out;
     const std::string command =
         "env -u COINWICK_DEMO_LOGIN ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=" + env.writable() +
