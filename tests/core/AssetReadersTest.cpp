@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <set>
 
@@ -109,8 +110,8 @@ TEST(GameDictionary, NoMembersWithoutAGoodItemsArray) {
 // The shipped asset files hold what the bank screens and the transaction wizards read of them.
 TEST(AssetFiles, ShippedFilesHaveTheirShape) {
     testkit::TestEnvironment env;
-    env.files()->addSearchPath(COINWICK_SOURCE_DIR "/assets/");
-    env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/");
+    env.files()->addSearchPath(testkit::sourceDir() + "/assets/");
+    env.files()->addSearchPath(testkit::binaryDir() + "/assets/");
     auto& frames = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(frames.addSpriteFramesWithFile("CW_SpendChoiceSS.plist"));
 

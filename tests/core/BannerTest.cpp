@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "core/ErrorManager.h"
 #include "engine/scene/ColorLayer.h"
@@ -18,7 +19,7 @@ struct BannerFixture : ::testing::Test {
     std::shared_ptr<ErrorManager> banner;
 
     void SetUp() override {
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({1080, 1920});
         scene = driver.runEmptyScene();
         banner = ErrorManager::create();

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "core/LabelTools.h"
 #include "core/NodeTools.h"
@@ -26,7 +27,7 @@ struct ArtFixture : ::testing::Test {
     testkit::TestEnvironment env;
     testkit::FrameDriver driver;
     void SetUp() override {
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({1080, 2340});
     }
 };

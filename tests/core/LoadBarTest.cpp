@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <thread>
 
@@ -19,7 +20,7 @@ struct LoadBarFixture : ::testing::Test {
     std::shared_ptr<LoadingBar> bar;
 
     void SetUp() override {
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         auto scene = driver.runEmptyScene();
         driver.frame();  // the engine thread is the one that drives the frames
         bar = LoadingBar::create();

@@ -3,6 +3,7 @@
 // child, the visit log) holds what the screens show.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "support/CheckoutDirs.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ using K = GameDataKeys;
 namespace {
 
 std::string readSource(const std::string& relative) {
-    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::ifstream in(testkit::sourceDir() + "/" + relative, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -136,7 +137,7 @@ TEST_F(DemoFamily, TheAppSpellsTheSharedNamesOnlyInTheSharedHeader) {
     for (const char* layer :
          {"core", "api", "data", "shell", "ui", "screens", "games", "tools/demo-service"}) {
         for (const auto& entry :
-             std::filesystem::recursive_directory_iterator(std::string(COINWICK_SOURCE_DIR) + "/" + layer)) {
+             std::filesystem::recursive_directory_iterator(testkit::sourceDir() + "/" + layer)) {
             const std::string path = entry.path().string();
             const bool shared = std::any_of(headers.begin(), headers.end(), [&](const std::string& h) {
                 return path.find(h) != std::string::npos;

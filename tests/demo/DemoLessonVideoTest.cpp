@@ -2,6 +2,7 @@
 // made, fetched over the service's https with its CA, played headlessly; the picture at 2 s is a
 // slide, the narration reaches the audio service, and the quiz opens only when the video completes.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <ctime>
 #include <memory>
@@ -34,7 +35,7 @@ namespace {
 class DemoLessonVideo : public demotest::DemoScreenFixture {
   protected:
     void adjustOptions(demo::DemoOptions& options) override {
-        options.videoDir = std::string(COINWICK_BINARY_DIR) + "/lesson-videos";
+        options.videoDir = testkit::binaryDir() + "/lesson-videos";
     }
     void registerBuilders() override {
         SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
@@ -88,7 +89,7 @@ TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
     ASSERT_NE(player->getFrameTexture(), nullptr);
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/lessons-demo-video-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/lessons-demo-video-540x960.png"));
     // A slide: mostly its light paper, with dark writing on it.
     const Vec2 centre = player->convertToWorldSpace(
         {player->getContentSize().width / 2, player->getContentSize().height / 2});

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/CheckoutDirs.h"
 
 #include <fstream>
 
@@ -95,7 +96,7 @@ TEST_F(DemoState, AResetSeedsAfreshAndTheDatabaseRunsInWalMode) {
 TEST_F(DemoState, ADepositOutlivesAKilledServiceProgram) {
     demo.reset();  // seeded; the program below serves the same folder
     const std::string urlFile = folder.path() + "url";
-    const std::string program = std::string(COINWICK_BINARY_DIR) + "/coinwick_demo_service";
+    const std::string program = testkit::binaryDir() + "/coinwick_demo_service";
     std::vector<std::string> args = {program, "--data", folder.path(), "--url-file", urlFile};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

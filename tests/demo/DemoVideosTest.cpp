@@ -1,6 +1,7 @@
 // The demo service's lesson videos: the records name the files on the running service with their real
 // lengths, the files come over its https, and nothing outside the video folder is served from it.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <fstream>
 #include <string>
@@ -14,7 +15,7 @@ namespace {
 class DemoVideos : public demotest::DemoFixture {};
 
 TEST_F(DemoVideos, RecordsNameTheServedFilesWithTheirRealLengths) {
-    videoDir = std::string(COINWICK_BINARY_DIR) + "/lesson-videos";
+    videoDir = testkit::binaryDir() + "/lesson-videos";
     restartDemo();
     ASSERT_TRUE(signIn());
     GetLessonsVideoData request;

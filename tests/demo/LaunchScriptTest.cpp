@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/CheckoutDirs.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -31,8 +32,8 @@ class LaunchScript : public ::testing::Test {
 
     // Starts launch.sh with the arguments; its standard output comes through out_.
     void start(const std::vector<std::string>& appArgs, const std::vector<std::string>& extraEnv = {}) {
-        std::vector<std::string> args = {"/bin/bash", std::string(COINWICK_SOURCE_DIR) + "/scripts/launch.sh",
-                                         COINWICK_BINARY_DIR};
+        std::vector<std::string> args = {"/bin/bash", testkit::sourceDir() + "/scripts/launch.sh",
+                                         testkit::binaryDir()};
         args.insert(args.end(), appArgs.begin(), appArgs.end());
         std::vector<std::string> env;
         for (char** e = environ; *e; ++e) {

@@ -3,6 +3,7 @@
 // the generated art, recorded audio, the run state at its start values, and the real data manager
 // against the loopback service with a signed-in family ("Amy" current).
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ class DashBoardFixture : public datakit::SaveActionsFixture {
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         SaveActionsFixture::SetUp();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         audio = std::make_shared<engine::RecordingAudio>();
         oldAudio = engine::Audio::install(audio);
         driver.director().setWinSize({kW, kH});

@@ -2,6 +2,7 @@
 // The runner's pieces on a driven director: the generated art, recorded audio, the shell's state and
 // the run state at their start values, the runner's tables read afresh and a running 540 x 960 scene.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,7 +31,7 @@ class DashTest : public ::testing::Test {
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         DashTables::clear();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", false);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", false);
         audio = std::make_shared<engine::RecordingAudio>();
         oldAudio = engine::Audio::install(audio);
         driver.director().setWinSize({kW, kH});

@@ -4,6 +4,7 @@
 // whose slots hold nothing that shows or collides, so each test places its own hazards. The other
 // runner screens are stand-ins that count how often they were asked for.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <map>
@@ -58,7 +59,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
         DataStorage::restoreStartValuesForTests();
         DashTables::clear();
         SaveActionsFixture::SetUp();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", false);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", false);
         env.writeAsset("Hazards.json", kLapHazards);
         env.writeAsset("HazardSets.json",
                        R"({"Items": [{"Item Name": "Difficulty1", "Sets": [)" + emptyLayout() + "]}]}");

@@ -4,6 +4,7 @@
 // the real data manager against the loopback service. The screens the stops lead to ("Dash",
 // "Dash Intro") are counted stand-ins that only take the title.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <map>
@@ -33,8 +34,8 @@ class DashStopFixture : public datakit::SaveActionsFixture {
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         SaveActionsFixture::SetUp();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/");
-        env.files()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/");
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/");
+        env.files()->addSearchPath(testkit::sourceDir() + "/assets/");
         audio = std::make_shared<engine::RecordingAudio>();
         oldAudio = engine::Audio::install(audio);
         driver.director().setWinSize({540, 960});

@@ -3,6 +3,7 @@
 // shipped art and levels behind the test's own asset folder, recorded audio and saves through the real
 // data manager against the loopback service.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <memory>
 #include <string>
@@ -35,8 +36,8 @@ class DigFixture : public datakit::SaveActionsFixture {
         SDSessionData::reset();
         SaveActionsFixture::SetUp();
         // Behind the test's own folder, so fixture levels written there win over the shipped ones.
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/");
-        env.files()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/");
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/");
+        env.files()->addSearchPath(testkit::sourceDir() + "/assets/");
         audio = std::make_shared<RecordingAudio>();
         oldAudio = Audio::install(audio);
         driver.director().setWinSize({540, 960});

@@ -1,6 +1,7 @@
 // The dig game's pieces: tiles and their kinds, the money texts, the move and edge rules, the level
 // file and its grid, the level meter and the help pages.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -469,7 +470,7 @@ TEST_F(DigTest, ASixByNineLevelWithItsMeterStaysInsideTheWindow) {
     report(offWindow(meter.get()));
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/dig-grid-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/dig-grid-540x960.png"));
 }
 
 }  // namespace

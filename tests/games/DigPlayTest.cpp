@@ -1,6 +1,7 @@
 // The dig play scene: the move rules by tables, then whole levels played by touches on the test clock
 // with saves through the real data manager against the loopback service.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <optional>
 #include <set>
@@ -281,7 +282,7 @@ struct Search {
 class DigLevels : public kittest::KitTest {};
 
 TEST_F(DigLevels, EveryShippedLevelLoadsAndCanBeWon) {
-    env.files()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/");
+    env.files()->addSearchPath(testkit::sourceDir() + "/assets/");
     for (int level = 1; level <= 40; ++level) {
         auto grid =
             SDLevelBuilder::create("SDLevel" + std::to_string(level) + ".json", [](int, int) { return 0; });

@@ -2,6 +2,7 @@
 // The game kit on a driven director: the generated art, a fresh data manager (workers run inline),
 // recorded audio, the shell's state at its start values and a running 540 x 960 scene.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <memory>
 #include <string>
@@ -47,7 +48,7 @@ class KitTest : public ::testing::Test {
         engine::markEngineThread();
         SceneManager::resetForTests();
         SoundManager::resetForTests();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         audio = std::make_shared<engine::RecordingAudio>();
         oldAudio = engine::Audio::install(audio);
         driver.director().setWinSize({540, 960});

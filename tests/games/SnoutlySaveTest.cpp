@@ -1,5 +1,6 @@
 // Saving the mascot's outfit through the real data manager against the loopback service.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "api/GameData.h"
 #include "games/kit/Snoutly.h"
@@ -15,7 +16,7 @@ class SnoutlySaveTest : public SaveActionsFixture {
   protected:
     void SetUp() override {
         SaveActionsFixture::SetUp();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         service.on("updategamedata", R"({"status":"success"})");
     }
     void TearDown() override {

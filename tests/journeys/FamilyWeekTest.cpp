@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
+#include "support/CheckoutDirs.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -123,9 +124,9 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
 class FamilyWeek : public ::testing::Test {
   protected:
     void SetUp() override {
-        const std::string host = std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+        const std::string host = testkit::binaryDir() + "/coinwick_headless";
         if (!std::filesystem::exists(host) ||
-            !std::filesystem::exists(std::string(COINWICK_BINARY_DIR) + "/coinwick_demo_service"))
+            !std::filesystem::exists(testkit::binaryDir() + "/coinwick_demo_service"))
             GTEST_SKIP() << "the headless host or the demo service is not built";
         std::filesystem::remove_all(shots);
         std::filesystem::create_directories(shots);
@@ -139,8 +140,8 @@ class FamilyWeek : public ::testing::Test {
             "env -u COINWICK_API_URL -u COINWICK_SERVER_URL -u COINWICK_DEMO_LOGIN -u COINWICK_ASSETS "
             // Third-party libraries keep a few allocations to the end; leaks are the unit tests' business.
             "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy COINWICK_DEMO_DATA=" +
-            data + " XDG_DATA_HOME=" + home.path() + " bash " + COINWICK_SOURCE_DIR + "/scripts/launch.sh " +
-            COINWICK_BINARY_DIR + " --headless --seed 7 --script " + script + " --out " + shots + " > " +
+            data + " XDG_DATA_HOME=" + home.path() + " bash " + testkit::sourceDir() + "/scripts/launch.sh " +
+            testkit::binaryDir() + " --headless --seed 7 --script " + script + " --out " + shots + " > " +
             logPath + " 2>&1";
         const int rc = std::system(command.c_str());
         log = readAll(logPath);
@@ -149,7 +150,7 @@ class FamilyWeek : public ::testing::Test {
 
     testkit::TempFolder home;
     const std::string data = home.path() + "demo";
-    const std::string shots = std::string(COINWICK_BINARY_DIR) + "/journeys/family-week/";
+    const std::string shots = testkit::binaryDir() + "/journeys/family-week/";
     std::string log;
 };
 
@@ -161,7 +162,7 @@ TEST_F(FamilyWeek, EveryChangeReachesTheServiceAndNothingElse) {
     ASSERT_FALSE(before.empty());
 
     // The script names today as a person sees it: the weekday's button, the date in the confirmation.
-    std::string script = readAll(std::string(COINWICK_SOURCE_DIR) + "/tests/journeys/family-week.txt");
+    std::string script = readAll(testkit::sourceDir() + "/tests/journeys/family-week.txt");
     ASSERT_FALSE(script.empty());
     const std::string date = today("%B ") + std::to_string(std::stoi(today("%d"))) + today(", %Y");
     replaceAll(script, "{DAY}", today("%a"));

@@ -1,6 +1,7 @@
 // The canvas draws the same bytes whatever the thread count, whether four pixels go at a time or
 // one, and whether a label's picture comes from the shared cache or is made afresh.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <cstring>
 #include <functional>
@@ -143,7 +144,7 @@ class CanvasThreadsTest : public ::testing::TestWithParam<SceneCase> {
   protected:
     void SetUp() override {
         engine::Director::getInstance()->setWinSize(engine::Size(kW, kH));
-        engine::Files::shared()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        engine::Files::shared()->addSearchPath(testkit::binaryDir() + "/assets/", true);
     }
     testkit::FrameDriver driver;
 };

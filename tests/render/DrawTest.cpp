@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <cstring>
 
@@ -371,7 +372,7 @@ TEST(Canvas, BandsOnSeveralThreadsDrawTheSamePixels) {
     testkit::FrameDriver driver;
     engine::Director::getInstance()->setWinSize(engine::Size(540, 960));
     auto files = engine::Files::shared();
-    files->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+    files->addSearchPath(testkit::binaryDir() + "/assets/", true);
     auto scene = engine::DemoScene::create(engine::Size(540, 960));
     // Turned and tinted pieces cross the band edges too.
     for (int i = 0; i < 12; ++i) {

@@ -1,5 +1,6 @@
 // The headless host's widget gallery: a page by name is drawn and written; an unknown one is refused.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -18,7 +19,7 @@ int run(const std::string& command) {
 }
 
 TEST(HeadlessGallery, DrawsTheButtonsPage) {
-    const std::string host = std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+    const std::string host = testkit::binaryDir() + "/coinwick_headless";
     if (!std::filesystem::exists(host))
         GTEST_SKIP() << "coinwick_headless is not built";
     testkit::TempFolder out;

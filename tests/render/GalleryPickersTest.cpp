@@ -1,5 +1,6 @@
 // The headless host's "pickers" gallery page: the list panel open at 1 s, the date panel at 2 s.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -18,7 +19,7 @@ int run(const std::string& command) {
 }
 
 TEST(HeadlessGallery, DrawsThePickersPageWithEachPanelOpen) {
-    const std::string host = std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+    const std::string host = testkit::binaryDir() + "/coinwick_headless";
     if (!std::filesystem::exists(host))
         GTEST_SKIP() << "coinwick_headless is not built";
     testkit::TempFolder out;

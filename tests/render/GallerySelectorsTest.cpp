@@ -1,5 +1,6 @@
 // The headless host's "selectors" gallery page is drawn and written.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -13,7 +14,7 @@
 namespace {
 
 TEST(HeadlessGallery, DrawsTheSelectorsPage) {
-    const std::string host = std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+    const std::string host = testkit::binaryDir() + "/coinwick_headless";
     if (!std::filesystem::exists(host))
         GTEST_SKIP() << "coinwick_headless is not built";
     testkit::TempFolder out;

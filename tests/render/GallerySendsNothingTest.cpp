@@ -1,6 +1,7 @@
 // A gallery page draws widgets only: whatever its widgets queue, no request leaves the host, whatever
 // service is configured.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -50,7 +51,7 @@ class CountingPort {
 };
 
 TEST(HeadlessGallery, TheSheetsPageSendsNothing) {
-    const std::string host = std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+    const std::string host = testkit::binaryDir() + "/coinwick_headless";
     if (!std::filesystem::exists(host))
         GTEST_SKIP() << "coinwick_headless is not built";
     CountingPort service;

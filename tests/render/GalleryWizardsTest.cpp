@@ -1,6 +1,7 @@
 // The headless host's "wizards" gallery page is drawn: four open transaction panels over the page's
 // background.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -14,7 +15,7 @@
 namespace {
 
 TEST(HeadlessGallery, DrawsTheWizardsPage) {
-    const std::string host = std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+    const std::string host = testkit::binaryDir() + "/coinwick_headless";
     if (!std::filesystem::exists(host))
         GTEST_SKIP() << "coinwick_headless is not built";
     testkit::TempFolder out;

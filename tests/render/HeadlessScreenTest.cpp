@@ -1,5 +1,6 @@
 // The headless host opening one screen by its title.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -18,7 +19,7 @@
 namespace {
 
 std::string host() {
-    return std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+    return testkit::binaryDir() + "/coinwick_headless";
 }
 
 int run(const std::string& command) {

@@ -3,6 +3,7 @@
 // or a missing file stops it with 2 before anything runs.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +22,7 @@ class HeadlessScript : public ::testing::Test {
         if (!std::filesystem::exists(host()))
             GTEST_SKIP() << "coinwick_headless is not built";
     }
-    static std::string host() { return std::string(COINWICK_BINARY_DIR) + "/coinwick_headless"; }
+    static std::string host() { return testkit::binaryDir() + "/coinwick_headless"; }
 
     // Runs the host on the sign-in screen, signed out, with `args`; the exit status, with standard error
     // kept in `err`.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -13,7 +14,7 @@
 namespace {
 
 std::string binary(const char* name) {
-    return std::string(COINWICK_BINARY_DIR) + "/" + name;
+    return testkit::binaryDir() + "/" + name;
 }
 
 int run(const std::string& command) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,8 +167,8 @@ TEST(SpriteFrameCache, MalformedSheetsFailCleanly) {
 // Every picture, sheet and frame of the art list is generated and loads through the runtime code.
 TEST(GeneratedArt, EveryListedNameLoads) {
     auto files = engine::Files::shared();
-    files->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
-    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/assets/art.json");
+    files->addSearchPath(testkit::binaryDir() + "/assets/", true);
+    std::ifstream in(testkit::sourceDir() + "/assets/art.json");
     auto doc = nlohmann::json::parse(in);
     auto& frames = SpriteFrameCache::getInstance();
     int checked = 0;

@@ -1,5 +1,6 @@
 // The splash and the sign-in screen as the headless host draws them, at a phone's two common shapes.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -13,7 +14,7 @@
 namespace {
 
 std::string host() {
-    return std::string(COINWICK_BINARY_DIR) + "/coinwick_headless";
+    return testkit::binaryDir() + "/coinwick_headless";
 }
 
 int run(const std::string& command) {

@@ -3,6 +3,7 @@
 // a box that already holds the line keeps the text where it was.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "support/CheckoutDirs.h"
 
 #include <fstream>
 #include <set>
@@ -23,7 +24,7 @@ namespace {
 
 // The font names assets/fonts.json maps, one per distinct file.
 std::vector<std::string> fontsInUse() {
-    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/assets/fonts.json");
+    std::ifstream in(testkit::sourceDir() + "/assets/fonts.json");
     const auto map = nlohmann::json::parse(in);
     std::set<std::string> files;
     std::vector<std::string> names;

@@ -2,6 +2,7 @@
 // unfinished split, filing only the non-zero shares once, approving the income and leaving for the
 // bank, and its layout on a phone-sized window.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 
@@ -239,5 +240,5 @@ TEST_F(NewIncomeTest, ThePhoneLayoutShowsEverythingInsideTheWindow) {
     }
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/new-income-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/new-income-540x960.png"));
 }

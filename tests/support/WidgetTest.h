@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ namespace testkit {
 class WidgetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({1080, 1920});
         scene = driver.runEmptyScene();
         SoundManager::resetForTests();

@@ -2,6 +2,7 @@
 // entry; the two pictures of every state pair differ clearly; no picture carries its file name.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "support/CheckoutDirs.h"
 
 #include <sys/wait.h>
 
@@ -28,14 +29,14 @@ using nlohmann::json;
 namespace {
 
 json readArtList() {
-    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/assets/art.json");
+    std::ifstream in(testkit::sourceDir() + "/assets/art.json");
     return json::parse(in);
 }
 
 // The book of the real art list, loaded once for the suite.
 art::ArtBook& appBook() {
     static art::ArtBook book = [] {
-        engine::Files::shared()->addSearchPath(std::string(COINWICK_SOURCE_DIR) + "/assets/", true);
+        engine::Files::shared()->addSearchPath(testkit::sourceDir() + "/assets/", true);
         art::ArtBook b;
         std::string error;
         EXPECT_TRUE(b.load(readArtList(), &error)) << error;
@@ -134,7 +135,7 @@ TEST(ArtKit, AFaultyEntryFailsWithItsName) {
 }
 
 TEST(ArtKit, TheGeneratorStopsOnAFaultyEntryAndNamesIt) {
-    const std::string artgen = std::string(COINWICK_BINARY_DIR) + "/artgen";
+    const std::string artgen = testkit::binaryDir() + "/artgen";
     ASSERT_TRUE(std::filesystem::exists(artgen));
     testkit::TempFolder dir;
     json doc = readArtList();
@@ -146,7 +147,7 @@ TEST(ArtKit, TheGeneratorStopsOnAFaultyEntryAndNamesIt) {
                                                      "pictogram": "F0000"})")})}}});
     const std::string list = dir.write("art.json", doc.dump());
     const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 " + artgen + " " + list + " " + dir.sub("out") +
-                            " " + COINWICK_SOURCE_DIR + "/assets 2>&1";
+                            " " + testkit::sourceDir() + "/assets 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_TRUE(p);
     std::string output;

@@ -1,5 +1,6 @@
 // A birthday balloon: its shuffled colour cycle, its size, and its pop under a touch.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <set>
@@ -19,7 +20,7 @@ namespace {
 class BalloonTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({540, 960});
         scene = driver.runEmptyScene();
     }

@@ -1,6 +1,7 @@
 // The points label in both forms: the count and its ceiling display, resizing, aligning, the text
 // effects, the touch box, and the bank stop's two-line display.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
@@ -34,7 +35,7 @@ class PointsLabelTest : public ::testing::Test {
     void SetUp() override {
         engine::markEngineThread();
         SceneManager::resetForTests();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({540, 960});
         scene = driver.runEmptyScene();
         dm = engine::createNode<DataManager>();

@@ -1,6 +1,7 @@
 // First-visit tips: one bubble per tip, shown until closed with its cross, remembered per parent and per
 // player in the settings store; driven frame by frame with real touches.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
@@ -36,7 +37,7 @@ struct TipsTest : ::testing::Test {
         ShellState::resetForTests();
         TipManager::destroyInstanceForTests();
         TipManager::setShownPlayersSource({});
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({1080, 1920});
         scene = driver.runEmptyScene("Home");
         ShellState::noteSceneRunning(true);

@@ -1,5 +1,6 @@
 // The "Quick Tip" bubble on its own: layout, its shown flag, its touches and its closing animation.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ struct BubbleTest : ::testing::Test {
     std::shared_ptr<engine::Scene> scene;
 
     void SetUp() override {
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({1080, 1920});
         scene = driver.runEmptyScene();
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -138,8 +139,8 @@ TEST(RecordingAudioTest, InstalledEngineIsTheSharedOne) {
 
 TEST(PlaceholderSoundsTest, EveryListedSoundIsGeneratedAndPlays) {
     testkit::TestEnvironment env;
-    env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
-    std::ifstream in(std::string(COINWICK_SOURCE_DIR) + "/assets/sounds.json");
+    env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
+    std::ifstream in(testkit::sourceDir() + "/assets/sounds.json");
     auto doc = nlohmann::json::parse(in);
     engine::SdlAudio audio{engine::SdlAudio::Options{"dummy"}};
     int count = 0;

@@ -3,6 +3,7 @@
 // current), the generated art, recorded audio and the saves through the real data manager against
 // the loopback service. The wall clock is pinned (noon by default: day).
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ class VillagePlay : public datakit::SaveActionsFixture {
         SceneManager::resetForTests();
         SoundManager::resetForTests();
         SaveActionsFixture::SetUp();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/");
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/");
         audio = std::make_shared<RecordingAudio>();
         oldAudio = Audio::install(audio);
         driver.director().setWinSize({540, 960});

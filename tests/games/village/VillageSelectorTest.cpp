@@ -1,6 +1,7 @@
 // The village chooser: its names, founding and deleting through the real data manager against the
 // loopback service, the naming checks typed on the keyboard, the time of day, leaving and the back key.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <map>
 #include <string>
@@ -51,7 +52,7 @@ class VillageSelector : public datakit::SaveActionsFixture {
         SceneManager::resetForTests();
         SoundManager::resetForTests();
         SaveActionsFixture::SetUp();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         audio = std::make_shared<RecordingAudio>();
         oldAudio = Audio::install(audio);
         driver.director().setWinSize({540, 960});

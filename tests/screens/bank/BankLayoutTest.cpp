@@ -1,6 +1,7 @@
 // The bank and history screens on a 540 by 960 window: the texts a child must see are on visible labels
 // inside the window in each view, and each view is written out as a picture to look at.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ class BankLayoutTest : public bankkit::BankScreenTest {
     void shoot(const std::string& name) {
         testkit::RenderProbe probe(540, 960);
         probe.render(*running());
-        EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/" + name + "-540x960.png"));
+        EXPECT_TRUE(probe.save(testkit::binaryDir() + "/" + name + "-540x960.png"));
     }
 };
 

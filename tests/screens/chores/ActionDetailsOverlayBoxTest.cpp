@@ -1,6 +1,7 @@
 // The action details panel over a row of an action list: its sentences, the states it opens in, the
 // two-step answer and a Yes without a handler.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "engine/scene/Label.h"
 #include "screens/chores/ActionDetailsOverlayBox.h"
@@ -132,7 +133,7 @@ TEST_F(ActionDetailsTest, YesHandsThePanelToTheCallbackAndWithoutOneDoesNothing)
     driver.seconds(0.5);
     testkit::RenderProbe probe(1080, 1920);
     probe.render(*scene);
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/action-details-approve.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/action-details-approve.png"));
     ASSERT_TRUE(touch.tap(at(*panel->getYesButton(), 0, 0)));
     EXPECT_EQ(handed, panel.get());
     EXPECT_TRUE(panel->getIsOut());

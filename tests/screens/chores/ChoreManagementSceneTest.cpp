@@ -1,6 +1,7 @@
 // The chore management screen: the days text, which chores are listed and how, the year's chore
 // earnings, the child filter with a managed child, the bottom states and the screen as a person sees it.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "api/ShellState.h"
 #include "engine/scene/Label.h"
@@ -315,7 +316,7 @@ TEST_F(ChoreManagementScreen, APhoneShowsTheOfficeInsideTheWindowButTheParkedSco
     driver.seconds(1.0);
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chore-management-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/chore-management-540x960.png"));
 
     // The delete confirmation over two checked rows.
     checkRow("u1");
@@ -325,7 +326,7 @@ TEST_F(ChoreManagementScreen, APhoneShowsTheOfficeInsideTheWindowButTheParkedSco
                                "Are you sure you want to proceed?", "Yes, delete!", "No, not yet!"})
         EXPECT_TRUE(shows(wanted)) << wanted;
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chore-management-delete-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/chore-management-delete-540x960.png"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The child's chores screen: the day options, the first view, the ticker through the filters, the
 // throw and its refusals, the flight, the panel rows, the trash-can tap and the score sheet.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "core/UITools.h"
 #include "engine/scene/Sprite.h"
@@ -158,7 +159,7 @@ TEST_F(ChoresSceneTest, AThrowTakesTheTicketBehindTheCanAndAsksAboutIt) {
     EXPECT_LE(ticket->getPositionX(), board->getBoundingBox().getMaxX());
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chores-hand-in-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/chores-hand-in-540x960.png"));
 }
 
 TEST_F(ChoresSceneTest, FlightTimeAndTheLandingInsideTheBackboard) {
@@ -262,7 +263,7 @@ TEST_F(ChoresSceneTest, LaysOutInsideTheWindowButForWhatIsParkedOffIt) {
     EXPECT_LT(row().getPositionY(), can->getBoundingBox().getMinY());
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chores-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/chores-540x960.png"));
 }
 
 }  // namespace

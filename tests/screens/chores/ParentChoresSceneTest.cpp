@@ -2,6 +2,7 @@
 // player filter both ways, the bottom sets, Manage, the single-row panel closed without a choice,
 // the badges after a result, and the screen as a person sees it.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 
@@ -218,7 +219,7 @@ TEST_F(ParentChoresScreen, APhoneShowsTheOfficeAndTheAssignmentPanelInsideTheWin
     for (const auto& off : partlyOutside()) ADD_FAILURE() << off.what << " leaves the window";
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/parent-chores-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/parent-chores-540x960.png"));
 
     press("Assign");
     driver.seconds(0.5);
@@ -226,7 +227,7 @@ TEST_F(ParentChoresScreen, APhoneShowsTheOfficeAndTheAssignmentPanelInsideTheWin
     EXPECT_TRUE(shows("Assign it!"));
     for (const auto& off : partlyOutside()) ADD_FAILURE() << off.what << " leaves the window (panel open)";
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/parent-chores-assign-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/parent-chores-assign-540x960.png"));
 }
 
 }  // namespace

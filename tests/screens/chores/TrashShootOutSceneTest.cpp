@@ -1,6 +1,7 @@
 // The paper-throwing game: the countdown and its sounds, accuracy, the four throw cases, scoring only
 // behind the can's front, the end and the award, the refill, and how touches take papers.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include "api/GameData.h"
 #include "engine/scene/Label.h"
@@ -322,7 +323,7 @@ TEST_F(TrashShootOutTest, OpensFromTheChoresScreenInsideTheWindow) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), wanted), texts.end()) << wanted;
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/chores-minigame-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/chores-minigame-540x960.png"));
 }
 
 }  // namespace

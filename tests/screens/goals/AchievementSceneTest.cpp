@@ -1,6 +1,7 @@
 // The trophy case: the shelves by type, locked achievements, the card it reuses without the
 // celebration, the empty case, the placeholder picture, and how the screen looks at 540 by 960.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <memory>
@@ -155,7 +156,7 @@ TEST_F(AchievementSceneTest, TheCaseAsAChildSeesIt) {
     EXPECT_TRUE(labelShown("Other"));
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/achievements-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/achievements-540x960.png"));
     for (const auto& off : offWindow(screen))
         ADD_FAILURE() << off.what << " leaves the window: " << off.box.origin.x << "," << off.box.origin.y
                       << " " << off.box.size.width << "x" << off.box.size.height;

@@ -2,6 +2,7 @@
 // touches that open the dialog and the details, and the goal save with its refusal, its request, and
 // its success and error answers.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <memory>
 #include <string>
@@ -280,7 +281,7 @@ TEST_F(GoalSceneTest, TheScreenAsAChildSeesIt) {
     EXPECT_TRUE(has("Edit"));
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/goals-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/goals-540x960.png"));
     for (const auto& off : offWindow(screen))
         ADD_FAILURE() << off.what << " leaves the window: " << off.box.origin.x << "," << off.box.origin.y
                       << " " << off.box.size.width << "x" << off.box.size.height;

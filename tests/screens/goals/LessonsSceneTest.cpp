@@ -2,6 +2,7 @@
 // lesson rows of a category, the video and its "Take the Quiz!", the quiz road through the intro, the
 // quiz and the result, the one save of the score, and what the saved score refreshes.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <algorithm>
 #include <memory>
@@ -114,7 +115,7 @@ TEST_F(LessonsSceneTest, CategoriesShowTheirCountsInsideTheWindow) {
     for (const auto& off : offWindow(screen)) ADD_FAILURE() << off.what << " leaves the window";
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/lessons-categories-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/lessons-categories-540x960.png"));
 }
 
 TEST_F(LessonsSceneTest, ACategoryShowsItsLessonsByDifficulty) {
@@ -140,7 +141,7 @@ TEST_F(LessonsSceneTest, ACategoryShowsItsLessonsByDifficulty) {
     for (const auto& off : offWindow(screen)) ADD_FAILURE() << off.what << " leaves the window";
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/lessons-rows-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/lessons-rows-540x960.png"));
 
     // Another category replaces both rows with their bars and labels; all "Advanced" leaves the upper
     // row empty under "Difficulty".
@@ -237,7 +238,7 @@ TEST_F(LessonsSceneTest, TheQuizWaitsForTheEndOfTheVideo) {
     for (const auto& off : offWindow(screen)) ADD_FAILURE() << off.what << " leaves the window";
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/lessons-video-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/lessons-video-540x960.png"));
 
     // Pausing and resuming change nothing.
     driver.seconds(1);

@@ -1,6 +1,7 @@
 // The parent's bank page: the children cards, one child's paged transactions, the routing of the
 // link answers, a whole first link by touches, the help chain and what becomes of the secrets.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <fstream>
 #include <iterator>
@@ -555,7 +556,7 @@ TEST_F(ParentBankTest, APendingChallengeOpensTheWizardForTheFirstChild) {
 
 TEST_F(ParentBankTest, TheChildrenListAndTheSignInStepShowTheirTextsInsideTheWindow) {
     // The app's own styles, so the pictures show the page's real colours.
-    std::ifstream styles(std::string(COINWICK_SOURCE_DIR) + "/assets/SceneStyles.json");
+    std::ifstream styles(testkit::sourceDir() + "/assets/SceneStyles.json");
     writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
     auto* page = showPage();
     ASSERT_TRUE(page);
@@ -571,7 +572,7 @@ TEST_F(ParentBankTest, TheChildrenListAndTheSignInStepShowTheirTextsInsideTheWin
     auto shoot = [&](const std::string& name) {
         testkit::RenderProbe probe(540, 960);
         probe.render(*running());
-        EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/" + name + "-540x960.png"));
+        EXPECT_TRUE(probe.save(testkit::binaryDir() + "/" + name + "-540x960.png"));
     };
     for (const char* text :
          {"Account List", "Tap a player's name to view details", "Maya", "Leo", "Balance", "Goal"})

@@ -1,6 +1,7 @@
 // The matching screen's months, lists, pair tints, cards and layout.
 #include <algorithm>
 #include <set>
+#include "support/CheckoutDirs.h"
 
 #include "engine/scene/Director.h"
 #include "screens/parent/ReconcileFixture.h"
@@ -298,5 +299,5 @@ TEST_F(ReconcileSceneTest, APhoneShowsTheMonthBothListsAndBothCardsInsideTheWind
 
     testkit::RenderProbe probe(540, 960);
     probe.render(*running());
-    EXPECT_TRUE(probe.save(std::string(COINWICK_BINARY_DIR) + "/reconcile-540x960.png"));
+    EXPECT_TRUE(probe.save(testkit::binaryDir() + "/reconcile-540x960.png"));
 }

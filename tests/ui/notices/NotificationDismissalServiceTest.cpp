@@ -1,6 +1,7 @@
 // Dismissing a child's request to the parent from the notification box, through the real data manager
 // and the loopback service: the status changes and no money moves, nor does a reply go out.
 #include <gtest/gtest.h>
+#include "support/CheckoutDirs.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ class NotificationDismissalServiceTest : public datakit::SaveActionsFixture {
   protected:
     void SetUp() override {
         SaveActionsFixture::SetUp();
-        env.files()->addSearchPath(std::string(COINWICK_BINARY_DIR) + "/assets/", true);
+        env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({1080, 1920});
         scene = driver.runEmptyScene();
         SoundManager::resetForTests();
