@@ -138,7 +138,15 @@ void ScriptRunner::key(int sym) {
     }
 }
 
+// A person waits for the spinner before touching: a press while the service is answering lands on the
+// busy veil, and on a loaded machine an answer can take longer than the script's own pauses.
+void ScriptRunner::awaitAnswers() {
+    const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWallCapSeconds);
+    while (requestInFlight() && std::chrono::steady_clock::now() < wallEnd) frame();
+}
+
 void ScriptRunner::touchPath(double x1, double y1, double x2, double y2, double seconds, double rest) {
+    awaitAnswers();
     mouse(SDL_MOUSEBUTTONDOWN, x1, y1);
     frame();
     frames(rest);
@@ -153,6 +161,7 @@ void ScriptRunner::touchPath(double x1, double y1, double x2, double y2, double 
 }
 
 void ScriptRunner::tap(double x, double y) {
+    awaitAnswers();
     mouse(SDL_MOUSEBUTTONDOWN, x, y);
     frame();
     frames(kTapPressSeconds);
@@ -174,6 +183,7 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
             tap(n[0], n[1]);
             return true;
         case Kind::Hold:
+            awaitAnswers();
             mouse(SDL_MOUSEBUTTONDOWN, n[0], n[1]);
             frames(n[2]);
             mouse(SDL_MOUSEBUTTONUP, n[0], n[1]);
@@ -220,6 +230,7 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
             // A person waits for the control to show before pressing it.
             if (!until([&] { return textShown(cmd.text); }, ScriptCommand::kDefaultTimeout))
                 return fail(cmd, quoted(cmd.text) + ": no such text on screen");
+            awaitAnswers();
             const ScreenTexts screen = ScreenTexts::read();
             const auto* text = screen.find(cmd.text);
             if (!text)

@@ -41,6 +41,7 @@ class ScriptRunner {
     void key(int sym);
     // A person's tap: pressed a moment, then a moment before the next move.
     void tap(double x, double y);
+    void awaitAnswers();
     // Press, rest `rest` seconds, move in even steps over `seconds`, release.
     void touchPath(double x1, double y1, double x2, double y2, double seconds, double rest);
     bool fail(const ScriptCommand& cmd, const std::string& what);
