@@ -160,7 +160,7 @@ bool SDWorldSelect::init() {
         const Vec2 digAt(playAt.x, playAt.y - buttonSize.height);
         // The question and its panel belong to the dimming layer, so they leave with it.
         const float margin = 0.025f * H;
-        auto question = Label::createWithTTF(kIntroQuestion, "Bryant-Bold.ttf", 0.03f * H, Size(0.7f * W, 0),
+        auto question = Label::createWithTTF(kIntroQuestion, "Bryant-Bold.ttf", 0.03f * H, Size(0.74f * W, 0),
                                              TextHAlignment::CENTER, TextVAlignment::TOP);
         float questionHeight = 0;
         if (question) {

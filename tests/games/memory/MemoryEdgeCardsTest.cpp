@@ -1,5 +1,6 @@
-// The cards on the board's rim stay in reach: for every board the setup offers, in the one-player and
-// the four-player game, no button lies over a card, and a tap at an edge card's centre turns it.
+// The cards on the board's rim and the corner buttons stay in reach: for every board the setup offers,
+// in the one-player and the four-player game, no button lies over a card, no player's panel over a
+// button, and a tap at an edge card's centre turns it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
