@@ -113,13 +113,16 @@ Node* Slider::getRendererPressed() const {
     return thumbs_[1].get();
 }
 
-bool Slider::hitTest(const Vec2& worldPoint) const {
+Rect Slider::getHitArea() const {
     const Size& s = getContentSize();
     float thumbH = thumbs_[0] ? thumbs_[0]->getContentSize().height : 0.f;
     float thumbW = thumbs_[0] ? thumbs_[0]->getContentSize().width : 0.f;
     float h = std::max(s.height, thumbH);
-    Rect area(-thumbW / 2, s.height / 2 - h / 2, s.width + thumbW, h);
-    return area.containsPoint(convertToNodeSpace(worldPoint)) &&
+    return Rect(-thumbW / 2, s.height / 2 - h / 2, s.width + thumbW, h);
+}
+
+bool Slider::hitTest(const Vec2& worldPoint) const {
+    return getHitArea().containsPoint(convertToNodeSpace(worldPoint)) &&
            ClippingArea::isPointVisibleThroughAncestors(*this, worldPoint);
 }
 

@@ -36,6 +36,9 @@ class Slider : public Widget {
     void addEventListener(EventCallback callback) { callback_ = std::move(callback); }
 
     bool hitTest(const Vec2& worldPoint) const override;
+    // Where a touch takes the slider, in its own space: the bar, and the thumb at either end, as tall
+    // as the taller of the two.
+    Rect getHitArea() const;
     Node* getRendererNormal() const;
     Node* getRendererPressed() const;
 

@@ -209,11 +209,14 @@ bool CandyFactory::init() {
                                               [this](Node* sender) { showGameMenu(sender); })) {
         pause->setButtonSize(Size(B, B));
         pause->setTouchAreaSize(Size(1.5f * B, 1.5f * B));
+        // The touch area is half as wide again as the picture: the centre stands far enough from the
+        // window's edges for all of it to lie inside.
+        const float inset = 0.8f * B;
         const float bubbleY = bubble_ ? bubble_->getPositionY() : 0.1f * box.height;
         if (box.width < W.width)
-            pause->setPosition(0.65f * B, 0.55f * B);
+            pause->setPosition(inset, inset);
         else
-            pause->setPosition(0.65f * B, bubbleY + 0.1f * box.height + 0.55f * B);
+            pause->setPosition(inset, bubbleY + 0.1f * box.height + 0.55f * B);
         pauseButton_ = pause.get();
         middle_->addChild(pause, 4);
     }

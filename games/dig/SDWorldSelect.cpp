@@ -4,6 +4,7 @@
 
 #include "api/PlayerData.h"
 #include "core/GameDataKeys.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -153,16 +154,40 @@ bool SDWorldSelect::init() {
         auto dim = ColorLayer::create(Color4B(0, 0, 0, 155), W, H);
         dim->setName("introPrompt");
         addChild(dim, 100);
+        const Size buttonSize(0.4f * W, 0.08f * H);
+        // The panel stands in the middle of the window, clear of the title above it.
+        const Vec2 playAt(0.5f * W, 0.6f * H);
+        const Vec2 digAt(playAt.x, playAt.y - buttonSize.height);
+        // The question and its panel belong to the dimming layer, so they leave with it.
+        const float margin = 0.025f * H;
+        auto question = Label::createWithTTF(kIntroQuestion, "Bryant-Bold.ttf", 0.03f * H, Size(0.74f * W, 0),
+                                             TextHAlignment::CENTER, TextVAlignment::TOP);
+        float questionHeight = 0;
+        if (question) {
+            question->setAnchorPoint(Vec2(0.5f, 0.f));
+            question->setPosition(playAt.x, playAt.y + buttonSize.height / 2 + 0.02f * H);
+            question->setName("introQuestion");
+            dim->addChild(question, 2);
+            questionHeight = question->getContentSize().height + 0.02f * H;
+        }
+        const float panelTop = playAt.y + buttonSize.height / 2 + questionHeight + margin;
+        const float panelBottom = digAt.y - buttonSize.height / 2 - margin;
+        auto panel = NodeTools::pictureOrEmpty("SDIntroPromptBG.png");
+        NodeTools::stretchTo(*panel, 0.8f * W, panelTop - panelBottom);
+        panel->setPosition(0.5f * W, 0.5f * (panelTop + panelBottom));
+        panel->setName("introPanel");
+        dim->addChild(panel, 1);
+
         auto play = GenericButton::create("Play Intro", Color3B(38, 169, 210),
                                           [this](Node* sender) { menuIntroCallback(sender); });
-        play->setButtonSize(Size(0.4f * W, 0.08f * H));
-        play->setPosition(0.5f * W, 0.75f * H);
+        play->setButtonSize(buttonSize);
+        play->setPosition(playAt);
         play->setName("playIntroBtn");
         addChild(play, 101);
         auto dig =
             GenericButton::create("Dig In!", Color3B(250, 175, 64), [this](Node* sender) { digIn(sender); });
-        dig->setButtonSize(Size(0.4f * W, 0.08f * H));
-        dig->setPosition(0.5f * W, 0.75f * H - 0.08f * H);
+        dig->setButtonSize(buttonSize);
+        dig->setPosition(digAt);
         dig->setName("digInBtn");
         addChild(dig, 101);
     }
@@ -280,5 +305,6 @@ void SDWorldSelect::addLockAtLocation(const Vec2& point) {
 
 ScreenPictures SDWorldSelect::pictures() {
     return {{"SDLevelSelSpriteSheet.plist"},
-            {"SDworldselBG1.png", "SDworldselBG2.png", "SDworldselBG3.png", "SDworldselBG4.png"}};
+            {"SDworldselBG1.png", "SDworldselBG2.png", "SDworldselBG3.png", "SDworldselBG4.png",
+             "SDIntroPromptBG.png"}};
 }

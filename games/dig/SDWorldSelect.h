@@ -21,6 +21,8 @@ enum class KeyCode : int;
 // chosen world's ten levels; on a player's first visit it offers the story intro.
 class SDWorldSelect : public engine::Node {
   public:
+    // The first-visit prompt's question, over its two buttons.
+    static constexpr const char* kIntroQuestion = "Play the intro before you dig?";
     static std::shared_ptr<engine::Scene> scene();
     // The pictures its builder loads, decoded before the switch.
     static ScreenPictures pictures();

@@ -40,7 +40,9 @@ bool SMGame::init() {
 
     addBackground(Size(W_, 0.7f * H_));
     addBanners("SMrefueled.png", "SMtapfornext.png", 0.75f * design_.width);
-    addMenus(98, 3);
+    // The corner buttons draw over the third and fourth players' panels, which reach into the
+    // bottom corners.
+    addMenus(98, kCornerButtonZOrder);
 
     endPanel_ = NodeTools::pictureOrEmpty("SMoneplayerBG.png");
     NodeTools::scaleToWidth(*endPanel_, 0.95f * H_);
@@ -56,7 +58,7 @@ bool SMGame::init() {
     if (restart_) {
         restart_->setButtonSize(Size(0.1f * W_, 0.1f * W_));
         restart_->setPosition(0.95f * W_, m);
-        addChild(restart_, 3);
+        addChild(restart_, kCornerButtonZOrder);
     }
 
     addGrid(cardCount_);

@@ -16,6 +16,8 @@ class SMGame : public SMPlayScreen {
   public:
     static constexpr const char* kTitle = "Memory Multiplayer";
     static constexpr float kEndDelay = 0.2f;
+    // Above the player panels (6), below the cards (10).
+    static constexpr int kCornerButtonZOrder = 7;
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<SMGame> create();

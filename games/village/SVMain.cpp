@@ -159,8 +159,10 @@ bool SVMain::init() {
                                             [this](Node* sender) { menuOptionCallback(sender); });
     if (pauseButton_) {
         pauseButton_->setButtonSize(Size(0.1f * w_, 0.1f * w_));
-        pauseButton_->setTouchAreaSize(Size(0.15f * w_, 0.15f * w_));
-        pauseButton_->setPosition(w_ - 0.055f * w_, 0.075f * w_);
+        // A touch area a little larger than the picture, all of it inside the window and clear of
+        // the info panel's right-hand column.
+        pauseButton_->setTouchAreaSize(Size(0.12f * w_, 0.12f * w_));
+        pauseButton_->setPosition(w_ - 0.062f * w_, 0.075f * w_);
         addChild(pauseButton_, 10);
     }
 

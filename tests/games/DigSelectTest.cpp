@@ -152,6 +152,47 @@ TEST_F(DigSelect, ThePromptOncePerPlayerPerDeviceAndWhatWorksUnderIt) {
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dig Intro");
 }
 
+// The first-visit prompt is one panel: the question over "Play Intro" over "Dig In!", all on it, and
+// the panel leaves with the prompt.
+TEST_F(DigSelect, ThePromptsQuestionAndButtonsStandOnItsPanel) {
+    ASSERT_TRUE(open());
+    Node* dim = select->getChildByName("introPrompt");
+    ASSERT_TRUE(dim);
+    auto* panel = dim->getChildByName("introPanel");
+    auto* question = dynamic_cast<Label*>(dim->getChildByName("introQuestion"));
+    ASSERT_TRUE(panel && question);
+    EXPECT_EQ(question->getString(), SDWorldSelect::kIntroQuestion);
+    auto worldBox = [](const Node& n, bool centred) {
+        const Size s = n.getContentSize();
+        const Rect local =
+            centred ? Rect(-s.width / 2, -s.height / 2, s.width, s.height) : Rect(0, 0, s.width, s.height);
+        return n.getNodeToWorldTransform().apply(local);
+    };
+    const Rect onPanel = dim->getNodeToWorldTransform().apply(panel->getBoundingBox());
+    const Rect window(0, 0, 540, 960);
+    EXPECT_TRUE(window.containsPoint(onPanel.origin) &&
+                window.containsPoint(Vec2(onPanel.getMaxX(), onPanel.getMaxY())));
+    const Rect asked = worldBox(*question, false);
+    const Rect play = worldBox(*select->getChildByName("playIntroBtn"), true);
+    const Rect dig = worldBox(*select->getChildByName("digInBtn"), true);
+    for (const auto& [what, box] : {std::pair{"question", asked}, {"Play Intro", play}, {"Dig In!", dig}}) {
+        SCOPED_TRACE(what);
+        EXPECT_GE(box.getMinX(), onPanel.getMinX() + 10);
+        EXPECT_LE(box.getMaxX(), onPanel.getMaxX() - 10);
+        EXPECT_GE(box.getMinY(), onPanel.getMinY() + 10);
+        EXPECT_LE(box.getMaxY(), onPanel.getMaxY() - 10);
+    }
+    EXPECT_GE(asked.getMinY(), play.getMaxY());
+    EXPECT_GE(play.getMinY(), dig.getMaxY() - 0.5f);
+    // The buttons draw over the panel, which draws over the dimmed screen.
+    EXPECT_GT(select->getChildByName("playIntroBtn")->getLocalZOrder(), dim->getLocalZOrder());
+
+    press(select->getChildByName("digInBtn"));
+    driver.seconds(0.6);
+    EXPECT_FALSE(select->getChildByName("introPrompt"));
+    EXPECT_FALSE(select->getChildByName("digInBtn"));
+}
+
 TEST_F(DigSelect, TheBackKeyWorksButNotDuringATransition) {
     for (bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "Dig" : "Dig Select");

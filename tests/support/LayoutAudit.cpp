@@ -14,12 +14,15 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
 #include "support/RenderProbe.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/buttons/QuickButton.h"
+#include "ui/widgets/buttons/SingleTouchButton.h"
 #include "ui/widgets/host/ContactButton.h"
 #include "ui/widgets/host/ZovozIdoveButton.h"
 
@@ -66,8 +69,14 @@ Rect contentBox(const engine::Node& node) {
         return world(node, quick->getButtonSprite()->getBoundingBox());
     if (auto* message = dynamic_cast<const ZovozIdoveButton*>(&node); message && message->getBubble())
         return world(node, message->getBubble()->getBoundingBox());
-    // A text button lays itself out around its position, not up and right of it.
-    if (dynamic_cast<const GenericButton*>(&node))
+    // A labelled button takes touches on its own hit rectangle; a slider on its bar and thumb.
+    if (auto* labeled = dynamic_cast<const LabeledButton*>(&node))
+        return world(node, labeled->getHitRect());
+    if (auto* slider = dynamic_cast<const engine::Slider*>(&node))
+        return world(node, slider->getHitArea());
+    // A text button and a one-touch picture button lay themselves out around their position, not up
+    // and right of it.
+    if (dynamic_cast<const GenericButton*>(&node) || dynamic_cast<const SingleTouchButton*>(&node))
         return world(node, Rect(-s.width / 2, -s.height / 2, s.width, s.height));
     return world(node, Rect(0, 0, s.width, s.height));
 }

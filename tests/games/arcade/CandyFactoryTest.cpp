@@ -11,6 +11,7 @@
 #include "games/kit/GameMenu.h"
 #include "games/kit/SpeechBubble.h"
 #include "tests/games/arcade/ArcadeFixture.h"
+#include "ui/widgets/buttons/DoubleAreaButton.h"
 
 using engine::Vec2;
 
@@ -266,6 +267,29 @@ TEST_F(CandyFactoryTest, TheTutorialGoesWithItsButtonOrTheRightCoin) {
             EXPECT_EQ(points(), 120);
         }
         setPoints(100);
+    }
+}
+
+// The pause button takes touches on a target wider than its picture; all of the target lies inside
+// the window, on a phone's shape and on a wider window where the button sits in the corner.
+TEST_F(CandyFactoryTest, ThePauseTargetLiesInsideTheWindow) {
+    for (float width : {540.f, 720.f}) {
+        SCOPED_TRACE(width);
+        driver.director().setWinSize({width, 960});
+        auto* f = factory();
+        ASSERT_TRUE(f);
+        auto* pause = dynamic_cast<DoubleAreaButton*>(f->getPauseButton());
+        ASSERT_TRUE(pause);
+        const engine::Rect area = pause->getNodeToWorldTransform().apply(pause->getTouchArea());
+        EXPECT_GE(area.size.width, 44.f);
+        EXPECT_GE(area.getMinX(), 0.f);
+        EXPECT_GE(area.getMinY(), 0.f);
+        EXPECT_LE(area.getMaxX(), width);
+        EXPECT_LE(area.getMaxY(), 960.f);
+        // Its outer corner, nearest the window's left edge, opens the pause menu.
+        touch.tap({area.getMinX() + 2, area.getMinY() + 2});
+        driver.seconds(0.4);
+        EXPECT_TRUE(f->getGameMenu()->isMenuShown());
     }
 }
 

@@ -202,7 +202,7 @@ TEST_F(SMGameTest, ExitGoesToTheSetupOnceAndFlushesTheSettings) {
 TEST_F(SMGameTest, TheBoardSleepsUnderThePauseMenuAndTheRules) {
     auto* g = start({"Ann", "Bob"});
     ASSERT_TRUE(g);
-    // The card nearest the middle: the deal is random, and buttons overlap some cards at the edges.
+    // The card nearest the middle, wherever the random deal puts it.
     SMCard* card = nullptr;
     float best = 1e9f;
     for (const auto& [a, b] : pairs(*g->getGrid()))

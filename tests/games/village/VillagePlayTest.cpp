@@ -48,6 +48,28 @@ TEST_F(VillagePlay, TheHourFixesDayOrNightForTheScreensLife) {
     }
 }
 
+// The pause button takes touches on all of its target, and all of the target lies inside the window,
+// on a phone's shape and a wider one.
+TEST_F(VillagePlay, ThePauseTargetLiesInsideTheWindow) {
+    for (float width : {540.f, 720.f}) {
+        SCOPED_TRACE(width);
+        driver.director().setWinSize({width, 960});
+        village({});
+        ASSERT_TRUE(play());
+        auto* pause = game->getPauseButton();
+        ASSERT_TRUE(pause);
+        const engine::Rect area = pause->getNodeToWorldTransform().apply(pause->getTouchArea());
+        EXPECT_GE(area.size.width, 44.f);
+        EXPECT_GE(area.getMinX(), 0.f);
+        EXPECT_GE(area.getMinY(), 0.f);
+        EXPECT_LE(area.getMaxX(), width);
+        EXPECT_LE(area.getMaxY(), 960.f);
+        // Its outer corner, nearest the window's edges, opens the pause menu.
+        tap({area.getMaxX() - 2, area.getMinY() + 2});
+        EXPECT_TRUE(game->isOverlayOpen());
+    }
+}
+
 TEST_F(VillagePlay, SetUpPlacesThePlotsTheRoadStripAndThePanel) {
     village({"Small Library", "Park", "", "", "Mayor's House", "", "", "", "", "Cars"});
     ASSERT_TRUE(play());
