@@ -107,10 +107,11 @@ void Tutorial::addTexts() {
         Vec2 at;
     };
     // The controls' text stands above the "Okay" button rather than behind it, in a box as wide as the
-    // legend's so its lines do not wrap; the dash text moves up a little to make room.
+    // legend's so its lines do not wrap; the dash text moves up a little to make room. The dash text
+    // ends short of the progress meter standing at the track's side.
     const Text texts[] = {
         {kMoveText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.585f * H}},
-        {kDashText, Size(0.65f * P, 0.1f * H), TextHAlignment::RIGHT, {0.6f * W, 0.74f * H}},
+        {kDashText, Size(0.55f * P, 0.1f * H), TextHAlignment::RIGHT, {0.8f * W - 0.275f * P, 0.74f * H}},
         {kCollectText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.85f * H}},
     };
     for (const auto& t : texts) {
