@@ -337,6 +337,7 @@ void LayoutAudit::checkLabels() {
             const Rect band = drawnBox(*row);
             if (!isEmpty(band) && !isEmpty(intersect(a.rawInk, band)) && !inside(a.rawInk, band, 1.f))
                 faults_.push_back({Kind::PastCard, text, "its row " + describeNode(*row), a.rawInk});
+            checkRowPictures(a, *row, band);
         }
 
         for (size_t j = i + 1; j < labels_.size(); ++j) {
@@ -345,6 +346,20 @@ void LayoutAudit::checkLabels() {
             if (both.size.width > 1.5f && both.size.height > 1.5f)
                 faults_.push_back({Kind::Overlap, text, "\"" + labels_[j].label->getString() + "\"", both});
         }
+    }
+}
+
+void LayoutAudit::checkRowPictures(const Shown& a, const engine::Node& row, const Rect& band) {
+    // The row's own small pictures (an icon, a button) stand beside its texts, not under part of one.
+    for (const Picture& p : pictures_) {
+        bool inRow = false;
+        for (const engine::Node* n = p.node->getParent(); n && !inRow; n = n->getParent()) inRow = n == &row;
+        if (!inRow || area(p.box) > 0.5f * area(band))
+            continue;
+        const Rect both = intersect(a.ink, p.box);
+        if (both.size.width > 1.5f && both.size.height > 1.5f && area(both) < 0.5f * area(a.ink))
+            faults_.push_back({Kind::PastCard, "\"" + a.label->getString() + "\"",
+                               "into " + describeNode(*p.node) + " " + boxText(p.box), both});
     }
 }
 

@@ -18,8 +18,9 @@ class RenderProbe;
 // box cuts, two visible labels whose ink overlaps, a touchable control outside the window or smaller
 // than a finger, text whose ink runs past the card it sits on (partly on it, partly off) or past the
 // window, text that is not whole and clear of the edges on the picture drawn under most of it (its card,
-// whether or not the text is the card's child), and text too faint on the pixels behind it. What a scroll
-// view's window hides counts as not shown.
+// whether or not the text is the card's child), text of a list row running into one of the row's small
+// pictures (an icon beside it), and text too faint on the pixels behind it. What a scroll view's window
+// hides counts as not shown.
 //   LayoutAudit audit(*scene, {540, 960});
 //   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
 class LayoutAudit {
@@ -64,6 +65,7 @@ class LayoutAudit {
     // Walks the tree in the order it draws.
     void collect(engine::Node& node);
     void checkCardUnder(const Shown& shown);
+    void checkRowPictures(const Shown& shown, const engine::Node& row, const engine::Rect& band);
     void checkLabels();
     void checkControl(engine::Node& node);
 
