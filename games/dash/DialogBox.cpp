@@ -38,7 +38,8 @@ bool DialogBox::init(std::string background, std::vector<dialogItem> items, std:
     setContentSize(cs);
     addChild(picture, 0);
 
-    const engine::Size textBox(0.95f * boxSize_.width, 0.2f * boxSize_.height);
+    // The texts keep a margin inside the panel's frame rather than touching its sides.
+    const engine::Size textBox(0.8f * boxSize_.width, 0.2f * boxSize_.height);
     titleLabel_ = engine::Label::createWithTTF(
         title_, kFont, fontSize, textBox, engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     titleLabel_->setTextColor(engine::Color4B(0, 0, 0, 255));

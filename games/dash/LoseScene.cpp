@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/TextEntry.h"
+#include "games/dash/DashLabels.h"
 #include "games/dash/DataStorage.h"
 #include "games/dash/HighScore.h"
 #include "games/dash/SlideOutDisplay.h"
@@ -38,9 +39,12 @@ void scaleItemToWidth(Node& item, float width) {
         item.setScale(width / item.getContentSize().width);
 }
 
-std::shared_ptr<Label> shadowedText(const std::string& text, float h, float w) {
-    auto label = Label::createWithTTF(text, kFont, 0.04f * h, Size(0.95f * w, 0), TextHAlignment::CENTER,
+// A line of the message keeps inside the road's lanes, clear of its edge lines: a long line shrinks
+// rather than wrapping or running to the window's sides.
+std::shared_ptr<Label> shadowedText(const std::string& text, float h, float pw) {
+    auto label = Label::createWithTTF(text, kFont, 0.04f * h, Size(0.85f * pw, 0), TextHAlignment::CENTER,
                                       TextVAlignment::TOP);
+    DashLabels::fitToBox(*label, false);
     label->enableShadow(kShadow, Size(1, -1), 1);
     return label;
 }
@@ -104,7 +108,7 @@ bool LoseScene::init() {
         }
     }
 
-    message_ = shadowedText(messageFor(DataStorage::getScore()), h, w);
+    message_ = shadowedText(messageFor(DataStorage::getScore()), h, pw);
     message_->setPosition(0.5f * w, 0.65f * h);
     addChild(message_, 2);
 
@@ -146,7 +150,7 @@ bool LoseScene::init() {
 
 void LoseScene::addNameEntry(float pw) {
     const float w = winSize_.width, h = winSize_.height;
-    auto label = shadowedText(kCongratulations, h, w);
+    auto label = shadowedText(kCongratulations, h, pw);
     label->setName("HSLabel");
     label->setPosition(0.5f * w, 0.355f * h);
     addChild(label, 2);

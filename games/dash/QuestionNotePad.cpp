@@ -1,5 +1,7 @@
 #include "games/dash/QuestionNotePad.h"
 
+#include <algorithm>
+
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
@@ -84,10 +86,15 @@ void QuestionNotePad::setQuestion(int mode, Callback callback, int correctIndex,
     }
 }
 
+float QuestionNotePad::restingY() const {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    return std::max(0.35f * win.height, 0.5f * padSize_.height + 0.02f * win.height);
+}
+
 void QuestionNotePad::swoopUp(float) {
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     stopActionByTag(kSwoopTag);
-    auto move = engine::MoveTo::create(swoopDuration_, engine::Vec2(0.5f * win.width, 0.35f * win.height));
+    auto move = engine::MoveTo::create(swoopDuration_, engine::Vec2(0.5f * win.width, restingY()));
     move->setTag(kSwoopTag);
     runAction(move);
 }

@@ -52,6 +52,9 @@ class QuestionNotePad : public engine::Node {
     int getMode() const { return mode_; }
     bool getAnswersRevealed() const { return answersRevealed_; }
     const engine::Size& getPadSize() const { return padSize_; }
+    // Where the pad stands once swooped up (its middle's height): the whole pad above the window's
+    // bottom edge, with a margin.
+    float restingY() const;
     engine::Label* getQuestionLabel() const { return questionLabel_.get(); }
     const std::vector<std::shared_ptr<NotePadAnswer>>& getRows() const { return rows_; }
     // The row's hit box in window points.

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dash/DDSnoutly.h"
+#include "games/dash/DashLabels.h"
 #include "games/dash/PowerUp.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
 
@@ -106,17 +107,20 @@ void Tutorial::addTexts() {
         TextHAlignment align;
         Vec2 at;
     };
-    // The controls' text stands above the "Okay" button rather than behind it, in a box as wide as the
-    // legend's so its lines do not wrap; the dash text moves up a little to make room.
+    // The controls' text stands above the "Okay" button rather than behind it; the dash text moves up a
+    // little to make room. Every text keeps clear of the progress meter standing at the track's side
+    // (on the right, or on the left with the joystick): a line too wide for its box is drawn smaller
+    // rather than wrapping.
     const Text texts[] = {
-        {kMoveText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.585f * H}},
-        {kDashText, Size(0.65f * P, 0.1f * H), TextHAlignment::RIGHT, {0.6f * W, 0.74f * H}},
+        {kMoveText, Size(0.7f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.585f * H}},
+        {kDashText, Size(0.55f * P, 0.1f * H), TextHAlignment::RIGHT, {0.8f * W - 0.275f * P, 0.74f * H}},
         {kCollectText, Size(0.9f * P, 0.2f * H), TextHAlignment::CENTER, {0.5f * W, 0.85f * H}},
     };
     for (const auto& t : texts) {
         auto label = Label::createWithTTF(t.text, kFont, font, t.box, t.align, TextVAlignment::CENTER);
         if (!label)
             continue;
+        DashLabels::fitToBox(*label, false);
         label->setTextColor(Color4B(255, 255, 255, 255));
         label->setPosition(t.at);
         addChild(label, 2);

@@ -191,11 +191,15 @@ void SVSelector::buildScreen() {
         addChild(logo, 4);
     }
 
+    // Each name stands on its plank's middle, inside the plank's face: a long name shrinks, then ends
+    // in an ellipsis rather than running onto the post.
+    const Size face(0.85f * slots_[0]->getContentSize().width * slotScale, 0.8f * slotH);
     for (int i = 0; i < 3; ++i) {
         const std::string& name = names_[size_t(i)];
-        auto label = makeLabel(name, u, Y);
+        auto label = makeLabel(name, u, face);
+        label->setFitToBox(0.5f * u);
         label->setTextColor(Color4B(name == SVSaveData::kFreeName ? kBlue : kBrown));
-        label->setPosition(W / 2, menuY + s - u / 2 - float(i) * s);
+        label->setPosition(W / 2, menuY + s - float(i) * s);
         addChild(label, 5);
         labels_[size_t(i)] = label;
     }

@@ -150,10 +150,13 @@ void NewUserScene::buildScene() {
     auto required = formLabel("* Required", H, 0);
     if (!required)
         return;
-    required->setPosition(0, header->getPositionY() - header->getContentSize().height / 2 - H / 2);
+    // Each line sits under the one above by its full line height, and the first box clears the note's
+    // descenders and shadow.
+    const float requiredH = required->getContentSize().height;
+    required->setPosition(0, header->getPositionY() - header->getContentSize().height / 2 - requiredH / 2);
     formNode_->addChild(required, 6);
 
-    float y = required->getPositionY() - H / 2 - B.height / 2;
+    float y = required->getPositionY() - requiredH / 2 - 0.4f * H - B.height / 2;
     auto email = addBox("emailBox", "Email*", y, false);
     auto first = addBox("firstNameBox", "First name", y -= B.height, false);
     auto last = addBox("lastNameBox", "Last name", y -= B.height, false);

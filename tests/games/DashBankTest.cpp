@@ -23,6 +23,7 @@
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/WinScene.h"
 #include "shell/SnoutlyThinkerLayer.h"
+#include "support/LayoutAudit.h"
 #include "ui/widgets/touch/SVPen.h"
 
 namespace {
@@ -124,6 +125,29 @@ TEST_F(DashBank, TheDialogComesAtThreeSecondsWithTheBankedInterest) {
         EXPECT_EQ(items[1].unselectedImage, "DDBankButtonUnselected.png");
         EXPECT_EQ(items[1].selectedImage, "DDBankButtonSelected.png");
     }
+}
+
+// The panel's texts keep a margin inside its frame, however long the stop's wording.
+TEST_F(DashBank, TheDialogsTextsKeepClearOfThePanelsSides) {
+    for (const bool union_ : {false, true})
+        for (int banked : {9, 10}) {
+            SCOPED_TRACE(std::to_string(banked) + (union_ ? " credit union" : " bank"));
+            if (union_)
+                creditUnion();
+            DataStorage::setScore(banked);
+            ASSERT_TRUE(open());
+            driver.seconds(3.05);
+            auto* dialog = bank->getDialog();
+            ASSERT_TRUE(dialog);
+            const engine::Size box = dialog->getBoxSize();
+            const Vec2 middle = dialog->convertToWorldSpace({0, 0});
+            for (engine::Label* label : {dialog->getTitleLabel(), dialog->getBodyLabel()}) {
+                const engine::Rect ink = testkit::LayoutAudit::inkBox(*label);
+                ASSERT_GT(ink.size.width, 0.f) << label->getString();
+                EXPECT_GE(ink.getMinX(), middle.x - 0.45f * box.width) << label->getString();
+                EXPECT_LE(ink.getMaxX(), middle.x + 0.45f * box.width) << label->getString();
+            }
+        }
 }
 
 TEST_F(DashBank, CreditUnionFormsOfTheBuildingButtonsAndTexts) {

@@ -8,6 +8,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "games/dash/LoseScene.h"
+#include "support/LayoutAudit.h"
 #include "support/LogCapture.h"
 #include "tests/games/DashBoardFixture.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
@@ -62,7 +63,13 @@ TEST_F(DashGameover, TheMessageFollowsTheFinalScore) {
     for (const auto& c : cases) {
         ASSERT_TRUE(open(c.score));
         EXPECT_EQ(over->getMessage()->getString(), c.message);
-        EXPECT_FLOAT_EQ(over->getMessage()->getFontSize(), 0.04f * kH);
+        // At most its size, each line within the road's lanes, clear of the edge lines.
+        EXPECT_LE(over->getMessage()->getFontSize(), 0.04f * kH);
+        const engine::Rect ink = testkit::LayoutAudit::inkBox(*over->getMessage());
+        const float pw = 0.5625f * kH;
+        EXPECT_GE(ink.getMinX(), 0.5f * kW - 0.425f * pw) << c.score;
+        EXPECT_LE(ink.getMaxX(), 0.5f * kW + 0.425f * pw) << c.score;
+        EXPECT_EQ(over->getMessage()->getLineCount(), 2) << "one line for the message, one for the score";
     }
     EXPECT_EQ(over->getName(), "Dash Gameover");
     EXPECT_EQ(played("slidewhistle.wav"), 5u);

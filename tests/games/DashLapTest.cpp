@@ -14,6 +14,7 @@
 #include "games/dash/TouchTracking.h"
 #include "games/dash/Tutorial.h"
 #include "games/kit/GameMenu.h"
+#include "support/LayoutAudit.h"
 #include "support/LogCapture.h"
 #include "tests/games/DashLapFixture.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
@@ -247,6 +248,35 @@ TEST_F(DashLapTest, ANewPlayersFirstRunShowsTheTutorialAndStoresTheFlagFlushed) 
     ASSERT_TRUE(start());
     EXPECT_FALSE(lap->getChildByName(DashScene::kTutorialName));
     EXPECT_EQ(bannersOn(*lap), 3u);
+}
+
+// The tutorial's texts stand over the lap: none runs into the progress meter at the track's side
+// (its bars and markers), on either side the controls put it.
+TEST_F(DashLapTest, TheTutorialsTextsStandClearOfTheProgressMeter) {
+    ASSERT_TRUE(start());
+    auto* tutorial = lap->getChildByName<Tutorial>(DashScene::kTutorialName);
+    ASSERT_TRUE(tutorial && lap->getProgressMeter());
+    Rect meter = Rect::zero();
+    for (const auto& child : lap->getProgressMeter()->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        const Rect b = child->getBoundingBox();
+        for (const Vec2 corner : {b.origin, Vec2(b.getMaxX(), b.getMaxY()), Vec2(b.getMinX(), b.getMaxY()),
+                                  Vec2(b.getMaxX(), b.getMinY())}) {
+            const Vec2 p = lap->getProgressMeter()->convertToWorldSpace(corner);
+            meter = meter.size.width > 0 ? meter.unionWithRect(Rect(p.x, p.y, 0.01f, 0.01f))
+                                         : Rect(p.x, p.y, 0.01f, 0.01f);
+        }
+    }
+    ASSERT_GT(meter.size.height, 0.f);
+    int texts = 0;
+    for (const auto& child : tutorial->getChildren())
+        if (auto* label = dynamic_cast<Label*>(child.get())) {
+            ++texts;
+            const Rect ink = testkit::LayoutAudit::inkBox(*label);
+            EXPECT_FALSE(ink.intersectsRect(meter)) << label->getString();
+        }
+    EXPECT_EQ(texts, 3);
 }
 
 TEST_F(DashLapTest, TheParentSectionUsesTheParentPlayersFlag) {

@@ -102,7 +102,11 @@ TEST_F(DashToll, BuildsTheStopAndAsksOnceTheRunnerReachesTheBooth) {
     EXPECT_NEAR(top, booth->getPositionY() - booth->getContentSize().height / 2, 0.5f);
     EXPECT_FALSE(fork->getSnoutly()->getSprite()->getActionByTag(DDSnoutly::kRunTag));
     driver.seconds(1.0);
-    EXPECT_NEAR(fork->getNotePad()->getPositionY(), 0.35f * 960, 1e-3);
+    // The pad stands whole on the window, its bottom edge clear of the window's.
+    const auto* pad = fork->getNotePad();
+    EXPECT_NEAR(pad->getPositionY(), pad->restingY(), 1e-3);
+    EXPECT_GE(pad->getPositionY() - 0.5f * pad->getPadSize().height, 0.02f * 960 - 1e-3f);
+    EXPECT_LE(pad->getPositionY() + 0.5f * pad->getPadSize().height, 960.f);
     EXPECT_EQ(prompt(), "Where is money safest?");
     EXPECT_EQ(rowTexts(), (Strings{"In the bank", "Under the bed", "In a jar", "In a shoe"}));
     EXPECT_EQ(draws->remaining(), 0u);

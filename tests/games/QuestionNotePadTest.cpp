@@ -163,7 +163,9 @@ TEST_F(NotePadTest, SwoopsBetweenBelowTheWindowAndItsPlace) {
     pad->setPosition(270, -1.35f * dashtest::kH);
     pad->swoopUp();
     driver.seconds(0.5);
-    EXPECT_NEAR(pad->getPositionY(), 0.35f * dashtest::kH, 1e-3);
+    EXPECT_NEAR(pad->getPositionY(), pad->restingY(), 1e-3);
+    EXPECT_GE(pad->getPositionY() - 0.5f * pad->getPadSize().height, 0.02f * dashtest::kH - 1e-3f)
+        << "the pad's bottom edge clear of the window's";
     pad->swoopDown();
     driver.seconds(0.5);
     EXPECT_NEAR(pad->getPositionY(), -1.35f * dashtest::kH, 1e-3);

@@ -16,6 +16,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
+#include "shell/frame/ScapeBackgroundScroller.h"
+#include "shell/frame/StyleNode.h"
 #include "support/RenderProbe.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
@@ -118,6 +120,36 @@ std::string describeNode(const engine::Node& node) {
     return what;
 }
 
+bool isPicture(const engine::Node& n) {
+    return (dynamic_cast<const engine::Sprite*>(&n) &&
+            static_cast<const engine::Sprite*>(&n)->getTexture()) ||
+           dynamic_cast<const engine::NineSlice*>(&n) || dynamic_cast<const engine::ColorLayer*>(&n);
+}
+
+// A label's own letter sprites are its text, not a picture under it.
+bool insideLabel(const engine::Node& n) {
+    for (const engine::Node* p = n.getParent(); p; p = p->getParent())
+        if (dynamic_cast<const engine::Label*>(p))
+            return true;
+    return false;
+}
+
+// The frame's sky, skyline and landscape stand behind a screen; no text is on them as on a card.
+bool scenery(const engine::Node& n) {
+    for (const engine::Node* p = &n; p; p = p->getParent()) {
+        if (dynamic_cast<const ScapeBackgroundScroller*>(p))
+            return true;
+        if (auto* framed = dynamic_cast<const StyleNode*>(p->getParent());
+            framed && framed->getBackgroundLayer() == p)
+            return true;
+    }
+    return false;
+}
+
+float area(const Rect& r) {
+    return isEmpty(r) ? 0.f : r.size.width * r.size.height;
+}
+
 // The union of the window boxes of the pictures drawn under `node` (labels left out).
 Rect drawnBox(const engine::Node& node) {
     Rect box = Rect::zero();
@@ -125,11 +157,7 @@ Rect drawnBox(const engine::Node& node) {
     auto visit = [&](const auto& self, const engine::Node& n) -> void {
         if (!n.isVisible() || n.getOpacity() == 0)
             return;
-        const bool picture = (dynamic_cast<const engine::Sprite*>(&n) &&
-                              static_cast<const engine::Sprite*>(&n)->getTexture()) ||
-                             dynamic_cast<const engine::NineSlice*>(&n) ||
-                             dynamic_cast<const engine::ColorLayer*>(&n);
-        if (picture) {
+        if (isPicture(n)) {
             const Rect b = world(n, Rect(0, 0, n.getContentSize().width, n.getContentSize().height));
             if (!isEmpty(b)) {
                 box = any ? box.unionWithRect(b) : b;
@@ -227,15 +255,25 @@ LayoutAudit::LayoutAudit(engine::Node& root, engine::Size window, float minTouch
 void LayoutAudit::collect(engine::Node& node) {
     if (!node.isVisible() || node.getOpacity() == 0)
         return;
+    const auto& children = node.getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(*children[i]);
+    const int order = order_++;
     if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->getString().empty()) {
         const Rect raw = inkBox(*label);
         const Rect clip = clipOf(*label, window_);
         const Rect ink = intersect(raw, clip);
         if (!isEmpty(raw) && !isEmpty(ink))
-            labels_.push_back({label, ink, raw, clip});
+            labels_.push_back({label, ink, raw, clip, order});
+    } else if (isPicture(node) && !insideLabel(node) && !scenery(node)) {
+        const Rect box =
+            intersect(world(node, Rect(0, 0, node.getContentSize().width, node.getContentSize().height)),
+                      clipOf(node, window_));
+        if (!isEmpty(box))
+            pictures_.push_back({&node, box, order});
     }
     checkControl(node);
-    for (const auto& child : node.getChildren()) collect(*child);
+    for (; i < children.size(); ++i) collect(*children[i]);
 }
 
 void LayoutAudit::checkControl(engine::Node& node) {
@@ -285,11 +323,7 @@ void LayoutAudit::checkLabels() {
 
         // The nearest picture it sits on: its ink is on it whole, or off it whole (a caption beside).
         for (const engine::Node* n = label.getParent(); n && n != &root_; n = n->getParent()) {
-            const bool picture = (dynamic_cast<const engine::Sprite*>(n) &&
-                                  static_cast<const engine::Sprite*>(n)->getTexture()) ||
-                                 dynamic_cast<const engine::NineSlice*>(n) ||
-                                 dynamic_cast<const engine::ColorLayer*>(n);
-            if (!picture || !shownInTree(*n))
+            if (!isPicture(*n) || !shownInTree(*n))
                 continue;
             const Rect card = contentBox(*n);
             if (isEmpty(card) || card.size.width * card.size.height > 0.8f * window_.width * window_.height)
@@ -299,6 +333,8 @@ void LayoutAudit::checkLabels() {
                 faults_.push_back({Kind::PastCard, text, describeNode(*n), a.rawInk});
             break;
         }
+
+        checkCardUnder(a);
 
         // A row of a scrolled list is its text's card too: the pictures the row draws (its band, its
         // buttons) span where its text may go.
@@ -310,6 +346,7 @@ void LayoutAudit::checkLabels() {
             const Rect band = drawnBox(*row);
             if (!isEmpty(band) && !isEmpty(intersect(a.rawInk, band)) && !inside(a.rawInk, band, 1.f))
                 faults_.push_back({Kind::PastCard, text, "its row " + describeNode(*row), a.rawInk});
+            checkRowPictures(a, *row, band);
         }
 
         for (size_t j = i + 1; j < labels_.size(); ++j) {
@@ -319,6 +356,41 @@ void LayoutAudit::checkLabels() {
                 faults_.push_back({Kind::Overlap, text, "\"" + labels_[j].label->getString() + "\"", both});
         }
     }
+}
+
+void LayoutAudit::checkRowPictures(const Shown& a, const engine::Node& row, const Rect& band) {
+    // The row's own small pictures (an icon, a button) stand beside its texts, not under part of one.
+    for (const Picture& p : pictures_) {
+        bool inRow = false;
+        for (const engine::Node* n = p.node->getParent(); n && !inRow; n = n->getParent()) inRow = n == &row;
+        if (!inRow || area(p.box) > 0.5f * area(band))
+            continue;
+        const Rect both = intersect(a.ink, p.box);
+        if (both.size.width > 1.5f && both.size.height > 1.5f && area(both) < 0.5f * area(a.ink))
+            faults_.push_back({Kind::PastCard, "\"" + a.label->getString() + "\"",
+                               "into " + describeNode(*p.node) + " " + boxText(p.box), both});
+    }
+}
+
+void LayoutAudit::checkCardUnder(const Shown& a) {
+    // The card a text is drawn on: the last picture drawn before it under most of its shown ink (a
+    // backdrop as big as the window is no card). The text is on it whole, clear of its edges.
+    const Rect ink = intersect(a.ink, Rect(0, 0, window_.width, window_.height));
+    const Picture* card = nullptr;
+    for (const Picture& p : pictures_) {
+        if (p.order > a.order || area(p.box) > 0.8f * window_.width * window_.height)
+            continue;
+        if (area(intersect(ink, p.box)) > 0.5f * area(ink))
+            card = &p;
+    }
+    if (!card)
+        return;
+    const float clear = 2.f;
+    const Rect within(card->box.getMinX() + clear, card->box.getMinY() + clear,
+                      card->box.size.width - 2 * clear, card->box.size.height - 2 * clear);
+    if (!inside(ink, within, 0.f))
+        faults_.push_back({Kind::PastCard, "\"" + a.label->getString() + "\"",
+                           "on " + describeNode(*card->node) + " " + boxText(card->box), ink});
 }
 
 void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double largeRatio, float largeSize) {

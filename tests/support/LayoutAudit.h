@@ -17,8 +17,10 @@ class RenderProbe;
 // Reads a drawn screen's node tree for the layout faults a person meets: a label whose glyphs its own
 // box cuts, two visible labels whose ink overlaps, a touchable control outside the window or smaller
 // than a finger, text whose ink runs past the card it sits on (partly on it, partly off) or past the
-// window, and text too faint on the pixels behind it. What a scroll view's window hides counts as not
-// shown.
+// window, text that is not whole and clear of the edges on the picture drawn under most of it (its card,
+// whether or not the text is the card's child), text of a list row running into one of the row's small
+// pictures (an icon beside it), and text too faint on the pixels behind it. What a scroll view's window
+// hides counts as not shown.
 //   LayoutAudit audit(*scene, {540, 960});
 //   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
 class LayoutAudit {
@@ -52,8 +54,18 @@ class LayoutAudit {
         engine::Rect ink;     // clipped
         engine::Rect rawInk;  // unclipped
         engine::Rect clip;    // what the scroll windows over it show
+        int order;            // when it draws
     };
+    // A picture that may be a card: a textured sprite, a nine-slice panel or a colour layer.
+    struct Picture {
+        const engine::Node* node;
+        engine::Rect box;  // clipped by its scroll windows
+        int order;
+    };
+    // Walks the tree in the order it draws.
     void collect(engine::Node& node);
+    void checkCardUnder(const Shown& shown);
+    void checkRowPictures(const Shown& shown, const engine::Node& row, const engine::Rect& band);
     void checkLabels();
     void checkControl(engine::Node& node);
 
@@ -61,6 +73,8 @@ class LayoutAudit {
     engine::Size window_;
     float minTouch_;
     std::vector<Shown> labels_;
+    std::vector<Picture> pictures_;
+    int order_ = 0;
     std::vector<Fault> faults_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/LayoutAudit.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/ControlButtonSet.h"
@@ -184,6 +185,31 @@ TEST_F(ControlButtonsTest, DescriptiveQuickButtonLayout) {
     scene->addChild(b);
     EXPECT_TRUE(touch.tap(at(*b, 0, 0)));
     EXPECT_EQ(calls, 1);
+}
+
+// The description stands under the title and above the face's rim, and beside the icon: a long one
+// (the hub's resources button names the whole institution) shrinks to stay there.
+TEST_F(ControlButtonsTest, ADescriptiveButtonsDescriptionStaysAboveItsRim) {
+    const char* texts[] = {
+        "Set up chores", "Learn more about what Ostrander Federal Credit Union has to offer!",
+        "Learn more about what a very long institution name of many words has to offer you!"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        auto b =
+            DescriptiveQuickButton::create("Resources", text, "GreenCheckMark.png", {146, 148, 151}, nullptr);
+        ASSERT_TRUE(b);
+        b->setContentSize({497, 144});
+        b->setPosition(270, 500);
+        scene->addChild(b);
+        const engine::Rect ink = testkit::LayoutAudit::inkBox(*b->getDescriptionLabel());
+        const engine::Rect title = testkit::LayoutAudit::inkBox(*b->getButtonLabel());
+        ASSERT_GT(ink.size.height, 0.f);
+        EXPECT_GE(ink.getMinY(), 500 - 0.4f * 144) << "above the rim";
+        EXPECT_LT(ink.getMaxY(), title.getMinY()) << "under the title";
+        EXPECT_LE(ink.getMaxX(), 270 + 0.45f * 497) << "inside the face";
+        EXPECT_EQ(b->getDescriptionLabel()->getDrawnString(), text) << "shrunk, not cut";
+        b->removeFromParent();
+    }
 }
 
 TEST_F(ControlButtonsTest, LabeledImageButtonNeedsAPictureAndFitsIt) {

@@ -31,6 +31,7 @@
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
 #include "support/KeyboardInjector.h"
+#include "support/LayoutAudit.h"
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
 #include "support/TouchInjector.h"
@@ -155,6 +156,30 @@ TEST_F(VillageSelector, NamesFromTheOlderListAndTheRowsInTheirColours) {
     ASSERT_TRUE(open());
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"Alpha", "Delta", "Gamma"}));
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(selector->getNameLabel(slot)->getTextColor(), kBrown);
+}
+
+// Each name stands on its plank's face, clear of its edges: "New Village" and short names at their
+// size, and a name as long as the naming allows (sixteen wide letters) shrunk to fit.
+TEST_F(VillageSelector, EachNameStandsWholeOnItsPlank) {
+    Settings::shared()->setString("SVVillageNames", "Alpha*WWWWWWWWWWWWWWWW*New Village*");
+    ASSERT_TRUE(open());
+    for (int slot = 1; slot <= 3; ++slot) {
+        Label* label = selector->getNameLabel(slot);
+        SCOPED_TRACE(label->getString());
+        MenuItemImage* plank = selector->getSlotButton(slot);
+        const Vec2 low = plank->convertToWorldSpace({0, 0});
+        const Vec2 high =
+            plank->convertToWorldSpace({plank->getContentSize().width, plank->getContentSize().height});
+        const Rect ink = testkit::LayoutAudit::inkBox(*label);
+        ASSERT_GT(ink.size.width, 0.f);
+        EXPECT_GE(ink.getMinX(), low.x + 2);
+        EXPECT_LE(ink.getMaxX(), high.x - 2);
+        EXPECT_GE(ink.getMinY(), low.y + 2) << "not sunk to the plank's bottom edge";
+        EXPECT_LE(ink.getMaxY(), high.y - 2);
+        EXPECT_NEAR(ink.getMidY(), (low.y + high.y) / 2, 0.15f * (high.y - low.y)) << "about its middle";
+    }
+    EXPECT_EQ(selector->getNameLabel(3)->getDrawnFontSize(), selector->getNameLabel(3)->getFontSize());
+    EXPECT_LT(selector->getNameLabel(2)->getDrawnFontSize(), selector->getNameLabel(2)->getFontSize());
 }
 
 TEST_F(VillageSelector, FoundingSavesTwelveRowsThenOpensTheVillageOnce) {

@@ -3,7 +3,9 @@
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/CheckBox.h"
+#include "support/LayoutAudit.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/lists/CheckListItem.h"
 
@@ -90,6 +92,36 @@ TEST_F(CheckListItemTest, ALongValueIsFittedOnItsRow) {
     auto* chore = dynamic_cast<engine::Label*>(shortRow->getChildByName("Chore"));
     ASSERT_TRUE(chore);
     EXPECT_EQ(chore->getDrawnString(), chore->getString());
+}
+
+// The time-of-day icons stand after the last column: its text, however long, ends short of the first
+// icon (the parent's chore rows, one icon or both), and stays on its row.
+TEST_F(CheckListItemTest, TheLastColumnsTextEndsShortOfTheRowsIcons) {
+    const struct {
+        std::vector<std::string> icons;
+        Size size;
+    } cases[] = {
+        {{"ChoresAMButtonActive.png"}, {486, 42}},
+        {{"ChoresAMButtonActive.png", "ChoresPMButtonActive.png"}, {486, 42}},
+        {{"ChoresPMButtonActive.png"}, {600, 50}},
+    };
+    for (const auto& c : cases) {
+        CheckListData data{
+            "r1", {"Kid", "Chore", "Days"}, {"Maya", "Make your bed", "M.Tu.W.Th.F.Sa.Su"}, c.icons};
+        auto row = CheckListItem::create(data, c.size, nullptr, nullptr);
+        ASSERT_TRUE(row);
+        row->setPosition(270, 480);
+        scene->addChild(row);
+        ASSERT_EQ(row->getIconSprites().size(), c.icons.size());
+        auto* days = dynamic_cast<engine::Label*>(row->getChildByName("Days"));
+        ASSERT_TRUE(days);
+        const engine::Rect ink = testkit::LayoutAudit::inkBox(*days);
+        ASSERT_GT(ink.size.width, 0.f);
+        const engine::Rect icon = row->getIconSprites()[0]->getBoundingBox();
+        const float iconLeft = row->convertToWorldSpace({icon.getMinX(), 0}).x;
+        EXPECT_LT(ink.getMaxX(), iconLeft) << c.icons.size() << " icons, row " << c.size.width;
+        EXPECT_GE(ink.getMinY(), 480 - c.size.height / 2 - 0.5f) << "the text stays on its row";
+    }
 }
 
 TEST_F(CheckListItemTest, TouchesOnTheRow) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/widgets/CheckBox.h"
 #include "engine/widgets/ScrollView.h"
+#include "support/LayoutAudit.h"
 #include "support/WidgetTest.h"
 #include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/lists/CheckListItem.h"
@@ -263,13 +264,15 @@ TEST_F(CheckListScrollViewTest, AHeaderTooWideForItsColumnShrinksInsteadOfBreaki
     ASSERT_NE(list, nullptr);
     scene->addChild(list);
     const float column = (row.width - 3 * row.height) / 3;
+    // A header keeps a tenth of its column free before the next one's.
+    const float room = 0.9f * column;
     const float size = 0.15f * row.height + row.height / 3;
     for (auto* header : list->getAllHeaders()) {
         SCOPED_TRACE(header->getString());
         auto natural =
             engine::Label::createWithTTF(header->getString(), CheckListScrollView::kHeaderFont, size);
         ASSERT_NE(natural, nullptr);
-        const bool tooWide = natural->getContentSize().width > column;
+        const bool tooWide = natural->getContentSize().width > room;
         EXPECT_EQ(header->getFontSize() < size, tooWide) << "only a header that would not fit shrinks";
         // One line: as high as the same text at its own size without a width.
         auto oneLine = engine::Label::createWithTTF(header->getString(), CheckListScrollView::kHeaderFont,
@@ -277,4 +280,11 @@ TEST_F(CheckListScrollViewTest, AHeaderTooWideForItsColumnShrinksInsteadOfBreaki
         EXPECT_FLOAT_EQ(header->getContentSize().height, oneLine->getContentSize().height);
     }
     EXPECT_LT(dynamic_cast<engine::Label*>(list->getChildByName("Amount"))->getFontSize(), size);
+    // Drawn, each header's letters end clear of the next header's.
+    const auto& headers = list->getAllHeaders();
+    for (size_t i = 0; i + 1 < headers.size(); ++i)
+        EXPECT_GE(testkit::LayoutAudit::inkBox(*headers[i + 1]).getMinX() -
+                      testkit::LayoutAudit::inkBox(*headers[i]).getMaxX(),
+                  0.05f * column)
+            << headers[i]->getString() << " / " << headers[i + 1]->getString();
 }

@@ -8,7 +8,9 @@
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "support/FixedToday.h"
+#include "support/LayoutAudit.h"
 #include "support/WidgetTest.h"
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
 
@@ -138,3 +140,30 @@ TEST_F(ChoreScoreFOOTest, EachFoldStepPlaysThePaperSound) {
 }
 
 }  // namespace
+
+// Each value keeps clear of its category on the card: the widest ("100 %", a four-figure count) is
+// drawn smaller rather than running into "Total Score:" or "# Submitted:".
+TEST_F(ChoreScoreFOOTest, AValueNeverRunsIntoItsCategory) {
+    const struct {
+        int assigned, submitted, approved;
+    } cases[] = {{100, 100, 100}, {12, 2, 1}, {8888, 8888, 8888}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.assigned) + "/" + std::to_string(c.approved));
+        auto sheet = card({chore("Amy", c.assigned, c.submitted, c.approved)});
+        scene->addChild(sheet);
+        Sprite* bg = sheet->getMainBG();
+        const std::pair<const char*, Label*> rows[] = {{"assignCatLabel", sheet->getAssignedValue()},
+                                                       {"subCatLabel", sheet->getSubmittedValue()},
+                                                       {"appCatLabel", sheet->getApprovedValue()},
+                                                       {"percCatLabel", sheet->getPercentValue()}};
+        for (const auto& [name, value] : rows) {
+            auto* category = dynamic_cast<Label*>(bg->getChildByName(name));
+            ASSERT_TRUE(category && value) << name;
+            const Rect catInk = testkit::LayoutAudit::inkBox(*category);
+            const Rect valueInk = testkit::LayoutAudit::inkBox(*value);
+            EXPECT_GT(valueInk.getMinX(), catInk.getMaxX() + 4.f) << name << " / " << value->getString();
+            EXPECT_LE(valueInk.getMaxX(), bg->convertToWorldSpace({0.9f * bg->getContentSize().width, 0}).x)
+                << value->getString() << " stays on the card";
+        }
+    }
+}

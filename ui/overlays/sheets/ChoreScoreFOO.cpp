@@ -72,13 +72,20 @@ bool ChoreScoreFOO::init(const Size& size, RecordList<ChoreData> chores) {
     // A row centred f below the rule under it: the category on the left, the value on the right.
     auto addRow = [&](float centreY, const std::string& category, const std::string& name, float valueSize,
                       std::shared_ptr<Label>& value) {
+        float catRight = left;
         if (auto cat = makeLabel(category, f, kPlain, {0.f, 0.5f})) {
             cat->setName(name);
             cat->setPosition(left, centreY);
             bg->addChild(cat, 1);
+            catRight += cat->getContentSize().width;
         }
         value = makeLabel("None", valueSize, kValue, {1.f, 0.5f});
         if (value) {
+            // The value keeps to the room right of its category, a gap apart: a wide one ("100 %")
+            // shrinks rather than running into the category.
+            value->setDimensions(std::max(f, right - catRight - 0.5f * f), value->getContentSize().height);
+            value->setAlignment(TextHAlignment::RIGHT, TextVAlignment::CENTER);
+            value->setFitToBox(0.5f * valueSize);
             value->setPosition(right, centreY);
             bg->addChild(value, 1);
         }

@@ -63,9 +63,13 @@ void DescriptiveQuickButton::updateButton() {
         descriptionLabel_->setHorizontalAlignment(TextHAlignment::LEFT);
         addChild(descriptionLabel_, 2);
     }
+    // Under the title, down to the face's rim: a long description shrinks rather than running over
+    // the rim.
     descriptionLabel_->setFontSize(0.14f * h);
-    descriptionLabel_->setDimensions(0.65f * w, 0);
-    descriptionLabel_->setPosition(0.09f * w, -0.5f * descriptionLabel_->getContentSize().height);
+    descriptionLabel_->setDimensions(0.65f * w, 0.4f * h);
+    descriptionLabel_->setVerticalAlignment(TextVAlignment::TOP);
+    descriptionLabel_->setFitToBox(0.1f * h);
+    descriptionLabel_->setPosition(0.09f * w, 0.04f * h - 0.2f * h);
 
     if (!border_) {
         border_ = NineSlice::createWithSpriteFrameName("ParentHomeButtonBorder.png", Rect(56, 46, 572, 103));

@@ -37,6 +37,9 @@ bool ResourceObject::init(const std::string& title, const std::string& descripti
     const float b = 0.03f * win.height;
     const float h = 3.5f * b;
     const float a = 0.88f * scale.width;
+    // The texts beside the picture end where the button under them ends, so that the card's drawn
+    // width holds every line.
+    const float textW = a - 0.5f * h - 0.25f * b;
 
     picture_ = NodeTools::pictureOrEmpty(picture.empty() ? kDefaultPicture : picture);
     if (!picture_)
@@ -46,7 +49,7 @@ bool ResourceObject::init(const std::string& title, const std::string& descripti
     picture_->setPosition(0, 0);
     addChild(picture_);
 
-    auto titleLabel = Label::createWithTTF(title, "Archer-Bold-Pro.otf", b, Size(a, 0));
+    auto titleLabel = Label::createWithTTF(title, "Archer-Bold-Pro.otf", b, Size(textW, 0));
     if (!titleLabel)
         return false;
     titleLabel->setAnchorPoint({0, 1});
@@ -58,7 +61,7 @@ bool ResourceObject::init(const std::string& title, const std::string& descripti
     addChild(titleLabel);
     labels_.push_back(titleLabel);
 
-    auto descLabel = Label::createWithTTF(description, "Archer-Book-Pro.otf", b, Size(a, 0));
+    auto descLabel = Label::createWithTTF(description, "Archer-Book-Pro.otf", b, Size(textW, 0));
     if (!descLabel)
         return false;
     descLabel->setAnchorPoint({0, 0.5f});

@@ -57,6 +57,10 @@ float CheckListItem::bubbleX() const {
 float CheckListItem::columnWidth(const std::string& key, size_t i, size_t count, float usedBefore,
                                  const Measures& m) const {
     const bool last = i + 1 == count;
+    // The row's icons (the time of day) stand right after the last column: its text ends short of
+    // them instead of running under them.
+    if (last && !iconSprites_.empty())
+        return m.Fw - 0.45f * m.F;
     if (last && key != "Day" && key != "Chore")
         return size_.width - m.F - usedBefore;
     return m.Fw;

@@ -117,10 +117,11 @@ bool CheckListScrollView::init(const std::vector<CheckListData>& records, const 
 
 void CheckListScrollView::fitHeader(Label& header, float width, float size) {
     // A header wider than its column would break inside the word and grow into what stands above the
-    // list: it takes a smaller size instead.
+    // list: it takes a smaller size instead, leaving a gap before the next column's header.
     header.setFontSize(size);
     if (width <= 0)
         return;
+    width *= 0.9f;
     auto natural = Label::createWithTTF(header.getString(), kHeaderFont, size);
     // Glyph widths do not scale exactly with the size, so a few smaller steps may be needed.
     for (int step = 0; natural && step < 8 && natural->getContentSize().width > width; ++step) {
