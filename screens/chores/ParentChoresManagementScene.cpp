@@ -54,6 +54,8 @@ std::shared_ptr<Label> whiteLabel(const std::string& text, float size, const Siz
 struct Measures : ParentChoresKit::FrameMeasures {
     Size M;
     float rowY = 0;  // the bottom row's centre line
+    Size L;          // the chore list
+    Size R;          // one of its rows
 };
 
 Measures measuresOf(TopAndBotBars& bars) {
@@ -61,7 +63,19 @@ Measures measuresOf(TopAndBotBars& bars) {
     static_cast<ParentChoresKit::FrameMeasures&>(m) = ParentChoresKit::measure(bars);
     m.M = Size(0.7f * m.S, 0.7f * m.S);
     m.rowY = m.bot + 0.5f * m.S;
+    m.L = Size(0.9f * m.bw, 0.25f * m.bh);
+    m.R = Size(0.9f * m.bw, 0.048f * m.bh);
     return m;
+}
+
+// The list's lower edge under the player selector, and the white rule's below it.
+float listBottom(const Measures& m, const PageSelector* selector) {
+    const float selectorY = selector ? selector->getPositionY() : m.top;
+    const float selectorH = selector ? selector->getContentSize().height : 0.f;
+    return selectorY - selectorH - 1.15f * m.L.height;
+}
+float ruleBottom(const Measures& m, const PageSelector* selector) {
+    return listBottom(m, selector) - 0.5f * m.R.height - 0.1f * m.R.height;
 }
 
 }  // namespace
@@ -125,6 +139,8 @@ bool ParentChoresManagementScene::init() {
     if (assignPanel && !managedName.empty())
         assignPanel->setPlayerSelected(managedName);
     buildMeter();
+    // Once the meter stands: the bubble must find its place clear of it.
+    showAssignTip();
 
     auto backdrop = ColorLayer::create(Color4B(127, 80, 151, 255), m.W, m.scape);
     backdrop->setPosition(0, 0);
@@ -198,12 +214,16 @@ void ParentChoresManagementScene::buildBottomButtons() {
             button->setButtonEnabled(false);
         }
     }
-    if (auto tips = TipManager::getInstance()) {
-        for (const auto& button : botButtons)
-            if (button->getLabelText() == "Assign")
-                tips->showTipWithKey(TK_ParentChores, *button, TPUB_ABOVE);
-    }
     for (const Row& row : checked) add(row);
+}
+
+void ParentChoresManagementScene::showAssignTip() {
+    auto tips = TipManager::getInstance();
+    if (!tips)
+        return;
+    for (const auto& button : botButtons)
+        if (button->getLabelText() == "Assign")
+            tips->showTipWithKey(TK_ParentChores, *button, TPUB_ABOVE);
 }
 
 void ParentChoresManagementScene::buildPanels() {
@@ -229,7 +249,10 @@ void ParentChoresManagementScene::buildMeter() {
     const Measures m = measuresOf(*getTopAndBot());
     const Size box(0.5f * m.bw, 0.5f * 0.371f * m.bw);
     const Size frame(box.width + 0.06f * m.bw, box.height + 0.06f * m.bw);
-    const Vec2 place(0.5f * m.W, m.scape + 0.6f * frame.height);
+    // On its stand just under the list's rule, no lower than over the skyline: the gap above Assign
+    // then holds its first-visit tip.
+    const float underList = ruleBottom(m, playerSelector.get()) - 0.01f * m.bh - 0.5f * frame.height;
+    const Vec2 place(0.5f * m.W, std::max(m.scape + 0.6f * frame.height, underList));
 
     choreTransactions = DataManager::getInstance()->getAllChoreTsForUser();
     if (choreTransactions.empty()) {
@@ -287,8 +310,8 @@ CheckListData ParentChoresManagementScene::rowFor(const ChoreData& chore) {
 
 void ParentChoresManagementScene::updateActionListView(float) {
     const Measures m = measuresOf(*getTopAndBot());
-    const Size L(0.9f * m.bw, 0.25f * m.bh);
-    const Size R(0.9f * m.bw, 0.048f * m.bh);
+    const Size& L = m.L;
+    const Size& R = m.R;
     auto dm = DataManager::getInstance();
     chores.clear();
     const RecordList<ChoreData> all = dm->getAllChoresForUser();
@@ -335,16 +358,12 @@ void ParentChoresManagementScene::updateActionListView(float) {
                 [this](Node* row) { viewActionItemCallback(row); },
                 [this](Node* list) { checkBubActionCallback(list); });
             if (actionList) {
-                const float selectorY = playerSelector ? playerSelector->getPositionY() : m.top;
-                const float selectorH = playerSelector ? playerSelector->getContentSize().height : 0.f;
-                actionList->setPosition(0.5f * m.W - 0.5f * L.width,
-                                        selectorY - selectorH - 1.15f * L.height);
+                actionList->setPosition(0.5f * m.W - 0.5f * L.width, listBottom(m, playerSelector.get()));
                 actionList->setNoNotifyNote("Upcoming chores will appear here!");
                 layer->addChild(actionList, 3);
                 const Size barSize(0.9f * m.bw, 0.1f * R.height);
                 auto bar = ColorLayer::create(Color4B(255, 255, 255, 255), barSize.width, barSize.height);
-                bar->setPosition(0.5f * m.W - 0.45f * m.bw,
-                                 actionList->getPositionY() - 0.5f * R.height - barSize.height);
+                bar->setPosition(0.5f * m.W - 0.45f * m.bw, ruleBottom(m, playerSelector.get()));
                 bar->setName(kWhiteBar);
                 layer->addChild(bar, 3);
             }

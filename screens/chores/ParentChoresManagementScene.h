@@ -101,6 +101,8 @@ class ParentChoresManagementScene : public StyleNode {
     void buildBottomButtons();
     void buildPanels();
     void buildMeter();
+    // The first-visit tip beside Assign.
+    void showAssignTip();
     void followSelection(const std::string& option);
     void filterList(const std::string& option);
     std::string selectedOption() const;

@@ -152,7 +152,9 @@ void ParentLandingScene::buildButtons() {
                                   "BankIcon.png", bankAccent, &ParentLandingScene::menuBankCallback, bankY)
                       : addButton("Accounts", withWord("Manage your %s's accounts here!", kids),
                                   "BankIcon.png", bankAccent, &ParentLandingScene::menuBankCallback, bankY);
-    const float choresY = bankY - 1.55f * bh;
+    // The gap above Chores is left wide enough for its first-visit tip to stand in it, clear of the
+    // accounts button.
+    const float choresY = bankY - 1.9f * bh;
     choresButton_ = addButton("Chores", withWord("Assign your %s's chores here!", kids), "ChoreIcon.png",
                               Color3B(127, 80, 151), &ParentLandingScene::menuChoresCallback, choresY);
     resourcesButton_ = addButton(

@@ -1,6 +1,6 @@
 // The first-visit tips of the demo family's screens, each opened as the headless host opens it: every
 // bubble stands inside the window beside what it explains, never over it nor over the screen's other
-// controls and meters.
+// controls, meters and texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,9 +23,6 @@ namespace {
 struct TipCase {
     const char* title;
     TipKey key;
-    // Whether the screen leaves a gap beside the control that a bubble fits without covering any of
-    // the screen's other controls and meters.
-    bool roomBesideIt;
 };
 
 class DemoTips : public demotest::DemoScreenFixture, public testing::WithParamInterface<TipCase> {};
@@ -69,8 +66,6 @@ TEST_P(DemoTips, TheBubbleStandsBesideItsControlInsideTheWindow) {
         ASSERT_NE(chores->getYtdMeter(), nullptr);
         others.push_back(TipPlacement::windowBox(*chores->getYtdMeter()));
     }
-    if (!c.roomBesideIt)
-        return;
     for (const engine::Rect& other : others) {
         const float w = std::min(body.getMaxX(), other.getMaxX()) - std::max(body.getMinX(), other.getMinX());
         const float h = std::min(body.getMaxY(), other.getMaxY()) - std::max(body.getMinY(), other.getMinY());
@@ -81,11 +76,11 @@ TEST_P(DemoTips, TheBubbleStandsBesideItsControlInsideTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstVisits, DemoTips,
-                         testing::Values(TipCase{"Parent Home", TK_ParentHome, false},
-                                         TipCase{"Parent Chores Management", TK_ParentChores, false},
-                                         TipCase{"Resources", TK_ParentResources, true},
-                                         TipCase{"Chores", TK_PlayerChores, true},
-                                         TipCase{"Reconcile", TK_Reconcile, true}),
+                         testing::Values(TipCase{"Parent Home", TK_ParentHome},
+                                         TipCase{"Parent Chores Management", TK_ParentChores},
+                                         TipCase{"Resources", TK_ParentResources},
+                                         TipCase{"Chores", TK_PlayerChores},
+                                         TipCase{"Reconcile", TK_Reconcile}),
                          [](const testing::TestParamInfo<TipCase>& info) {
                              std::string name;
                              for (const char* p = info.param.title; *p; ++p)

@@ -10,7 +10,10 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
@@ -65,8 +68,11 @@ struct TipsTest : ::testing::Test {
         engine::Settings::shared()->setBool(key, on);
         engine::Settings::shared()->flush();
     }
-    // A point inside the body of a bubble opened below kAt, clear of the cross's strip.
-    static engine::Vec2 bodyPoint() { return {kAt.x, kAt.y - 300}; }
+    // A point inside a bubble's body near its foot, clear of the cross's strip.
+    static engine::Vec2 bodyPoint(TipPopUpBox& box) {
+        const engine::Rect bg = box.getBackground()->getBoundingBox();
+        return box.convertToWorldSpace({bg.getMidX(), bg.getMinY() + 0.1f * bg.size.height});
+    }
     static engine::Vec2 crossPoint(TipPopUpBox& box) {
         return testkit::TouchInjector::centreOf(*box.getCloseButton());
     }
@@ -210,7 +216,7 @@ TEST_F(TipsTest, TheBubbleSwallowsItsOwnTouches) {
     scene->getEventDispatcher().addEventListenerWithSceneGraphPriority(other, scene.get());
 
     tips()->showTipWithKey(TK_ParentChores, kAt, TPUB_BELOW);
-    ASSERT_TRUE(touch.tap(bodyPoint()));
+    ASSERT_TRUE(touch.tap(bodyPoint(*bubble(TK_ParentChores))));
     EXPECT_FALSE(below);
     EXPECT_TRUE(bubble(TK_ParentChores)->isClosing());
     driver.seconds(0.5);
@@ -278,6 +284,31 @@ TEST_F(TipsTest, ResetClearsTheParentAndShownPlayersOnly) {
     tips()->resetAllTips();
     EXPECT_TRUE(flag("Reconcile42"));
     EXPECT_FALSE(flag("Reconcile7"));
+}
+
+// Words beside a control are kept clear of as its neighbours are: with a caption just above the
+// control and room below it, the bubble asked for above goes below.
+TEST_F(TipsTest, TheBubbleLeavesTheTextsBesideItsControlUncovered) {
+    signIn("42");
+    scene->addChild(engine::ColorLayer::create(engine::Color4B(127, 80, 151, 255), 1080, 1920));
+    auto target = engine::Node::create();
+    target->setContentSize({300, 120});
+    target->setPosition(390, 1000);
+    scene->addChild(target);
+    auto caption =
+        engine::Label::createWithTTF("Everything your family saved this year", "Archer-Semibold.otf", 40);
+    ASSERT_NE(caption, nullptr);
+    caption->setPosition(540, 1200);
+    scene->addChild(caption);
+
+    tips()->showTipWithKey(TK_ParentChores, *target, TPUB_ABOVE);
+    TipPopUpBox* box = bubble(TK_ParentChores);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getOrientation(), TPUB_BELOW);
+    const engine::Rect body = box->getBackground()->getBoundingBox();
+    const engine::Rect inWindow(box->convertToWorldSpace(body.origin), body.size);
+    EXPECT_FALSE(inWindow.intersectsRect(caption->getBoundingBox()));
+    EXPECT_FALSE(inWindow.intersectsRect(target->getBoundingBox()));
 }
 
 }  // namespace

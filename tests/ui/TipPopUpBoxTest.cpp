@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "support/FrameDriver.h"
+#include "support/RenderProbe.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 #include "ui/overlays/TipPopUpBox.h"
@@ -109,37 +110,87 @@ TEST_F(BubbleTest, TheTitleReadsOnTheWhiteBody) {
     EXPECT_GE(contrast(box->getTitleLabel()->getTextColor(), engine::Color4B(255, 255, 255, 255)), 4.5);
 }
 
-TEST_F(BubbleTest, WideShapesHoldTheirWrappedTextUnderTheTitle) {
-    const std::string text = "Assign, approve, deny, or cancel your kids Chores!";
-    const auto sizes = TipPopUpBox::bodySizes(text);
-    ASSERT_GE(sizes.size(), 2u);
-    EXPECT_FLOAT_EQ(sizes[0].width, kB);
-    EXPECT_FLOAT_EQ(sizes[0].height, kB);
-    for (size_t i = 1; i < sizes.size(); ++i) {
-        EXPECT_GT(sizes[i].width, sizes[i - 1].width);
-        EXPECT_LT(sizes[i].height, sizes[i - 1].height);
-        EXPECT_LE(sizes[i].width, 1080.f);
-    }
-    for (TPUB_Orientation o : {TPUB_BELOW, TPUB_ABOVE, TPUB_RIGHT, TPUB_LEFT}) {
-        SCOPED_TRACE(o);
-        auto box = TipPopUpBox::create(text, o, sizes.back());
-        ASSERT_NE(box, nullptr);
-        box->setPosition(540, 960);
-        scene->addChild(box);
-        const engine::Rect bg = box->getBackground()->getBoundingBox();
-        EXPECT_NEAR(bg.size.width, sizes.back().width, 0.01);
-        EXPECT_NEAR(bg.size.height, sizes.back().height, 0.01);
-        const engine::Rect title = box->getTitleLabel()->getBoundingBox();
-        const engine::Rect words = box->getTextLabel()->getBoundingBox();
-        EXPECT_FLOAT_EQ(box->getTextLabel()->getScale(), 1.f) << "the text fits its shape unshrunk";
-        for (const engine::Rect& r : {title, words}) {
-            EXPECT_GE(r.getMinX(), bg.getMinX() - 0.5f);
-            EXPECT_LE(r.getMaxX(), bg.getMaxX() + 0.5f);
-            EXPECT_GE(r.getMinY(), bg.getMinY() - 0.5f);
-            EXPECT_LE(r.getMaxY(), bg.getMaxY() + 0.5f);
+// The shapes offered for a text hold it at its normal size, hanging from under the title with the body
+// ending under its last line; a text the square would shrink gets wider shapes only.
+struct ShapeCase {
+    const char* what;
+    std::string text;
+    bool squareWide;  // the narrowest shape is the square's width
+    bool fullSize;    // every shape holds the text unshrunk
+};
+
+std::string repeated(const std::string& sentence, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += sentence;
+    return out;
+}
+
+TEST_F(BubbleTest, EveryShapeHoldsItsTextUnderTheTitle) {
+    const ShapeCase cases[] = {
+        {"short", "Get those chores done!", true, true},
+        {"too long for the square",
+         "Match transactions between your Young Savers account and your savings register", false, true},
+        {"too long for any shape", repeated("Retrieving your balances can take some time. ", 40), false,
+         false},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto sizes = TipPopUpBox::bodySizes(c.text);
+        ASSERT_FALSE(sizes.empty());
+        EXPECT_EQ(sizes[0].width <= kB + 0.5f, c.squareWide);
+        for (size_t i = 1; i < sizes.size(); ++i) {
+            EXPECT_GT(sizes[i].width, sizes[i - 1].width);
+            EXPECT_LT(sizes[i].height, sizes[i - 1].height);
         }
-        EXPECT_LE(words.getMaxY(), title.getMinY() + 0.5f) << "the text stands under the title";
-        box->removeFromParent();
+        for (const engine::Size& size : sizes) {
+            EXPECT_LE(size.width, 1080.f);
+            EXPECT_LE(size.height, 1920.f);
+            for (TPUB_Orientation o : {TPUB_BELOW, TPUB_ABOVE, TPUB_RIGHT, TPUB_LEFT}) {
+                SCOPED_TRACE(o);
+                auto box = TipPopUpBox::create(c.text, o, size);
+                ASSERT_NE(box, nullptr);
+                box->setPosition(540, 960);
+                scene->addChild(box);
+                const engine::Rect bg = box->getBackground()->getBoundingBox();
+                EXPECT_NEAR(bg.size.width, size.width, 0.01);
+                EXPECT_NEAR(bg.size.height, size.height, 0.01);
+                const engine::Rect title = box->getTitleLabel()->getBoundingBox();
+                const engine::Rect words = box->getTextLabel()->getBoundingBox();
+                if (c.fullSize) {
+                    EXPECT_FLOAT_EQ(box->getTextLabel()->getScale(), 1.f) << "the text keeps its size";
+                }
+                for (const engine::Rect& r : {title, words}) {
+                    EXPECT_GE(r.getMinX(), bg.getMinX() - 0.5f);
+                    EXPECT_LE(r.getMaxX(), bg.getMaxX() + 0.5f);
+                    EXPECT_GE(r.getMinY(), bg.getMinY() - 0.5f);
+                    EXPECT_LE(r.getMaxY(), bg.getMaxY() + 0.5f);
+                }
+                EXPECT_LE(words.getMaxY(), title.getMinY() + 0.5f) << "the text stands under the title";
+                EXPECT_LE(title.getMinY() - words.getMaxY(), 0.5f * kU) << "no band under the title";
+                EXPECT_LE(words.getMinY() - bg.getMinY(), kU) << "no band under the text";
+                box->removeFromParent();
+            }
+        }
+    }
+}
+
+// The close cross reads on the white body: its disc, all round between the cross's arms, at least 3:1.
+TEST_F(BubbleTest, TheCrossStandsOutOnTheBody) {
+    auto box = open("Get those chores done!");
+    testkit::RenderProbe probe(1080, 1920, engine::Color4B(127, 80, 151, 255));
+    probe.render(*scene);
+    const engine::Rect bg = box->getBackground()->getBoundingBox();
+    const engine::Vec2 bare = box->convertToWorldSpace({bg.getMidX(), bg.getMinY() + 0.25f * kU});
+    const engine::Color4B body = probe.at(bare.x, bare.y);
+    ASSERT_TRUE(testkit::near(body, engine::Color4B(255, 255, 255, 255), 8)) << "a bare point of the body";
+    engine::Sprite* cross = box->getCloseButton()->getButtonSprite();
+    const engine::Size drawn = cross->getContentSize();
+    const engine::Vec2 centre = cross->convertToWorldSpace({0.5f * drawn.width, 0.5f * drawn.height});
+    for (const engine::Vec2& off : {engine::Vec2(0, 0.3f * kU), engine::Vec2(0, -0.3f * kU),
+                                    engine::Vec2(0.3f * kU, 0), engine::Vec2(-0.3f * kU, 0)}) {
+        const engine::Color4B disc = probe.at(centre.x + off.x, centre.y + off.y);
+        EXPECT_GE(contrast(disc, body), 3.0) << "at " << off.x << "," << off.y << ": " << int(disc.r) << ","
+                                             << int(disc.g) << "," << int(disc.b);
     }
 }
 

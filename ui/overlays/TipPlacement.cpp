@@ -90,9 +90,11 @@ void collect(const engine::Node& node, const engine::Node* target, const engine:
              const Rect* shown, std::vector<Rect>& out) {
     if (!node.isVisible() || &node == skip || &node == target)
         return;
-    const bool control = dynamic_cast<const ButtonBase*>(&node) ||
-                         dynamic_cast<const engine::MenuItem*>(&node) ||
-                         dynamic_cast<const TopMeterContainer*>(&node);
+    const auto* text = dynamic_cast<const engine::Label*>(&node);
+    // A text is kept clear of as a control is: a bubble over words hides them as surely.
+    const bool control =
+        dynamic_cast<const ButtonBase*>(&node) || dynamic_cast<const engine::MenuItem*>(&node) ||
+        dynamic_cast<const TopMeterContainer*>(&node) || (text && !text->getString().empty());
     if (control && !(target && isAncestorOf(node, *target))) {
         Rect box = TipPlacement::windowBox(node);
         if (shown)

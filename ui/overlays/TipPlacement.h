@@ -12,9 +12,9 @@ class Node;
 
 // Where a tip bubble goes beside the control it explains, and in which of its shapes: on a side of the
 // control's box where the bubble stays inside the window and does not cover the control, covering none
-// of the screen's other controls and meters where a side and shape allow it, else as little of them as
-// can be; the first shape and the side asked for first among equals. Along its side the body slides to
-// stay in the window while the pointer keeps pointing at the control's edge.
+// of the screen's other controls, meters and texts where a side and shape allow it, else as little of
+// them as can be; the first shape and the side asked for first among equals. Along its side the body slides
+// to stay in the window while the pointer keeps pointing at the control's edge.
 class TipPlacement {
   public:
     struct Choice {
@@ -39,9 +39,9 @@ class TipPlacement {
     // A node's drawn box in window points: what its visible pictures, texts and colour layers cover (a
     // button lays itself out around its position, not up and right of it), else its content box.
     static engine::Rect windowBox(const engine::Node& node);
-    // The visible controls and meters under `root` a bubble should leave uncovered (as much of them as
-    // a scrolled list shows), leaving out `target`, its
-    // ancestors and what lies under it, and whatever lies under `skip` (the bubbles themselves).
+    // The visible controls, meters and texts under `root` a bubble should leave uncovered (as much of
+    // them as a scrolled list shows), leaving out `target`, its ancestors and what lies under it, and
+    // whatever lies under `skip` (the bubbles themselves).
     static std::vector<engine::Rect> controlsUnder(const engine::Node& root, const engine::Node* target,
                                                    const engine::Node* skip);
 };

@@ -33,6 +33,17 @@ bool rectContains(const Rect& rect, const Vec2& point) {
     return rect.containsPoint(point);
 }
 
+// From the body's top edge down to the text's first line (under the title's row), and from its last
+// line to the body's foot, in units u.
+constexpr float kTextTop = 1.8f;
+constexpr float kTextFoot = 0.6f;
+// The text block a tip holds at its normal size, in units u: the square's room before it would shrink.
+constexpr float kNormalText = 4.5f;
+
+float bodyHeightFor(float textHeight, float u) {
+    return (kTextTop + kTextFoot) * u + textHeight;
+}
+
 }  // namespace
 
 std::shared_ptr<TipPopUpBox> TipPopUpBox::create(const std::string& text, TPUB_Orientation orientation,
@@ -81,13 +92,16 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
     if (!textLabel_)
         return false;
     textLabel_->setTextColor(Color4B(kTextGrey.r, kTextGrey.g, kTextGrey.b, 255));
-    // The text's room: below the title's row, a margin at the foot.
-    const float room = H - 2 * t - u;
+    // The text hangs from under the title's row; a shape made for it holds it whole, the square only
+    // its normal block.
+    textLabel_->setAnchorPoint({0.5f, 1.f});
+    const float room = std::max(0.f, H - bodyHeightFor(0.f, u));
+    const float most = square ? std::min(kNormalText * u, room) : room;
     const float textHeight = textLabel_->getContentSize().height;
-    if (textHeight > std::min(4.5f * u, room) && textHeight > 0)
-        textLabel_->setScale(std::max(0.f, std::min(4.5f * u, room)) / textHeight);
-    // The text's centre above the body's foot.
-    const float mid = H / 2 - t / 2;
+    if (textHeight > most + 0.5f && textHeight > 0)
+        textLabel_->setScale(most / textHeight);
+    // The text's top below the body's top edge.
+    const float top = kTextTop * u;
     addChild(textLabel_, 2);
 
     // The cross is drawn u by u; its touch area is 3u by 3u around it.
@@ -105,7 +119,7 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
             background_->setAnchorPoint({0.5f, 1.f});
             background_->setPosition(0, -g);
             titleLabel_->setPosition(0, -g - t);
-            textLabel_->setPosition(0, -g - H + mid);
+            textLabel_->setPosition(0, -g - top);
             closeButton_->setPosition(W / 2 - u, -g - t);
             pointer_->setColor(kTextGrey);
             break;
@@ -113,7 +127,7 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
             background_->setAnchorPoint({0.5f, 0.f});
             background_->setPosition(0, g);
             titleLabel_->setPosition(0, g + H - t);
-            textLabel_->setPosition(0, g + mid);
+            textLabel_->setPosition(0, g + H - top);
             closeButton_->setPosition(W / 2 - u, g + H - t);
             pointer_->setRotation(180);
             break;
@@ -121,7 +135,7 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
             background_->setAnchorPoint({0.f, 0.5f});
             background_->setPosition(g, 0);
             titleLabel_->setPosition(g + W / 2, H / 2 - t);
-            textLabel_->setPosition(g + W / 2, mid - H / 2);
+            textLabel_->setPosition(g + W / 2, H / 2 - top);
             closeButton_->setPosition(g + W - u, H / 2 - t);
             pointer_->setRotation(-90);
             break;
@@ -129,7 +143,7 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
             background_->setAnchorPoint({1.f, 0.5f});
             background_->setPosition(-g, 0);
             titleLabel_->setPosition(-g - W / 2, H / 2 - t);
-            textLabel_->setPosition(-g - W / 2, mid - H / 2);
+            textLabel_->setPosition(-g - W / 2, H / 2 - top);
             closeButton_->setPosition(-g - u, H / 2 - t);
             pointer_->setRotation(90);
             break;
@@ -155,18 +169,26 @@ float TipPopUpBox::slideLimit() {
 std::vector<Size> TipPopUpBox::bodySizes(const std::string& text) {
     const float B = bodySide();
     const float u = 0.1f * B;
-    const float t = 1.02f * u;
-    std::vector<Size> sizes{Size(B, B)};
     // No wider than the window leaves beside a pointer's reach on each side.
     const float widest = Director::getInstance()->getWinSize().width - 2 * pointerReach();
-    for (float share : {1.5f, 2.f, 2.6f}) {
+    std::vector<Size> sizes;
+    float lastWidth = 0.f, lastText = 0.f;
+    for (float share : {1.f, 1.5f, 2.f, 2.6f}) {
         const float w = std::min(share * B, widest);
-        if (w <= sizes.back().width + 1.f)
+        if (w <= lastWidth + 1.f)
             break;
-        // Room for the title's row, the wrapped text and a margin at the foot.
-        const float h = 2 * t + wrappedHeight(text, u, w - 0.1f * B) + u;
-        if (h < sizes.back().height - 1.f)
+        lastWidth = w;
+        lastText = wrappedHeight(text, u, w - 0.1f * B);
+        // Only shapes that hold the text at its normal size, each shorter than the narrower ones.
+        const float h = bodyHeightFor(lastText, u);
+        if (lastText <= kNormalText * u + 0.5f && (sizes.empty() || h < sizes.back().height - 1.f))
             sizes.emplace_back(w, h);
+    }
+    if (sizes.empty()) {
+        // A text longer than any shape's normal block: the widest shape, as tall as its whole text
+        // up to half the window; only past that does the text shrink.
+        const float most = 0.5f * Director::getInstance()->getWinSize().height - bodyHeightFor(0.f, u);
+        sizes.emplace_back(lastWidth, bodyHeightFor(std::min(lastText, std::max(u, most)), u));
     }
     return sizes;
 }

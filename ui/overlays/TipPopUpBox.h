@@ -23,10 +23,11 @@ enum TPUB_Orientation : int32_t {
     TPUB_LEFT = 3,   // bubble to the left
 };
 
-// The "Quick Tip" bubble: a speech bubble (square, or wide and short around its text) with a pointer, a
-// title, the tip's text and a close cross. Shown once per flag key: setKeyToCheck() removes the bubble at
-// once when the settings store already holds true under the key; the cross stores true there and closes it. A
-// tap on the body or handleTouchClose() closes it without storing anything, so the tip comes back next time.
+// The "Quick Tip" bubble: a speech bubble (square, or shaped around its text) with a pointer, a title,
+// the tip's text hanging from under the title, and a close cross. Shown once per flag key: setKeyToCheck()
+// removes the bubble at once when the settings store already holds true under the key; the cross stores true
+// there and closes it. A tap on the body or handleTouchClose() closes it without storing anything, so the tip
+// comes back next time.
 class TipPopUpBox : public engine::Node {
   public:
     // `body`: the body's size, one of bodySizes(text); empty for the square.
@@ -39,8 +40,10 @@ class TipPopUpBox : public engine::Node {
     static float bodySide();
     static float pointerReach();
     static float slideLimit();
-    // The body's shapes for a text, the square first, then wider and shorter ones with the text wrapped
-    // to their width, each inside the window.
+    // The body's shapes for a text, narrowest first, each as tall as its title and its text wrapped to
+    // its width: only those holding the text at its normal size (a block no taller than the square
+    // holds before it would shrink its text), each wider one shorter; a text too long for every shape
+    // gets the widest, as tall as the text. All fit the window's width.
     static std::vector<engine::Size> bodySizes(const std::string& text);
     // How much of its length along its side a body may slide.
     static constexpr float kSlideShare = 0.4f;

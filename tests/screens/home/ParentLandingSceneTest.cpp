@@ -192,9 +192,9 @@ TEST_F(ParentLandingSceneTest, ShowsTheGreetingAndThreeButtonsInsideTheWindow) {
     }
     EXPECT_TRUE(
         labelShown("Learn more about what " + SceneManager::getBankBrandDisplay() + " has to offer!"));
-    // One under the other, 1.55 button heights apart.
+    // One under the other, 1.55 button heights apart, with a wider gap above Chores for its tip.
     const float bh = 0.15f * UITools::getScaleScreen().height;
-    EXPECT_NEAR(hub->getBankButton()->getPositionY() - hub->getChoresButton()->getPositionY(), 1.55f * bh,
+    EXPECT_NEAR(hub->getBankButton()->getPositionY() - hub->getChoresButton()->getPositionY(), 1.9f * bh,
                 0.5f);
     EXPECT_NEAR(hub->getChoresButton()->getPositionY() - hub->getResourcesButton()->getPositionY(),
                 1.55f * bh, 0.5f);
