@@ -43,24 +43,10 @@ struct AllowedLayout {
 // "intended" is drawn so on purpose; "known" is a fault not mended yet, kept narrow so that no other
 // screen or control can hide behind it.
 const AllowedLayout kAllowedLayout[] = {
-    {"Home", testkit::LayoutAudit::Kind::PastWindow, "\"New Player\"",
-     "known: the avatar row runs off the right edge until it scrolls (the row's own mending)"},
-    {"Player Home", testkit::LayoutAudit::Kind::ControlOffWindow, "\"Games\"",
-     "known: the Games tile's touch box reaches past the right edge"},
     {"Player Home", testkit::LayoutAudit::Kind::CutGlyphs, "sent me $5.00 for",
      "known: a notification line wrapped by advance lets a tail pass the box by two pixels"},
-    {"New Player", testkit::LayoutAudit::Kind::Overlap, "\"Avatar 3\" / \"Avatar 4\"",
-     "known: the avatar row's names collide (the row's own mending)"},
-    {"Edit Player", testkit::LayoutAudit::Kind::Overlap, "\"Avatar 3\" / \"Avatar 4\"",
-     "known: the avatar row's names collide (the row's own mending)"},
-    {"Parent Chores Management", testkit::LayoutAudit::Kind::ControlTooSmall, "CheckBox",
-     "known: the day check boxes are 39 points"},
     {"Parent Chores Management", testkit::LayoutAudit::Kind::Overlap, "Assign, approve, deny",
      "known: the first-visit tip covers the meter (the tips' own mending)"},
-    {"Chores", testkit::LayoutAudit::Kind::ControlOffWindow, "TimeOfDaySelector",
-     "known: the time-of-day selector is wider than the window"},
-    {"PFM", testkit::LayoutAudit::Kind::ControlTooSmall, "(148,",
-     "known: the category rows are 29 points tall"},
     {"Reconcile", testkit::LayoutAudit::Kind::Overlap, "\"Quick Tip\"",
      "known: the first-visit tip covers the list (the tips' own mending)"},
     {"Reconcile", testkit::LayoutAudit::Kind::Overlap, "\"Match transactions between",
@@ -89,8 +75,6 @@ const AllowedLayout kAllowedLayout[] = {
      "known: a resource card's third line runs below its card"},
     {"Register", testkit::LayoutAudit::Kind::PastCard, "\"* Required\"",
      "known: the required-fields note sits across the form's edge"},
-    {"Unlock", testkit::LayoutAudit::Kind::ControlTooSmall, "\"Forgot password?\"",
-     "known: the link is 31 points tall"},
 };
 
 const char* allowedLayout(const std::string& title, const testkit::LayoutAudit::Fault& fault) {

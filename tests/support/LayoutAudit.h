@@ -18,7 +18,7 @@ class RenderProbe;
 // box cuts, two visible labels whose ink overlaps, a touchable control outside the window or smaller
 // than a finger, text whose ink runs past the card it sits on (partly on it, partly off) or past the
 // window, and text too faint on the pixels behind it. What a scroll view's window hides counts as not
-// shown.
+// shown, and labels overlap only where the window shows them.
 //   LayoutAudit audit(*scene, {540, 960});
 //   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
 class LayoutAudit {
