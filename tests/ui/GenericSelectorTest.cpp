@@ -359,8 +359,9 @@ TEST_F(AvatarRow, ANameTheWindowWouldCutWaitsTillItsAvatarScrollsIn) {
             if (!caption(i)->isVisible())
                 continue;
             const engine::Rect box = windowBox(*caption(i));
-            if (box.getMaxX() > 0 && box.getMinX() < 1000)
+            if (box.getMaxX() > 0 && box.getMinX() < 1000) {
                 EXPECT_TRUE(box.getMinX() >= -1 && box.getMaxX() <= 1001) << r->getButtons()[i]->getCaption();
+            }
         }
     };
     everyShownNameWhole();
