@@ -1,5 +1,7 @@
 #include "engine/scene/MenuItemLabel.h"
 
+#include <algorithm>
+
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Label.h"
 
@@ -25,21 +27,33 @@ void MenuItemLabel::setLabel(const std::shared_ptr<Node>& label) {
         removeChild(label_.get(), true);
     label_ = label;
     if (!label_) {
-        setContentSize(Size::zero());
+        fitToLabel();
         return;
     }
     label_->setAnchorPoint(Vec2::zero());
-    label_->setPosition(Vec2::zero());
     addChild(label_);
     colorBackup_ = label_->getColor();
-    setContentSize(label_->getContentSize());
+    fitToLabel();
 }
 
 void MenuItemLabel::setString(const std::string& text) {
     if (auto* l = dynamic_cast<Label*>(label_.get())) {
         l->setString(text);
-        setContentSize(l->getContentSize());
+        fitToLabel();
     }
+}
+
+void MenuItemLabel::setMinimumSize(const Size& size) {
+    minimumSize_ = size;
+    fitToLabel();
+}
+
+void MenuItemLabel::fitToLabel() {
+    const Size own = label_ ? label_->getContentSize() : Size::zero();
+    const Size size(std::max(own.width, minimumSize_.width), std::max(own.height, minimumSize_.height));
+    setContentSize(size);
+    if (label_)
+        label_->setPosition((size.width - own.width) / 2, (size.height - own.height) / 2);
 }
 
 void MenuItemLabel::activate() {

@@ -20,6 +20,10 @@ class MenuItemLabel : public MenuItem {
     void setLabel(const std::shared_ptr<Node>& label);
     // Replaces the text of a Label and fits the item to it.
     void setString(const std::string& text);
+    // The item is never smaller than `size` (a finger's reach around a short text); the label stays
+    // centred in it. Kept through later labels and texts.
+    void setMinimumSize(const Size& size);
+    const Size& getMinimumSize() const { return minimumSize_; }
     void setDisabledColor(const Color3B& color) { disabledColor_ = color; }
     const Color3B& getDisabledColor() const { return disabledColor_; }
 
@@ -30,11 +34,13 @@ class MenuItemLabel : public MenuItem {
 
   private:
     static constexpr int kZoomActionTag = 0xC0C1;
+    void fitToLabel();
 
     std::shared_ptr<Node> label_;
     Color3B colorBackup_ = Color3B::white();
     Color3B disabledColor_{126, 126, 126};
     float originalScale_ = 1.f;
+    Size minimumSize_ = Size::zero();
 };
 
 }  // namespace engine

@@ -56,14 +56,9 @@ void NineSlice::setSpriteFrame(const SpriteFramePtr& frame) {
     setContentSize(frame->getRect().size);
 }
 
-void NineSlice::draw(DrawContext& ctx, const AffineTransform& world) {
-    auto* r = dynamic_cast<Renderer*>(&ctx);
-    if (!r || !frame_)
-        return;
+NineSlice::Caps NineSlice::caps() const {
     const Size os = frame_->getRect().size;
     const Size cs = getContentSize();
-    if (os.empty() || cs.empty())
-        return;
     Rect in = insets_;
     if (in.size.empty() && in.origin == Vec2::zero())
         in = Rect(os.width / 3, os.height / 3, os.width / 3, os.height / 3);
@@ -74,10 +69,47 @@ void NineSlice::draw(DrawContext& ctx, const AffineTransform& world) {
     // When the node is smaller than its caps, the caps shrink together.
     float kx = L + R > cs.width ? cs.width / (L + R) : 1.f;
     float ky = T + B > cs.height ? cs.height / (T + B) : 1.f;
-    const float xs[4] = {0.f, L * kx, cs.width - R * kx, cs.width};
-    const float ys[4] = {0.f, B * ky, cs.height - T * ky, cs.height};  // node space, y up
-    const float ss[4] = {0.f, L / os.width, 1.f - R / os.width, 1.f};
-    const float ts[4] = {0.f, B / os.height, 1.f - T / os.height, 1.f};
+    return {{0.f, L * kx, cs.width - R * kx, cs.width},
+            {0.f, B * ky, cs.height - T * ky, cs.height},  // node space, y up
+            {0.f, L / os.width, 1.f - R / os.width, 1.f},
+            {0.f, B / os.height, 1.f - T / os.height, 1.f}};
+}
+
+bool NineSlice::coversPoint(const Vec2& local, uint8_t minAlpha) const {
+    const Size cs = getContentSize();
+    if (local.x < 0 || local.y < 0 || local.x > cs.width || local.y > cs.height || cs.empty())
+        return false;
+    if (!frame_ || frame_->getRect().size.empty() || frame_->isRotated() || !frame_->getTexture())
+        return true;
+    const Caps c = caps();
+    // The picture fraction (y up) under a node coordinate, piece by piece as drawn.
+    auto fraction = [](float p, const float* at, const float* to) {
+        for (int i = 0; i < 3; ++i)
+            if (p <= at[i + 1] && at[i + 1] > at[i])
+                return to[i] + (p - at[i]) / (at[i + 1] - at[i]) * (to[i + 1] - to[i]);
+        return to[3];
+    };
+    const float u = fraction(local.x, c.xs, c.ss), v = fraction(local.y, c.ys, c.ts);
+    const Rect& r = frame_->getRect();
+    const Image& image = frame_->getTexture()->getImage();
+    const int px = std::clamp(int(r.origin.x + u * r.size.width), 0, image.getWidth() - 1);
+    const int py = std::clamp(int(r.origin.y + (1.f - v) * r.size.height), 0, image.getHeight() - 1);
+    return image.getData()[(size_t(py) * size_t(image.getWidth()) + size_t(px)) * 4 + 3] >= minAlpha;
+}
+
+void NineSlice::draw(DrawContext& ctx, const AffineTransform& world) {
+    auto* r = dynamic_cast<Renderer*>(&ctx);
+    if (!r || !frame_)
+        return;
+    const Size os = frame_->getRect().size;
+    const Size cs = getContentSize();
+    if (os.empty() || cs.empty())
+        return;
+    const Caps c = caps();
+    const float(&xs)[4] = c.xs;
+    const float(&ys)[4] = c.ys;
+    const float(&ss)[4] = c.ss;
+    const float(&ts)[4] = c.ts;
     Color4B m(getDisplayedColor(), getDisplayedOpacity());
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {

@@ -34,7 +34,18 @@ class NineSlice : public Node {
 
     void draw(DrawContext& ctx, const AffineTransform& world) override;
 
+    // Whether the drawn picture covers the point (node space) with at least `minAlpha`: the shape a
+    // finger hits. A point outside the node's box is never covered; a slice without a picture covers
+    // its whole box.
+    bool coversPoint(const Vec2& local, uint8_t minAlpha = 128) const;
+
   private:
+    // The caps in picture pixels (left, right, top, bottom) as drawn at the node's size.
+    struct Caps {
+        float xs[4], ys[4], ss[4], ts[4];
+    };
+    Caps caps() const;
+
     SpriteFramePtr frame_;
     Rect insets_;
 };

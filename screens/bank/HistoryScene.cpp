@@ -5,6 +5,7 @@
 
 #include "api/PlayerData.h"
 #include "api/TransactionData.h"
+#include "core/TouchTarget.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -180,27 +181,37 @@ bool HistoryScene::init() {
         };
     };
 
+    // The legend's rows are a finger tall each; the chart gives way so that all of them fit between
+    // it and the scenery.
+    const Size bubble(0.f, 0.03f * scale.height);
+    const float step = std::max(1.2f * bubble.height, TouchTarget::kMinSide);
+    const size_t rows = std::min(summary.categories.size(), std::size(kBubblePrefixes));
+    const float legend = step * float(rows);
     pieChart_ = PigPieChart::create(summary.categories);
     Vec2 chart(0.5f * win.width, topBound);
     float chartH = 0.f;
     if (pieChart_) {
         chartH = pieChart_->getContentSize().height;
+        const float room = topBound - scapeTop - legend;
+        if (chartH > 0 && 1.05f * chartH > room && room > 0) {
+            pieChart_->setScale(room / (1.05f * chartH));
+            chartH *= pieChart_->getScale();
+        }
         chart.y = topBound - 0.55f * chartH;
         pieChart_->setPosition(chart);
         pieChart_->setName("pieChart");
         getFrameLayer()->addChild(pieChart_, 3);
     }
 
-    const Size bubble(pieChart_ ? pieChart_->getContentSize().width : 0.45f * scale.width,
-                      0.03f * scale.height);
-    for (size_t i = 0; i < summary.categories.size() && i < std::size(kBubblePrefixes); ++i) {
+    const Size face(pieChart_ ? pieChart_->getContentSize().width : 0.45f * scale.width, bubble.height);
+    for (size_t i = 0; i < rows; ++i) {
         auto b = ColorBubbleButton::create(kBubblePrefixes[i], summary.categories[i], summary.texts[i],
                                            bind(&HistoryScene::colorBubbleCallback));
         if (!b)
             continue;
-        b->setButtonSize(bubble);
-        b->setPosition(chart.x - 0.5f * bubble.width,
-                       chart.y - 0.5f * chartH - bubble.height - float(i) * 1.2f * bubble.height);
+        b->setTouchHeight(step);
+        b->setButtonSize(face);
+        b->setPosition(chart.x - 0.5f * face.width, chart.y - 0.5f * chartH - 0.5f * step - float(i) * step);
         getFrameLayer()->addChild(b, 3);
         bubbles_.push_back(b);
     }

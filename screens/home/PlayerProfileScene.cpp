@@ -17,6 +17,13 @@
 
 using namespace engine;
 
+namespace {
+
+// The box picture's stretchable centre: 25-pixel caps on every side keep all four rounded corners.
+const Rect kNicknameCentre(25, 25, 416, 55);
+
+}  // namespace
+
 const std::vector<std::string>& PlayerProfileScene::ageRanges() {
     static const std::vector<std::string> ranges = {"Pre-K", "Elementary School", "Middle School"};
     return ranges;
@@ -66,7 +73,7 @@ bool PlayerProfileScene::addAvatarRow(bool preselect, int z) {
 
 bool PlayerProfileScene::addNicknameBox(const Size& E, const std::string& text,
                                         const std::string& placeholder, int z) {
-    nicknameBox_ = FormBoxes::create(E, FormBoxes::fontSizeFor(E.height), this, Rect(0, 0, 25, 25));
+    nicknameBox_ = FormBoxes::create(E, FormBoxes::fontSizeFor(E.height), this, kNicknameCentre);
     if (!nicknameBox_)
         return false;
     const float winW = Director::getInstance()->getWinSize().width;

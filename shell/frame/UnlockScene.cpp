@@ -8,6 +8,7 @@
 #include "core/ErrorManager.h"
 #include "core/MD5.h"
 #include "core/StringTools.h"
+#include "core/TouchTarget.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -112,6 +113,8 @@ bool UnlockScene::init() {
     forgotText->setTextColor(Color4B::white());
     forgotText->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 3);
     auto forgotItem = MenuItemLabel::create(forgotText, [this](Node* sender) { openForgotBox(sender); });
+    // A line of small text is shorter than a finger: the link takes touches on a finger's height.
+    forgotItem->setMinimumSize(Size(TouchTarget::kMinSide, TouchTarget::kMinSide));
     auto forgotMenu = Menu::create({forgotItem});
     const float linkWidth = forgotItem->getContentSize().width;
     forgotMenu->setPosition(0.5f * W + 0.45f * fw - 0.5f * linkWidth,

@@ -43,26 +43,12 @@ struct AllowedLayout {
 // "intended" is drawn so on purpose; "known" is a fault not mended yet, kept narrow so that no other
 // screen or control can hide behind it.
 const AllowedLayout kAllowedLayout[] = {
-    {"Home", testkit::LayoutAudit::Kind::PastWindow, "\"New Player\"",
-     "known: the avatar row runs off the right edge until it scrolls (the row's own mending)"},
-    {"New Player", testkit::LayoutAudit::Kind::Overlap, "\"Avatar 3\" / \"Avatar 4\"",
-     "known: the avatar row's names collide (the row's own mending)"},
-    {"Edit Player", testkit::LayoutAudit::Kind::Overlap, "\"Avatar 3\" / \"Avatar 4\"",
-     "known: the avatar row's names collide (the row's own mending)"},
-    {"Parent Chores Management", testkit::LayoutAudit::Kind::ControlTooSmall, "CheckBox",
-     "known: the day check boxes are 39 points"},
-    {"Chores", testkit::LayoutAudit::Kind::ControlOffWindow, "TimeOfDaySelector",
-     "known: the time-of-day selector is wider than the window"},
-    {"PFM", testkit::LayoutAudit::Kind::ControlTooSmall, "(148,",
-     "known: the category rows are 29 points tall"},
     {"Games", testkit::LayoutAudit::Kind::PastCard, "\"Closet\" / on",
      "intended: the closet button's caption stands on the clear corner of the wheel's picture"},
     {"Games", testkit::LayoutAudit::Kind::PastCard, "\"Play\" / on",
      "intended: the play button's caption stands on the clear corner of the wheel's picture"},
     {"Games", testkit::LayoutAudit::Kind::ControlOffWindow, "wheelSelector",
      "intended: the game wheel turns past the window's sides"},
-    {"Unlock", testkit::LayoutAudit::Kind::ControlTooSmall, "\"Forgot password?\"",
-     "known: the link is 31 points tall"},
 };
 
 const char* allowedLayout(const std::string& title, const testkit::LayoutAudit::Fault& fault) {

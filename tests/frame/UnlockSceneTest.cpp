@@ -335,6 +335,9 @@ TEST_F(UnlockSceneTest, EverythingInsideTheWindowAndApart) {
             const Vec2 a = part->getParent()->convertToWorldSpace(r.origin);
             boxes.emplace_back(a.x, a.y, r.size.width, r.size.height);
             EXPECT_TRUE(inside(boxes.back())) << boxes.size() - 1;
+            // A finger's size, the small-type link too.
+            EXPECT_GE(r.size.width, 44.f) << boxes.size() - 1;
+            EXPECT_GE(r.size.height, 44.f) << boxes.size() - 1;
         }
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j)

@@ -231,6 +231,43 @@ TEST_F(DrawTest, NineSliceCornersKeepTheirSizeWhenStretched) {
     EXPECT_EQ(probe.at(95.5f, 35), kBlack);
 }
 
+// What a nine-slice covers is what it draws: a point over a clear pixel of its picture, stretched or
+// not, is not covered; a slice without a picture covers its box.
+TEST_F(DrawTest, NineSliceCoversWhatItDraws) {
+    // A 30x30 picture whose top-left corner (10x10) and the top-left quarter of its centre are clear.
+    engine::Image img;
+    img.initWithColor(30, 30, kBlue);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            if ((x < 10 && y < 10) || (x >= 10 && x < 15 && y >= 10 && y < 15))
+                img.setPixel(x, y, Color4B(0, 0, 0, 0));
+    auto frame = engine::SpriteFrame::createWithTexture(engine::Texture::create(img));
+    auto nine = engine::NineSlice::createWithSpriteFrame(frame, engine::Rect(10, 10, 10, 10));
+    ASSERT_TRUE(nine);
+    nine->setAnchorPoint(Vec2(0, 0));
+    nine->setPosition(0, 0);
+    nine->setPreferredSize(engine::Size(90, 60));
+    scene->addChild(nine);
+    probe.render(*scene);
+    const Vec2 points[] = {{2, 58},  {8, 52},  {12, 58}, {2, 48}, {30, 40}, {20, 45}, {50, 40},
+                           {30, 20}, {88, 58}, {88, 2},  {2, 2},  {60, 55}, {12, 45}};
+    for (const Vec2& p : points) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        const bool drawn = probe.at(p.x, p.y) != kBlack;
+        EXPECT_EQ(nine->coversPoint(p), drawn);
+    }
+    EXPECT_FALSE(nine->coversPoint({2, 58}));   // the clear corner, kept at its size
+    EXPECT_FALSE(nine->coversPoint({20, 45}));  // the clear part of the centre, stretched
+    EXPECT_TRUE(nine->coversPoint({88, 58}));
+    EXPECT_FALSE(nine->coversPoint({-1, 30}));
+    EXPECT_FALSE(nine->coversPoint({91, 30}));
+
+    engine::NineSlice empty;
+    empty.setContentSize({20, 20});
+    EXPECT_TRUE(empty.coversPoint({10, 10}));
+    EXPECT_FALSE(empty.coversPoint({21, 10}));
+}
+
 TEST_F(DrawTest, BarProgressGrowsFromItsMidpoint) {
     auto bar = engine::ProgressTimer::create(Sprite::createWithTexture(RenderProbe::solid(80, 10, kGreen)));
     bar->setType(engine::ProgressTimer::Type::BAR);

@@ -19,12 +19,14 @@
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/StyleNode.h"
 #include "support/RenderProbe.h"
+#include "ui/widgets/bank/ColorBubbleButton.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/buttons/QuickButton.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
+#include "ui/widgets/chores/TimeOfDaySelector.h"
 #include "ui/widgets/host/ContactButton.h"
 #include "ui/widgets/host/ZovozIdoveButton.h"
 
@@ -71,14 +73,18 @@ Rect contentBox(const engine::Node& node) {
         return world(node, quick->getButtonSprite()->getBoundingBox());
     if (auto* message = dynamic_cast<const ZovozIdoveButton*>(&node); message && message->getBubble())
         return world(node, message->getBubble()->getBoundingBox());
-    // A labelled button takes touches on its own hit rectangle; a slider on its bar and thumb.
+    // Buttons that test touches on a rectangle of their own are measured on it; a slider on its bar and
+    // thumb.
     if (auto* labeled = dynamic_cast<const LabeledButton*>(&node))
         return world(node, labeled->getHitRect());
+    if (auto* legend = dynamic_cast<const ColorBubbleButton*>(&node))
+        return world(node, legend->getTouchRect());
     if (auto* slider = dynamic_cast<const engine::Slider*>(&node))
         return world(node, slider->getHitArea());
-    // A text button and a one-touch picture button lay themselves out around their position, not up
-    // and right of it.
-    if (dynamic_cast<const GenericButton*>(&node) || dynamic_cast<const SingleTouchButton*>(&node))
+    // A text button, a one-touch picture button and the time-of-day pair lay themselves out around their
+    // position, not up and right of it.
+    if (dynamic_cast<const GenericButton*>(&node) || dynamic_cast<const SingleTouchButton*>(&node) ||
+        dynamic_cast<const TimeOfDaySelector*>(&node))
         return world(node, Rect(-s.width / 2, -s.height / 2, s.width, s.height));
     return world(node, Rect(0, 0, s.width, s.height));
 }
@@ -350,7 +356,8 @@ void LayoutAudit::checkLabels() {
         }
 
         for (size_t j = i + 1; j < labels_.size(); ++j) {
-            const Rect both = intersect(a.ink, labels_[j].ink);
+            // Only what the window shows of them: a row parks its off-page entries outside it.
+            const Rect both = intersect(intersect(a.ink, labels_[j].ink), win);
             // Touching anti-aliased edges are not an overlap.
             if (both.size.width > 1.5f && both.size.height > 1.5f)
                 faults_.push_back({Kind::Overlap, text, "\"" + labels_[j].label->getString() + "\"", both});

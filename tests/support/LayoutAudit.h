@@ -20,7 +20,7 @@ class RenderProbe;
 // window, text that is not whole and clear of the edges on the picture drawn under most of it (its card,
 // whether or not the text is the card's child), text of a list row running into one of the row's small
 // pictures (an icon beside it), and text too faint on the pixels behind it. What a scroll view's window
-// hides counts as not shown.
+// hides counts as not shown, and labels overlap only where the window shows them.
 //   LayoutAudit audit(*scene, {540, 960});
 //   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
 class LayoutAudit {

@@ -153,6 +153,36 @@ TEST_F(GenericButtonTest, CallbackTiming) {
     EXPECT_EQ(lastSender, b.get());
 }
 
+// A finger hits the pill it sees: its face inside, not the corners of its box that the rounded ends
+// leave empty.
+TEST_F(GenericButtonTest, ThePillTakesTouchesOnItsOwnShape) {
+    auto b = make();
+    b->setButtonSize({300, 100});
+    ASSERT_GT(b->getBorder()->getOriginalSize().width, 0) << "the border's picture";
+    const struct {
+        const char* what;
+        engine::Vec2 at;
+        bool taken;
+    } cases[] = {
+        {"the middle", {0, 0}, true},
+        {"inside the left end", {-144, 0}, true},
+        {"inside the right end", {144, 0}, true},
+        {"just under the top edge", {0, 46}, true},
+        {"just over the bottom edge", {0, -46}, true},
+        {"the box's top-left corner", {-149, 49}, false},
+        {"the box's top-right corner", {149, 49}, false},
+        {"the box's bottom-left corner", {-149, -49}, false},
+        {"the box's bottom-right corner", {149, -49}, false},
+        {"beside the box", {151, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls = 0;
+        EXPECT_EQ(touch.tap(at(*b, c.at.x, c.at.y)), c.taken);
+        EXPECT_EQ(calls, c.taken ? 1 : 0);
+    }
+}
+
 TEST_F(GenericButtonTest, SlidingOutRestoresTheColourAndBackDoesNotGreyAgain) {
     auto b = make();
     b->setButtonSize({300, 100});

@@ -346,6 +346,36 @@ TEST_F(AvatarRow, CaptionsStandClearOfTheRingsAndTheRingsInsideTheBar) {
     }
 }
 
+// A name is shown whole or not at all: one the window's edge would cut waits until its avatar
+// scrolls in, and shows again once it has.
+TEST_F(AvatarRow, ANameTheWindowWouldCutWaitsTillItsAvatarScrollsIn) {
+    auto records = family();
+    records[3].caption = "Bartholomew-Jones";  // at 1100, 280 wide: across the right edge
+    auto r = row(records);
+    driver.frames(1);
+    auto caption = [&](size_t i) { return r->getButtons()[i]->getChildByName("label"); };
+    auto everyShownNameWhole = [&] {
+        for (size_t i = 0; i < r->getButtons().size(); ++i) {
+            if (!caption(i)->isVisible())
+                continue;
+            const engine::Rect box = windowBox(*caption(i));
+            if (box.getMaxX() > 0 && box.getMinX() < 1000) {
+                EXPECT_TRUE(box.getMinX() >= -1 && box.getMaxX() <= 1001) << r->getButtons()[i]->getCaption();
+            }
+        }
+    };
+    everyShownNameWhole();
+    EXPECT_FALSE(caption(3)->isVisible());
+    EXPECT_TRUE(caption(1)->isVisible());
+    touch.tap(rightEnd);
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.frames(1);
+        everyShownNameWhole();
+    }
+    EXPECT_TRUE(caption(3)->isVisible());
+    EXPECT_LE(windowBox(*caption(3)).getMaxX(), 1001);
+}
+
 TEST_F(AvatarRow, ArrowsShowWhichWayTheRowScrollsAndItSlidesToNewPlayer) {
     auto r = row(family());
     giveBucket(*r);

@@ -1,6 +1,8 @@
 // The texture button with its lock, the colour bubble row and the achievement shelf.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -87,7 +89,9 @@ TEST_F(ShelfButtons, BubbleRowGeometryAndItem) {
         float x;
         bool taken;
     };
-    for (const Case& c : {Case{-149, true}, Case{149, true}, Case{-151, false}, Case{151, false}})
+    // The whole row takes touches, from the bubble's left edge to the amount's right edge.
+    for (const Case& c :
+         {Case{-39, true}, Case{150, true}, Case{299, true}, Case{-41, false}, Case{301, false}})
         EXPECT_EQ(touch.tap(at(*b, c.x, 0)), c.taken) << c.x;
     EXPECT_EQ(got.name, "Food");
     EXPECT_EQ(got.notes, (std::vector<std::string>{"Lunch", "Snacks"}));
@@ -101,6 +105,13 @@ TEST_F(ShelfButtons, BubbleRowGeometryAndItem) {
     touch.begin(at(*b, 0, 0));
     touch.end(at(*b, 0, 30));
     EXPECT_EQ(got.name, "");
+
+    // A row given a finger's height takes touches over all of it; its face stays as it was.
+    b->setTouchHeight(60);
+    EXPECT_NEAR(b->getBubble()->getBoundingBox().size.height, 40, 1e-3);
+    EXPECT_NEAR(b->getNameLabel()->getBoundingBox().getMaxX(), 260, 1e-3);
+    const std::pair<float, bool> heights[] = {{29.f, true}, {-29.f, true}, {31.f, false}, {-31.f, false}};
+    for (const auto& [y, taken] : heights) EXPECT_EQ(touch.tap(at(*b, 150, y)), taken) << y;
 }
 
 TEST_F(ShelfButtons, ShelfLayout) {

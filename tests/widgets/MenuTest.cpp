@@ -164,6 +164,39 @@ TEST_F(MenuTest, LabelItemFiresAndGreysOutWhenDisabled) {
     EXPECT_EQ(label->getColor(), engine::Color3B::white());
 }
 
+// A short text link takes touches on at least its minimum size, its text centred there, through later
+// texts.
+TEST_F(MenuTest, ALabelItemKeepsItsMinimumSizeWithItsTextCentred) {
+    auto label = engine::Label::createWithTTF("Forgot password?", "Archer-Semibold.otf", 20);
+    ASSERT_TRUE(label);
+    int taps = 0;
+    auto link = engine::MenuItemLabel::create(label, [&](engine::Node*) { ++taps; });
+    auto linkMenu = engine::Menu::create({link});
+    linkMenu->setPosition(500, 500);
+    scene->addChild(linkMenu);
+    const engine::Size text = label->getContentSize();
+    ASSERT_LT(text.height, 40.f);
+    ASSERT_GT(text.width, 60.f);
+    link->setMinimumSize({60, 60});
+    EXPECT_EQ(link->getContentSize(), engine::Size(text.width, 60));
+    EXPECT_FLOAT_EQ(label->getPositionY(), (60 - text.height) / 2);
+    EXPECT_FLOAT_EQ(label->getPositionX(), 0);
+    // Above the text's own box, inside the item's.
+    EXPECT_TRUE(input.tap({500, 528}));
+    driver.seconds(0.2);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(input.tap({500, 532}));
+
+    link->setString("Go");
+    const engine::Size shortText = label->getContentSize();
+    EXPECT_EQ(link->getContentSize(), engine::Size(60, 60));
+    EXPECT_FLOAT_EQ(label->getPositionX(), (60 - shortText.width) / 2);
+    EXPECT_FLOAT_EQ(label->getPositionY(), (60 - shortText.height) / 2);
+    EXPECT_TRUE(input.tap({528, 500}));
+    driver.seconds(0.2);
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(MenuTest, ImageItemWithMissingPicturesStillExists) {
     auto image = engine::MenuItemImage::create("NoSuchPicture.png", "NoSuchPicturePressed.png", nullptr);
     ASSERT_TRUE(image);

@@ -8,6 +8,7 @@
 
 #include "api/TransactionData.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "screens/bank/BankTestKit.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/bank/HistoryOverlayBox.h"
@@ -138,6 +139,26 @@ TEST_F(HistorySceneTest, EightBubblesShowUnderThePie) {
         }
         ASSERT_NE(screen->getPieChart(), nullptr);
         EXPECT_FLOAT_EQ(screen->getPieChart()->getItemByName("Toys").total, data ? 100.f : 0.f);
+        // Each row takes touches a finger tall over its bubble, name and amount, one row under the
+        // other between the pie and the scenery.
+        float above = worldBox(*screen->getPieChart()).getMinY() + 0.5f;
+        for (size_t i = 0; i < 8; ++i) {
+            SCOPED_TRACE(names[i]);
+            const ColorBubbleButton& b = *screen->getBubbles()[i];
+            const Rect r = b.getTouchRect();
+            const Vec2 low = b.convertToWorldSpace(r.origin);
+            const Vec2 high = b.convertToWorldSpace({r.getMaxX(), r.getMaxY()});
+            EXPECT_GE(high.y - low.y, 44.f - 0.01f);
+            EXPECT_LE(high.y, above + 0.01f);
+            above = low.y;
+            const Node* faces[] = {b.getBubble(), b.getTotalLabel()};
+            for (const Node* face : faces) {
+                const Rect f = worldBox(*face);
+                EXPECT_GE(f.getMinX(), low.x - 0.5f);
+                EXPECT_LE(f.getMaxX(), high.x + 0.5f);
+            }
+        }
+        EXPECT_GE(above, screen->getTopAndBot()->getTopOfScape() - 0.5f);
         EXPECT_TRUE(labelShown("View All"));
         EXPECT_FALSE(screen->getBackButton()->isVisible());
         EXPECT_TRUE(labelShown("My History"));

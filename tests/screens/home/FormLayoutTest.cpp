@@ -13,6 +13,7 @@
 #include "screens/home/NewPlayerScene.h"
 #include "screens/home/NewUserScene.h"
 #include "shell/SceneManager.h"
+#include "support/RenderProbe.h"
 #include "tests/screens/home/FormTestKit.h"
 
 using namespace engine;
@@ -47,6 +48,31 @@ class FormLayoutTest : public formkit::FormTest {
             EXPECT_TRUE(found);
         }
     }
+    // The box is drawn whole: its four corners are rounded alike (each corner pixel shows what is
+    // behind the box, not the box's fill) and its sides are where its box is.
+    void expectWholeBox(const engine::Node& box) {
+        testkit::RenderProbe probe(540, 960);
+        probe.render(*running());
+        const Rect r = worldBox(box);
+        const Color4B fill = probe.at(r.getMinX() + 0.1f * r.size.width, r.getMidY());
+        const Color4B behind = probe.at(r.getMinX() - 3, r.getMidY());
+        EXPECT_FALSE(testkit::near(fill, behind, 30)) << "the box is not drawn at all";
+        const float in = 1.5f;
+        const Vec2 corners[] = {{r.getMinX() + in, r.getMinY() + in},
+                                {r.getMaxX() - in, r.getMinY() + in},
+                                {r.getMinX() + in, r.getMaxY() - in},
+                                {r.getMaxX() - in, r.getMaxY() - in}};
+        for (const Vec2& c : corners)
+            EXPECT_FALSE(testkit::near(probe.at(c.x, c.y), fill, 30))
+                << "a square corner at " << c.x << "," << c.y;
+        // Each side's middle is the box's own.
+        const Vec2 sides[] = {{r.getMidX(), r.getMinY() + 6},
+                              {r.getMidX(), r.getMaxY() - 6},
+                              {r.getMinX() + 6, r.getMidY()},
+                              {r.getMaxX() - 6, r.getMidY()}};
+        for (const Vec2& c : sides)
+            EXPECT_FALSE(testkit::near(probe.at(c.x, c.y), behind, 30)) << "no box at " << c.x << "," << c.y;
+    }
 };
 
 TEST_F(FormLayoutTest, TheSignUpFormAtItsTop) {
@@ -68,9 +94,12 @@ TEST_F(FormLayoutTest, TheAccountEdit) {
 
 TEST_F(FormLayoutTest, TheNewPlayer) {
     signIn("Pat");
-    ASSERT_NE(show<NewPlayerScene>("New Player"), nullptr);
+    auto* screen = show<NewPlayerScene>("New Player");
+    ASSERT_NE(screen, nullptr);
     expectShown({"New Player", "Nickname*", NewPlayerScene::kNote, "* Required", "Age Range?", "Birthday?",
                  SceneManager::getIsCreditUnion() ? "Get Started!" : "Get Banking!"});
+    ASSERT_NE(screen->getNicknameBox(), nullptr);
+    expectWholeBox(*screen->getNicknameBox());
 }
 
 TEST_F(FormLayoutTest, TheEditPlayer) {
@@ -84,8 +113,11 @@ TEST_F(FormLayoutTest, TheEditPlayer) {
         m.currentPlayer = p;
     });
     SceneManager::setCurrentPlayer(p);
-    ASSERT_NE(show<EditPlayerScene>("Edit Player"), nullptr);
+    auto* screen = show<EditPlayerScene>("Edit Player");
+    ASSERT_NE(screen, nullptr);
     expectShown({"Edit Player", "Ada", EditPlayerScene::kNote, "Not Given", "March, 5", "Save Changes!"});
+    ASSERT_NE(screen->getNicknameBox(), nullptr);
+    expectWholeBox(*screen->getNicknameBox());
 }
 
 }  // namespace

@@ -246,12 +246,20 @@ TEST_F(PlayerLandingSceneTest, TheGreetingSectionsAndCaptionsShowInsideTheWindow
                          window.containsPoint({l.box.getMaxX(), l.box.getMaxY()});
         EXPECT_TRUE(inside);
     }
-    // The notifications tab rests at the right edge without covering the games title.
+    // The notifications tab rests at the right edge, whole inside the window and a finger wide,
+    // without covering the games title.
     ASSERT_TRUE(hub->getNotificationBox() && hub->getNotificationBox()->getIcon());
+    const Rect tab = worldBox(*hub->getNotificationBox()->getIcon());
+    EXPECT_GE(tab.getMinX(), 0.f);
+    EXPECT_LE(tab.getMaxX(), 540.5f);
+    EXPECT_NEAR(tab.getMaxX(), 540.f, 1.f) << "at the edge";
+    EXPECT_GE(tab.getMinY(), 0.f);
+    EXPECT_LE(tab.getMaxY(), 960.f);
+    EXPECT_GE(tab.size.width, 44.f);
+    EXPECT_GE(tab.size.height, 44.f);
     auto* games = button(*hub, PlayerLandingScene::kGamesName);
     ASSERT_TRUE(games && games->getLabel());
-    EXPECT_FALSE(
-        worldBox(*hub->getNotificationBox()->getIcon()).intersectsRect(worldBox(*games->getLabel())));
+    EXPECT_FALSE(tab.intersectsRect(worldBox(*games->getLabel())));
     // No two sections overlap.
     for (size_t i = 0; i < 6; ++i)
         for (size_t j = i + 1; j < 6; ++j) {

@@ -179,6 +179,32 @@ TEST_F(CheckListItemTest, TheBubbleHandlesItsOwnTouches) {
     EXPECT_FALSE(row->getCheckShade()->isVisible());
 }
 
+// The check bubble is a finger wide on a row tall enough for one, and never taller than its row.
+TEST_F(CheckListItemTest, TheBubbleIsAFingerWideAndStaysOnItsRow) {
+    const struct {
+        float rowHeight;
+        float side;
+    } cases[] = {{30, 30}, {46, 44}, {50, 44}, {70, 0.85f * 70}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rowHeight);
+        checks = 0;
+        auto row = make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "M"}, {600, c.rowHeight});
+        const engine::Rect box = row->getSelectorBub()->getBoundingBox();
+        EXPECT_NEAR(box.size.width, c.side, 0.01f);
+        EXPECT_NEAR(box.size.height, c.side, 0.01f);
+        EXPECT_GE(box.getMinY(), -c.rowHeight / 2 - 0.01f);
+        EXPECT_LE(box.getMaxY(), c.rowHeight / 2 + 0.01f);
+        EXPECT_GE(box.getMinX(), -300.f);
+        // Its first field starts right of it.
+        EXPECT_GE(row->getFieldLabels()[0]->getPositionX(), box.getMaxX());
+        // A finger near its edge still checks it.
+        const auto centre = testkit::TouchInjector::centreOf(*row->getSelectorBub());
+        EXPECT_TRUE(touch.tap({centre.x + 0.45f * c.side, centre.y}));
+        EXPECT_EQ(checks, 1);
+        row->removeFromParent();
+    }
+}
+
 TEST_F(CheckListItemTest, HidingAndShowingAColumnKeepsTheKeyOrder) {
     auto row = make({"Kid", "Chore", "Day"}, {"Ann", "Dishes", "Monday"});
     row->setFieldVisibleByKey("Kid", false);

@@ -1,5 +1,7 @@
 #include "ui/widgets/bank/ColorBubbleButton.h"
 
+#include <algorithm>
+
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -58,12 +60,14 @@ bool ColorBubbleButton::init(const std::string& colorName, const PigPieItem& ite
     addChild(nameLabel_, 1);
     addChild(totalLabel_, 1);
     setContentSize(own);
+    face_ = Rect(-own.width, -own.height / 2, own.width, own.height);
     return true;
 }
 
 void ColorBubbleButton::setButtonSize(const Size& size) {
     const float W = size.width, H = size.height;
-    setContentSize(size);
+    setContentSize({W, std::max(H, touchHeight_)});
+    face_ = Rect(-H, -H / 2, W + H, H);
     const Size own = bubble_->getContentSize();
     if (own.height > 0)
         bubble_->setScale(H / own.height);
@@ -79,9 +83,14 @@ void ColorBubbleButton::setButtonSize(const Size& size) {
     totalLabel_->setPosition((W - H) / 2 + H, 0);
 }
 
+void ColorBubbleButton::setTouchHeight(float height) {
+    touchHeight_ = height;
+    setContentSize({getContentSize().width, std::max(face_.size.height, height)});
+}
+
 Rect ColorBubbleButton::getTouchRect() const {
-    const Size& size = getContentSize();
-    return Rect(-size.width / 2, -size.height / 2, size.width, size.height);
+    const float h = std::max(face_.size.height, touchHeight_);
+    return Rect(face_.getMinX(), -h / 2, face_.size.width, h);
 }
 
 ButtonBase::RefusalRules ColorBubbleButton::refusalRules() const {

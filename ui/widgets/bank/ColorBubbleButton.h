@@ -12,8 +12,9 @@ class Sprite;
 
 // One row of the spending legend: a coloured bubble (the frame colour name + "Bubble.png" from
 // "PieBubbleSS.plist"), the category's name and, right-aligned, a text such as its amount. It keeps a
-// copy of its category and hands copies back. The origin is the middle of its hit area; it takes
-// touches there whether shown or not, except where a clipping ancestor hides the point.
+// copy of its category and hands copies back. Once sized (W, H) the bubble ends at the origin and the
+// texts run W to its right; the row takes touches on all of that, bubble to amount, on the row's
+// centre line, except where a clipping ancestor hides the point or the row is hidden.
 class ColorBubbleButton : public ButtonBase {
   public:
     static std::shared_ptr<ColorBubbleButton> create(const std::string& colorName, const PigPieItem& item,
@@ -22,11 +23,15 @@ class ColorBubbleButton : public ButtonBase {
                       Callback callback);
 
     void setButtonSize(const engine::Size& size);
+    // The hit area's height, when taller than the face (a legend row a finger tall); the face stays
+    // centred in it.
+    void setTouchHeight(float height);
     PigPieItem getItem() const { return item_; }
     const std::string& getColor() const { return colorName_; }
     const std::string& getLabelText() const { return item_.name; }
     const std::string& getTotal() const { return totalText_; }
-    // The hit area in the button's own space.
+    // The hit area in the button's own space: the face's width, the taller of the face and the touch
+    // height.
     engine::Rect getTouchRect() const;
 
     engine::Sprite* getBubble() const { return bubble_.get(); }
@@ -45,6 +50,8 @@ class ColorBubbleButton : public ButtonBase {
     std::string totalText_;
     PigPieItem item_;
     Callback callback_;
+    float touchHeight_ = 0.f;
+    engine::Rect face_;  // what the row draws, in its own space
     std::shared_ptr<engine::Sprite> bubble_;
     std::shared_ptr<engine::Label> nameLabel_;
     std::shared_ptr<engine::Label> totalLabel_;

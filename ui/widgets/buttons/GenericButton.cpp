@@ -171,7 +171,15 @@ ButtonBase::RefusalRules GenericButton::refusalRules() const {
 }
 
 bool GenericButton::inBorder(const Touch& touch) const {
-    return hits(border_->getBoundingBox(), convertTouchToNodeSpace(touch));
+    // The pill's own shape: its rounded ends take no touch outside the face a person sees.
+    const Vec2 p = convertTouchToNodeSpace(touch);
+    if (!hits(border_->getBoundingBox(), p))
+        return false;
+    auto covers = [&p](const NineSlice& slice) {
+        const Rect box = slice.getBoundingBox();
+        return slice.coversPoint({p.x - box.getMinX(), p.y - box.getMinY()}, kShapeAlpha);
+    };
+    return covers(*border_) || covers(*body_);
 }
 
 bool GenericButton::handleTouchBegan(Touch* touch, Event*) {

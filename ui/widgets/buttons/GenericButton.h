@@ -14,7 +14,8 @@ class Sprite;
 
 // The standard text button: a tinted nine-slice body under a nine-slice border, a white label centred
 // on it, and a callback called with the button when a touch is released on it. The button's position
-// is its centre; once sized its content size is the border's box, which is also its touch area.
+// is its centre; once sized its content size is the border's box. It takes touches on the pill it
+// draws (border and body), not on the corners of that box its rounded ends leave empty.
 // It refuses touches while it or an ancestor is hidden or while it is disabled; it never dims itself
 // (owners set the opacity of a disabled button).
 class GenericButton : public ButtonBase {
@@ -62,6 +63,8 @@ class GenericButton : public ButtonBase {
     static constexpr engine::Color3B kPressedGrey{88, 89, 91};
     static constexpr const char* kSheet = "NavigationAndBGSpriteSheet.plist";
     static constexpr const char* kFont = "Archer-Semibold.otf";
+    // The coverage from which a pixel of the pill's pictures takes a touch.
+    static constexpr uint8_t kShapeAlpha = 128;
 
   protected:
     RefusalRules refusalRules() const override;

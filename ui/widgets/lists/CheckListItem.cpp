@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/NodeTools.h"
+#include "core/TouchTarget.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -105,9 +106,11 @@ bool CheckListItem::init(const CheckListData& data, const Size& size, Callback c
         return false;
     selectorBub_->addEventListener(
         [this](Node* sender, CheckBox::EventType type) { selectorBubCallback(sender, int(type)); });
+    // A finger's side where the row is that tall; the bubble never leaves its row.
+    const float bubble = std::max(m.F, std::min(TouchTarget::kMinSide, H));
     const float own = selectorBub_->getContentSize().height;
     if (own > 0)
-        selectorBub_->setScale(m.F / own);
+        selectorBub_->setScale(bubble / own);
     selectorBub_->setPosition(bubbleX(), 0);
     addChild(selectorBub_, 2);
 

@@ -91,8 +91,31 @@ bool GenericSelector::init(const std::vector<GenericSelectorData>& records) {
     moreRight = hint(true);
     moreLeft = hint(false);
     updateScrollHints();
-    schedule([this](float dt) { updateScrollHints(dt); }, 0.f, kHintsKey);
     return true;
+}
+
+GenericSelector::~GenericSelector() {
+    if (hintsHook)
+        Director::getInstance()->removeAfterUpdateHook(hintsHook);
+}
+
+void GenericSelector::onEnter() {
+    ButtonBase::onEnter();
+    if (hintsHook)
+        return;
+    // Held weakly: a hook of the same frame may remove the row.
+    std::weak_ptr<Node> weak = self();
+    hintsHook = Director::getInstance()->addAfterUpdateHook([weak](float dt) {
+        if (auto row = weak.lock())
+            static_cast<GenericSelector*>(row.get())->updateScrollHints(dt);
+    });
+}
+
+void GenericSelector::onExit() {
+    if (hintsHook)
+        Director::getInstance()->removeAfterUpdateHook(hintsHook);
+    hintsHook = 0;
+    ButtonBase::onExit();
 }
 
 void GenericSelector::updateScrollHints(float) {
@@ -109,6 +132,14 @@ void GenericSelector::updateScrollHints(float) {
     };
     moreLeft->setVisible(extent(*buttons.front()).first < -1.f);
     moreRight->setVisible(extent(*buttons.back()).second > winWidth + 1.f);
+    // A name the window's edge would cut waits until its avatar scrolls in; the ring and the arrow
+    // already say that more is there.
+    for (const auto& button : buttons) {
+        Node* label = button->getChildByName("label");
+        const float x = rowNode->convertToWorldSpace(button->getPosition()).x;
+        const float half = 0.5f * label->getContentSize().width * label->getScaleX();
+        label->setVisible(x - half >= -1.f && x + half <= winWidth + 1.f);
+    }
 }
 
 Vec2 GenericSelector::slotFor(size_t index) const {

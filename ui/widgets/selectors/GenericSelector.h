@@ -24,6 +24,7 @@ class GenericSelectorButton;
 class GenericSelector : public ButtonBase {
   public:
     static std::shared_ptr<GenericSelector> create(const std::vector<GenericSelectorData>& records);
+    ~GenericSelector() override;
 
     void setOpacity(uint8_t opacity) override;
     using Node::init;
@@ -57,7 +58,10 @@ class GenericSelector : public ButtonBase {
     // some avatar there is not wholly in the window.
     engine::Sprite* getMoreLeftHint() const { return moreLeft.get(); }
     engine::Sprite* getMoreRightHint() const { return moreRight.get(); }
+    // Run after each frame's actions have moved the row, so no frame draws a stale hint or name.
     void updateScrollHints(float = 0.f);
+    void onEnter() override;
+    void onExit() override;
     bool getDeleteArmed() const { return deleteArmed; }
     // A slide (not a nudge) is moving the row.
     bool isSlideRunning() const;
@@ -65,7 +69,6 @@ class GenericSelector : public ButtonBase {
     static constexpr int kSlideTag = 666;
     static constexpr const char* kHoldKey = "unlockButtons";
     static constexpr const char* kSwipeSound = "menuswipe.mp3";
-    static constexpr const char* kHintsKey = "scrollHints";
 
   protected:
     RefusalRules refusalRules() const override;
@@ -100,4 +103,5 @@ class GenericSelector : public ButtonBase {
     float winWidth = 0.f;
     std::shared_ptr<engine::Sprite> moreLeft;
     std::shared_ptr<engine::Sprite> moreRight;
+    int hintsHook = 0;  // the director's after-update hook while in a scene
 };
