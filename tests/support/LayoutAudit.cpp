@@ -385,16 +385,18 @@ void LayoutAudit::checkLabels() {
 
 void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double largeRatio, float largeSize,
                                 float largeBoldSize) {
-    // What a reader sees, and the same screen without its texts (to tell a label's own colour showing
-    // from a label that something else covers).
+    // What a reader sees, and the same screen with every text in a far colour (white for dark text,
+    // black for light): where a label's letters do not change, something is drawn over them.
     const engine::Image seen = probe.render(root_);
-    std::vector<std::pair<engine::Label*, bool>> hidden;
+    std::vector<std::pair<engine::Label*, engine::Color4B>> recoloured;
     for (const Shown& s : labels_) {
-        hidden.push_back({s.label, s.label->isVisible()});
-        s.label->setVisible(false);
+        const engine::Color4B c = s.label->getTextColor();
+        recoloured.push_back({s.label, c});
+        const uint8_t away = luminance(c.r, c.g, c.b) > 0.5 ? 0 : 255;
+        s.label->setTextColor(engine::Color4B(away, away, away, c.a));
     }
-    const engine::Image bare = probe.render(root_);
-    for (auto& [label, visible] : hidden) label->setVisible(visible);
+    const engine::Image far = probe.render(root_);
+    for (auto& [label, colour] : recoloured) label->setTextColor(colour);
     const int W = seen.getWidth(), H = seen.getHeight();
 
     for (const Shown& s : labels_) {
@@ -434,10 +436,15 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
 
         // The letters' cores against the first pixels outside their ink: whatever is drawn there
         // (the background, a shadow, an outline, a glow) is what sets the letters off.
-        const engine::Color3B tint = label.getDisplayedColor();
+        // How much the far colour changes a letter drawn on top, at the label's own tint and opacity;
+        // under a veil the change is smaller.
         const engine::Color4B tc = label.getTextColor();
+        const engine::Color3B tint = label.getDisplayedColor();
         const double alpha = tc.a / 255.0 * label.getDisplayedOpacity() / 255.0;
-        const double tr = tc.r * tint.r / 255.0, tg = tc.g * tint.g / 255.0, tb = tc.b * tint.b / 255.0;
+        const int away = luminance(tc.r, tc.g, tc.b) > 0.5 ? 0 : 255;
+        const double change =
+            alpha * std::max({std::abs(tc.r - away) * tint.r / 255.0, std::abs(tc.g - away) * tint.g / 255.0,
+                              std::abs(tc.b - away) * tint.b / 255.0});
         Mean text, around;
         int cores = 0, own = 0;
         for (int gy = 0; gy < gh; ++gy)
@@ -447,13 +454,10 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
                     continue;
                 const int px = x0 + gx, py = y0 + gy;
                 if (c >= 192) {
-                    const engine::Color4B f = seen.getPixel(px, py), b = bare.getPixel(px, py);
+                    const engine::Color4B f = seen.getPixel(px, py), g = far.getPixel(px, py);
                     ++cores;
-                    // The label's own colour over what lies behind it, or something drawn over it.
-                    const engine::Color4B expected(uint8_t(std::lround(alpha * tr + (1 - alpha) * b.r)),
-                                                   uint8_t(std::lround(alpha * tg + (1 - alpha) * b.g)),
-                                                   uint8_t(std::lround(alpha * tb + (1 - alpha) * b.b)), f.a);
-                    if (near(f, expected, 48))
+                    if (std::max({std::abs(f.r - g.r), std::abs(f.g - g.g), std::abs(f.b - g.b)}) >=
+                        0.75 * change)
                         ++own;
                     text.add(f);
                 } else if (c < 16) {
@@ -464,9 +468,9 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
                         around.add(seen.getPixel(px, py));
                 }
             }
-        // Too little of it shows to judge, or it lies under something drawn over it (a dialog's veil,
-        // a panel): neither is read as it stands.
-        if (cores < 4 || around.count == 0 || own * 2 < cores)
+        // Too little of it shows to judge, or it lies under something drawn over it (a tip, a panel, a
+        // dialog's veil): neither is read as it stands.
+        if (change < 32 || cores < 4 || around.count == 0 || own * 2 < cores)
             continue;
         const double ratio =
             (std::max(text.lum(), around.lum()) + 0.05) / (std::min(text.lum(), around.lum()) + 0.05);
