@@ -79,7 +79,8 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
         box->setPosition(0, stripY);
         addChild(box, 1, kTitleColorBoxName);
     }
-    auto strip = ColorLayer::create(Color4B(0, 0, 0, 75), W, T);
+    // Dark enough under the white title on the lightest sky.
+    auto strip = ColorLayer::create(Color4B(0, 0, 0, 120), W, T);
     strip->setPosition(0, stripY);
     addChild(strip, 2, kTitleStripName);
 

@@ -1,4 +1,5 @@
 #include "ui/widgets/lists/CheckListScrollView.h"
+#include "ui/widgets/text/TextInk.h"
 
 #include <algorithm>
 
@@ -210,6 +211,12 @@ void CheckListScrollView::setSingleCheckOnly(bool single) {
 
 void CheckListScrollView::setNoNotifyVisible(bool visible) {
     showRowsOrNote(!visible);
+}
+
+void CheckListScrollView::inkHeadingsDark() {
+    for (Label* header : allHeaders_) inkDark(*header);
+    if (noNotifyNote_)
+        inkDark(*noNotifyNote_);
 }
 
 void CheckListScrollView::setNoNotifyNote(const std::string& text) {
