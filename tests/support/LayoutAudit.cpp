@@ -420,24 +420,8 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
         if (x1 <= x0 || y1 <= y0)
             continue;
         const int gw = x1 - x0, gh = y1 - y0;
-        std::vector<int> cover(size_t(gw) * gh, -1);  // -1: cut off by a scroll window or clip
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const engine::Vec2 p(float(x) + 0.5f, float(H - y) - 0.5f);
-                if (!s.clip.containsPoint(p))
-                    continue;
-                const engine::Vec2 q = toLabel.apply(p);
-                cover[size_t(y - y0) * gw + (x - x0)] =
-                    mask.at(int(std::floor(q.x)), int(std::floor(h - q.y)));
-            }
-        auto coverAt = [&](int x, int y) {
-            return x < 0 || y < 0 || x >= gw || y >= gh ? 0 : cover[size_t(y) * gw + x];
-        };
-
-        // The letters' cores against the first pixels outside their ink: whatever is drawn there
-        // (the background, a shadow, an outline, a glow) is what sets the letters off.
         // How much the far colour changes a letter drawn on top, at the label's own tint and opacity;
-        // under a veil the change is smaller.
+        // under a veil the change is smaller, under something opaque there is none.
         const engine::Color4B tc = label.getTextColor();
         const engine::Color3B tint = label.getDisplayedColor();
         const double alpha = tc.a / 255.0 * label.getDisplayedOpacity() / 255.0;
@@ -445,32 +429,66 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
         const double change =
             alpha * std::max({std::abs(tc.r - away) * tint.r / 255.0, std::abs(tc.g - away) * tint.g / 255.0,
                               std::abs(tc.b - away) * tint.b / 255.0});
-        Mean text, around;
-        int cores = 0, own = 0;
+        if (change < 32)
+            continue;
+
+        // The glyphs' coverage at each window pixel (-1 where a scroll window or clip cuts it off).
+        std::vector<int> glyph(size_t(gw) * gh, -1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Vec2 p(float(x) + 0.5f, float(H - y) - 0.5f);
+                if (!s.clip.containsPoint(p))
+                    continue;
+                const engine::Vec2 q = toLabel.apply(p);
+                glyph[size_t(y - y0) * gw + (x - x0)] =
+                    mask.at(int(std::floor(q.x)), int(std::floor(h - q.y)));
+            }
+        auto glyphNear = [&](int gx, int gy, int reach) {
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int x = gx + dx, y = gy + dy;
+                    if (x >= 0 && y >= 0 && x < gw && y < gh && glyph[size_t(y) * gw + x] >= 16)
+                        return true;
+                }
+            return false;
+        };
+        // What the letters cover as drawn: the share of the far colour's change each pixel shows. The
+        // renderer may set a label between pixels a pixel off its layout, so the layout only says
+        // where this label's letters may be (its glyphs grown by a pixel), the pixels say where they are.
+        std::vector<float> drawn(size_t(gw) * gh, 0.f);
         for (int gy = 0; gy < gh; ++gy)
             for (int gx = 0; gx < gw; ++gx) {
-                const int c = coverAt(gx, gy);
-                if (c < 0)
+                if (glyph[size_t(gy) * gw + gx] < 0 || !glyphNear(gx, gy, 1))
                     continue;
-                const int px = x0 + gx, py = y0 + gy;
-                if (c >= 192) {
-                    const engine::Color4B f = seen.getPixel(px, py), g = far.getPixel(px, py);
-                    ++cores;
-                    if (std::max({std::abs(f.r - g.r), std::abs(f.g - g.g), std::abs(f.b - g.b)}) >=
-                        0.75 * change)
-                        ++own;
+                const engine::Color4B f = seen.getPixel(x0 + gx, y0 + gy), g = far.getPixel(x0 + gx, y0 + gy);
+                drawn[size_t(gy) * gw + gx] =
+                    float(std::max({std::abs(f.r - g.r), std::abs(f.g - g.g), std::abs(f.b - g.b)}) / change);
+            }
+        auto inked = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < gw && y < gh && drawn[size_t(y) * gw + x] >= 0.06f;
+        };
+
+        // The letters' cores against the first pixels outside their ink: whatever is drawn there
+        // (the background, a shadow, an outline, a glow) is what sets the letters off.
+        Mean text, around;
+        for (int gy = 0; gy < gh; ++gy)
+            for (int gx = 0; gx < gw; ++gx) {
+                if (glyph[size_t(gy) * gw + gx] < 0)
+                    continue;
+                const engine::Color4B f = seen.getPixel(x0 + gx, y0 + gy);
+                if (drawn[size_t(gy) * gw + gx] >= 0.75f) {
                     text.add(f);
-                } else if (c < 16) {
+                } else if (!inked(gx, gy) && glyphNear(gx, gy, 2)) {
                     bool edge = false;
                     for (int dy = -1; dy <= 1 && !edge; ++dy)
-                        for (int dx = -1; dx <= 1 && !edge; ++dx) edge = coverAt(gx + dx, gy + dy) >= 16;
+                        for (int dx = -1; dx <= 1 && !edge; ++dx) edge = inked(gx + dx, gy + dy);
                     if (edge)
-                        around.add(seen.getPixel(px, py));
+                        around.add(f);
                 }
             }
         // Too little of it shows to judge, or it lies under something drawn over it (a tip, a panel, a
         // dialog's veil): neither is read as it stands.
-        if (change < 32 || cores < 4 || around.count == 0 || own * 2 < cores)
+        if (text.count < 4 || around.count == 0)
             continue;
         const double ratio =
             (std::max(text.lum(), around.lum()) + 0.05) / (std::min(text.lum(), around.lum()) + 0.05);
