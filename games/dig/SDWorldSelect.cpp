@@ -153,14 +153,15 @@ bool SDWorldSelect::init() {
         auto dim = ColorLayer::create(Color4B(0, 0, 0, 155), W, H);
         dim->setName("introPrompt");
         addChild(dim, 100);
-        auto play = GenericButton::create("Play Intro", Color3B(38, 169, 210),
+        // Darker shades of the game's blue and orange, so the white captions read.
+        auto play = GenericButton::create("Play Intro", GenericButton::darkened(Color3B(38, 169, 210)),
                                           [this](Node* sender) { menuIntroCallback(sender); });
         play->setButtonSize(Size(0.4f * W, 0.08f * H));
         play->setPosition(0.5f * W, 0.75f * H);
         play->setName("playIntroBtn");
         addChild(play, 101);
-        auto dig =
-            GenericButton::create("Dig In!", Color3B(250, 175, 64), [this](Node* sender) { digIn(sender); });
+        auto dig = GenericButton::create("Dig In!", GenericButton::darkened(Color3B(250, 175, 64)),
+                                         [this](Node* sender) { digIn(sender); });
         dig->setButtonSize(Size(0.4f * W, 0.08f * H));
         dig->setPosition(0.5f * W, 0.75f * H - 0.08f * H);
         dig->setName("digInBtn");

@@ -24,6 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr int kCardCounts[] = {18, 22, 26, 30, 42};
+// An empty name field shows its player's default name dimmed, yet still readable on the white box.
+constexpr uint8_t kHintOpacity = 130;
 constexpr int kNumCardCounts = int(sizeof kCardCounts / sizeof kCardCounts[0]);
 const Color4B kShadow(88, 89, 91, 225);
 
@@ -169,7 +171,7 @@ bool SMHomeScene::init() {
         field->setPlaceHolderColor(Color4B(0, 0, 0, 255));
         // The field's text dims with the field.
         field->setCascadeOpacityEnabled(true);
-        field->setOpacity(100);
+        field->setOpacity(kHintOpacity);
         field->setTextAreaSize(Size(0.8f * 0.83f * w, 0.045f * h));
         field->setTextHorizontalAlignment(TextHAlignment::CENTER);
         field->setTextVerticalAlignment(TextVAlignment::CENTER);
@@ -255,7 +257,7 @@ void SMHomeScene::textFieldEvent(Node* sender, TextField::EventType type) {
     } else if (type == TextField::EventType::DETACH_WITH_IME) {
         field->setString(SceneManager::removeInvalidCharacters(field->getString()));
         if (field->getString().empty())
-            field->setOpacity(100);
+            field->setOpacity(kHintOpacity);
         field->setTextHorizontalAlignment(TextHAlignment::CENTER);
         field->setTextVerticalAlignment(TextVAlignment::CENTER);
     }

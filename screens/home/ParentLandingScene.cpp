@@ -146,7 +146,7 @@ void ParentLandingScene::buildButtons() {
     const bool syncOn = login && login->sync_enabled == "1";
 
     // Darker shades of the bank's teal and the hub's grey, so the white texts read on the faces.
-    const Color3B bankAccent(0, 128, 135);
+    const Color3B bankAccent(0, 105, 112);
     const float bankY = top - 0.9f * bh;
     bankButton_ = syncOn
                       ? addButton("Account Link", withWord("Link your %s's accounts here!", kids),

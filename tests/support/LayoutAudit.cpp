@@ -467,6 +467,28 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
         auto inked = [&](int x, int y) {
             return x >= 0 && y >= 0 && x < gw && y < gh && drawn[size_t(y) * gw + x] >= 0.06f;
         };
+        // The layout placed where the letters were drawn (the shift that best matches them), to tell
+        // letters that something covers from the background beside them.
+        int sx = 0, sy = 0;
+        double best = -1;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                double match = 0;
+                for (int gy = 0; gy < gh; ++gy)
+                    for (int gx = 0; gx < gw; ++gx) {
+                        const int x = gx - dx, y = gy - dy;
+                        if (x >= 0 && y >= 0 && x < gw && y < gh)
+                            match += std::min(std::max(glyph[size_t(y) * gw + x], 0) / 255.0,
+                                              double(drawn[size_t(gy) * gw + gx]));
+                    }
+                if (match > best)
+                    best = match, sx = dx, sy = dy;
+            }
+        auto hidden = [&](int gx, int gy) {
+            const int x = gx - sx, y = gy - sy;
+            return x >= 0 && y >= 0 && x < gw && y < gh && glyph[size_t(y) * gw + x] >= 128 &&
+                   drawn[size_t(gy) * gw + gx] < 0.06f;
+        };
 
         // The letters' cores against the first pixels outside their ink: whatever is drawn there
         // (the background, a shadow, an outline, a glow) is what sets the letters off.
@@ -476,13 +498,18 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
                 if (glyph[size_t(gy) * gw + gx] < 0)
                     continue;
                 const engine::Color4B f = seen.getPixel(x0 + gx, y0 + gy);
-                if (drawn[size_t(gy) * gw + gx] >= 0.75f) {
+                if (drawn[size_t(gy) * gw + gx] >= 0.9f) {
                     text.add(f);
                 } else if (!inked(gx, gy) && glyphNear(gx, gy, 2)) {
-                    bool edge = false;
-                    for (int dy = -1; dy <= 1 && !edge; ++dy)
-                        for (int dx = -1; dx <= 1 && !edge; ++dx) edge = inked(gx + dx, gy + dy);
-                    if (edge)
+                    // Beside shown letters, not beside letters something covers (its edge is no
+                    // background of theirs).
+                    bool edge = false, cover = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            edge = edge || inked(gx + dx, gy + dy);
+                            cover = cover || hidden(gx + dx, gy + dy);
+                        }
+                    if (edge && !cover)
                         around.add(f);
                 }
             }

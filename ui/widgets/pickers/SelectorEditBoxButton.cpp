@@ -1,5 +1,4 @@
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
-#include "ui/widgets/text/TextInk.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -10,6 +9,7 @@
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/ListPickerDroid.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
