@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "support/TempFolder.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
+#include "ui/overlays/TipManager.h"
 
 namespace {
 
@@ -243,9 +245,16 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
     // As the pictures show it: a run screen once its lists have slid in; the splash as it opens.
     driver.frames(row.run ? 90 : 2);
 
-    testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
     testkit::RenderProbe probe(540, 960, engine::Color4B(0, 0, 0, 255));
-    audit.checkContrast(probe);
+    std::set<std::string> faint;
+    auto judge = [&] {
+        testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
+        audit.checkContrast(probe);
+        for (const auto& fault : audit.faults())
+            if (fault.kind == testkit::LayoutAudit::Kind::Contrast && !allowedContrast(row.title, fault))
+                faint.insert(fault.describe());
+    };
+    judge();
     if (const char* dir = std::getenv("COINWICK_CONTRAST_SHOTS")) {
         probe.render(*running());
         std::string name;
@@ -254,11 +263,13 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
                 name += c;
         probe.save(std::string(dir) + "/" + name + ".png");
     }
-    for (const auto& fault : audit.faults()) {
-        if (fault.kind != testkit::LayoutAudit::Kind::Contrast || allowedContrast(row.title, fault))
-            continue;
-        ADD_FAILURE() << fault.describe();
+    // Once its first-visit tips are closed, what they covered is read too.
+    if (!TipManager::getInstance()->getShownTips().empty()) {
+        TipManager::getInstance()->clearAllShownTips();
+        driver.frames(2);
+        judge();
     }
+    for (const auto& fault : faint) ADD_FAILURE() << fault;
 }
 
 std::vector<size_t> everyRowButTheEmptyOne() {
