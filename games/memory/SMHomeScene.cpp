@@ -24,8 +24,6 @@ using namespace engine;
 namespace {
 
 constexpr int kCardCounts[] = {18, 22, 26, 30, 42};
-// An empty name field shows its player's default name dimmed, yet still readable on the white box.
-constexpr uint8_t kHintOpacity = 130;
 constexpr int kNumCardCounts = int(sizeof kCardCounts / sizeof kCardCounts[0]);
 const Color4B kShadow(88, 89, 91, 225);
 
