@@ -113,9 +113,8 @@ struct AllowedContrast {
     const char* text;  // a part of the fault's description
     const char* why;
 };
-const AllowedContrast kAllowedContrast[] = {
-    {"", "\x01", "no text is allowed faint"},
-};
+// Empty: every text on every screen reads. A row goes here only for a text drawn faint on purpose.
+const std::vector<AllowedContrast> kAllowedContrast = {};
 
 const char* allowedContrast(const std::string& title, const testkit::LayoutAudit::Fault& fault) {
     for (const auto& a : kAllowedContrast)
