@@ -62,10 +62,6 @@ bool PlayerProfileScene::addAvatarRow(bool preselect, int z) {
         return false;
     avatarRow_->setPosition(0, getTopAndBot()->getTopBound() - 0.5f * avatarRow_->getContentSize().height);
     avatarRow_->setName("avatarRow");
-    // The captions stand on the light sky: dark letters read there.
-    for (const auto& button : avatarRow_->getAllButtons())
-        if (auto* name = dynamic_cast<Label*>(button->getChildByName("label")))
-            inkDark(*name);
     getFrameLayer()->addChild(avatarRow_, z);
     return true;
 }

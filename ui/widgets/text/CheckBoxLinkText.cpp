@@ -6,7 +6,6 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/MenuItemToggle.h"
-#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -45,8 +44,8 @@ bool CheckBoxLinkText::init(const Size& size, const std::string& text, Callback 
         Label::createWithTTF(text_, "Archer-Semibold.otf", 0.3f * h, Size(boxWidth, 0), TextHAlignment::LEFT);
     if (!label_)
         return false;
-    // It stands on the sign-up page's light sky: dark letters read there.
-    inkDark(*label_);
+    label_->setTextColor(Color4B::white());
+    label_->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 3);
     label_->setPosition(0.5f * w - 0.5f * boxWidth, 0);
     addChild(label_, 1);
     return true;
