@@ -29,7 +29,9 @@ using namespace engine;
 
 namespace {
 const Color4B kRed(255, 58, 78, 255);
-}
+// The buttons' panel: a darker shade of the closet's red, so their white captions read on it.
+const Color4B kPanelRed(210, 38, 58, 255);
+}  // namespace
 
 std::shared_ptr<Scene> ClosetScene::scene() {
     return sceneWith<ClosetScene>();
@@ -66,7 +68,7 @@ bool ClosetScene::init() {
     Node* back = getBackgroundLayer();
     Node* mid = getFrameLayer();
 
-    back->addChild(ColorLayer::create(kRed, W, 0.2f * H), 8);
+    back->addChild(ColorLayer::create(kPanelRed, W, 0.2f * H), 8);
     if (auto panelShadow = Sprite::create("ClosetButtonPanelShadow.png")) {
         panelShadow->setAnchorPoint({0.5f, 1.f});
         panelShadow->setPosition(0.5f * W, 0.2f * H);

@@ -36,6 +36,8 @@ using namespace engine;
 
 namespace {
 const Color4B kRed(255, 58, 78, 255);
+// The buttons' panel: a darker shade of the closet's red, so their white captions read on it.
+const Color4B kPanelRed(210, 38, 58, 255);
 // The frame's bars stand at this z-order in the middle layer.
 constexpr int kBarsZ = 5;
 
@@ -276,7 +278,7 @@ bool ClosetStoreScene::init() {
     // The button panel and its shadows.
     const float panelH = 0.2f * H - B;
     const int panelZ = floorZ + 2;
-    auto panel = ColorLayer::create(kRed, W, panelH);
+    auto panel = ColorLayer::create(kPanelRed, W, panelH);
     panel->setPosition(0, B);
     mid->addChild(panel, panelZ);
     if (auto panelShadow = Sprite::create("ClosetButtonPanelShadow.png")) {

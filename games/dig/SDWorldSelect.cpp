@@ -178,14 +178,15 @@ bool SDWorldSelect::init() {
         panel->setName("introPanel");
         dim->addChild(panel, 1);
 
-        auto play = GenericButton::create("Play Intro", Color3B(38, 169, 210),
+        // Darker shades of the game's blue and orange, so the white captions read.
+        auto play = GenericButton::create("Play Intro", GenericButton::darkened(Color3B(38, 169, 210)),
                                           [this](Node* sender) { menuIntroCallback(sender); });
         play->setButtonSize(buttonSize);
         play->setPosition(playAt);
         play->setName("playIntroBtn");
         addChild(play, 101);
-        auto dig =
-            GenericButton::create("Dig In!", Color3B(250, 175, 64), [this](Node* sender) { digIn(sender); });
+        auto dig = GenericButton::create("Dig In!", GenericButton::darkened(Color3B(250, 175, 64)),
+                                         [this](Node* sender) { digIn(sender); });
         dig->setButtonSize(buttonSize);
         dig->setPosition(digAt);
         dig->setName("digInBtn");

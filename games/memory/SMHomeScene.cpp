@@ -169,7 +169,7 @@ bool SMHomeScene::init() {
         field->setPlaceHolderColor(Color4B(0, 0, 0, 255));
         // The field's text dims with the field.
         field->setCascadeOpacityEnabled(true);
-        field->setOpacity(100);
+        field->setOpacity(kHintOpacity);
         field->setTextAreaSize(Size(0.8f * 0.83f * w, 0.045f * h));
         field->setTextHorizontalAlignment(TextHAlignment::CENTER);
         field->setTextVerticalAlignment(TextVAlignment::CENTER);
@@ -255,7 +255,7 @@ void SMHomeScene::textFieldEvent(Node* sender, TextField::EventType type) {
     } else if (type == TextField::EventType::DETACH_WITH_IME) {
         field->setString(SceneManager::removeInvalidCharacters(field->getString()));
         if (field->getString().empty())
-            field->setOpacity(100);
+            field->setOpacity(kHintOpacity);
         field->setTextHorizontalAlignment(TextHAlignment::CENTER);
         field->setTextVerticalAlignment(TextVAlignment::CENTER);
     }

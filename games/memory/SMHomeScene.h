@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ class GenericButton;
 // the multi-player game; "Exit Memory" goes back to the games hub. Each works once.
 class SMHomeScene : public engine::Node {
   public:
+    // An empty name field shows its player's default name dimmed, yet still readable on the white box.
+    static constexpr uint8_t kHintOpacity = 130;
+
     static constexpr const char* kTitle = "Memory Setup";
     static constexpr const char* kMusic = "Go Cart.mp3";
     static constexpr const char* kTitleFont = "Archer-Bold-Pro.otf";

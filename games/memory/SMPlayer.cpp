@@ -25,7 +25,8 @@ Color3B SMPlayer::colorFor(int number) {
         case 4:
             return Color3B(255, 0, 255);
         default:
-            return Color3B(255, 0, 0);
+            // A deep red: a bright one is faint on the pink panel.
+            return Color3B(200, 0, 0);
     }
 }
 

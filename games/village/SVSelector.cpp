@@ -27,7 +27,8 @@ using namespace engine;
 
 namespace {
 
-const Color3B kBlue(0, 174, 239);
+// A free slot's name: a deep blue, as a light one is faint on the planks.
+const Color3B kBlue(0, 95, 140);
 const Color3B kBrown(104, 52, 23);
 const Color3B kRefused(224, 32, 39);
 const char* const kLabelFont = "Architex.ttf";

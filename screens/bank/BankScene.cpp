@@ -38,6 +38,7 @@
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/pickers/ListPickerManager.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -190,6 +191,8 @@ void BankScene::loadPage() {
                     bind(&BankScene::pfmButtonCB)});
     const Vec2 rowAt(win.width / 2, botBound + 0.15f * 0.55f * scale.height);
     mainButtons_ = ControlButtonSet::create(main);
+    // The rows stand on the bank's light panel: dark captions read there.
+    mainButtons_->setCaptionInk(kDarkTextInk);
     mainButtons_->setPosition(rowAt);
     mainButtons_->setName("mainButtons");
     content->addChild(mainButtons_, 5);
@@ -205,6 +208,7 @@ void BankScene::loadPage() {
                                              "BankBackButtonSelected.png",
                                              {0, 0, 0},
                                              bind(&BankScene::backButtonCB)}});
+    pfmButtons_->setCaptionInk(kDarkTextInk);
     pfmButtons_->setPosition(rowAt);
     pfmButtons_->setVisible(false);
     pfmButtons_->setName("pfmButtons");
@@ -220,6 +224,7 @@ void BankScene::loadPage() {
                                               "BankNextButtonSelected.png",
                                               {0, 0, 0},
                                               bind(&BankScene::nextStepCallback)}});
+    stepButtons_->setCaptionInk(kDarkTextInk);
     stepButtons_->setPosition(rowAt);
     stepButtons_->setVisible(false);
     stepButtons_->setName("stepButtons");

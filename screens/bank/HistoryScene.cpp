@@ -9,6 +9,7 @@
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
@@ -229,6 +230,9 @@ bool HistoryScene::init() {
                                                     bind(&HistoryScene::openButtonCallback));
     if (viewAll_) {
         viewAll_->setButtonSize({side, side});
+        // White with a dark shadow reads on the darker teal strip.
+        if (Label* caption = viewAll_->getLabel())
+            caption->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 1);
         viewAll_->setPosition(0.5f * win.width, y);
         viewAll_->setName("viewAll");
         getFrameLayer()->addChild(viewAll_, 6);
@@ -238,6 +242,9 @@ bool HistoryScene::init() {
                                                  bind(&HistoryScene::menuBackCallback));
     if (back_) {
         back_->setButtonSize({side, side});
+        // White with a dark shadow reads on the darker teal strip.
+        if (Label* caption = back_->getLabel())
+            caption->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 1);
         back_->setPosition(0.3f * win.width, y);
         back_->setVisible(false);
         back_->setName("historyBack");

@@ -26,6 +26,7 @@
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/goals/GoalSnoutly.h"
 #include "ui/widgets/goals/GoalStandNode.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -207,6 +208,8 @@ void GoalScene::updateControlButtons() {
         controlButtons_ = ControlButtonSet::create({data});
         if (!controlButtons_)
             return;
+        // White on the goal's light tag is faint.
+        controlButtons_->setCaptionInk(kDarkTextInk);
         controlButtons_->setPosition(W.width * 0.5f,
                                      getTopAndBot()->getBotBound() + S.height * 0.15f * 0.55f);
         // Under the pop-ups, which are made before it: a button over an open dialog's backdrop would

@@ -16,6 +16,7 @@
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -55,8 +56,8 @@ bool EditParentScene::init() {
         TextHAlignment::CENTER, TextVAlignment::TOP);
     if (!headerLabel_)
         return false;
-    headerLabel_->setTextColor(Color4B::white());
-    headerLabel_->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
+    // Dark letters read on the orange sky and button; white ones do not.
+    inkDark(*headerLabel_);
     headerLabel_->setName("headerLabel");
     headerLabel_->setPosition(0.5f * win.width, top - 0.04f * win.height);
     layer->addChild(headerLabel_, 6);
@@ -105,6 +106,7 @@ bool EditParentScene::init() {
     if (!saveButton_)
         return false;
     saveButton_->setButtonSize(B);
+    saveButton_->setTextColor(kDarkTextInk);
     saveButton_->setPosition(0.5f * win.width, y -= B.height);
     saveButton_->setName("saveButton");
     layer->addChild(saveButton_, 6);

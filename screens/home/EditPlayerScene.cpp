@@ -13,6 +13,7 @@
 #include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/GenericPagingSelector.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -51,6 +52,8 @@ bool EditPlayerScene::init() {
     auto note = makeNote(kNote, 0.25f * E.height, E, Color4B(88, 89, 91, 225), Size(1, -1), 1);
     if (!note)
         return false;
+    // Dark letters read on the light green sky.
+    inkDark(*note);
     note->setPosition(x, nicknameBox_->getPositionY() - E.height);
     note->setName(kNoteLabel);
     getFrameLayer()->addChild(note, 6);
@@ -72,6 +75,7 @@ bool EditPlayerScene::init() {
     if (!saveButton_)
         return false;
     saveButton_->setButtonSize(E);
+    saveButton_->setTextColor(kDarkTextInk);
     saveButton_->setPosition(x, birthdayButton_->getPositionY() - P.height);
     saveButton_->setName("saveButton");
     getFrameLayer()->addChild(saveButton_, 6);

@@ -38,6 +38,7 @@
 #include "ui/widgets/host/ZovozIdoveButton.h"
 #include "ui/widgets/selectors/GenericSelector.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -201,6 +202,10 @@ void HomeScene::buildRow() {
     const float top = getTopAndBot()->getTopBound();
     selector_->setPosition(0, top - 0.5f * selector_->getContentSize().height);
     selector_->setName(kSelectorName);
+    // The names stand on the row's light frame: dark letters read there.
+    for (const auto& button : selector_->getButtons())
+        if (auto* name = dynamic_cast<Label*>(button->getChildByName("label")))
+            inkDark(*name);
     selector_->setOpacity(0);
     getFrameLayer()->addChild(selector_, 5);
     selector_->runAction(FadeIn::create(0.5f));

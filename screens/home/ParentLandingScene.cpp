@@ -145,7 +145,8 @@ void ParentLandingScene::buildButtons() {
     const auto login = SceneManager::getCurrentLogin();
     const bool syncOn = login && login->sync_enabled == "1";
 
-    const Color3B bankAccent(27, 187, 194);
+    // Darker shades of the bank's teal and the hub's grey, so the white texts read on the faces.
+    const Color3B bankAccent(0, 105, 112);
     const float bankY = top - 0.9f * bh;
     bankButton_ = syncOn
                       ? addButton("Account Link", withWord("Link your %s's accounts here!", kids),
@@ -159,7 +160,7 @@ void ParentLandingScene::buildButtons() {
                               Color3B(127, 80, 151), &ParentLandingScene::menuChoresCallback, choresY);
     resourcesButton_ = addButton(
         "Resources", withWord("Learn more about what %s has to offer!", SceneManager::getBankBrandDisplay()),
-        "ResourceIcon.png", Color3B(167, 169, 172), &ParentLandingScene::menuResourcesCallback,
+        "ResourceIcon.png", Color3B(88, 89, 91), &ParentLandingScene::menuResourcesCallback,
         choresY - 1.55f * bh);
 
     if (hasTasks_ && choresButton_)

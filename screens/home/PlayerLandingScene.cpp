@@ -27,6 +27,7 @@
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/notices/NotificationSlideoutBox.h"
 #include "ui/widgets/buttons/LabeledButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -251,6 +252,10 @@ std::shared_ptr<Node> PlayerLandingScene::createSectionButton(
     node->setName(name);
     getOverlayLayer()->addChild(node, 1);
     button->setLabelFont("Archer-Bold-Pro.otf");
+    // Dark letters read on the light green sky; white ones do not.
+    button->setLabelColor(kDarkTextInk);
+    if (auto* title = button->getLabel())
+        title->disableShadow();
     button->setButtonSize(Size(side, side));
     button->setPosition(0, 0);
     node->addChild(button, 1);
@@ -259,8 +264,7 @@ std::shared_ptr<Node> PlayerLandingScene::createSectionButton(
     auto label = Label::createWithTTF(caption, "Roboto-Regular.ttf", f);
     if (!label)
         return node;
-    label->setTextColor(Color4B::white());
-    label->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
+    label->setTextColor(kDarkTextInk);
     label->setPosition(button->getPositionX(), button->getPositionY() - (0.5f * side + 0.55f * f));
     label->setName(name);
     fitCaption(*label, side);

@@ -10,10 +10,12 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/GenericPagingSelector.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -116,8 +118,12 @@ std::shared_ptr<GenericPickerButton> PlayerProfileScene::makePicker(const std::s
     const std::vector<std::string> none;
     auto button = GenericPickerButton::create(prompt, type, type == "list" ? ageRanges() : none,
                                               DataManager::getInstance()->getSkyColor(), size);
-    if (button)
+    if (button) {
         button->setButtonColor(kPickerGrey);
+        // White is faint on the light grey button.
+        if (GenericButton* face = button->getMainButton())
+            face->setTextColor(kDarkTextInk);
+    }
     return button;
 }
 

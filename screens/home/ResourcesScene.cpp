@@ -27,7 +27,8 @@ bool ResourcesScene::init() {
     const std::string nickname = login ? login->nickname : "";
     const std::string title = SceneManager::getBankBrandDisplay() + " Resources";
     const char* foreground = SceneManager::getIsCreditUnion() ? "CUForeground.png" : "BankForeground.png";
-    if (!StyleNode::init(Color4B(146, 148, 151, 255), Color3B(146, 148, 151), nickname, title, foreground,
+    // A darker grey sky than the bar, so the cards' white texts read on it.
+    if (!StyleNode::init(Color4B(146, 148, 151, 255), Color3B(104, 106, 109), nickname, title, foreground,
                          LOGO_BOTTOM))
         return false;
 

@@ -83,8 +83,6 @@ bool ParentBankScene::init() {
     setScapeYPos(-win.height);
     setContextBarStr("Account List");
     setContextBarIcon("", ICON_SPRITE_FRAME, ICON_PLAIN);
-    if (getContextLabel())
-        getContextLabel()->setTextColor(Color4B(kTextColor));
 
     const Sprite* shadow = getContextShadow();
     contentTop_ = shadow ? shadow->getBoundingBox().getMaxY() : getTopAndBot()->getTopBound();
@@ -317,7 +315,8 @@ void ParentBankScene::updateView() {
 
         hint_ = Label::createWithTTF("Tap a player's name to view details", "Archer-Semibold.otf",
                                      0.2f * cardSize_.height);
-        hint_->setTextColor(Color4B(kTextColor));
+        // White, as the context bar's heading: grey is faint on the teal sky.
+        hint_->setTextColor(Color4B::white());
         hint_->setAnchorPoint({0.5f, 0.5f});
         hint_->setPosition(0.5f * area.width, area.height - 0.25f * cardSize_.height);
         childArea_->addChild(hint_, 1);
@@ -361,7 +360,8 @@ void ParentBankScene::updateView() {
         const std::string goal = savings && !savings->goal.empty() ? savings->goal : "0.00";
         std::vector<PanelData> panels = {
             PanelData("Balance", StringTools::formatDollarAmt(balance), Color3B(0, 120, 70)),
-            PanelData("Goal", StringTools::formatDollarAmt(goal), Color3B(250, 175, 64)),
+            // A dark shade of the goal orange: the light one is faint on the white card.
+            PanelData("Goal", StringTools::formatDollarAmt(goal), Color3B(180, 95, 6)),
         };
         if (GlobalConfigs::SYNC_ENABLED) {
             panels.push_back(player->syncname.empty()

@@ -116,8 +116,9 @@ bool ParentRecurringScene::init() {
     getOverlayLayer()->addChild(confirmPanel, kPanelZ);
 
     const float band = scapeTop - bottom;
-    newButton =
-        GenericButton::create("New Recurring", kBlue, [this](Node* sender) { openNewOverlay(sender); });
+    // A darker shade of the sky's blue: white reads on it, and the button stands off the sky.
+    newButton = GenericButton::create("New Recurring", GenericButton::darkened(kBlue),
+                                      [this](Node* sender) { openNewOverlay(sender); });
     if (!newButton)
         return false;
     newButton->setButtonSize(Size(0.8f * w, 0.5f * band));

@@ -25,6 +25,7 @@
 #include "ui/widgets/lists/CheckListItem.h"
 #include "ui/widgets/lists/CheckListScrollView.h"
 #include "ui/widgets/lists/ListTools.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -118,6 +119,8 @@ void ReconcileScene::buildMonthRow(float fs) {
                                           TextHAlignment::CENTER, TextVAlignment::CENTER);
     if (!timeLabel_)
         return;
+    // The page's texts stand on the light sky: dark letters read there, white ones do not.
+    inkDark(*timeLabel_);
     // The width of the first text stays, so the arrows do not move with the month's name.
     const float width = timeLabel_->getContentSize().width;
     timeLabel_->setDimensions(width, 0);
@@ -171,11 +174,13 @@ void ReconcileScene::buildLists(const Size& listSize, const Size& rowSize, float
     for (const auto& h : headings) {
         h.list->setSingleCheckOnly(true);
         h.list->setNoNotifyNote(kEmptyNote);
+        h.list->inkHeadingsDark();
         getFrameLayer()->addChild(h.list->shared_from_this(), kContentZ);
         auto label = ListTools::shadowedLabel(h.text, kHeadingFont, 0.9f * fs, Size::zero(),
                                               TextHAlignment::CENTER, TextVAlignment::CENTER);
         if (!label)
             continue;
+        inkDark(*label);
         label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(0.5f * win.width,
                            h.list->getPositionY() + listSize.height + fs + 0.5f * rowSize.height);
@@ -190,6 +195,10 @@ void ReconcileScene::buildCards() {
     savingsWindow_ = SyncWindow::create("Register", "--", "$0.00", "--");
     if (!ysaWindow_ || !savingsWindow_)
         return;
+    for (SyncWindow* card : {ysaWindow_.get(), savingsWindow_.get()}) {
+        inkDark(*card->getHeaderLabel());
+        inkDark(*card->getAmountLabel());
+    }
     const float side = ysaWindow_->getContentSize().height;
     const float scale = side > 0 ? 0.95f * band_ / side : 1.f;
     const float y = getTopAndBot()->getBotBound() + 0.5f * band_;
@@ -307,7 +316,7 @@ void emptyCard(SyncWindow& card) {
     card.setDate("--");
     card.setAmount("$0.00");
     card.setNote("--");
-    card.setMatchColor(Color3B::white());
+    card.setMatchColor(kDarkTextInk.rgb());
 }
 }  // namespace
 

@@ -25,6 +25,7 @@
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -110,8 +111,13 @@ bool StyleNode::init(const Color4B& topBar, const Color3B& sky, const std::strin
     const double F = 1.15 * double(RB);
     contextLabel_ = Label::createWithTTF("", "Archer-Semibold.otf", static_cast<float>(0.35 * F),
                                          Size::zero(), TextHAlignment::CENTER, TextVAlignment::CENTER);
-    contextLabel_->setTextColor(Color4B::white());
-    contextLabel_->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
+    // The heading stands on the sky: white on a dark one, dark letters on a light one.
+    if (whiteIsFaintOn(sky)) {
+        inkDark(*contextLabel_);
+    } else {
+        contextLabel_->setTextColor(Color4B::white());
+        contextLabel_->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
+    }
     contextLabel_->setAnchorPoint({0.5f, 0.5f});
     contextLabel_->setPosition(0.5f * W, static_cast<float>(topBound - F / 2));
     contextLabel_->setVisible(false);

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -79,7 +80,8 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
         box->setPosition(0, stripY);
         addChild(box, 1, kTitleColorBoxName);
     }
-    auto strip = ColorLayer::create(Color4B(0, 0, 0, 75), W, T);
+    // Dark enough under the white title on the lightest sky.
+    auto strip = ColorLayer::create(Color4B(0, 0, 0, 120), W, T);
     strip->setPosition(0, stripY);
     addChild(strip, 2, kTitleStripName);
 
@@ -112,8 +114,13 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
         if (!header.empty()) {
             const float Fh = tall ? TB * 0.15f : TB * 0.3f;
             auto headerLabel = Label::createWithTTF(header, "Archer-Semibold.otf", Fh);
-            headerLabel->setTextColor(Color4B::white());
-            headerLabel->enableShadow(Color4B(0, 0, 0, 255), Size(0, 0.25f), 2);
+            // White on a dark bar, dark letters on a light one.
+            if (whiteIsFaintOn(color.rgb())) {
+                inkDark(*headerLabel);
+            } else {
+                headerLabel->setTextColor(Color4B::white());
+                headerLabel->enableShadow(Color4B(0, 0, 0, 255), Size(0, 0.25f), 2);
+            }
             headerLabel->setAnchorPoint({0.5f, 0.5f});
             headerLabel->setPosition(0.5f * W, topBar_->getPositionY() + 0.5f * RB);
             addChild(headerLabel, 5, kHeaderName);

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,12 +28,14 @@
 #include "shell/frame/StyleConfig.h"
 #include "shell/frame/StyleNode.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "support/CheckoutDirs.h"
 #include "support/LayoutAudit.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
+#include "ui/overlays/TipManager.h"
 
 namespace {
 
@@ -55,6 +61,22 @@ const char* allowedLayout(const std::string& title, const testkit::LayoutAudit::
     for (const auto& a : kAllowedLayout)
         if ((!*a.title || title == a.title) && a.kind == fault.kind &&
             fault.describe().find(a.text) != std::string::npos)
+            return a.why;
+    return nullptr;
+}
+
+// Text drawn faint on purpose, each with its reason ("intended: ..."), or a contrast fault not mended yet.
+struct AllowedContrast {
+    const char* title;
+    const char* text;  // a part of the fault's description
+    const char* why;
+};
+// Empty: every text on every screen reads. A row goes here only for a text drawn faint on purpose.
+const std::vector<AllowedContrast> kAllowedContrast = {};
+
+const char* allowedContrast(const std::string& title, const testkit::LayoutAudit::Fault& fault) {
+    for (const auto& a : kAllowedContrast)
+        if ((!*a.title || title == a.title) && fault.describe().find(a.text) != std::string::npos)
             return a.why;
     return nullptr;
 }
@@ -164,6 +186,47 @@ TEST_P(DemoScreenTable, TheRowsScreenIsLaidOutForAPerson) {
             continue;
         ADD_FAILURE() << fault.describe();
     }
+}
+
+// Every text on each screen reads on what is drawn around it, in the app's own colours, as the
+// screen stands once its way in has settled: 4.5:1 for body text, 3:1 for large text.
+TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
+    const ScreenRow& row = ScreenTableHost::rows().at(GetParam());
+    SCOPED_TRACE(row.title);
+    std::ifstream styles(testkit::sourceDir() + "/assets/SceneStyles.json");
+    writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
+    signInFor(row);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(open(row));
+    // As the pictures show it: a run screen once its lists have slid in; the splash as it opens.
+    driver.frames(row.run ? 90 : 2);
+
+    testkit::RenderProbe probe(540, 960, engine::Color4B(0, 0, 0, 255));
+    std::set<std::string> faint;
+    auto judge = [&] {
+        testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
+        audit.checkContrast(probe);
+        for (const auto& fault : audit.faults())
+            if (fault.kind == testkit::LayoutAudit::Kind::Contrast && !allowedContrast(row.title, fault))
+                faint.insert(fault.describe());
+    };
+    judge();
+    if (const char* dir = std::getenv("COINWICK_CONTRAST_SHOTS")) {
+        probe.render(*running());
+        std::string name;
+        for (char c : row.title)
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        probe.save(std::string(dir) + "/" + name + ".png");
+    }
+    // Once its first-visit tips are closed, what they covered is read too.
+    if (!TipManager::getInstance()->getShownTips().empty()) {
+        TipManager::getInstance()->clearAllShownTips();
+        driver.frames(2);
+        judge();
+    }
+    for (const auto& fault : faint) ADD_FAILURE() << fault;
 }
 
 std::vector<size_t> everyRowButTheEmptyOne() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <typeinfo>
 
+#include "engine/render/Font.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -219,6 +220,76 @@ double luminance(double r, double g, double b) {
     return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
 }
 
+// Pixels' mean colour: their mean luminance for the contrast, their mean values to name it.
+struct Mean {
+    double lumSum = 0, r = 0, g = 0, b = 0;
+    int count = 0;
+    void add(engine::Color4B c) {
+        lumSum += luminance(c.r, c.g, c.b);
+        r += c.r, g += c.g, b += c.b;
+        ++count;
+    }
+    double lum() const { return count ? lumSum / count : 0; }
+    std::string rgb() const {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "(%.0f,%.0f,%.0f)", r / std::max(count, 1), g / std::max(count, 1),
+                      b / std::max(count, 1));
+        return buf;
+    }
+};
+
+// A label's letters as one coverage picture in its own pixels (y down from the box's top), the glyphs'
+// ink past the box included.
+class TextMask {
+  public:
+    explicit TextMask(const engine::Label& label) {
+        bool any = false;
+        int l = 0, t = 0, r = 0, b = 0;
+        for (const auto& L : label.getLayout().letters()) {
+            if (!L.drawn())
+                continue;
+            const int w = L.glyph->image->getWidth(), gh = L.glyph->image->getHeight();
+            if (!any)
+                l = L.x, t = L.y, r = L.x + w, b = L.y + gh, any = true;
+            l = std::min(l, L.x), t = std::min(t, L.y), r = std::max(r, L.x + w), b = std::max(b, L.y + gh);
+        }
+        if (!any)
+            return;
+        x0_ = l, y0_ = t, w_ = r - l, h_ = b - t;
+        alpha_.assign(size_t(w_) * h_, 0);
+        for (const auto& L : label.getLayout().letters()) {
+            if (!L.drawn())
+                continue;
+            const engine::Image& g = *L.glyph->image;
+            for (int gy = 0; gy < g.getHeight(); ++gy)
+                for (int gx = 0; gx < g.getWidth(); ++gx) {
+                    uint8_t& a = alpha_[size_t(L.y + gy - y0_) * w_ + (L.x + gx - x0_)];
+                    a = std::max(a, g.getData()[(size_t(gy) * g.getWidth() + gx) * 4 + 3]);
+                }
+        }
+    }
+    bool empty() const { return alpha_.empty(); }
+    int at(int x, int y) const {
+        x -= x0_, y -= y0_;
+        return x < 0 || y < 0 || x >= w_ || y >= h_ ? 0 : alpha_[size_t(y) * w_ + x];
+    }
+    // The mask's box in the label's points (y up), for a label `height` tall.
+    Rect bounds(float height) const {
+        return Rect(float(x0_), height - float(y0_ + h_), float(w_), float(h_));
+    }
+
+  private:
+    int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
+    std::vector<uint8_t> alpha_;
+};
+
+// Drawn in a bold face (the font map names the real face a label's font resolves to).
+bool isBold(const engine::Label& label) {
+    auto font = engine::FontCache::getInstance().getFont(label.getFontName(), label.getDrawnFontSize());
+    return font && (font->getPath().find("Bold") != std::string::npos ||
+                    font->getPath().find("Black") != std::string::npos);
+}
+
 }  // namespace
 
 const char* LayoutAudit::name(Kind kind) {
@@ -400,61 +471,150 @@ void LayoutAudit::checkCardUnder(const Shown& a) {
                            "on " + describeNode(*card->node) + " " + boxText(card->box), ink});
 }
 
-void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double largeRatio, float largeSize) {
-    std::vector<std::pair<engine::Label*, bool>> hidden;
+void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double largeRatio, float largeSize,
+                                float largeBoldSize) {
+    // What a reader sees, and the same screen with every text in a far colour (white for dark text,
+    // black for light): where a label's letters do not change, something is drawn over them.
+    const engine::Image seen = probe.render(root_);
+    std::vector<std::pair<engine::Label*, engine::Color4B>> recoloured;
     for (const Shown& s : labels_) {
-        hidden.push_back({s.label, s.label->isVisible()});
-        s.label->setVisible(false);
+        const engine::Color4B c = s.label->getTextColor();
+        recoloured.push_back({s.label, c});
+        const uint8_t away = luminance(c.r, c.g, c.b) > 0.5 ? 0 : 255;
+        s.label->setTextColor(engine::Color4B(away, away, away, c.a));
     }
-    probe.render(root_);
-    for (auto& [label, visible] : hidden) label->setVisible(visible);
+    const engine::Image far = probe.render(root_);
+    for (auto& [label, colour] : recoloured) label->setTextColor(colour);
+    const int W = seen.getWidth(), H = seen.getHeight();
 
     for (const Shown& s : labels_) {
         const engine::Label& label = *s.label;
-        if (label.isOutlineEnabled() || label.isGlowEnabled())
+        const TextMask mask(label);
+        if (mask.empty())
             continue;
-        // The text's colour: its own colour under the node's tint, at its opacity.
-        const engine::Color3B tint = label.getDisplayedColor();
-        const engine::Color4B tc = label.getTextColor();
-        const double alpha = tc.a / 255.0 * label.getDisplayedOpacity() / 255.0;
-        const double tr = tc.r * tint.r / 255.0, tg = tc.g * tint.g / 255.0, tb = tc.b * tint.b / 255.0;
-        // The pixels behind its glyphs' cores.
-        const auto transform = label.getNodeToWorldTransform();
+        // The letters' drawn picture in window pixels (y down): each pixel's coverage by the text.
+        engine::AffineTransform toWindow = label.getNodeToWorldTransform();
         const float h = label.getContentSize().height;
-        double lumSum = 0;
-        int samples = 0;
-        double br = 0, bg = 0, bb = 0;
-        for (const auto& L : label.getLayout().letters()) {
-            if (!L.drawn())
-                continue;
-            const engine::Image& g = *L.glyph->image;
-            for (int gy = 0; gy < g.getHeight(); ++gy)
-                for (int gx = 0; gx < g.getWidth(); ++gx) {
-                    if (g.getData()[(size_t(gy) * g.getWidth() + gx) * 4 + 3] < 160)
-                        continue;
-                    const engine::Vec2 p =
-                        transform.apply(engine::Vec2(L.x + gx + 0.5f, h - (L.y + gy + 0.5f)));
-                    if (!s.clip.containsPoint(p) || p.x < 0 || p.y < 0 || p.x >= window_.width ||
-                        p.y >= window_.height)
-                        continue;
-                    const engine::Color4B c = probe.at(p.x, p.y);
-                    br += c.r, bg += c.g, bb += c.b;
-                    lumSum += luminance(c.r, c.g, c.b);
-                    ++samples;
-                }
+        if (label.isItalicsEnabled()) {
+            const float k = engine::Label::kItalicSlant;
+            toWindow = toWindow * engine::AffineTransform(1.f, 0.f, k, 1.f, -k * h * 0.5f, 0.f);
         }
-        if (samples == 0)
+        const engine::AffineTransform toLabel = toWindow.inverse();
+        const Rect box = toWindow.apply(mask.bounds(h));
+        const int x0 = std::max(0, int(std::floor(box.getMinX())) - 2);
+        const int x1 = std::min(W, int(std::ceil(box.getMaxX())) + 2);
+        const int y0 = std::max(0, int(std::floor(float(H) - box.getMaxY())) - 2);
+        const int y1 = std::min(H, int(std::ceil(float(H) - box.getMinY())) + 2);
+        if (x1 <= x0 || y1 <= y0)
             continue;
-        br /= samples, bg /= samples, bb /= samples;
-        const double back = lumSum / samples;
-        const double text = luminance(alpha * tr + (1 - alpha) * br, alpha * tg + (1 - alpha) * bg,
-                                      alpha * tb + (1 - alpha) * bb);
-        const double ratio = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
-        const float size = label.getDrawnFontSize() * std::abs(transform.d);
-        const double wanted = size >= largeSize ? largeRatio : bodyRatio;
+        const int gw = x1 - x0, gh = y1 - y0;
+        // How much the far colour changes a letter drawn on top, at the label's own tint and opacity;
+        // under a veil the change is smaller, under something opaque there is none.
+        const engine::Color4B tc = label.getTextColor();
+        const engine::Color3B tint = label.getDisplayedColor();
+        const double alpha = tc.a / 255.0 * label.getDisplayedOpacity() / 255.0;
+        const int away = luminance(tc.r, tc.g, tc.b) > 0.5 ? 0 : 255;
+        const double change =
+            alpha * std::max({std::abs(tc.r - away) * tint.r / 255.0, std::abs(tc.g - away) * tint.g / 255.0,
+                              std::abs(tc.b - away) * tint.b / 255.0});
+        if (change < 32)
+            continue;
+
+        // The glyphs' coverage at each window pixel (-1 where a scroll window or clip cuts it off).
+        std::vector<int> glyph(size_t(gw) * gh, -1);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Vec2 p(float(x) + 0.5f, float(H - y) - 0.5f);
+                if (!s.clip.containsPoint(p))
+                    continue;
+                const engine::Vec2 q = toLabel.apply(p);
+                glyph[size_t(y - y0) * gw + (x - x0)] =
+                    mask.at(int(std::floor(q.x)), int(std::floor(h - q.y)));
+            }
+        auto glyphNear = [&](int gx, int gy, int reach) {
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int x = gx + dx, y = gy + dy;
+                    if (x >= 0 && y >= 0 && x < gw && y < gh && glyph[size_t(y) * gw + x] >= 16)
+                        return true;
+                }
+            return false;
+        };
+        // What the letters cover as drawn: the share of the far colour's change each pixel shows. The
+        // renderer may set a label between pixels a pixel off its layout, so the layout only says
+        // where this label's letters may be (its glyphs grown by a pixel), the pixels say where they are.
+        std::vector<float> drawn(size_t(gw) * gh, 0.f);
+        for (int gy = 0; gy < gh; ++gy)
+            for (int gx = 0; gx < gw; ++gx) {
+                if (glyph[size_t(gy) * gw + gx] < 0 || !glyphNear(gx, gy, 1))
+                    continue;
+                const engine::Color4B f = seen.getPixel(x0 + gx, y0 + gy), g = far.getPixel(x0 + gx, y0 + gy);
+                drawn[size_t(gy) * gw + gx] =
+                    float(std::max({std::abs(f.r - g.r), std::abs(f.g - g.g), std::abs(f.b - g.b)}) / change);
+            }
+        auto inked = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < gw && y < gh && drawn[size_t(y) * gw + x] >= 0.06f;
+        };
+        // The layout placed where the letters were drawn (the shift that best matches them), to tell
+        // letters that something covers from the background beside them.
+        int sx = 0, sy = 0;
+        double best = -1;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                double match = 0;
+                for (int gy = 0; gy < gh; ++gy)
+                    for (int gx = 0; gx < gw; ++gx) {
+                        const int x = gx - dx, y = gy - dy;
+                        if (x >= 0 && y >= 0 && x < gw && y < gh)
+                            match += std::min(std::max(glyph[size_t(y) * gw + x], 0) / 255.0,
+                                              double(drawn[size_t(gy) * gw + gx]));
+                    }
+                if (match > best)
+                    best = match, sx = dx, sy = dy;
+            }
+        auto hidden = [&](int gx, int gy) {
+            const int x = gx - sx, y = gy - sy;
+            return x >= 0 && y >= 0 && x < gw && y < gh && glyph[size_t(y) * gw + x] >= 128 &&
+                   drawn[size_t(gy) * gw + gx] < 0.06f;
+        };
+
+        // The letters' cores against the first pixels outside their ink: whatever is drawn there
+        // (the background, a shadow, an outline, a glow) is what sets the letters off.
+        Mean text, around;
+        for (int gy = 0; gy < gh; ++gy)
+            for (int gx = 0; gx < gw; ++gx) {
+                if (glyph[size_t(gy) * gw + gx] < 0)
+                    continue;
+                const engine::Color4B f = seen.getPixel(x0 + gx, y0 + gy);
+                if (drawn[size_t(gy) * gw + gx] >= 0.9f) {
+                    text.add(f);
+                } else if (!inked(gx, gy) && glyphNear(gx, gy, 2)) {
+                    // Beside shown letters, not beside letters something covers (its edge is no
+                    // background of theirs).
+                    bool edge = false, cover = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            edge = edge || inked(gx + dx, gy + dy);
+                            cover = cover || hidden(gx + dx, gy + dy);
+                        }
+                    if (edge && !cover)
+                        around.add(f);
+                }
+            }
+        // Too little of it shows to judge, or it lies under something drawn over it (a tip, a panel, a
+        // dialog's veil): neither is read as it stands.
+        if (text.count < 4 || around.count == 0)
+            continue;
+        const double ratio =
+            (std::max(text.lum(), around.lum()) + 0.05) / (std::min(text.lum(), around.lum()) + 0.05);
+        const float size =
+            label.getDrawnFontSize() * std::sqrt(std::abs(toWindow.a * toWindow.d - toWindow.b * toWindow.c));
+        const bool large = size >= largeSize - 0.05f || (isBold(label) && size >= largeBoldSize - 0.05f);
+        const double wanted = large ? largeRatio : bodyRatio;
         if (ratio < wanted) {
-            char buf[64];
-            std::snprintf(buf, sizeof buf, "%.2f:1 (wants %.1f)", ratio, wanted);
+            char buf[128];
+            std::snprintf(buf, sizeof buf, "%.2f:1 (wants %.1f) text %s on %s", ratio, wanted,
+                          text.rgb().c_str(), around.rgb().c_str());
             faults_.push_back({Kind::Contrast, "\"" + label.getString() + "\"", buf, s.ink});
         }
     }

@@ -37,10 +37,13 @@ class LayoutAudit {
 
     LayoutAudit(engine::Node& root, engine::Size window, float minTouch = 44.f);
 
-    // Compares each label's colour with the screen drawn without any text (the probe renders `root`
-    // again with every label hidden); a label with an outline or glow makes its own contrast.
+    // Judges each label as a reader sees it, on the screen as drawn: the colour of its letters' cores
+    // against the mean of the first pixels outside their ink, whatever is drawn there (the background,
+    // the label's own shadow, outline or glow). Large text (at least `largeSize` points, or
+    // `largeBoldSize` in a bold face) needs `largeRatio`, other text `bodyRatio`. A label that
+    // something else covers (it does not show in its own colour) is not judged.
     void checkContrast(RenderProbe& probe, double bodyRatio = 4.5, double largeRatio = 3.0,
-                       float largeSize = 24.f);
+                       float largeSize = 24.f, float largeBoldSize = 18.7f);
 
     const std::vector<Fault>& faults() const { return faults_; }
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+// A neighbour beside the choice.
+constexpr int kDim = GenericPagingSelector::kDimmedOpacity;
+
 using engine::Vec2;
 
 class PagingRow : public selectorkit::SelectorTest {
@@ -55,25 +58,25 @@ class PagingRow : public selectorkit::SelectorTest {
 TEST_F(PagingRow, ThreeEntriesTurnThroughTheSlots) {
     auto r = row(3);
     EXPECT_EQ(r->getContentSize(), engine::Size(1000, 350));
-    expectPlaces(*r, {{500, 255}, {800, 155}, {1300, 155}});
+    expectPlaces(*r, {{500, 255}, {800, kDim}, {1300, kDim}});
     EXPECT_EQ(selectedCaption(*r), "E0");
     r->pageLeft();
     driver.seconds(0.2);
-    expectPlaces(*r, {{200, 155}, {500, 255}, {800, 155}});
+    expectPlaces(*r, {{200, kDim}, {500, 255}, {800, kDim}});
     EXPECT_EQ(selectedCaption(*r), "E1");
     driver.seconds(0.3);
     r->pageLeft();
     driver.seconds(0.5);
-    expectPlaces(*r, {{-300, 155}, {200, 155}, {500, 255}});
+    expectPlaces(*r, {{-300, kDim}, {200, kDim}, {500, 255}});
     EXPECT_EQ(effectCount(GenericPagingSelector::kSwipeSound), 2u);
     r->pageLeft();  // the last entry is shown: no sound, no callback
     driver.seconds(0.5);
-    expectPlaces(*r, {{-300, 155}, {200, 155}, {500, 255}});
+    expectPlaces(*r, {{-300, kDim}, {200, kDim}, {500, 255}});
     EXPECT_EQ(effectCount(GenericPagingSelector::kSwipeSound), 2u);
     EXPECT_EQ(chosen, (std::vector<std::string>{"E1", "E2"}));
     r->pageRight();
     driver.seconds(0.5);
-    expectPlaces(*r, {{200, 155}, {500, 255}, {800, 155}});
+    expectPlaces(*r, {{200, kDim}, {500, 255}, {800, kDim}});
 }
 
 TEST_F(PagingRow, TheCallbackRunsTwoTenthsAfterATurn) {
@@ -138,7 +141,7 @@ TEST_F(PagingRow, ASwipeSoonAfterATurnUsesUpTheTouchOrWaits) {
 TEST_F(PagingRow, SelectOptionMovesAtOnceWithoutACallback) {
     auto r = row(5);
     r->selectOption("E2");
-    expectPlaces(*r, {{-300, 155}, {200, 155}, {500, 255}, {800, 155}, {1300, 155}});
+    expectPlaces(*r, {{-300, kDim}, {200, kDim}, {500, 255}, {800, kDim}, {1300, kDim}});
     EXPECT_EQ(selectedCaption(*r), "E2");
     driver.seconds(0.5);
     EXPECT_TRUE(chosen.empty());

@@ -52,7 +52,7 @@ TEST_F(DayBar, SevenDaysFromTuesday) {
     EXPECT_NEAR(tue->getFontSize(), 0.03f * 1780, 1e-3);
     auto* wed = label(*b, "Wednesday");
     EXPECT_NEAR(wed->getPositionX(), 800, 1e-3);
-    EXPECT_EQ(wed->getOpacity(), 155);
+    EXPECT_EQ(wed->getOpacity(), PageSelector::kDimmedOpacity);
     EXPECT_FALSE(wed->isShadowEnabled());
     for (const char* parked : {"Thursday", "Friday", "Monday"}) {
         EXPECT_NEAR(label(*b, parked)->getPositionX(), 1300, 1e-3) << parked;
@@ -68,9 +68,9 @@ TEST_F(DayBar, SevenDaysFromTuesday) {
     EXPECT_NEAR(wed->getPositionX(), 500, 1e-3);
     EXPECT_TRUE(wed->isShadowEnabled());
     EXPECT_NEAR(tue->getPositionX(), 200, 1e-3);
-    EXPECT_EQ(tue->getOpacity(), 155);
+    EXPECT_EQ(tue->getOpacity(), PageSelector::kDimmedOpacity);
     EXPECT_NEAR(label(*b, "Thursday")->getPositionX(), 800, 1e-3);
-    EXPECT_EQ(label(*b, "Thursday")->getOpacity(), 155);
+    EXPECT_EQ(label(*b, "Thursday")->getOpacity(), PageSelector::kDimmedOpacity);
     EXPECT_NEAR(label(*b, "Friday")->getPositionX(), 1300, 1e-3);
     // The first day cannot slide further right than the centre: back, then nothing.
     driver.seconds(0.5);

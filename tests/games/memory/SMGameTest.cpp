@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 
-const engine::Color4B kRed(255, 0, 0, 255);
+const engine::Color4B kRed(200, 0, 0, 255);
 const engine::Color4B kGreen(0, 120, 0, 255);
 
 class SMGameTest : public memorytest::MemoryTest {

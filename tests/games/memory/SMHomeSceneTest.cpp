@@ -140,7 +140,7 @@ TEST_F(SMHomeSceneTest, NamesStopAtTenCharactersAndLoseWhatCannotBeKept) {
     auto* s = setup();
     ASSERT_TRUE(s);
     auto* field = s->getNameField(0);
-    EXPECT_EQ(field->getOpacity(), 100);
+    EXPECT_EQ(field->getOpacity(), SMHomeScene::kHintOpacity);
     tapField(*s, 0);
     ASSERT_TRUE(field->getAttachWithIME());
     EXPECT_EQ(field->getOpacity(), 255);
@@ -155,7 +155,7 @@ TEST_F(SMHomeSceneTest, NamesStopAtTenCharactersAndLoseWhatCannotBeKept) {
     keyboard.backspace(20);
     keyboard.pressReturn();
     EXPECT_EQ(field->getString(), "");
-    EXPECT_EQ(field->getOpacity(), 100);
+    EXPECT_EQ(field->getOpacity(), SMHomeScene::kHintOpacity);
 }
 
 TEST_F(SMHomeSceneTest, PlayAndExitEachWorkOnce) {

@@ -80,11 +80,11 @@ TEST_F(SMPiecesTest, PanelColoursPicturesAndTurnMarksByNumber) {
         int number;
         engine::Color4B colour;
     };
-    const Case cases[] = {{1, {255, 0, 0, 255}},
+    const Case cases[] = {{1, {200, 0, 0, 255}},
                           {2, {0, 120, 0, 255}},
                           {3, {0, 0, 255, 255}},
                           {4, {255, 0, 255, 255}},
-                          {7, {255, 0, 0, 255}}};
+                          {7, {200, 0, 0, 255}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.number);
         auto p = SMPlayer::create("P", c.number);

@@ -44,7 +44,7 @@ using datakit::Queued;
 
 namespace {
 
-const Color4B kBlue(0, 174, 239, 255);
+const Color4B kBlue(0, 95, 140, 255);
 const Color4B kBrown(104, 52, 23, 255);
 
 class VillageSelector : public datakit::SaveActionsFixture {

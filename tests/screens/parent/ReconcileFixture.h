@@ -23,6 +23,7 @@
 #include "ui/widgets/cards/SyncWindow.h"
 #include "ui/widgets/lists/CheckListItem.h"
 #include "ui/widgets/lists/CheckListScrollView.h"
+#include "ui/widgets/text/TextInk.h"
 
 namespace reconcilekit {
 
@@ -141,7 +142,8 @@ class ReconcileFixture : public testkit::ScreenTest {
         EXPECT_EQ(card.getDate(), "--");
         EXPECT_EQ(card.getAmount(), "$0.00");
         EXPECT_EQ(card.getNote(), "--");
-        EXPECT_EQ(headerColour(card), engine::Color3B::white());
+        // An empty card's heading is in the page's dark text colour, not a row's tint.
+        EXPECT_EQ(headerColour(card), kDarkTextInk.rgb());
     }
     // The requests the match sent, in order, leaving out the navigation log and the game data.
     std::vector<testkit::RecordedRequest> matchRequests() const {

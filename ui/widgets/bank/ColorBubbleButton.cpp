@@ -6,19 +6,17 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
 namespace {
 
-const Color4B kShadow{88, 89, 91, 225};
-
 std::shared_ptr<Label> rowLabel(const std::string& text, float size) {
     auto label = Label::createWithTTF(text, "Archer-Semibold.otf", size > 0 ? size : 1.f);
-    if (label) {
-        label->setTextColor(Color4B::white());
-        label->enableShadow(kShadow, Size(1, -1), 1);
-    }
+    // The rows stand on the history's bright teal sky: dark letters read there, white ones do not.
+    if (label)
+        inkDark(*label);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/UITools.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 
@@ -56,8 +57,23 @@ void ControlButtonSet::updateButtons(float) {
             continue;
         button->setButtonSize(size);
         button->setPosition(start + step * float(i), y);
+        if (inked_) {
+            button->setLabelColor(ink_);
+            if (Label* caption = button->getLabel())
+                caption->disableShadow();
+        }
         addChild(button);
         buttons_.push_back(button);
+    }
+}
+
+void ControlButtonSet::setCaptionInk(const Color4B& ink) {
+    inked_ = true;
+    ink_ = ink;
+    for (auto& button : buttons_) {
+        button->setLabelColor(ink);
+        if (Label* caption = button->getLabel())
+            caption->disableShadow();
     }
 }
 

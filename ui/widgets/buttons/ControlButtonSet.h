@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/buttons/ControlButtonData.h"
 
@@ -24,6 +25,10 @@ class ControlButtonSet : public engine::Node {
     virtual void disableButton(const std::string& label);
     virtual void enableButton(const std::string& label);
 
+    // Captions in this colour and without their shadow, for a row standing on a light panel where
+    // white captions would be faint; kept when the row is rebuilt.
+    void setCaptionInk(const engine::Color4B& ink);
+
     const std::vector<std::shared_ptr<LabeledButton>>& getButtons() const { return buttons_; }
 
   private:
@@ -31,4 +36,6 @@ class ControlButtonSet : public engine::Node {
 
     std::vector<ControlButtonData> items_;
     std::vector<std::shared_ptr<LabeledButton>> buttons_;
+    bool inked_ = false;
+    engine::Color4B ink_;
 };

@@ -9,6 +9,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/widgets/lists/CheckListItem.h"
 #include "ui/widgets/lists/ListTools.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -82,6 +83,8 @@ bool CheckListScrollView::init(const std::vector<CheckListData>& records, const 
         if (!label)
             return false;
         fitHeader(*label, Hw, Hh);
+        // A dark shadow: a shrunk heading is small text, and the list's sky is light behind it.
+        label->enableShadow(Color4B(0, 0, 0, 255), Size(1, -1), 1);
         label->setAnchorPoint({0, 0});
         label->setPosition(Rh + float(i) * Hw, Lh + 0.051f * Hh);
         label->setName(headers[i]);
@@ -211,6 +214,12 @@ void CheckListScrollView::setSingleCheckOnly(bool single) {
 
 void CheckListScrollView::setNoNotifyVisible(bool visible) {
     showRowsOrNote(!visible);
+}
+
+void CheckListScrollView::inkHeadingsDark() {
+    for (Label* header : allHeaders_) inkDark(*header);
+    if (noNotifyNote_)
+        inkDark(*noNotifyNote_);
 }
 
 void CheckListScrollView::setNoNotifyNote(const std::string& text) {

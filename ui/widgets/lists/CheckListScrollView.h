@@ -58,6 +58,8 @@ class CheckListScrollView : public engine::Node, public CoverableList {
     void setSingleCheckOnly(bool single);
     void setNoNotifyVisible(bool visible);
     void setNoNotifyNote(const std::string& text);
+    // Dark column headings and note, for a list standing on a light sky.
+    void inkHeadingsDark();
     void setHeadersVisible(bool visible);
 
     void setItemListData(const std::vector<CheckListData>& records);

@@ -9,6 +9,7 @@
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/ListPickerDroid.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -53,6 +54,8 @@ bool SelectorEditBoxButton::init(Node* host, const Size& size, const std::string
     mainButton_->setButtonSize(size);
     mainButton_->setPosition(0, 0);
     mainButton_->setDarken(true);
+    // White is faint on the light grey button.
+    mainButton_->setTextColor(kDarkTextInk);
     addChild(mainButton_, 1);
 
     otherBox_ = EditBox::create(Size(w - h, h), NineSlice::create("EditBoxBG.png", Rect(0, 0, 466, 105)));

@@ -20,7 +20,6 @@ constexpr float kTurnSeconds = 0.2f;
 constexpr double kTurnThrottle = 0.4;     // between two page turns
 constexpr double kSwipeAfterTurn = 0.21;  // a swipe is tested only this long after a turn
 constexpr float kCallbackDelay = 0.2f;
-constexpr uint8_t kDimmed = 155;
 
 }  // namespace
 
@@ -57,7 +56,7 @@ bool GenericPagingSelector::init(const Size& size, const std::vector<GenericPage
         button->setButtonSize(size);
         const size_t slot = buttons.size() + 2 < 4 ? buttons.size() + 2 : 4;
         button->setPosition(slots[slot]);
-        button->setButtonOpacity(kDimmed);
+        button->setButtonOpacity(kDimmedOpacity);
         addChild(button, 1);
         buttons.push_back(button);
     }
@@ -105,7 +104,7 @@ void GenericPagingSelector::turn(int direction, bool animated) {
             button.setButtonOpacity(255);
             selected = &button;
         } else {
-            button.setButtonOpacity(kDimmed);
+            button.setButtonOpacity(kDimmedOpacity);
         }
         const Vec2 target = slots[static_cast<size_t>(to)];
         if (animated)

@@ -21,6 +21,9 @@ class GenericSelectorButton;
 // touch plumbing (a swallowing one-by-one listener that survives a clean-up).
 class GenericPagingSelector : public ButtonBase {
   public:
+    // The neighbours' opacity: dimmed beside the choice, their captions still readable.
+    static constexpr uint8_t kDimmedOpacity = 215;
+
     static std::shared_ptr<GenericPagingSelector> create(const engine::Size& buttonSize,
                                                          const std::vector<GenericPageSelectorData>& records);
     using Node::init;

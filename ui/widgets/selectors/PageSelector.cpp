@@ -17,7 +17,6 @@ namespace {
 constexpr float kSlideSeconds = 0.2f;
 constexpr double kSlideThrottle = 0.4;
 constexpr float kCallbackDelay = 0.2f;
-constexpr uint8_t kDimmed = 155;
 const Color4B kShadow(88, 89, 91, 225);
 
 }  // namespace
@@ -77,7 +76,7 @@ void PageSelector::styleSelected(Label& label) {
 }
 
 void PageSelector::styleDimmed(Label& label) {
-    label.setOpacity(kDimmed);
+    label.setOpacity(kDimmedOpacity);
     label.disableEffect();
 }
 
@@ -199,7 +198,7 @@ void PageSelector::positionLeft(float) {
         const int i = slotOf(*label, 1, 4);
         if (i < 0)
             continue;
-        label->setOpacity(i - 1 == kCentre ? 255 : kDimmed);
+        label->setOpacity(i - 1 == kCentre ? 255 : kDimmedOpacity);
         label->setPosition(slots[static_cast<size_t>(i - 1)]);
         stop = i == 4;
     }
@@ -213,7 +212,7 @@ void PageSelector::positionRight(float) {
         const int i = slotOf(**it, 0, 3);
         if (i < 0)
             continue;
-        (*it)->setOpacity(i + 1 == kCentre ? 255 : kDimmed);
+        (*it)->setOpacity(i + 1 == kCentre ? 255 : kDimmedOpacity);
         (*it)->setPosition(slots[static_cast<size_t>(i + 1)]);
         stop = i == 0;
     }

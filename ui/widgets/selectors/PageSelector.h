@@ -22,6 +22,9 @@ class Label;
 // touch plumbing (a swallowing one-by-one listener that survives a clean-up).
 class PageSelector : public ButtonBase {
   public:
+    // The neighbours' opacity: dimmed beside the choice, yet still readable on the bar.
+    static constexpr uint8_t kDimmedOpacity = 215;
+
     // A bar over the window's width.
     static std::shared_ptr<PageSelector> create(const std::vector<std::string>& options, Callback callback);
     static std::shared_ptr<PageSelector> create(const std::vector<std::string>& options, Callback callback,
