@@ -11,6 +11,7 @@
 #include "ui/overlays/panels/NoPlayersOB.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 namespace {
 
@@ -68,6 +69,28 @@ TEST_F(ConfirmationTest, NoAnswerWhileChildrenAreHiddenOrFromTheStrip) {
     EXPECT_FALSE(p->getIsOut());
     p->denyMenuCallback(nullptr);
     EXPECT_TRUE(senders.empty());
+}
+
+// The subject line ("Delete Ann?") in the panel's accent only where the accent reads on the panel.
+TEST_F(ConfirmationTest, TheSubjectReadsOnThePanelWhateverItsAccent) {
+    const struct {
+        engine::Color3B accent;
+        engine::Color3B subject;
+    } cases[] = {
+        {{135, 206, 235}, {135, 206, 235}},  // a light sky keeps its colour
+        {{0, 144, 170}, {255, 255, 255}},    // a dark teal would be faint: white instead
+        {{38, 50, 56}, {255, 255, 255}},
+    };
+    for (const auto& c : cases) {
+        auto p = place(ConfirmationOverlayBox::create(kSize, "Delete?", "This removes the account.", "Delete",
+                                                      "Keep", c.accent, nullptr));
+        p->setConfirmSubject("Delete Ann?");
+        const engine::Color4B ink = p->getSubjectLabel()->getTextColor();
+        EXPECT_TRUE(engine::Color3B(ink.r, ink.g, ink.b) == c.subject)
+            << int(c.accent.r) << "," << int(c.accent.g);
+        EXPECT_GE(contrastRatio(engine::Color3B(ink.r, ink.g, ink.b), engine::Color3B(59, 79, 99)), 4.5);
+        p->removeFromParent();
+    }
 }
 
 TEST_F(ConfirmationTest, TheQuestionLineSitsAboveTheConfirmButton) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Label.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -9,6 +10,8 @@ namespace {
 constexpr const char* kFont = "Archer-Semibold.otf";
 const Color3B kConfirmGreen{0, 120, 70};
 const Color3B kDenyRed{224, 32, 39};
+// The slate of the panel's body picture.
+const Color3B kPanelBody{59, 79, 99};
 }  // namespace
 
 std::shared_ptr<ConfirmationOverlayBox> ConfirmationOverlayBox::create(
@@ -54,7 +57,8 @@ bool ConfirmationOverlayBox::init(const Size& size, const std::string& header, c
 
     subjectLabel_ =
         Label::createWithTTF(kDefaultSubject, kFont, f, Size(0.9f * w, 0), TextHAlignment::CENTER);
-    subjectLabel_->setTextColor(solid);
+    // The subject wears the panel's accent where that reads on the slate body; a dark accent would not.
+    subjectLabel_->setTextColor(contrastRatio(color, kPanelBody) >= 4.5 ? solid : Color4B::white());
     subjectLabel_->setAnchorPoint({0.5f, 1.f});
     subjectLabel_->setPosition(textLabel_->getPosition());
     addChild(subjectLabel_, 1);

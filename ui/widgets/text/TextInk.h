@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Color.h"
@@ -15,12 +16,20 @@ inline void inkDark(engine::Label& label) {
     label.disableOutline();
 }
 
-// Whether large white text reads below 3:1 on this colour, so dark letters should go there instead.
-inline bool whiteIsFaintOn(const engine::Color3B& c) {
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+inline double contrastRatio(const engine::Color3B& a, const engine::Color3B& b) {
     auto linear = [](uint8_t v) {
         const double x = v / 255.0;
         return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
     };
-    const double luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-    return 1.05 / (luminance + 0.05) < 3.0;
+    auto luminance = [&](const engine::Color3B& c) {
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Whether large white text reads below 3:1 on this colour, so dark letters should go there instead.
+inline bool whiteIsFaintOn(const engine::Color3B& c) {
+    return contrastRatio(engine::Color3B(255, 255, 255), c) < 3.0;
 }
