@@ -5,6 +5,7 @@
 #include "core/ErrorManager.h"
 #include "core/MD5.h"
 #include "core/StringTools.h"
+#include "core/TouchTarget.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
@@ -15,11 +16,13 @@
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
 #include "ui/overlays/panels/PassConfOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
+#include "ui/widgets/lists/ListTools.h"
 
 namespace {
 
 using engine::Color3B;
 using engine::Node;
+using engine::Size;
 using engine::Vec2;
 
 Vec2 centre(const Node& child) {
@@ -163,6 +166,46 @@ TEST_F(GateTest, ForgotClosesFirst) {
     EXPECT_EQ(effectsPlayed("menuclickv3.mp3"), 1u);
     settle();
     EXPECT_FALSE(p->getIsOut());
+}
+
+// The link is a finger's size and its touches are its own: they do not reach into the field above or
+// the button below, and all three stay inside the open panel, at the fixture's size and at a small one.
+TEST_F(GateTest, TheForgotLinkIsAFingerTallBetweenTheFieldAndTheButton) {
+    using engine::Rect;
+    for (const engine::Size size : {kSize, engine::Size(280, 280)}) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        auto p = place(PassConfOverlayBox::create(
+            size, [this](Node* sender) { successes.push_back(sender); }, [this](Node*) { ++forgots; }));
+        p->slideOut();
+        settle();
+        auto* link = p->getForgotLink();
+        ASSERT_NE(link, nullptr);
+        const Size own = link->getContentSize();
+        const Rect linkBox = ListTools::toWorld(*link, Rect(0, 0, own.width, own.height));
+        EXPECT_GE(linkBox.size.width, TouchTarget::kMinSide - 0.01f);
+        EXPECT_GE(linkBox.size.height, TouchTarget::kMinSide - 0.01f);
+        const Size fieldSize = p->getEditBox()->getContentSize();
+        const Rect field =
+            ListTools::toWorld(*p->getEditBox(), Rect(0, 0, fieldSize.width, fieldSize.height));
+        const Rect button = ListTools::toWorld(*p, p->getConfirmButton()->getTouchRect());
+        EXPECT_FALSE(linkBox.intersectsRect(field));
+        EXPECT_FALSE(linkBox.intersectsRect(button));
+        const Rect panel =
+            ListTools::toWorld(*p, Rect(-0.5f * size.width, -0.5f * size.height, size.width, size.height));
+        for (const Rect& r : {linkBox, field, button}) {
+            EXPECT_GE(r.getMinX(), panel.getMinX());
+            EXPECT_LE(r.getMaxX(), panel.getMaxX());
+            EXPECT_GE(r.getMinY(), panel.getMinY());
+            EXPECT_LE(r.getMaxY(), panel.getMaxY());
+        }
+        // A tap near the top of the link's area, above its text, still opens the reset.
+        const int before = forgots;
+        ASSERT_TRUE(touch.tap({linkBox.getMidX(), linkBox.getMaxY() - 2.f}));
+        EXPECT_EQ(forgots, before + 1);
+        EXPECT_TRUE(successes.empty());
+        settle();
+        p->removeFromParent();
+    }
 }
 
 // --- The reset panel ----------------------------------------------------------------------------------

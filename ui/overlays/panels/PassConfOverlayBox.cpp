@@ -3,6 +3,7 @@
 #include "api/LoginData.h"
 #include "api/ShellState.h"
 #include "core/MD5.h"
+#include "core/TouchTarget.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -63,10 +64,14 @@ bool PassConfOverlayBox::init(const Size& size, Callback onSuccess, Callback onF
 
     auto linkLabel = Label::createWithTTF("Forgot password?", "Archer-Semibold.otf", 0.75f * 0.3f * boxH);
     linkLabel->setTextColor(Color4B::white());
-    const Size linkSize = linkLabel->getContentSize();
     auto link = MenuItemLabel::create(linkLabel, [this](Node* sender) { menuForgotCallback(sender); });
-    link->setPosition(0.45f * 0.8f * w - 0.5f * linkSize.width,
-                      box->getPositionY() - 0.25f * boxH - 0.5f * linkSize.height - g);
+    // A line of small text is shorter than a finger: the link takes touches on a finger's height, set
+    // between the field and the button so that its touches are its own.
+    link->setMinimumSize(Size(TouchTarget::kMinSide, TouchTarget::kMinSide));
+    const Size linkSize = link->getContentSize();
+    const float gap = 0.25f * g;
+    link->setPosition(0.4f * w - 0.5f * linkSize.width,
+                      box->getPositionY() - 0.5f * boxH - gap - 0.5f * linkSize.height);
     forgotLink_ = link;
     auto menu = Menu::create({link});
     menu->setPosition(0, 0);
@@ -75,7 +80,7 @@ bool PassConfOverlayBox::init(const Size& size, Callback onSuccess, Callback onF
     confirm_ = GenericButton::create("Confirm", sky, [this](Node* sender) { submitCallback(sender); });
     confirm_->setButtonSize(Size(0.8f * w, boxH));
     confirm_->setDarken(true);
-    confirm_->setPosition(0, link->getPositionY() - 0.5f * linkSize.height - 0.25f * boxH - g);
+    confirm_->setPosition(0, link->getPositionY() - 0.5f * linkSize.height - gap - 0.5f * boxH);
     addChild(confirm_, 1);
 
     createBorderWithSizeAt(Size(0.9f * w, 0.01f * h), Vec2(-0.45f * w, 0.02f * h - 0.5f * h), brand);
