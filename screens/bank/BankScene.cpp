@@ -1,5 +1,6 @@
 #include "screens/bank/BankScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "core/JsonFileReader.h"
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
+#include "core/TouchTarget.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/base/Rect.h"
@@ -419,23 +421,33 @@ void BankScene::updatePieChart(float) {
     pieChart_ = PigPieChart::create(categories);
     if (!pieChart_)
         return;
-    const float chartH = pieChart_->getContentSize().height;
-    pieChart_->setPosition(0, pfmView_->getContentSize().height / 2 - 0.55f * chartH);
-    pieChart_->setName("pieChart");
-    pfmView_->addChild(pieChart_, 1);
-
     std::weak_ptr<Node> weak = self();
     bubbles_ = PieChartUtils::getBubbleButtons(categories, amounts, [this, weak](Node* sender) {
         if (auto hold = weak.lock())
             bubbleButtonCallback(sender);
     });
-    const Size B(pieChart_->getContentSize().width, 0.02f * UITools::getScaleScreen().height);
+    // Each legend row is a finger tall; the chart gives way so that all of them fit in the view.
+    const float faceH = 0.02f * UITools::getScaleScreen().height;
+    const float step = std::max(1.2f * faceH, TouchTarget::kMinSide);
+    const float viewH = pfmView_->getContentSize().height;
+    const float legend = step * float(bubbles_.size());
+    float chartH = pieChart_->getContentSize().height;
+    const float room = viewH - legend;
+    if (chartH > 0 && 1.05f * chartH > room && room > 0) {
+        pieChart_->setScale(room / (1.05f * chartH));
+        chartH *= pieChart_->getScale();
+    }
+    pieChart_->setPosition(0, viewH / 2 - 0.55f * chartH);
+    pieChart_->setName("pieChart");
+    pfmView_->addChild(pieChart_, 1);
+
+    const Size B(pieChart_->getContentSize().width, faceH);
     const Vec2 chart = pieChart_->getPosition();
     for (size_t i = 0; i < bubbles_.size(); ++i) {
         auto& bubble = bubbles_[i];
+        bubble->setTouchHeight(step);
         bubble->setButtonSize(B);
-        bubble->setPosition(chart.x - B.width / 2,
-                            chart.y - chartH / 2 - B.height - float(i) * 1.2f * B.height);
+        bubble->setPosition(chart.x - B.width / 2, chart.y - chartH / 2 - 0.5f * step - float(i) * step);
         pfmView_->addChild(bubble, 2);
     }
 }

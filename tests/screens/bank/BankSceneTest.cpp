@@ -9,7 +9,9 @@
 #include "api/TransactionData.h"
 #include "core/GlobalConfigs.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/bank/BankTestKit.h"
 #include "ui/widgets/bank/ColorBubbleButton.h"
@@ -190,6 +192,45 @@ TEST_F(BankSceneTest, ALinkedChildSeesTheLinkedAccount) {
             EXPECT_EQ(update, nullptr);
         }
     }
+}
+
+// Each legend row takes touches a finger tall over its bubble and amount, one row under the other
+// between the pie and the foot of the view, and inside the window.
+TEST_F(BankSceneTest, TheLegendRowsAreAFingerTallUnderThePie) {
+    load({{"a", "-3.00", "Toys"}, {"b", "-1.00", "Food"}});
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(tapLabel(screen->getMainButtons(), "PFM"));
+    ASSERT_NE(screen->getPieChart(), nullptr);
+    ASSERT_EQ(screen->getBubbles().size(), 8u);
+    const Node& view = *screen->getPFMView();
+    const Size V = view.getContentSize();
+    const Vec2 foot = view.convertToWorldSpace({0, -V.height / 2});
+    const Size win = Director::getInstance()->getVisibleSize();
+    float above = worldBox(*screen->getPieChart()).getMinY() + 0.5f;
+    for (const auto& bubble : screen->getBubbles()) {
+        const ColorBubbleButton& b = *bubble;
+        SCOPED_TRACE(b.getLabelText());
+        const Rect r = b.getTouchRect();
+        const Vec2 low = b.convertToWorldSpace(r.origin);
+        const Vec2 high = b.convertToWorldSpace({r.getMaxX(), r.getMaxY()});
+        EXPECT_GE(high.y - low.y, 44.f - 0.01f);
+        EXPECT_LE(high.y, above + 0.01f);
+        above = low.y;
+        const Node* faces[] = {b.getBubble(), b.getTotalLabel()};
+        for (const Node* face : faces) {
+            const Rect f = worldBox(*face);
+            EXPECT_GE(f.getMinX(), low.x - 0.5f);
+            EXPECT_LE(f.getMaxX(), high.x + 0.5f);
+            EXPECT_GE(f.getMinY(), low.y - 0.5f);
+            EXPECT_LE(f.getMaxY(), high.y + 0.5f);
+        }
+        EXPECT_GE(low.x, 0.f);
+        EXPECT_LE(high.x, win.width);
+        // A touch near the top of the row, above its text, is the row's.
+        EXPECT_TRUE(touch.tap({0.5f * (low.x + high.x), high.y - 2.f}));
+    }
+    EXPECT_GE(above, foot.y - 0.5f);
 }
 
 TEST_F(BankSceneTest, PFMShowsThePieAndBackReturns) {
