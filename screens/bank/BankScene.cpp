@@ -426,28 +426,35 @@ void BankScene::updatePieChart(float) {
         if (auto hold = weak.lock())
             bubbleButtonCallback(sender);
     });
-    // Each legend row is a finger tall; the chart gives way so that all of them fit in the view.
+    // Each legend row is a finger tall. Eight of those under the pie would run down to the Back
+    // button, so the rows stand in two columns; the chart gives way if even those do not fit.
     const float faceH = 0.02f * UITools::getScaleScreen().height;
     const float step = std::max(1.2f * faceH, TouchTarget::kMinSide);
-    const float viewH = pfmView_->getContentSize().height;
-    const float legend = step * float(bubbles_.size());
+    const Size view = pfmView_->getContentSize();
+    const size_t perColumn = (bubbles_.size() + 1) / 2;
+    const float legend = step * float(perColumn);
     float chartH = pieChart_->getContentSize().height;
-    const float room = viewH - legend;
+    const float room = view.height - legend;
     if (chartH > 0 && 1.05f * chartH > room && room > 0) {
         pieChart_->setScale(room / (1.05f * chartH));
         chartH *= pieChart_->getScale();
     }
-    pieChart_->setPosition(0, viewH / 2 - 0.55f * chartH);
+    pieChart_->setPosition(0, view.height / 2 - 0.55f * chartH);
     pieChart_->setName("pieChart");
     pfmView_->addChild(pieChart_, 1);
 
-    const Size B(pieChart_->getContentSize().width, faceH);
-    const Vec2 chart = pieChart_->getPosition();
+    const float margin = 0.03f * view.width;
+    const float columnW = 0.5f * (view.width - 3.f * margin);
+    // The face runs from the bubble's left edge; the texts take the rest of the column.
+    const Size B(columnW - faceH, faceH);
+    const float firstY = pieChart_->getPositionY() - chartH / 2 - 0.5f * step;
     for (size_t i = 0; i < bubbles_.size(); ++i) {
         auto& bubble = bubbles_[i];
+        const size_t column = i / perColumn, row = i % perColumn;
+        const float left = -0.5f * view.width + margin + float(column) * (columnW + margin);
         bubble->setTouchHeight(step);
         bubble->setButtonSize(B);
-        bubble->setPosition(chart.x - B.width / 2, chart.y - chartH / 2 - 0.5f * step - float(i) * step);
+        bubble->setPosition(left + faceH, firstY - float(row) * step);
         pfmView_->addChild(bubble, 2);
     }
 }

@@ -194,8 +194,9 @@ TEST_F(BankSceneTest, ALinkedChildSeesTheLinkedAccount) {
     }
 }
 
-// Each legend row takes touches a finger tall over its bubble and amount, one row under the other
-// between the pie and the foot of the view, and inside the window.
+// Each legend row takes touches a finger tall over its bubble and amount. The rows stand in two
+// columns, each row under the one before, between the pie and the foot of the view and inside the
+// window; no row's touches reach into another's.
 TEST_F(BankSceneTest, TheLegendRowsAreAFingerTallUnderThePie) {
     load({{"a", "-3.00", "Toys"}, {"b", "-1.00", "Food"}});
     auto* screen = showBank();
@@ -207,30 +208,38 @@ TEST_F(BankSceneTest, TheLegendRowsAreAFingerTallUnderThePie) {
     const Size V = view.getContentSize();
     const Vec2 foot = view.convertToWorldSpace({0, -V.height / 2});
     const Size win = Director::getInstance()->getVisibleSize();
-    float above = worldBox(*screen->getPieChart()).getMinY() + 0.5f;
-    for (const auto& bubble : screen->getBubbles()) {
-        const ColorBubbleButton& b = *bubble;
+    const float pieBottom = worldBox(*screen->getPieChart()).getMinY() + 0.5f;
+    std::vector<Rect> areas;
+    for (size_t i = 0; i < 8; ++i) {
+        const ColorBubbleButton& b = *screen->getBubbles()[i];
         SCOPED_TRACE(b.getLabelText());
         const Rect r = b.getTouchRect();
         const Vec2 low = b.convertToWorldSpace(r.origin);
         const Vec2 high = b.convertToWorldSpace({r.getMaxX(), r.getMaxY()});
-        EXPECT_GE(high.y - low.y, 44.f - 0.01f);
-        EXPECT_LE(high.y, above + 0.01f);
-        above = low.y;
+        const Rect area(low.x, low.y, high.x - low.x, high.y - low.y);
+        EXPECT_GE(area.size.height, 44.f - 0.01f);
+        // The first of each column starts under the pie; the others under the row before.
+        const float above = i % 4 == 0 ? pieBottom : areas.back().getMinY() + 0.01f;
+        EXPECT_LE(area.getMaxY(), above + 0.01f);
+        EXPECT_GE(area.getMinY(), foot.y - 0.5f);
+        EXPECT_GE(area.getMinX(), 0.f);
+        EXPECT_LE(area.getMaxX(), win.width);
         const Node* faces[] = {b.getBubble(), b.getTotalLabel()};
         for (const Node* face : faces) {
             const Rect f = worldBox(*face);
-            EXPECT_GE(f.getMinX(), low.x - 0.5f);
-            EXPECT_LE(f.getMaxX(), high.x + 0.5f);
-            EXPECT_GE(f.getMinY(), low.y - 0.5f);
-            EXPECT_LE(f.getMaxY(), high.y + 0.5f);
+            EXPECT_GE(f.getMinX(), area.getMinX() - 0.5f);
+            EXPECT_LE(f.getMaxX(), area.getMaxX() + 0.5f);
+            EXPECT_GE(f.getMinY(), area.getMinY() - 0.5f);
+            EXPECT_LE(f.getMaxY(), area.getMaxY() + 0.5f);
         }
-        EXPECT_GE(low.x, 0.f);
-        EXPECT_LE(high.x, win.width);
+        for (const Rect& other : areas)
+            EXPECT_FALSE(Rect(area.getMinX() + 0.5f, area.getMinY() + 0.5f, area.size.width - 1.f,
+                              area.size.height - 1.f)
+                             .intersectsRect(other));
+        areas.push_back(area);
         // A touch near the top of the row, above its text, is the row's.
-        EXPECT_TRUE(touch.tap({0.5f * (low.x + high.x), high.y - 2.f}));
+        EXPECT_TRUE(touch.tap({area.getMidX(), area.getMaxY() - 2.f}));
     }
-    EXPECT_GE(above, foot.y - 0.5f);
 }
 
 TEST_F(BankSceneTest, PFMShowsThePieAndBackReturns) {
