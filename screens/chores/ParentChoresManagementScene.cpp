@@ -520,10 +520,8 @@ void ParentChoresManagementScene::switchBotStateTo(BotButtonState state) {
 }
 
 void ParentChoresManagementScene::openPanelOverList(OverlayBox& panel) {
-    if (actionList)
-        panel.slideOutWithDisabledScroll(actionList);
-    else
-        panel.slideOut();
+    // The panels stand over the meter: it is hidden with the list until they close.
+    panel.slideOutOver(ytdMeter.get(), actionList);
 }
 
 void ParentChoresManagementScene::choreScoreCallback(Node*) {

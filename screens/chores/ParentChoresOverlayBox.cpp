@@ -118,8 +118,11 @@ bool ParentChoresOverlayBox::init(const Size& size, const std::string& selectedP
     if (!timeSelector_)
         return false;
     timeSelector_->setOptionSelected("Any");  // matches neither button: no time chosen
+    // Room over the time row for the recurrence toggle's first-visit tip: a one-line bubble as wide as
+    // the window, standing between the day buttons and the toggle rather than over either.
+    const float tipRoom = 0.45f * TipPopUpBox::bodySide();
     timeSelector_->setPosition((timeSize.height - timeSize.width) / 2,
-                               below(*daySelector_, timeSize.height, g));
+                               below(*daySelector_, timeSize.height, g + tipRoom));
     timeSelector_->setName("timeSelector");
     content_->addChild(timeSelector_, 2);
 
@@ -423,9 +426,16 @@ void ParentChoresOverlayBox::finishSliding(float dt) {
     OverlayBox::finishSliding(dt);
     if (!recurringToggle_ || !getIsOut())
         return;
-    if (auto tips = TipManager::getInstance()) {
-        tips->showTipWithKey(TK_ParentChoresRecurring, *recurringToggle_, TPUB_ABOVE);
-    }
+    // The slide's last step is taken after this call, in the same frame: the tip points at the toggle
+    // where it comes to rest, on the next frame.
+    scheduleOnce(
+        [this](float) {
+            if (!recurringToggle_ || !getIsOut())
+                return;
+            if (auto tips = TipManager::getInstance())
+                tips->showTipWithKey(TK_ParentChoresRecurring, *recurringToggle_, TPUB_ABOVE);
+        },
+        0.f, "recurringTip");
 }
 
 void ParentChoresOverlayBox::hideChildren() {

@@ -234,6 +234,10 @@ void OverlayBox::slideOutWithDisabledScroll(const std::shared_ptr<CoverableList>
     putAside(nullptr, list);
 }
 
+void OverlayBox::slideOutOver(Node* covered, const std::shared_ptr<CoverableList>& list) {
+    putAside(covered, list);
+}
+
 void OverlayBox::slideOutWithDelay(float delay) {
     std::weak_ptr<Node> weak = weak_from_this();
     runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([weak] {

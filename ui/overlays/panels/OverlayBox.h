@@ -54,6 +54,9 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
     virtual void slideOut();
     // Open with a screen list switched off for as long as the panel is out.
     virtual void slideOutWithDisabledScroll(const std::shared_ptr<CoverableList>& list);
+    // Open over a screen node the panel covers, hidden for as long as the panel is out (no tip keeps
+    // clear of it then), with the screen list switched off; either may be null.
+    void slideOutOver(engine::Node* covered, const std::shared_ptr<CoverableList>& list);
     virtual void slideIn();
     virtual void finishSliding(float dt);
     virtual void hideChildren();
