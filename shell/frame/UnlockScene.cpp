@@ -23,6 +23,7 @@
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/FormBoxes.h"
 #include "ui/widgets/host/ContactButton.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -110,8 +111,8 @@ bool UnlockScene::init() {
     overlay->addChild(statusLabel_);
 
     auto forgotText = Label::createWithTTF("Forgot password?", kFont, 0.75f * font);
-    forgotText->setTextColor(Color4B::white());
-    forgotText->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 3);
+    // Dark letters: white ones sit at the edge of readable wherever a drifting cloud passes behind them.
+    inkDark(*forgotText);
     auto forgotItem = MenuItemLabel::create(forgotText, [this](Node* sender) { openForgotBox(sender); });
     // A line of small text is shorter than a finger: the link takes touches on a finger's height.
     forgotItem->setMinimumSize(Size(TouchTarget::kMinSide, TouchTarget::kMinSide));
@@ -131,8 +132,7 @@ bool UnlockScene::init() {
     overlay->addChild(logInButton_, 2);
 
     auto signUpText = Label::createWithTTF("Don't have an account? Sign up today!", kFont, 0.75f * font);
-    signUpText->setTextColor(Color4B::white());
-    signUpText->enableShadow(Color4B(0, 0, 0, 255), Size(2, -2), 3);
+    inkDark(*signUpText);  // as the link: the sky's clouds drift behind it
     signUpText->setPosition(0.5f * W, logInButton_->getPositionY() - 1.25f * fh);
     fitInsideWindow(*signUpText, W);
     overlay->addChild(signUpText, 2);
