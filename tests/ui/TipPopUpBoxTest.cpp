@@ -16,6 +16,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 #include "ui/overlays/TipPopUpBox.h"
+#include "ui/widgets/text/TextInk.h"
 
 namespace {
 
@@ -92,17 +93,9 @@ TEST_F(BubbleTest, ALongTextShrinksToFourAndAHalfUnits) {
     EXPECT_NEAR(label->getContentSize().height * label->getScale(), 4.5f * kU, 0.01);
 }
 
-// The contrast ratio of two colours, by their relative luminance.
+// The contrast ratio of two colours, as the app's text colours are chosen by it.
 double contrast(const engine::Color4B& a, const engine::Color4B& b) {
-    auto channel = [](uint8_t v) {
-        const double c = v / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    auto lum = [&](const engine::Color4B& c) {
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    };
-    const double la = lum(a), lb = lum(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return contrastRatio(engine::Color3B(a.r, a.g, a.b), engine::Color3B(b.r, b.g, b.b));
 }
 
 TEST_F(BubbleTest, TheTitleReadsOnTheWhiteBody) {
