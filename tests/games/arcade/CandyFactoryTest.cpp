@@ -10,6 +10,7 @@
 #include "games/arcade/CFTutorialOverlay.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/SpeechBubble.h"
+#include "tests/games/PauseTarget.h"
 #include "tests/games/arcade/ArcadeFixture.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
@@ -280,12 +281,7 @@ TEST_F(CandyFactoryTest, ThePauseTargetLiesInsideTheWindow) {
         ASSERT_TRUE(f);
         auto* pause = dynamic_cast<DoubleAreaButton*>(f->getPauseButton());
         ASSERT_TRUE(pause);
-        const engine::Rect area = pause->getNodeToWorldTransform().apply(pause->getTouchArea());
-        EXPECT_GE(area.size.width, 44.f);
-        EXPECT_GE(area.getMinX(), 0.f);
-        EXPECT_GE(area.getMinY(), 0.f);
-        EXPECT_LE(area.getMaxX(), width);
-        EXPECT_LE(area.getMaxY(), 960.f);
+        const engine::Rect area = pauseTargetInWindow(*pause, width, 960.f);
         // Its outer corner, nearest the window's left edge, opens the pause menu.
         touch.tap({area.getMinX() + 2, area.getMinY() + 2});
         driver.seconds(0.4);

@@ -16,6 +16,7 @@
 #include "games/village/SVTreat.h"
 #include "games/village/SVVillage.h"
 #include "support/ScriptedDraws.h"
+#include "tests/games/PauseTarget.h"
 #include "tests/games/village/VillagePlayFixture.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
@@ -58,12 +59,7 @@ TEST_F(VillagePlay, ThePauseTargetLiesInsideTheWindow) {
         ASSERT_TRUE(play());
         auto* pause = game->getPauseButton();
         ASSERT_TRUE(pause);
-        const engine::Rect area = pause->getNodeToWorldTransform().apply(pause->getTouchArea());
-        EXPECT_GE(area.size.width, 44.f);
-        EXPECT_GE(area.getMinX(), 0.f);
-        EXPECT_GE(area.getMinY(), 0.f);
-        EXPECT_LE(area.getMaxX(), width);
-        EXPECT_LE(area.getMaxY(), 960.f);
+        const engine::Rect area = pauseTargetInWindow(*pause, width, 960.f);
         // Its outer corner, nearest the window's edges, opens the pause menu.
         tap({area.getMaxX() - 2, area.getMinY() + 2});
         EXPECT_TRUE(game->isOverlayOpen());
