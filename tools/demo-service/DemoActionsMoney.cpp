@@ -39,11 +39,7 @@ Json DemoActions::registerPlayer(const DemoRequest& r, const Session& s) {
         throw DemoError("That name is too long.", "P04");
     if (db_.any("SELECT 1 FROM players WHERE user_id = ? AND playername = ?", {s.userId, name}))
         throw DemoError("A player with that name already exists.", "P02");
-    const std::string birthday = r.optional("birthday");
-    // The app registers the parent's own hidden player with the year-zero date it uses for "none".
-    const bool noBirthday = birthday.empty() || birthday == "0000-01-01" || birthday == "0000-00-00";
-    if (!noBirthday && !DemoRequest::isDate(birthday))
-        throw DemoError("Invalid date in birthday.", "R06");
+    const std::string birthday = r.optional("birthday").empty() ? "" : r.birthday("birthday");
     db_.run(
         "INSERT INTO players(user_id, playername, birthday, avatarid, agerange, protected) VALUES(?, ?, ?, "
         "?, ?, ?)",
@@ -65,10 +61,8 @@ Json DemoActions::updatePlayer(const DemoRequest& r, const Session& s) {
             throw DemoError("A player with that name already exists.", "P02");
         db_.run("UPDATE players SET playername = ? WHERE id = ?", {newName, id});
     }
-    const std::string birthday = r.optional("new_birthday");
-    if (!birthday.empty()) {
-        if (!DemoRequest::isDate(birthday))
-            throw DemoError("Invalid date in new_birthday.", "R06");
+    if (!r.optional("new_birthday").empty()) {
+        const std::string birthday = r.birthday("new_birthday");
         db_.run("UPDATE players SET birthday = ? WHERE id = ?", {birthday, id});
     }
     for (const char* field : {"hidden", "avatarid", "agerange"}) {

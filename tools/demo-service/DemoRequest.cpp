@@ -123,18 +123,64 @@ bool DemoRequest::isMoney(const std::string& text, int64_t& cents) {
     return true;
 }
 
-bool DemoRequest::isDate(const std::string& full) {
-    const std::string text = full.substr(0, full.find(' '));
+namespace {
+
+struct Ymd {
     int y = 0, m = 0, d = 0;
-    char tail = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' ||
-        std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3)
-        return false;
-    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+};
+
+// "Y-M-D" with a year of four digits and a month and day of one or two; nothing else.
+bool splitDate(const std::string& text, Ymd& out) {
+    int* parts[] = {&out.y, &out.m, &out.d};
+    const size_t widths[][2] = {{4, 4}, {1, 2}, {1, 2}};
+    size_t i = 0;
+    for (size_t k = 0; k < 3; ++k) {
+        if (k > 0) {
+            if (i >= text.size() || text[i] != '-')
+                return false;
+            ++i;
+        }
+        size_t digits = 0;
+        *parts[k] = 0;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            *parts[k] = *parts[k] * 10 + (text[i++] - '0');
+            ++digits;
+        }
+        if (digits < widths[k][0] || digits > widths[k][1])
             return false;
     }
-    return y >= 1900 && y <= 2200 && m >= 1 && m <= 12 && d >= 1 && d <= daysInMonth(y, m);
+    return i == text.size();
+}
+
+std::string joined(const Ymd& d) {
+    char out[16];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02d", d.y, d.m, d.d);
+    return out;
+}
+
+}  // namespace
+
+std::string DemoRequest::normalDate(const std::string& full) {
+    Ymd d;
+    if (!splitDate(full.substr(0, full.find(' ')), d))
+        return {};
+    if (d.y < 1900 || d.y > 2200 || d.m < 1 || d.m > 12 || d.d < 1 || d.d > daysInMonth(d.y, d.m))
+        return {};
+    return joined(d);
+}
+
+bool DemoRequest::isDate(const std::string& text) {
+    return !normalDate(text).empty();
+}
+
+bool DemoRequest::isBirthday(const std::string& text) {
+    Ymd d;
+    if (!splitDate(text, d))
+        return false;
+    if (d.y != 0)
+        return isDate(text);
+    // Year zero: no birthday at all, or a month and day with no year (so 29 February is a day).
+    return (d.m == 0 && d.d == 0) || (d.m >= 1 && d.m <= 12 && d.d >= 1 && d.d <= daysInMonth(2000, d.m));
 }
 
 bool DemoRequest::isWhole(const std::string& text, int64_t& value) {
@@ -177,10 +223,19 @@ int64_t DemoRequest::count(const std::string& name) const {
 }
 
 std::string DemoRequest::date(const std::string& name) const {
-    const std::string& value = text(name);
-    if (!isDate(value))
+    const std::string normal = normalDate(text(name));
+    if (normal.empty())
         throw DemoError("Invalid date in " + name + ".", "R06");
-    return value.substr(0, value.find(' '));
+    return normal;
+}
+
+std::string DemoRequest::birthday(const std::string& name) const {
+    const std::string& value = text(name);
+    if (!isBirthday(value))
+        throw DemoError("Invalid date in " + name + ".", "R06");
+    Ymd d;
+    splitDate(value, d);
+    return joined(d);
 }
 
 std::string money(int64_t cents) {

@@ -29,11 +29,18 @@ class DemoRequest {
     int64_t id(const std::string& name) const;
     // A whole number >= 0.
     int64_t count(const std::string& name) const;
-    // A date "YYYY-MM-DD" (a time after a blank is dropped); the field's text when valid.
+    // A date "YYYY-MM-DD" (a time after a blank is dropped), given back as "YYYY-MM-DD".
     std::string date(const std::string& name) const;
+    // A birthday as New Player and Edit Player send it: "0000-00-00" for none, the picker's year-less
+    // "0000-MM-DD" (29 February included) or a whole date; given back in the same form.
+    std::string birthday(const std::string& name) const;
 
     static bool isMoney(const std::string& text, int64_t& cents);
+    // A month or day may have one digit, as the app's date picker writes them ("2026-03-5").
     static bool isDate(const std::string& text);
+    // The "YYYY-MM-DD" form of a valid date; empty when it is not one.
+    static std::string normalDate(const std::string& text);
+    static bool isBirthday(const std::string& text);
     static bool isWhole(const std::string& text, int64_t& value);
 
   private:
