@@ -83,22 +83,22 @@ TEST_F(DemoAbuse, ImpossibleInputAndGuessingAreRefusedAndChangeNothing) {
         const char* code;
     };
     const std::vector<Case> cases = {
-        {"31 February", [&] { return deposit + "&date=2023-02-31"; }, "R06"},
-        {"29 February of a common year", [&] { return update + "&new_date=2023-02-29"; }, "R06"},
-        {"31 April", [&] { return deposit + "&date=2026-04-31"; }, "R06"},
-        {"a high surrogate", [&] { return deposit + "&note=a%ED%A0%80b"; }, "R01"},
-        {"a low surrogate", [&] { return deposit + "&note=%ED%BF%BF"; }, "R01"},
-        {"a surrogate pair spelled out", [&] { return deposit + "&note=%ED%A0%BD%ED%B8%80"; }, "R01"},
-        {"an overlong slash", [&] { return deposit + "&note=%E0%80%AF"; }, "R01"},
-        {"past U+10FFFF", [&] { return deposit + "&note=%F4%90%80%80"; }, "R01"},
-        {"an update past the balance cap", [&] { return update + "&new_amount=" + pastCap; }, "R04"},
+        {"31 February", [&] { return deposit + "&date=2023-02-31"; }, "D03"},
+        {"29 February of a common year", [&] { return update + "&new_date=2023-02-29"; }, "D03"},
+        {"31 April", [&] { return deposit + "&date=2026-04-31"; }, "D03"},
+        {"a high surrogate", [&] { return deposit + "&note=a%ED%A0%80b"; }, "A02"},
+        {"a low surrogate", [&] { return deposit + "&note=%ED%BF%BF"; }, "A02"},
+        {"a surrogate pair spelled out", [&] { return deposit + "&note=%ED%A0%BD%ED%B8%80"; }, "A02"},
+        {"an overlong slash", [&] { return deposit + "&note=%E0%80%AF"; }, "A02"},
+        {"past U+10FFFF", [&] { return deposit + "&note=%F4%90%80%80"; }, "A02"},
+        {"an update past the balance cap", [&] { return update + "&new_amount=" + pastCap; }, "B63"},
         {"an update moving money past the cap",
          [&] {
              return update +
                     "&new_type=Savings&new_amount=" + dollars(100000000 - balance("Maya", "Savings") + 1);
          },
-         "R04"},
-        {"a wrong password", [&] { return signInBody(parent.email, "wrong-1"); }, "L01"},
+         "B63"},
+        {"a wrong password", [&] { return signInBody(parent.email, "wrong-1"); }, "A35"},
         {"the right password right after repeated failures",
          [&] {
              send(signInBody(parent.email, "wrong-2"));
@@ -106,13 +106,13 @@ TEST_F(DemoAbuse, ImpossibleInputAndGuessingAreRefusedAndChangeNothing) {
              send(signInBody(parent.email, "wrong-4"));
              return signInBody(parent.email, parent.password);
          },
-         "L02"},
+         "M44"},
         {"another account from an address that kept failing",
          [&] {
              for (int i = 0; i < 6; ++i) send(signInBody("nobody" + std::to_string(i) + "@example.com", "x"));
              return signInBody("someone.else@example.com", "x");
          },
-         "L02"},
+         "M44"},
     };
     const std::string before = databaseDump(demo->database());
     for (const Case& c : cases) {
@@ -134,7 +134,7 @@ TEST_F(DemoAbuse, TheOwnerWaitsBrieflyAfterAGuesserAndThenSignsIn) {
     // The delay stops growing at its cap: past it the right password works again, and clears the count.
     std::this_thread::sleep_for(signInLimits.maxDelay + std::chrono::milliseconds(50));
     EXPECT_EQ(send(signInBody(parent.email, parent.password)).first, "success");
-    EXPECT_EQ(send(signInBody(parent.email, "one-slip")).second, "L01");
+    EXPECT_EQ(send(signInBody(parent.email, "one-slip")).second, "A35");
     EXPECT_EQ(send(signInBody(parent.email, parent.password)).first, "success");
 }
 

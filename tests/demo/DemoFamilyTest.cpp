@@ -407,7 +407,7 @@ TEST_F(DemoFamily, TheVisitLogIsBoundedInSizeAndRate) {
     EXPECT_EQ(accepted, demo::DemoActions::kOwnerLogPerMinute - 1);
     auto [status, text] = post(head + "&description=Home");
     EXPECT_EQ(status, 429);
-    EXPECT_NE(text.find("R13"), std::string::npos);
+    EXPECT_NE(text.find("\"code\":\"A01\""), std::string::npos);
 
     // Older rows beyond the kept number are dropped.
     db.run("DELETE FROM owner_log");

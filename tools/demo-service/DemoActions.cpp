@@ -93,7 +93,7 @@ DemoActions::DemoActions(DemoDatabase& db, const DemoOptions& options)
 Json DemoActions::run(const DemoRequest& request, const std::string& address) {
     auto it = table_.find(request.action());
     if (it == table_.end())
-        throw DemoError("Unknown action.", "R09");
+        throw DemoError(Refusal::UnknownAction, "Unknown action.");
     const Entry entry = it->second;
     // The sign-in checks its password hash outside the database lock, so sign-ins run side by side.
     if (entry.handler == &DemoActions::login)
@@ -113,22 +113,22 @@ Json DemoActions::run(const DemoRequest& request, const std::string& address) {
 DemoActions::Session DemoActions::session(const DemoRequest& request) {
     const std::string token = request.optional("token");
     if (token.empty())
-        throw DemoError("Authentication failed", "A08");
+        throw DemoError(Refusal::NotSignedIn, "Authentication failed");
     auto rows = db_.query(
         "SELECT t.user_id, t.expires, u.owner_id FROM tokens t JOIN users u ON u.id = t.user_id "
         "WHERE t.token_hash = ?",
         {DemoPasswords::sha256Hex(token)});
     if (rows.empty())
-        throw DemoError("Authentication failed", "A08");
+        throw DemoError(Refusal::NotSignedIn, "Authentication failed");
     const SqlRow& row = rows.front();
     if (row.integer("expires") <= now()) {
         db_.run("DELETE FROM tokens WHERE token_hash = ?", {DemoPasswords::sha256Hex(token)});
-        throw DemoError("Unauthorized access attempt.");
+        throw DemoError(Refusal::SignInExpired, "Unauthorized access attempt.");
     }
     // A token presented with another account's id was never issued to that account.
     const std::string userid = request.optional("userid");
     if (!userid.empty() && userid != row["user_id"])
-        throw DemoError("Authentication failed", "A08");
+        throw DemoError(Refusal::NotSignedIn, "Authentication failed");
     return Session{row.integer("user_id"), row.integer("owner_id")};
 }
 
@@ -142,20 +142,20 @@ std::string DemoActions::issueToken(int64_t userId) {
 
 SqlRow DemoActions::player(const Session& s, const std::string& name) {
     if (name.empty())
-        throw DemoError("Missing field: playername", "R03");
+        throw DemoError(Refusal::MissingField, "Missing field: playername");
     auto rows = db_.query("SELECT * FROM players WHERE user_id = ? AND playername = ?", {s.userId, name});
     if (rows.empty())
-        throw DemoError("Player not found.", "P01");
+        throw DemoError(Refusal::PlayerNotFound, "Player not found.");
     return rows.front();
 }
 
 SqlRow DemoActions::playerById(const Session& s, const std::string& idText) {
     int64_t id = 0;
     if (!DemoRequest::isWhole(idText, id))
-        throw DemoError("Player not found.", "P01");
+        throw DemoError(Refusal::PlayerNotFound, "Player not found.");
     auto rows = db_.query("SELECT * FROM players WHERE user_id = ? AND id = ?", {s.userId, id});
     if (rows.empty())
-        throw DemoError("Player not found.", "P01");
+        throw DemoError(Refusal::PlayerNotFound, "Player not found.");
     return rows.front();
 }
 
@@ -166,14 +166,14 @@ std::string DemoActions::accountType(const std::string& word) {
         {"Charity", "Giving"},  {"Sync", "Sync"},         {"Young Savers", "Sync"}};
     auto it = words.find(word);
     if (it == words.end())
-        throw DemoError("Unknown account type.", "R07");
+        throw DemoError(Refusal::UnknownAccountType, "Unknown account type.");
     return it->second;
 }
 
 int64_t DemoActions::balance(int64_t playerId, const std::string& type) {
     auto rows = db_.query("SELECT balance FROM accounts WHERE player_id = ? AND type = ?", {playerId, type});
     if (rows.empty())
-        throw DemoError("The player has no " + type + " account.", "P03");
+        throw DemoError(Refusal::NoSuchAccount, "The player has no " + type + " account.");
     return rows.front().integer("balance");
 }
 
@@ -272,16 +272,16 @@ Json DemoActions::signIn(const DemoRequest& r, const std::string& address) {
     const auto wait = throttle_.waitFor(name, address);
     if (wait.count() > 0) {
         const long long seconds = (wait.count() + 999) / 1000;
-        throw DemoError("Too many failed sign-ins. Please wait " + std::to_string(seconds) +
-                            (seconds == 1 ? " second" : " seconds") + " and try again.",
-                        "L02");
+        throw DemoError(Refusal::SignInsSlowed,
+                        "Too many failed sign-ins. Please wait " + std::to_string(seconds) +
+                            (seconds == 1 ? " second" : " seconds") + " and try again.");
     }
     try {
         Json answer = login(r, Session{});
         throttle_.succeeded(name);
         return answer;
     } catch (const DemoError& e) {
-        if (e.code() == "L01")
+        if (e.refusal() == Refusal::WrongPassword)
             throttle_.failed(name, address);
         throw;
     }
@@ -298,7 +298,7 @@ Json DemoActions::login(const DemoRequest& r, const Session&) {
                   int(rows.front().integer("pw_iterations"))};
     const bool ok = DemoPasswords::verify(digest, stored);
     if (rows.empty() || !ok)
-        throw DemoError("Incorrect e-mail address or password.", "L01");
+        throw DemoError(Refusal::WrongPassword, "Incorrect e-mail address or password.");
     const SqlRow user = rows.front();
     Json answer;
     db_.transaction([&] {
@@ -361,14 +361,14 @@ Json DemoActions::registerUser(const DemoRequest& r, const Session&) {
     const std::string& digest = r.text("password");
     const std::string& nickname = r.nonEmpty("nickname");
     if (!plausibleEmail(email))
-        throw DemoError("Please give a valid e-mail address.", "U02");
+        throw DemoError(Refusal::BadEmail, "Please give a valid e-mail address.");
     if (!DemoPasswords::isDigest(digest))
-        throw DemoError("Invalid password.", "U03");
+        throw DemoError(Refusal::BadPassword, "Invalid password.");
     auto owners = db_.query("SELECT id FROM owners WHERE code = ?", {code});
     if (owners.empty())
-        throw DemoError("Unknown registration code.", "R08");
+        throw DemoError(Refusal::UnknownRegistrationCode, "Unknown registration code.");
     if (db_.any("SELECT 1 FROM users WHERE email = ?", {email}))
-        throw DemoError("An account with that e-mail address already exists.", "U01");
+        throw DemoError(Refusal::EmailInUse, "An account with that e-mail address already exists.");
     PasswordHash h = DemoPasswords::hash(digest, options_.passwordIterations);
     db_.run(
         "INSERT INTO users(owner_id, email, nickname, firstname, lastname, zipcode, pw_salt, pw_hash, "
@@ -391,7 +391,7 @@ Json DemoActions::updateUser(const DemoRequest& r, const Session& s) {
     const std::string subscription = r.optional("new_subscription");
     if (!password.empty()) {
         if (!DemoPasswords::isDigest(password))
-            throw DemoError("Invalid password.", "U03");
+            throw DemoError(Refusal::BadPassword, "Invalid password.");
         PasswordHash h = DemoPasswords::hash(password, options_.passwordIterations);
         db_.run("UPDATE users SET pw_salt = ?, pw_hash = ?, pw_iterations = ? WHERE id = ?",
                 {h.salt, h.hash, int64_t(h.iterations), s.userId});
@@ -401,16 +401,16 @@ Json DemoActions::updateUser(const DemoRequest& r, const Session& s) {
     }
     if (!email.empty()) {
         if (!plausibleEmail(email))
-            throw DemoError("Please give a valid e-mail address.", "U02");
+            throw DemoError(Refusal::BadEmail, "Please give a valid e-mail address.");
         if (db_.any("SELECT 1 FROM users WHERE email = ? AND id <> ?", {email, s.userId}))
-            throw DemoError("An account with that e-mail address already exists.", "U01");
+            throw DemoError(Refusal::EmailInUse, "An account with that e-mail address already exists.");
         db_.run("UPDATE users SET email = ? WHERE id = ?", {email, s.userId});
     }
     if (!nickname.empty())
         db_.run("UPDATE users SET nickname = ? WHERE id = ?", {nickname, s.userId});
     if (!subscription.empty()) {
         if (subscription != "T" && subscription != "F")
-            throw DemoError("Invalid new_subscription.", "R05");
+            throw DemoError(Refusal::BadValue, "Invalid new_subscription.");
         db_.run("UPDATE users SET subscription = ? WHERE id = ?", {subscription, s.userId});
     }
     SqlRow u = db_.one("SELECT * FROM users WHERE id = ?", {s.userId}, "Unknown account.");
@@ -422,7 +422,7 @@ Json DemoActions::updateUser(const DemoRequest& r, const Session& s) {
 Json DemoActions::ownerSubOwners(const DemoRequest& r, const Session&) {
     int64_t owner = 0;
     if (!DemoRequest::isWhole(r.text("ownerid"), owner))
-        throw DemoError("Invalid ownerid.", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid ownerid.");
     Json data = Json::array();
     for (const SqlRow& o : db_.query("SELECT * FROM owners WHERE parent_id = ? ORDER BY id", {owner})) {
         data.push_back({{"id", o["id"]},
@@ -437,7 +437,7 @@ Json DemoActions::ownerSubOwners(const DemoRequest& r, const Session&) {
 Json DemoActions::getOwnerMessage(const DemoRequest& r, const Session&) {
     auto rows = db_.query("SELECT id FROM owners WHERE ownername = ?", {r.text("ownername")});
     if (rows.empty())
-        throw DemoError("Unknown institution.", "O01");
+        throw DemoError(Refusal::UnknownInstitution, "Unknown institution.");
     return {{"message", ownerMessage(rows.front().integer("id"))}};
 }
 
@@ -479,11 +479,11 @@ Json DemoActions::addOwnerLog(const DemoRequest& r, const Session&) {
     int64_t ignored = 0;
     if (!playerId.empty() &&
         (playerId.size() > kOwnerLogIdLength || !DemoRequest::isWhole(playerId, ignored)))
-        throw DemoError("Invalid playerid.", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid playerid.");
     if (description.size() > kOwnerLogTextLength)
-        throw DemoError("Invalid description.", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid description.");
     if (!db_.any("SELECT 1 FROM owners WHERE ownername = ?", {owner}))
-        throw DemoError("Unknown institution.", "O01");
+        throw DemoError(Refusal::UnknownInstitution, "Unknown institution.");
     const auto stamp = [](std::time_t t) {
         char at[32];
         std::tm utc{};
@@ -495,7 +495,7 @@ Json DemoActions::addOwnerLog(const DemoRequest& r, const Session&) {
     const int64_t lastMinute =
         db_.one("SELECT COUNT(*) AS n FROM owner_log WHERE at > ?", {stamp(t - 60)}, "").integer("n");
     if (lastMinute >= kOwnerLogPerMinute)
-        throw DemoError("Too many visits logged; try again in a minute.", "R13", 429);
+        throw DemoError(Refusal::VisitsTooFrequent, "Too many visits logged; try again in a minute.", 429);
     db_.run("INSERT INTO owner_log(ownername, description, playerid, at) VALUES(?, ?, ?, ?)",
             {owner, description, playerId, stamp(t)});
     db_.run("DELETE FROM owner_log WHERE id <= (SELECT MAX(id) FROM owner_log) - ?", {kOwnerLogKept});

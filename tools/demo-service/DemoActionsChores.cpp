@@ -23,7 +23,7 @@ std::string daysOf(const DemoRequest& r, const std::string& field) {
         } else if (!expectDigit && c == ',') {
             expectDigit = true;
         } else {
-            throw DemoError("Invalid " + field + ".", "R05");
+            throw DemoError(Refusal::BadValue, "Invalid " + field + ".");
         }
     }
     return days;
@@ -35,13 +35,13 @@ std::string oneOf(const DemoRequest& r, const std::string& field, std::initializ
         if (value == w)
             return value;
     }
-    throw DemoError("Invalid " + field + ".", "R05");
+    throw DemoError(Refusal::BadValue, "Invalid " + field + ".");
 }
 
 std::string dayNumber(const DemoRequest& r, const std::string& field) {
     const std::string& day = r.text(field);
     if (day.size() != 1 || day[0] < '0' || day[0] > '6')
-        throw DemoError("Invalid " + field + ".", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid " + field + ".");
     return day;
 }
 
@@ -49,7 +49,7 @@ std::string dayNumber(const DemoRequest& r, const std::string& field) {
 int64_t rewardCents(const DemoRequest& r, const std::string& field) {
     const int64_t cents = r.cents(field);
     if (cents < 0 || cents > 100000)
-        throw DemoError("Invalid amount in " + field + ".", "R04");
+        throw DemoError(Refusal::BadAmount, "Invalid amount in " + field + ".");
     return cents;
 }
 
@@ -129,7 +129,7 @@ Json DemoActions::choresOf(const Session& s, const std::string& playerName, cons
     if (!choreId.empty()) {
         int64_t id = 0;
         if (!DemoRequest::isWhole(choreId, id))
-            throw DemoError("Invalid choreid.", "R05");
+            throw DemoError(Refusal::BadValue, "Invalid choreid.");
         sql += " AND c.id = ?";
         args.push_back(id);
     }
@@ -318,7 +318,7 @@ Json DemoActions::addNotification(const DemoRequest& r, const Session& s) {
     SqlRow p = player(s, r.text("playername"));
     const int64_t cents = r.text("amount").empty() ? 0 : r.cents("amount");
     if (cents < -100000000 || cents > 100000000)
-        throw DemoError("That amount is too large.", "R04");
+        throw DemoError(Refusal::BadAmount, "That amount is too large.");
     const std::string type = oneOf(r, "type", {"Request", "Income", "Approval", "Decline"});
     const std::string target = oneOf(r, "target", {"Player", "User"});
     db_.run(

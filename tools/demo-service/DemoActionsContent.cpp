@@ -155,7 +155,7 @@ Json DemoActions::updatePlayerLesson(const DemoRequest& r, const Session& s) {
     const int64_t right = r.count("questions_right");
     const int64_t total = r.count("total_questions");
     if (right > total || total > 100)
-        throw DemoError("Invalid questions_right.", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid questions_right.");
     const std::string today = todayDate();
     db_.run(
         "INSERT INTO player_lessons(player_id, lesson_id, questions_right, total_questions, first_attempt, "
@@ -210,7 +210,7 @@ Json DemoActions::updateGameData(const DemoRequest& r, const Session& s) {
     const std::string& name = r.nonEmpty("name");
     const std::string& value = r.text("value");
     if (game == "all")
-        throw DemoError("Invalid gameid.", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid gameid.");
     db_.run(
         "INSERT INTO gamedata(player_id, gameid, name, value) VALUES(?, ?, ?, ?) ON CONFLICT(player_id, "
         "gameid, "

@@ -34,12 +34,12 @@ std::string folded(std::string s) {
 std::map<std::string, std::string> pairsOf(const std::string& text, const char* field) {
     Json parsed = Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array())
-        throw DemoError(std::string("Invalid ") + field + ".", "R05");
+        throw DemoError(Refusal::BadValue, std::string("Invalid ") + field + ".");
     std::map<std::string, std::string> values;
     for (const Json& item : parsed) {
         if (!item.is_object() || !item.contains("guid") || !item["guid"].is_string() ||
             !item.contains("value") || !item["value"].is_string())
-            throw DemoError(std::string("Invalid ") + field + ".", "R05");
+            throw DemoError(Refusal::BadValue, std::string("Invalid ") + field + ".");
         values[item["guid"].get<std::string>()] = item["value"].get<std::string>();
     }
     return values;

@@ -10,9 +10,10 @@ namespace {
 
 constexpr int64_t kMaxBalance = 100000000;  // one million dollars, in cents
 
-void checkBalance(int64_t cents) {
+// Refused with the message of what the amount was for: a transaction, a recurring payment, a balance.
+void checkBalance(int64_t cents, Refusal refusal = Refusal::TransactionTooLarge) {
     if (cents > kMaxBalance || cents < -kMaxBalance)
-        throw DemoError("That amount is too large.", "R04");
+        throw DemoError(refusal, "That amount is too large.");
 }
 
 int64_t transactionId(const DemoRequest& r, const char* field) {
@@ -36,9 +37,9 @@ Json DemoActions::getPlayers(const DemoRequest&, const Session& s) {
 Json DemoActions::registerPlayer(const DemoRequest& r, const Session& s) {
     const std::string& name = r.nonEmpty("playername");
     if (name.size() > 40)
-        throw DemoError("That name is too long.", "P04");
+        throw DemoError(Refusal::NameTooLong, "That name is too long.");
     if (db_.any("SELECT 1 FROM players WHERE user_id = ? AND playername = ?", {s.userId, name}))
-        throw DemoError("A player with that name already exists.", "P02");
+        throw DemoError(Refusal::NameInUse, "A player with that name already exists.");
     const std::string birthday = r.optional("birthday").empty() ? "" : r.birthday("birthday");
     db_.run(
         "INSERT INTO players(user_id, playername, birthday, avatarid, agerange, protected) VALUES(?, ?, ?, "
@@ -56,9 +57,9 @@ Json DemoActions::updatePlayer(const DemoRequest& r, const Session& s) {
     const std::string newName = r.optional("new_playername");
     if (!newName.empty() && newName != p["playername"]) {
         if (newName.size() > 40)
-            throw DemoError("That name is too long.", "P04");
+            throw DemoError(Refusal::NameTooLong, "That name is too long.");
         if (db_.any("SELECT 1 FROM players WHERE user_id = ? AND playername = ?", {s.userId, newName}))
-            throw DemoError("A player with that name already exists.", "P02");
+            throw DemoError(Refusal::NameInUse, "A player with that name already exists.");
         db_.run("UPDATE players SET playername = ? WHERE id = ?", {newName, id});
     }
     if (!r.optional("new_birthday").empty()) {
@@ -75,7 +76,7 @@ Json DemoActions::updatePlayer(const DemoRequest& r, const Session& s) {
     if (!syncId.empty()) {
         auto bank = db_.query("SELECT * FROM bank_accounts WHERE id = ? AND user_id = ?", {syncId, s.userId});
         if (bank.empty())
-            throw DemoError("Unknown bank account.", "L05");
+            throw DemoError(Refusal::UnknownBankAccount, "Unknown bank account.");
         db_.run("UPDATE players SET syncid = ?, syncname = ?, syncstate = 'linked' WHERE id = ?",
                 {syncId, syncName.empty() ? bank.front()["name"] : syncName, id});
         db_.run(
@@ -98,11 +99,11 @@ Json DemoActions::updateAccount(const DemoRequest& r, const Session& s) {
     const std::string type = accountType(r.text("accounttype"));
     balance(id, type);
     if (auto cents = r.optionalCents("new_balance")) {
-        checkBalance(*cents);
+        checkBalance(*cents, Refusal::BalanceTooLarge);
         db_.run("UPDATE accounts SET balance = ? WHERE player_id = ? AND type = ?", {*cents, id, type});
     }
     if (auto goal = r.optionalCents("new_goal")) {
-        checkBalance(*goal);
+        checkBalance(*goal, Refusal::BalanceTooLarge);
         db_.run("UPDATE accounts SET goal = ? WHERE player_id = ? AND type = ?", {money(*goal), id, type});
     }
     if (r.has("new_note"))
@@ -157,7 +158,7 @@ Json DemoActions::getTransactions(const DemoRequest& r, const Session& s) {
                 continue;
             int64_t id = 0;
             if (!DemoRequest::isWhole(piece, id))
-                throw DemoError("Invalid transactionids.", "R05");
+                throw DemoError(Refusal::BadValue, "Invalid transactionids.");
             // Another family's ids give nothing: they are not this family's to read.
             for (const SqlRow& t :
                  db_.query("SELECT t.* FROM transactions t JOIN players p ON p.id = t.player_id "
@@ -261,7 +262,7 @@ Json recurringJson(const SqlRow& row) {
 std::string frequencyOf(const DemoRequest& r, const std::string& field) {
     int64_t days = 0;
     if (!DemoRequest::isWhole(r.text(field), days) || days < 1 || days > 366)
-        throw DemoError("Invalid " + field + ".", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid " + field + ".");
     return std::to_string(days);
 }
 
@@ -279,7 +280,7 @@ Json DemoActions::getRecurrings(const DemoRequest& r, const Session& s) {
 Json DemoActions::addRecurring(const DemoRequest& r, const Session& s) {
     SqlRow p = player(s, r.text("playername"));
     const int64_t cents = r.cents("amount");
-    checkBalance(cents);
+    checkBalance(cents, Refusal::RecurringTooLarge);
     const std::string frequency = frequencyOf(r, "frequency");
     const std::string start = r.optional("startdate").empty() ? todayDate() : r.date("startdate");
     const std::string last = r.optional("lastdate").empty() ? start : r.date("lastdate");
@@ -295,7 +296,7 @@ Json DemoActions::removeRecurring(const DemoRequest& r, const Session& s) {
     SqlRow p = player(s, r.text("playername"));
     if (db_.run("DELETE FROM recurrings WHERE id = ? AND player_id = ?",
                 {r.id("recurringid"), p.integer("id")}) == 0)
-        throw DemoError("Recurring payment not found.", "N01");
+        throw DemoError(Refusal::RecordNotFound, "Recurring payment not found.");
     return Json::object();
 }
 
@@ -305,7 +306,7 @@ Json DemoActions::updateRecurring(const DemoRequest& r, const Session& s) {
                          {r.id("recurringid"), p.integer("id")}, "Recurring payment not found.");
     const int64_t id = row.integer("id");
     if (auto cents = r.optionalCents("new_amount")) {
-        checkBalance(*cents);
+        checkBalance(*cents, Refusal::RecurringTooLarge);
         db_.run("UPDATE recurrings SET amount = ? WHERE id = ?", {*cents, id});
     }
     if (!r.optional("new_note").empty())

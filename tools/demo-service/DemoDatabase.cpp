@@ -47,14 +47,14 @@ void DemoDatabase::exec(const std::string& sql) {
     if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         std::string why = error ? error : "unknown error";
         sqlite3_free(error);
-        throw DemoError("database: " + why, "DB1", 500);
+        throw DemoError(Refusal::ServiceFault, "database: " + why, 500);
     }
 }
 
 sqlite3_stmt* DemoDatabase::prepare(const std::string& sql, const std::vector<SqlValue>& args) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
-        throw DemoError(std::string("database: ") + sqlite3_errmsg(db_), "DB1", 500);
+        throw DemoError(Refusal::ServiceFault, std::string("database: ") + sqlite3_errmsg(db_), 500);
     for (size_t i = 0; i < args.size(); ++i) {
         const int at = int(i + 1);
         const SqlValue& v = args[i];
@@ -95,7 +95,7 @@ std::vector<SqlRow> DemoDatabase::query(const std::string& sql, const std::vecto
     if (rc != SQLITE_DONE) {
         std::string why = sqlite3_errmsg(db_);
         sqlite3_finalize(stmt);
-        throw DemoError("database: " + why, "DB1", 500);
+        throw DemoError(Refusal::ServiceFault, "database: " + why, 500);
     }
     sqlite3_finalize(stmt);
     return rows;
@@ -105,7 +105,7 @@ SqlRow DemoDatabase::one(const std::string& sql, const std::vector<SqlValue>& ar
                          const std::string& notFound) {
     auto rows = query(sql, args);
     if (rows.empty())
-        throw DemoError(notFound, "N01");
+        throw DemoError(Refusal::RecordNotFound, notFound);
     return rows.front();
 }
 
@@ -119,7 +119,7 @@ int DemoDatabase::run(const std::string& sql, const std::vector<SqlValue>& args)
     int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw DemoError(std::string("database: ") + sqlite3_errmsg(db_), "DB1", 500);
+        throw DemoError(Refusal::ServiceFault, std::string("database: ") + sqlite3_errmsg(db_), 500);
     return sqlite3_changes(db_);
 }
 

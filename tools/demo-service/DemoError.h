@@ -4,17 +4,22 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/demo-service/DemoRefusals.h"
+
 namespace demo {
 
 class DemoError : public std::runtime_error {
   public:
-    explicit DemoError(const std::string& message, std::string code = "", int httpStatus = 200)
-        : std::runtime_error(message), code_(std::move(code)), httpStatus_(httpStatus) {}
-    const std::string& code() const { return code_; }
+    DemoError(Refusal refusal, const std::string& message, int httpStatus = 200)
+        : std::runtime_error(message), refusal_(refusal), httpStatus_(httpStatus) {}
+    // A failure to start, never sent as an answer.
+    explicit DemoError(const std::string& message) : DemoError(Refusal::None, message) {}
+    Refusal refusal() const { return refusal_; }
+    std::string code() const { return DemoRefusals::code(refusal_); }
     int httpStatus() const { return httpStatus_; }
 
   private:
-    std::string code_;
+    Refusal refusal_;
     int httpStatus_;
 };
 

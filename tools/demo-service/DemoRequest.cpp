@@ -54,28 +54,30 @@ int daysInMonth(int y, int m) {
 DemoRequest DemoRequest::parse(const std::string& body) {
     tls::FormPairs pairs;
     if (!tls::parseFormStrict(body, pairs))
-        throw DemoError("Malformed request: the form encoding is broken.", "R01", 400);
+        throw DemoError(Refusal::MalformedRequest, "Malformed request: the form encoding is broken.", 400);
     DemoRequest request;
     for (auto& [name, value] : pairs) {
         if (request.fields_.count(name))
-            throw DemoError("Malformed request: the field " + name + " is given twice.", "R01", 400);
+            throw DemoError(Refusal::MalformedRequest,
+                            "Malformed request: the field " + name + " is given twice.", 400);
         if (value.size() > kMaxField || name.size() > 64)
-            throw DemoError("Malformed request: the field " + name.substr(0, 64) + " is too long.", "R01",
-                            400);
+            throw DemoError(Refusal::MalformedRequest,
+                            "Malformed request: the field " + name.substr(0, 64) + " is too long.", 400);
         if (!isCleanText(name) || !isCleanText(value))
-            throw DemoError("Malformed request: text must be UTF-8 without control characters.", "R01", 400);
+            throw DemoError(Refusal::MalformedRequest,
+                            "Malformed request: text must be UTF-8 without control characters.", 400);
         request.fields_.emplace(std::move(name), std::move(value));
     }
     request.action_ = request.optional("action");
     if (request.action_.empty())
-        throw DemoError("Malformed request: no action.", "R02", 400);
+        throw DemoError(Refusal::NoAction, "Malformed request: no action.", 400);
     return request;
 }
 
 const std::string& DemoRequest::text(const std::string& name) const {
     auto it = fields_.find(name);
     if (it == fields_.end())
-        throw DemoError("Missing field: " + name, "R03");
+        throw DemoError(Refusal::MissingField, "Missing field: " + name);
     return it->second;
 }
 
@@ -87,7 +89,7 @@ std::string DemoRequest::optional(const std::string& name, const std::string& fa
 const std::string& DemoRequest::nonEmpty(const std::string& name) const {
     const std::string& value = text(name);
     if (value.empty())
-        throw DemoError("Missing field: " + name, "R03");
+        throw DemoError(Refusal::MissingField, "Missing field: " + name);
     return value;
 }
 
@@ -198,7 +200,7 @@ bool DemoRequest::isWhole(const std::string& text, int64_t& value) {
 int64_t DemoRequest::cents(const std::string& name) const {
     int64_t value = 0;
     if (!isMoney(text(name), value))
-        throw DemoError("Invalid amount in " + name + ".", "R04");
+        throw DemoError(Refusal::BadAmount, "Invalid amount in " + name + ".");
     return value;
 }
 
@@ -211,28 +213,28 @@ std::optional<int64_t> DemoRequest::optionalCents(const std::string& name) const
 int64_t DemoRequest::id(const std::string& name) const {
     int64_t value = 0;
     if (!isWhole(text(name), value) || value <= 0)
-        throw DemoError("Invalid " + name + ".", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid " + name + ".");
     return value;
 }
 
 int64_t DemoRequest::count(const std::string& name) const {
     int64_t value = 0;
     if (!isWhole(text(name), value))
-        throw DemoError("Invalid " + name + ".", "R05");
+        throw DemoError(Refusal::BadValue, "Invalid " + name + ".");
     return value;
 }
 
 std::string DemoRequest::date(const std::string& name) const {
     const std::string normal = normalDate(text(name));
     if (normal.empty())
-        throw DemoError("Invalid date in " + name + ".", "R06");
+        throw DemoError(Refusal::BadDate, "Invalid date in " + name + ".");
     return normal;
 }
 
 std::string DemoRequest::birthday(const std::string& name) const {
     const std::string& value = text(name);
     if (!isBirthday(value))
-        throw DemoError("Invalid date in " + name + ".", "R06");
+        throw DemoError(Refusal::BadDate, "Invalid date in " + name + ".");
     Ymd d;
     splitDate(value, d);
     return joined(d);

@@ -95,8 +95,9 @@ tls::HttpReply envelope(const Json& answer, int status = 200) {
     return tls::HttpReply::json(answer.dump(-1, ' ', false, Json::error_handler_t::replace), status);
 }
 
-tls::HttpReply errorReply(const std::string& message, const std::string& code, int status) {
+tls::HttpReply errorReply(const std::string& message, Refusal refusal, int status) {
     Json answer = {{"status", "error"}, {"message", message}};
+    const std::string code = DemoRefusals::code(refusal);
     if (!code.empty())
         answer["code"] = code;
     return envelope(answer, status);
@@ -126,7 +127,7 @@ DemoService::DemoService(DemoOptions options) : options_(std::move(options)) {
     server.port = options_.port;
     // A larger body is refused with the service's own envelope before a byte of it is read.
     server.maxBody = options_.maxBody;
-    server.tooLargeBody = errorReply("Request too large.", "R12", 413).body;
+    server.tooLargeBody = errorReply("Request too large.", Refusal::RequestTooLarge, 413).body;
     server_ = std::make_unique<tls::TlsServer>(server,
                                                [this](tls::HttpRequest& request) { return handle(request); });
     actions_->setVideoSource(baseUrl(), videoLengths(options_.videoDir));
@@ -212,14 +213,14 @@ tls::HttpReply DemoService::handle(tls::HttpRequest& http) {
     if (http.method == "GET")
         return handleGet(http);
     if (http.method != "POST")
-        return errorReply("Only POST and GET are served.", "R10", 405);
+        return errorReply("Only POST and GET are served.", Refusal::WrongMethod, 405);
     if (http.path != "/api" && http.path != "/api/")
-        return errorReply("Not found.", "R11", 404);
+        return errorReply("Not found.", Refusal::NotFound, 404);
     std::string action = "?";
     tls::HttpReply reply;
     try {
         if (http.body.size() > options_.maxBody)
-            throw DemoError("Request too large.", "R12", 413);
+            throw DemoError(Refusal::RequestTooLarge, "Request too large.", 413);
         DemoRequest request = DemoRequest::parse(http.body);
         action = request.action();
         Json members = actions_->run(request, http.peer);
@@ -231,11 +232,11 @@ tls::HttpReply DemoService::handle(tls::HttpRequest& http) {
         answer["execution_time"] = took;
         reply = envelope(answer);
     } catch (const DemoError& e) {
-        reply = errorReply(e.what(), e.code(), e.httpStatus());
+        reply = errorReply(e.what(), e.refusal(), e.httpStatus());
     } catch (const std::exception& e) {
         // Anything unforeseen is still an answer, never a crash; its details stay in the service's log.
         std::fprintf(stderr, "demo service: %s failed: %s\n", action.c_str(), e.what());
-        reply = errorReply("The demo service could not do that.", "S01", 500);
+        reply = errorReply("The demo service could not do that.", Refusal::ServiceFault, 500);
     }
     if (options_.observer)
         options_.observer(action, reply.body);
@@ -258,14 +259,14 @@ tls::HttpReply DemoService::handleGet(const tls::HttpRequest& http) {
     if ((http.path == "/api" || http.path == "/api/") && field("action") == "gets3asset") {
         std::string png = actions_->proxiedPicture(field("url"));
         if (png.empty())
-            return errorReply("Not found.", "R11", 404);
+            return errorReply("Not found.", Refusal::NotFound, 404);
         return tls::HttpReply::bytes(std::move(png), "image/png");
     }
     const std::string pictures = "/pictures/";
     if (http.path.compare(0, pictures.size(), pictures) == 0) {
         std::string png = actions_->picture(http.path.substr(pictures.size()));
         if (png.empty())
-            return errorReply("Not found.", "R11", 404);
+            return errorReply("Not found.", Refusal::NotFound, 404);
         return tls::HttpReply::bytes(std::move(png), "image/png");
     }
     const std::string videos = "/videos/";
@@ -286,20 +287,20 @@ tls::HttpReply DemoService::handleGet(const tls::HttpRequest& http) {
     if (http.path == "/pdf/" || http.path == "/pdf") {
         const int64_t user = DemoChoreReport::userOf(*db_, field("k"));
         if (user == 0)
-            return errorReply("Not found.", "R11", 404);
+            return errorReply("Not found.", Refusal::NotFound, 404);
         return tls::HttpReply::bytes(DemoChoreReport::page(*db_, user, todayDate()),
                                      "text/html; charset=utf-8");
     }
-    return errorReply("Not found.", "R11", 404);
+    return errorReply("Not found.", Refusal::NotFound, 404);
 }
 
 tls::HttpReply DemoService::lessonVideo(const std::string& name) const {
     if (options_.videoDir.empty() || !plainVideoName(name) || name.size() < 6 ||
         name.compare(name.size() - 5, 5, ".webm") != 0)
-        return errorReply("Not found.", "R11", 404);
+        return errorReply("Not found.", Refusal::NotFound, 404);
     std::string bytes = readFile(withSlash(options_.videoDir) + name);
     if (bytes.empty())
-        return errorReply("Not found.", "R11", 404);
+        return errorReply("Not found.", Refusal::NotFound, 404);
     return tls::HttpReply::bytes(std::move(bytes), "video/webm");
 }
 
