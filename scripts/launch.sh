@@ -82,6 +82,8 @@ if ((use_demo)); then
   # The lesson videos made into the build tree.
   videos=()
   [[ -d "$build/lesson-videos" ]] && videos=(--videos "$build/lesson-videos")
+  # And the service's own pictures, drawn by the art kit.
+  [[ -d "$build/demo-pictures" ]] && videos+=(--pictures "$build/demo-pictures")
   "$service" --data "$data" --url-file "$work/url" ${reset[@]+"${reset[@]}"} ${cloud[@]+"${cloud[@]}"} \
     ${videos[@]+"${videos[@]}"} &
   service_pid=$!

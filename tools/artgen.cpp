@@ -42,6 +42,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: %s is not valid JSON\n", args[0].c_str());
         return 1;
     }
+    // A manifest of its own (the demo service's pictures) may take the house style of another.
+    if (doc.contains("styleFrom") && !doc.contains("style")) {
+        const auto from = std::filesystem::path(args[0]).parent_path() / doc.value("styleFrom", "");
+        std::ifstream styleIn(from);
+        json styleDoc = json::parse(styleIn, nullptr, false);
+        if (styleDoc.is_discarded() || !styleDoc.is_object() || !styleDoc.contains("style")) {
+            std::fprintf(stderr, "artgen: %s has no style to take\n", from.string().c_str());
+            return 1;
+        }
+        doc["style"] = styleDoc["style"];
+    }
     art::ArtBook book;
     std::string error;
     if (!book.load(doc, &error)) {

@@ -112,7 +112,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              EXPECT_EQ(login->ownername, "Ostrander FCU");
              EXPECT_EQ(login->ysa_name, "Young Savers");
              EXPECT_TRUE(GlobalConfigs::SYNC_ENABLED.load());
-             EXPECT_EQ(login->avatars.size(), 4u);
+             EXPECT_EQ(login->avatars.size(), 6u);
              EXPECT_EQ(login->closetPictures.size(), 12u);
              // The logos came through the service's picture proxy.
              ASSERT_TRUE(login->banklogo);

@@ -106,7 +106,7 @@ const std::vector<Stop> kParentStops = {
      {"Young Savers Account", "Open an Account", "Family Budget Worksheet", "Get the Worksheet"}},
     {"Parent Recurring", {"Recurring Payments: Maya", "Weekly", "$5.00"}},
     {"Reconcile", {"Young Savers"}},
-    {"New Player", {"Avatar 1"}},
+    {"New Player", {"Fox", "Panda"}},
 };
 const std::vector<Stop> kChildStops = {
     {"Player Home",
@@ -123,7 +123,7 @@ const std::vector<Stop> kChildStops = {
     {"Achievements", {"Trophies", "Lessons", "Other"}},
     {"Games", {"250", "Maya"}},
     {"Closet", {"Maya"}},
-    {"Closet Store", {"Maya", "Pirate Hat"}},
+    {"Closet Store", {"Maya", "Crown"}},
     {"Candy Factory", {"250"}},
     {"CF Jelly", {"250"}},
     {"CF Grab", {}},

@@ -243,8 +243,7 @@ std::string DemoActions::pictureUrl(const std::string& name) const {
 }
 
 std::string DemoActions::picture(const std::string& name) {
-    auto rows = db_.query("SELECT png FROM pictures WHERE name = ?", {name});
-    return rows.empty() ? std::string() : rows.front()["png"];
+    return DemoPictures(options_.pictureDir).png(name);
 }
 
 std::string DemoActions::proxiedPicture(const std::string& url) {

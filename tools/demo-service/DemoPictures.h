@@ -1,16 +1,21 @@
 #pragma once
-// The demo service's pictures: plain PNGs drawn here (a coloured tile with a lighter band and a border),
-// never copied from anywhere.
-#include <cstdint>
+// The demo service's pictures: PNGs the art kit draws at build time from assets/demo-art.json into a
+// folder of the build tree, read from there by plain file name.
 #include <string>
 
 namespace demo {
 
 class DemoPictures {
   public:
-    // A width x height PNG in the colour; the seed number varies the band.
-    static std::string tile(int width, int height, uint8_t r, uint8_t g, uint8_t b, int seed);
+    explicit DemoPictures(std::string folder) : folder_(std::move(folder)) {}
+
+    // The PNG named ("avatar-1.png"); empty when the name is not a plain PNG file name of the folder.
+    std::string png(const std::string& name) const;
+    static bool isPlainName(const std::string& name);
     static std::string base64(const std::string& bytes);
+
+  private:
+    std::string folder_;
 };
 
 }  // namespace demo

@@ -8,13 +8,12 @@
 #include "core/GameDataKeys.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoPasswords.h"
-#include "tools/demo-service/DemoPictures.h"
 
 namespace demo {
 namespace {
 
 // Raised whenever the seed changes, so a database seeded by an older service is seeded afresh.
-constexpr const char* kSeedVersion = "2";
+constexpr const char* kSeedVersion = "3";
 
 const char* kSchema =
 #include "tools/demo-service/DemoSchema.sql.inc"
@@ -62,11 +61,6 @@ struct Seeder {
     int64_t insert(const std::string& sql, const std::vector<SqlValue>& args) {
         db.run(sql, args);
         return db.lastInsertId();
-    }
-
-    void picture(const std::string& name, int w, int h, uint8_t r, uint8_t g, uint8_t b, int seed) {
-        db.run("INSERT INTO pictures(name, png) VALUES(?, ?)",
-               {name, SqlBlob{DemoPictures::tile(w, h, r, g, b, seed)}});
     }
 
     int64_t user(int64_t owner, const DemoLogin& login, const std::string& nickname, const std::string& first,
@@ -230,13 +224,15 @@ void DemoSeed::addPlayerRows(DemoDatabase& db, int64_t playerId) {
 void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIterations) {
     db.transaction([&] {
         // Children before parents, so the foreign keys never stand in the way.
-        for (const char* table :
-             {"bank_accounts", "link_jobs",     "pictures",      "owner_log",      "tips",
-              "resources",     "login_assets",  "closet_items",  "gamedata",       "player_achievements",
-              "achievements",  "questions",     "player_videos", "player_lessons", "lessons",
-              "videos",        "notifications", "occurrences",   "chores",         "recurrings",
-              "transactions",  "accounts",      "players",       "tokens",         "users",
-              "owners",        "meta"})
+        for (const char* table : {"bank_accounts",  "link_jobs",    "owner_log",
+                                  "tips",           "resources",    "login_assets",
+                                  "closet_items",   "gamedata",     "player_achievements",
+                                  "achievements",   "questions",    "player_videos",
+                                  "player_lessons", "lessons",      "videos",
+                                  "notifications",  "occurrences",  "chores",
+                                  "recurrings",     "transactions", "accounts",
+                                  "players",        "tokens",       "users",
+                                  "owners",         "meta"})
             db.run(std::string("DELETE FROM ") + table);
 
         Seeder s{db, today, passwordIterations};
@@ -256,19 +252,14 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         addOwner(81, int64_t(79), "Ostrander FCU Lakeside", "Ostrander Lakeside Branch",
                  "9F8E-7D6C-5B4A-3928");
 
-        // Pictures: the institution's logos and header, avatars, closet items, badges, resources.
-        s.picture("bank-logo.png", 128, 64, 34, 102, 170, 1);
-        s.picture("bank-color-logo.png", 128, 64, 240, 160, 40, 2);
-        // A wide mark, as an app logo is: the home screen shows it 0.75 of the screen across.
-        s.picture("app-logo.png", 256, 80, 230, 120, 150, 3);
-        s.picture("message-header.png", 256, 64, 90, 170, 90, 4);
-        for (int i = 1; i <= 4; ++i) {
-            s.picture("avatar-" + std::to_string(i) + ".png", 96, 96, uint8_t(60 * i), uint8_t(200 - 30 * i),
-                      180, i);
+        // Pictures (the institution's logos and header, avatars, closet items, badges, resources) are
+        // named here and drawn by the build from assets/demo-art.json.
+        const char* avatars[] = {"Fox", "Panda", "Lion", "Frog", "Rabbit", "Bear"};
+        for (int i = 1; i <= 6; ++i) {
             db.run(
                 "INSERT INTO login_assets(owner_id, kind, asset_id, name, picture) VALUES(79, 'avatars', ?, "
                 "?, ?)",
-                {std::to_string(i), "Avatar " + std::to_string(i), "avatar-" + std::to_string(i) + ".png"});
+                {std::to_string(i), std::string(avatars[i - 1]), "avatar-" + std::to_string(i) + ".png"});
         }
         db.run(
             "INSERT INTO login_assets(owner_id, kind, asset_id, picture) VALUES(79, 'qcheader', '500', "
@@ -282,16 +273,18 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             const char* cost;
             const char* layer;
         };
-        const Item items[] = {{"Pirate Hat", "hat", "50", "6"},       {"Cowboy Hat", "hat", "120", "6"},
-                              {"Rain Coat", "coat", "80", "4"},       {"Super Cape", "coat", "200", "4"},
-                              {"Sunglasses", "accessory", "40", "5"}, {"Bow Tie", "accessory", "60", "5"}};
+        const Item items[] = {{"Crown", "hat", "50", "6"},
+                              {"Graduation Cap", "hat", "120", "6"},
+                              {"Rain Coat", "coat", "80", "4"},
+                              {"Lab Coat", "coat", "200", "4"},
+                              {"Sunglasses", "accessory", "40", "5"},
+                              {"Hair Bow", "accessory", "60", "5"}};
         int n = 0;
         for (const Item& item : items) {
             ++n;
             const int64_t display = 100 + 2 * n, active = 101 + 2 * n;
             for (int64_t asset : {display, active}) {
                 const std::string name = "closet-" + std::to_string(asset) + ".png";
-                s.picture(name, 64, 64, uint8_t(40 * n), 120, uint8_t(250 - 30 * n), int(asset));
                 db.run(
                     "INSERT INTO login_assets(owner_id, kind, asset_id, picture) VALUES(79, 'closetitems', "
                     "?, ?)",
@@ -481,7 +474,6 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             {"Smart Shopper", "You finished the Smart Shopping lesson.", "25", ContentNames::kLesson}};
         for (int i = 0; i < 5; ++i) {
             const std::string picture = "badge-" + std::to_string(i + 1) + ".png";
-            s.picture(picture, 64, 64, 250, uint8_t(200 - 40 * i), uint8_t(40 * i), 10 + i);
             db.run("INSERT INTO achievements VALUES(?, ?, ?, ?, ?, ?)",
                    {int64_t(i + 1), std::string(badges[i][0]), std::string(badges[i][1]), picture,
                     std::string(badges[i][2]), std::string(badges[i][3])});
@@ -521,7 +513,6 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
 
         for (int i = 1; i <= 2; ++i) {
             const std::string picture = "resource-" + std::to_string(i) + ".png";
-            s.picture(picture, 96, 64, uint8_t(90 * i), 140, 200, 20 + i);
             // "email" is what the card's button reads, "url1" where it leads.
             db.run(
                 "INSERT INTO resources(owner_id, title, description, url1, url2, email, picture) VALUES(79, "

@@ -36,6 +36,9 @@ struct DemoOptions {
     std::string videoDir;  // the lesson videos (lesson-N.webm and their lengths in videos.json), served at
                            // /videos/<name>; empty: none
     SignInLimits signIn;   // how repeated failed sign-ins are slowed
+    // The pictures the service serves (logos, avatars, badges, closet items, resources), drawn by the
+    // build; the build tree's folder unless told.
+    std::string pictureDir = COINWICK_DEMO_PICTURES_DIR;
 };
 
 class DemoService {

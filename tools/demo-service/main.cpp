@@ -1,6 +1,6 @@
 // coinwick_demo_service: the local stand-in for the family service that the run command starts.
 //   coinwick_demo_service [--data DIR] [--port N] [--token-seconds N] [--reset] [--url-file FILE]
-//                         [--cloud-host HOST] [--videos DIR] [--log]
+//                         [--cloud-host HOST] [--videos DIR] [--pictures DIR] [--log]
 // It listens on 127.0.0.1 only, prints its address and the demo sign-in, writes its API address to the
 // --url-file once it answers, and stops cleanly on SIGINT or SIGTERM.
 #include <pthread.h>
@@ -31,10 +31,10 @@ bool whole(const char* text, long low, long high, long& out) {
 }
 
 void usage() {
-    std::fprintf(
-        stderr,
-        "usage: coinwick_demo_service [--data DIR] [--port N] [--token-seconds N] [--reset]\n"
-        "                             [--url-file FILE] [--cloud-host HOST] [--videos DIR] [--log]\n");
+    std::fprintf(stderr,
+                 "usage: coinwick_demo_service [--data DIR] [--port N] [--token-seconds N] [--reset]\n"
+                 "                             [--url-file FILE] [--cloud-host HOST] [--videos DIR] "
+                 "[--pictures DIR] [--log]\n");
 }
 
 }  // namespace
@@ -59,6 +59,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--videos" && v) {
             options.videoDir = v;
+            ++i;
+        } else if (a == "--pictures" && v) {
+            options.pictureDir = v;
             ++i;
         } else if (a == "--cloud-host" && v) {
             options.cloudHost = v;
