@@ -224,7 +224,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              GetLessonsVideoData request;
              ASSERT_TRUE(request.load());
-             ASSERT_EQ(request.results.size(), 3u);  // the later lessons show these videos
+             ASSERT_EQ(request.results.size(), 9u);  // one for each lesson
              EXPECT_FALSE(request.results[0]->URL.empty());
          }},
         {"getplayerlessons",
@@ -282,7 +282,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              model([](const DataModel& m) {
                  EXPECT_EQ(m.gameData.size(), 20u);
                  EXPECT_EQ(m.playerNotifications.size(), 2u);
-                 EXPECT_EQ(m.lessonVideos.size(), 3u);
+                 EXPECT_EQ(m.lessonVideos.size(), 9u);
                  EXPECT_EQ(m.lessons.size(), 9u);
                  EXPECT_EQ(m.playerLessons.size(), 2u);
                  EXPECT_GE(m.achievements.size(), 4u);

@@ -77,7 +77,7 @@ TEST_F(DemoLessonVideo, ALessonPlaysItsRealVideoAndTheQuizOpensAtItsEnd) {
     ASSERT_NE(screen->getCurrentLesson(), nullptr);
     const auto record = screen->getVideoForVID(screen->getCurrentLesson()->video_id);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->URL, demo->baseUrl() + "videos/lesson-2.webm");
+    EXPECT_EQ(record->URL, demo->baseUrl() + "videos/lesson-8.webm");  // "Setting a Goal", its own
 
     driver.seconds(2.0);
     ASSERT_TRUE(player->isPlaying());

@@ -352,8 +352,8 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         // Lessons with their videos and quizzes of five questions (a lesson counts as passed at four right),
         // under the app's category and difficulty names.
         // Two lessons (one of each difficulty) in some categories, so those open their lesson list; one in
-        // others, which go straight to the video. "achievement" is the id of the badge a lesson earns. The
-        // first three have videos of their own (tools/lesson-video); the others show the video they build on.
+        // others, which go straight to the video. "achievement" is the id of the badge a lesson earns. Each
+        // lesson has a video of its own (tools/lesson-video/lessons.json), whose slides answer its quiz.
         struct Lesson {
             const char* name;
             const char* category;
@@ -361,7 +361,7 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
             const char* color;
             const char* quiz;
             const char* achievement;
-            int video;  // the lesson's own video, or the video of the lesson it builds on
+            int video;  // the lesson's own video: lesson-N.webm
         };
         const Lesson lessons[] = {
             {"Needs and Wants", ContentNames::kNeedVsWant, ContentNames::kBeginner, "230,120,80",
@@ -391,42 +391,42 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
              R"({"question":"A price tag shows...","correct":"What it costs","wrong":["Your savings","The store's name"]},)"
              R"({"question":"A sale price is...","correct":"Lower than before","wrong":["Higher than before","Always a want"]},)"
              R"({"question":"A shopping list helps you...","correct":"Buy only what you planned","wrong":["Buy more","Lose money"]}])",
-             "5", 1},
+             "5", 4},
             {"Saving for a Goal", ContentNames::kSaving, ContentNames::kAdvanced, "60,130,200",
              R"([{"question":"A goal needs an amount and...","correct":"A date","wrong":["A color","A song"]},)"
              R"({"question":"To reach $20 in 10 weeks, save each week...","correct":"$2","wrong":["$10","$1"]},)"
              R"({"question":"When you reach your goal, you can...","correct":"Buy what you saved for","wrong":["Never spend it","Lose it"]},)"
              R"({"question":"If you save $5 a week, after 4 weeks you have...","correct":"$20","wrong":["$9","$5"]},)"
              R"({"question":"A goal you can see helps you...","correct":"Keep saving","wrong":["Stop saving","Spend more"]}])",
-             "", 2},
+             "", 5},
             {"Chores and Pay", ContentNames::kEarnMoney, ContentNames::kBeginner, "100,170,80",
              R"([{"question":"A chore you are paid for is...","correct":"A job","wrong":["A gift","A game"]},)"
              R"({"question":"Doing a chore well means...","correct":"Finishing it all","wrong":["Doing half","Skipping it"]},)"
              R"({"question":"Your chore money goes first to...","correct":"Your spending account","wrong":["Your friend","The store"]},)"
              R"({"question":"Before you get paid for a chore, a parent...","correct":"Approves it","wrong":["Forgets it","Buys it"]},)"
              R"({"question":"Doing chores on time...","correct":"Earns your reward","wrong":["Loses points","Means no pay"]}])",
-             "", 3},
+             "", 6},
             {"Coins and Bills", ContentNames::kCurrency, ContentNames::kBeginner, "220,180,60",
              R"([{"question":"How many cents make a dollar?","correct":"100","wrong":["10","50"]},)"
              R"({"question":"A quarter is worth...","correct":"25 cents","wrong":["5 cents","10 cents"]},)"
              R"({"question":"Four quarters make...","correct":"One dollar","wrong":["Two dollars","Fifty cents"]},)"
              R"({"question":"A dime is worth...","correct":"10 cents","wrong":["1 cent","25 cents"]},)"
              R"({"question":"Paper money is called...","correct":"Bills","wrong":["Coins","Cards"]}])",
-             "", 3},
+             "", 7},
             {"Setting a Goal", ContentNames::kGoalSetting, ContentNames::kBeginner, "150,110,200",
              R"([{"question":"A good goal is...","correct":"Something you can reach","wrong":["Impossible","A secret"]},)"
              R"({"question":"Writing a goal down helps you...","correct":"Remember it","wrong":["Lose it","Spend more"]},)"
              R"({"question":"A goal for next month is a...","correct":"Short-term goal","wrong":["Long-term goal","Chore"]},)"
              R"({"question":"A long-term goal takes...","correct":"Many months","wrong":["One day","No saving"]},)"
              R"({"question":"To reach a goal faster, you can...","correct":"Save more each week","wrong":["Save less","Spend it"]}])",
-             "", 2},
+             "", 8},
             {"Borrowing Money", ContentNames::kNeedMoney, ContentNames::kAdvanced, "70,150,210",
              R"([{"question":"Money you borrow must be...","correct":"Paid back","wrong":["Kept","Spent twice"]},)"
              R"({"question":"Extra money paid back on a loan is called...","correct":"Interest","wrong":["A gift","A chore"]},)"
              R"({"question":"Before you borrow, ask...","correct":"Can I pay it back?","wrong":["Is it shiny?","Who else has one?"]},)"
              R"({"question":"Saving first means you...","correct":"Borrow less","wrong":["Borrow more","Pay more interest"]},)"
              R"({"question":"A friend who lends you $5 should get back...","correct":"$5","wrong":["Nothing","$1"]}])",
-             "", 2},
+             "", 9},
         };
         int lessonNo = 0;
         for (const Lesson& l : lessons) {

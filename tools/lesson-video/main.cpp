@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/lesson-video/ClipWriter.h"
@@ -74,8 +77,8 @@ Sound readWav(const std::string& path) {
 }
 
 // The text spoken by espeak-ng (run directly, no shell); silence when it cannot run.
-Sound speak(const std::string& text, const std::string& folder) {
-    const std::string wav = folder + "/.narration.wav";
+// Speaks into `wav` (a file of this video's own, as videos are made side by side) and reads it back.
+Sound speak(const std::string& text, const std::string& wav) {
     std::vector<std::string> args = {"espeak-ng", "-v", "en-us", "-s", "150", "-w", wav, "--", text};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -154,13 +157,30 @@ SDL_Surface* drawSlide(const json& lesson, const json& slide, size_t index, size
     return s;
 }
 
-bool makeVideo(const json& lesson, const Fonts& fonts, const std::string& folder, double& seconds) {
+// The lesson's slides, drawn with the shared fonts (SDL_ttf is used from one thread only).
+std::vector<SDL_Surface*> drawSlides(const json& lesson, const Fonts& fonts) {
+    std::vector<SDL_Surface*> drawn;
+    const auto& slides = lesson.at("slides");
+    for (size_t i = 0; i < slides.size(); ++i)
+        drawn.push_back(drawSlide(lesson, slides[i], i, slides.size(), fonts));
+    return drawn;
+}
+
+// Narrates and encodes one video from its drawn slides (which it frees); safe beside other videos.
+bool makeVideo(const json& lesson, const std::vector<SDL_Surface*>& drawn, const std::string& folder,
+               double& seconds) {
+    struct Free {
+        const std::vector<SDL_Surface*>& surfaces;
+        ~Free() {
+            for (SDL_Surface* s : surfaces) SDL_FreeSurface(s);
+        }
+    } freeAtEnd{drawn};
     const auto& slides = lesson.at("slides");
     const std::string path = folder + "/" + lesson.at("file").get<std::string>();
     std::vector<Sound> voices;
     int rate = 22050;
     for (const auto& slide : slides) {
-        voices.push_back(speak(slide.value("say", ""), folder));
+        voices.push_back(speak(slide.value("say", ""), path + ".narration.wav"));
         if (!voices.back().samples.empty())
             rate = voices.back().rate;
     }
@@ -188,7 +208,7 @@ bool makeVideo(const json& lesson, const Fonts& fonts, const std::string& folder
         total += slideFrames.back();
     }
     for (size_t i = 0; i < slides.size(); ++i) {
-        SDL_Surface* slide = drawSlide(lesson, slides[i], i, slides.size(), fonts);
+        SDL_Surface* slide = drawn[i];
         const SDL_Color accent = colorOf(lesson.value("color", ""));
         std::vector<int16_t> voice = voices[i].samples;
         voice.resize(size_t(slideFrames[i]) * size_t(perFrame), 0);
@@ -203,11 +223,9 @@ bool makeVideo(const json& lesson, const Fonts& fonts, const std::string& folder
             if (!clip.addFrame(rgba.data()) ||
                 !clip.addSound(voice.data() + size_t(f) * size_t(perFrame), size_t(perFrame))) {
                 std::fprintf(stderr, "lesson_video: %s: %s\n", path.c_str(), clip.error().c_str());
-                SDL_FreeSurface(slide);
                 return false;
             }
         }
-        SDL_FreeSurface(slide);
     }
     if (!clip.finish()) {
         std::fprintf(stderr, "lesson_video: %s: %s\n", path.c_str(), clip.error().c_str());
@@ -252,18 +270,30 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lesson_video: cannot open the fonts: %s\n", TTF_GetError());
         return 1;
     }
-    json lengths = json::object();
-    int status = 0;
-    for (const auto& lesson : lessons.at("lessons")) {
-        double seconds = 0;
-        if (!makeVideo(lesson, fonts, folder, seconds)) {
-            status = 1;
-            break;
-        }
-        lengths[lesson.at("file").get<std::string>()] = std::round(seconds * 100) / 100;
-    }
+    // The slides are drawn here; the narration and encoding of the videos run a few at a time.
+    const auto& list = lessons.at("lessons");
+    std::vector<std::vector<SDL_Surface*>> drawn;
+    for (const auto& lesson : list) drawn.push_back(drawSlides(lesson, fonts));
     for (TTF_Font* f : {fonts.band, fonts.heading, fonts.body}) TTF_CloseFont(f);
     TTF_Quit();
+    std::vector<double> seconds(list.size(), 0);
+    std::vector<char> made(list.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < list.size(); i = next++)
+            made[i] = makeVideo(list[i], drawn[i], folder, seconds[i]);
+    };
+    std::vector<std::thread> workers;
+    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    for (size_t t = 0; t < std::min(threads, list.size()); ++t) workers.emplace_back(work);
+    for (std::thread& w : workers) w.join();
+    json lengths = json::object();
+    int status = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!made[i])
+            status = 1;
+        lengths[list[i].at("file").get<std::string>()] = std::round(seconds[i] * 100) / 100;
+    }
     if (status == 0) {
         std::ofstream(folder + "/videos.json") << lengths.dump(2) << "\n";
         std::printf("lesson_video: %zu videos in %.1f s\n", lengths.size(),
