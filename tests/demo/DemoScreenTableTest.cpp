@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -24,7 +25,9 @@
 #include "host/common/ScreenEntry.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
+#include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/PlaceholderScreen.h"
+#include "shell/frame/SettingsMenu.h"
 #include "shell/frame/StyleConfig.h"
 #include "shell/frame/StyleNode.h"
 #include "shell/frame/TopAndBotBars.h"
@@ -225,6 +228,35 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
         TipManager::getInstance()->clearAllShownTips();
         driver.frames(2);
         judge();
+    }
+    // What a person opens from the frame's corners: the side menu, then the options menu, each read once
+    // it has slid in and closed again before the next.
+    if (auto* framed = dynamic_cast<StyleNode*>(shownScreen())) {
+        const struct {
+            const char* what;
+            std::function<void()> toggle;
+            std::function<bool()> shown;
+        } menus[] = {
+            {"side menu", [framed] { framed->openSideMenu(nullptr); },
+             [framed] { return framed->getSideMenu() && framed->getSideMenu()->isVisible(); }},
+            {"options menu", [framed] { framed->openSettings(nullptr); },
+             [framed] { return framed->getSettingsMenu() && framed->getSettingsMenu()->isVisible(); }},
+        };
+        for (const auto& menu : menus) {
+            if (!framed->getSideMenuEnabled() && std::string(menu.what) == "side menu")
+                continue;
+            menu.toggle();
+            driver.frames(60);
+            if (!menu.shown())
+                continue;  // a screen that keeps this menu shut
+            std::set<std::string> seen;
+            std::swap(seen, faint);
+            judge();
+            for (const auto& f : faint) seen.insert(std::string(menu.what) + ": " + f);
+            std::swap(seen, faint);
+            menu.toggle();
+            driver.frames(60);
+        }
     }
     for (const auto& fault : faint) ADD_FAILURE() << fault;
 }
