@@ -471,6 +471,16 @@ void LayoutAudit::checkCardUnder(const Shown& a) {
                            "on " + describeNode(*card->node) + " " + boxText(card->box), ink});
 }
 
+namespace {
+bool insideDisabledButton(const engine::Node& node) {
+    for (const engine::Node* n = node.getParent(); n; n = n->getParent())
+        if (const auto* button = dynamic_cast<const LabeledButton*>(n))
+            if (!button->getButtonEnabled())
+                return true;
+    return false;
+}
+}  // namespace
+
 void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double largeRatio, float largeSize,
                                 float largeBoldSize) {
     // What a reader sees, and the same screen with every text in a far colour (white for dark text,
@@ -489,6 +499,9 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
 
     for (const Shown& s : labels_) {
         const engine::Label& label = *s.label;
+        // The caption of a control switched off is dimmed on purpose to say so; it is not read as text.
+        if (insideDisabledButton(label))
+            continue;
         const TextMask mask(label);
         if (mask.empty())
             continue;
