@@ -49,6 +49,8 @@ namespace {
 const Color3B kTeal(27, 187, 194);
 const Color4B kGrey(88, 89, 91, 255);
 
+constexpr const char* kPanelShadow = "panelShadow";
+
 std::shared_ptr<Sprite> shadowLike(const Sprite* frameShadow) {
     auto shadow = NodeTools::pictureOrEmpty("shadow.png");
     if (frameShadow) {
@@ -131,6 +133,7 @@ void BankScene::loadPage() {
 
     auto panelShadow = shadowLike(contextShadow);
     panelShadow->setPosition(0, 0.25f * cH - panelShadow->getBoundingBox().size.height / 2);
+    panelShadow->setName(kPanelShadow);
     bankView_->addChild(panelShadow, 1);
 
     listPanel_ = Node::create();
@@ -343,7 +346,10 @@ void BankScene::updateList(float) {
     // The list ends above the control row's captions, which stand over the panel's foot: a row or the
     // "More" button scrolled there would sit under them.
     const float floor = std::max(-0.5f * LH, captionTopInList());
-    const Size V(0.95f * LW, 0.5f * LH - floor);
+    // It starts under the balance panel's shadow: a row scrolled up is cut there, not greyed by it.
+    const Node* shadow = bankView_->getChildByName(kPanelShadow);
+    const float ceiling = 0.5f * LH - (shadow ? shadow->getBoundingBox().size.height : 0.f);
+    const Size V(0.95f * LW, ceiling - floor);
     if (!scrollView_) {
         scrollView_ = ScrollView::create();
         scrollView_->setContentSize(V);
