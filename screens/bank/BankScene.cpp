@@ -49,6 +49,8 @@ namespace {
 const Color3B kTeal(27, 187, 194);
 const Color4B kGrey(88, 89, 91, 255);
 
+constexpr const char* kPanelShadow = "panelShadow";
+
 std::shared_ptr<Sprite> shadowLike(const Sprite* frameShadow) {
     auto shadow = NodeTools::pictureOrEmpty("shadow.png");
     if (frameShadow) {
@@ -131,6 +133,7 @@ void BankScene::loadPage() {
 
     auto panelShadow = shadowLike(contextShadow);
     panelShadow->setPosition(0, 0.25f * cH - panelShadow->getBoundingBox().size.height / 2);
+    panelShadow->setName(kPanelShadow);
     bankView_->addChild(panelShadow, 1);
 
     listPanel_ = Node::create();
@@ -287,6 +290,21 @@ void BankScene::updateBalance(float) {
     }
 }
 
+float BankScene::captionTopInList() const {
+    float top = -1e9f;
+    if (!mainButtons_ || !listPanel_)
+        return top;
+    for (const auto& button : mainButtons_->getButtons()) {
+        const Label* label = button ? button->getLabel() : nullptr;
+        if (!label || !label->isVisible())
+            continue;
+        const Size s = label->getContentSize();
+        const Vec2 world = label->convertToWorldSpace({0.f, s.height});
+        top = std::max(top, listPanel_->convertToNodeSpace(world).y);
+    }
+    return top;
+}
+
 void BankScene::updateList(float) {
     const auto list = DataManager::getInstance()->getAllBankForPlayer();
     const Size panel = listPanel_->getContentSize();
@@ -325,13 +343,19 @@ void BankScene::updateList(float) {
         none->removeFromParent();
     }
 
-    const Size V(0.95f * LW, LH);
+    // The list ends above the control row's captions, which stand over the panel's foot: a row or the
+    // "More" button scrolled there would sit under them.
+    const float floor = std::max(-0.5f * LH, captionTopInList());
+    // It starts under the balance panel's shadow: a row scrolled up is cut there, not greyed by it.
+    const Node* shadow = bankView_->getChildByName(kPanelShadow);
+    const float ceiling = 0.5f * LH - (shadow ? shadow->getBoundingBox().size.height : 0.f);
+    const Size V(0.95f * LW, ceiling - floor);
     if (!scrollView_) {
         scrollView_ = ScrollView::create();
         scrollView_->setContentSize(V);
         scrollView_->setDirection(ScrollView::Direction::VERTICAL);
         scrollView_->setAnchorPoint({0, 0});
-        scrollView_->setPosition(-0.475f * LW, -0.5f * LH);
+        scrollView_->setPosition(-0.475f * LW, floor);
         scrollView_->setVisible(true);
         scrollView_->setTouchEnabled(true);
         scrollView_->setBounceEnabled(true);
@@ -347,7 +371,9 @@ void BankScene::updateList(float) {
 
     const Size R(0.98f * V.width, 0.2f * LH);
     const float pitch = R.height + 0.05f * R.height;
-    const float innerHeight = std::max((float(n) + 0.5f) * pitch, V.height);
+    // Room under the last row for the "More" button whole when the list goes on.
+    const float moreRoom = n < list.size() && n > 0 ? 0.4f * R.height : 0.f;
+    const float innerHeight = std::max((float(n) + 0.5f) * pitch + moreRoom, V.height);
     scrollView_->setInnerContainerSize({V.width, innerHeight});
     auto rowY = [&](size_t j) { return innerHeight - float(j) * pitch - 0.6f * R.height; };
 

@@ -52,6 +52,8 @@ class BankScene : public StyleNode {
     virtual void loadPage();
     virtual void updateAll(float dt);
     virtual void updateList(float dt);
+    // The top of the control row's captions, in the list panel's space.
+    float captionTopInList() const;
     virtual void extendList(engine::Node* sender);
     virtual void updateBalance(float dt);
     virtual void updatePieChart(float dt);

@@ -110,7 +110,6 @@ void AchievementScene::updateAchievementButtons() {
     trophies_->setPosition(W.width * 0.5f, top);
     lessons_->setPosition(W.width * 0.5f, top - h);
     others_->setPosition(W.width * 0.5f, top - 2 * h);
-    for (const auto& shelf : {trophies_, lessons_, others_}) addChild(shelf, 7);
 
     bottomShelf_ = NodeTools::frameOrEmpty(kBottomShelfFrame);
     bottomShelf_->setAnchorPoint({0.f, 0.5f});
@@ -122,7 +121,9 @@ void AchievementScene::updateAchievementButtons() {
     bottomShelf_->setPosition(others_->getPositionX() - otherSize.width * 0.5f,
                               others_->getPositionY() - otherSize.height * 0.5f -
                                   bottomShelf_->getBoundingBox().size.height * 0.5f);
-    addChild(bottomShelf_, 4);
+    // Over the frame's bars but under its overlay layer, so that the menus and cards slide over the case.
+    addChild(bottomShelf_, 1);
+    for (const auto& shelf : {trophies_, lessons_, others_}) addChild(shelf, 1);
 }
 
 void AchievementScene::selectAchievement(Node* sender) {

@@ -507,7 +507,10 @@ void ParentBankScene::updateList(float) {
     }
     const Size row(0.98f * area.width, 0.2f * area.height);
     const float gap = 0.05f * row.height;
-    const float contentH = std::max((static_cast<float>(shown) + 0.5f) * (row.height + gap), area.height);
+    // Room under the last row for the "More" button whole when the list goes on.
+    const float moreRoom = shown < transactions.size() ? 0.4f * row.height : 0.f;
+    const float contentH =
+        std::max((static_cast<float>(shown) + 0.5f) * (row.height + gap) + moreRoom, area.height);
     transScroll_->setInnerContainerSize(Size(area.width, contentH));
 
     const size_t before = rows_.size();
@@ -537,7 +540,8 @@ void ParentBankScene::updateList(float) {
                 transScroll_->addChild(moreButton_, 1);
         }
         if (moreButton_ && !rules_.empty())
-            moreButton_->setPosition(0, rules_.back()->getPositionY() - moreButton_->getContentSize().height);
+            moreButton_->setPosition(0.5f * area.width,
+                                     rules_.back()->getPositionY() - moreButton_->getContentSize().height);
     } else if (moreButton_) {
         moreButton_->removeFromParent();
         moreButton_.reset();

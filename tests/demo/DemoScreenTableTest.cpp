@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <set>
@@ -22,9 +23,12 @@
 #include "engine/scene/Scene.h"
 #include "games/AppScreens.h"
 #include "host/common/ScreenEntry.h"
+#include "host/headless/ScreenTexts.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
+#include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/PlaceholderScreen.h"
+#include "shell/frame/SettingsMenu.h"
 #include "shell/frame/StyleConfig.h"
 #include "shell/frame/StyleNode.h"
 #include "shell/frame/TopAndBotBars.h"
@@ -226,8 +230,126 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
         driver.frames(2);
         judge();
     }
+    // What a person opens from the frame's corners: the side menu, then the options menu, each read once
+    // it has slid in and closed again before the next.
+    if (auto* framed = dynamic_cast<StyleNode*>(shownScreen())) {
+        const struct {
+            const char* what;
+            std::function<void()> toggle;
+            std::function<bool()> shown;
+        } menus[] = {
+            {"side menu", [framed] { framed->openSideMenu(nullptr); },
+             [framed] { return framed->getSideMenu() && framed->getSideMenu()->isVisible(); }},
+            {"options menu", [framed] { framed->openSettings(nullptr); },
+             [framed] { return framed->getSettingsMenu() && framed->getSettingsMenu()->isVisible(); }},
+        };
+        for (const auto& menu : menus) {
+            if (!framed->getSideMenuEnabled() && std::string(menu.what) == "side menu")
+                continue;
+            menu.toggle();
+            driver.frames(60);
+            if (!menu.shown())
+                continue;  // a screen that keeps this menu shut
+            std::set<std::string> seen;
+            std::swap(seen, faint);
+            judge();
+            for (const auto& f : faint) seen.insert(std::string(menu.what) + ": " + f);
+            std::swap(seen, faint);
+            menu.toggle();
+            driver.frames(60);
+        }
+    }
     for (const auto& fault : faint) ADD_FAILURE() << fault;
 }
+
+// What a person opens on a screen by its own controls, each step as a person takes it: "tap:TEXT" taps
+// the visible control that reads TEXT, "type:TEXT" types into the field being edited, "return" ends the
+// edit, "wait:SECONDS" lets engine time pass. Once the last step has settled, every text shown is read.
+struct Opening {
+    const char* title;
+    const char* what;
+    std::vector<std::string> steps;
+};
+const Opening kOpenings[] = {
+    {"Home", "the password gate", {"tap:Jordan"}},
+    {"Home",
+     "the password gate after a wrong password",
+     {"tap:Jordan", "tap:Password", "type:wrong", "return"}},
+    {"Bank", "the deposit panel", {"tap:Deposit"}},
+    {"Bank", "the withdrawal panel", {"tap:Withdraw"}},
+    {"Parent Chores", "the chore assignment panel", {"tap:Assign"}},
+    {"Parent Chores Management", "the chore assignment panel", {"tap:Assign"}},
+    {"Parent Recurring", "the new recurring payment panel", {"tap:New Recurring"}},
+    {"Edit Player", "the age picker", {"tap:8-10"}},
+    {"Edit Player", "the birthday picker", {"tap:April, 12"}},
+    {"Goals", "the goal editor", {"tap:Edit"}},
+    {"Closet Store", "the purchase panel", {"tap:Football Helmet", "tap:Buy it!"}},
+    {"Dig Intro", "the story", {"tap:Snoutly, good you're here! We need to discuss your next project. >"}},
+};
+
+class DemoScreenOpenings : public DemoScreenTable {};
+
+TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
+    const Opening& opening = kOpenings[GetParam()];
+    SCOPED_TRACE(std::string(opening.title) + ": " + opening.what);
+    std::ifstream styles(testkit::sourceDir() + "/assets/SceneStyles.json");
+    writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
+    const ScreenRow* row = ScreenTableHost::find(opening.title);
+    ASSERT_TRUE(row);
+    signInFor(*row);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(open(*row));
+    driver.frames(90);
+    TipManager::getInstance()->clearAllShownTips();
+    driver.frames(2);
+    for (const std::string& step : opening.steps) {
+        const auto colon = step.find(':');
+        const std::string verb = step.substr(0, colon);
+        const std::string arg = colon == std::string::npos ? "" : step.substr(colon + 1);
+        if (verb == "tap") {
+            const ScreenTexts screen = ScreenTexts::read();
+            const auto* text = screen.find(arg);
+            ASSERT_TRUE(text) << "\"" << arg << "\" is not shown: " << screen.describe();
+            touch.tap(text->target);
+        } else if (verb == "type") {
+            keyboard.type(arg);
+        } else if (verb == "return") {
+            keyboard.pressReturn();
+        } else {
+            ASSERT_EQ(verb, "wait");
+            driver.frames(static_cast<int>(60 * std::stod(arg)));
+        }
+        settle(10.0);
+        driver.frames(60);
+    }
+    testkit::RenderProbe probe(540, 960, engine::Color4B(0, 0, 0, 255));
+    testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
+    audit.checkContrast(probe);
+    if (const char* dir = std::getenv("COINWICK_CONTRAST_SHOTS")) {
+        probe.render(*running());
+        std::string name;
+        for (char c : std::string(opening.title) + opening.what)
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        probe.save(std::string(dir) + "/" + name + ".png");
+    }
+    // Contrast only: the layout checks read every label in the tree, also those of the screen that the
+    // opened panel covers.
+    for (const auto& fault : audit.faults())
+        if (fault.kind == testkit::LayoutAudit::Kind::Contrast && !allowedContrast(opening.title, fault))
+            ADD_FAILURE() << fault.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOpening, DemoScreenOpenings, testing::Range(size_t(0), std::size(kOpenings)),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (char c :
+                                  std::string(kOpenings[info.param].title) + kOpenings[info.param].what)
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
 
 std::vector<size_t> everyRowButTheEmptyOne() {
     installAppScreens();

@@ -471,6 +471,16 @@ void LayoutAudit::checkCardUnder(const Shown& a) {
                            "on " + describeNode(*card->node) + " " + boxText(card->box), ink});
 }
 
+namespace {
+bool insideDisabledButton(const engine::Node& node) {
+    for (const engine::Node* n = node.getParent(); n; n = n->getParent())
+        if (const auto* button = dynamic_cast<const LabeledButton*>(n))
+            if (!button->getButtonEnabled())
+                return true;
+    return false;
+}
+}  // namespace
+
 void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double largeRatio, float largeSize,
                                 float largeBoldSize) {
     // What a reader sees, and the same screen with every text in a far colour (white for dark text,
@@ -489,6 +499,9 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
 
     for (const Shown& s : labels_) {
         const engine::Label& label = *s.label;
+        // The caption of a control switched off is dimmed on purpose to say so; it is not read as text.
+        if (insideDisabledButton(label))
+            continue;
         const TextMask mask(label);
         if (mask.empty())
             continue;
@@ -520,12 +533,22 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
         if (change < 32)
             continue;
 
-        // The glyphs' coverage at each window pixel (-1 where a scroll window or clip cuts it off).
+        // Texts drawn later over this one: every label turns to its far colour at once, so where a later
+        // text's letters lie the change is theirs, not this one's.
+        std::vector<Rect> later;
+        for (const Shown& o : labels_)
+            if (o.order > s.order && o.label != s.label && o.ink.intersectsRect(s.rawInk))
+                later.push_back(o.ink);
+        // The glyphs' coverage at each window pixel (-1 where a scroll window or clip cuts it off, or a
+        // later text covers it).
         std::vector<int> glyph(size_t(gw) * gh, -1);
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 const engine::Vec2 p(float(x) + 0.5f, float(H - y) - 0.5f);
                 if (!s.clip.containsPoint(p))
+                    continue;
+                if (std::any_of(later.begin(), later.end(),
+                                [&](const Rect& r) { return r.containsPoint(p); }))
                     continue;
                 const engine::Vec2 q = toLabel.apply(p);
                 glyph[size_t(y - y0) * gw + (x - x0)] =

@@ -41,7 +41,8 @@ class LayoutAudit {
     // against the mean of the first pixels outside their ink, whatever is drawn there (the background,
     // the label's own shadow, outline or glow). Large text (at least `largeSize` points, or
     // `largeBoldSize` in a bold face) needs `largeRatio`, other text `bodyRatio`. A label that
-    // something else covers (it does not show in its own colour) is not judged.
+    // something else covers (it does not show in its own colour) is not judged, nor the caption of a
+    // button switched off (dimmed to say so).
     void checkContrast(RenderProbe& probe, double bodyRatio = 4.5, double largeRatio = 3.0,
                        float largeSize = 24.f, float largeBoldSize = 18.7f);
 

@@ -1,5 +1,6 @@
 // The art kit: every entry of the app's art list is drawn by its kind at its size; faults name the
-// entry; the two pictures of every state pair differ clearly; no picture carries its file name.
+// entry; the two pictures of every state pair differ clearly, an off face never looks lit; no picture
+// carries its file name.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include "support/CheckoutDirs.h"
@@ -215,6 +216,56 @@ TEST(ArtKit, BothPicturesOfEveryStatePairDifferClearly) {
         ASSERT_EQ(one.getHeight(), other.getHeight()) << a->name << " / " << b->name;
         // A press, a choice or a switch changes a good part of the picture, not a few pixels.
         EXPECT_GT(changedShare(one, other), 0.08f) << a->name << " / " << b->name;
+    }
+}
+
+// A picture's opaque pixels on average: lightness 0..1 and colourfulness (max - min channel) 0..1.
+struct FaceTone {
+    float lightness = 0, colour = 0;
+    engine::Color4B mean;
+};
+FaceTone toneOf(const Image& img) {
+    double l = 0, c = 0, r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < img.getWidth(); ++x) {
+            const engine::Color4B p = img.getPixel(x, y);
+            if (p.a < 200)
+                continue;
+            l += (0.299 * p.r + 0.587 * p.g + 0.114 * p.b) / 255.0;
+            c += (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b})) / 255.0;
+            r += p.r, g += p.g, b += p.b, ++n;
+        }
+    if (n == 0)
+        return {};
+    return {float(l / n), float(c / n), engine::Color4B(uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 255)};
+}
+
+// A switch that is off never looks lit: its face is darker or greyer than the same switch on, and the
+// off faces of a pair of switches (morning and evening) look alike, whatever colours their on faces
+// wear, so that neither of two unlit switches reads as chosen.
+TEST(ArtKit, EveryOffFaceIsDarkerOrGreyerThanItsOnFace) {
+    size_t checked = 0;
+    for (const auto& [off, on] : statePairs()) {
+        if (off->state != "inactive")
+            continue;
+        const FaceTone a = toneOf(drawOrFail(*off)), b = toneOf(drawOrFail(*on));
+        EXPECT_TRUE(a.lightness < b.lightness - 0.03f || a.colour < b.colour - 0.1f)
+            << off->name << " (lightness " << a.lightness << ", colour " << a.colour << ") against "
+            << on->name << " (lightness " << b.lightness << ", colour " << b.colour << ")";
+        ++checked;
+    }
+    EXPECT_GE(checked, 4u);
+    std::map<std::string, const art::ArtEntry*> byName;
+    for (const art::ArtEntry* e : allEntries()) byName.emplace(e->name, e);
+    const std::pair<const char*, const char*> offPairs[] = {
+        {"ChoresAMButtonInactive.png", "ChoresPMButtonInactive.png"},
+    };
+    for (const auto& [one, other] : offPairs) {
+        ASSERT_TRUE(byName.count(one) && byName.count(other)) << one << " / " << other;
+        const FaceTone a = toneOf(drawOrFail(*byName.at(one))), b = toneOf(drawOrFail(*byName.at(other)));
+        const int apart = std::max(
+            {std::abs(a.mean.r - b.mean.r), std::abs(a.mean.g - b.mean.g), std::abs(a.mean.b - b.mean.b)});
+        EXPECT_LT(apart, 16) << one << " / " << other;
     }
 }
 

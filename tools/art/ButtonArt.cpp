@@ -8,6 +8,10 @@ using engine::Color4B;
 
 namespace art {
 
+namespace {
+const Color4B kInactiveFace(0x5c, 0x63, 0x6b, 255);
+}  // namespace
+
 void ButtonArt::draw(ArtPainter& p) {
     const ArtEntry& e = p.entry();
     // A button of ground (a world of the dig) is a rounded face filled with that ground.
@@ -20,8 +24,10 @@ void ButtonArt::draw(ArtPainter& p) {
     const float ring = std::max(2.f, room.side() * 0.07f);
     if (selected || inactive)
         room = room.inset(ring);
+    // Off is one dark neutral face whatever the button's colour: never lighter than on, and the two
+    // halves of a pair (AM and PM) look alike when both are off.
     if (inactive)
-        color = lighten(greyed(color, p.style().inactiveGrey), 0.35f);
+        color = kInactiveFace;
     const Box face = p.face(shape, color, room, e.state == "pressed");
     if (selected) {
         const Box around = face.inset(-ring * 0.9f);
@@ -43,8 +49,6 @@ void ButtonArt::draw(ArtPainter& p) {
         return;
     }
     Color4B ink = p.inkOn(color);
-    if (inactive)
-        ink = withAlpha(ink, 0.75f);
     p.content(face, ink);
 }
 

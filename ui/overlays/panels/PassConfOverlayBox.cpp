@@ -40,9 +40,12 @@ bool PassConfOverlayBox::init(const Size& size, Callback onSuccess, Callback onF
     prompt_ = Label::createWithTTF(kPrompt, "Archer-Semibold.otf", 1.25f * u);
     prompt_->setTextColor(Color4B::white());
     prompt_->setPosition(0, 0.4f * h);
-    addChild(prompt_, 1);
+    addChild(prompt_, 2);
 
     const float sepY = 0.4f * h - g - 0.01f * h;
+    // The prompt stands on a near-black band: the rejection's red reads on nothing lighter.
+    createBorderWithSizeAt(Size(0.9f * w, 0.4f * h + g - sepY - 0.01f * h),
+                           Vec2(-0.45f * w, sepY + 0.01f * h), kPromptBand);
     createBorderWithSizeAt(Size(0.9f * w, 0.01f * h), Vec2(-0.45f * w, sepY), brand);
 
     const float fontSize = static_cast<float>(static_cast<int>(0.3f * boxH));

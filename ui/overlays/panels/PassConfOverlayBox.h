@@ -48,6 +48,7 @@ class PassConfOverlayBox : public OverlayBox {
     static constexpr const char* kRejected = "Password Incorrect";
     static constexpr engine::Color3B kAcceptedColor{139, 197, 65};
     static constexpr engine::Color3B kRejectedColor{255, 58, 78};
+    static constexpr engine::Color4B kPromptBand{16, 20, 26, 255};
 
   private:
     void clearEntry();

@@ -29,6 +29,7 @@ bool QuickMoneyEditBox::init(const Size& size, const std::string& backgroundPict
     // A slightly larger caption, closer to the box.
     caption_->setFontSize(0.6f * 0.65f * h);
     caption_->setPosition(0, 0.65f * h + caption_->getContentSize().height / 2);
+    fitCaptionBand();
 
     auto stepper = [this](const char* name, const char* image, const char* selected, float x) {
         auto button =

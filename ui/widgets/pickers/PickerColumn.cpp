@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kRowFont = "Roboto-Regular.ttf";
 constexpr float kFadeSpan = 245.f;
+constexpr Color4B kEdgeVeil(255, 255, 255, 215);
+constexpr const char* kEdgeVeilName = "edgeVeil";
 // The settle never runs in the same instant as a scroll event.
 constexpr double kSettleGap = 0.0001;
 
@@ -26,6 +28,14 @@ std::shared_ptr<ColorLayer> PickerColumn::addSelectionBar(Node& picker, float wi
     auto bar = ColorLayer::create(Color4B(225, 225, 225, 125), width, row);
     bar->setPosition(0, pickerHeight / 2 - row / 2);
     picker.addChild(bar, 10);
+    // The wheel's edges: the rows that fade out there are a hint of more rows, veiled in the sheet's
+    // white so that what reads is the bar and its neighbours.
+    for (const float y : {0.f, pickerHeight - row}) {
+        auto veil = ColorLayer::create(kEdgeVeil, width, row);
+        veil->setPosition(0, y);
+        veil->setName(kEdgeVeilName);
+        picker.addChild(veil, 11);
+    }
     return bar;
 }
 

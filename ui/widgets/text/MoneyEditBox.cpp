@@ -7,6 +7,7 @@
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
@@ -59,7 +60,12 @@ bool MoneyEditBox::init(const Size& size, const std::string& backgroundPicture) 
     if (!caption_)
         return false;
     caption_->setPosition(0, 0.45f * h + 0.5f * h + caption_->getContentSize().height / 2);
-    addChild(caption_);
+    addChild(caption_, 1);
+    // The caption stands over whatever scenery the screen has: a veiled band under it keeps its white
+    // letters readable on a light sky.
+    captionBand_ = ColorLayer::create(kCaptionBand, 0, 0);
+    addChild(captionBand_, 0);
+    fitCaptionBand();
 
     if (auto frame = Sprite::create("TopMeterContainer.png")) {
         NodeTools::stretchTo(*frame, w + 0.1f * w, h);
@@ -140,6 +146,15 @@ void MoneyEditBox::moveSlider() {
 
 void MoneyEditBox::redrawCaption() {
     caption_->setString(prefix_ + ": " + getMoneyFormattedWithNum(max_));
+    fitCaptionBand();
+}
+
+void MoneyEditBox::fitCaptionBand() {
+    const float pad = 0.25f * caption_->getContentSize().height;
+    const Size band(UITools::getScaleScreen().width, caption_->getContentSize().height + 2 * pad);
+    captionBand_->setContentSize(band);
+    captionBand_->setPosition(caption_->getPositionX() - 0.5f * band.width,
+                              caption_->getPositionY() - 0.5f * band.height);
 }
 
 double MoneyEditBox::clampLowThenHigh(double value) const {
@@ -224,6 +239,7 @@ void MoneyEditBox::setAvailableText(const std::string& prefix) {
 
 void MoneyEditBox::setAvailableTextVisible(bool visible) {
     caption_->setVisible(visible);
+    captionBand_->setVisible(visible);
 }
 
 void MoneyEditBox::addMoneyChunk(Node* item) {

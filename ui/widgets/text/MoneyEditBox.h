@@ -7,6 +7,7 @@
 #include "engine/widgets/Slider.h"
 
 namespace engine {
+class ColorLayer;
 class Label;
 class Menu;
 class Sprite;
@@ -70,6 +71,8 @@ class MoneyEditBox : public engine::Node, public engine::EditBoxDelegate {
     void showAmount();
     void moveSlider();
     void redrawCaption();
+    // Lays the veiled band under the caption where the caption stands now (call after moving it).
+    void fitCaptionBand();
     double clampLowThenHigh(double value) const;
 
     double min_ = 0;
@@ -81,6 +84,8 @@ class MoneyEditBox : public engine::Node, public engine::EditBoxDelegate {
     std::shared_ptr<engine::EditBox> editBox_;
     std::shared_ptr<engine::Sprite> background_;
     std::shared_ptr<engine::Label> caption_;
+    std::shared_ptr<engine::ColorLayer> captionBand_;
+    static constexpr engine::Color4B kCaptionBand{0, 0, 0, 120};
     std::shared_ptr<engine::Slider> slider_;
     std::shared_ptr<engine::Label> maxLabel_;
     std::shared_ptr<engine::Label> minLabel_;
