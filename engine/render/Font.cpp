@@ -31,10 +31,19 @@ bool fileExists(const std::string& p) {
 
 }  // namespace
 
-Font::Font(_TTF_Font* ttf, std::string path, int size) : ttf_(ttf), path_(std::move(path)), size_(size) {
+Font::Font(_TTF_Font* ttf, std::string path, int size, float ascentEm)
+    : ttf_(ttf), path_(std::move(path)), size_(size) {
     ascent_ = TTF_FontAscent(ttf_);
     height_ = TTF_FontHeight(ttf_);
     lineSkip_ = TTF_FontLineSkip(ttf_);
+    if (ascentEm > 0.f) {
+        // Rendered glyphs keep the face's own ascent; their top rows are cut to match.
+        cropTop_ =
+            std::clamp(ascent_ - static_cast<int>(std::lround(ascentEm * float(size))), 0, height_ - 1);
+        ascent_ -= cropTop_;
+        height_ -= cropTop_;
+        lineSkip_ -= cropTop_;
+    }
 }
 
 Font::~Font() {
@@ -61,14 +70,15 @@ const Glyph& Font::glyph(uint32_t cp) {
             SDL_FreeSurface(s);
             if (rgba) {
                 Image img;
-                if (!img.initWithColor(rgba->w, rgba->h, Color4B::transparent())) {
+                const int top = std::min(cropTop_, rgba->h - 1);
+                if (!img.initWithColor(rgba->w, rgba->h - top, Color4B::transparent())) {
                     SDL_FreeSurface(rgba);
                     return glyphs_.emplace(cp, std::move(g)).first->second;
                 }
                 SDL_LockSurface(rgba);
-                for (int y = 0; y < rgba->h; ++y) {
+                for (int y = 0; y < img.getHeight(); ++y) {
                     std::memcpy(img.getData() + size_t(y) * rgba->w * 4,
-                                static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
+                                static_cast<uint8_t*>(rgba->pixels) + size_t(y + top) * rgba->pitch,
                                 size_t(rgba->w) * 4);
                 }
                 SDL_UnlockSurface(rgba);
@@ -116,6 +126,17 @@ void FontCache::loadMapLocked() {
                 map_[name] = file.get<std::string>();
         }
     }
+    if (auto tuned = doc.find("metrics"); tuned != doc.end() && tuned->is_object()) {
+        for (auto& [file, m] : tuned->items()) {
+            if (!m.is_object())
+                continue;
+            Metrics& one = metrics_[file];
+            if (auto v = m.find("scale"); v != m.end() && v->is_number() && v->get<float>() > 0.f)
+                one.scale = v->get<float>();
+            if (auto v = m.find("ascent"); v != m.end() && v->is_number() && v->get<float>() > 0.f)
+                one.ascent = v->get<float>();
+        }
+    }
 }
 
 std::string FontCache::resolveLocked(const std::string& fontName) {
@@ -157,10 +178,13 @@ std::string FontCache::resolveFontFile(const std::string& fontName) {
 std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size) {
     if (!ensureTtf())
         return nullptr;
-    int px = std::max(1, static_cast<int>(std::lround(std::isfinite(size) ? size : 1.f)));
-    px = std::min(px, 2048);
     std::lock_guard<std::mutex> lock(mutex_);
     std::string path = resolveLocked(fontName);
+    Metrics tuned;
+    if (auto it = metrics_.find(path); it != metrics_.end())
+        tuned = it->second;
+    int px = std::max(1, static_cast<int>(std::lround(std::isfinite(size) ? size * tuned.scale : 1.f)));
+    px = std::min(px, 2048);
     std::string key = path + "#" + std::to_string(px);
     if (auto it = open_.find(key); it != open_.end()) {
         if (auto f = it->second.lock())
@@ -174,7 +198,7 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
         return nullptr;
     }
     TTF_SetFontKerning(ttf, 1);
-    auto font = std::shared_ptr<Font>(new Font(ttf, path, px));
+    auto font = std::shared_ptr<Font>(new Font(ttf, path, px, tuned.ascent));
     open_[key] = font;
     // Keep the last few sizes alive so labels that change text do not reopen the file each time.
     recent_[key] = font;
@@ -187,6 +211,7 @@ void FontCache::reset() {
     std::lock_guard<std::mutex> lock(mutex_);
     mapLoaded_ = false;
     map_.clear();
+    metrics_.clear();
     resolved_.clear();
     open_.clear();
     recent_.clear();

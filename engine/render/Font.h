@@ -37,19 +37,24 @@ class Font {
 
   private:
     friend class FontCache;
-    Font(_TTF_Font* ttf, std::string path, int size);
+    // `ascentEm` above 0 lowers the line's top to that fraction of the size (see FontCache).
+    Font(_TTF_Font* ttf, std::string path, int size, float ascentEm);
 
     _TTF_Font* ttf_;
     std::string path_;
     int size_;
     int ascent_ = 0, height_ = 0, lineSkip_ = 0;
+    int cropTop_ = 0;  // rows of each rendered glyph above the line's top
     std::mutex mutex_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
 };
 
 // Opens fonts by the names the screens use. "fonts.json" (an asset) maps each name to a file;
 // a name it lacks is tried as an asset path, then the fallback face is used and the miss is logged
-// once per name.
+// once per name. Its "metrics" object may tune a file so it stands in for the face it replaces:
+// "scale" multiplies the size it is opened at (a display face whose glyphs fill the whole em), and
+// "ascent" (a fraction of the size) lowers a line top that leaves more room above the capitals than
+// the text boxes were made for.
 class FontCache {
   public:
     static FontCache& getInstance();
@@ -69,6 +74,11 @@ class FontCache {
     std::mutex mutex_;
     bool mapLoaded_ = false;
     std::unordered_map<std::string, std::string> map_;
+    struct Metrics {
+        float scale = 1.f;
+        float ascent = 0.f;
+    };
+    std::unordered_map<std::string, Metrics> metrics_;  // by file
     std::string fallback_;
     std::unordered_map<std::string, std::string> resolved_;
     std::unordered_map<std::string, std::weak_ptr<Font>> open_;
