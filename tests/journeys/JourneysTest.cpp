@@ -140,7 +140,8 @@ TEST_P(Walk, EveryChangeReachesTheServiceAndNothingElse) {
     if (journey.wantsParentPlayer())
         for (auto& row : parentPlayerRows(before)) expected.push_back(row);
     const auto changes = DatabaseDiff::changes(before, after, kBookkeeping);
-    EXPECT_EQ(DatabaseDiff::compare(expected, changes), "") << GetParam() << ".txt";
+    const std::string report = DatabaseDiff::compare(expected, changes);
+    EXPECT_TRUE(report.empty()) << GetParam() << ".txt:\n" << report;
 }
 
 std::vector<std::string> journeyNames(bool blocked) {
