@@ -245,8 +245,16 @@ void DataManager::addAccountSyncFP(std::vector<std::string> params) {
                 break;
             }
         }
-        auto player = editPlayer(m, playerNamed(m, params[0]),
-                                 [&](PlayerData& p) { p.syncname = request.newSyncName; });
+        // A child whose service answer held no linked account gets its record now: without it the
+        // child's card would read a balance and goal of $0 until the next load.
+        auto player = editPlayer(m, playerNamed(m, params[0]), [&](PlayerData& p) {
+            p.syncname = request.newSyncName;
+            if (!p.syncAccount) {
+                p.syncAccount = std::make_shared<AccountData>();
+                p.syncAccount->type = "Sync";
+                p.syncAccount->ytdbalance = "0.00";
+            }
+        });
         editAccount(m, player, &PlayerData::syncAccount, [&](AccountData& a) { a.balance = balance; });
     });
     succeedWith(request, kExecutionTime | kCode);

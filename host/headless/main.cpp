@@ -37,6 +37,7 @@
 #include "host/common/ScreenEntry.h"
 #include "host/headless/Gallery.h"
 #include "host/headless/GalleryWorkerLauncher.h"
+#include "host/headless/ScriptBrowser.h"
 #include "host/headless/ScriptReader.h"
 #include "host/headless/ScriptRunner.h"
 #include "shell/SceneManager.h"
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
     // The whole script is read first: a bad line runs nothing.
     ScriptReader::Result script;
     if (!o.script.empty()) {
+        engine::Browser::install(std::make_shared<ScriptBrowser>());
         script = ScriptReader::readFile(o.script);
         if (!script.ok()) {
             std::fprintf(stderr, "coinwick_headless: %s\n", script.error.c_str());

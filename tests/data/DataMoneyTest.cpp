@@ -349,9 +349,17 @@ TEST_F(DataMoneyTest, LinkingABankAccountTakesItsBalanceFromTheFoundAccounts) {
     EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Amy", "other", "Other"}), DataManager::kSuccess);
     settle();
     EXPECT_EQ(latest(amy)->syncAccount->balance, "0.00") << "an account the link did not find";
+    // A child linked for the first time, whose loaded record had no linked account, gets one with the
+    // found account's balance, so its card reads that balance at once.
+    found->id = "other";
+    found->balance = "152.37";
+    dm->setALAccounts({found});
     EXPECT_EQ(run(DM_ACTION(addAccountSyncFP), {"Ben", "other", "Other"}), DataManager::kSuccess);
     EXPECT_EQ(latest(ben)->syncname, "Other");
-    EXPECT_FALSE(latest(ben)->syncAccount);
+    ASSERT_TRUE(latest(ben)->syncAccount);
+    EXPECT_EQ(latest(ben)->syncAccount->type, "Sync");
+    EXPECT_EQ(latest(ben)->syncAccount->balance, "152.37");
+    EXPECT_EQ(latest(ben)->getSavingsData(), latest(ben)->syncAccount);
 }
 
 // ---- Recurring payments ----
