@@ -265,26 +265,21 @@ Json DemoActions::ownerMessage(int64_t ownerId) {
 
 // --- Sign-in and the parent's account ---------------------------------------------------------------
 
-// Refused without looking at the password while the account or the address must wait, so guesses come
-// no faster than the delays allow; a refusal while waiting does not lengthen the wait.
+// Refused without looking at the password while the account from that address, or the address, must
+// wait, so guesses come no faster than the delays allow; a refusal while waiting does not lengthen the
+// wait. The attempt counts before its password is checked, so guesses sent together get one check.
 Json DemoActions::signIn(const DemoRequest& r, const std::string& address) {
     const std::string name = r.has("email") ? r.text("email") : r.text("username");
-    const auto wait = throttle_.waitFor(name, address);
+    const auto wait = throttle_.begin(name, address);
     if (wait.count() > 0) {
         const long long seconds = (wait.count() + 999) / 1000;
         throw DemoError("Too many failed sign-ins. Please wait " + std::to_string(seconds) +
                             (seconds == 1 ? " second" : " seconds") + " and try again.",
                         "L02");
     }
-    try {
-        Json answer = login(r, Session{});
-        throttle_.succeeded(name);
-        return answer;
-    } catch (const DemoError& e) {
-        if (e.code() == "L01")
-            throttle_.failed(name, address);
-        throw;
-    }
+    Json answer = login(r, Session{});
+    throttle_.succeeded(name, address);
+    return answer;
 }
 
 Json DemoActions::login(const DemoRequest& r, const Session&) {

@@ -1,12 +1,15 @@
 #pragma once
-// Slows repeated failed sign-ins, per account and per client address. The first few failures cost
-// nothing; after them each further attempt must wait a delay that doubles with every failure up to a
-// short cap, so guessing is slow while the real owner is never shut out for long. A success clears the
-// account's count; failures older than the forget window no longer count.
+// Slows repeated failed sign-ins, per account and address together and per client address. The first few
+// failures cost nothing; after them each further attempt must wait a delay that doubles with every
+// failure up to a short cap, so guessing is slow while the real owner is never shut out for long. An
+// attempt counts as a failure from the moment it begins, before its password is checked, so attempts that
+// arrive together cannot all slip in before the first failure is noted; a success takes it back. A
+// guesser's count is its own: the owner signing in from elsewhere neither waits on it nor clears it.
+// Failures older than the forget window no longer count.
 //
 //   DemoSignInThrottle throttle(limits);
-//   if (auto wait = throttle.waitFor(email, address); wait.count() > 0) refuse("try again in ...");
-//   ... verify ... ? throttle.succeeded(email) : throttle.failed(email, address);
+//   if (auto wait = throttle.begin(email, address); wait.count() > 0) refuse("try again in ...");
+//   ... verify ... ? throttle.succeeded(email, address) : nothing more (it counted as a failure already)
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -28,12 +31,13 @@ class DemoSignInThrottle {
 
     explicit DemoSignInThrottle(SignInLimits limits) : limits_(limits) {}
 
-    // How long the next attempt of the account from the address must still wait (zero: go ahead).
-    std::chrono::milliseconds waitFor(const std::string& account, const std::string& address);
-    void failed(const std::string& account, const std::string& address);
-    // Clears the account's count; the address's stays, or signing in to one's own account between
-    // guesses at others would wipe it.
-    void succeeded(const std::string& account);
+    // Begins an attempt of the account from the address: zero when it may go on (it is counted as a failure
+    // at once), otherwise how long it must still wait (and nothing is counted).
+    std::chrono::milliseconds begin(const std::string& account, const std::string& address);
+    // The attempt begun was right: clears the count of the account from that address and takes the
+    // attempt back from the address's count. The address's earlier failures stay, or signing in to one's
+    // own account between guesses at others would wipe them.
+    void succeeded(const std::string& account, const std::string& address);
 
   private:
     struct Count {
@@ -43,11 +47,12 @@ class DemoSignInThrottle {
     };
     std::chrono::milliseconds waitLocked(const std::string& key, Clock::time_point now);
     void failLocked(const std::string& key, int freeFailures, Clock::time_point now);
+    void takeBackLocked(const std::string& key, int freeFailures);
     void pruneLocked(Clock::time_point now);
 
     SignInLimits limits_;
     std::mutex mutex_;
-    std::map<std::string, Count> counts_;  // "a:<account>" and "p:<address>"
+    std::map<std::string, Count> counts_;  // "a:<account> <address>" and "p:<address>"
 };
 
 }  // namespace demo
