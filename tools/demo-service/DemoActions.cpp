@@ -277,9 +277,18 @@ Json DemoActions::signIn(const DemoRequest& r, const std::string& address) {
                             (seconds == 1 ? " second" : " seconds") + " and try again.",
                         "L02");
     }
-    Json answer = login(r, Session{});
-    throttle_.succeeded(name, address);
-    return answer;
+    using Outcome = DemoSignInThrottle::Outcome;
+    try {
+        Json answer = login(r, Session{});
+        throttle_.finish(name, address, Outcome::Success);
+        return answer;
+    } catch (const DemoError& e) {
+        throttle_.finish(name, address, e.code() == "L01" ? Outcome::WrongPassword : Outcome::Other);
+        throw;
+    } catch (...) {
+        throttle_.finish(name, address, Outcome::Other);
+        throw;
+    }
 }
 
 Json DemoActions::login(const DemoRequest& r, const Session&) {
