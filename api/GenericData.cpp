@@ -117,6 +117,8 @@ std::string GenericData::sendCURL(const std::string& body) {
     request.url = GlobalConfigs::API_URL;
     request.body = body;
     request.serviceOnly = true;
+    // Only a read may be sent again by the transport; a write that lost its answer is a failure.
+    request.repeatable = body.rfind("action=get", 0) == 0;
     request.tag = engine::redact(body);
     request.callback = [this](engine::HttpClient* c, engine::HttpResponse* r) { droidResponse(c, r); };
     engine::HttpClient::shared()->sendImmediate(request);

@@ -271,6 +271,12 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
         // Trust that CA only, not the system folder of CAs as well.
         curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
     }
+    // When a reused connection closes before the first byte of the answer, libcurl sends the same request
+    // again on a new connection by itself, even when the server had already done it (a deposit made
+    // twice). It does that only for a reused connection, so a request that changes data takes a fresh
+    // one: a close before the answer then comes back as the failure it is.
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT,
+                     request.method == HttpMethod::Get || request.repeatable ? 0L : 1L);
     if (request.method == HttpMethod::Post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());

@@ -27,7 +27,9 @@ namespace engine {
 // Redirects are never followed; a service request (HttpRequest::serviceOnly) speaks https only.
 //
 // Sends from several threads may run at the same time. Finished connections are kept in a small pool of
-// libcurl handles, so the next request to the same server reuses the connection and its TLS session.
+// libcurl handles, so the next read from the same server reuses the connection and its TLS session. A
+// request that changes data (a POST not marked repeatable) always opens a fresh connection (resuming the
+// TLS session), so the transport never sends it twice.
 class HttpClient {
   public:
     HttpClient();

@@ -25,6 +25,10 @@ struct HttpRequest {
     // The most answer bytes kept; a longer answer fails the request. 0: the client's limit for the kind
     // (HttpClient::maxAnswerBytes for service requests, maxDownloadBytes for the others).
     size_t maxAnswerBytes = 0;
+    // The request changes nothing at the server (a read), so it may go on a kept-alive connection. Every
+    // other POST goes on a fresh connection, where a close before the answer is a failure the caller
+    // sees, never a second send. A GET is always taken as a read.
+    bool repeatable = false;
 };
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
 
 #include "DemoFixture.h"
 #include "core/FormEncode.h"
+#include "tools/demo-service/DemoRefusals.h"
 
 using namespace demotest;
 
@@ -136,6 +139,32 @@ TEST_F(DemoAbuse, TheOwnerWaitsBrieflyAfterAGuesserAndThenSignsIn) {
     EXPECT_EQ(send(signInBody(parent.email, parent.password)).first, "success");
     EXPECT_EQ(send(signInBody(parent.email, "one-slip")).second, "A35");
     EXPECT_EQ(send(signInBody(parent.email, parent.password)).first, "success");
+}
+
+TEST_F(DemoAbuse, SixteenConnectionsGuessingAtOnceGetOnePasswordCheckPerWait) {
+    const auto& parent = demo::DemoSeed::parentLogin();
+    constexpr int kConnections = 16;
+    std::atomic<int> checked{0}, refused{0};
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::milliseconds(1500);
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < kConnections; ++i) {
+        guessers.emplace_back([&, i] {
+            for (int n = 0; std::chrono::steady_clock::now() < until; ++n) {
+                const auto code =
+                    send(signInBody(parent.email, "guess-" + std::to_string(i * 1000 + n))).second;
+                code == demo::DemoRefusals::code(demo::Refusal::WrongPassword) ? ++checked : ++refused;
+            }
+        });
+    }
+    for (auto& t : guessers) t.join();
+    // Measured from before the first guess to after the last answer, so the window is never short.
+    const auto window = std::chrono::steady_clock::now() - start;
+    const int waits = int(window / signInLimits.firstDelay) + 1;
+    EXPECT_LE(checked.load(), signInLimits.freeFailures + waits)
+        << refused.load() << " refused in "
+        << std::chrono::duration_cast<std::chrono::milliseconds>(window).count() << " ms";
+    EXPECT_GT(refused.load(), 0);
 }
 
 TEST_F(DemoAbuse, APasswordChangeEndsEveryOtherSignInOfThatLogin) {

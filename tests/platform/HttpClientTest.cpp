@@ -34,11 +34,12 @@ class HttpClientTest : public ::testing::Test {
         client.setTotalTimeout(10);
     }
 
-    HttpResponse post(const std::string& url, const std::string& body) {
+    HttpResponse post(const std::string& url, const std::string& body, bool repeatable = false) {
         HttpRequest r;
         r.method = HttpMethod::Post;
         r.url = url;
         r.body = body;
+        r.repeatable = repeatable;
         return client.sendImmediate(r);
     }
 
@@ -229,16 +230,23 @@ TEST_F(HttpClientTest, GetsPictureFilesAndMissingOnesAre404) {
     EXPECT_EQ(service.last().field("url"), "https://bucket/a.png");
 }
 
-TEST_F(HttpClientTest, KeepsTheConnectionAliveBetweenRequests) {
+TEST_F(HttpClientTest, KeepsTheConnectionAliveBetweenReadsAndOpensAFreshOneForEachWrite) {
     TestService service;
-    service.on("poll", R"({"status":"success"})");
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(post(service.url(), "action=poll").succeeded);
+    service.on("getplayers", R"({"status":"success"})");
+    service.on("addtransaction", R"({"status":"success"})");
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(post(service.url(), "action=getplayers", true).succeeded);
     EXPECT_EQ(service.connections(), 1u);
     // Also across threads that come and go, as the data manager's workers do.
     for (int i = 0; i < 3; ++i) {
-        std::thread([&] { EXPECT_TRUE(post(service.url(), "action=poll").succeeded); }).join();
+        std::thread([&] { EXPECT_TRUE(post(service.url(), "action=getplayers", true).succeeded); }).join();
     }
     EXPECT_EQ(service.connections(), 1u);
+    // A write never rides a connection that may have closed under it.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(post(service.url(), "action=addtransaction").succeeded);
+    EXPECT_EQ(service.connections(), 4u);
+    EXPECT_EQ(service.count("addtransaction"), 3u);
+    ASSERT_TRUE(get(service.url() + "?action=getplayers").succeeded);
+    EXPECT_EQ(service.connections(), 4u) << "a read goes on a kept connection again";
 }
 
 TEST_F(HttpClientTest, PostsAndPictureGetsRunAtTheSameTime) {

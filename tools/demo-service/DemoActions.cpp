@@ -264,24 +264,29 @@ Json DemoActions::ownerMessage(int64_t ownerId) {
 
 // --- Sign-in and the parent's account ---------------------------------------------------------------
 
-// Refused without looking at the password while the account or the address must wait, so guesses come
-// no faster than the delays allow; a refusal while waiting does not lengthen the wait.
+// Refused without looking at the password while the account from that address, or the address, must
+// wait, so guesses come no faster than the delays allow; a refusal while waiting does not lengthen the
+// wait. The attempt counts before its password is checked, so guesses sent together get one check.
 Json DemoActions::signIn(const DemoRequest& r, const std::string& address) {
     const std::string name = r.has("email") ? r.text("email") : r.text("username");
-    const auto wait = throttle_.waitFor(name, address);
+    const auto wait = throttle_.begin(name, address);
     if (wait.count() > 0) {
         const long long seconds = (wait.count() + 999) / 1000;
         throw DemoError(Refusal::SignInsSlowed,
                         "Too many failed sign-ins. Please wait " + std::to_string(seconds) +
                             (seconds == 1 ? " second" : " seconds") + " and try again.");
     }
+    using Outcome = DemoSignInThrottle::Outcome;
     try {
         Json answer = login(r, Session{});
-        throttle_.succeeded(name);
+        throttle_.finish(name, address, Outcome::Success);
         return answer;
     } catch (const DemoError& e) {
-        if (e.refusal() == Refusal::WrongPassword)
-            throttle_.failed(name, address);
+        throttle_.finish(name, address,
+                         e.refusal() == Refusal::WrongPassword ? Outcome::WrongPassword : Outcome::Other);
+        throw;
+    } catch (...) {
+        throttle_.finish(name, address, Outcome::Other);
         throw;
     }
 }

@@ -1,13 +1,18 @@
 #pragma once
-// Slows repeated failed sign-ins, per account and per client address. The first few failures cost
-// nothing; after them each further attempt must wait a delay that doubles with every failure up to a
-// short cap, so guessing is slow while the real owner is never shut out for long. A success clears the
-// account's count; failures older than the forget window no longer count.
+// Slows repeated failed sign-ins, per account and address together and per client address. The first few
+// failures cost nothing; after them each further attempt must wait a delay that doubles with every
+// failure up to a short cap, so guessing is slow while the real owner is never shut out for long. An
+// attempt counts from the moment it begins, before its password is checked: once the free failures could
+// be used up by the attempts under way, a further one waits for them to end (a password check), so
+// attempts sent together get at most one check per delay. A guesser's count is its own: the owner signing
+// in from elsewhere neither waits on it nor clears it. Failures older than the forget window no longer
+// count.
 //
 //   DemoSignInThrottle throttle(limits);
-//   if (auto wait = throttle.waitFor(email, address); wait.count() > 0) refuse("try again in ...");
-//   ... verify ... ? throttle.succeeded(email) : throttle.failed(email, address);
+//   if (auto wait = throttle.begin(email, address); wait.count() > 0) refuse("try again in ...");
+//   ... verify ... then throttle.finish(email, address, outcome), whatever happened
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -25,19 +30,22 @@ struct SignInLimits {
 class DemoSignInThrottle {
   public:
     using Clock = std::chrono::steady_clock;
+    enum class Outcome { Success, WrongPassword, Other };
 
     explicit DemoSignInThrottle(SignInLimits limits) : limits_(limits) {}
 
-    // How long the next attempt of the account from the address must still wait (zero: go ahead).
-    std::chrono::milliseconds waitFor(const std::string& account, const std::string& address);
-    void failed(const std::string& account, const std::string& address);
-    // Clears the account's count; the address's stays, or signing in to one's own account between
-    // guesses at others would wipe it.
-    void succeeded(const std::string& account);
+    // Begins an attempt of the account from the address: zero when it may go on (it is under way until
+    // finish), otherwise how long it must still wait (and nothing is counted). May wait for the attempts
+    // under way to end first.
+    std::chrono::milliseconds begin(const std::string& account, const std::string& address);
+    // Ends an attempt begun. A success clears the count of the account from that address only; a wrong
+    // password counts against the pair and the address; anything else counts for nothing.
+    void finish(const std::string& account, const std::string& address, Outcome outcome);
 
   private:
     struct Count {
         int failures = 0;
+        int underWay = 0;
         Clock::time_point last;
         Clock::time_point allowedAt;
     };
@@ -47,7 +55,8 @@ class DemoSignInThrottle {
 
     SignInLimits limits_;
     std::mutex mutex_;
-    std::map<std::string, Count> counts_;  // "a:<account>" and "p:<address>"
+    std::condition_variable ended_;        // an attempt under way ended
+    std::map<std::string, Count> counts_;  // "a:<account> <address>" and "p:<address>"
 };
 
 }  // namespace demo
