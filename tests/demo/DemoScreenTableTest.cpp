@@ -233,6 +233,8 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
     // What a person opens from the frame's corners: the side menu, then the options menu, each read once
     // it has slid in and closed again before the next.
     if (auto* framed = dynamic_cast<StyleNode*>(shownScreen())) {
+        // A screen that moves on by itself (the splash) is kept alive and its menus are left unread.
+        const auto keep = framed->self();
         const struct {
             const char* what;
             std::function<void()> toggle;
@@ -244,6 +246,8 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
              [framed] { return framed->getSettingsMenu() && framed->getSettingsMenu()->isVisible(); }},
         };
         for (const auto& menu : menus) {
+            if (shownScreen() != framed)
+                break;
             if (!framed->getSideMenuEnabled() && std::string(menu.what) == "side menu")
                 continue;
             menu.toggle();
