@@ -325,7 +325,7 @@ bool GenericData::refreshAndRetrySave() {
 
 bool GenericData::refreshAndRetry(Retry direction) {
     if (retryCount_ > 4) {
-        ShellState::runUnlock();
+        ShellState::switchToSignIn();
         return false;
     }
     ShellState::refreshCurrentLogin();

@@ -115,7 +115,7 @@ void ShellState::refreshCurrentLogin() {
         }
         replaceCurrentLogin(current, nullptr);
     }
-    runUnlock();
+    switchToSignIn();
 }
 
 std::shared_ptr<PlayerData> ShellState::getParentPlayer() {
@@ -158,7 +158,7 @@ void ShellState::setConnectionLostSwitch(Switch toConnectionLost) {
     texts().toConnectionLost = std::move(toConnectionLost);
 }
 
-void ShellState::runUnlock() {
+void ShellState::switchToSignIn() {
     Switch sw;
     {
         std::lock_guard<std::mutex> lock(texts().mutex);
@@ -167,7 +167,7 @@ void ShellState::runUnlock() {
     runSwitch(std::move(sw), "sign-in");
 }
 
-void ShellState::runConnectionLost() {
+void ShellState::switchToConnectionLost() {
     Switch sw;
     {
         std::lock_guard<std::mutex> lock(texts().mutex);
@@ -187,7 +187,7 @@ std::string ShellState::getCurrentSceneTitle() {
     return texts().sceneTitle;
 }
 
-void ShellState::setCurrentSceneTitle(const std::string& title) {
+void ShellState::storeSceneTitle(const std::string& title) {
     std::lock_guard<std::mutex> lock(texts().mutex);
     texts().sceneTitle = title;
 }
@@ -246,14 +246,14 @@ void ShellState::setDebugTextObserver(DebugTextObserver observer) {
     texts().debugObserver = std::move(observer);
 }
 
-void ShellState::resetForTests() {
+void ShellState::resetStateForTests() {
     setIsChildSection(false);
     setIsParentSection(false);
     setConnectionLost(false);
     noteSceneRunning(false);
     setCurrentLogin(nullptr);
     setCurrentPlayer(nullptr);
-    setCurrentSceneTitle("Welcome!");
+    storeSceneTitle("Welcome!");
     setParentPlayer(nullptr);
     setDebugTextObserver({});
 }

@@ -12,7 +12,8 @@ class PlayerData;
 // institution branding, the debug text hook, and the sign-in renewal with its way back to the sign-in
 // screen. It lives in api/ so that those layers reach it without including the shell.
 // SceneManager derives from it, so the shell and the screens call the same operations as
-// SceneManager::setConnectionLost, SceneManager::getCurrentLogin, ...
+// SceneManager::setConnectionLost, SceneManager::getCurrentLogin, ...; none of them is hidden there
+// under the same name with other behaviour.
 //
 // Every operation here is safe to call from the data manager's worker: flags are atomics, the current
 // login is published whole (an atomic swap of a shared_ptr; readers keep their own reference), and
@@ -63,14 +64,15 @@ class ShellState {
     using Switch = std::function<void()>;
     static void setSignInSwitch(Switch toSignIn);
     static void setConnectionLostSwitch(Switch toConnectionLost);
-    // Back to the sign-in screen ("Unlock").
-    static void runUnlock();
-    // The direct switch to the lost-connection screen.
-    static void runConnectionLost();
+    // Back to the sign-in screen ("Unlock") through the installed switch.
+    static void switchToSignIn();
+    // The direct switch to the lost-connection screen through the installed switch.
+    static void switchToConnectionLost();
 
-    // The title the last screen switch stored.
+    // The title the last screen switch stored. Storing one changes nothing else (the scene manager's
+    // setCurrentSceneTitle also keeps the previous title and the back queue).
     static std::string getCurrentSceneTitle();
-    static void setCurrentSceneTitle(const std::string& title);
+    static void storeSceneTitle(const std::string& title);
 
     // Whether the director runs a scene; the scene manager notes it whenever it hands one over, so the
     // worker can ask without touching the director.
@@ -100,7 +102,7 @@ class ShellState {
     static constexpr const char* kBuiltInAppName = "Marlow.";
 
     // Puts every value back to its start value (tests).
-    static void resetForTests();
+    static void resetStateForTests();
 
   protected:
     static inline std::atomic<bool> childSection_{false};

@@ -49,15 +49,15 @@ MD5::MD5(std::string_view text) {
 }
 
 void MD5::init() {
-    finalized = false;
-    count[0] = 0;
-    count[1] = 0;
-    state[0] = 0x67452301;
-    state[1] = 0xefcdab89;
-    state[2] = 0x98badcfe;
-    state[3] = 0x10325476;
-    std::memset(buffer, 0, sizeof buffer);
-    std::memset(digest, 0, sizeof digest);
+    finalized_ = false;
+    count_[0] = 0;
+    count_[1] = 0;
+    state_[0] = 0x67452301;
+    state_[1] = 0xefcdab89;
+    state_[2] = 0x98badcfe;
+    state_[3] = 0x10325476;
+    std::memset(buffer_, 0, sizeof buffer_);
+    std::memset(digest_, 0, sizeof digest_);
 }
 
 void MD5::decode(uint32_t output[], const unsigned char input[], size_t length) {
@@ -77,7 +77,7 @@ void MD5::encode(unsigned char output[], const uint32_t input[], size_t length) 
 }
 
 void MD5::transform(const unsigned char* blocks, size_t blockCount) {
-    uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
     for (; blockCount > 0; --blockCount, blocks += blocksize) {
         // The block's sixteen words are loaded once, before the steps that read them out of order.
         uint32_t x[16];
@@ -161,36 +161,36 @@ void MD5::transform(const unsigned char* blocks, size_t blockCount) {
         c += c0;
         d += d0;
     }
-    state[0] = a;
-    state[1] = b;
-    state[2] = c;
-    state[3] = d;
+    state_[0] = a;
+    state_[1] = b;
+    state_[2] = c;
+    state_[3] = d;
 }
 
 void MD5::update(const unsigned char* input, size_t length) {
-    if (finalized || length == 0)
+    if (finalized_ || length == 0)
         return;
-    size_t index = (count[0] >> 3) & 0x3F;  // bytes already in the buffer
+    size_t index = (count_[0] >> 3) & 0x3F;  // bytes already in the buffer
 
     // The bit count is a 64-bit number kept in two words; it wraps as RFC 1321 says.
-    uint64_t bits = (uint64_t(count[1]) << 32 | count[0]) + (uint64_t(length) << 3);
-    count[0] = static_cast<uint32_t>(bits);
-    count[1] = static_cast<uint32_t>(bits >> 32);
+    uint64_t bits = (uint64_t(count_[1]) << 32 | count_[0]) + (uint64_t(length) << 3);
+    count_[0] = static_cast<uint32_t>(bits);
+    count_[1] = static_cast<uint32_t>(bits >> 32);
 
     if (index > 0) {
         const size_t taken = std::min(blocksize - index, length);
-        std::memcpy(&buffer[index], input, taken);
+        std::memcpy(&buffer_[index], input, taken);
         input += taken;
         length -= taken;
         if (index + taken < blocksize)
             return;
-        transform(buffer, 1);
+        transform(buffer_, 1);
     }
     // Whole blocks are digested where they are; only the tail is kept.
     const size_t whole = length / blocksize;
     if (whole > 0)
         transform(input, whole);
-    std::memcpy(buffer, input + whole * blocksize, length - whole * blocksize);
+    std::memcpy(buffer_, input + whole * blocksize, length - whole * blocksize);
 }
 
 void MD5::update(const char* input, size_t length) {
@@ -198,36 +198,36 @@ void MD5::update(const char* input, size_t length) {
 }
 
 MD5& MD5::finalize() {
-    if (finalized)
+    if (finalized_)
         return *this;
 
     // Pad with 0x80 and zeros to 56 bytes mod 64, then append the length in bits.
-    size_t index = (count[0] >> 3) & 0x3f;
-    buffer[index++] = 0x80;
+    size_t index = (count_[0] >> 3) & 0x3f;
+    buffer_[index++] = 0x80;
     if (index > 56) {
-        std::memset(&buffer[index], 0, blocksize - index);
-        transform(buffer, 1);
+        std::memset(&buffer_[index], 0, blocksize - index);
+        transform(buffer_, 1);
         index = 0;
     }
-    std::memset(&buffer[index], 0, 56 - index);
-    encode(&buffer[56], count, 8);
-    transform(buffer, 1);
+    std::memset(&buffer_[index], 0, 56 - index);
+    encode(&buffer_[56], count_, 8);
+    transform(buffer_, 1);
 
-    encode(digest, state, 16);
-    std::memset(buffer, 0, sizeof buffer);
-    std::memset(count, 0, sizeof count);
-    finalized = true;
+    encode(digest_, state_, 16);
+    std::memset(buffer_, 0, sizeof buffer_);
+    std::memset(count_, 0, sizeof count_);
+    finalized_ = true;
     return *this;
 }
 
 std::string MD5::hexdigest() const {
-    if (!finalized)
+    if (!finalized_)
         return "";
     static const char hex[] = "0123456789abcdef";
     std::string out(32, '0');
     for (int i = 0; i < 16; ++i) {
-        out[2 * i] = hex[digest[i] >> 4];
-        out[2 * i + 1] = hex[digest[i] & 0x0F];
+        out[2 * i] = hex[digest_[i] >> 4];
+        out[2 * i + 1] = hex[digest_[i] & 0x0F];
     }
     return out;
 }

@@ -36,11 +36,11 @@ class MD5 {
     static void decode(uint32_t output[], const unsigned char input[], size_t length);
     static void encode(unsigned char output[], const uint32_t input[], size_t length);
 
-    bool finalized;
-    unsigned char buffer[blocksize];  // bytes that do not yet fill a block
-    uint32_t count[2];                // message length in bits, low word first
-    uint32_t state[4];
-    unsigned char digest[16];
+    bool finalized_;
+    unsigned char buffer_[blocksize];  // bytes that do not yet fill a block
+    uint32_t count_[2];                // message length in bits, low word first
+    uint32_t state_[4];
+    unsigned char digest_[16];
 };
 
 // The 32 lower-case hexadecimal digits of the MD5 digest of the text's bytes, taken as they are.

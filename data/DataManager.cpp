@@ -426,7 +426,7 @@ void DataManager::checkState(float) {
         if (title != "Connection Lost" && title != "Unlock") {
             engine::log("DM: CheckState, connection lost");
             clearActionQueue();
-            ShellState::runConnectionLost();
+            ShellState::switchToConnectionLost();
             return;
         }
     }
@@ -460,7 +460,7 @@ void DataManager::checkState(float) {
                 engine::log("DM: CheckState -> Refresh Maxed!");
                 clearActionQueue();
                 clearError();
-                ShellState::runConnectionLost();
+                ShellState::switchToConnectionLost();
             }
         } else if (empty) {
             managerState_.store(kReady, std::memory_order_release);

@@ -1,4 +1,4 @@
-// The screen table: every screen of the app with its run operation, builder, section and back-key rule.
+// The screen table: every screen of the app, one row each, with all it takes to run it.
 // It sits above every screen and game so that it can name their builders; the shell holds it
 // through ScreenTableHost.
 #include "games/AppScreens.h"
@@ -56,6 +56,7 @@
 #include "shell/SMGameSettings.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
+#include "shell/SoundManager.h"
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/SplashScene.h"
 #include "shell/frame/UnlockScene.h"
@@ -63,7 +64,8 @@
 namespace {
 
 using Section = ScreenRow::Section;
-using BackQueue = ScreenRow::BackQueue;
+using SectionChange = ScreenRow::SectionChange;
+using Switch = ScreenRow::Switch;
 
 // --- What each screen's way in hands over ------------------------------------------------------------
 
@@ -151,96 +153,182 @@ const std::map<std::string, std::function<void()>>& entries() {
     return table;
 }
 
+// The games' arcade starts quiet: every sound and the music stop on the way in.
+void quietForGames() {
+    SoundManager::stopAllSounds();
+    SoundManager::stopMusic();
+}
+
+// Coming from the child's home the page turns forward; back from a game or the closet, backward.
+Switch gamesEffect(const std::string& leaving) {
+    return leaving == "Player Home" ? Switch::Forward : Switch::Backward;
+}
+
 std::vector<ScreenRow> appRows() {
-    // Titles never returned to by the back key: the games' inner screens, the splash and the
-    // lost-connection screen. "Parent Management" shows the "Parent Bank" screen; "Account Sync" opens
-    // nothing.
+    using SC = SectionChange;
+    // "Parent Management" shows the "Parent Bank" screen; "Account Sync" opens nothing. The runner's
+    // own screens keep what the run left behind.
     std::vector<ScreenRow> rows{
-        {"Unlock", &SceneManager::runUnlock, [] { return UnlockScene::scene(); }, Section::None,
-         BackQueue::Queued},
-        {"Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None, BackQueue::Queued},
-        {"Player Home", &SceneManager::runPlayerHome, [] { return PlayerLandingScene::scene(); },
-         Section::Child, BackQueue::Queued},
-        {"Bank", &SceneManager::runNewIncome, [] { return BankScene::scene(); }, Section::Child,
-         BackQueue::Queued},
-        {"New Player", &SceneManager::runNewAccount, [] { return NewPlayerScene::scene(); }, Section::None,
-         BackQueue::Queued},
-        {"Edit Player", &SceneManager::runEditAccount, [] { return EditPlayerScene::scene(); },
-         Section::Child, BackQueue::Queued},
-        {"Parent Home", &SceneManager::runParentHome, [] { return ParentLandingScene::scene(); },
-         Section::Parent, BackQueue::Queued},
-        {"Parent Bank", &SceneManager::runParentBank, [] { return ParentBankScene::scene(); },
-         Section::Parent, BackQueue::Queued},
-        {"Parent Management", &SceneManager::runParentManagement, nullptr, Section::Parent,
-         BackQueue::Queued},
-        {"Parent Chores", &SceneManager::runParentChores, [] { return ParentChoresScene::scene(); },
-         Section::Parent, BackQueue::Queued},
-        {"Parent Chores Management", &SceneManager::runParentChoresManagement,
-         [] { return ParentChoresManagementScene::scene(); }, Section::Parent, BackQueue::Queued},
-        {"Parent Edit", &SceneManager::runEditParent, [] { return EditParentScene::scene(); },
-         Section::Parent, BackQueue::Queued},
-        {"Resources", &SceneManager::runResources, [] { return ResourcesScene::scene(); }, Section::Parent,
-         BackQueue::Queued},
-        {"Account Sync", &SceneManager::runAccountSync, nullptr, Section::None, BackQueue::Queued},
-        {"Chores", &SceneManager::runChores, [] { return ChoresScene::scene(); }, Section::Child,
-         BackQueue::Queued},
-        {"Chores Minigame", &SceneManager::runChoresMiniGame, [] { return TrashShootOutScene::scene(); },
-         Section::Child, BackQueue::Queued},
-        {"Goals", &SceneManager::runGoal, [] { return GoalScene::scene(); }, Section::Child,
-         BackQueue::Queued},
-        {"PFM", &SceneManager::runSummary, [] { return HistoryScene::scene(); }, Section::Child,
-         BackQueue::Queued},
-        {"Reconcile", &SceneManager::runReconcile, [] { return ReconcileScene::scene(); }, Section::Parent,
-         BackQueue::Queued},
-        {"Lessons", &SceneManager::runLessons, [] { return LessonsScene::createScene(); }, Section::Child,
-         BackQueue::Queued},
-        {"Achievements", &SceneManager::runAchievements, [] { return AchievementScene::scene(); },
-         Section::Child, BackQueue::Queued},
-        {"Parent Recurring", &SceneManager::runEditRecurring, [] { return ParentRecurringScene::scene(); },
-         Section::Parent, BackQueue::Queued},
-        {"Register", &SceneManager::runNewUser, [] { return NewUserScene::scene(); }, Section::None,
-         BackQueue::Queued},
-        {"Games", &SceneManager::runGames, [] { return GameScene::scene(); }, Section::Child,
-         BackQueue::Queued, [] { return GameScene::pictures(); }},
-        {"Closet", &SceneManager::runCloset, [] { return ClosetScene::scene(); }, Section::Child,
-         BackQueue::Queued, [] { return ClosetScene::pictures(); }},
-        {"Closet Store", &SceneManager::runClosetStore, [] { return ClosetStoreScene::scene(); },
-         Section::Child, BackQueue::Queued, [] { return ClosetStoreScene::pictures(); }},
-        {"Candy Factory", &SceneManager::runFactory, [] { return CandyFactory::scene(); }, Section::Child,
-         BackQueue::NeverQueued, [] { return CandyFactory::pictures(); }},
-        {"CF Jelly", &SceneManager::runFactoryBonus, [] { return CFGelly::scene(); }, Section::Child,
-         BackQueue::NeverQueued, [] { return CFGelly::pictures(); }},
-        {"CF Grab", &SceneManager::runFactoryGrab, [] { return CFCoinGrab::scene(); }, Section::Child,
-         BackQueue::NeverQueued, [] { return CFCoinGrab::pictures(); }},
-        {"Dig Intro", &SceneManager::runSDIntro, [] { return SDIntro::scene(); }, Section::Child,
-         BackQueue::NeverQueued, [] { return SDIntro::pictures(); }},
-        {"Dig Select", &SceneManager::runSDSelect, [] { return SDWorldSelect::scene(); }, Section::Child,
-         BackQueue::Queued, [] { return SDWorldSelect::pictures(); }},
-        {"Dig", &SceneManager::runPigDig, [] { return SnoutlyDig::scene(); }, Section::Child,
-         BackQueue::NeverQueued, [] { return SnoutlyDig::pictures(); }},
-        {"Memory Setup", &SceneManager::runSMSetup, [] { return SMHomeScene::scene(); }, Section::Child,
-         BackQueue::Queued, [] { return SMHomeScene::pictures(); }},
-        {"Memory Multiplayer", &SceneManager::runSMGame, [] { return SMGame::scene(); }, Section::Child,
-         BackQueue::NeverQueued},
-        {"Memory Singleplayer", &SceneManager::runSMOnePlayer, [] { return SMOnePlayer::scene(); },
-         Section::Child, BackQueue::NeverQueued, [] { return SMOnePlayer::pictures(); }},
-        {"Dash Intro", &SceneManager::runDash, [] { return IntroScene::createScene(); }, Section::Child,
-         BackQueue::Queued, [] { return IntroScene::pictures(); }},
-        {"Dash", &SceneManager::runDashGame, [] { return DashScene::createScene(); }, Section::Child,
-         BackQueue::NeverQueued, [] { return DashScene::pictures(); }},
-        {"Dash Toll", &SceneManager::runDashToll, [] { return ForkScene::createScene(); }, Section::Child,
-         BackQueue::NeverQueued},
-        {"Dash Deposit", &SceneManager::runDashBank, [] { return WinScene::createScene(); }, Section::Child,
-         BackQueue::NeverQueued},
-        {"Dash Gameover", &SceneManager::runDashLose, [] { return LoseScene::createScene(); }, Section::Child,
-         BackQueue::NeverQueued},
-        {"Village Selector", &SceneManager::runVillageSelector, [] { return SVSelector::scene(); },
-         Section::Child, BackQueue::Queued, [] { return SVSelector::pictures(); }},
-        {"Village", &SceneManager::runSVGame, [] { return SVMain::scene(); }, Section::Child,
-         BackQueue::Queued, [] { return SVMain::pictures(); }},
-        {"Welcome!", nullptr, [] { return SplashScene::scene(); }, Section::None, BackQueue::NeverQueued},
-        {"Connection Lost", nullptr, [] { return LostConnectionScene::scene(); }, Section::None,
-         BackQueue::NeverQueued},
+        ScreenRow(
+            "Unlock", &SceneManager::runUnlock, [] { return UnlockScene::scene(); }, Section::None)
+            .keeping()
+            .switching(Switch::Direct),
+        ScreenRow(
+            "Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None)
+            .setting(SC::BothOff)
+            .switching(Switch::Plain),
+        ScreenRow(
+            "Player Home", &SceneManager::runPlayerHome, [] { return PlayerLandingScene::scene(); },
+            Section::Child)
+            .setting(SC::Child),
+        ScreenRow(
+            "Bank", &SceneManager::runNewIncome, [] { return BankScene::scene(); }, Section::Child),
+        ScreenRow(
+            "New Player", &SceneManager::runNewAccount, [] { return NewPlayerScene::scene(); },
+            Section::None),
+        ScreenRow(
+            "Edit Player", &SceneManager::runEditAccount, [] { return EditPlayerScene::scene(); },
+            Section::Child),
+        ScreenRow(
+            "Parent Home", &SceneManager::runParentHome, [] { return ParentLandingScene::scene(); },
+            Section::Parent)
+            .setting(SC::Parent),
+        ScreenRow(
+            "Parent Bank", &SceneManager::runParentBank, [] { return ParentBankScene::scene(); },
+            Section::Parent)
+            .setting(SC::Parent),
+        ScreenRow("Parent Management", &SceneManager::runParentManagement, nullptr, Section::Parent)
+            .setting(SC::Parent),
+        ScreenRow(
+            "Parent Chores", &SceneManager::runParentChores, [] { return ParentChoresScene::scene(); },
+            Section::Parent)
+            .setting(SC::Parent),
+        ScreenRow(
+            "Parent Chores Management", &SceneManager::runParentChoresManagement,
+            [] { return ParentChoresManagementScene::scene(); }, Section::Parent)
+            .setting(SC::Parent),
+        ScreenRow(
+            "Parent Edit", &SceneManager::runEditParent, [] { return EditParentScene::scene(); },
+            Section::Parent)
+            .setting(SC::Parent),
+        ScreenRow(
+            "Resources", &SceneManager::runResources, [] { return ResourcesScene::scene(); }, Section::Parent)
+            .setting(SC::Parent),
+        ScreenRow("Account Sync", &SceneManager::runAccountSync, nullptr, Section::None),
+        ScreenRow(
+            "Chores", &SceneManager::runChores, [] { return ChoresScene::scene(); }, Section::Child),
+        ScreenRow(
+            "Chores Minigame", &SceneManager::runChoresMiniGame, [] { return TrashShootOutScene::scene(); },
+            Section::Child)
+            .switching(Switch::Plain),
+        ScreenRow(
+            "Goals", &SceneManager::runGoal, [] { return GoalScene::scene(); }, Section::Child),
+        ScreenRow(
+            "PFM", &SceneManager::runSummary, [] { return HistoryScene::scene(); }, Section::Child),
+        ScreenRow(
+            "Reconcile", &SceneManager::runReconcile, [] { return ReconcileScene::scene(); },
+            Section::Parent),
+        ScreenRow(
+            "Lessons", &SceneManager::runLessons, [] { return LessonsScene::createScene(); }, Section::Child),
+        ScreenRow(
+            "Achievements", &SceneManager::runAchievements, [] { return AchievementScene::scene(); },
+            Section::Child),
+        ScreenRow(
+            "Parent Recurring", &SceneManager::runEditRecurring, [] { return ParentRecurringScene::scene(); },
+            Section::Parent),
+        ScreenRow(
+            "Register", &SceneManager::runNewUser, [] { return NewUserScene::scene(); }, Section::None)
+            .switching(Switch::Direct),
+        ScreenRow(
+            "Games", &SceneManager::runGames, [] { return GameScene::scene(); }, Section::Child)
+            .leaving(&quietForGames)
+            .switchingFrom(&gamesEffect)
+            .loading([] { return GameScene::pictures(); }),
+        ScreenRow(
+            "Closet", &SceneManager::runCloset, [] { return ClosetScene::scene(); }, Section::Child)
+            .switching(Switch::Plain)
+            .loading([] { return ClosetScene::pictures(); }),
+        ScreenRow(
+            "Closet Store", &SceneManager::runClosetStore, [] { return ClosetStoreScene::scene(); },
+            Section::Child)
+            .loading([] { return ClosetStoreScene::pictures(); }),
+        // The candy factory starts its music anew.
+        ScreenRow(
+            "Candy Factory", &SceneManager::runFactory, [] { return CandyFactory::scene(); }, Section::Child)
+            .leaving([] { SceneManager::setMusicLoaded(false); })
+            .neverQueued()
+            .loading([] { return CandyFactory::pictures(); }),
+        ScreenRow(
+            "CF Jelly", &SceneManager::runFactoryBonus, [] { return CFGelly::scene(); }, Section::Child)
+            .neverQueued()
+            .loading([] { return CFGelly::pictures(); }),
+        ScreenRow(
+            "CF Grab", &SceneManager::runFactoryGrab, [] { return CFCoinGrab::scene(); }, Section::Child)
+            .neverQueued()
+            .loading([] { return CFCoinGrab::pictures(); }),
+        ScreenRow(
+            "Dig Intro", &SceneManager::runSDIntro, [] { return SDIntro::scene(); }, Section::Child)
+            .neverQueued()
+            .loading([] { return SDIntro::pictures(); }),
+        ScreenRow(
+            "Dig Select", &SceneManager::runSDSelect, [] { return SDWorldSelect::scene(); }, Section::Child)
+            .loading([] { return SDWorldSelect::pictures(); }),
+        ScreenRow(
+            "Dig", &SceneManager::runPigDig, [] { return SnoutlyDig::scene(); }, Section::Child)
+            .neverQueued()
+            .loading([] { return SnoutlyDig::pictures(); }),
+        ScreenRow(
+            "Memory Setup", &SceneManager::runSMSetup, [] { return SMHomeScene::scene(); }, Section::Child)
+            .loading([] { return SMHomeScene::pictures(); }),
+        ScreenRow(
+            "Memory Multiplayer", &SceneManager::runSMGame, [] { return SMGame::scene(); }, Section::Child)
+            .neverQueued(),
+        ScreenRow(
+            "Memory Singleplayer", &SceneManager::runSMOnePlayer, [] { return SMOnePlayer::scene(); },
+            Section::Child)
+            .neverQueued()
+            .loading([] { return SMOnePlayer::pictures(); }),
+        ScreenRow(
+            "Dash Intro", &SceneManager::runDash, [] { return IntroScene::createScene(); }, Section::Child)
+            .loading([] { return IntroScene::pictures(); }),
+        ScreenRow(
+            "Dash", &SceneManager::runDashGame, [] { return DashScene::createScene(); }, Section::Child)
+            .keeping()
+            .switching(Switch::Plain)
+            .neverQueued()
+            .loading([] { return DashScene::pictures(); }),
+        ScreenRow(
+            "Dash Toll", &SceneManager::runDashToll, [] { return ForkScene::createScene(); }, Section::Child)
+            .keeping()
+            .switching(Switch::Down)
+            .neverQueued(),
+        ScreenRow(
+            "Dash Deposit", &SceneManager::runDashBank, [] { return WinScene::createScene(); },
+            Section::Child)
+            .keeping()
+            .switching(Switch::Down)
+            .neverQueued(),
+        ScreenRow(
+            "Dash Gameover", &SceneManager::runDashLose, [] { return LoseScene::createScene(); },
+            Section::Child)
+            .keeping()
+            .switching(Switch::Plain)
+            .neverQueued(),
+        ScreenRow(
+            "Village Selector", &SceneManager::runVillageSelector, [] { return SVSelector::scene(); },
+            Section::Child)
+            .loading([] { return SVSelector::pictures(); }),
+        ScreenRow(
+            "Village", &SceneManager::runSVGame, [] { return SVMain::scene(); }, Section::Child)
+            .loading([] { return SVMain::pictures(); }),
+        // The splash and the lost-connection screen are run their own ways; the back key never
+        // returns to them.
+        ScreenRow(
+            "Welcome!", nullptr, [] { return SplashScene::scene(); }, Section::None)
+            .neverQueued(),
+        ScreenRow(
+            "Connection Lost", nullptr, [] { return LostConnectionScene::scene(); }, Section::None)
+            .neverQueued(),
     };
     for (auto& row : rows) {
         if (auto it = entries().find(row.title); it != entries().end())
@@ -257,10 +345,4 @@ void installAppScreens() {
 
 void registerAppScreens() {
     installAppScreens();
-    for (const auto& row : ScreenTableHost::rows()) {
-        if (row.builder)
-            SceneManager::setScreenBuilder(row.title, row.builder);
-        if (row.pictures)
-            SceneManager::setScreenPictures(row.title, row.pictures);
-    }
 }

@@ -144,7 +144,7 @@ std::vector<std::string> SceneManager::getSMNames() {
 }
 
 void SceneManager::resetForTests() {
-    ShellState::resetForTests();
+    resetStateForTests();
     pigPoints_.store(0);
     {
         std::lock_guard<std::mutex> lock(records().mutex);

@@ -4,12 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "api/ShellState.h"
 #include "shell/SMGameSettings.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenRow.h"
 
 class PlayerData;
 
@@ -52,17 +53,16 @@ class SceneManager : public ShellState {
     static void setMusicLoaded(bool loaded) { musicLoaded_.store(loaded, std::memory_order_release); }
 
     // --- Screens by title ------------------------------------------------------------------------------
-    // Builds the engine scene of a screen (a new scene whose only child is the screen); registered by
-    // the title the screen shows. Rows 8 and 9 of the table share "Parent Bank"; "Unlock", "Welcome!"
-    // and "Connection Lost" are registered the same way.
-    using SceneBuilder = std::function<std::shared_ptr<engine::Scene>()>;
+    // The screen table's rows hold each screen's builder and pictures; these put another in a row (a
+    // host's placeholders, a test's screens). "Unlock", "Welcome!" and "Connection Lost" have rows too.
+    // A switch to a screen whose pictures (asked for at each switch: a screen may need other pictures by
+    // the level or the time of day) are not all loaded yet decodes them on the workers first, the shown
+    // screen staying up meanwhile, and builds the screen at the tick after they are ready; a later
+    // switch gives a waiting one up.
+    using SceneBuilder = ScreenRow::Builder;
     static void setScreenBuilder(const std::string& title, SceneBuilder builder);
     static bool hasScreenBuilder(const std::string& title);
-    // The sprite sheets and pictures a screen's builder needs (asked for at each switch: a screen may
-    // need other pictures by the level or the time of day). A switch to a screen whose pictures are
-    // not all loaded yet decodes them on the workers first, the shown screen staying up meanwhile, and
-    // builds the screen at the tick after they are ready; a later switch gives a waiting one up.
-    using PictureList = std::function<ScreenPictures()>;
+    using PictureList = ScreenRow::Pictures;
     static void setScreenPictures(const std::string& title, PictureList pictures);
     // Whether a switch is waiting for its screen's pictures.
     static bool isWaitingForPictures();
@@ -117,6 +117,9 @@ class SceneManager : public ShellState {
     static void runSVGame();
     // Back to the child's bank page (title "Bank", page turned backwards).
     static void runAccount();
+    // Runs the row of `title` as the table gives it: its clean-up, section flags, title (back queue as
+    // for any switch), pictures, builder and switch effect; `effect` stands in for the row's own.
+    static void runScreen(const std::string& title, std::optional<ScreenRow::Switch> effect = std::nullopt);
     // Shows a screen that has no row in the table (a build reaches it its own way) under `title`:
     // cleans up, sets the title (back queue as for any switch) and switches without an effect.
     static void presentScene(const std::shared_ptr<engine::Scene>& scene, const std::string& title);
@@ -241,11 +244,7 @@ class SceneManager : public ShellState {
     static inline std::atomic<bool> musicLoaded_{false};
     static inline std::atomic<int> pigPoints_{0};
 
-    // One row's run: clean-up, section flags, title, builder, switch.
-    enum class Switch { Direct, Forward, Backward, Down, Plain };
-    enum class Sections { Unchanged, Parent, Child, BothOff };
-    static void runRow(const std::string& title, bool cleanup, Sections sections, Switch how);
-    static void buildAndSwitch(const std::string& title, Switch how);
+    static void buildAndSwitch(const std::string& title, ScreenRow::Switch how);
     // Any switch gives up the one waiting for its pictures.
     static void dropPictureWait();
     static void directSwitch(const std::shared_ptr<engine::Scene>& scene);

@@ -1,6 +1,5 @@
 // The screens by title (their table is installed from above), the back queue and the scene clean-up.
 #include <algorithm>
-#include <mutex>
 
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
@@ -19,10 +18,6 @@
 namespace {
 
 struct ScreenState {
-    std::mutex mutex;  // the builders may be registered from any thread
-    std::map<std::string, SceneManager::SceneBuilder> builders;
-    std::map<std::string, SceneManager::PictureList> pictures;
-    // Engine thread only from here on.
     std::vector<std::string> previousScenes;
     // Counts the row runs, so a switch waiting for its pictures knows when a later one came.
     unsigned runNumber = 0;
@@ -31,29 +26,19 @@ struct ScreenState {
     bool isBacking = false;
 };
 
+// Engine thread only.
 ScreenState& screens() {
     static ScreenState s;
     return s;
 }
 
-SceneManager::SceneBuilder builderFor(const std::string& title) {
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    auto it = screens().builders.find(title);
-    return it == screens().builders.end() ? SceneManager::SceneBuilder{} : it->second;
-}
-
 ScreenPictures picturesFor(const std::string& title) {
-    SceneManager::PictureList list;
-    {
-        std::lock_guard<std::mutex> lock(screens().mutex);
-        if (auto it = screens().pictures.find(title); it != screens().pictures.end())
-            list = it->second;
-    }
+    auto list = ScreenTableHost::picturesOf(title);
     return list ? list() : ScreenPictures{};
 }
 
 std::shared_ptr<engine::Scene> buildScreen(const std::string& title) {
-    auto builder = builderFor(title);
+    auto builder = ScreenTableHost::builderOf(title);
     auto scene = builder ? builder() : nullptr;
     if (!scene)
         engine::log("SceneManager: no screen could be built for %s", title.c_str());
@@ -78,13 +63,11 @@ std::string joined(const std::vector<std::string>& titles) {
 // --- Builders and the table ----------------------------------------------------------------------------
 
 void SceneManager::setScreenBuilder(const std::string& title, SceneBuilder builder) {
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    screens().builders[title] = std::move(builder);
+    ScreenTableHost::setBuilder(title, std::move(builder));
 }
 
 void SceneManager::setScreenPictures(const std::string& title, PictureList pictures) {
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    screens().pictures[title] = std::move(pictures);
+    ScreenTableHost::setPictures(title, std::move(pictures));
 }
 
 bool SceneManager::isWaitingForPictures() {
@@ -92,8 +75,7 @@ bool SceneManager::isWaitingForPictures() {
 }
 
 bool SceneManager::hasScreenBuilder(const std::string& title) {
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    return screens().builders.count(title) != 0;
+    return static_cast<bool>(ScreenTableHost::builderOf(title));
 }
 
 const std::vector<std::string>& SceneManager::getScreenTitles() {
@@ -106,25 +88,35 @@ const std::map<std::string, SceneManager::RunOperation>& SceneManager::getAllSce
 
 // --- One row's run -------------------------------------------------------------------------------------
 
-void SceneManager::runRow(const std::string& title, bool cleanup, Sections sections, Switch how) {
-    if (cleanup)
+void SceneManager::runScreen(const std::string& title, std::optional<ScreenRow::Switch> effect) {
+    const ScreenRow* row = ScreenTableHost::find(title);
+    if (!row) {
+        engine::log("SceneManager: no row for %s", title.c_str());
+        return;
+    }
+    if (row->cleanup == ScreenRow::Cleanup::Scene)
         sceneCleanup();
-    switch (sections) {
-        case Sections::Parent:
+    if (row->alsoCleanup)
+        row->alsoCleanup();
+    switch (row->sectionChange) {
+        case ScreenRow::SectionChange::Parent:
             setIsParentSection(true);
             setIsChildSection(false);
             break;
-        case Sections::Child:
+        case ScreenRow::SectionChange::Child:
             setIsChildSection(true);
             setIsParentSection(false);
             break;
-        case Sections::BothOff:
+        case ScreenRow::SectionChange::BothOff:
             setIsParentSection(false);
             setIsChildSection(false);
             break;
-        case Sections::Unchanged:
+        case ScreenRow::SectionChange::Unchanged:
             break;
     }
+    const ScreenRow::Switch how = effect            ? *effect
+                                  : row->effectFrom ? row->effectFrom(getCurrentSceneTitle())
+                                                    : row->effect;
     setCurrentSceneTitle(title);
     dropPictureWait();
     const unsigned run = screens().runNumber;
@@ -143,24 +135,24 @@ void SceneManager::runRow(const std::string& title, bool cleanup, Sections secti
     });
 }
 
-void SceneManager::buildAndSwitch(const std::string& title, Switch how) {
+void SceneManager::buildAndSwitch(const std::string& title, ScreenRow::Switch how) {
     auto scene = buildScreen(title);
     if (!scene)
         return;
     switch (how) {
-        case Switch::Direct:
+        case ScreenRow::Switch::Direct:
             directSwitch(scene);
             break;
-        case Switch::Forward:
+        case ScreenRow::Switch::Forward:
             transitionForwardToScene(scene);
             break;
-        case Switch::Backward:
+        case ScreenRow::Switch::Backward:
             transitionBackwardToScene(scene);
             break;
-        case Switch::Down:
+        case ScreenRow::Switch::Down:
             transitionDownToScene(scene);
             break;
-        case Switch::Plain:
+        case ScreenRow::Switch::Plain:
             transitionWithoutEffectToScene(scene);
             break;
     }
@@ -187,7 +179,7 @@ void SceneManager::directSwitch(const std::shared_ptr<engine::Scene>& scene) {
     DataManager::moveIntoScene(scene);
 }
 
-// --- The rows ------------------------------------------------------------------------------------------
+// --- The run operations: each runs its row -------------------------------------------------------------
 
 void SceneManager::runUnlock() {
     // Worker callers (the request records, the login renewal) hand the whole switch over.
@@ -195,147 +187,54 @@ void SceneManager::runUnlock() {
         engine::runOnEngineThread([] { runUnlock(); });
         return;
     }
-    runRow("Unlock", false, Sections::Unchanged, Switch::Direct);
+    runScreen("Unlock");
 }
-void SceneManager::runHome() {
-    runRow("Home", true, Sections::BothOff, Switch::Plain);
-}
-void SceneManager::runPlayerHome() {
-    runRow("Player Home", true, Sections::Child, Switch::Forward);
-}
-void SceneManager::runNewIncome() {
-    runRow("Bank", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runNewAccount() {
-    runRow("New Player", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runEditAccount() {
-    runRow("Edit Player", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runParentHome() {
-    runRow("Parent Home", true, Sections::Parent, Switch::Forward);
-}
-void SceneManager::runParentBank() {
-    runRow("Parent Bank", true, Sections::Parent, Switch::Forward);
-}
+// clang-format off
+void SceneManager::runHome() { runScreen("Home"); }
+void SceneManager::runPlayerHome() { runScreen("Player Home"); }
+void SceneManager::runNewIncome() { runScreen("Bank"); }
+void SceneManager::runNewAccount() { runScreen("New Player"); }
+void SceneManager::runEditAccount() { runScreen("Edit Player"); }
+void SceneManager::runParentHome() { runScreen("Parent Home"); }
+void SceneManager::runParentBank() { runScreen("Parent Bank"); }
 // The management entry is the parent's bank page under its own title.
-void SceneManager::runParentManagement() {
-    runRow("Parent Bank", true, Sections::Parent, Switch::Forward);
-}
-void SceneManager::runParentChores() {
-    runRow("Parent Chores", true, Sections::Parent, Switch::Forward);
-}
-void SceneManager::runParentChoresManagement() {
-    runRow("Parent Chores Management", true, Sections::Parent, Switch::Forward);
-}
-void SceneManager::runEditParent() {
-    runRow("Parent Edit", true, Sections::Parent, Switch::Forward);
-}
-void SceneManager::runResources() {
-    runRow("Resources", true, Sections::Parent, Switch::Forward);
-}
+void SceneManager::runParentManagement() { runScreen("Parent Bank"); }
+void SceneManager::runParentChores() { runScreen("Parent Chores"); }
+void SceneManager::runParentChoresManagement() { runScreen("Parent Chores Management"); }
+void SceneManager::runEditParent() { runScreen("Parent Edit"); }
+void SceneManager::runResources() { runScreen("Resources"); }
+// Opens nothing: the row is there for its title.
 void SceneManager::runAccountSync() {}
-void SceneManager::runChores() {
-    runRow("Chores", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runChoresMiniGame() {
-    runRow("Chores Minigame", true, Sections::Unchanged, Switch::Plain);
-}
-void SceneManager::runGoal() {
-    runRow("Goals", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runSummary() {
-    runRow("PFM", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runReconcile() {
-    runRow("Reconcile", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runLessons() {
-    runRow("Lessons", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runAchievements() {
-    runRow("Achievements", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runEditRecurring() {
-    runRow("Parent Recurring", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runNewUser() {
-    runRow("Register", true, Sections::Unchanged, Switch::Direct);
-}
-
-void SceneManager::runGames() {
-    sceneCleanup();
-    SoundManager::stopAllSounds();
-    SoundManager::stopMusic();
-    // Coming from the child's home the page turns forward; back from a game or the closet, backward.
-    const bool fromPlayerHome = getCurrentSceneTitle() == "Player Home";
-    runRow("Games", false, Sections::Unchanged, fromPlayerHome ? Switch::Forward : Switch::Backward);
-}
-
-void SceneManager::runCloset() {
-    runRow("Closet", true, Sections::Unchanged, Switch::Plain);
-}
-void SceneManager::runClosetStore() {
-    runRow("Closet Store", true, Sections::Unchanged, Switch::Forward);
-}
-
-void SceneManager::runFactory() {
-    sceneCleanup();
-    // The candy factory starts its music anew.
-    setMusicLoaded(false);
-    runRow("Candy Factory", false, Sections::Unchanged, Switch::Forward);
-}
-
-void SceneManager::runFactoryBonus() {
-    runRow("CF Jelly", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runFactoryGrab() {
-    runRow("CF Grab", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runSDIntro() {
-    runRow("Dig Intro", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runSDSelect() {
-    runRow("Dig Select", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runPigDig() {
-    runRow("Dig", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runSMSetup() {
-    runRow("Memory Setup", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runSMGame() {
-    runRow("Memory Multiplayer", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runSMOnePlayer() {
-    runRow("Memory Singleplayer", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runDash() {
-    runRow("Dash Intro", true, Sections::Unchanged, Switch::Forward);
-}
-// The runner's own screens keep what the run left behind.
-void SceneManager::runDashGame() {
-    runRow("Dash", false, Sections::Unchanged, Switch::Plain);
-}
-void SceneManager::runDashToll() {
-    runRow("Dash Toll", false, Sections::Unchanged, Switch::Down);
-}
-void SceneManager::runDashBank() {
-    runRow("Dash Deposit", false, Sections::Unchanged, Switch::Down);
-}
-void SceneManager::runDashLose() {
-    runRow("Dash Gameover", false, Sections::Unchanged, Switch::Plain);
-}
-void SceneManager::runVillageSelector() {
-    runRow("Village Selector", true, Sections::Unchanged, Switch::Forward);
-}
-void SceneManager::runSVGame() {
-    runRow("Village", true, Sections::Unchanged, Switch::Forward);
-}
-
-void SceneManager::runAccount() {
-    runRow("Bank", true, Sections::Unchanged, Switch::Backward);
-}
+void SceneManager::runChores() { runScreen("Chores"); }
+void SceneManager::runChoresMiniGame() { runScreen("Chores Minigame"); }
+void SceneManager::runGoal() { runScreen("Goals"); }
+void SceneManager::runSummary() { runScreen("PFM"); }
+void SceneManager::runReconcile() { runScreen("Reconcile"); }
+void SceneManager::runLessons() { runScreen("Lessons"); }
+void SceneManager::runAchievements() { runScreen("Achievements"); }
+void SceneManager::runEditRecurring() { runScreen("Parent Recurring"); }
+void SceneManager::runNewUser() { runScreen("Register"); }
+void SceneManager::runGames() { runScreen("Games"); }
+void SceneManager::runCloset() { runScreen("Closet"); }
+void SceneManager::runClosetStore() { runScreen("Closet Store"); }
+void SceneManager::runFactory() { runScreen("Candy Factory"); }
+void SceneManager::runFactoryBonus() { runScreen("CF Jelly"); }
+void SceneManager::runFactoryGrab() { runScreen("CF Grab"); }
+void SceneManager::runSDIntro() { runScreen("Dig Intro"); }
+void SceneManager::runSDSelect() { runScreen("Dig Select"); }
+void SceneManager::runPigDig() { runScreen("Dig"); }
+void SceneManager::runSMSetup() { runScreen("Memory Setup"); }
+void SceneManager::runSMGame() { runScreen("Memory Multiplayer"); }
+void SceneManager::runSMOnePlayer() { runScreen("Memory Singleplayer"); }
+void SceneManager::runDash() { runScreen("Dash Intro"); }
+void SceneManager::runDashGame() { runScreen("Dash"); }
+void SceneManager::runDashToll() { runScreen("Dash Toll"); }
+void SceneManager::runDashBank() { runScreen("Dash Deposit"); }
+void SceneManager::runDashLose() { runScreen("Dash Gameover"); }
+void SceneManager::runVillageSelector() { runScreen("Village Selector"); }
+void SceneManager::runSVGame() { runScreen("Village"); }
+void SceneManager::runAccount() { runScreen("Bank", ScreenRow::Switch::Backward); }
+// clang-format on
 
 void SceneManager::presentScene(const std::shared_ptr<engine::Scene>& scene, const std::string& title) {
     if (!scene)
@@ -352,7 +251,7 @@ void SceneManager::runConnectionLost() {
     }
     dropPictureWait();
     // Not through setCurrentSceneTitle: the previous title and the back queue stay as they were.
-    ShellState::setCurrentSceneTitle("Connection Lost");
+    storeSceneTitle("Connection Lost");
     if (auto scene = buildScreen("Connection Lost"))
         directSwitch(scene);
 }
@@ -367,7 +266,7 @@ void SceneManager::runWelcome() {
 void SceneManager::setCurrentSceneTitle(const std::string& title) {
     std::string left = getCurrentSceneTitle();
     screens().prevSceneTitle = left;
-    ShellState::setCurrentSceneTitle(title);
+    storeSceneTitle(title);
     applyBackQueueRule(left, title);
 }
 
@@ -467,9 +366,7 @@ void SceneManager::sceneCleanup() {
 
 void SceneManager::resetScreensForTests() {
     SceneTransitioner::cancelWaiting();
-    std::lock_guard<std::mutex> lock(screens().mutex);
-    screens().builders.clear();
-    screens().pictures.clear();
+    ScreenTableHost::clearBuildersForTests();
     dropPictureWait();
     screens().previousScenes.clear();
     screens().prevSceneTitle = "Default";

@@ -1,8 +1,8 @@
 #include "shell/SoundManager.h"
 
-#include "api/ShellState.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Settings.h"
+#include "shell/SceneManager.h"
 
 namespace {
 constexpr float kEffectsVolume = 0.2f;
@@ -12,10 +12,10 @@ constexpr float kMusicVolume = 0.1f;
 // The prefix is the built-in institution, never the signed-in one, so every account on the device
 // shares the switches.
 std::string SoundManager::soundKey() {
-    return ShellState::getBankBrandDashes() + "CWCK_Sound";
+    return SceneManager::getBankBrandDashes() + "CWCK_Sound";
 }
 std::string SoundManager::musicKey() {
-    return ShellState::getBankBrandDashes() + "CWCK_Music";
+    return SceneManager::getBankBrandDashes() + "CWCK_Music";
 }
 
 bool SoundManager::getSoundState() {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "api/ShellState.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/GameTimers.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
 using namespace engine;
@@ -52,8 +52,8 @@ std::shared_ptr<CFCoin> CFCoin::create(int kind, const std::string& side, Draw d
 }
 
 void CFCoin::setDrawFunction(Draw draw) {
-    draw_ =
-        draw ? std::move(draw) : Draw([](int lo, int hi) { return ShellState::getRandomIntInRange(lo, hi); });
+    draw_ = draw ? std::move(draw)
+                 : Draw([](int lo, int hi) { return SceneManager::getRandomIntInRange(lo, hi); });
 }
 
 bool CFCoin::init(int kind, const std::string& side) {

@@ -9,7 +9,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Node.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 namespace engine {
 class Scene;

@@ -8,7 +8,7 @@
 #include "engine/base/Rect.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Node.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 namespace engine {
 class MenuItemSprite;

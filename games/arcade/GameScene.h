@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 #include "shell/frame/StyleNode.h"
 
 namespace engine {

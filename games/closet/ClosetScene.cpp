@@ -42,8 +42,8 @@ std::shared_ptr<ClosetScene> ClosetScene::create() {
 }
 
 ClosetScene::~ClosetScene() {
-    boxes.clear();
-    boxItems.clear();
+    boxes_.clear();
+    boxItems_.clear();
 }
 
 bool ClosetScene::init() {
@@ -134,16 +134,16 @@ void ClosetScene::startSceneProper(float dt) {
     Node* back = getBackgroundLayer();
     Node* mid = getFrameLayer();
 
-    const size_t n = ownedHats.size() + ownedCoats.size() + ownedAccs.size();
+    const size_t n = ownedHats_.size() + ownedCoats_.size() + ownedAccs_.size();
     const float T = 0.25f * S.width;
     const Size shelf(0.1f * T + (0.5f * float(n) + 5.f) * 1.1f * T, 2.3f * T);
-    scroller = ScrollingNode::create([this](Node* sender) { scrollNodeCallback(sender); });
-    scroller->setScrollerSize(shelf);
-    scroller->setTileSize({T, T});
-    scroller->setPosition(0, 0.5f * H);
-    mid->addChild(scroller, 6);
+    scroller_ = ScrollingNode::create([this](Node* sender) { scrollNodeCallback(sender); });
+    scroller_->setScrollerSize(shelf);
+    scroller_->setTileSize({T, T});
+    scroller_->setPosition(0, 0.5f * H);
+    mid->addChild(scroller_, 6);
 
-    const float shelfY = scroller->getPositionY();
+    const float shelfY = scroller_->getPositionY();
     const Size D(W, 0.5f * H - shelf.height);
     float doodadY = shelfY;
     if (auto doodad = Sprite::create("ClosetDecorationDoodad.png")) {
@@ -170,20 +170,20 @@ void ClosetScene::startSceneProper(float dt) {
         ColorLayer::create(Color4B(88, 89, 91, 255), W, std::max(0.f, doodadY - 0.9f * D.height - B)), 4);
     back->getChildren().back()->setPosition(0, B);
 
-    snoutly = Snoutly::create();
-    if (snoutly) {
-        snoutly->setPigSize({0.3f * S.width, 0.1f * S.height});
-        snoutly->setPosition(0.5f * W, doodadY - 0.5f * D.height - 0.5f * 0.1f * S.height);
-        mid->addChild(snoutly, 8);
-        currentHat = snoutly->getHat();
-        currentCoat = snoutly->getCoat();
-        currentAccs = snoutly->getAccessory();
+    snoutly_ = Snoutly::create();
+    if (snoutly_) {
+        snoutly_->setPigSize({0.3f * S.width, 0.1f * S.height});
+        snoutly_->setPosition(0.5f * W, doodadY - 0.5f * D.height - 0.5f * 0.1f * S.height);
+        mid->addChild(snoutly_, 8);
+        currentHat_ = snoutly_->getHat();
+        currentCoat_ = snoutly_->getCoat();
+        currentAccs_ = snoutly_->getAccessory();
     }
     scheduleOnce([this](float t) { beginLoad(t); }, 0.2f, "beginLoad");
 }
 
 void ClosetScene::beginLoad(float dt) {
-    loading = true;
+    loading_ = true;
     loadBoxItems(dt);
     log("loadBoxData started");
     loadBoxData(dt);
@@ -191,7 +191,7 @@ void ClosetScene::beginLoad(float dt) {
 }
 
 void ClosetScene::delayAsyncLoadBegin(float dt) {
-    if (!boxDataLoaded)
+    if (!boxDataLoaded_)
         return;
     unschedule("asyncLoad");
     fillBoxes(dt);
@@ -199,19 +199,19 @@ void ClosetScene::delayAsyncLoadBegin(float dt) {
 }
 
 void ClosetScene::finishLoad(float) {
-    loading = false;
-    for (const auto& item : boxItems) {
+    loading_ = false;
+    for (const auto& item : boxItems_) {
         const std::string name = item->getItemName();
-        if (name == currentHat || name == currentCoat || name == currentAccs)
+        if (name == currentHat_ || name == currentCoat_ || name == currentAccs_)
             item->setItemWorn(true);
     }
 }
 
 void ClosetScene::loadOwnedClothes(float) {
     auto dm = DataManager::getInstance();
-    ownedHats.clear();
-    ownedCoats.clear();
-    ownedAccs.clear();
+    ownedHats_.clear();
+    ownedCoats_.clear();
+    ownedAccs_.clear();
     if (!dm)
         return;
     separateByCommaAndFillVec(
@@ -223,9 +223,9 @@ void ClosetScene::loadOwnedClothes(float) {
 }
 
 void ClosetScene::separateByCommaAndFillVec(const std::string& text, const std::string& category) {
-    std::vector<std::string>* list = category == "hats"    ? &ownedHats
-                                     : category == "coats" ? &ownedCoats
-                                     : category == "accs"  ? &ownedAccs
+    std::vector<std::string>* list = category == "hats"    ? &ownedHats_
+                                     : category == "coats" ? &ownedCoats_
+                                     : category == "accs"  ? &ownedAccs_
                                                            : nullptr;
     if (!list)
         return;
@@ -241,11 +241,11 @@ int ClosetScene::getBoxNum(const std::string& key) const {
 }
 
 void ClosetScene::loadBoxItems(float) {
-    boxItems.clear();
+    boxItems_.clear();
     const float side = 0.17f * UITools::getScaleScreen().width;
     auto dm = DataManager::getInstance();
     const std::pair<const std::vector<std::string>*, const char*> lists[] = {
-        {&ownedHats, "hat"}, {&ownedCoats, "coat"}, {&ownedAccs, "accs"}};
+        {&ownedHats_, "hat"}, {&ownedCoats_, "coat"}, {&ownedAccs_, "accs"}};
     for (const auto& [list, category] : lists) {
         for (const auto& name : *list) {
             closetItemInfo info;
@@ -270,18 +270,18 @@ void ClosetScene::loadBoxItems(float) {
             if (!item)
                 continue;
             getFrameLayer()->addChild(item, 8);
-            boxItems.push_back(item);
+            boxItems_.push_back(item);
         }
     }
 }
 
 std::string* ClosetScene::currentFor(const std::string& category) {
     if (category == "hat")
-        return &currentHat;
+        return &currentHat_;
     if (category == "coat")
-        return &currentCoat;
+        return &currentCoat_;
     if (category == "accs")
-        return &currentAccs;
+        return &currentAccs_;
     return nullptr;
 }
 
@@ -303,14 +303,14 @@ void ClosetScene::updateSnoutly(Node* sender) {
             *current = box->getSelectedItemName();
         }
     }
-    if (snoutly)
-        snoutly->updateOutfit(currentHat, currentCoat, currentAccs);
+    if (snoutly_)
+        snoutly_->updateOutfit(currentHat_, currentCoat_, currentAccs_);
 }
 
 void ClosetScene::scrollNodeCallback(Node*) {}
 
 void ClosetScene::deselectExistingForCategory(const std::string&, const std::string& name) {
-    for (const auto& box : boxes)
+    for (const auto& box : boxes_)
         for (const auto& item : box->getItemsInBox())
             if (item->getItemName() == name) {
                 item->setItemWorn(false);
@@ -319,24 +319,24 @@ void ClosetScene::deselectExistingForCategory(const std::string&, const std::str
 }
 
 void ClosetScene::clearCurrentOutfit(Node*) {
-    if (loading)
+    if (loading_)
         return;
     SoundManager::playSound(kClickSound);
-    for (std::string* current : {&currentHat, &currentCoat, &currentAccs})
+    for (std::string* current : {&currentHat_, &currentCoat_, &currentAccs_})
         if (!current->empty())
             deselectExistingForCategory("", *current);
-    currentHat.clear();
-    currentCoat.clear();
-    currentAccs.clear();
-    if (snoutly)
-        snoutly->updateOutfit("", "", "");
+    currentHat_.clear();
+    currentCoat_.clear();
+    currentAccs_.clear();
+    if (snoutly_)
+        snoutly_->updateOutfit("", "", "");
 }
 
 void ClosetScene::wearCurrentOutfit(Node*) {
-    if (loading || !SceneManager::beginLeaving(this))
+    if (loading_ || !SceneManager::beginLeaving(this))
         return;
-    if (snoutly)
-        snoutly->saveCurrentOutfit();
+    if (snoutly_)
+        snoutly_->saveCurrentOutfit();
     scheduleCheck();
 }
 
@@ -350,7 +350,7 @@ void ClosetScene::errorResponse() {
 }
 
 void ClosetScene::menuStoreCallback(Node*) {
-    if (loading)
+    if (loading_)
         return;
     SoundManager::playSound(kClickSound);
     SceneManager::runClosetStore();

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 #include "shell/frame/StyleNode.h"
 
 namespace engine {
@@ -60,20 +60,20 @@ class ClosetScene : public StyleNode {
     void deselectExistingForCategory(const std::string& category, const std::string& name);
 
     // Read access for the shell and tests.
-    bool isLoading() const { return loading; }
+    bool isLoading() const { return loading_; }
     bool isLeaving() const;
-    const std::vector<std::string>& getOwnedHats() const { return ownedHats; }
-    const std::vector<std::string>& getOwnedCoats() const { return ownedCoats; }
-    const std::vector<std::string>& getOwnedAccs() const { return ownedAccs; }
-    const std::string& getCurrentHat() const { return currentHat; }
-    const std::string& getCurrentCoat() const { return currentCoat; }
-    const std::string& getCurrentAccs() const { return currentAccs; }
-    const std::vector<std::vector<std::string>>& getBoxRows() const { return boxRows; }
-    int getHighestBoxNum() const { return highestBoxNum; }
-    const std::vector<std::shared_ptr<ClosetBox>>& getBoxes() const { return boxes; }
-    const std::vector<std::shared_ptr<ClosetBoxItem>>& getBoxItems() const { return boxItems; }
-    ScrollingNode* getScroller() const { return scroller.get(); }
-    Snoutly* getSnoutly() const { return snoutly.get(); }
+    const std::vector<std::string>& getOwnedHats() const { return ownedHats_; }
+    const std::vector<std::string>& getOwnedCoats() const { return ownedCoats_; }
+    const std::vector<std::string>& getOwnedAccs() const { return ownedAccs_; }
+    const std::string& getCurrentHat() const { return currentHat_; }
+    const std::string& getCurrentCoat() const { return currentCoat_; }
+    const std::string& getCurrentAccs() const { return currentAccs_; }
+    const std::vector<std::vector<std::string>>& getBoxRows() const { return boxRows_; }
+    int getHighestBoxNum() const { return highestBoxNum_; }
+    const std::vector<std::shared_ptr<ClosetBox>>& getBoxes() const { return boxes_; }
+    const std::vector<std::shared_ptr<ClosetBoxItem>>& getBoxItems() const { return boxItems_; }
+    ScrollingNode* getScroller() const { return scroller_.get(); }
+    Snoutly* getSnoutly() const { return snoutly_.get(); }
     LabeledButton* getButton(const std::string& label) const;
 
   private:
@@ -84,15 +84,15 @@ class ClosetScene : public StyleNode {
     void saveRow(const std::string& key, const std::string& value);
     std::string* currentFor(const std::string& category);
 
-    bool loading = true;
-    bool boxDataLoaded = false;
-    std::vector<std::string> ownedHats, ownedCoats, ownedAccs;
-    std::string currentHat, currentCoat, currentAccs;
-    std::vector<std::vector<std::string>> boxRows;
-    int highestBoxNum = -1;
-    std::shared_ptr<Snoutly> snoutly;
-    std::vector<std::shared_ptr<ClosetBox>> boxes;
-    std::vector<std::shared_ptr<ClosetBoxItem>> boxItems;
-    std::shared_ptr<ScrollingNode> scroller;
+    bool loading_ = true;
+    bool boxDataLoaded_ = false;
+    std::vector<std::string> ownedHats_, ownedCoats_, ownedAccs_;
+    std::string currentHat_, currentCoat_, currentAccs_;
+    std::vector<std::vector<std::string>> boxRows_;
+    int highestBoxNum_ = -1;
+    std::shared_ptr<Snoutly> snoutly_;
+    std::vector<std::shared_ptr<ClosetBox>> boxes_;
+    std::vector<std::shared_ptr<ClosetBoxItem>> boxItems_;
+    std::shared_ptr<ScrollingNode> scroller_;
     std::vector<std::shared_ptr<LabeledButton>> buttons_;
 };

@@ -30,31 +30,31 @@ void ClosetScene::saveRow(const std::string& key, const std::string& value) {
 }
 
 void ClosetScene::loadBoxData(float) {
-    boxRows.clear();
+    boxRows_.clear();
     if (auto dm = DataManager::getInstance())
         for (const auto& datum : dm->getAllDataForGame(kGame))
             if (datum && ClosetText::isBoxRowKey(datum->name))
-                boxRows.push_back({datum->name, datum->value});
-    if (boxRows.empty() && !boxItems.empty()) {
-        for (size_t i = 0; i < boxItems.size(); ++i) {
+                boxRows_.push_back({datum->name, datum->value});
+    if (boxRows_.empty() && !boxItems_.empty()) {
+        for (size_t i = 0; i < boxItems_.size(); ++i) {
             const std::string key = ClosetText::boxKey(int(i));
-            const std::string name = boxItems[i]->getItemName();
-            boxRows.push_back({key, name});
+            const std::string name = boxItems_[i]->getItemName();
+            boxRows_.push_back({key, name});
             saveRow(key, name);
         }
         scheduleCheck();
     }
-    boxDataLoaded = true;
+    boxDataLoaded_ = true;
 }
 
 Vec2 ClosetScene::claimFor(int count) {
     switch (count) {
         case 1:
-            return scroller->getNextEmptyTile();
+            return scroller_->getNextEmptyTile();
         case 2:
-            return scroller->getNextEmptyDoubleTile();
+            return scroller_->getNextEmptyDoubleTile();
         case 3:
-            return scroller->getNextEmptyTripleTile();
+            return scroller_->getNextEmptyTripleTile();
         default:
             return Vec2(0, 0);
     }
@@ -71,19 +71,19 @@ std::shared_ptr<ClosetBox> ClosetScene::addBox(const std::vector<std::shared_ptr
     box->updateContainerBox();
     box->setBoxID(id);
     box->setStartingZOrder(2);
-    scroller->getScrollNode()->addChild(box, 2);
-    boxes.push_back(box);
+    scroller_->getScrollNode()->addChild(box, 2);
+    boxes_.push_back(box);
     return box;
 }
 
 void ClosetScene::fillBoxes(float dt) {
-    std::vector<std::shared_ptr<ClosetBoxItem>> remaining = boxItems;
-    for (const auto& row : boxRows) {
+    std::vector<std::shared_ptr<ClosetBoxItem>> remaining = boxItems_;
+    for (const auto& row : boxRows_) {
         const std::vector<std::string> names = ClosetText::separateByPipes(row[1]);
         if (names.empty())
             continue;
         const int num = ClosetText::getBoxNum(row[0]);
-        highestBoxNum = std::max(highestBoxNum, num);
+        highestBoxNum_ = std::max(highestBoxNum_, num);
         std::vector<std::shared_ptr<ClosetBoxItem>> found;
         for (const auto& name : names) {
             auto it = std::find_if(remaining.begin(), remaining.end(),
@@ -103,7 +103,7 @@ void ClosetScene::fillBoxes(float dt) {
         }
         if (cut)
             std::stable_sort(remaining.begin(), remaining.end(), [this](const auto& a, const auto& b) {
-                auto pos = [this](const auto& x) { return std::find(boxItems.begin(), boxItems.end(), x); };
+                auto pos = [this](const auto& x) { return std::find(boxItems_.begin(), boxItems_.end(), x); };
                 return pos(a) < pos(b);
             });
         if (!found.empty())
@@ -115,7 +115,7 @@ void ClosetScene::fillBoxes(float dt) {
         }
     }
     for (const auto& item : remaining) {
-        auto box = addBox({item}, scroller->getNextEmptyTile(), getEmptyBoxNum());
+        auto box = addBox({item}, scroller_->getNextEmptyTile(), getEmptyBoxNum());
         if (box)
             box->updateBoxDelayed(dt);
     }
@@ -123,21 +123,21 @@ void ClosetScene::fillBoxes(float dt) {
 }
 
 int ClosetScene::getEmptyBoxNum() {
-    for (auto& row : boxRows) {
+    for (auto& row : boxRows_) {
         if (row[1].empty()) {
             row[1] = "Occupied";
             // A reused number counts as handed out, or the next new box could be given it again.
             const int num = ClosetText::getBoxNum(row[0]);
-            highestBoxNum = std::max(highestBoxNum, num);
+            highestBoxNum_ = std::max(highestBoxNum_, num);
             return num;
         }
     }
-    return ++highestBoxNum;
+    return ++highestBoxNum_;
 }
 
 void ClosetScene::fillScrollerWithEmpties(float) {
     for (;;) {
-        const Vec2 place = scroller->getNextEmptyTile();
+        const Vec2 place = scroller_->getNextEmptyTile();
         if (place == Vec2(0, 0))
             return;
         log("Inserting another empty Box");
@@ -146,9 +146,9 @@ void ClosetScene::fillScrollerWithEmpties(float) {
 }
 
 void ClosetScene::rearrangeAllBoxes(float attempt) {
-    scroller->freeAllTiles();
+    scroller_->freeAllTiles();
     bool failed = false;
-    for (const auto& box : boxes) {
+    for (const auto& box : boxes_) {
         if (box->getNumItems() == 0 && attempt > 0) {
             box->setVisible(false);
             box->setPosition(0, 0);
@@ -168,9 +168,9 @@ void ClosetScene::rearrangeAllBoxes(float attempt) {
         // A fragmented shelf: no further passes. Place the boxes with cards again, widest first, so
         // every card stays on a tile of its own and can still be reached.
         log("Box placement unsuccessful, placing the widest boxes first");
-        scroller->freeAllTiles();
+        scroller_->freeAllTiles();
         std::vector<std::shared_ptr<ClosetBox>> full;
-        for (const auto& box : boxes)
+        for (const auto& box : boxes_)
             if (box->getNumItems() > 0)
                 full.push_back(box);
         std::stable_sort(full.begin(), full.end(),
@@ -194,10 +194,10 @@ void ClosetScene::itemMovedCallback(Node* sender) {
             held = card;
     if (!held)
         return;
-    const Vec2 local = scroller->getPosition() + scroller->getScrollNode()->getPosition() +
+    const Vec2 local = scroller_->getPosition() + scroller_->getScrollNode()->getPosition() +
                        box->getPosition() + item->getPosition();
     const Vec2 drop = getFrameLayer()->convertToWorldSpace(local);
-    for (const auto& b : boxes) {
+    for (const auto& b : boxes_) {
         // Hidden boxes were put aside by a rearrangement: a card must never end up in one.
         if (b.get() == box || b->getNumItems() >= ClosetBox::kMaxItems || !b->isVisible())
             continue;
@@ -212,9 +212,9 @@ void ClosetScene::itemMovedCallback(Node* sender) {
             break;
         Vec2 place(0, 0);
         if (b->getNumItems() == 2)
-            place = scroller->getNextEmptyDoubleTile();
+            place = scroller_->getNextEmptyDoubleTile();
         else if (b->getNumItems() == 3)
-            place = scroller->getNextEmptyTripleTile();
+            place = scroller_->getNextEmptyTripleTile();
         if (place == Vec2(0, 0))
             rearrangeAllBoxes(0);
         else
@@ -225,7 +225,7 @@ void ClosetScene::itemMovedCallback(Node* sender) {
 }
 
 void ClosetScene::itemScrollCallback(Node* sender) {
-    if (!sender || !scroller)
+    if (!sender || !scroller_)
         return;
     const float x = sender->convertToWorldSpace(Vec2(0, 0)).x;
     const float W = Director::getInstance()->getWinSize().width;
@@ -236,5 +236,5 @@ void ClosetScene::itemScrollCallback(Node* sender) {
         dx = (x - 0.11f * W) * 0.75f;
     else
         return;
-    scroller->scrollByWithItem(dx, 0.2f, sender);
+    scroller_->scrollByWithItem(dx, 0.2f, sender);
 }

@@ -37,7 +37,7 @@ void ClosetStoreScene::menuBuyCallback(Node*) {
         return;
     SnoutlyPointsLabel* label = getPointsLabel();
     const int points = label ? label->getSnoutlyPoints() : 0;
-    if (runningTotal <= points)
+    if (runningTotal_ <= points)
         openConfirmationPurchaseDialog(0);
     else
         notEnoughPoints(0);
@@ -46,12 +46,12 @@ void ClosetStoreScene::menuBuyCallback(Node*) {
 void ClosetStoreScene::notEnoughPoints(float) {
     if (SoundManager::getSoundState())
         SoundManager::playSound("NotEnoughPoints.wav");
-    if (figure)
-        figure->playFlash(155, 155, 155);
+    if (figure_)
+        figure_->playFlash(155, 155, 155);
 }
 
 void ClosetStoreScene::openConfirmationPurchaseDialog(float) {
-    if (!purchasePanel)
+    if (!purchasePanel_)
         return;
     std::string list = "-";
     std::string prompt = "Are you sure you want to buy this item?";
@@ -62,9 +62,9 @@ void ClosetStoreScene::openConfirmationPurchaseDialog(float) {
                 return held->item_name;
         return selection;
     };
-    if (!selectedHatName.empty())
-        list += shownName(selectedHatName);
-    for (const std::string* selection : {&selectedCoatName, &selectedAccsName}) {
+    if (!selectedHatName_.empty())
+        list += shownName(selectedHatName_);
+    for (const std::string* selection : {&selectedCoatName_, &selectedAccsName_}) {
         if (selection->empty())
             continue;
         if (list.size() >= 2) {
@@ -73,16 +73,16 @@ void ClosetStoreScene::openConfirmationPurchaseDialog(float) {
         }
         list += shownName(*selection);
     }
-    const int total = totalMeter ? static_cast<int>(std::trunc(totalMeter->getTotalOfAllValues())) : 0;
+    const int total = totalMeter_ ? static_cast<int>(std::trunc(totalMeter_->getTotalOfAllValues())) : 0;
     char totalRow[32];
     std::snprintf(totalRow, sizeof totalRow, "Total: %d", total);
-    purchasePanel->setInfoStrs({list, totalRow});
-    purchasePanel->setPromptStr(prompt);
-    purchasePanel->slideOut();
+    purchasePanel_->setInfoStrs({list, totalRow});
+    purchasePanel_->setPromptStr(prompt);
+    purchasePanel_->slideOut();
 }
 
 void ClosetStoreScene::confirmBuyCallback(Node*) {
-    if (!purchasePanel || purchasePanel->getSelectedOption() != FirstOption || isPurchasePending())
+    if (!purchasePanel_ || purchasePanel_->getSelectedOption() != FirstOption || isPurchasePending())
         return;
     SoundManager::playSound("coins.wav");
     setMeterBackground(kSaveBG);

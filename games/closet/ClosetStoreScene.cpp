@@ -262,7 +262,7 @@ bool ClosetStoreScene::init() {
         pig->setPosition(0.5f * W, lowAt.y - 0.4f * pig->getContentSize().height);
         mid->addChild(pig, 7);
         pig->updateOutfit("", "", "");
-        figure = pig.get();
+        figure_ = pig.get();
     }
 
     // Points.
@@ -341,7 +341,7 @@ bool ClosetStoreScene::init() {
         meter->setHeadersHidden(true);
         meter->setPosition(buyAt.x, B + panelH + M.height);
         mid->addChild(meter, meterZ);
-        totalMeter = meter.get();
+        totalMeter_ = meter.get();
         const Vec2 meterAt = meter->getPosition();
         if (auto top = Sprite::create("MeterTopBG.png")) {
             stretch(*top, Size(1.1f * M.width, 1.1f * M.height));
@@ -367,7 +367,7 @@ bool ClosetStoreScene::init() {
         confirm->setPosition(0.5f * W, B);
         front->addChild(confirm, 15);
         confirm->addEvents();
-        purchasePanel = confirm.get();
+        purchasePanel_ = confirm.get();
     }
     return true;
 }
@@ -390,11 +390,11 @@ LabeledButton* ClosetStoreScene::getButton(const std::string& label) const {
 }
 
 std::vector<std::string>& ClosetStoreScene::ownedFor(int category) {
-    return category == 0 ? ownedHats : category == 1 ? ownedCoats : ownedAccs;
+    return category == 0 ? ownedHats_ : category == 1 ? ownedCoats_ : ownedAccs_;
 }
 
 std::string& ClosetStoreScene::selectedFor(int category) {
-    return category == 0 ? selectedHatName : category == 1 ? selectedCoatName : selectedAccsName;
+    return category == 0 ? selectedHatName_ : category == 1 ? selectedCoatName_ : selectedAccsName_;
 }
 
 std::string ClosetStoreScene::ownerName() const {
@@ -437,9 +437,9 @@ void ClosetStoreScene::loadOwnedClothes(float dt) {
         }
         scheduleCheck();
     }
-    ownedHats.clear();
-    ownedCoats.clear();
-    ownedAccs.clear();
+    ownedHats_.clear();
+    ownedCoats_.clear();
+    ownedAccs_.clear();
     for (int c = 0; c < 3; ++c) separateByCommaAndFillVec(lists[c], kCategories[c].rack);
 }
 
@@ -491,8 +491,8 @@ void ClosetStoreScene::updateSnoutly(Node* sender) {
             selected.clear();
         }
     }
-    if (figure)
-        figure->updateOutfit(selectedHatName, selectedCoatName, selectedAccsName);
+    if (figure_)
+        figure_->updateOutfit(selectedHatName_, selectedCoatName_, selectedAccsName_);
     updateRunningTotal();
 }
 
@@ -510,35 +510,35 @@ void ClosetStoreScene::clearOutfit(Node*) {
         return;
     SoundManager::playSound(kClickSound);
     for (int c = 0; c < 3; ++c) deselectExistingForCategory(kCategories[c].rack, selectedFor(c));
-    selectedHatName.clear();
-    selectedCoatName.clear();
-    selectedAccsName.clear();
-    if (figure)
-        figure->updateOutfit("", "", "");
+    selectedHatName_.clear();
+    selectedCoatName_.clear();
+    selectedAccsName_.clear();
+    if (figure_)
+        figure_->updateOutfit("", "", "");
     updateRunningTotal();
 }
 
 void ClosetStoreScene::setMeterBackground(const std::string& background) {
-    if (!totalMeter)
+    if (!totalMeter_)
         return;
-    TopMeterInfo info = totalMeter->getInfoByBoxID(kMeterBox);
+    TopMeterInfo info = totalMeter_->getInfoByBoxID(kMeterBox);
     if (info.boxID != kMeterBox)
         return;
     info.background = background;
-    totalMeter->updateBoxByBoxID(kMeterBox, info);
+    totalMeter_->updateBoxByBoxID(kMeterBox, info);
 }
 
 void ClosetStoreScene::updateRunningTotal() {
     setMeterBackground(kSpendBG);
-    runningTotal = 0;
+    runningTotal_ = 0;
     for (int c = 0; c < 3; ++c) {
         ClosetStoreScroller* rack = selectedFor(c).empty() ? nullptr : getRack(kCategories[c].rack);
         ClosetStoreItem* item = rack ? rack->getItemByName(selectedFor(c)) : nullptr;
         if (item && !item->getItemPurchased())
-            runningTotal += item->getItemPrice();
+            runningTotal_ += item->getItemPrice();
     }
-    if (totalMeter)
-        totalMeter->setValueByBoxID(kMeterBox, std::to_string(runningTotal));
+    if (totalMeter_)
+        totalMeter_->setValueByBoxID(kMeterBox, std::to_string(runningTotal_));
 }
 
 void ClosetStoreScene::onKeyReleased(KeyCode key, Event* event) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/kit/StoreItemInfo.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 #include "shell/frame/StyleNode.h"
 
 namespace engine {
@@ -72,17 +72,17 @@ class ClosetStoreScene : public StyleNode {
 
     // Read access for the shell and tests.
     ClosetStoreScroller* getRack(const std::string& name) const;
-    const std::string& getSelectedHatName() const { return selectedHatName; }
-    const std::string& getSelectedCoatName() const { return selectedCoatName; }
-    const std::string& getSelectedAccsName() const { return selectedAccsName; }
-    const std::vector<std::string>& getOwnedHats() const { return ownedHats; }
-    const std::vector<std::string>& getOwnedCoats() const { return ownedCoats; }
-    const std::vector<std::string>& getOwnedAccs() const { return ownedAccs; }
-    int getRunningTotal() const { return runningTotal; }
+    const std::string& getSelectedHatName() const { return selectedHatName_; }
+    const std::string& getSelectedCoatName() const { return selectedCoatName_; }
+    const std::string& getSelectedAccsName() const { return selectedAccsName_; }
+    const std::vector<std::string>& getOwnedHats() const { return ownedHats_; }
+    const std::vector<std::string>& getOwnedCoats() const { return ownedCoats_; }
+    const std::vector<std::string>& getOwnedAccs() const { return ownedAccs_; }
+    int getRunningTotal() const { return runningTotal_; }
     bool isPurchasePending() const { return !pending_.group.empty(); }
-    Snoutly* getFigure() const { return figure; }
-    TopMeterContainer* getTotalMeter() const { return totalMeter; }
-    FmtConfOB* getPurchasePanel() const { return purchasePanel; }
+    Snoutly* getFigure() const { return figure_; }
+    TopMeterContainer* getTotalMeter() const { return totalMeter_; }
+    FmtConfOB* getPurchasePanel() const { return purchasePanel_; }
     SnoutlyPointsLabel* getPointsLabel() const;
     LabeledButton* getButton(const std::string& label) const;
 
@@ -102,16 +102,16 @@ class ClosetStoreScene : public StyleNode {
     // A purchase's list saves are over: `saved` of the three (in category order) went through.
     void finishPurchase(int saved);
 
-    std::string selectedHatName;
-    std::string selectedCoatName;
-    std::string selectedAccsName;
-    std::vector<std::string> ownedHats;
-    std::vector<std::string> ownedCoats;
-    std::vector<std::string> ownedAccs;
-    int runningTotal = 0;
-    Snoutly* figure = nullptr;
-    TopMeterContainer* totalMeter = nullptr;
-    FmtConfOB* purchasePanel = nullptr;
+    std::string selectedHatName_;
+    std::string selectedCoatName_;
+    std::string selectedAccsName_;
+    std::vector<std::string> ownedHats_;
+    std::vector<std::string> ownedCoats_;
+    std::vector<std::string> ownedAccs_;
+    int runningTotal_ = 0;
+    Snoutly* figure_ = nullptr;
+    TopMeterContainer* totalMeter_ = nullptr;
+    FmtConfOB* purchasePanel_ = nullptr;
 
     // The purchase whose list saves are under way (no group: none).
     struct Bought {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "api/ShellState.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
 namespace {
@@ -266,8 +266,8 @@ void DDSnoutly::makeMudClouds(float) {
         sprite_->getContentSize().width * sprite_->getScaleX() * 0.5f / frame->getOriginalSize().width;
     const float dx = 0.2f * w, dy = 0.2f * sprite_->getContentSize().height;
     for (int cloud = 0; cloud < 2; ++cloud) {
-        const int px = ShellState::getRandomIntInRange(x0, x1);
-        const int py = ShellState::getRandomIntInRange(y0, y1);
+        const int px = SceneManager::getRandomIntInRange(x0, x1);
+        const int py = SceneManager::getRandomIntInRange(y0, y1);
         const engine::Vec2 at{float(px), float(py)};
         if (cloud == 0)
             puffCloud(*parent, at, u, kMudBrown, 0.5f, {-dx, dy}, {-dx, dy});

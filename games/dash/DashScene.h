@@ -5,7 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 class DDSnoutly;
 class GameMenu;

@@ -292,9 +292,8 @@ void ForkScene::triggerOutro(Node*) {
 }
 
 void ForkScene::endScene(float) {
-    if (ending_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    ending_ = true;
     unscheduleAll();
     if (auto busy = SnoutlyThinkerLayer::create()) {
         busy->setAnimationActive(true);
@@ -304,9 +303,6 @@ void ForkScene::endScene(float) {
 }
 
 void ForkScene::transitionScene(float) {
-    if (left_)
-        return;
-    left_ = true;
     SceneManager::runDashGame();
 }
 
@@ -333,9 +329,8 @@ void ForkScene::toggleMusic(Node*) {
 }
 
 void ForkScene::exitGame(Node*) {
-    if (left_)
+    if (!SceneManager::beginLeaving(this))
         return;
-    left_ = true;
     unscheduleAll();
     DataStorage::resetToDefault();
     SceneManager::runDash();

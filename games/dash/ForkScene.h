@@ -87,8 +87,6 @@ class ForkScene : public engine::Node {
     bool buttonsOnCooldown_ = false;
     std::shared_ptr<engine::Node> menuButton_;
     std::string backgroundFile_;
-    // Each way out happens once: the outro, the switch to the second run, the exit to the title.
+    // The outro starts once; the ways off the screen leave once through the scene manager.
     bool outroStarted_ = false;
-    bool ending_ = false;
-    bool left_ = false;
 };

@@ -3,7 +3,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/ColorLayer.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 class SingleTouchButton;
 class SlideOutDisplay;

@@ -2,9 +2,9 @@
 
 #include "api/GenericData.h"
 #include "api/QuestionData.h"
-#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "shell/SceneManager.h"
 
 std::shared_ptr<QuestionGenerator> QuestionGenerator::create() {
     return engine::createNode<QuestionGenerator>();
@@ -18,7 +18,7 @@ std::vector<std::string> QuestionGenerator::getQuestion() {
     auto manager = DataManager::getInstance();
     if (!manager)
         return {};
-    const bool creditUnion = ShellState::getIsCreditUnion();
+    const bool creditUnion = SceneManager::getIsCreditUnion();
     const size_t loaded = manager->getQuestionCount();
     for (size_t attempt = 0; attempt < loaded; ++attempt) {
         auto question = manager->getRandomQuestion();

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "core/GameDataKeys.h"
 #include "core/NodeTools.h"
 #include "data/DataManager.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "ui/widgets/buttons/PictureButton.h"
 
 using namespace engine;
@@ -121,7 +121,7 @@ std::string SlideOutDisplay::playerName() const {
     auto dm = DataManager::getInstance();
     if (!dm)
         return {};
-    auto player = ShellState::getIsParentSection() ? dm->getParentPlayer() : dm->getCurrentPlayer();
+    auto player = SceneManager::getIsParentSection() ? dm->getParentPlayer() : dm->getCurrentPlayer();
     return player ? player->playername : std::string();
 }
 

@@ -308,8 +308,5 @@ void WinScene::startNextLevel(float) {
 }
 
 void WinScene::transitionScene(float) {
-    if (left_)
-        return;
-    left_ = true;
     SceneManager::runDashGame();
 }

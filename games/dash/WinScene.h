@@ -77,5 +77,4 @@ class WinScene : public engine::Node {
     std::string buildingFrame_;
     bool choiceMade_ = false;
     bool saved_ = false;
-    bool left_ = false;
 };

@@ -3,7 +3,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 class Snoutly;
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 class GenericButton;
 class SDLevelSelector;

@@ -5,7 +5,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/dig/SDBlock.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 class GameMenu;
 class SDGameInfo;

@@ -4,7 +4,6 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/base/Clock.h"
@@ -19,6 +18,7 @@
 #include "games/kit/ClosetBoxItem.h"
 #include "games/kit/ClosetText.h"
 #include "games/kit/ScrollingNode.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
 using namespace engine;
@@ -58,13 +58,13 @@ std::shared_ptr<ClosetBox> ClosetBox::create(const Cards& cards, Callback tap, C
 bool ClosetBox::init(const Cards& cards, Callback tap, Callback drop, Callback scroll) {
     if (!Node::init())
         return false;
-    tapCallback = std::move(tap);
-    dropCallback = std::move(drop);
-    scrollCallback = std::move(scroll);
+    tapCallback_ = std::move(tap);
+    dropCallback_ = std::move(drop);
+    scrollCallback_ = std::move(scroll);
     const float s = side();
-    container = ColorLayer::create(Color4B(230, 231, 232, 200), s, s);
-    container->setPosition(0, 0);
-    addChild(container, 0);
+    container_ = ColorLayer::create(Color4B(230, 231, 232, 200), s, s);
+    container_->setPosition(0, 0);
+    addChild(container_, 0);
 
     auto shadow = Sprite::create("shadow.png");
     if (shadow) {
@@ -93,18 +93,18 @@ bool ClosetBox::init(const Cards& cards, Callback tap, Callback drop, Callback s
         addChild(shelfShadow, 1);
     }
     for (const auto& card : cards) {
-        if (!card || findItem(card->getItemName()) || int(items.size()) >= kMaxItems)
+        if (!card || findItem(card->getItemName()) || int(items_.size()) >= kMaxItems)
             continue;
-        items.push_back(card);
+        items_.push_back(card);
         card->removeFromParentAndCleanup(false);
-        addChild(card, container->getLocalZOrder() + 1);
+        addChild(card, container_->getLocalZOrder() + 1);
     }
     updateContainerBox();
     return true;
 }
 
 ClosetBoxItem* ClosetBox::findItem(const std::string& name) const {
-    for (const auto& card : items)
+    for (const auto& card : items_)
         if (card->getItemName() == name)
             return card.get();
     return nullptr;
@@ -112,44 +112,45 @@ ClosetBoxItem* ClosetBox::findItem(const std::string& name) const {
 
 void ClosetBox::updateContainerBox(float) {
     const float s = side();
-    const size_t n = items.size();
+    const size_t n = items_.size();
     const float width = s + s * float(n > 0 ? n - 1 : 0);
     setContentSize({width, s});
-    container->setContentSize({width, s});
-    container->setPosition(0, 0);
+    container_->setContentSize({width, s});
+    container_->setPosition(0, 0);
     for (const char* name : {kShadow, kShelfShadow}) {
         Node* shade = getChildByName(name);
         if (shade && shade->getContentSize().width > 0)
             shade->setScaleX(width / shade->getContentSize().width);
     }
     for (size_t i = 0; i < n; ++i) {
-        ClosetBoxItem* card = items[i].get();
+        ClosetBoxItem* card = items_[i].get();
         card->setPosition(0.5f * s + float(i) * s,
                           0.025f * s + 0.5f * card->getContentSize().height * card->getScaleY());
     }
 }
 
 bool ClosetBox::dropInItem(const std::shared_ptr<ClosetBoxItem>& card) {
-    if (!card || int(items.size()) >= kMaxItems)
+    if (!card || int(items_.size()) >= kMaxItems)
         return false;
     SoundManager::playSound("menuclickv3.mp3");
     if (findItem(card->getItemName()))
         return false;
-    items.push_back(card);
+    items_.push_back(card);
     card->stopWiggling();
     card->removeFromParentAndCleanup(false);
-    addChild(card, container->getLocalZOrder() + 1);
+    addChild(card, container_->getLocalZOrder() + 1);
     updateContainerBox();
     return true;
 }
 
 void ClosetBox::dropOutItem(ClosetBoxItem* card) {
     if (card && findItem(card->getItemName())) {
-        auto it = std::find_if(items.begin(), items.end(), [card](const auto& c) { return c.get() == card; });
-        if (it != items.end())
-            items.erase(it);
-        if (selectedItem == card)
-            selectedItem = nullptr;
+        auto it =
+            std::find_if(items_.begin(), items_.end(), [card](const auto& c) { return c.get() == card; });
+        if (it != items_.end())
+            items_.erase(it);
+        if (selectedItem_ == card)
+            selectedItem_ = nullptr;
     }
     updateContainerBox();
 }
@@ -159,16 +160,16 @@ bool ClosetBox::isItemInBox(const ClosetBoxItem* card, const Vec2& p) const {
         return false;
     const Size cs = card->getContentSize();
     const Rect cardRect(p.x - 0.5f * cs.width, p.y - 0.5f * cs.height, cs.width, cs.height);
-    const Vec2 lo = container->convertToWorldSpace({0, 0});
-    const Vec2 hi = container->convertToWorldSpace(
-        {container->getContentSize().width, container->getContentSize().height});
+    const Vec2 lo = container_->convertToWorldSpace({0, 0});
+    const Vec2 hi = container_->convertToWorldSpace(
+        {container_->getContentSize().width, container_->getContentSize().height});
     const Rect boxRect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x),
                        std::abs(hi.y - lo.y));
     return cardRect.intersectsRect(boxRect);
 }
 
 std::string ClosetBox::savePlayer() {
-    if (ShellState::getIsParentSection()) {
+    if (SceneManager::getIsParentSection()) {
         auto login = DataManager::getCurrentLogin();
         return login ? login->userid : std::string();
     }
@@ -183,13 +184,13 @@ void ClosetBox::updateBoxData(float) {
         return;
     const std::string player = savePlayer();
     if (player.empty()) {
-        log("ClosetBox: no player to save box %d for; nothing queued", boxID);
+        log("ClosetBox: no player to save box %d for; nothing queued", boxID_);
         return;
     }
     std::vector<std::string> names;
-    for (const auto& card : items) names.push_back(card->getItemName());
+    for (const auto& card : items_) names.push_back(card->getItemName());
     dm->queueDataAction(DM_ACTION(updateGame),
-                        {player, "Closet", ClosetText::boxKey(boxID), ClosetText::writeBoxValue(names)}, 2);
+                        {player, "Closet", ClosetText::boxKey(boxID_), ClosetText::writeBoxValue(names)}, 2);
     schedule([this](float dt) { checkMgrState(dt); }, 0.2f, kPollKey);
 }
 
@@ -218,34 +219,34 @@ void ClosetBox::setItemWornByName(const std::string& name, bool worn) {
 }
 
 std::string ClosetBox::getSelectedItemName() const {
-    return selectedItem ? selectedItem->getItemName() : std::string();
+    return selectedItem_ ? selectedItem_->getItemName() : std::string();
 }
 
 bool ClosetBox::getSelectedItemWorn() const {
-    return selectedItem && selectedItem->getItemWorn();
+    return selectedItem_ && selectedItem_->getItemWorn();
 }
 
 Vec2 ClosetBox::getGlobalPointForSelected() const {
-    return selectedItem ? convertToWorldSpace(selectedItem->getPosition()) : Vec2();
+    return selectedItem_ ? convertToWorldSpace(selectedItem_->getPosition()) : Vec2();
 }
 
 void ClosetBox::lockItems(float) {
-    if (selectedItem)
-        selectedItem->stopWiggling();
+    if (selectedItem_)
+        selectedItem_->stopWiggling();
 }
 
 void ClosetBox::unlockItems(float) {
-    if (selectedItem)
-        selectedItem->startWiggling();
+    if (selectedItem_)
+        selectedItem_->startWiggling();
 }
 
 bool ClosetBox::onTouchBegan(Touch* touch, Event*) {
     if (!touch || !isVisibleInTree())
         return false;
     const Vec2 p = convertToNodeSpace(touch->getLocation());
-    held = false;
+    held_ = false;
     ClosetBoxItem* hit = nullptr;
-    for (const auto& card : items) {
+    for (const auto& card : items_) {
         const Size cs = card->getContentSize();
         const Vec2 c = card->getPosition();
         if (std::abs(p.x - c.x) <= 0.5f * cs.width && std::abs(p.y - c.y) <= 0.5f * cs.height) {
@@ -255,45 +256,45 @@ bool ClosetBox::onTouchBegan(Touch* touch, Event*) {
     }
     if (!hit)
         return false;
-    selectedItem = hit;
-    holdStart = Clock::monotonicSeconds();
+    selectedItem_ = hit;
+    holdStart_ = Clock::monotonicSeconds();
     setTag(ScrollingNode::kBusyTag);
     schedule([this](float dt) { holdCheck(dt); }, 0.01f, kHoldKey);
     return true;
 }
 
 void ClosetBox::holdCheck(float) {
-    if (Clock::monotonicSeconds() - holdStart > kHoldSeconds) {
+    if (Clock::monotonicSeconds() - holdStart_ > kHoldSeconds) {
         unschedule(kHoldKey);
         lift();
     }
 }
 
 void ClosetBox::lift() {
-    held = true;
-    if (selectedItem)
-        selectedItem->startWiggling();
+    held_ = true;
+    if (selectedItem_)
+        selectedItem_->startWiggling();
 }
 
 void ClosetBox::onTouchMoved(Touch* touch, Event*) {
-    if (!touch || !selectedItem)
+    if (!touch || !selectedItem_)
         return;
-    if (!held) {
-        if (Clock::monotonicSeconds() - holdStart < kHoldSeconds)
+    if (!held_) {
+        if (Clock::monotonicSeconds() - holdStart_ < kHoldSeconds)
             return;
         unschedule(kHoldKey);
         lift();
     }
-    setLocalZOrder(startingZOrder + 5);
+    setLocalZOrder(startingZOrder_ + 5);
     const Vec2 at = touch->getLocation();
-    selectedItem->setPosition(convertToNodeSpace(at));
+    selectedItem_->setPosition(convertToNodeSpace(at));
     const float w = Director::getInstance()->getWinSize().width;
-    if (scrollStart == 0.0 && (at.x >= 0.9f * w || at.x <= 0.1f * w)) {
-        scrollStart = Clock::monotonicSeconds();
+    if (scrollStart_ == 0.0 && (at.x >= 0.9f * w || at.x <= 0.1f * w)) {
+        scrollStart_ = Clock::monotonicSeconds();
         schedule(
             [this](float) {
-                if (selectedItem)
-                    scrollCallback(selectedItem);
+                if (selectedItem_)
+                    scrollCallback_(selectedItem_);
             },
             kEdgeSeconds, kEdgeKey);
     }
@@ -304,23 +305,23 @@ void ClosetBox::onTouchEnded(Touch* touch, Event*) {
         return;
     unschedule(kHoldKey);
     unschedule(kEdgeKey);
-    ClosetBoxItem* card = selectedItem;
-    if (held) {
-        setLocalZOrder(startingZOrder);
+    ClosetBoxItem* card = selectedItem_;
+    if (held_) {
+        setLocalZOrder(startingZOrder_);
         // Keep the card alive across the drop: it may move to another box.
         std::shared_ptr<Node> keep = card ? card->shared_from_this() : nullptr;
-        dropCallback(this);
+        dropCallback_(this);
         if (card)
             card->stopWiggling();
     } else {
-        tapCallback(this);
+        tapCallback_(this);
     }
     endTouch();
 }
 
 void ClosetBox::endTouch() {
-    held = false;
-    holdStart = 0.0;
-    scrollStart = 0.0;
+    held_ = false;
+    holdStart_ = 0.0;
+    scrollStart_ = 0.0;
     setTag(0);
 }

@@ -47,17 +47,17 @@ class ClosetBox : public engine::Node {
     void checkMgrState(float dt);
     void setItemWornByName(const std::string& name, bool worn);
 
-    ClosetBoxItem* getSelectedItem() const { return selectedItem; }
-    void setSelectedItem(ClosetBoxItem* card) { selectedItem = card; }
+    ClosetBoxItem* getSelectedItem() const { return selectedItem_; }
+    void setSelectedItem(ClosetBoxItem* card) { selectedItem_ = card; }
     std::string getSelectedItemName() const;
     bool getSelectedItemWorn() const;
     engine::Vec2 getGlobalPointForSelected() const;
-    int getNumItems() const { return int(items.size()); }
-    Cards getItemsInBox() const { return items; }
-    void setBoxID(int id) { boxID = id; }
-    int getBoxID() const { return boxID; }
-    void setStartingZOrder(int z) { startingZOrder = z; }
-    int getStartingZOrder() const { return startingZOrder; }
+    int getNumItems() const { return int(items_.size()); }
+    Cards getItemsInBox() const { return items_; }
+    void setBoxID(int id) { boxID_ = id; }
+    int getBoxID() const { return boxID_; }
+    void setStartingZOrder(int z) { startingZOrder_ = z; }
+    int getStartingZOrder() const { return startingZOrder_; }
     void lockItems(float dt);
     void unlockItems(float dt);
 
@@ -65,8 +65,8 @@ class ClosetBox : public engine::Node {
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    bool isHeld() const { return held; }
-    engine::ColorLayer* getContainer() const { return container.get(); }
+    bool isHeld() const { return held_; }
+    engine::ColorLayer* getContainer() const { return container_.get(); }
     // The card whose name is given, or null.
     ClosetBoxItem* findItem(const std::string& name) const;
 
@@ -75,14 +75,14 @@ class ClosetBox : public engine::Node {
     void lift();
     void endTouch();
 
-    int boxID = -1;
-    int startingZOrder = 0;
-    Cards items;
-    ClosetBoxItem* selectedItem = nullptr;
-    double holdStart = 0.0;
-    double scrollStart = 0.0;
-    Callback tapCallback, dropCallback, scrollCallback;
-    bool held = false;
-    std::shared_ptr<engine::ColorLayer> container;
+    int boxID_ = -1;
+    int startingZOrder_ = 0;
+    Cards items_;
+    ClosetBoxItem* selectedItem_ = nullptr;
+    double holdStart_ = 0.0;
+    double scrollStart_ = 0.0;
+    Callback tapCallback_, dropCallback_, scrollCallback_;
+    bool held_ = false;
+    std::shared_ptr<engine::ColorLayer> container_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

@@ -26,14 +26,14 @@ bool ClosetBoxItem::init(const closetItemInfo& record, const Size& size) {
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
     setContentSize(size);
     setPosition(-size.width, -size.height);
-    info = record;
+    info_ = record;
 
     std::shared_ptr<Sprite> sprite;
-    if (info.itemSource != 0) {
-        if (info.texture && !info.texture->getFileName().empty())
-            sprite = Sprite::create(info.texture->getFileName());
-    } else if (!info.displayFileName.empty()) {
-        sprite = Sprite::createWithSpriteFrameName(info.displayFileName);
+    if (info_.itemSource != 0) {
+        if (info_.texture && !info_.texture->getFileName().empty())
+            sprite = Sprite::create(info_.texture->getFileName());
+    } else if (!info_.displayFileName.empty()) {
+        sprite = Sprite::createWithSpriteFrameName(info_.displayFileName);
     }
 
     float w = size.width, h = size.height;
@@ -54,67 +54,67 @@ bool ClosetBoxItem::init(const closetItemInfo& record, const Size& size) {
             scale = h / own.height;
         }
         sprite->setScale(scale);
-        baseScale = scale;
-        picture = sprite;
+        baseScale_ = scale;
+        picture_ = sprite;
     } else {
         // A card still has to be seen and picked up when its picture is missing.
-        log("ClosetBoxItem: no picture for %s; showing a stand-in", info.itemName.c_str());
+        log("ClosetBoxItem: no picture for %s; showing a stand-in", info_.itemName.c_str());
         auto stand = ColorLayer::create(Color4B(200, 200, 205, 255), size.width, size.height);
         stand->setAnchorPoint({0.5f, 0.5f});
         stand->setIgnoreAnchorPointForPosition(false);
-        picture = stand;
-        baseScale = 1.f;
+        picture_ = stand;
+        baseScale_ = 1.f;
         placeholder_ = true;
     }
-    picture->setPosition(0, 0);
-    addChild(picture, 0);
+    picture_->setPosition(0, 0);
+    addChild(picture_, 0);
 
-    checkMark = Sprite::create("GreenCheckMark.png");
-    if (checkMark) {
-        const float markH = checkMark->getContentSize().height;
+    checkMark_ = Sprite::create("GreenCheckMark.png");
+    if (checkMark_) {
+        const float markH = checkMark_->getContentSize().height;
         if (markH > 0)
-            checkMark->setScale((h / 3.f) / markH);
-        checkMark->setPosition(0.35f * w, -0.2f * h);
-        checkMark->setVisible(false);
-        addChild(checkMark, 2);
+            checkMark_->setScale((h / 3.f) / markH);
+        checkMark_->setPosition(0.35f * w, -0.2f * h);
+        checkMark_->setVisible(false);
+        addChild(checkMark_, 2);
     }
     return true;
 }
 
 std::string ClosetBoxItem::getItemName() const {
-    if (info.itemSource == 1)
-        return info.itemName;
-    return ClosetText::itemNameOf(info.displayName);
+    if (info_.itemSource == 1)
+        return info_.itemName;
+    return ClosetText::itemNameOf(info_.displayName);
 }
 
 void ClosetBoxItem::setItemWorn(bool w) {
-    worn = w;
-    picture->setOpacity(w ? 125 : 255);
-    if (checkMark)
-        checkMark->setVisible(w);
+    worn_ = w;
+    picture_->setOpacity(w ? 125 : 255);
+    if (checkMark_)
+        checkMark_->setVisible(w);
 }
 
 void ClosetBoxItem::setItemSize(const Size& size) {
     setContentSize(size);
-    const Size own = picture->getContentSize();
+    const Size own = picture_->getContentSize();
     if (placeholder_ || own.width <= 0 || own.height <= 0) {
-        picture->setContentSize(size);
-        baseScale = 1.f;
+        picture_->setContentSize(size);
+        baseScale_ = 1.f;
         return;
     }
-    baseScale = own.width > own.height ? size.width / own.width : size.height / own.height;
-    picture->setScale(baseScale);
+    baseScale_ = own.width > own.height ? size.width / own.width : size.height / own.height;
+    picture_->setScale(baseScale_);
 }
 
 void ClosetBoxItem::startWiggling() {
     SoundManager::playSound("menuclickv3.mp3");
-    picture->runAction(
+    picture_->runAction(
         RepeatForever::create(Sequence::create(RotateTo::create(0.1f, 5.f), RotateTo::create(0.1f, -5.f))));
-    picture->runAction(ScaleTo::create(0.1f, baseScale * 1.25f));
+    picture_->runAction(ScaleTo::create(0.1f, baseScale_ * 1.25f));
 }
 
 void ClosetBoxItem::stopWiggling() {
-    picture->stopAllActions();
-    picture->setRotation(0.f);
-    picture->setScale(baseScale);
+    picture_->stopAllActions();
+    picture_->setRotation(0.f);
+    picture_->setScale(baseScale_);
 }

@@ -21,25 +21,25 @@ class ClosetBoxItem : public engine::Node {
 
     // The item's key: the id of a service item, else the shown name without blanks and apostrophes.
     std::string getItemName() const;
-    closetItemInfo getItemInfo() const { return info; }
+    closetItemInfo getItemInfo() const { return info_; }
     void setItemWorn(bool worn);
-    bool getItemWorn() const { return worn; }
+    bool getItemWorn() const { return worn_; }
     // Refits the picture by its longer side to the new size.
     void setItemSize(const engine::Size& size);
     void startWiggling();
     void stopWiggling();
 
-    engine::Node* getPicture() const { return picture.get(); }
-    engine::Sprite* getCheckMark() const { return checkMark.get(); }
-    float getBaseScale() const { return baseScale; }
+    engine::Node* getPicture() const { return picture_.get(); }
+    engine::Sprite* getCheckMark() const { return checkMark_.get(); }
+    float getBaseScale() const { return baseScale_; }
     // The card shows a stand-in: its picture or frame was missing.
     bool isPlaceholder() const { return placeholder_; }
 
   private:
-    closetItemInfo info;
-    float baseScale = 1.f;
-    bool worn = false;
-    std::shared_ptr<engine::Node> picture;
-    std::shared_ptr<engine::Sprite> checkMark;
+    closetItemInfo info_;
+    float baseScale_ = 1.f;
+    bool worn_ = false;
+    std::shared_ptr<engine::Node> picture_;
+    std::shared_ptr<engine::Sprite> checkMark_;
     bool placeholder_ = false;
 };

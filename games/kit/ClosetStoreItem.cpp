@@ -30,58 +30,58 @@ std::shared_ptr<ClosetStoreItem> ClosetStoreItem::create(const StoreItemInfo& in
 bool ClosetStoreItem::init(const StoreItemInfo& record, Callback cb) {
     if (!Node::init())
         return false;
-    info = record;
-    callback = std::move(cb);
+    info_ = record;
+    callback_ = std::move(cb);
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
 
-    container = Sprite::create(kContainer);
-    if (!container)
-        container = Sprite::create();
-    addChild(container, 0);
+    container_ = Sprite::create(kContainer);
+    if (!container_)
+        container_ = Sprite::create();
+    addChild(container_, 0);
 
     std::shared_ptr<Sprite> sprite;
-    if (info.itemSource != 0) {
-        if (info.texture && !info.texture->getFileName().empty())
-            sprite = Sprite::create(info.texture->getFileName());
-    } else if (!info.displayFileName.empty()) {
-        sprite = Sprite::createWithSpriteFrameName(info.displayFileName);
+    if (info_.itemSource != 0) {
+        if (info_.texture && !info_.texture->getFileName().empty())
+            sprite = Sprite::create(info_.texture->getFileName());
+    } else if (!info_.displayFileName.empty()) {
+        sprite = Sprite::createWithSpriteFrameName(info_.displayFileName);
     }
     if (sprite && sprite->getContentSize().width > 0 && sprite->getContentSize().height > 0) {
-        picture = sprite;
+        picture_ = sprite;
     } else {
         // A card must still show something to tap when its picture is missing.
         log("ClosetStoreItem: no picture for %s; showing a stand-in", getItemName().c_str());
         auto stand = ColorLayer::create(Color4B(200, 200, 205, 255), 1.f, 1.f);
         stand->setAnchorPoint({0.5f, 0.5f});
         stand->setIgnoreAnchorPointForPosition(false);
-        picture = stand;
+        picture_ = stand;
         placeholder_ = true;
     }
-    addChild(picture, 1);
+    addChild(picture_, 1);
 
-    nameLabel = Label::createWithTTF(info.displayName, kFont, 12.f);
-    nameLabel->setTextColor(Color4B(255, 255, 255, 255));
-    addChild(nameLabel, 1);
+    nameLabel_ = Label::createWithTTF(info_.displayName, kFont, 12.f);
+    nameLabel_->setTextColor(Color4B(255, 255, 255, 255));
+    addChild(nameLabel_, 1);
 
-    priceHolder = Node::create();
-    priceHolder->setAnchorPoint({0.f, 0.5f});
-    priceHolder->setRotation(65.f);
-    addChild(priceHolder, 2);
+    priceHolder_ = Node::create();
+    priceHolder_->setAnchorPoint({0.f, 0.5f});
+    priceHolder_->setRotation(65.f);
+    addChild(priceHolder_, 2);
 
-    priceTag = Sprite::create("ClosetStorePriceTag.png");
-    if (!priceTag)
-        priceTag = Sprite::create();
-    priceTag->setAnchorPoint({0.f, 0.5f});
-    priceHolder->addChild(priceTag, 2);
-    coin = Sprite::create("snoutlycoin.png");
-    if (!coin)
-        coin = Sprite::create();
-    priceHolder->addChild(coin, 2);
+    priceTag_ = Sprite::create("ClosetStorePriceTag.png");
+    if (!priceTag_)
+        priceTag_ = Sprite::create();
+    priceTag_->setAnchorPoint({0.f, 0.5f});
+    priceHolder_->addChild(priceTag_, 2);
+    coin_ = Sprite::create("snoutlycoin.png");
+    if (!coin_)
+        coin_ = Sprite::create();
+    priceHolder_->addChild(coin_, 2);
     char text[16];
-    std::snprintf(text, sizeof text, "%d", info.cost);
-    priceLabel = Label::createWithTTF(text, kFont, 12.f);
-    priceLabel->setTextColor(Color4B(0, 0, 0, 255));
-    priceHolder->addChild(priceLabel, 3);
+    std::snprintf(text, sizeof text, "%d", info_.cost);
+    priceLabel_ = Label::createWithTTF(text, kFont, 12.f);
+    priceLabel_->setTextColor(Color4B(0, 0, 0, 255));
+    priceHolder_->addChild(priceLabel_, 3);
 
     const float side = 0.3f * UITools::getScaleScreen().width;
     setItemSize(Size(side, side));
@@ -92,69 +92,69 @@ void ClosetStoreItem::setItemSize(const Size& size) {
     const float s = size.width;
     setContentSize(Size(s, s));
 
-    const Size box = container->getContentSize();
+    const Size box = container_->getContentSize();
     if (box.width > 0 && box.height > 0) {
-        container->setScaleX(s / box.width);
-        container->setScaleY(s / box.height);
+        container_->setScaleX(s / box.width);
+        container_->setScaleY(s / box.height);
     }
-    container->setPosition(0, 0);
+    container_->setPosition(0, 0);
 
     if (placeholder_) {
-        picture->setContentSize(Size(0.6f * s, 0.6f * s));
+        picture_->setContentSize(Size(0.6f * s, 0.6f * s));
     } else {
-        const Size own = picture->getContentSize();
-        picture->setScale(0.6f * s / std::max(own.width, own.height));
+        const Size own = picture_->getContentSize();
+        picture_->setScale(0.6f * s / std::max(own.width, own.height));
     }
-    picture->setPosition(0, -s / 16.f);
+    picture_->setPosition(0, -s / 16.f);
 
-    nameLabel->setFontSize(s / 8.f);
+    nameLabel_->setFontSize(s / 8.f);
     // A long name shrinks to keep clear of the price tag hanging from the card's upper right.
-    const float room = 0.64f * s, wide = nameLabel->getContentSize().width;
+    const float room = 0.64f * s, wide = nameLabel_->getContentSize().width;
     if (wide > room)
-        nameLabel->setFontSize(s / 8.f * room / wide);
-    nameLabel->setPosition(0, 0.5f * s - s / 8.f);
+        nameLabel_->setFontSize(s / 8.f * room / wide);
+    nameLabel_->setPosition(0, 0.5f * s - s / 8.f);
 
-    priceHolder->setPosition(0.45f * s, nameLabel->getPositionY());
-    const float tagW = priceTag->getContentSize().width;
+    priceHolder_->setPosition(0.45f * s, nameLabel_->getPositionY());
+    const float tagW = priceTag_->getContentSize().width;
     if (tagW > 0)
-        priceTag->setScale(0.8f * s / tagW);
-    priceTag->setPosition(0, 0);
-    const float t = priceTag->getContentSize().height * priceTag->getScaleY();
+        priceTag_->setScale(0.8f * s / tagW);
+    priceTag_->setPosition(0, 0);
+    const float t = priceTag_->getContentSize().height * priceTag_->getScaleY();
 
-    const float coinH = coin->getContentSize().height;
+    const float coinH = coin_->getContentSize().height;
     if (coinH > 0)
-        coin->setScale(0.5f * t / coinH);
-    coin->setPosition(0.75f * t, 0);
+        coin_->setScale(0.5f * t / coinH);
+    coin_->setPosition(0.75f * t, 0);
 
-    priceLabel->setFontSize(0.5f * t);
-    priceLabel->setPosition(0.25f * t + coin->getPositionX() + 0.5f * priceLabel->getContentSize().width,
-                            coin->getPositionY());
+    priceLabel_->setFontSize(0.5f * t);
+    priceLabel_->setPosition(0.25f * t + coin_->getPositionX() + 0.5f * priceLabel_->getContentSize().width,
+                             coin_->getPositionY());
 }
 
 bool ClosetStoreItem::isItemTouched(const Vec2& point) const {
-    return container->getBoundingBox().containsPoint(convertToNodeSpace(point));
+    return container_->getBoundingBox().containsPoint(convertToNodeSpace(point));
 }
 
 void ClosetStoreItem::itemActivated(const Vec2&) {
-    selected = !selected;
-    if (selected)
+    selected_ = !selected_;
+    if (selected_)
         highlightItem();
     else
         unhighlightItem();
-    if (callback)
-        callback(this);
+    if (callback_)
+        callback_(this);
 }
 
 void ClosetStoreItem::setContainerFile(const std::string& file) {
     // The new picture is stretched as the old one was.
-    const Size drawn(container->getContentSize().width * container->getScaleX(),
-                     container->getContentSize().height * container->getScaleY());
-    if (!container->setTexture(file))
+    const Size drawn(container_->getContentSize().width * container_->getScaleX(),
+                     container_->getContentSize().height * container_->getScaleY());
+    if (!container_->setTexture(file))
         return;
-    const Size box = container->getContentSize();
+    const Size box = container_->getContentSize();
     if (box.width > 0 && box.height > 0) {
-        container->setScaleX(drawn.width / box.width);
-        container->setScaleY(drawn.height / box.height);
+        container_->setScaleX(drawn.width / box.width);
+        container_->setScaleY(drawn.height / box.height);
     }
 }
 
@@ -171,22 +171,22 @@ void ClosetStoreItem::unhighlightItem() {
 }
 
 void ClosetStoreItem::setItemPurchased(bool bought) {
-    purchased = bought;
+    purchased_ = bought;
     if (!bought)
         return;
-    priceLabel->setString(kSold);
-    priceLabel->setTextColor(kSoldColor);
-    coin->setVisible(false);
+    priceLabel_->setString(kSold);
+    priceLabel_->setTextColor(kSoldColor);
+    coin_->setVisible(false);
 }
 
 void ClosetStoreItem::showPriceTag() {
     char text[16];
-    std::snprintf(text, sizeof text, "%d", info.cost);
-    priceLabel->setString(text);
-    priceLabel->setTextColor(Color4B(0, 0, 0, 255));
-    coin->setVisible(true);
+    std::snprintf(text, sizeof text, "%d", info_.cost);
+    priceLabel_->setString(text);
+    priceLabel_->setTextColor(Color4B(0, 0, 0, 255));
+    coin_->setVisible(true);
 }
 
 std::string ClosetStoreItem::getItemName() const {
-    return info.itemSource == 1 ? info.itemName : ClosetText::itemNameOf(info.displayName);
+    return info_.itemSource == 1 ? info_.itemName : ClosetText::itemNameOf(info_.displayName);
 }

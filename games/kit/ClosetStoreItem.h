@@ -39,26 +39,26 @@ class ClosetStoreItem : public engine::Node {
     void unhighlightItem();
 
     void setItemPurchased(bool purchased);
-    bool getItemPurchased() const { return purchased; }
+    bool getItemPurchased() const { return purchased_; }
     // Shows the price again where "SOLD" stood (a purchase that did not go through).
     void showPriceTag();
-    void setItemWorn(bool worn) { selected = worn; }
-    bool getItemWorn() const { return selected; }
+    void setItemWorn(bool worn) { selected_ = worn; }
+    bool getItemWorn() const { return selected_; }
 
     // A service item's id; a catalogue item's shown name without blanks and apostrophes.
     std::string getItemName() const;
-    int getItemPrice() const { return info.cost; }
-    const std::string& getItemFileName() const { return info.fileName; }
-    const std::string& getItemType() const { return info.itemType; }
-    StoreItemInfo getStoreItemInfo() const { return info; }
-    void setItemInfo(const StoreItemInfo& record) { info = record; }
+    int getItemPrice() const { return info_.cost; }
+    const std::string& getItemFileName() const { return info_.fileName; }
+    const std::string& getItemType() const { return info_.itemType; }
+    StoreItemInfo getStoreItemInfo() const { return info_; }
+    void setItemInfo(const StoreItemInfo& record) { info_ = record; }
 
-    engine::Sprite* getContainer() const { return container.get(); }
-    engine::Node* getPicture() const { return picture.get(); }
-    engine::Label* getNameLabel() const { return nameLabel.get(); }
-    engine::Label* getPriceLabel() const { return priceLabel.get(); }
-    engine::Sprite* getCoin() const { return coin.get(); }
-    engine::Node* getPriceHolder() const { return priceHolder.get(); }
+    engine::Sprite* getContainer() const { return container_.get(); }
+    engine::Node* getPicture() const { return picture_.get(); }
+    engine::Label* getNameLabel() const { return nameLabel_.get(); }
+    engine::Label* getPriceLabel() const { return priceLabel_.get(); }
+    engine::Sprite* getCoin() const { return coin_.get(); }
+    engine::Node* getPriceHolder() const { return priceHolder_.get(); }
     bool isHighlighted() const { return highlighted_; }
     // The card shows a stand-in: its picture or frame was missing.
     bool isPlaceholder() const { return placeholder_; }
@@ -66,17 +66,17 @@ class ClosetStoreItem : public engine::Node {
   private:
     void setContainerFile(const std::string& file);
 
-    StoreItemInfo info;
-    bool purchased = false;
-    bool selected = false;
-    Callback callback;
-    std::shared_ptr<engine::Sprite> container;
-    std::shared_ptr<engine::Node> picture;
-    std::shared_ptr<engine::Label> nameLabel;
-    std::shared_ptr<engine::Node> priceHolder;
-    std::shared_ptr<engine::Sprite> priceTag;
-    std::shared_ptr<engine::Sprite> coin;
-    std::shared_ptr<engine::Label> priceLabel;
+    StoreItemInfo info_;
+    bool purchased_ = false;
+    bool selected_ = false;
+    Callback callback_;
+    std::shared_ptr<engine::Sprite> container_;
+    std::shared_ptr<engine::Node> picture_;
+    std::shared_ptr<engine::Label> nameLabel_;
+    std::shared_ptr<engine::Node> priceHolder_;
+    std::shared_ptr<engine::Sprite> priceTag_;
+    std::shared_ptr<engine::Sprite> coin_;
+    std::shared_ptr<engine::Label> priceLabel_;
     bool highlighted_ = false;
     bool placeholder_ = false;
 };

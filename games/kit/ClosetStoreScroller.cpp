@@ -44,41 +44,41 @@ bool ClosetStoreScroller::init(const std::vector<StoreItemInfo>& records, Callba
         return false;
     const float F = UITools::getScaleScreen().width;
     const float W = windowWidth();
-    swipeThreshold = 0.02f * F;
-    lastTouch = Vec2(0, 0);
-    rack = Node::create();
-    addChild(rack, 1);
-    items.clear();
+    swipeThreshold_ = 0.02f * F;
+    lastTouch_ = Vec2(0, 0);
+    rack_ = Node::create();
+    addChild(rack_, 1);
+    items_.clear();
     const float side = 0.21f * F;
     for (size_t i = 0; i < records.size(); ++i) {
         auto card = ClosetStoreItem::create(records[i], callback);
         if (!card)
             continue;
         card->setItemSize(Size(side, side));
-        card->setPosition(0.2f * W + 0.3f * W * float(items.size()), 0);
-        rack->addChild(card, 1);
-        items.push_back(card);
+        card->setPosition(0.2f * W + 0.3f * W * float(items_.size()), 0);
+        rack_->addChild(card, 1);
+        items_.push_back(card);
     }
     setContentSize(Size(W, 1.25f * side));
     return true;
 }
 
 void ClosetStoreScroller::setCurvature(const std::string& c) {
-    curvature = c;
-    if (curvature != "none")
+    curvature_ = c;
+    if (curvature_ != "none")
         updateYPositions();
 }
 
 void ClosetStoreScroller::updateYPositions(float) {
-    const bool up = curvature == "up";
-    if (!up && curvature != "down")
+    const bool up = curvature_ == "up";
+    if (!up && curvature_ != "down")
         return;
     const float half = 0.5f * windowWidth();
     if (half <= 0)
         return;
     const float height = getContentSize().height;
-    for (const auto& card : items) {
-        const float sx = getPositionX() + rack->getPositionX() + card->getPositionX();
+    for (const auto& card : items_) {
+        const float sx = getPositionX() + rack_->getPositionX() + card->getPositionX();
         const float off = half - sx;
         const bool right = off<0, left = off> 0;
         const float r = std::fabs(off) / half;
@@ -96,12 +96,12 @@ void ClosetStoreScroller::updateYPositions(float) {
 
 void ClosetStoreScroller::updateItemArrangement() {
     const float W = windowWidth();
-    for (size_t i = 0; i < items.size(); ++i) items[i]->setPosition(0.2f * W + 0.3f * W * float(i), 0);
+    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setPosition(0.2f * W + 0.3f * W * float(i), 0);
     updateYPositions();
 }
 
 ClosetStoreItem* ClosetStoreScroller::getItemByName(const std::string& name) const {
-    for (const auto& card : items)
+    for (const auto& card : items_)
         if (card->getItemName() == name)
             return card.get();
     return nullptr;
@@ -109,11 +109,11 @@ ClosetStoreItem* ClosetStoreScroller::getItemByName(const std::string& name) con
 
 void ClosetStoreScroller::removeItemByName(const std::string& name) {
     auto it =
-        std::find_if(items.begin(), items.end(), [&](const auto& c) { return c->getItemName() == name; });
-    if (it == items.end())
+        std::find_if(items_.begin(), items_.end(), [&](const auto& c) { return c->getItemName() == name; });
+    if (it == items_.end())
         return;
     auto card = *it;
-    items.erase(it);
+    items_.erase(it);
     card->removeFromParentAndCleanup(true);
 }
 
@@ -125,8 +125,8 @@ bool ClosetStoreScroller::onTouchBegan(Touch* touch, Event*) {
     const float h = getContentSize().height;
     if (at.y < y - 0.5f * h || at.y > y + 0.5f * h)
         return false;
-    lastTouch = at;
-    touchStart = at;
+    lastTouch_ = at;
+    touchStart_ = at;
     return true;
 }
 
@@ -134,22 +134,22 @@ void ClosetStoreScroller::onTouchMoved(Touch* touch, Event*) {
     if (!touch)
         return;
     const Vec2 at = touch->getLocation();
-    const float d = lastTouch.x - at.x;
-    if (std::fabs(d) > swipeThreshold) {
-        lastTouch = at;
+    const float d = lastTouch_.x - at.x;
+    if (std::fabs(d) > swipeThreshold_) {
+        lastTouch_ = at;
         setToPosition(d);
-        if (curvature != "none")
+        if (curvature_ != "none")
             updateYPositions();
     }
 }
 
 void ClosetStoreScroller::onTouchEnded(Touch* touch, Event*) {
-    swipeSoundPlayed = false;
+    swipeSoundPlayed_ = false;
     if (!touch)
         return;
     const Vec2 at = touch->getLocation();
-    if (std::fabs(touchStart.x - at.x) < swipeThreshold) {
-        for (const auto& card : items) {
+    if (std::fabs(touchStart_.x - at.x) < swipeThreshold_) {
+        for (const auto& card : items_) {
             if (card->isItemTouched(at)) {
                 // The store may rebuild the rack from the callback: keep the card alive through it.
                 auto keep = card;
@@ -159,32 +159,32 @@ void ClosetStoreScroller::onTouchEnded(Touch* touch, Event*) {
         }
         return;
     }
-    if (lastTouch.x - at.x < 0)
+    if (lastTouch_.x - at.x < 0)
         nudgeRight();
     else
         nudgeLeft();
-    lastTouch = Vec2(0, 0);
+    lastTouch_ = Vec2(0, 0);
 }
 
 void ClosetStoreScroller::setToPosition(float d) {
-    if (!swipeSoundPlayed) {
+    if (!swipeSoundPlayed_) {
         SoundManager::playSound(kSwipeSound);
-        swipeSoundPlayed = true;
+        swipeSoundPlayed_ = true;
     }
     const float W = windowWidth();
-    const float n = float(items.size());
-    float x = rack->getPositionX() - d;
+    const float n = float(items_.size());
+    float x = rack_->getPositionX() - d;
     if (x >= 0.3f * W)
         x = 0.3f * W;
     else if (x <= -(n - 2.f) * 0.3f * W)
         x = -(n - 2.f) * 0.3f * W;
-    rack->setPosition(x, 0);
+    rack_->setPosition(x, 0);
 }
 
 void ClosetStoreScroller::nudgeRight() {
-    ScrollingNode::bounce(*rack, getContentSize().width, 1.f);
+    ScrollingNode::bounce(*rack_, getContentSize().width, 1.f);
 }
 
 void ClosetStoreScroller::nudgeLeft() {
-    ScrollingNode::bounce(*rack, getContentSize().width, -1.f);
+    ScrollingNode::bounce(*rack_, getContentSize().width, -1.f);
 }

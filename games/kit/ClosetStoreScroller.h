@@ -29,12 +29,12 @@ class ClosetStoreScroller : public engine::Node {
 
     // "none", "up" or "down"; any other value lays nothing on a curve.
     void setCurvature(const std::string& curvature);
-    const std::string& getCurvature() const { return curvature; }
+    const std::string& getCurvature() const { return curvature_; }
     void updateYPositions(float dt = 0.f);
     // Card i back at (0.2 W + 0.3 W x i, 0) in the current order, then on the curve.
     void updateItemArrangement();
 
-    std::vector<std::shared_ptr<ClosetStoreItem>> getItemsOnRack() const { return items; }
+    std::vector<std::shared_ptr<ClosetStoreItem>> getItemsOnRack() const { return items_; }
     ClosetStoreItem* getItemByName(const std::string& name) const;
     void removeItemByName(const std::string& name);
 
@@ -46,16 +46,16 @@ class ClosetStoreScroller : public engine::Node {
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    engine::Node* getRack() const { return rack.get(); }
-    float getSwipeThreshold() const { return swipeThreshold; }
+    engine::Node* getRack() const { return rack_.get(); }
+    float getSwipeThreshold() const { return swipeThreshold_; }
 
   private:
-    std::vector<std::shared_ptr<ClosetStoreItem>> items;
-    float swipeThreshold = 0.f;
-    bool swipeSoundPlayed = false;
-    engine::Vec2 lastTouch;
-    engine::Vec2 touchStart;
-    std::string curvature = "none";
-    std::shared_ptr<engine::Node> rack;
+    std::vector<std::shared_ptr<ClosetStoreItem>> items_;
+    float swipeThreshold_ = 0.f;
+    bool swipeSoundPlayed_ = false;
+    engine::Vec2 lastTouch_;
+    engine::Vec2 touchStart_;
+    std::string curvature_ = "none";
+    std::shared_ptr<engine::Node> rack_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

@@ -6,7 +6,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/kit/GameMenuPiece.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 namespace engine {
 class ColorLayer;

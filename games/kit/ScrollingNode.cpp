@@ -38,66 +38,66 @@ std::shared_ptr<ScrollingNode> ScrollingNode::create(TapCallback callback) {
 bool ScrollingNode::init(TapCallback callback) {
     if (!Node::init())
         return false;
-    tapCallback = std::move(callback);
-    swipeThreshold = 0.02f * UITools::getScaleScreen().width;
-    lastTouch = Vec2(0, 0);
-    scrollLayer = Node::create();
-    addChild(scrollLayer, 1);
-    tiles.clear();
+    tapCallback_ = std::move(callback);
+    swipeThreshold_ = 0.02f * UITools::getScaleScreen().width;
+    lastTouch_ = Vec2(0, 0);
+    scrollLayer_ = Node::create();
+    addChild(scrollLayer_, 1);
+    tiles_.clear();
     return true;
 }
 
 void ScrollingNode::setScrollerSize(const Size& size) {
     setContentSize(size);
     addChild(ColorLayer::create(Color4B(255, 255, 255, 255), size.width, size.height), 0);
-    minX = Director::getInstance()->getWinSize().width - size.width;
-    maxX = 0.f;
+    minX_ = Director::getInstance()->getWinSize().width - size.width;
+    maxX_ = 0.f;
 }
 
 void ScrollingNode::setMinAndMaxX(float min, float max) {
-    minX = min;
-    maxX = max;
+    minX_ = min;
+    maxX_ = max;
 }
 
 void ScrollingNode::setTileSize(const Size& ts) {
-    tileSize = ts;
+    tileSize_ = ts;
     const float gap = 0.1f * ts.width;
     const Size& shelf = getContentSize();
-    rows = (ts.height + gap) > 0 ? int(std::floor(shelf.height / (ts.height + gap))) : 0;
-    cols = (ts.width + gap) > 0 ? int(std::floor(shelf.width / (ts.width + gap))) : 0;
-    rows = std::max(rows, 0);
-    cols = std::max(cols, 0);
-    for (int i = 0; i < cols; ++i) {
+    rows_ = (ts.height + gap) > 0 ? int(std::floor(shelf.height / (ts.height + gap))) : 0;
+    cols_ = (ts.width + gap) > 0 ? int(std::floor(shelf.width / (ts.width + gap))) : 0;
+    rows_ = std::max(rows_, 0);
+    cols_ = std::max(cols_, 0);
+    for (int i = 0; i < cols_; ++i) {
         std::vector<std::unique_ptr<ScrollingTile>> column;
-        for (int j = 0; j < rows; ++j)
+        for (int j = 0; j < rows_; ++j)
             column.push_back(std::make_unique<ScrollingTile>(
                 Vec2(gap + (ts.width + gap) * float(i), gap + (ts.height + gap) * float(j)), j, i));
-        tiles.push_back(std::move(column));
+        tiles_.push_back(std::move(column));
     }
 }
 
 const ScrollingTile* ScrollingNode::tileAt(int col, int row) const {
-    if (col < 0 || row < 0 || size_t(col) >= tiles.size() || size_t(row) >= tiles[size_t(col)].size())
+    if (col < 0 || row < 0 || size_t(col) >= tiles_.size() || size_t(row) >= tiles_[size_t(col)].size())
         return nullptr;
-    return tiles[size_t(col)][size_t(row)].get();
+    return tiles_[size_t(col)][size_t(row)].get();
 }
 
 Vec2 ScrollingNode::claimRun(int width) {
     // The grid may have been appended to, so the columns held are the bound, not `cols` alone.
-    const int held = int(tiles.size());
+    const int held = int(tiles_.size());
     for (int i = 0; i < held; ++i) {
-        for (size_t j = 0; j < tiles[size_t(i)].size(); ++j) {
+        for (size_t j = 0; j < tiles_[size_t(i)].size(); ++j) {
             if (i > held - width)
                 return Vec2(0, 0);
             bool free = true;
             for (int k = 0; k < width && free; ++k) {
-                const auto& column = tiles[size_t(i + k)];
+                const auto& column = tiles_[size_t(i + k)];
                 free = j < column.size() && !column[j]->getOccupied();
             }
             if (!free)
                 continue;
-            for (int k = 0; k < width; ++k) tiles[size_t(i + k)][j]->setOccupied(true);
-            return tiles[size_t(i)][j]->getPosition();
+            for (int k = 0; k < width; ++k) tiles_[size_t(i + k)][j]->setOccupied(true);
+            return tiles_[size_t(i)][j]->getPosition();
         }
     }
     return Vec2(0, 0);
@@ -116,7 +116,7 @@ Vec2 ScrollingNode::getNextEmptyTripleTile() {
 }
 
 void ScrollingNode::freeAllTiles() {
-    for (auto& column : tiles)
+    for (auto& column : tiles_)
         for (auto& tile : column) tile->setOccupied(false);
 }
 
@@ -128,12 +128,12 @@ bool ScrollingNode::onTouchBegan(Touch* touch, Event*) {
     const float h = getContentSize().height;
     if (at.y < y - h || at.y > y + h)
         return false;
-    for (const auto& child : scrollLayer->getChildren())
+    for (const auto& child : scrollLayer_->getChildren())
         if (child->getTag() == kBusyTag)
             return false;
-    scrollLayer->stopAllActions();
-    lastTouch = at;
-    touchStart = at;
+    scrollLayer_->stopAllActions();
+    lastTouch_ = at;
+    touchStart_ = at;
     return true;
 }
 
@@ -141,9 +141,9 @@ void ScrollingNode::onTouchMoved(Touch* touch, Event*) {
     if (!touch)
         return;
     const Vec2 at = touch->getLocation();
-    const float d = lastTouch.x - at.x;
-    if (std::fabs(d) > swipeThreshold) {
-        lastTouch = at;
+    const float d = lastTouch_.x - at.x;
+    if (std::fabs(d) > swipeThreshold_) {
+        lastTouch_ = at;
         setToPosition(d);
     }
 }
@@ -152,51 +152,51 @@ void ScrollingNode::onTouchEnded(Touch* touch, Event*) {
     if (!touch)
         return;
     const Vec2 at = touch->getLocation();
-    if (std::fabs(touchStart.x - at.x) < swipeThreshold) {
-        lastTouch = at;
+    if (std::fabs(touchStart_.x - at.x) < swipeThreshold_) {
+        lastTouch_ = at;
         // The travelled steps of a touch that came back are not a fling.
-        accumulated = 0.f;
-        if (tapCallback)
-            tapCallback(this);
+        accumulated_ = 0.f;
+        if (tapCallback_)
+            tapCallback_(this);
     } else {
         finishMoving(0.f);
-        lastTouch = Vec2(0, 0);
+        lastTouch_ = Vec2(0, 0);
     }
-    swipeSoundPlayed = false;
+    swipeSoundPlayed_ = false;
 }
 
 void ScrollingNode::setToPosition(float d) {
-    if (!swipeSoundPlayed) {
+    if (!swipeSoundPlayed_) {
         SoundManager::playSound(kSwipeSound);
-        swipeSoundPlayed = true;
+        swipeSoundPlayed_ = true;
     }
-    accumulated -= d;
-    const float x = std::clamp(scrollLayer->getPositionX() - d, std::min(minX, maxX), maxX);
-    scrollLayer->setPosition(x, 0.f);
+    accumulated_ -= d;
+    const float x = std::clamp(scrollLayer_->getPositionX() - d, std::min(minX_, maxX_), maxX_);
+    scrollLayer_->setPosition(x, 0.f);
 }
 
 void ScrollingNode::finishMoving(float) {
-    const float fling = accumulated * 0.6f;
-    const float x = scrollLayer->getPositionX();
+    const float fling = accumulated_ * 0.6f;
+    const float x = scrollLayer_->getPositionX();
     float move = fling;
-    if (x + fling > maxX)
-        move = maxX - x;
-    else if (x + fling < minX)
-        move = minX - x;
+    if (x + fling > maxX_)
+        move = maxX_ - x;
+    else if (x + fling < minX_)
+        move = minX_ - x;
     // An empty range has no speed to scale by: the shortest fling then.
-    const float half = (maxX - minX) * 0.5f;
+    const float half = (maxX_ - minX_) * 0.5f;
     float duration = half != 0.f ? std::fabs(move / half * 4.f) : 0.f;
     duration = std::max(duration, 0.2f);
     lastFlingSeconds_ = duration;
-    scrollLayer->runAction(
-        EaseOut::create(MoveTo::create(duration, Vec2(x + move, scrollLayer->getPositionY())), 2.f));
-    accumulated = 0.f;
+    scrollLayer_->runAction(
+        EaseOut::create(MoveTo::create(duration, Vec2(x + move, scrollLayer_->getPositionY())), 2.f));
+    accumulated_ = 0.f;
 }
 
 void ScrollingNode::scrollBy(float dx, float duration) {
     SoundManager::playSound(kSwipeSound);
-    const float target = std::clamp(scrollLayer->getPositionX() - dx, std::min(minX, maxX), maxX);
-    scrollLayer->runAction(MoveTo::create(duration, Vec2(target, 0.f)));
+    const float target = std::clamp(scrollLayer_->getPositionX() - dx, std::min(minX_, maxX_), maxX_);
+    scrollLayer_->runAction(MoveTo::create(duration, Vec2(target, 0.f)));
 }
 
 void ScrollingNode::scrollByWithItem(float dx, float duration, Node* item) {
@@ -212,9 +212,9 @@ void ScrollingNode::bounce(Node& layer, float width, float direction) {
 }
 
 void ScrollingNode::nudgeRight() {
-    bounce(*scrollLayer, getContentSize().width, 1.f);
+    bounce(*scrollLayer_, getContentSize().width, 1.f);
 }
 
 void ScrollingNode::nudgeLeft() {
-    bounce(*scrollLayer, getContentSize().width, -1.f);
+    bounce(*scrollLayer_, getContentSize().width, -1.f);
 }

@@ -54,20 +54,20 @@ class ScrollingNode : public engine::Node {
     // The fling at the end of a drag.
     void finishMoving(float dt);
 
-    const engine::Vec2& getLastTouch() const { return lastTouch; }
-    engine::Node* getScrollNode() const { return scrollLayer.get(); }
+    const engine::Vec2& getLastTouch() const { return lastTouch_; }
+    engine::Node* getScrollNode() const { return scrollLayer_.get(); }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
     // Read access for the screen and tests.
-    int getRows() const { return rows; }
-    int getCols() const { return cols; }
-    float getMinX() const { return minX; }
-    float getMaxX() const { return maxX; }
-    float getSwipeThreshold() const { return swipeThreshold; }
-    const engine::Size& getTileSize() const { return tileSize; }
+    int getRows() const { return rows_; }
+    int getCols() const { return cols_; }
+    float getMinX() const { return minX_; }
+    float getMaxX() const { return maxX_; }
+    float getSwipeThreshold() const { return swipeThreshold_; }
+    const engine::Size& getTileSize() const { return tileSize_; }
     // The tile of a column and row, or null outside the grid.
     const ScrollingTile* tileAt(int col, int row) const;
     // The duration of the last fling.
@@ -77,19 +77,19 @@ class ScrollingNode : public engine::Node {
     // The run of `width` tiles starting at the first free tile, or zero.
     engine::Vec2 claimRun(int width);
 
-    float swipeThreshold = 0.f;
-    engine::Vec2 lastTouch;
-    engine::Vec2 touchStart;
-    bool swipeSoundPlayed = false;
-    float minX = 0.f;
-    float maxX = 0.f;
-    int rows = 0;
-    int cols = 0;
-    TapCallback tapCallback;
-    engine::Size tileSize;
-    std::vector<std::vector<std::unique_ptr<ScrollingTile>>> tiles;
-    float accumulated = 0.f;
-    std::shared_ptr<engine::Node> scrollLayer;
+    float swipeThreshold_ = 0.f;
+    engine::Vec2 lastTouch_;
+    engine::Vec2 touchStart_;
+    bool swipeSoundPlayed_ = false;
+    float minX_ = 0.f;
+    float maxX_ = 0.f;
+    int rows_ = 0;
+    int cols_ = 0;
+    TapCallback tapCallback_;
+    engine::Size tileSize_;
+    std::vector<std::vector<std::unique_ptr<ScrollingTile>>> tiles_;
+    float accumulated_ = 0.f;
+    std::shared_ptr<engine::Node> scrollLayer_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
     float lastFlingSeconds_ = 0.f;
 };

@@ -9,7 +9,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextField.h"
 #include "shell/SMGameSettings.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 namespace engine {
 class Label;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "games/memory/SMPlayScreen.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 namespace engine {
 class Scene;

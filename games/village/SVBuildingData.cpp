@@ -3,8 +3,8 @@
 #include <mutex>
 #include <set>
 
-#include "api/ShellState.h"
 #include "engine/base/Log.h"
+#include "shell/SceneManager.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void SVBuildingData::createBuildingData() {
                              "This massive mansion while expensive, brings a Posh Aura to your village.",
                              "No", "Snoutly", "SVmayorhouse2.png", "SVmayorhouse2NIGHT.png", true,
                              "SVmayortreat.png", false, "One Thousand Five Hundred Points"));
-    const bool creditUnion = ShellState::getIsCreditUnion();
+    const bool creditUnion = SceneManager::getIsCreditUnion();
     buildings.push_back(juniorBank(creditUnion));
     buildings.push_back(fancyBank(creditUnion));
     buildings.push_back(kind(350, 15, 10, 1, "Education", "Small Library",

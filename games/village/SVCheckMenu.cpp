@@ -129,7 +129,7 @@ bool SVCheckMenu::init(const SVBuilding& building, const std::string& action) {
         pad->setPosition(0.27f * W, padY);
         addChild(pad, 3);
     }
-    pen = pad;
+    pen_ = pad;
 
     addText("For:", SVLabels::kRegularFont, r, false, SVLabels::kBrown, payTo->getPositionX(), padY);
     memo_ = addText(memoText, SVLabels::kTitleFont, a, false, SVLabels::kDarkBlue,
@@ -158,7 +158,7 @@ SVPen* SVCheckMenu::getPen() const {
 }
 
 bool SVCheckMenu::isSigned() {
-    auto pad = pen.lock();
+    auto pad = pen_.lock();
     if (!pad)
         return false;
     if (pad->hasDrawn())
@@ -168,6 +168,6 @@ bool SVCheckMenu::isSigned() {
 }
 
 bool SVCheckMenu::isSignedForTutorial() {
-    auto pad = pen.lock();
+    auto pad = pen_.lock();
     return pad && pad->hasDrawn();
 }

@@ -61,6 +61,6 @@ class SVCheckMenu : public engine::Node {
     float boxWidth_ = 0, boxHeight_ = 0;
 
     // The pad of the newest cheque; a cheque owns its pad, so this never keeps one alive.
-    static inline std::weak_ptr<SVPen> pen;
+    static inline std::weak_ptr<SVPen> pen_;
     static inline NumberDraw numberDraw_;
 };

@@ -8,7 +8,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/village/SVBuildingData.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 class DoubleAreaButton;
 class GameMenu;

@@ -1,10 +1,10 @@
 #include "games/village/SVSaveData.h"
 
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
+#include "shell/SceneManager.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ std::string SVSaveData::playerName() {
     auto dm = DataManager::getInstance();
     if (!dm)
         return {};
-    auto player = ShellState::getIsParentSection() ? dm->getParentPlayer() : dm->getCurrentPlayer();
+    auto player = SceneManager::getIsParentSection() ? dm->getParentPlayer() : dm->getCurrentPlayer();
     return player ? player->playername : std::string();
 }
 

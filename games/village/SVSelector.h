@@ -6,7 +6,7 @@
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
-#include "shell/ScreenTableHost.h"
+#include "shell/ScreenPictures.h"
 
 namespace engine {
 class Event;

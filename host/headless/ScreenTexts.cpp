@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "api/ShellState.h"
 #include "core/JsonFileReader.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/Widget.h"
+#include "shell/SceneManager.h"
 #include "ui/widgets/lists/ListTools.h"
 
 namespace {
@@ -155,7 +155,7 @@ void walkVisible(const engine::Node& node, const Visit& visit) {
 
 ScreenTexts ScreenTexts::read() {
     ScreenTexts screen;
-    screen.title_ = ShellState::getCurrentSceneTitle();
+    screen.title_ = SceneManager::getCurrentSceneTitle();
     auto* director = engine::Director::getInstance();
     auto scene = director->getRunningScene();
     if (!scene)

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "api/ShellState.h"
 #include "core/MoneyText.h"
 #include "engine/scene/Label.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/lists/DynamicListData.h"
@@ -36,7 +36,7 @@ bool ActionDetailsOverlayBox::init(const Size& size, DynamicListItem* row, Callb
     if (!OverlayBox::init(size))
         return false;
     setContentSize(size);
-    callback = std::move(done);
+    callback_ = std::move(done);
     const float w = size.width, h = size.height;
     const float f = 0.05f * h;
     const Size bar(0.9f * w, 0.01f * h);
@@ -55,19 +55,19 @@ bool ActionDetailsOverlayBox::init(const Size& size, DynamicListItem* row, Callb
         return l;
     };
     const Size box(0.7f * w, f);
-    titleLabel = label("Archer-Bold-Pro.otf", f, box, TextVAlignment::TOP, 0.4f * h);
-    if (titleLabel)
-        titleLabel->setString(kTitle);
+    titleLabel_ = label("Archer-Bold-Pro.otf", f, box, TextVAlignment::TOP, 0.4f * h);
+    if (titleLabel_)
+        titleLabel_->setString(kTitle);
     float barY = 0.4f * h - 0.5f * f - 0.01f * h;
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, barY), kBlue);
-    for (auto* target : {&whoLabel, &whatLabel, &amountLabel}) {
+    for (auto* target : {&whoLabel_, &whatLabel_, &amountLabel_}) {
         const float y = barY - f;
         *target = label("Archer-Semibold.otf", f, box, TextVAlignment::TOP, y);
         barY = y - f - 0.01f * h;
         createBorderWithSizeAt(bar, Vec2(-0.45f * w, barY), kGrey);
     }
-    promptLabel = label("Archer-Semibold.otf", 0.5f * f, Size(0.7f * w, 0.075f * h), TextVAlignment::CENTER,
-                        barY - 0.5f * 0.075f * h);
+    promptLabel_ = label("Archer-Semibold.otf", 0.5f * f, Size(0.7f * w, 0.075f * h), TextVAlignment::CENTER,
+                         barY - 0.5f * 0.075f * h);
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, -0.48f * h), kBlue);
 
     const Size buttonSize(0.7f * w, 0.125f * h);
@@ -87,23 +87,23 @@ bool ActionDetailsOverlayBox::init(const Size& size, DynamicListItem* row, Callb
         return b;
     };
     using Self = ActionDetailsOverlayBox;
-    declineButton = button("Decline", Color3B(224, 32, 39), "WhiteXMark.png", declineY, &Self::denyCallback);
-    approveButton =
+    declineButton_ = button("Decline", Color3B(224, 32, 39), "WhiteXMark.png", declineY, &Self::denyCallback);
+    approveButton_ =
         button("Approve", Color3B(0, 120, 70), "WhiteCheckMark.png", approveY, &Self::approveCallback);
-    noButton = button("No", Color3B(38, 169, 210), "", declineY, &Self::noCallback);
-    yesButton = button("Yes", Color3B(38, 169, 210), "", approveY, &Self::yesCallback);
-    if (!declineButton || !approveButton || !noButton || !yesButton)
+    noButton_ = button("No", Color3B(38, 169, 210), "", declineY, &Self::noCallback);
+    yesButton_ = button("Yes", Color3B(38, 169, 210), "", approveY, &Self::yesCallback);
+    if (!declineButton_ || !approveButton_ || !noButton_ || !yesButton_)
         return false;
 
     setItem(row);
-    if (promptLabel)
-        promptLabel->setString(getStringFormattedFor("Approve"));
+    if (promptLabel_)
+        promptLabel_->setString(getStringFormattedFor("Approve"));
     hideChildren();
     return true;
 }
 
 DynamicListItem* ActionDetailsOverlayBox::getItem() const {
-    return dynamic_cast<DynamicListItem*>(item.lock().get());
+    return dynamic_cast<DynamicListItem*>(item_.lock().get());
 }
 
 std::string ActionDetailsOverlayBox::column(int which) const {
@@ -119,23 +119,23 @@ std::string ActionDetailsOverlayBox::labelText(const Label* label) const {
 }
 
 void ActionDetailsOverlayBox::setItem(DynamicListItem* row) {
-    item = row ? row->weak_from_this() : std::weak_ptr<Node>();
-    if (whoLabel)
-        whoLabel->setString(column(1));
-    if (whatLabel)
-        whatLabel->setString(column(3));
-    if (amountLabel)
-        amountLabel->setString(column(2));
+    item_ = row ? row->weak_from_this() : std::weak_ptr<Node>();
+    if (whoLabel_)
+        whoLabel_->setString(column(1));
+    if (whatLabel_)
+        whatLabel_->setString(column(3));
+    if (amountLabel_)
+        amountLabel_->setString(column(2));
 }
 
 std::string ActionDetailsOverlayBox::getStringFormattedFor(const std::string& key) const {
-    const std::string what = labelText(whatLabel.get());
+    const std::string what = labelText(whatLabel_.get());
     if (key == "Approve") {
         std::string sentence = "Confirm that you have helped " + column(1);
         if (what == "Save" || what == "Give" || what == "Withdraw") {
-            sentence += " " + column(3) + " " + labelText(amountLabel.get());
+            sentence += " " + column(3) + " " + labelText(amountLabel_.get());
             if (what == "Save")
-                sentence += " at " + ShellState::getBankBrand();
+                sentence += " at " + SceneManager::getBankBrand();
             else if (what == "Give")
                 sentence += " to their favorite cause";
             return sentence + ".";
@@ -150,25 +150,25 @@ std::string ActionDetailsOverlayBox::getStringFormattedFor(const std::string& ke
                ".";
     }
     if (key == "Decline")
-        return "Are you sure? A note will be sent to " + labelText(whoLabel.get()) +
+        return "Are you sure? A note will be sent to " + labelText(whoLabel_.get()) +
                " and this transaction will be deleted.";
     return "Confirm that you ";
 }
 
 void ActionDetailsOverlayBox::showQuestion(bool approve) {
     SoundManager::playSound(kClick);
-    declineButton->setVisible(false);
-    approveButton->setVisible(false);
-    yesButton->setVisible(true);
-    noButton->setVisible(true);
-    if (promptLabel) {
-        promptLabel->setVisible(true);
-        promptLabel->setString(getStringFormattedFor(approve ? "Approve" : "Decline"));
+    declineButton_->setVisible(false);
+    approveButton_->setVisible(false);
+    yesButton_->setVisible(true);
+    noButton_->setVisible(true);
+    if (promptLabel_) {
+        promptLabel_->setVisible(true);
+        promptLabel_->setString(getStringFormattedFor(approve ? "Approve" : "Decline"));
     }
-    if (titleLabel)
-        titleLabel->setString(approve ? "Confirmation" : "Decline");
-    approved = approve;
-    denied = !approve;
+    if (titleLabel_)
+        titleLabel_->setString(approve ? "Confirmation" : "Decline");
+    approved_ = approve;
+    denied_ = !approve;
 }
 
 void ActionDetailsOverlayBox::approveCallback(Node*) {
@@ -182,8 +182,8 @@ void ActionDetailsOverlayBox::denyCallback(Node*) {
 void ActionDetailsOverlayBox::yesCallback(Node*) {
     SoundManager::playSound(kClick);
     // Without a handler there is nobody to act on the choice: the panel stays as it is.
-    if (callback)
-        callback(this);
+    if (callback_)
+        callback_(this);
 }
 
 void ActionDetailsOverlayBox::noCallback(Node*) {
@@ -192,16 +192,16 @@ void ActionDetailsOverlayBox::noCallback(Node*) {
 }
 
 void ActionDetailsOverlayBox::resetState() {
-    approved = false;
-    denied = false;
-    if (promptLabel)
-        promptLabel->setVisible(false);
-    yesButton->setVisible(false);
-    noButton->setVisible(false);
-    if (titleLabel)
-        titleLabel->setString(kTitle);
-    declineButton->setVisible(true);
-    approveButton->setVisible(true);
+    approved_ = false;
+    denied_ = false;
+    if (promptLabel_)
+        promptLabel_->setVisible(false);
+    yesButton_->setVisible(false);
+    noButton_->setVisible(false);
+    if (titleLabel_)
+        titleLabel_->setString(kTitle);
+    declineButton_->setVisible(true);
+    approveButton_->setVisible(true);
 }
 
 void ActionDetailsOverlayBox::approveOnDelay(float) {

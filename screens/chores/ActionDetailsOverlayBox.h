@@ -33,8 +33,8 @@ class ActionDetailsOverlayBox : public OverlayBox {
     void setItem(DynamicListItem* item);
     // The row shown; null once the row is gone.
     DynamicListItem* getItem() const;
-    bool getApproved() const { return approved; }
-    bool getDenied() const { return denied; }
+    bool getApproved() const { return approved_; }
+    bool getDenied() const { return denied_; }
     void resetState();
     std::string getStringFormattedFor(const std::string& key) const;
 
@@ -46,15 +46,15 @@ class ActionDetailsOverlayBox : public OverlayBox {
     void denyOnDelay(float dt);
     void resetOnDelay(float dt);
 
-    engine::Label* getTitleLabel() const { return titleLabel.get(); }
-    engine::Label* getWhoLabel() const { return whoLabel.get(); }
-    engine::Label* getWhatLabel() const { return whatLabel.get(); }
-    engine::Label* getAmountLabel() const { return amountLabel.get(); }
-    engine::Label* getPromptLabel() const { return promptLabel.get(); }
-    GenericButton* getApproveButton() const { return approveButton.get(); }
-    GenericButton* getDeclineButton() const { return declineButton.get(); }
-    GenericButton* getYesButton() const { return yesButton.get(); }
-    GenericButton* getNoButton() const { return noButton.get(); }
+    engine::Label* getTitleLabel() const { return titleLabel_.get(); }
+    engine::Label* getWhoLabel() const { return whoLabel_.get(); }
+    engine::Label* getWhatLabel() const { return whatLabel_.get(); }
+    engine::Label* getAmountLabel() const { return amountLabel_.get(); }
+    engine::Label* getPromptLabel() const { return promptLabel_.get(); }
+    GenericButton* getApproveButton() const { return approveButton_.get(); }
+    GenericButton* getDeclineButton() const { return declineButton_.get(); }
+    GenericButton* getYesButton() const { return yesButton_.get(); }
+    GenericButton* getNoButton() const { return noButton_.get(); }
 
     static constexpr const char* kModeKey = "modeOnDelay";
 
@@ -63,10 +63,10 @@ class ActionDetailsOverlayBox : public OverlayBox {
     std::string column(int which) const;
     std::string labelText(const engine::Label* label) const;
 
-    bool approved = false;
-    bool denied = false;
-    std::weak_ptr<engine::Node> item;  // the list owns its rows
-    Callback callback;
-    std::shared_ptr<engine::Label> titleLabel, whoLabel, whatLabel, amountLabel, promptLabel;
-    std::shared_ptr<GenericButton> approveButton, declineButton, yesButton, noButton;
+    bool approved_ = false;
+    bool denied_ = false;
+    std::weak_ptr<engine::Node> item_;  // the list owns its rows
+    Callback callback_;
+    std::shared_ptr<engine::Label> titleLabel_, whoLabel_, whatLabel_, amountLabel_, promptLabel_;
+    std::shared_ptr<GenericButton> approveButton_, declineButton_, yesButton_, noButton_;
 };

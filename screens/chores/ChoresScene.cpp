@@ -82,9 +82,9 @@ bool ChoresScene::init() {
     layOut();
 
     const std::string today = DateManager::getTodaysDateDB();
-    choreSelector->filterButtonsByDate(today);
+    choreSelector_->filterButtonsByDate(today);
     if (auto tips = TipManager::getInstance())
-        tips->showTipWithKey(TK_PlayerChores, *choreSelector, TPUB_ABOVE);
+        tips->showTipWithKey(TK_PlayerChores, *choreSelector_, TPUB_ABOVE);
     updateMarqueeToChoreText();
     // The frame's own listener already calls this screen's touch handlers.
     return true;
@@ -105,19 +105,19 @@ void ChoresScene::layOut() {
     if (checkForRejected())
         days.push_back("Rejected");
     for (int i = 0; i < 7; ++i) days.push_back(DateManager::convertIntDayToString((t + i) % 7));
-    selectedDay = DateManager::convertIntDayToString(t);
-    daySelector = PageSelector::create(days, [this](Node* sender) { dayOfTheWeekChanged(sender); });
-    daySelector->selectOption(selectedDay);
-    const float hD = daySelector->getContentSize().height;
+    selectedDay_ = DateManager::convertIntDayToString(t);
+    daySelector_ = PageSelector::create(days, [this](Node* sender) { dayOfTheWeekChanged(sender); });
+    daySelector_->selectOption(selectedDay_);
+    const float hD = daySelector_->getContentSize().height;
     const float sliderY = T - hD / 2;
-    daySelector->setPosition(0, sliderY);
-    content->addChild(daySelector, 4);
+    daySelector_->setPosition(0, sliderY);
+    content->addChild(daySelector_, 4);
 
-    const float sliderW = daySelector->getContentSize().width;
-    timeOfDaySelector = TimeOfDaySelector::create(Size(0.95f * sliderW, 1.5f * hD));
-    timeOfDaySelector->setPosition(W / 2, sliderY - 1.5f * hD);
-    timeOfDaySelector->setCallbackFunction([this](Node* sender) { timeOfDayChanged(sender); });
-    content->addChild(timeOfDaySelector, 4);
+    const float sliderW = daySelector_->getContentSize().width;
+    timeOfDaySelector_ = TimeOfDaySelector::create(Size(0.95f * sliderW, 1.5f * hD));
+    timeOfDaySelector_->setPosition(W / 2, sliderY - 1.5f * hD);
+    timeOfDaySelector_->setCallbackFunction([this](Node* sender) { timeOfDayChanged(sender); });
+    content->addChild(timeOfDaySelector_, 4);
 
     const float boardW = S.width * kBackboardShare;
     auto backBoard = WidgetArt::frameOrEmpty("KidChoresBackboard.png");
@@ -129,9 +129,9 @@ void ChoresScene::layOut() {
     const float boardH = backBoard->getBoundingBox().size.height;
 
     const Size marqueeSize(boardW * 0.75f, 0.2f * boardH);
-    marquee = MarqueeTextBox::create(marqueeSize, kThrowText);
-    marquee->setPosition(board.x, board.y + marqueeSize.height);
-    content->addChild(marquee, 5);
+    marquee_ = MarqueeTextBox::create(marqueeSize, kThrowText);
+    marquee_->setPosition(board.x, board.y + marqueeSize.height);
+    content->addChild(marquee_, 5);
 
     auto can = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
     WidgetArt::scaleToWidth(*can, boardW * 0.8f);
@@ -157,47 +157,47 @@ void ChoresScene::layOut() {
     content->addChild(shadow, 4);
 
     const float ticket = S.width * 0.2f;
-    choreSelector = ChorePagingSelector::create(Size(ticket, ticket), activeChores,
-                                                [this](Node* sender) { throwCrumpledPaper(sender); });
-    choreSelector->setPagingCallback([this](Node* sender) { choreSelChanged(sender); });
-    const float rowH = choreSelector->getContentSize().height;
-    choreSelector->setPosition(0, B + rowH / 2);
-    content->addChild(choreSelector, 10);
+    choreSelector_ = ChorePagingSelector::create(Size(ticket, ticket), activeChores_,
+                                                 [this](Node* sender) { throwCrumpledPaper(sender); });
+    choreSelector_->setPagingCallback([this](Node* sender) { choreSelChanged(sender); });
+    const float rowH = choreSelector_->getContentSize().height;
+    choreSelector_->setPosition(0, B + rowH / 2);
+    content->addChild(choreSelector_, 10);
 
     auto floor = ColorLayer::create(Color4B(88, 89, 91, 255), W, 0.4f * H - B);
     floor->setPosition(0, B);
     content->addChild(floor, 3);
 
     const auto login = DataManager::getCurrentLogin();
-    confirmPanel = FmtConfOB::create(
+    confirmPanel_ = FmtConfOB::create(
         Size(S.width, sliderY - hD / 2 - B), "none", "Chore Ticket", {"Empty", "Empty", "Empty"},
         "Are you sure this chore is completed and is ready for " + (login ? login->nickname : std::string()) +
             "'s review?",
         {"Yes!", "Not yet!"}, kAccent, [this](Node* panel) { submitChoreCallback(panel); });
-    confirmPanel->setPosition(W / 2, B);
-    upper->addChild(confirmPanel, 10);
-    confirmPanel->addEvents();
+    confirmPanel_->setPosition(W / 2, B);
+    upper->addChild(confirmPanel_, 10);
+    confirmPanel_->addEvents();
 
     auto directions = WidgetArt::frameOrEmpty("KidChoresDirections.png");
     WidgetArt::scaleToHeight(*directions, S.height * 0.035f);
     directions->setPosition(W / 2, canBottom - 0.65f * S.height * 0.035f);
     content->addChild(directions, 4);
 
-    scoreSheet = ChoreScoreFOO::create(Size(S.width * 0.95f, S.height * 0.75f), allChores);
-    if (scoreSheet) {
-        scoreSheet->setPosition(W / 2, -S.height * 0.75f);
-        upper->addChild(scoreSheet, 10);
+    scoreSheet_ = ChoreScoreFOO::create(Size(S.width * 0.95f, S.height * 0.75f), allChores_);
+    if (scoreSheet_) {
+        scoreSheet_->setPosition(W / 2, -S.height * 0.75f);
+        upper->addChild(scoreSheet_, 10);
     }
 
     auto scoreButton = SingleTouchButton::createWithSpriteFrame(
         "ChoreScoreButtonUnselected.png", "ChoreScoreButtonSelected.png",
         [this](Node* sender) { openScoreCallback(sender); });
     if (scoreButton) {
-        const Size tod = timeOfDaySelector->getContentSize();
+        const Size tod = timeOfDaySelector_->getContentSize();
         const float hT = tod.height;
         scoreButton->setButtonSize(Size(hT, hT));
         scoreButton->setPosition(W / 2 - tod.width / 2 + hT / 2,
-                                 choreSelector->getPositionY() + rowH / 2 + 0.75f * hT);
+                                 choreSelector_->getPositionY() + rowH / 2 + 0.75f * hT);
         scoreButton->setName("scoreButton");
         content->addChild(scoreButton, 4);
     }
@@ -206,16 +206,16 @@ void ChoresScene::layOut() {
 // ---- Data ----
 
 bool ChoresScene::getChoreData() {
-    allChores = DataManager::getInstance()->getAllChoresForPlayer();
-    activeChores.clear();
-    for (const auto& chore : allChores)
+    allChores_ = DataManager::getInstance()->getAllChoresForPlayer();
+    activeChores_.clear();
+    for (const auto& chore : allChores_)
         if (chore && chore->status == "Active")
-            activeChores.push_back(chore);
+            activeChores_.push_back(chore);
     return true;
 }
 
 bool ChoresScene::checkForRejected() const {
-    for (const auto& chore : activeChores)
+    for (const auto& chore : activeChores_)
         for (const auto& occurrence : chore->activechores)
             if (occurrence && occurrence->status == "Rejected")
                 return true;
@@ -223,7 +223,7 @@ bool ChoresScene::checkForRejected() const {
 }
 
 std::shared_ptr<ChoreData> ChoresScene::getChoreByID(const std::string& id) const {
-    for (const auto& chore : activeChores)
+    for (const auto& chore : activeChores_)
         if (chore->id == id)
             return chore;
     return nullptr;
@@ -232,12 +232,12 @@ std::shared_ptr<ChoreData> ChoresScene::getChoreByID(const std::string& id) cons
 // ---- Ticker and filters ----
 
 void ChoresScene::setTicker(const std::string& text) {
-    if (marquee)
-        marquee->setMarqueeText(text);
+    if (marquee_)
+        marquee_->setMarqueeText(text);
 }
 
 void ChoresScene::updateMarqueeToChoreText(float) {
-    ChoreButton* selected = choreSelector ? choreSelector->getSelected() : nullptr;
+    ChoreButton* selected = choreSelector_ ? choreSelector_->getSelected() : nullptr;
     if (!selected)
         return;
     const std::string& description = selected->getChoreData()->description;
@@ -245,37 +245,37 @@ void ChoresScene::updateMarqueeToChoreText(float) {
 }
 
 void ChoresScene::dayOfTheWeekChanged(Node*) {
-    const std::string option = daySelector->getSelected();
+    const std::string option = daySelector_->getSelected();
     if (SceneManager::getOverlayOpen()) {
-        if (option != selectedDay)
-            daySelector->selectOption(selectedDay);
+        if (option != selectedDay_)
+            daySelector_->selectOption(selectedDay_);
         return;
     }
     SoundManager::playSound(kSwipe);
-    selectedDay = option;
+    selectedDay_ = option;
     if (option == "Rejected") {
         setTicker("TAKE ANOTHER SHOT!");
-        choreSelector->filterButtonsByRejected();
+        choreSelector_->filterButtonsByRejected();
     } else {
         setTicker(kThrowText);
         const std::string today = DateManager::getTodaysDateDB();
         int offset = DateManager::convertStringDayToInt(option) - weekdayOf(today);
         if (offset < 0)
             offset += 7;
-        choreSelector->filterButtonsByDate(DateManager::getDBDateFromPlus(today, offset));
+        choreSelector_->filterButtonsByDate(DateManager::getDBDateFromPlus(today, offset));
     }
     updateMarqueeToChoreText();
 }
 
 void ChoresScene::timeOfDayChanged(Node*) {
-    const std::string option = timeOfDaySelector->getOptionSelected();
+    const std::string option = timeOfDaySelector_->getOptionSelected();
     if (option == "AM")
         setTicker("GET IT DONE BEFORE LUNCH!");
     else if (option == "PM")
         setTicker("GET IT DONE BEFORE BED!");
     else
         setTicker("CALLING ALL CHORES!");
-    choreSelector->filterButtonsByTimeOfDay(option);
+    choreSelector_->filterButtonsByTimeOfDay(option);
     updateMarqueeToChoreText();
 }
 
@@ -306,7 +306,7 @@ float ChoresScene::secondHop(float m, float tw) const {
 }
 
 bool ChoresScene::throwsAllowed() const {
-    return !SceneManager::getOverlayOpen() && (!scoreSheet || scoreSheet->getState() == Away);
+    return !SceneManager::getOverlayOpen() && (!scoreSheet_ || scoreSheet_->getState() == Away);
 }
 
 void ChoresScene::throwCrumpledPaper(Node* sender) {
@@ -341,10 +341,10 @@ void ChoresScene::throwCrumpledPaper(Node* sender) {
 
     const std::string reward =
         "Reward: " + MoneyText::withDollarSign(static_cast<double>(ticket->getReward()));
-    confirmPanel->setConfID(ticket->getChoreID());
-    confirmPanel->setInfoStrs(
+    confirmPanel_->setConfID(ticket->getChoreID());
+    confirmPanel_->setInfoStrs(
         {"Task: " + ticket->getChoreName(), "Time of day: " + ticket->getTimeOfDay(), reward});
-    confirmPanel->slideOutWithDelay(d);
+    confirmPanel_->slideOutWithDelay(d);
 }
 
 void ChoresScene::returnCrumpledPaper(Node* sender) {
@@ -352,23 +352,23 @@ void ChoresScene::returnCrumpledPaper(Node* sender) {
     auto* ticket = dynamic_cast<ChoreButton*>(sender);
     if (!ticket)
         return;
-    timeOfDaySelector->setEnabled(true);
+    timeOfDaySelector_->setEnabled(true);
     auto hold = std::static_pointer_cast<ChoreButton>(ticket->self());
     const Vec2 world = ticket->getParent() ? ticket->getParent()->convertToWorldSpace(ticket->getPosition())
                                            : ticket->getPosition();
     ticket->removeFromParentAndCleanup(false);
-    ticket->setPosition(choreSelector->convertToNodeSpace(world));
-    choreSelector->addChild(hold, 1);
+    ticket->setPosition(choreSelector_->convertToNodeSpace(world));
+    choreSelector_->addChild(hold, 1);
 
     const Size win = Director::getInstance()->getWinSize();
     Node* board = getFrameLayer()->getChildByName("backBoard");
     const Vec2 boardAt = board ? board->getPosition() : Vec2(win.width / 2, win.height / 2);
     const float d = flightTime(ticket->getVelocity());
     const float w = ticket->getContentSize().width;
-    const float scale = w > 0 ? choreSelector->getButtonWidth() / w : 1.f;
+    const float scale = w > 0 ? choreSelector_->getButtonWidth() / w : 1.f;
     ticket->stopAllActions();
     ticket->runAction(
-        Sequence::create(Spawn::create(MoveTo::create(0.25f, boardAt - choreSelector->getPosition()),
+        Sequence::create(Spawn::create(MoveTo::create(0.25f, boardAt - choreSelector_->getPosition()),
                                        ScaleBy::create(0.25f, 1.05f)),
                          CallFuncN::create([this](Node* n) { raiseZOrderByTwo(n); }),
                          Spawn::create(MoveTo::create(d, Vec2(win.width / 2, 0)), ScaleTo::create(d, scale)),
@@ -389,29 +389,29 @@ void ChoresScene::raiseZOrderByTwo(Node* node) {
 
 void ChoresScene::reorderChoreSelector(Node* node) {
     auto* ticket = dynamic_cast<ChoreButton*>(node);
-    choreSelector->repositionButtons();
+    choreSelector_->repositionButtons();
     if (ticket)
-        choreSelector->selectOption(ticket->getChoreID());
+        choreSelector_->selectOption(ticket->getChoreID());
 }
 
 void ChoresScene::clearSubmitting(float) {
-    submitting = false;
+    submitting_ = false;
 }
 
 void ChoresScene::enableOtherUI(float) {
-    otherUIEnabled = true;
-    timeOfDaySelector->setEnabled(true);
-    choreSelector->setEnabled(true);
-    daySelector->setEnabled(true);
+    otherUIEnabled_ = true;
+    timeOfDaySelector_->setEnabled(true);
+    choreSelector_->setEnabled(true);
+    daySelector_->setEnabled(true);
     if (auto* button = dynamic_cast<SingleTouchButton*>(getFrameLayer()->getChildByName("scoreButton")))
         button->setButtonEnabled(true);
 }
 
 void ChoresScene::disableOtherUI(float) {
-    otherUIEnabled = false;
-    timeOfDaySelector->setEnabled(false);
-    choreSelector->setEnabled(false);
-    daySelector->setEnabled(false);
+    otherUIEnabled_ = false;
+    timeOfDaySelector_->setEnabled(false);
+    choreSelector_->setEnabled(false);
+    daySelector_->setEnabled(false);
     if (auto* button = dynamic_cast<SingleTouchButton*>(getFrameLayer()->getChildByName("scoreButton")))
         button->setButtonEnabled(false);
 }
@@ -419,21 +419,21 @@ void ChoresScene::disableOtherUI(float) {
 // ---- Handing in ----
 
 float ChoresScene::panelDelay() const {
-    return confirmPanel->getSlideSpeed() + 0.1f;
+    return confirmPanel_->getSlideSpeed() + 0.1f;
 }
 
 void ChoresScene::submitChoreCallback(Node*) {
-    if (submitting)
+    if (submitting_)
         return;
-    submitting = true;
-    if (confirmPanel->getSelectedOption() != FirstOption) {
+    submitting_ = true;
+    if (confirmPanel_->getSelectedOption() != FirstOption) {
         setTicker("WHOOPS! LET'S PUT THAT BACK!");
-        returnCrumpledPaper(choreSelector->getSelected());
+        returnCrumpledPaper(choreSelector_->getSelected());
         scheduleOnce([this](float dt) { clearSubmitting(dt); }, panelDelay(), kClearSubmittingKey);
         return;
     }
     auto dm = DataManager::getInstance();
-    const auto occurrence = dm->getChoreTransactionByID(confirmPanel->getConfID());
+    const auto occurrence = dm->getChoreTransactionByID(confirmPanel_->getConfID());
     if (!occurrence || occurrence->choreid.empty()) {
         engine::log("Error! ChoreTransaction not found!");
         return handInFailed();
@@ -444,7 +444,7 @@ void ChoresScene::submitChoreCallback(Node*) {
         return handInFailed();
     }
     // The model changes only when the service has taken each step.
-    handInOccurrence = occurrence->id;
+    handInOccurrence_ = occurrence->id;
     ChoreCycle::handIn(*dm, *chore, *occurrence);
     scheduleCheck();
 }
@@ -453,7 +453,7 @@ void ChoresScene::handInFailed() {
     if (getErrorMgr())
         getErrorMgr()->showUserMsgFor("", MSG_ERROR);
     setTicker(kErrorText);
-    returnCrumpledPaper(choreSelector->getSelected());
+    returnCrumpledPaper(choreSelector_->getSelected());
     scheduleOnce([this](float dt) { clearSubmitting(dt); }, panelDelay(), kClearSubmittingKey);
 }
 
@@ -462,16 +462,16 @@ void ChoresScene::handedIn() {
     scheduleOnce([this](float dt) { enableOtherUI(dt); }, panelDelay(), kEnableKey);
     const auto player = SceneManager::getCurrentPlayer();
     setTicker("GREAT JOB, " + (player ? player->playername : std::string()) + "!!");
-    choreSelector->removeSelectedOption();
-    choreSelector->repositionButtons();
+    choreSelector_->removeSelectedOption();
+    choreSelector_->repositionButtons();
     getChoreData();
-    if (scoreSheet)
-        scoreSheet->setChoreData(allChores);
+    if (scoreSheet_)
+        scoreSheet_->setChoreData(allChores_);
     scheduleOnce([this](float dt) { clearSubmitting(dt); }, panelDelay(), kClearSubmittingKey);
 }
 
 void ChoresScene::successResponse() {
-    handInOccurrence.clear();
+    handInOccurrence_.clear();
     handedIn();
 }
 
@@ -479,22 +479,23 @@ void ChoresScene::errorResponse() {
     auto dm = DataManager::getInstance();
     // Only this hand-in's remaining step goes; whatever else is queued still runs.
     dm->dropQueuedGroup(dm->getLastErrorGroup());
-    const auto occurrence = dm->getChoreTransactionByID(handInOccurrence);
-    handInOccurrence.clear();
+    const auto occurrence = dm->getChoreTransactionByID(handInOccurrence_);
+    handInOccurrence_.clear();
     if (occurrence && occurrence->status == "Submitted") {
         // The occurrence went in and only its count failed: the chore is handed in.
         handedIn();
         return;
     }
     setTicker(kErrorText);
-    returnCrumpledPaper(choreSelector->getSelected());
+    returnCrumpledPaper(choreSelector_->getSelected());
     scheduleOnce([this](float dt) { clearSubmitting(dt); }, panelDelay(), kClearSubmittingKey);
 }
 
 // ---- Touches ----
 
 bool ChoresScene::canTapAllowed(const Touch& touch) const {
-    if (SceneManager::getOverlayOpen() || !otherUIEnabled || (scoreSheet && scoreSheet->getState() != Away))
+    if (SceneManager::getOverlayOpen() || !otherUIEnabled_ ||
+        (scoreSheet_ && scoreSheet_->getState() != Away))
         return false;
     Node* can = getFrameLayer()->getChildByName("trashCan");
     return can &&
@@ -511,7 +512,7 @@ void ChoresScene::onTouchEnded(Touch* touch, Event* event) {
     StyleNode::onTouchEnded(touch, event);
     if (!canTapAllowed(*touch))
         return;
-    otherUIEnabled = false;
+    otherUIEnabled_ = false;
     SceneManager::runChoresMiniGame();
 }
 
@@ -519,8 +520,8 @@ void ChoresScene::openScoreCallback(Node*) {
     if (SceneManager::getOverlayOpen())
         return;
     SoundManager::playSound(kClickSound);
-    if (scoreSheet) {
+    if (scoreSheet_) {
         const Size win = Director::getInstance()->getWinSize();
-        scoreSheet->flyToPoint(Vec2(win.width / 2, win.height / 2));
+        scoreSheet_->flyToPoint(Vec2(win.width / 2, win.height / 2));
     }
 }

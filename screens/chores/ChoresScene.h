@@ -60,17 +60,17 @@ class ChoresScene : public StyleNode {
     // backboard's width: the landing x is the backboard's x + movement + this.
     float secondHop(float movement, float ticketWidth) const;
 
-    bool getOtherUIEnabled() const { return otherUIEnabled; }
-    bool getSubmitting() const { return submitting; }
-    const std::string& getSelectedDay() const { return selectedDay; }
-    const RecordList<ChoreData>& getActiveChores() const { return activeChores; }
-    const RecordList<ChoreData>& getAllChores() const { return allChores; }
-    ChorePagingSelector* getChoreSelector() const { return choreSelector.get(); }
-    FmtConfOB* getConfirmPanel() const { return confirmPanel.get(); }
-    PageSelector* getDaySelector() const { return daySelector.get(); }
-    TimeOfDaySelector* getTimeOfDaySelector() const { return timeOfDaySelector.get(); }
-    MarqueeTextBox* getMarquee() const { return marquee.get(); }
-    ChoreScoreFOO* getScoreSheet() const { return scoreSheet.get(); }
+    bool getOtherUIEnabled() const { return otherUIEnabled_; }
+    bool getSubmitting() const { return submitting_; }
+    const std::string& getSelectedDay() const { return selectedDay_; }
+    const RecordList<ChoreData>& getActiveChores() const { return activeChores_; }
+    const RecordList<ChoreData>& getAllChores() const { return allChores_; }
+    ChorePagingSelector* getChoreSelector() const { return choreSelector_.get(); }
+    FmtConfOB* getConfirmPanel() const { return confirmPanel_.get(); }
+    PageSelector* getDaySelector() const { return daySelector_.get(); }
+    TimeOfDaySelector* getTimeOfDaySelector() const { return timeOfDaySelector_.get(); }
+    MarqueeTextBox* getMarquee() const { return marquee_.get(); }
+    ChoreScoreFOO* getScoreSheet() const { return scoreSheet_.get(); }
 
     static constexpr const char* kThrowText = "THROW YOUR CHORES AWAY!!";
     static constexpr const char* kErrorText = "OOPS! AN ERROR WITH SUBMISSION OCCURRED!";
@@ -88,16 +88,16 @@ class ChoresScene : public StyleNode {
     void handInFailed();
     float panelDelay() const;
 
-    bool otherUIEnabled = true;
-    bool submitting = false;
-    std::string selectedDay;
-    RecordList<ChoreData> activeChores;
-    RecordList<ChoreData> allChores;
-    std::shared_ptr<ChorePagingSelector> choreSelector;
-    std::shared_ptr<FmtConfOB> confirmPanel;
-    std::shared_ptr<PageSelector> daySelector;
-    std::shared_ptr<TimeOfDaySelector> timeOfDaySelector;
-    std::shared_ptr<MarqueeTextBox> marquee;
-    std::shared_ptr<ChoreScoreFOO> scoreSheet;
-    std::string handInOccurrence;  // the occurrence whose hand-in is on the service
+    bool otherUIEnabled_ = true;
+    bool submitting_ = false;
+    std::string selectedDay_;
+    RecordList<ChoreData> activeChores_;
+    RecordList<ChoreData> allChores_;
+    std::shared_ptr<ChorePagingSelector> choreSelector_;
+    std::shared_ptr<FmtConfOB> confirmPanel_;
+    std::shared_ptr<PageSelector> daySelector_;
+    std::shared_ptr<TimeOfDaySelector> timeOfDaySelector_;
+    std::shared_ptr<MarqueeTextBox> marquee_;
+    std::shared_ptr<ChoreScoreFOO> scoreSheet_;
+    std::string handInOccurrence_;  // the occurrence whose hand-in is on the service
 };

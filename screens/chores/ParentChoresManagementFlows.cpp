@@ -19,7 +19,7 @@ constexpr const char* kClick = "menuclickv3.mp3";
 }  // namespace
 
 ChoreData* ParentChoresManagementScene::findChoreWithID(const std::string& id) const {
-    for (const auto& chore : chores)
+    for (const auto& chore : chores_)
         if (chore && chore->id == id)
             return chore.get();
     return nullptr;
@@ -52,15 +52,15 @@ std::vector<std::string> ParentChoresManagementScene::parseChoreIDsFromDataIDStr
 
 void ParentChoresManagementScene::openEditFor(const std::string& rowId) {
     ChoreData* chore = findChoreWithID(rowId);
-    if (!chore || !assignPanel)
+    if (!chore || !assignPanel_)
         return;
     // The panel keeps the chore while it is open; `chores` shares the model's record.
     std::shared_ptr<ChoreData> held;
-    for (const auto& c : chores)
+    for (const auto& c : chores_)
         if (c.get() == chore)
             held = c;
-    assignPanel->setPCOBType(PCOB_EDIT, held, [this](Node* sender) { confActionItemCallback(sender); });
-    openPanelOverList(*assignPanel);
+    assignPanel_->setPCOBType(PCOB_EDIT, held, [this](Node* sender) { confActionItemCallback(sender); });
+    openPanelOverList(*assignPanel_);
 }
 
 void ParentChoresManagementScene::viewActionItemCallback(Node* sender) {
@@ -71,20 +71,20 @@ void ParentChoresManagementScene::viewActionItemCallback(Node* sender) {
 }
 
 void ParentChoresManagementScene::singleEditCallback(Node*) {
-    if (SceneManager::getOverlayOpen() || !actionList)
+    if (SceneManager::getOverlayOpen() || !actionList_)
         return;
-    const auto rows = actionList->getCheckedItems();
+    const auto rows = actionList_->getCheckedItems();
     if (rows.empty())
         return;
     SoundManager::playSound(kClick);
     openEditFor(rows.front()->getListData().id);
-    actionList->uncheckCheckedItems();
+    actionList_->uncheckCheckedItems();
     switchBotStateTo(NothingChecked);
 }
 
 void ParentChoresManagementScene::confActionItemCallback(Node*) {
     SoundManager::playSound(kClick);
-    if (!assignPanel || assignPanel->getPCOBMode() != PCOB_EDIT)
+    if (!assignPanel_ || assignPanel_->getPCOBMode() != PCOB_EDIT)
         return;
     updateActionListView(0);
     // The rebuilt rows are all unchecked: rows checked before a row was tapped are gone with them.
@@ -94,10 +94,10 @@ void ParentChoresManagementScene::confActionItemCallback(Node*) {
 // ---- Deleting -----------------------------------------------------------------------------------
 
 void ParentChoresManagementScene::multiDeleteCallback(Node*) {
-    if (SceneManager::getOverlayOpen() || !actionList || !deletePanel)
+    if (SceneManager::getOverlayOpen() || !actionList_ || !deletePanel_)
         return;
     SoundManager::playSound(kClick);
-    const auto rows = actionList->getCheckedItems();
+    const auto rows = actionList_->getCheckedItems();
     const size_t n = rows.size();
     std::string choresText, kidsText;
     std::vector<std::string> kids;
@@ -111,24 +111,24 @@ void ParentChoresManagementScene::multiDeleteCallback(Node*) {
         kids.push_back(kid);
         kidsText += std::string(kids.size() > 1 ? ", " : "") + (lastOfSeveral ? "and " : "") + kid;
     }
-    deletePanel->setInfoStrs({choresText, kidsText});
-    openPanelOverList(*deletePanel);
+    deletePanel_->setInfoStrs({choresText, kidsText});
+    openPanelOverList(*deletePanel_);
 }
 
 void ParentChoresManagementScene::deleteConfirmation(Node*) {
-    if (!deletePanel)
+    if (!deletePanel_)
         return;
     SoundManager::playSound(kClick);
-    deletePanel->slideIn();
-    if (deletePanel->getSelectedOption() != FirstOption || !actionList)
+    deletePanel_->slideIn();
+    if (deletePanel_->getSelectedOption() != FirstOption || !actionList_)
         return;
     std::vector<std::string> ids;
-    for (const auto& row : actionList->getCheckedItems())
+    for (const auto& row : actionList_->getCheckedItems())
         for (const auto& id : parseChoreIDsFromDataIDStr(row->getListData().id)) ids.push_back(id);
     for (const auto& id : ids)
         if (ChoreData* chore = findChoreWithID(id))
             deactivateChore(chore);
-    deleting = true;
+    deleting_ = true;
     scheduleCheck();
 }
 
@@ -140,7 +140,7 @@ void ParentChoresManagementScene::deactivateChore(ChoreData* chore) {
 // ---- Results ------------------------------------------------------------------------------------
 
 void ParentChoresManagementScene::finishDeleting() {
-    deleting = false;
+    deleting_ = false;
     updateActionListView(0);
     switchBotStateTo(NothingChecked);
 }
@@ -153,7 +153,7 @@ void ParentChoresManagementScene::errorResponse() {
     // The frame has shown the failure; the deactivations queued after it still run, and the list is
     // rebuilt once they are done, so every chore they ended drops out of it.
     auto dm = DataManager::getInstance();
-    if (deleting && !dm->getActionQueueEmpty() && dm->getHighestPriority() != 2) {
+    if (deleting_ && !dm->getActionQueueEmpty() && dm->getHighestPriority() != 2) {
         scheduleCheck();
         return;
     }

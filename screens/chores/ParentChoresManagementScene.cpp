@@ -113,15 +113,15 @@ bool ParentChoresManagementScene::init() {
         return true;
     }
 
-    options = {kAllKids};
+    options_ = {kAllKids};
     for (const auto& player : shown)
         if (player && player->hidden == "False")
-            options.push_back(player->playername);
-    playerSelector = PageSelector::create(options, [this](Node* sender) { pageSelectorCallback(sender); });
-    if (!playerSelector)
+            options_.push_back(player->playername);
+    playerSelector_ = PageSelector::create(options_, [this](Node* sender) { pageSelectorCallback(sender); });
+    if (!playerSelector_)
         return false;
-    playerSelector->setPosition(0, m.top - 0.5f * playerSelector->getContentSize().height);
-    getFrameLayer()->addChild(playerSelector, 3);
+    playerSelector_->setPosition(0, m.top - 0.5f * playerSelector_->getContentSize().height);
+    getFrameLayer()->addChild(playerSelector_, 3);
 
     // The child the parent came to manage, when the selector offers it (a hidden child it does not);
     // a missing record of the parent's own matches no one, so the managed child is taken.
@@ -129,15 +129,15 @@ bool ParentChoresManagementScene::init() {
     const auto managed = dm->getManagedPlayer();
     const auto parent = SceneManager::getParentPlayer();
     if (managed && (!parent || managed->playername != parent->playername) &&
-        std::find(options.begin() + 1, options.end(), managed->playername) != options.end()) {
+        std::find(options_.begin() + 1, options_.end(), managed->playername) != options_.end()) {
         managedName = managed->playername;
-        playerSelector->selectOption(managedName);
+        playerSelector_->selectOption(managedName);
     }
 
     buildBottomButtons();
     buildPanels();
-    if (assignPanel && !managedName.empty())
-        assignPanel->setPlayerSelected(managedName);
+    if (assignPanel_ && !managedName.empty())
+        assignPanel_->setPlayerSelected(managedName);
     buildMeter();
     // Once the meter stands: the bubble must find its place clear of it.
     showAssignTip();
@@ -146,10 +146,10 @@ bool ParentChoresManagementScene::init() {
     backdrop->setPosition(0, 0);
     getFrameLayer()->addChild(backdrop, 1);
 
-    subscriptionPanel = ChoresSubscriptionOB::create(m.Q, login && login->subscription == "T");
-    if (subscriptionPanel) {
-        subscriptionPanel->setPosition(0.5f * m.W, m.bot);
-        getOverlayLayer()->addChild(subscriptionPanel, 10);
+    subscriptionPanel_ = ChoresSubscriptionOB::create(m.Q, login && login->subscription == "T");
+    if (subscriptionPanel_) {
+        subscriptionPanel_->setPosition(0.5f * m.W, m.bot);
+        getOverlayLayer()->addChild(subscriptionPanel_, 10);
     }
 
     updateActionListView(0);
@@ -203,14 +203,14 @@ void ParentChoresManagementScene::buildBottomButtons() {
             *getFrameLayer(), row.layout,
             [this, action = row.callback](Node* sender) { (this->*action)(sender); });
         if (button)
-            botButtons.push_back(button);
+            botButtons_.push_back(button);
         return button;
     };
-    botButtons.clear();
+    botButtons_.clear();
     for (const Row& row : main) {
         auto button = add(row);
         if (button && row.callback == &Self::backCallback) {
-            backButton = button;
+            backButton_ = button;
             button->setButtonEnabled(false);
         }
     }
@@ -221,7 +221,7 @@ void ParentChoresManagementScene::showAssignTip() {
     auto tips = TipManager::getInstance();
     if (!tips)
         return;
-    for (const auto& button : botButtons)
+    for (const auto& button : botButtons_)
         if (button->getLabelText() == "Assign")
             tips->showTipWithKey(TK_ParentChores, *button, TPUB_ABOVE);
 }
@@ -229,19 +229,19 @@ void ParentChoresManagementScene::showAssignTip() {
 void ParentChoresManagementScene::buildPanels() {
     const Measures m = measuresOf(*getTopAndBot());
     Node* overlay = getOverlayLayer();
-    assignPanel = ParentChoresOverlayBox::create(m.Q, kAllKids, options, this);
-    if (assignPanel) {
-        assignPanel->setPosition(0.5f * m.W, m.bot);
-        assignPanel->setPageSelectorCB([this](Node* sender) { quickChorePageSelCallback(sender); });
-        overlay->addChild(assignPanel, 10);
+    assignPanel_ = ParentChoresOverlayBox::create(m.Q, kAllKids, options_, this);
+    if (assignPanel_) {
+        assignPanel_->setPosition(0.5f * m.W, m.bot);
+        assignPanel_->setPageSelectorCB([this](Node* sender) { quickChorePageSelCallback(sender); });
+        overlay->addChild(assignPanel_, 10);
     }
-    deletePanel = FmtConfOB::create(m.Q, "0", "Delete Confirm", {"Error", "Error"},
-                                    "Are you sure you want to proceed?", {"Yes, delete!", "No, not yet!"},
-                                    kAccent, [this](Node* sender) { deleteConfirmation(sender); });
-    if (deletePanel) {
-        deletePanel->addEvents();
-        deletePanel->setPosition(0.5f * m.W, m.bot);
-        overlay->addChild(deletePanel, 10);
+    deletePanel_ = FmtConfOB::create(m.Q, "0", "Delete Confirm", {"Error", "Error"},
+                                     "Are you sure you want to proceed?", {"Yes, delete!", "No, not yet!"},
+                                     kAccent, [this](Node* sender) { deleteConfirmation(sender); });
+    if (deletePanel_) {
+        deletePanel_->addEvents();
+        deletePanel_->setPosition(0.5f * m.W, m.bot);
+        overlay->addChild(deletePanel_, 10);
     }
 }
 
@@ -251,12 +251,12 @@ void ParentChoresManagementScene::buildMeter() {
     const Size frame(box.width + 0.06f * m.bw, box.height + 0.06f * m.bw);
     // On its stand just under the list's rule, no lower than over the skyline: the gap above Assign
     // then holds its first-visit tip.
-    const float underList = ruleBottom(m, playerSelector.get()) - 0.01f * m.bh - 0.5f * frame.height;
+    const float underList = ruleBottom(m, playerSelector_.get()) - 0.01f * m.bh - 0.5f * frame.height;
     const Vec2 place(0.5f * m.W, std::max(m.scape + 0.6f * frame.height, underList));
 
-    choreTransactions = DataManager::getInstance()->getAllChoreTsForUser();
-    if (choreTransactions.empty()) {
-        for (const auto& button : botButtons) {
+    choreTransactions_ = DataManager::getInstance()->getAllChoreTsForUser();
+    if (choreTransactions_.empty()) {
+        for (const auto& button : botButtons_) {
             if (button->getLabelText() != "Chore Score")
                 continue;
             button->setButtonEnabled(false);
@@ -264,11 +264,11 @@ void ParentChoresManagementScene::buildMeter() {
         }
         return;
     }
-    ytdMeter = TopMeterContainer::create(
+    ytdMeter_ = TopMeterContainer::create(
         {{kMeterID, kMeterID, MoneyText::withDollarSign(calcTotalAmtByPlayer(kAllKids)), "SaveBG.png"}}, box);
-    if (ytdMeter) {
-        ytdMeter->setPosition(place);
-        getFrameLayer()->addChild(ytdMeter, 4);
+    if (ytdMeter_) {
+        ytdMeter_->setPosition(place);
+        getFrameLayer()->addChild(ytdMeter_, 4);
     }
     if (auto back = Sprite::create("MeterTopBGTALL.png")) {
         const Size raw = back->getContentSize();
@@ -287,10 +287,10 @@ void ParentChoresManagementScene::buildMeter() {
         stand->setPosition(0.5f * m.W, top);
         getFrameLayer()->addChild(stand, 1);
     }
-    choreScoreCard = ChoreScoreFOO::create(Size(0.95f * m.bw, 0.75f * m.bh), {});
-    if (choreScoreCard) {
-        choreScoreCard->setPosition(0.5f * m.W, -choreScoreCard->getContentSize().height);
-        getOverlayLayer()->addChild(choreScoreCard, 10);
+    choreScoreCard_ = ChoreScoreFOO::create(Size(0.95f * m.bw, 0.75f * m.bh), {});
+    if (choreScoreCard_) {
+        choreScoreCard_->setPosition(0.5f * m.W, -choreScoreCard_->getContentSize().height);
+        getOverlayLayer()->addChild(choreScoreCard_, 10);
     }
 }
 
@@ -313,13 +313,13 @@ void ParentChoresManagementScene::updateActionListView(float) {
     const Size& L = m.L;
     const Size& R = m.R;
     auto dm = DataManager::getInstance();
-    chores.clear();
+    chores_.clear();
     const RecordList<ChoreData> all = dm->getAllChoresForUser();
     Node* layer = getFrameLayer();
     if (all.empty()) {
-        if (actionList) {
-            actionList->removeFromParent();
-            actionList.reset();
+        if (actionList_) {
+            actionList_->removeFromParent();
+            actionList_.reset();
             if (auto* bar = layer->getChildByName(kWhiteBar))
                 bar->removeFromParent();
         }
@@ -338,40 +338,40 @@ void ParentChoresManagementScene::updateActionListView(float) {
                 return p && p->id == chore->playerid && p->hidden == "False";
             });
             if (shownChild)
-                chores.push_back(chore);
+                chores_.push_back(chore);
         }
         std::vector<CheckListData> rows;
-        for (const auto& chore : chores) {
+        for (const auto& chore : chores_) {
             if (chore->status == "Inactive" || !hasAssignedChores(*chore))
                 continue;
             if (DateManager::isDateInPast(getLatestDatedTransForChore(*chore)))
                 continue;
             rows.push_back(rowFor(*chore));
         }
-        if (actionList) {
-            actionList->setItemListData(rows);
+        if (actionList_) {
+            actionList_->setItemListData(rows);
         } else {
             if (auto* note = layer->getChildByName(kNoChoresName))
                 note->removeFromParent();
-            actionList = CheckListScrollView::create(
+            actionList_ = CheckListScrollView::create(
                 rows, L, R, {"Kid", "Chore", "Days & Time"},
                 [this](Node* row) { viewActionItemCallback(row); },
                 [this](Node* list) { checkBubActionCallback(list); });
-            if (actionList) {
-                actionList->setPosition(0.5f * m.W - 0.5f * L.width, listBottom(m, playerSelector.get()));
-                actionList->setNoNotifyNote("Upcoming chores will appear here!");
-                layer->addChild(actionList, 3);
+            if (actionList_) {
+                actionList_->setPosition(0.5f * m.W - 0.5f * L.width, listBottom(m, playerSelector_.get()));
+                actionList_->setNoNotifyNote("Upcoming chores will appear here!");
+                layer->addChild(actionList_, 3);
                 const Size barSize(0.9f * m.bw, 0.1f * R.height);
                 auto bar = ColorLayer::create(Color4B(255, 255, 255, 255), barSize.width, barSize.height);
-                bar->setPosition(0.5f * m.W - 0.45f * m.bw, ruleBottom(m, playerSelector.get()));
+                bar->setPosition(0.5f * m.W - 0.45f * m.bw, ruleBottom(m, playerSelector_.get()));
                 bar->setName(kWhiteBar);
                 layer->addChild(bar, 3);
             }
         }
         filterList(selectedOption());
     }
-    if (choreScoreCard)
-        choreScoreCard->setChoreData(chores);
+    if (choreScoreCard_)
+        choreScoreCard_->setChoreData(chores_);
 }
 
 void ParentChoresManagementScene::updateActionListCallback(Node*) {
@@ -379,14 +379,14 @@ void ParentChoresManagementScene::updateActionListCallback(Node*) {
 }
 
 std::string ParentChoresManagementScene::selectedOption() const {
-    return playerSelector ? playerSelector->getSelected() : std::string(kAllKids);
+    return playerSelector_ ? playerSelector_->getSelected() : std::string(kAllKids);
 }
 
 void ParentChoresManagementScene::filterList(const std::string& option) {
-    if (!actionList)
+    if (!actionList_)
         return;
-    actionList->filterItemsByFieldKeyAndValue("Kid", option);
-    actionList->toggleFieldByKey("Kid", option == kAllKids);
+    actionList_->filterItemsByFieldKeyAndValue("Kid", option);
+    actionList_->toggleFieldByKey("Kid", option == kAllKids);
 }
 
 bool ParentChoresManagementScene::hasAssignedChores(const ChoreData& chore) {
@@ -452,7 +452,7 @@ int ParentChoresManagementScene::yearOf(const std::string& date) {
 double ParentChoresManagementScene::calcTotalAmtByPlayer(const std::string& name) const {
     const int thisYear = yearOf(DateManager::getTodaysDateDB());
     double total = 0;
-    for (const auto& occurrence : choreTransactions) {
+    for (const auto& occurrence : choreTransactions_) {
         if (!occurrence || (name != kAllKids && occurrence->playername != name))
             continue;
         if (occurrence->status != "Approved" || yearOf(occurrence->date) != thisYear || thisYear == 0)
@@ -463,8 +463,8 @@ double ParentChoresManagementScene::calcTotalAmtByPlayer(const std::string& name
 }
 
 bool ParentChoresManagementScene::getAllChTransData() {
-    choreTransactions = DataManager::getInstance()->getAllChoreTsForUser();
-    return !choreTransactions.empty();
+    choreTransactions_ = DataManager::getInstance()->getAllChoreTsForUser();
+    return !choreTransactions_.empty();
 }
 
 int ParentChoresManagementScene::getNumApprovedInFuture(const ChoreData& chore) const {
@@ -481,74 +481,74 @@ void ParentChoresManagementScene::unloadChoresData(Node*) {}
 
 void ParentChoresManagementScene::followSelection(const std::string& option) {
     filterList(option);
-    if (ytdMeter)
-        ytdMeter->setValueByBoxID(kMeterID, MoneyText::withDollarSign(calcTotalAmtByPlayer(option)));
+    if (ytdMeter_)
+        ytdMeter_->setValueByBoxID(kMeterID, MoneyText::withDollarSign(calcTotalAmtByPlayer(option)));
 }
 
 void ParentChoresManagementScene::pageSelectorCallback(Node*) {
-    if (SceneManager::getOverlayOpen() || !playerSelector)
+    if (SceneManager::getOverlayOpen() || !playerSelector_)
         return;
     SoundManager::playSound("menuswipe.mp3");
-    const std::string option = playerSelector->getSelected();
-    if (assignPanel)
-        assignPanel->setPlayerSelected(option);
+    const std::string option = playerSelector_->getSelected();
+    if (assignPanel_)
+        assignPanel_->setPlayerSelected(option);
     followSelection(option);
 }
 
 void ParentChoresManagementScene::quickChorePageSelCallback(Node* sender) {
     auto* panel = dynamic_cast<ParentChoresOverlayBox*>(sender);
-    if (!panel || !playerSelector)
+    if (!panel || !playerSelector_)
         return;
     const std::string option = panel->getPlayerSelected();
-    playerSelector->selectOption(option);
+    playerSelector_->selectOption(option);
     followSelection(option);
 }
 
 // ---- The bottom row -----------------------------------------------------------------------------
 
 void ParentChoresManagementScene::checkBubActionCallback(Node*) {
-    if (!actionList)
+    if (!actionList_)
         return;
-    const size_t checked = actionList->getCheckedItems().size();
+    const size_t checked = actionList_->getCheckedItems().size();
     switchBotStateTo(checked == 0 ? NothingChecked : checked == 1 ? OneChecked : SeveralChecked);
 }
 
 void ParentChoresManagementScene::switchBotStateTo(BotButtonState state) {
-    botButtonState = state;
-    for (const auto& button : botButtons)
-        button->setVisible(button->getTag() == state && button != backButton);
+    botButtonState_ = state;
+    for (const auto& button : botButtons_)
+        button->setVisible(button->getTag() == state && button != backButton_);
 }
 
 void ParentChoresManagementScene::openPanelOverList(OverlayBox& panel) {
     // The panels stand over the meter: it is hidden with the list until they close.
-    panel.slideOutOver(ytdMeter.get(), actionList);
+    panel.slideOutOver(ytdMeter_.get(), actionList_);
 }
 
 void ParentChoresManagementScene::choreScoreCallback(Node*) {
-    if (SceneManager::getOverlayOpen() || !playerSelector || !choreScoreCard)
+    if (SceneManager::getOverlayOpen() || !playerSelector_ || !choreScoreCard_)
         return;
     SoundManager::playSound(kClick);
     const Size win = Director::getInstance()->getWinSize();
-    choreScoreCard->setActivePlayer(selectedOption());
-    choreScoreCard->flyToPoint(Vec2(0.5f * win.width, 0.5f * win.height));
+    choreScoreCard_->setActivePlayer(selectedOption());
+    choreScoreCard_->flyToPoint(Vec2(0.5f * win.width, 0.5f * win.height));
 }
 
 void ParentChoresManagementScene::newCallback(Node*) {
-    if (SceneManager::getOverlayOpen() || !assignPanel)
+    if (SceneManager::getOverlayOpen() || !assignPanel_)
         return;
-    if (choreScoreCard && choreScoreCard->getState() != Away)
+    if (choreScoreCard_ && choreScoreCard_->getState() != Away)
         return;
     SoundManager::playSound(kClick);
-    assignPanel->setPCOBType(PCOB_ASSIGN, nullptr,
-                             [this](Node* sender) { updateActionListCallback(sender); });
-    openPanelOverList(*assignPanel);
+    assignPanel_->setPCOBType(PCOB_ASSIGN, nullptr,
+                              [this](Node* sender) { updateActionListCallback(sender); });
+    openPanelOverList(*assignPanel_);
 }
 
 void ParentChoresManagementScene::subscriptionCallback(Node*) {
-    if (!assignPanel || assignPanel->getIsOut() || SceneManager::getOverlayOpen() || !subscriptionPanel)
+    if (!assignPanel_ || assignPanel_->getIsOut() || SceneManager::getOverlayOpen() || !subscriptionPanel_)
         return;
     SoundManager::playSound(kClick);
-    openPanelOverList(*subscriptionPanel);
+    openPanelOverList(*subscriptionPanel_);
 }
 
 void ParentChoresManagementScene::backCallback(Node* sender) {
@@ -563,8 +563,8 @@ void ParentChoresManagementScene::backCallback(Node* sender) {
 }
 
 void ParentChoresManagementScene::hideScrollViews(Node*) {
-    if (actionList)
-        actionList->setVisible(false);
-    if (choreScoreCard)
-        choreScoreCard->setVisible(false);
+    if (actionList_)
+        actionList_->setVisible(false);
+    if (choreScoreCard_)
+        choreScoreCard_->setVisible(false);
 }

@@ -79,18 +79,18 @@ class ParentChoresManagementScene : public StyleNode {
     void unloadChoresData(engine::Node* sender);
 
     // Inspection.
-    BotButtonState getBotButtonState() const { return botButtonState; }
-    const RecordList<ChoreData>& getChores() const { return chores; }
-    const RecordList<ChoreTransactionData>& getChoreTransactions() const { return choreTransactions; }
-    PageSelector* getPlayerSelector() const { return playerSelector.get(); }
-    CheckListScrollView* getActionList() const { return actionList.get(); }
-    ParentChoresOverlayBox* getAssignPanel() const { return assignPanel.get(); }
-    FmtConfOB* getDeletePanel() const { return deletePanel.get(); }
-    ChoreScoreFOO* getChoreScoreCard() const { return choreScoreCard.get(); }
-    TopMeterContainer* getYtdMeter() const { return ytdMeter.get(); }
-    ChoresSubscriptionOB* getSubscriptionPanel() const { return subscriptionPanel.get(); }
-    const std::vector<std::shared_ptr<LabeledButton>>& getBotButtons() const { return botButtons; }
-    bool getDeleting() const { return deleting; }
+    BotButtonState getBotButtonState() const { return botButtonState_; }
+    const RecordList<ChoreData>& getChores() const { return chores_; }
+    const RecordList<ChoreTransactionData>& getChoreTransactions() const { return choreTransactions_; }
+    PageSelector* getPlayerSelector() const { return playerSelector_.get(); }
+    CheckListScrollView* getActionList() const { return actionList_.get(); }
+    ParentChoresOverlayBox* getAssignPanel() const { return assignPanel_.get(); }
+    FmtConfOB* getDeletePanel() const { return deletePanel_.get(); }
+    ChoreScoreFOO* getChoreScoreCard() const { return choreScoreCard_.get(); }
+    TopMeterContainer* getYtdMeter() const { return ytdMeter_.get(); }
+    ChoresSubscriptionOB* getSubscriptionPanel() const { return subscriptionPanel_.get(); }
+    const std::vector<std::shared_ptr<LabeledButton>>& getBotButtons() const { return botButtons_; }
+    bool getDeleting() const { return deleting_; }
 
     static constexpr const char* kAllKids = "All Kids";
     static constexpr const char* kMeterID = "YTD Earnings";
@@ -110,19 +110,19 @@ class ParentChoresManagementScene : public StyleNode {
     void openEditFor(const std::string& rowId);
     void finishDeleting();
 
-    BotButtonState botButtonState = NothingChecked;
-    RecordList<ChoreData> chores;
-    RecordList<ChoreTransactionData> choreTransactions;
-    std::shared_ptr<PageSelector> playerSelector;
-    std::shared_ptr<CheckListScrollView> actionList;
-    std::shared_ptr<ParentChoresOverlayBox> assignPanel;
-    std::shared_ptr<FmtConfOB> deletePanel;
-    std::shared_ptr<ChoreScoreFOO> choreScoreCard;
-    std::shared_ptr<TopMeterContainer> ytdMeter;
-    std::shared_ptr<ChoresSubscriptionOB> subscriptionPanel;
-    std::vector<std::shared_ptr<LabeledButton>> botButtons;
-    std::shared_ptr<LabeledButton> backButton;
-    std::vector<std::string> options;
+    BotButtonState botButtonState_ = NothingChecked;
+    RecordList<ChoreData> chores_;
+    RecordList<ChoreTransactionData> choreTransactions_;
+    std::shared_ptr<PageSelector> playerSelector_;
+    std::shared_ptr<CheckListScrollView> actionList_;
+    std::shared_ptr<ParentChoresOverlayBox> assignPanel_;
+    std::shared_ptr<FmtConfOB> deletePanel_;
+    std::shared_ptr<ChoreScoreFOO> choreScoreCard_;
+    std::shared_ptr<TopMeterContainer> ytdMeter_;
+    std::shared_ptr<ChoresSubscriptionOB> subscriptionPanel_;
+    std::vector<std::shared_ptr<LabeledButton>> botButtons_;
+    std::shared_ptr<LabeledButton> backButton_;
+    std::vector<std::string> options_;
     // Deactivations were queued and the screen polls until none of them is left.
-    bool deleting = false;
+    bool deleting_ = false;
 };

@@ -119,11 +119,11 @@ bool ParentChoresScene::init() {
     all.caption = kAllKids;
     all.callback = [this](Node* sender) { pageSelectorCallback(sender); };
     entries.push_back(all);
-    playerCaptions = {kAllKids};
+    playerCaptions_ = {kAllKids};
     for (const auto& player : shown) {
         if (!player)
             continue;
-        players.push_back(player);
+        players_.push_back(player);
         if (player->hidden != "False")
             continue;
         GenericPageSelectorData entry;
@@ -141,14 +141,14 @@ bool ParentChoresScene::init() {
             entry.imageKind = GenericSelectorData::kPictureFile;
         }
         entries.push_back(entry);
-        playerCaptions.push_back(entry.caption);
+        playerCaptions_.push_back(entry.caption);
     }
 
-    playerSelector = GenericPagingSelector::create(m.P, entries);
-    if (!playerSelector)
+    playerSelector_ = GenericPagingSelector::create(m.P, entries);
+    if (!playerSelector_)
         return false;
-    playerSelector->setPosition(0, m.top - 0.5f * playerSelector->getContentSize().height);
-    getFrameLayer()->addChild(playerSelector, 3);
+    playerSelector_->setPosition(0, m.top - 0.5f * playerSelector_->getContentSize().height);
+    getFrameLayer()->addChild(playerSelector_, 3);
 
     updateActionListView(0);
 
@@ -202,7 +202,7 @@ void ParentChoresScene::buildBottomButtons() {
         {"Cancel", "XButtonUnselected.png", "XButtonSelected.png", false, m.M, 2 * m.W / 3, MissedActions,
          &ParentChoresScene::denyActionItemCallback},
     };
-    botButtons.clear();
+    botButtons_.clear();
     for (const ButtonLayout& layout : layouts) {
         auto button = ParentChoresKit::addBottomButton(
             *getFrameLayer(),
@@ -211,18 +211,18 @@ void ParentChoresScene::buildBottomButtons() {
             [this, action = layout.callback](Node* sender) { (this->*action)(sender); });
         if (!button)
             continue;
-        botButtons.push_back(button);
+        botButtons_.push_back(button);
     }
 }
 
 void ParentChoresScene::buildPanels() {
     const Measures m = measuresOf(*getTopAndBot());
     Node* overlay = getOverlayLayer();
-    assignPanel = ParentChoresOverlayBox::create(m.Q, kAllKids, playerCaptions, this);
-    if (assignPanel) {
-        assignPanel->setPosition(0.5f * m.W, m.bot);
-        assignPanel->setPageSelectorCB([this](Node* sender) { quickChorePageSelCallback(sender); });
-        overlay->addChild(assignPanel, 10);
+    assignPanel_ = ParentChoresOverlayBox::create(m.Q, kAllKids, playerCaptions_, this);
+    if (assignPanel_) {
+        assignPanel_->setPosition(0.5f * m.W, m.bot);
+        assignPanel_->setPageSelectorCB([this](Node* sender) { quickChorePageSelCallback(sender); });
+        overlay->addChild(assignPanel_, 10);
     }
     auto question = [&](FmtConfOB::Callback callback) {
         auto panel = FmtConfOB::create(m.Q, "none", "Chore Ticket", {"Empty", "Empty", "Empty"},
@@ -235,13 +235,13 @@ void ParentChoresScene::buildPanels() {
         }
         return panel;
     };
-    detailsPanel = question([this](Node* sender) { detailsSubmitCallback(sender); });
-    singleChorePanel = question([this](Node* sender) { confirmSingleChore(sender); });
+    detailsPanel_ = question([this](Node* sender) { detailsSubmitCallback(sender); });
+    singleChorePanel_ = question([this](Node* sender) { confirmSingleChore(sender); });
     const auto login = DataManager::getCurrentLogin();
-    subscriptionPanel = ChoresSubscriptionOB::create(m.Q, login && login->subscription == "T");
-    if (subscriptionPanel) {
-        subscriptionPanel->setPosition(0.5f * m.W, m.bot);
-        overlay->addChild(subscriptionPanel, 10);
+    subscriptionPanel_ = ChoresSubscriptionOB::create(m.Q, login && login->subscription == "T");
+    if (subscriptionPanel_) {
+        subscriptionPanel_->setPosition(0.5f * m.W, m.bot);
+        overlay->addChild(subscriptionPanel_, 10);
     }
 }
 
@@ -249,19 +249,19 @@ void ParentChoresScene::updateActionListView(float) {
     const Measures m = measuresOf(*getTopAndBot());
     const Size L(0.98f * m.bw, 0.25f * m.bh);
     const Size R(0.98f * m.bw, 0.06f * m.bh);
-    chores = DataManager::getInstance()->getAllChoresForUser();
-    if (chores.empty()) {
+    chores_ = DataManager::getInstance()->getAllChoresForUser();
+    if (chores_.empty()) {
         auto note = whiteLabel("No chores to show!", "Archer-Semibold.otf", 0.5f * R.height);
         note->setPosition(0.5f * m.W, m.scape + 0.5f * L.height);
         getFrameLayer()->addChild(note, 3);
         return;
     }
     std::vector<CheckListData> submittedRows, missedRows;
-    for (const auto& chore : chores) {
+    for (const auto& chore : chores_) {
         if (!chore || chore->status == "Inactive")
             continue;
         std::shared_ptr<PlayerData> player;
-        for (const auto& p : players) {
+        for (const auto& p : players_) {
             if (p && p->id == chore->playerid) {
                 player = p;
                 break;
@@ -274,10 +274,10 @@ void ParentChoresScene::updateActionListView(float) {
             if (!occurrence)
                 continue;
             if (occurrence->status == "Submitted") {
-                playerSelector->setAlertByPlayerName(kid, true);
+                playerSelector_->setAlertByPlayerName(kid, true);
                 submittedRows.push_back(rowFor(*occurrence, kid));
             } else if (missed(*occurrence)) {
-                playerSelector->setMissedByPlayerName(kid, true);
+                playerSelector_->setMissedByPlayerName(kid, true);
                 missedRows.push_back(rowFor(*occurrence, kid));
             }
         }
@@ -294,11 +294,11 @@ void ParentChoresScene::updateActionListView(float) {
         }
         return list;
     };
-    submittedList = makeList(submittedRows, "Submitted chores will appear here!");
-    missedList = makeList(missedRows, "Missed chores will appear here!");
-    if (missedList) {
-        missedList->setVisible(false);
-        missedList->setEnabled(false);
+    submittedList_ = makeList(submittedRows, "Submitted chores will appear here!");
+    missedList_ = makeList(missedRows, "Missed chores will appear here!");
+    if (missedList_) {
+        missedList_->setVisible(false);
+        missedList_->setEnabled(false);
     }
 }
 
@@ -307,27 +307,27 @@ CheckListScrollView* ParentChoresScene::visibleList() const {
 }
 
 std::shared_ptr<CheckListScrollView> ParentChoresScene::visibleListShared() const {
-    if (listMode == 0)
-        return submittedList;
-    if (listMode == 1)
-        return missedList;
+    if (listMode_ == 0)
+        return submittedList_;
+    if (listMode_ == 1)
+        return missedList_;
     return nullptr;
 }
 
 std::string ParentChoresScene::selectedCaption() const {
-    auto* selected = playerSelector ? playerSelector->getSelected() : nullptr;
+    auto* selected = playerSelector_ ? playerSelector_->getSelected() : nullptr;
     return selected ? selected->getCaption() : std::string(kAllKids);
 }
 
 void ParentChoresScene::hideScrollViews(Node*) {
-    if (submittedList)
-        submittedList->setVisible(false);
-    if (missedList)
-        missedList->setVisible(false);
+    if (submittedList_)
+        submittedList_->setVisible(false);
+    if (missedList_)
+        missedList_->setVisible(false);
 }
 
 void ParentChoresScene::filterLists(const std::string& caption) {
-    for (const auto& list : {submittedList, missedList}) {
+    for (const auto& list : {submittedList_, missedList_}) {
         if (!list)
             continue;
         list->filterItemsByFieldKeyAndValue("Kid", caption);
@@ -339,8 +339,8 @@ void ParentChoresScene::pageSelectorCallback(Node* sender) {
     std::string caption = kAllKids;
     if (auto* button = dynamic_cast<GenericSelectorButton*>(sender))
         caption = button->getCaption();
-    if (assignPanel)
-        assignPanel->setPlayerSelected(caption);
+    if (assignPanel_)
+        assignPanel_->setPlayerSelected(caption);
     filterLists(caption);
 }
 
@@ -349,21 +349,21 @@ void ParentChoresScene::quickChorePageSelCallback(Node* sender) {
     if (!panel)
         return;
     const std::string caption = panel->getPlayerSelected();
-    if (playerSelector)
-        playerSelector->selectOption(caption);
+    if (playerSelector_)
+        playerSelector_->selectOption(caption);
     log("Parent Chores Scene: PlayerSelected changed to: %s", caption.c_str());
     filterLists(caption);
 }
 
 void ParentChoresScene::manageCallback(Node*) {
-    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || SceneManager::isLeaving(this) ||
-        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen())
+    if (!assignPanel_ || assignPanel_->getIsOut() || !playerSelector_ || SceneManager::isLeaving(this) ||
+        (detailsPanel_ && detailsPanel_->getIsOut()) || SceneManager::getOverlayOpen())
         return;
     SoundManager::playSound(kClick);
     hideScrollViews(this);
     SceneManager::beginLeaving(this);
     const std::string caption = selectedCaption();
-    for (const auto& player : players) {
+    for (const auto& player : players_) {
         if (player && player->playername == caption)
             DataManager::getInstance()->setManagedPlayer(player);
     }
@@ -375,18 +375,18 @@ void ParentChoresScene::runManageDelayed(float) {
 }
 
 void ParentChoresScene::missedCallback(Node* sender) {
-    if (SceneManager::getOverlayOpen() || !playerSelector || SceneManager::isLeaving(this) || !missedList)
+    if (SceneManager::getOverlayOpen() || !playerSelector_ || SceneManager::isLeaving(this) || !missedList_)
         return;
     SoundManager::playSound(kClick);
     auto* title = dynamic_cast<Label*>(getFrameLayer()->getChildByName("actionsLabel"));
     auto* button = dynamic_cast<LabeledButton*>(sender);
-    const bool toMissed = listMode == 0;
-    listMode = toMissed ? 1 : 0;
-    missedList->setVisible(toMissed);
-    missedList->setEnabled(toMissed);
-    if (submittedList) {
-        submittedList->setVisible(!toMissed);
-        submittedList->setEnabled(!toMissed);
+    const bool toMissed = listMode_ == 0;
+    listMode_ = toMissed ? 1 : 0;
+    missedList_->setVisible(toMissed);
+    missedList_->setEnabled(toMissed);
+    if (submittedList_) {
+        submittedList_->setVisible(!toMissed);
+        submittedList_->setEnabled(!toMissed);
     }
     if (title)
         title->setString(toMissed ? "Missed Chores" : "Submitted Chores");
@@ -400,56 +400,56 @@ void ParentChoresScene::missedCallback(Node* sender) {
 }
 
 void ParentChoresScene::depositCallback(Node*) {
-    if (!assignPanel || assignPanel->getIsOut() || !playerSelector ||
-        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() ||
+    if (!assignPanel_ || assignPanel_->getIsOut() || !playerSelector_ ||
+        (detailsPanel_ && detailsPanel_->getIsOut()) || SceneManager::getOverlayOpen() ||
         SceneManager::isLeaving(this))
         return;
     SoundManager::playSound(kClick);
     const std::string caption = selectedCaption();
     if (caption != kAllKids)
-        assignPanel->setPlayerSelected(caption);
+        assignPanel_->setPlayerSelected(caption);
     // A fresh assignment: the inputs reset and a finished submission may be followed by the next.
-    assignPanel->setPCOBType(PCOB_ASSIGN, nullptr, {});
-    assignPanel->resetAllOptions();
+    assignPanel_->setPCOBType(PCOB_ASSIGN, nullptr, {});
+    assignPanel_->resetAllOptions();
     if (auto list = visibleListShared())
-        assignPanel->slideOutWithDisabledScroll(list);
+        assignPanel_->slideOutWithDisabledScroll(list);
     else
-        assignPanel->slideOut();
+        assignPanel_->slideOut();
 }
 
 void ParentChoresScene::subscriptionCallback(Node*) {
-    if (!subscriptionPanel || !assignPanel || assignPanel->getIsOut() ||
-        (detailsPanel && detailsPanel->getIsOut()) || SceneManager::getOverlayOpen() ||
+    if (!subscriptionPanel_ || !assignPanel_ || assignPanel_->getIsOut() ||
+        (detailsPanel_ && detailsPanel_->getIsOut()) || SceneManager::getOverlayOpen() ||
         SceneManager::isLeaving(this))
         return;
     SoundManager::playSound(kClick);
     if (auto list = visibleListShared())
-        subscriptionPanel->slideOutWithDisabledScroll(list);
+        subscriptionPanel_->slideOutWithDisabledScroll(list);
     else
-        subscriptionPanel->slideOut();
+        subscriptionPanel_->slideOut();
 }
 
 void ParentChoresScene::checkBubCallback(Node* sender) {
-    if (!assignPanel || assignPanel->getIsOut() || !playerSelector || SceneManager::isLeaving(this) ||
-        !missedList)
+    if (!assignPanel_ || assignPanel_->getIsOut() || !playerSelector_ || SceneManager::isLeaving(this) ||
+        !missedList_)
         return;
     auto* list = dynamic_cast<CheckListScrollView*>(sender);
     if (!list)
         return;
     const size_t checked = list->getCheckedItems().size();
     if (checked == 0) {
-        if (botButtonSet == SubmittedActions || botButtonSet == MissedActions)
+        if (botButtonSet_ == SubmittedActions || botButtonSet_ == MissedActions)
             switchBotButtonsTo(Main);
     } else if (checked == 1) {
-        switchBotButtonsTo(listMode == 1 ? MissedActions : SubmittedActions);
+        switchBotButtonsTo(listMode_ == 1 ? MissedActions : SubmittedActions);
     }
 }
 
 void ParentChoresScene::switchBotButtonsTo(int set) {
     if (auto* tip = dynamic_cast<TipPopUpBox*>(getFrameLayer()->getChildByName("tip")))
         tip->handleTouchClose();
-    botButtonSet = set;
-    for (const auto& button : botButtons) button->setVisible(button->getTag() == set);
+    botButtonSet_ = set;
+    for (const auto& button : botButtons_) button->setVisible(button->getTag() == set);
 }
 
 void ParentChoresScene::fillDetailsPanel(int tag, bool approve) {
@@ -481,69 +481,69 @@ void ParentChoresScene::fillDetailsPanel(int tag, bool approve) {
     else if (tag == 2)
         texts = approve ? &reassignTexts : &cancelTexts;
     if (texts) {
-        detailsPanel->setInfoStrs({texts->action, choresText, whoText});
-        detailsPanel->setPromptStr(texts->prompt);
-        detailsPanel->setButtonStrs({texts->yes, texts->no});
+        detailsPanel_->setInfoStrs({texts->action, choresText, whoText});
+        detailsPanel_->setPromptStr(texts->prompt);
+        detailsPanel_->setButtonStrs({texts->yes, texts->no});
     }
 }
 
 void ParentChoresScene::approveActionItemCallback(Node* sender) {
-    if (!detailsPanel || !assignPanel || assignPanel->getIsOut() || detailsPanel->getIsOut() ||
-        (singleChorePanel && singleChorePanel->getIsOut()))
+    if (!detailsPanel_ || !assignPanel_ || assignPanel_->getIsOut() || detailsPanel_->getIsOut() ||
+        (singleChorePanel_ && singleChorePanel_->getIsOut()))
         return;
     SoundManager::playSound(kClick);
-    detailsPanel->setConfMode(ApproveMode);
+    detailsPanel_->setConfMode(ApproveMode);
     const int tag = sender ? sender->getTag() : -1;
     fillDetailsPanel(tag, true);
-    std::shared_ptr<CheckListScrollView> list = tag == 1 ? submittedList : tag == 2 ? missedList : nullptr;
+    std::shared_ptr<CheckListScrollView> list = tag == 1 ? submittedList_ : tag == 2 ? missedList_ : nullptr;
     if (list)
-        detailsPanel->slideOutWithDisabledScroll(list);
+        detailsPanel_->slideOutWithDisabledScroll(list);
 }
 
 void ParentChoresScene::denyActionItemCallback(Node* sender) {
-    if (!detailsPanel || detailsPanel->getIsOut() || (assignPanel && assignPanel->getIsOut()) ||
-        (singleChorePanel && singleChorePanel->getIsOut()))
+    if (!detailsPanel_ || detailsPanel_->getIsOut() || (assignPanel_ && assignPanel_->getIsOut()) ||
+        (singleChorePanel_ && singleChorePanel_->getIsOut()))
         return;
     SoundManager::playSound(kClick);
-    detailsPanel->setConfMode(DenyMode);
+    detailsPanel_->setConfMode(DenyMode);
     fillDetailsPanel(sender ? sender->getTag() : -1, false);
     if (auto list = visibleListShared())
-        detailsPanel->slideOutWithDisabledScroll(list);
+        detailsPanel_->slideOutWithDisabledScroll(list);
 }
 
 void ParentChoresScene::viewActionItemCallback(Node* sender) {
-    if (!singleChorePanel || (assignPanel && assignPanel->getIsOut()) ||
-        (detailsPanel && detailsPanel->getIsOut()) || singleChorePanel->getIsOut())
+    if (!singleChorePanel_ || (assignPanel_ && assignPanel_->getIsOut()) ||
+        (detailsPanel_ && detailsPanel_->getIsOut()) || singleChorePanel_->getIsOut())
         return;
     auto* row = dynamic_cast<CheckListItem*>(sender);
     if (!row)
         return;
     SoundManager::playSound(kClick);
-    singleChorePanel->setConfMode(0);
-    singleChorePanel->setInfoStrs({"Task: " + row->getValueForKey("Chore"),
-                                   "Day: " + row->getValueForKey("Day"),
-                                   "Who: " + row->getValueForKey("Kid")});
-    singleChorePanel->setName(row->getListData().id);
-    if (listMode == 1) {
-        singleChorePanel->setPromptStr("How should we handle this missed chore?");
-        singleChorePanel->setButtonStrs({"Reassign!", "Cancel it!"});
-        if (missedList)
-            singleChorePanel->slideOutWithDisabledScroll(missedList);
+    singleChorePanel_->setConfMode(0);
+    singleChorePanel_->setInfoStrs({"Task: " + row->getValueForKey("Chore"),
+                                    "Day: " + row->getValueForKey("Day"),
+                                    "Who: " + row->getValueForKey("Kid")});
+    singleChorePanel_->setName(row->getListData().id);
+    if (listMode_ == 1) {
+        singleChorePanel_->setPromptStr("How should we handle this missed chore?");
+        singleChorePanel_->setButtonStrs({"Reassign!", "Cancel it!"});
+        if (missedList_)
+            singleChorePanel_->slideOutWithDisabledScroll(missedList_);
     } else {
-        singleChorePanel->setPromptStr("Are you sure this chore is completed?");
-        singleChorePanel->setButtonStrs({"Approve it!", "Deny it!"});
-        if (submittedList)
-            singleChorePanel->slideOutWithDisabledScroll(submittedList);
+        singleChorePanel_->setPromptStr("Are you sure this chore is completed?");
+        singleChorePanel_->setButtonStrs({"Approve it!", "Deny it!"});
+        if (submittedList_)
+            singleChorePanel_->slideOutWithDisabledScroll(submittedList_);
     }
 }
 
 void ParentChoresScene::updatePlayerSelectorAlerts(float) {
-    if (!playerSelector)
+    if (!playerSelector_)
         return;
     auto mark = [&](CheckListScrollView* list, void (GenericSelectorButton::*set)(bool)) {
         if (!list)
             return;
-        for (const auto& button : playerSelector->getAllButtons()) {
+        for (const auto& button : playerSelector_->getAllButtons()) {
             ((*button).*set)(false);
             for (const auto& row : list->getAllItems()) {
                 if (row->getValueForKey("Kid") == button->getCaption()) {
@@ -553,6 +553,6 @@ void ParentChoresScene::updatePlayerSelectorAlerts(float) {
             }
         }
     };
-    mark(submittedList.get(), &GenericSelectorButton::setAlertState);
-    mark(missedList.get(), &GenericSelectorButton::setMissedState);
+    mark(submittedList_.get(), &GenericSelectorButton::setAlertState);
+    mark(missedList_.get(), &GenericSelectorButton::setMissedState);
 }

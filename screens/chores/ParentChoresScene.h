@@ -84,20 +84,20 @@ class ParentChoresScene : public StyleNode {
     static std::vector<std::string> iconsFor(const std::string& timeOfDay);
 
     // Inspection.
-    int getListMode() const { return listMode; }
-    int getBotButtonSet() const { return botButtonSet; }
-    GenericPagingSelector* getPlayerSelector() const { return playerSelector.get(); }
-    CheckListScrollView* getSubmittedList() const { return submittedList.get(); }
-    CheckListScrollView* getMissedList() const { return missedList.get(); }
-    ParentChoresOverlayBox* getAssignPanel() const { return assignPanel.get(); }
-    FmtConfOB* getDetailsPanel() const { return detailsPanel.get(); }
-    FmtConfOB* getSingleChorePanel() const { return singleChorePanel.get(); }
-    ChoresSubscriptionOB* getSubscriptionPanel() const { return subscriptionPanel.get(); }
-    const RecordList<ChoreData>& getChores() const { return chores; }
-    const RecordList<PlayerData>& getPlayers() const { return players; }
-    const std::vector<std::shared_ptr<LabeledButton>>& getBotButtons() const { return botButtons; }
+    int getListMode() const { return listMode_; }
+    int getBotButtonSet() const { return botButtonSet_; }
+    GenericPagingSelector* getPlayerSelector() const { return playerSelector_.get(); }
+    CheckListScrollView* getSubmittedList() const { return submittedList_.get(); }
+    CheckListScrollView* getMissedList() const { return missedList_.get(); }
+    ParentChoresOverlayBox* getAssignPanel() const { return assignPanel_.get(); }
+    FmtConfOB* getDetailsPanel() const { return detailsPanel_.get(); }
+    FmtConfOB* getSingleChorePanel() const { return singleChorePanel_.get(); }
+    ChoresSubscriptionOB* getSubscriptionPanel() const { return subscriptionPanel_.get(); }
+    const RecordList<ChoreData>& getChores() const { return chores_; }
+    const RecordList<PlayerData>& getPlayers() const { return players_; }
+    const std::vector<std::shared_ptr<LabeledButton>>& getBotButtons() const { return botButtons_; }
     // Occurrences whose reward went out while a later step of their approval failed.
-    const std::set<std::string>& getPaidOccurrences() const { return paid; }
+    const std::set<std::string>& getPaidOccurrences() const { return paid_; }
 
     static constexpr const char* kAllKids = "All Kids";
     static constexpr const char* kManageKey = "runManagedDelayed";
@@ -142,23 +142,23 @@ class ParentChoresScene : public StyleNode {
     bool queueCounterRepairs();
     bool rowStillOpen(const std::string& id, int mode) const;
 
-    int botButtonSet = Main;
-    int listMode = 0;
-    std::shared_ptr<GenericPagingSelector> playerSelector;
-    std::shared_ptr<CheckListScrollView> submittedList;
-    std::shared_ptr<CheckListScrollView> missedList;
-    std::shared_ptr<ParentChoresOverlayBox> assignPanel;
-    std::shared_ptr<FmtConfOB> detailsPanel;
-    std::shared_ptr<FmtConfOB> singleChorePanel;
-    std::shared_ptr<ChoresSubscriptionOB> subscriptionPanel;
-    RecordList<ChoreData> chores;
-    RecordList<PlayerData> players;
-    std::vector<std::shared_ptr<LabeledButton>> botButtons;
-    std::vector<std::string> playerCaptions;
+    int botButtonSet_ = Main;
+    int listMode_ = 0;
+    std::shared_ptr<GenericPagingSelector> playerSelector_;
+    std::shared_ptr<CheckListScrollView> submittedList_;
+    std::shared_ptr<CheckListScrollView> missedList_;
+    std::shared_ptr<ParentChoresOverlayBox> assignPanel_;
+    std::shared_ptr<FmtConfOB> detailsPanel_;
+    std::shared_ptr<FmtConfOB> singleChorePanel_;
+    std::shared_ptr<ChoresSubscriptionOB> subscriptionPanel_;
+    RecordList<ChoreData> chores_;
+    RecordList<PlayerData> players_;
+    std::vector<std::shared_ptr<LabeledButton>> botButtons_;
+    std::vector<std::string> playerCaptions_;
 
-    Decision decision;
-    std::set<std::string> paid;
+    Decision decision_;
+    std::set<std::string> paid_;
     // The failed step as the poll saw it, before the frame cleared the error.
-    std::string failedAction;
-    std::string failedGroup;
+    std::string failedAction_;
+    std::string failedGroup_;
 };

@@ -32,7 +32,7 @@ bool paysReward(const ChoreData& chore) {
 // ---- Lookups ----------------------------------------------------------------------------------
 
 std::shared_ptr<ChoreData> ParentChoresScene::getChoreByID(const std::string& id) const {
-    for (const auto& chore : chores) {
+    for (const auto& chore : chores_) {
         if (!chore || chore->id != id)
             continue;
         // The model replaces a changed chore with a copy; its counters are the ones to raise.
@@ -46,7 +46,7 @@ std::shared_ptr<ChoreTransactionData> ParentChoresScene::getChoreTransactionByID
     const std::string& id) const {
     if (auto held = DataManager::getInstance()->getChoreTransactionByID(id))
         return held;
-    for (const auto& chore : chores) {
+    for (const auto& chore : chores_) {
         if (!chore)
             continue;
         for (const auto& occurrence : chore->activechores)
@@ -88,9 +88,9 @@ void ParentChoresScene::approveChoreWithData(const std::shared_ptr<ChoreTransact
     if (now && now->status == "Approved")
         return;  // decided already: approving again would pay again
     auto dm = DataManager::getInstance();
-    const bool deposit = paid.count(occurrence->id) == 0;
+    const bool deposit = paid_.count(occurrence->id) == 0;
     if (deposit && paysReward(*chore))
-        decision.deposited.insert(occurrence->id);
+        decision_.deposited.insert(occurrence->id);
     if (updateChoreCount)
         ChoreCycle::approve(*dm, *chore, *occurrence, deposit);
     else
@@ -160,15 +160,15 @@ void ParentChoresScene::approveChoresWithData(const RecordList<ChoreTransactionD
             if (now && now->status == "Approved")
                 continue;
             open.push_back(occurrence);
-            if (paid.count(occurrence->id) == 0 && paysReward(*chore))
-                decision.deposited.insert(occurrence->id);
-            decision.choreOccurrences[choreId].push_back(occurrence->id);
+            if (paid_.count(occurrence->id) == 0 && paysReward(*chore))
+                decision_.deposited.insert(occurrence->id);
+            decision_.choreOccurrences[choreId].push_back(occurrence->id);
         }
         if (open.empty())
             continue;
-        decision.choreOrder.push_back(choreId);
-        decision.counterBefore[choreId] = GenericData::leadingInt(chore->approved);
-        ChoreCycle::approveAll(*dm, *chore, open, paid);
+        decision_.choreOrder.push_back(choreId);
+        decision_.counterBefore[choreId] = GenericData::leadingInt(chore->approved);
+        ChoreCycle::approveAll(*dm, *chore, open, paid_);
     }
 }
 
@@ -178,9 +178,9 @@ void ParentChoresScene::denyChoresWithData(const RecordList<ChoreTransactionData
         auto chore = getChoreByID(choreId);
         if (!chore)
             continue;
-        decision.choreOrder.push_back(choreId);
-        decision.counterBefore[choreId] = GenericData::leadingInt(chore->assigned);
-        for (const auto& occurrence : group) decision.choreOccurrences[choreId].push_back(occurrence->id);
+        decision_.choreOrder.push_back(choreId);
+        decision_.counterBefore[choreId] = GenericData::leadingInt(chore->assigned);
+        for (const auto& occurrence : group) decision_.choreOccurrences[choreId].push_back(occurrence->id);
         ChoreCycle::rejectAll(*dm, *chore, group);
     }
 }
@@ -196,16 +196,16 @@ void ParentChoresScene::cancelChoresWithData(const RecordList<ChoreTransactionDa
 // ---- Panels closing ---------------------------------------------------------------------------
 
 void ParentChoresScene::beginDecision(Decision::Flow flow, int option, std::vector<std::string> rowIds) {
-    decision = Decision{};
-    decision.flow = flow;
-    decision.listMode = listMode;
-    decision.option = option;
-    decision.rowIds = std::move(rowIds);
+    decision_ = Decision{};
+    decision_.flow = flow;
+    decision_.listMode = listMode_;
+    decision_.option = option;
+    decision_.rowIds = std::move(rowIds);
 }
 
 void ParentChoresScene::detailsSubmitCallback(Node* sender) {
     auto* panel = dynamic_cast<FmtConfOB*>(sender);
-    if (!panel || !assignPanel || assignPanel->getIsOut())
+    if (!panel || !assignPanel_ || assignPanel_->getIsOut())
         return;
     SoundManager::playSound("menuclickv3.mp3");
     const int option = panel->getSelectedOption();
@@ -215,17 +215,17 @@ void ParentChoresScene::detailsSubmitCallback(Node* sender) {
     std::vector<std::string> ids;
     for (const auto& row : rows) ids.push_back(row->getListData().id);
     beginDecision(Decision::Batch, option, ids);
-    decision.approving = option == 0 && mode == ApproveMode && listMode == 0;
-    decision.rejecting = option == 0 && mode == DenyMode && listMode == 0;
+    decision_.approving = option == 0 && mode == ApproveMode && listMode_ == 0;
+    decision_.rejecting = option == 0 && mode == DenyMode && listMode_ == 0;
     const RecordList<ChoreTransactionData> occurrences = getSelectedChores(rows);
     if (option == 0) {
-        if (mode == ApproveMode && listMode == 0)
+        if (mode == ApproveMode && listMode_ == 0)
             approveChoresWithData(occurrences);
-        else if (mode == ApproveMode && listMode == 1)
+        else if (mode == ApproveMode && listMode_ == 1)
             resendChoresWithData(occurrences);
-        else if (mode == DenyMode && listMode == 0)
+        else if (mode == DenyMode && listMode_ == 0)
             denyChoresWithData(occurrences);
-        else if (mode == DenyMode && listMode == 1)
+        else if (mode == DenyMode && listMode_ == 1)
             cancelChoresWithData(occurrences);
     }
     scheduleCheck();
@@ -244,12 +244,12 @@ void ParentChoresScene::confirmSingleChore(Node* sender) {
         return;  // closed without a choice
     beginDecision(Decision::Single, option, {id});
     auto occurrence = getChoreTransactionByID(id);
-    if (option == 0 && listMode == 1) {
+    if (option == 0 && listMode_ == 1) {
         resendChoreWithData(occurrence);
     } else if (option == 0) {
-        decision.approving = true;
+        decision_.approving = true;
         approveChoreWithData(occurrence, true);
-    } else if (listMode == 0) {
+    } else if (listMode_ == 0) {
         denyChoreWithData(occurrence, true);
     } else {
         cancelChoreWithData(occurrence);
@@ -264,8 +264,8 @@ void ParentChoresScene::checkMgrState(float dt) {
     auto dm = DataManager::getInstance();
     if (dm && dm->getManagerState() == DataManager::kError) {
         const auto queue = dm->getActionQueue();
-        failedAction = queue.empty() ? std::string() : queue.front().action.name();
-        failedGroup = dm->getLastErrorGroup();
+        failedAction_ = queue.empty() ? std::string() : queue.front().action.name();
+        failedGroup_ = dm->getLastErrorGroup();
     }
     StyleNode::checkMgrState(dt);
 }
@@ -276,19 +276,19 @@ void ParentChoresScene::successResponse() {
 
 void ParentChoresScene::errorResponse() {
     auto dm = DataManager::getInstance();
-    const std::string occurrence = occurrenceOfGroup(failedGroup);
-    if (decision.flow != Decision::None)
-        decision.lostSteps = true;
-    if (!occurrence.empty() && decision.flow != Decision::None) {
+    const std::string occurrence = occurrenceOfGroup(failedGroup_);
+    if (decision_.flow != Decision::None)
+        decision_.lostSteps = true;
+    if (!occurrence.empty() && decision_.flow != Decision::None) {
         // The occurrence's other steps must not run without the one that failed.
-        dm->dropQueuedGroup(failedGroup);
-        decision.dropped.insert(occurrence);
-        if (decision.deposited.count(occurrence) && failedAction != "addTransactionFP")
-            paid.insert(occurrence);  // the reward went out before the failed step
+        dm->dropQueuedGroup(failedGroup_);
+        decision_.dropped.insert(occurrence);
+        if (decision_.deposited.count(occurrence) && failedAction_ != "addTransactionFP")
+            paid_.insert(occurrence);  // the reward went out before the failed step
     }
-    failedAction.clear();
-    failedGroup.clear();
-    if (decision.flow != Decision::None && dm->getHighestPriority() != 2 && !dm->getActionQueueEmpty()) {
+    failedAction_.clear();
+    failedGroup_.clear();
+    if (decision_.flow != Decision::None && dm->getHighestPriority() != 2 && !dm->getActionQueueEmpty()) {
         scheduleCheck();  // the other occurrences of the decision still run
         return;
     }
@@ -296,25 +296,25 @@ void ParentChoresScene::errorResponse() {
 }
 
 bool ParentChoresScene::queueCounterRepairs() {
-    if (!(decision.approving || decision.rejecting) || decision.countersChecked || !decision.lostSteps)
+    if (!(decision_.approving || decision_.rejecting) || decision_.countersChecked || !decision_.lostSteps)
         return false;
-    decision.countersChecked = true;
+    decision_.countersChecked = true;
     // An approval counts in "approved"; a rejection sends the chore back, counting in "assigned".
-    const char* status = decision.approving ? "Approved" : "Rejected";
-    const size_t position = decision.approving ? 13 : 12;
+    const char* status = decision_.approving ? "Approved" : "Rejected";
+    const size_t position = decision_.approving ? 13 : 12;
     auto dm = DataManager::getInstance();
     bool queued = false;
-    for (const auto& choreId : decision.choreOrder) {
+    for (const auto& choreId : decision_.choreOrder) {
         auto chore = dm->getChoreByID(choreId);
         if (!chore)
             continue;
-        int count = decision.counterBefore[choreId];
-        for (const auto& id : decision.choreOccurrences[choreId]) {
+        int count = decision_.counterBefore[choreId];
+        for (const auto& id : decision_.choreOccurrences[choreId]) {
             auto occurrence = dm->getChoreTransactionByID(id);
             if (occurrence && occurrence->status == status)
                 ++count;
         }
-        if (GenericData::leadingInt(decision.approving ? chore->approved : chore->assigned) == count)
+        if (GenericData::leadingInt(decision_.approving ? chore->approved : chore->assigned) == count)
             continue;
         std::vector<std::string> params(15);
         params[0] = chore->playername;
@@ -341,15 +341,15 @@ void ParentChoresScene::finishDecision() {
         scheduleCheck();
         return;
     }
-    if (decision.flow != Decision::None) {
-        CheckListScrollView* list = decision.listMode == 0 ? submittedList.get() : missedList.get();
+    if (decision_.flow != Decision::None) {
+        CheckListScrollView* list = decision_.listMode == 0 ? submittedList_.get() : missedList_.get();
         if (list) {
-            for (const auto& id : decision.rowIds) {
+            for (const auto& id : decision_.rowIds) {
                 const bool acted =
-                    decision.option == 0 || (decision.flow == Decision::Single && decision.option == 1);
-                if (acted && !rowStillOpen(id, decision.listMode)) {
+                    decision_.option == 0 || (decision_.flow == Decision::Single && decision_.option == 1);
+                if (acted && !rowStillOpen(id, decision_.listMode)) {
                     list->removeItemByID(id);
-                    paid.erase(id);
+                    paid_.erase(id);
                     continue;
                 }
                 for (const auto& row : list->getAllItems()) {
@@ -359,7 +359,7 @@ void ParentChoresScene::finishDecision() {
             }
         }
     }
-    decision = Decision{};
+    decision_ = Decision{};
     updatePlayerSelectorAlerts(0);
     CheckListScrollView* shown = visibleList();
     if (!shown || shown->getCheckedItems().empty())

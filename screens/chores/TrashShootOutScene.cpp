@@ -59,7 +59,7 @@ bool TrashShootOutScene::init() {
     if (!Node::init())
         return false;
     layOut();
-    best = getHighScore();
+    best_ = getHighScore();
     scheduleUpdate();
     addEvents();
     return true;
@@ -78,37 +78,37 @@ void TrashShootOutScene::layOut() {
     const float J = 0.035f * D.height;
     setContentSize(win);
 
-    background = ScapeBackgroundScroller::create(Color4B(127, 80, 151, 255));
-    if (background)
-        addChild(background, 0);
+    background_ = ScapeBackgroundScroller::create(Color4B(127, 80, 151, 255));
+    if (background_)
+        addChild(background_, 0);
 
-    backboard = WidgetArt::frameOrEmpty("KidChoresBackboard.png");
-    backboard->setName("backBoardSprite");
-    WidgetArt::scaleToWidth(*backboard, 0.55f * D.width);
-    backboard->setPosition(0.5f * W, 0.66f * H);
-    addChild(backboard, kBackboardZ);
-    const Rect boardBox = backboard->getBoundingBox();
+    backboard_ = WidgetArt::frameOrEmpty("KidChoresBackboard.png");
+    backboard_->setName("backBoardSprite");
+    WidgetArt::scaleToWidth(*backboard_, 0.55f * D.width);
+    backboard_->setPosition(0.5f * W, 0.66f * H);
+    addChild(backboard_, kBackboardZ);
+    const Rect boardBox = backboard_->getBoundingBox();
 
-    can = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
-    WidgetArt::scaleToWidth(*can, 0.8f * boardBox.size.width);
-    can->setAnchorPoint(Vec2(0.5f, 1.f));
-    can->setPosition(backboard->getPositionX(), backboard->getPositionY() - 0.4f * boardBox.size.height);
-    addChild(can, kCanZ);
-    const Size canShown = can->getBoundingBox().size;
-    const float canBottom = can->getPositionY() - canShown.height;
+    can_ = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
+    WidgetArt::scaleToWidth(*can_, 0.8f * boardBox.size.width);
+    can_->setAnchorPoint(Vec2(0.5f, 1.f));
+    can_->setPosition(backboard_->getPositionX(), backboard_->getPositionY() - 0.4f * boardBox.size.height);
+    addChild(can_, kCanZ);
+    const Size canShown = can_->getBoundingBox().size;
+    const float canBottom = can_->getPositionY() - canShown.height;
 
-    canGlow = WidgetArt::pictureOrEmpty("KidChoresTrashCanGlow.png");
-    WidgetArt::scaleToWidth(*canGlow, 0.98f * canShown.width);
-    canGlow->setAnchorPoint(Vec2(0.5f, 0.f));
-    canGlow->setPosition(can->getPositionX(),
-                         can->getPositionY() - 0.3f * canGlow->getBoundingBox().size.height);
-    canGlow->setOpacity(0);
-    addChild(canGlow, kCanZ - 1);
+    canGlow_ = WidgetArt::pictureOrEmpty("KidChoresTrashCanGlow.png");
+    WidgetArt::scaleToWidth(*canGlow_, 0.98f * canShown.width);
+    canGlow_->setAnchorPoint(Vec2(0.5f, 0.f));
+    canGlow_->setPosition(can_->getPositionX(),
+                          can_->getPositionY() - 0.3f * canGlow_->getBoundingBox().size.height);
+    canGlow_->setOpacity(0);
+    addChild(canGlow_, kCanZ - 1);
 
     auto lid = WidgetArt::frameOrEmpty("KidChoresTrashCanLid.png");
-    lid->setScale(can->getScaleX());
+    lid->setScale(can_->getScaleX());
     const Size lidShown = lid->getBoundingBox().size;
-    lid->setPosition(can->getPositionX() + canShown.width / 2 + lidShown.width / 2,
+    lid->setPosition(can_->getPositionX() + canShown.width / 2 + lidShown.width / 2,
                      canBottom + lidShown.height / 2);
     addChild(lid, 5);
 
@@ -116,9 +116,9 @@ void TrashShootOutScene::layOut() {
     shadow->setColor(Color3B(0, 0, 0));
     shadow->setOpacity(125);
     WidgetArt::scaleToSize(*shadow, Size(0.55f * D.width, 0.05f * canShown.height));
-    shadow->setPosition(backboard->getPositionX() + 0.25f * boardBox.size.width, canBottom);
+    shadow->setPosition(backboard_->getPositionX() + 0.25f * boardBox.size.width, canBottom);
     addChild(shadow, kBackboardZ);
-    floorY = shadow->getPositionY();
+    floorY_ = shadow->getPositionY();
 
     auto prompt = WidgetArt::pictureOrEmpty("ChoresMiniGamePrompt.png");
     WidgetArt::scaleToWidth(*prompt, 0.95f * D.width);
@@ -141,41 +141,41 @@ void TrashShootOutScene::layOut() {
 
     // Each score line is left-aligned in a box of 0.95 the board's width, one line high; a text too
     // wide for it shrinks rather than wrapping onto the line below.
-    labelWidth = 0.95f * boardSize.width;
+    labelWidth_ = 0.95f * boardSize.width;
     auto makeLabel = [&](const std::string& text, const Vec2& at) {
         auto label = Label::createWithTTF("", kFont, J);
         label->setTextColor(kDigitGreen);
         label->setAnchorPoint(Vec2(0.f, 0.5f));
-        label->setPosition(at.x - labelWidth / 2, at.y);
+        label->setPosition(at.x - labelWidth_ / 2, at.y);
         label->setVisible(false);
         addChild(label, kBackground + 1);
         setLine(*label, text);
         return label;
     };
-    timeLabel = makeLabel(format("Time: %d", gameLength),
-                          Vec2(boardAt.x, boardAt.y + 0.4f * boardSize.height - 0.55f * J));
-    scoreLabel = makeLabel("Score: 0", Vec2(boardAt.x, timeLabel->getPositionY() - J));
-    bestLabel =
-        makeLabel(format("HiScore: %d", getHighScore()), Vec2(boardAt.x, scoreLabel->getPositionY() - J));
-    accuracyLabel = makeLabel("Accuracy: 100%", Vec2(boardAt.x, bestLabel->getPositionY() - J));
+    timeLabel_ = makeLabel(format("Time: %d", gameLength_),
+                           Vec2(boardAt.x, boardAt.y + 0.4f * boardSize.height - 0.55f * J));
+    scoreLabel_ = makeLabel("Score: 0", Vec2(boardAt.x, timeLabel_->getPositionY() - J));
+    bestLabel_ =
+        makeLabel(format("HiScore: %d", getHighScore()), Vec2(boardAt.x, scoreLabel_->getPositionY() - J));
+    accuracyLabel_ = makeLabel("Accuracy: 100%", Vec2(boardAt.x, bestLabel_->getPositionY() - J));
 
-    countdownLabel = Label::createWithTTF("3", kFont, 3 * J);
-    countdownLabel->setTextColor(kDigitGreen);
-    countdownLabel->setPosition(boardAt);
-    addChild(countdownLabel, 20);
+    countdownLabel_ = Label::createWithTTF("3", kFont, 3 * J);
+    countdownLabel_->setTextColor(kDigitGreen);
+    countdownLabel_->setPosition(boardAt);
+    addChild(countdownLabel_, 20);
 
-    banner = WidgetArt::pictureOrEmpty("YouDidItBanner.png");
-    WidgetArt::scaleToHeight(*banner, 0.5f * boardSize.height);
-    banner->setPosition(W + banner->getBoundingBox().size.width, boardAt.y - boardSize.height);
-    addChild(banner, 12);
+    banner_ = WidgetArt::pictureOrEmpty("YouDidItBanner.png");
+    WidgetArt::scaleToHeight(*banner_, 0.5f * boardSize.height);
+    banner_->setPosition(W + banner_->getBoundingBox().size.width, boardAt.y - boardSize.height);
+    addChild(banner_, 12);
 
-    for (int i = 0; i < paperCount; ++i) {
+    for (int i = 0; i < paperCount_; ++i) {
         auto paper = WidgetArt::frameOrEmpty("CrumpledPaper.png");
         WidgetArt::scaleToWidth(*paper, 0.2f * D.width);
         paper->setPosition(0.5f * W, 0.2f * D.width);
         paper->setTag(kMoving);
-        addChild(paper, paperCount + 11 - i);
-        ready.push_back(paper);
+        addChild(paper, paperCount_ + 11 - i);
+        ready_.push_back(paper);
     }
 
     auto strip = ColorLayer::create(Color4B(88, 89, 91, 255), W, 0.4f * D.width);
@@ -189,13 +189,13 @@ void TrashShootOutScene::layOut() {
     shade->setPosition(0, 0);
     addChild(shade, 10);
 
-    if (!ready.empty()) {
-        restPosition = ready.front()->getPosition();
-        startScale = ready.front()->getScaleX();
-        flightScale = 0.5f * startScale;
-        bounceScale = 0.625f * startScale;
+    if (!ready_.empty()) {
+        restPosition_ = ready_.front()->getPosition();
+        startScale_ = ready_.front()->getScaleX();
+        flightScale_ = 0.5f * startScale_;
+        bounceScale_ = 0.625f * startScale_;
     }
-    scoreLabels = {timeLabel, accuracyLabel, scoreLabel, bestLabel};
+    scoreLabels_ = {timeLabel_, accuracyLabel_, scoreLabel_, bestLabel_};
 }
 
 void TrashShootOutScene::setLine(Label& label, const std::string& text) const {
@@ -204,8 +204,8 @@ void TrashShootOutScene::setLine(Label& label, const std::string& text) const {
     label.setString(text);
     label.setScale(1.f);
     const float w = label.getContentSize().width;
-    if (w > labelWidth && w > 0)
-        label.setScale(labelWidth / w);
+    if (w > labelWidth_ && w > 0)
+        label.setScale(labelWidth_ / w);
 }
 
 // ---- Game data ----
@@ -223,41 +223,41 @@ void TrashShootOutScene::setNewHighScore() {
     const auto player = dm ? dm->getCurrentPlayer() : nullptr;
     if (!player)
         return;  // the best belongs to a child: none, no save
-    dm->queueDataAction(DM_ACTION(updateGame), {player->playername, kGame, kKey, format("%d", score)},
+    dm->queueDataAction(DM_ACTION(updateGame), {player->playername, kGame, kKey, format("%d", score_)},
                         kBackground);
 }
 
 void TrashShootOutScene::incrementScore() {
-    score += pointsPerPaper;
-    setLine(*scoreLabel, format("Score: %d", score));
+    score_ += pointsPerPaper_;
+    setLine(*scoreLabel_, format("Score: %d", score_));
 }
 
 void TrashShootOutScene::playScoreFlash() {
     SoundManager::playSound("ReadySetSound.mp3");
-    canGlow->runAction(Sequence::create(EaseOut::create(FadeIn::create(0.2f), 2.f),
-                                        EaseIn::create(FadeOut::create(0.2f), 2.f)));
+    canGlow_->runAction(Sequence::create(EaseOut::create(FadeIn::create(0.2f), 2.f),
+                                         EaseIn::create(FadeOut::create(0.2f), 2.f)));
 }
 
 // ---- The clock ----
 
 void TrashShootOutScene::GSstartGame() {
-    if (gameState == Playing)
+    if (gameState_ == Playing)
         return;
-    gameState = Playing;
-    for (const auto& label : scoreLabels) label->setVisible(true);
+    gameState_ = Playing;
+    for (const auto& label : scoreLabels_) label->setVisible(true);
 }
 
 void TrashShootOutScene::GSendGame() {
-    if (gameState == Ended)
+    if (gameState_ == Ended)
         return;
     SoundManager::playSound("trumpets.wav");
     if (SoundManager::getMusicState())
         SoundManager::stopMusic();
-    gameState = Ended;
-    const Size bannerSize = banner->getBoundingBox().size;
-    banner->setRotation(15);
-    banner->runAction(Spawn::create(
-        MoveTo::create(5.f, Vec2(-bannerSize.width, banner->getPositionY())),
+    gameState_ = Ended;
+    const Size bannerSize = banner_->getBoundingBox().size;
+    banner_->setRotation(15);
+    banner_->runAction(Spawn::create(
+        MoveTo::create(5.f, Vec2(-bannerSize.width, banner_->getPositionY())),
         Sequence::create(
             Spawn::create(MoveBy::create(2.5f, Vec2(0, bannerSize.height)), RotateBy::create(2.5f, -15.f)),
             Spawn::create(MoveBy::create(2.5f, Vec2(0, -bannerSize.height)),
@@ -266,9 +266,9 @@ void TrashShootOutScene::GSendGame() {
 }
 
 void TrashShootOutScene::updatePoints(float) {
-    SceneManager::setPigPoints(SceneManager::getPigPoints() + score);
+    SceneManager::setPigPoints(SceneManager::getPigPoints() + score_);
     SceneManager::savePigPoints();
-    if (score > best)
+    if (score_ > best_)
         setNewHighScore();
     scheduleOnce([this](float dt) { backToChores(dt); }, 0.5f, "backToChores");
 }
@@ -278,51 +278,51 @@ void TrashShootOutScene::backToChores(float) {
 }
 
 void TrashShootOutScene::update(float dt) {
-    if (background)
-        background->update(dt);
-    if (gameState == Countdown) {
+    if (background_)
+        background_->update(dt);
+    if (gameState_ == Countdown) {
         countdownStep();
-        countdownTime += dt;
+        countdownTime_ += dt;
         return;
     }
     scoringPass();
     const int accuracy =
-        throws == 0 ? 100 : static_cast<int>(static_cast<float>(score / pointsPerPaper) / throws * 100.f);
-    setLine(*accuracyLabel, format("Accuracy: %02d", accuracy) + "%");
-    if (gameState == Ended)
+        throws_ == 0 ? 100 : static_cast<int>(static_cast<float>(score_ / pointsPerPaper_) / throws_ * 100.f);
+    setLine(*accuracyLabel_, format("Accuracy: %02d", accuracy) + "%");
+    if (gameState_ == Ended)
         return;
     refill();
-    setLine(*timeLabel, format("Time: %d", static_cast<int>(gameLength - playTime + 0.5f)));
-    if (playTime >= gameLength)
+    setLine(*timeLabel_, format("Time: %d", static_cast<int>(gameLength_ - playTime_ + 0.5f)));
+    if (playTime_ >= gameLength_)
         GSendGame();
-    playTime += dt;
+    playTime_ += dt;
 }
 
 void TrashShootOutScene::countdownStep() {
-    std::string text = format("%d", static_cast<int>(countdownLength - countdownTime + 0.5f));
-    if (countdownTime > 2.5f) {
+    std::string text = format("%d", static_cast<int>(countdownLength_ - countdownTime_ + 0.5f));
+    if (countdownTime_ > 2.5f) {
         text = "GO!";
         const Size win = Director::getInstance()->getWinSize();
-        countdownLabel->runAction(
+        countdownLabel_->runAction(
             EaseIn::create(Spawn::create(FadeOut::create(0.4f),
                                          MoveTo::create(0.4f, Vec2(0.5f * win.width, 0.5f * win.height)),
                                          ScaleBy::create(0.4f, 3.f)),
                            2.f));
         GSstartGame();
     }
-    if (countdownLabel->getString() != text) {
+    if (countdownLabel_->getString() != text) {
         if (text == "GO!")
             playGoBeep();
         else
             playReadyBeep();
-        countdownLabel->setString(text);
+        countdownLabel_->setString(text);
     }
 }
 
 void TrashShootOutScene::scoringPass() {
-    const Rect canBox = can->getBoundingBox();
-    const Vec2 into(can->getPositionX(), can->getPositionY() - can->getBoundingBox().size.height / 2);
-    for (const auto& paper : thrown) {
+    const Rect canBox = can_->getBoundingBox();
+    const Vec2 into(can_->getPositionX(), can_->getPositionY() - can_->getBoundingBox().size.height / 2);
+    for (const auto& paper : thrown_) {
         const int z = paper->getLocalZOrder();
         if (paper->getTag() != kScored && z >= kBackboardZ && z <= kCanZ &&
             paper->getBoundingBox().intersectsRect(canBox)) {
@@ -338,42 +338,42 @@ void TrashShootOutScene::scoringPass() {
 }
 
 void TrashShootOutScene::refill() {
-    if (ready.size() >= 6)
+    if (ready_.size() >= 6)
         return;
-    const size_t n = std::min(15 - ready.size(), thrown.size());
+    const size_t n = std::min(15 - ready_.size(), thrown_.size());
     // Decide first, then change the list: the walk must not see its own removals.
     std::vector<std::shared_ptr<Sprite>> back;
     for (size_t i = 0; i < n; ++i) {
-        const auto& paper = thrown[i];
+        const auto& paper = thrown_[i];
         if (paper->getTag() == kMissed || paper->getTag() == kScored)
             back.push_back(paper);
     }
     for (const auto& paper : back) {
-        paper->setPosition(restPosition);
+        paper->setPosition(restPosition_);
         paper->setTag(kMoving);
-        paper->setScale(startScale);
+        paper->setScale(startScale_);
         paper->setOpacity(255);
         paper->setLocalZOrder(kReusedZ);
-        ready.push_back(paper);
-        thrown.erase(std::find(thrown.begin(), thrown.end(), paper));
+        ready_.push_back(paper);
+        thrown_.erase(std::find(thrown_.begin(), thrown_.end(), paper));
     }
 }
 
 // ---- Throwing ----
 
 void TrashShootOutScene::addEvents() {
-    listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [](Touch*, Event*) {};
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listener_ = EventListenerTouchOneByOne::create();
+    listener_->setSwallowTouches(true);
+    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
+    listener_->onTouchMoved = [](Touch*, Event*) {};
+    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
+    getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
 }
 
 bool TrashShootOutScene::onTouchBegan(Touch* touch, Event*) {
-    if (gameState != Playing || ready.empty())
+    if (gameState_ != Playing || ready_.empty())
         return false;
-    const auto& front = ready.front();
+    const auto& front = ready_.front();
     const Vec2 at = front->getPosition();
     const float width = 2 * front->getBoundingBox().size.width;
     Node* strip = getChildByName("grayBox");
@@ -382,31 +382,31 @@ bool TrashShootOutScene::onTouchBegan(Touch* touch, Event*) {
     const Vec2 point = convertToNodeSpace(touch->getLocation());
     if (!zone.containsPoint(point))
         return true;  // claimed, but it takes no paper
-    held.push_back(front);
-    ready.erase(ready.begin());
-    touchDownPoint = point;
-    touchDownTime = Clock::monotonicSeconds();
+    held_.push_back(front);
+    ready_.erase(ready_.begin());
+    touchDownPoint_ = point;
+    touchDownTime_ = Clock::monotonicSeconds();
     return true;
 }
 
 void TrashShootOutScene::onTouchEnded(Touch* touch, Event*) {
-    if (held.empty())
+    if (held_.empty())
         return;
     const Vec2 point = convertToNodeSpace(touch->getLocation());
-    const float t = static_cast<float>(Clock::monotonicSeconds() - touchDownTime);
-    const float d = touchDownPoint.distance(point);
-    const float a = CircleMaths::getAngleBetweenPoints(touchDownPoint, point);
+    const float t = static_cast<float>(Clock::monotonicSeconds() - touchDownTime_);
+    const float d = touchDownPoint_.distance(point);
+    const float a = CircleMaths::getAngleBetweenPoints(touchDownPoint_, point);
     const float v = calcVelocity(d, t);
     const float flight = v * 0.5f * 1.5f;
-    const Vec2 impact = calcPointOfImpact(a, held.front()->getPosition(), v);
+    const Vec2 impact = calcPointOfImpact(a, held_.front()->getPosition(), v);
     throwBallWith(flight, impact);
 }
 
 float TrashShootOutScene::calcVelocity(float distance, float seconds) const {
-    if (floorY <= 0)
+    if (floorY_ <= 0)
         return 0.f;  // no floor to measure the throw against
     const float f = seconds <= 0.035f ? 1.4285715f : 0.05f / seconds;
-    return std::fabs(distance) / (1.75f * floorY) * f;
+    return std::fabs(distance) / (1.75f * floorY_) * f;
 }
 
 Vec2 TrashShootOutScene::calcPointOfImpact(float angle, const Vec2& origin, float strength) const {
@@ -416,32 +416,32 @@ Vec2 TrashShootOutScene::calcPointOfImpact(float angle, const Vec2& origin, floa
 }
 
 void TrashShootOutScene::throwBallWith(float T, const Vec2& P) {
-    if (held.empty())
+    if (held_.empty())
         return;
-    auto paper = held.front();
-    lastFlightTime = T;
+    auto paper = held_.front();
+    lastFlightTime_ = T;
     const float H = Director::getInstance()->getWinSize().height;
     const float h = paper->getBoundingBox().size.height;
-    const Rect boardBox = backboard->getBoundingBox();
-    const Rect canBox = can->getBoundingBox();
-    const float threshold = backboard->getPositionY() + boardBox.size.height / 2 + 0.15f * H;
-    const float rim = can->getPositionY();
+    const Rect boardBox = backboard_->getBoundingBox();
+    const Rect canBox = can_->getBoundingBox();
+    const float threshold = backboard_->getPositionY() + boardBox.size.height / 2 + 0.15f * H;
+    const float rim = can_->getPositionY();
 
-    float level, s1 = flightScale, s2 = bounceScale;
+    float level, s1 = flightScale_, s2 = bounceScale_;
     void (TrashShootOutScene::*drop)(Node*);
     if (P.y > threshold) {
-        level = floorY + h;
+        level = floorY_ + h;
         drop = &TrashShootOutScene::dropMeBehindBackboard;
     } else if (canBox.containsPoint(P)) {
-        level = floorY - 0.5f * h;
-        s1 = bounceScale;
-        s2 = 1.25f * bounceScale;
+        level = floorY_ - 0.5f * h;
+        s1 = bounceScale_;
+        s2 = 1.25f * bounceScale_;
         drop = &TrashShootOutScene::dropMeBehindPlayArea;
     } else if (P.y <= rim) {
-        level = floorY - 0.5f * h;
+        level = floorY_ - 0.5f * h;
         drop = &TrashShootOutScene::dropMeBehindPlayArea;
     } else {
-        level = floorY - 0.25f * h;
+        level = floorY_ - 0.25f * h;
         drop = &TrashShootOutScene::dropMeBehindBasket;
     }
     const bool bonks = boardBox.containsPoint(P) || canBox.containsPoint(P);
@@ -463,9 +463,9 @@ void TrashShootOutScene::throwBallWith(float T, const Vec2& P) {
     steps.push_back(CallFunc::create([this] { playBonk(); }));
     paper->runAction(Sequence::create(std::move(steps)));
 
-    held.erase(held.begin());
-    thrown.push_back(paper);
-    ++throws;
+    held_.erase(held_.begin());
+    thrown_.push_back(paper);
+    ++throws_;
 }
 
 void TrashShootOutScene::dropMeBehindBackboard(Node* node) {

@@ -70,26 +70,26 @@ class TrashShootOutScene : public engine::Node {
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
-    int getGameState() const { return gameState; }
-    int getScore() const { return score; }
-    int getBest() const { return best; }
-    int getThrows() const { return throws; }
-    float getPlayTime() const { return playTime; }
-    float getFloor() const { return floorY; }
-    const engine::Vec2& getRestPosition() const { return restPosition; }
-    const std::vector<std::shared_ptr<engine::Sprite>>& getHeld() const { return held; }
-    const std::vector<std::shared_ptr<engine::Sprite>>& getReady() const { return ready; }
-    const std::vector<std::shared_ptr<engine::Sprite>>& getThrown() const { return thrown; }
-    engine::Label* getTimeLabel() const { return timeLabel.get(); }
-    engine::Label* getAccuracyLabel() const { return accuracyLabel.get(); }
-    engine::Label* getScoreLabel() const { return scoreLabel.get(); }
-    engine::Label* getBestLabel() const { return bestLabel.get(); }
-    engine::Label* getCountdownLabel() const { return countdownLabel.get(); }
-    engine::Sprite* getBackboard() const { return backboard.get(); }
-    engine::Sprite* getCan() const { return can.get(); }
-    engine::Sprite* getBanner() const { return banner.get(); }
+    int getGameState() const { return gameState_; }
+    int getScore() const { return score_; }
+    int getBest() const { return best_; }
+    int getThrows() const { return throws_; }
+    float getPlayTime() const { return playTime_; }
+    float getFloor() const { return floorY_; }
+    const engine::Vec2& getRestPosition() const { return restPosition_; }
+    const std::vector<std::shared_ptr<engine::Sprite>>& getHeld() const { return held_; }
+    const std::vector<std::shared_ptr<engine::Sprite>>& getReady() const { return ready_; }
+    const std::vector<std::shared_ptr<engine::Sprite>>& getThrown() const { return thrown_; }
+    engine::Label* getTimeLabel() const { return timeLabel_.get(); }
+    engine::Label* getAccuracyLabel() const { return accuracyLabel_.get(); }
+    engine::Label* getScoreLabel() const { return scoreLabel_.get(); }
+    engine::Label* getBestLabel() const { return bestLabel_.get(); }
+    engine::Label* getCountdownLabel() const { return countdownLabel_.get(); }
+    engine::Sprite* getBackboard() const { return backboard_.get(); }
+    engine::Sprite* getCan() const { return can_.get(); }
+    engine::Sprite* getBanner() const { return banner_.get(); }
     // The flight time of the last throw (tests).
-    float getLastFlightTime() const { return lastFlightTime; }
+    float getLastFlightTime() const { return lastFlightTime_; }
 
   private:
     void layOut();
@@ -98,29 +98,29 @@ class TrashShootOutScene : public engine::Node {
     void refill();
     void setLine(engine::Label& label, const std::string& text) const;
 
-    int gameState = Countdown;
-    int pointsPerPaper = 2;
-    int gameLength = 20;
-    int countdownLength = 3;
-    int paperCount = 100;
-    float playTime = 0.f;
-    float countdownTime = 0.f;
-    float startScale = 1.f;
-    float bounceScale = 1.f;
-    float flightScale = 1.f;
-    float floorY = 0.f;
-    int score = 0;
-    int best = 0;
-    int throws = 0;
-    engine::Vec2 restPosition;
-    engine::Vec2 touchDownPoint;
-    double touchDownTime = 0.0;
-    float lastFlightTime = 0.f;
-    float labelWidth = 0.f;
-    std::shared_ptr<engine::Label> timeLabel, accuracyLabel, scoreLabel, bestLabel, countdownLabel;
-    std::vector<std::shared_ptr<engine::Label>> scoreLabels;
-    std::vector<std::shared_ptr<engine::Sprite>> held, ready, thrown;
-    std::shared_ptr<ScapeBackgroundScroller> background;
-    std::shared_ptr<engine::Sprite> backboard, can, canGlow, banner;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener;
+    int gameState_ = Countdown;
+    int pointsPerPaper_ = 2;
+    int gameLength_ = 20;
+    int countdownLength_ = 3;
+    int paperCount_ = 100;
+    float playTime_ = 0.f;
+    float countdownTime_ = 0.f;
+    float startScale_ = 1.f;
+    float bounceScale_ = 1.f;
+    float flightScale_ = 1.f;
+    float floorY_ = 0.f;
+    int score_ = 0;
+    int best_ = 0;
+    int throws_ = 0;
+    engine::Vec2 restPosition_;
+    engine::Vec2 touchDownPoint_;
+    double touchDownTime_ = 0.0;
+    float lastFlightTime_ = 0.f;
+    float labelWidth_ = 0.f;
+    std::shared_ptr<engine::Label> timeLabel_, accuracyLabel_, scoreLabel_, bestLabel_, countdownLabel_;
+    std::vector<std::shared_ptr<engine::Label>> scoreLabels_;
+    std::vector<std::shared_ptr<engine::Sprite>> held_, ready_, thrown_;
+    std::shared_ptr<ScapeBackgroundScroller> background_;
+    std::shared_ptr<engine::Sprite> backboard_, can_, canGlow_, banner_;
+    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

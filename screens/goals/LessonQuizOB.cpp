@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "api/ShellState.h"
 #include "core/GlobalConfigs.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/forms/MultipleChoice.h"
 
@@ -88,7 +88,7 @@ void LessonQuizOB::setQuiz(const std::vector<Question>& questions) {
     // A lesson of fewer questions than a quiz asks gives a shorter quiz rather than a draw from nothing.
     std::vector<Question> pool = questions;
     for (int i = 0; i < GlobalConfigs::MAX_LESSON_QUESTIONS && !pool.empty(); ++i) {
-        const int k = ShellState::getRandomIntInRange(0, static_cast<int>(pool.size()) - 1);
+        const int k = SceneManager::getRandomIntInRange(0, static_cast<int>(pool.size()) - 1);
         questions_.push_back(pool[static_cast<size_t>(k)]);
         pool.erase(pool.begin() + k);
     }

@@ -8,7 +8,6 @@
 #include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
 #include "api/PlayerLessonData.h"
-#include "api/ShellState.h"
 #include "core/ContentNames.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
@@ -24,6 +23,7 @@
 #include "screens/goals/LessonQuizOB.h"
 #include "screens/goals/LessonResult.h"
 #include "screens/goals/LessonResultOB.h"
+#include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -58,7 +58,7 @@ float LessonsScene::rowY(ScrollViewPosition position) {
 }
 
 bool LessonsScene::init() {
-    const auto player = ShellState::getCurrentPlayer();
+    const auto player = SceneManager::getCurrentPlayer();
     if (!StyleNode::init(Color4B(kColor, 255), kColor, player ? player->playername : "", "Lessons",
                          "School_Scape.png", LOGO_BOTTOM))
         return false;

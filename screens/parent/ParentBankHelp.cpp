@@ -1,9 +1,9 @@
 // The parent's bank page: help when the account list does not show the expected account.
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "screens/parent/ParentBankScene.h"
+#include "shell/SceneManager.h"
 #include "ui/dialogs/ConfirmationData.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/dialogs/TrilemmaDialog.h"
@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 const Color3B kHelpColor(10, 130, 138);
-constexpr const char* kPartner = ShellState::kBuiltInBankBrandDisplay;
+constexpr const char* kPartner = SceneManager::kBuiltInBankBrandDisplay;
 
 void removeSender(Node* sender) {
     if (sender)
@@ -81,7 +81,7 @@ void ParentBankScene::tryAgain(Node* sender) {
     removeSender(sender);
     // The login is published whole: the emptied link id means the page no longer loads the link's
     // accounts by itself.
-    ShellState::updateCurrentLogin([](LoginData& login) { login.mx_userid.clear(); });
+    SceneManager::updateCurrentLogin([](LoginData& login) { login.mx_userid.clear(); });
     DataManager::getInstance()->setDetailStatus(AL_DETAIL_NONE);
     startLinkPlayer(this);
 }
@@ -94,6 +94,6 @@ void ParentBankScene::contactFI(Node* sender) {
     const auto login = DataManager::getInstance()->getCurrentLogin();
     const std::string recipient =
         std::string(kPartner) + " Support <" + plainAddress(login ? login->ysa_email : std::string()) + ">";
-    const std::string subject = ShellState::getAppName() + " YOUTH ACCOUNT SUPPORT";
+    const std::string subject = SceneManager::getAppName() + " YOUTH ACCOUNT SUPPORT";
     DroidEmail::openURLEmail(recipient.c_str(), subject.c_str(), "Let us know how we can help:");
 }

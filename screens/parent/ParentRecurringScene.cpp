@@ -83,14 +83,14 @@ bool ParentRecurringScene::init() {
     }
 
     const float f = 0.0625f * h * 0.45f;
-    headerLabel = Label::createWithTTF(kHeaderPrefix + name, kHeaderFont, f);
-    if (headerLabel) {
-        headerLabel->setTextColor(Color4B::white());
-        headerLabel->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
-        headerLabel->setPosition(0.5f * W, top - f);
-        getFrameLayer()->addChild(headerLabel, kContentZ);
+    headerLabel_ = Label::createWithTTF(kHeaderPrefix + name, kHeaderFont, f);
+    if (headerLabel_) {
+        headerLabel_->setTextColor(Color4B::white());
+        headerLabel_->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
+        headerLabel_->setPosition(0.5f * W, top - f);
+        getFrameLayer()->addChild(headerLabel_, kContentZ);
         auto rule = ColorLayer::create(Color4B::white(), 0.9f * w, f / 5);
-        rule->setPosition(0.5f * W - 0.45f * w, headerLabel->getPositionY() - f);
+        rule->setPosition(0.5f * W - 0.45f * w, headerLabel_->getPositionY() - f);
         getFrameLayer()->addChild(rule, kContentZ);
     }
 
@@ -98,45 +98,45 @@ bool ParentRecurringScene::init() {
 
     const Size panelSize(w, top - bottom);
     const Vec2 panelAt(0.5f * W, bottom);
-    editPanel = ParentRecurringOverlayBox::create(panelSize, name,
-                                                  [this](Node* sender) { overlaySubmitCallback(sender); });
-    newWizard = SbSParentTransOB::create(
+    editPanel_ = ParentRecurringOverlayBox::create(panelSize, name,
+                                                   [this](Node* sender) { overlaySubmitCallback(sender); });
+    newWizard_ = SbSParentTransOB::create(
         panelSize, [this](Node* sender) { overlayNewSubmit(sender); }, name);
-    confirmPanel = ConfirmationOverlayBox::create(
+    confirmPanel_ = ConfirmationOverlayBox::create(
         panelSize, "Confirm Action", "Are you sure you want to delete this recurring payment?", "Yes", "No",
         kBlue, [this](Node* sender) { deleteConfirmCallback(sender); });
-    if (!editPanel || !newWizard || !confirmPanel)
+    if (!editPanel_ || !newWizard_ || !confirmPanel_)
         return false;
-    editPanel->setPosition(panelAt);
-    getOverlayLayer()->addChild(editPanel, kPanelZ);
-    newWizard->setPosition(panelAt);
-    newWizard->setMustRecur(true);
-    getOverlayLayer()->addChild(newWizard, kWizardZ);
-    confirmPanel->setPosition(panelAt);
-    getOverlayLayer()->addChild(confirmPanel, kPanelZ);
+    editPanel_->setPosition(panelAt);
+    getOverlayLayer()->addChild(editPanel_, kPanelZ);
+    newWizard_->setPosition(panelAt);
+    newWizard_->setMustRecur(true);
+    getOverlayLayer()->addChild(newWizard_, kWizardZ);
+    confirmPanel_->setPosition(panelAt);
+    getOverlayLayer()->addChild(confirmPanel_, kPanelZ);
 
     const float band = scapeTop - bottom;
     // A darker shade of the sky's blue: white reads on it, and the button stands off the sky.
-    newButton = GenericButton::create("New Recurring", GenericButton::darkened(kBlue),
-                                      [this](Node* sender) { openNewOverlay(sender); });
-    if (!newButton)
+    newButton_ = GenericButton::create("New Recurring", GenericButton::darkened(kBlue),
+                                       [this](Node* sender) { openNewOverlay(sender); });
+    if (!newButton_)
         return false;
-    newButton->setButtonSize(Size(0.8f * w, 0.5f * band));
-    newButton->setPosition(0.5f * W, bottom + 0.5f * band);
-    getFrameLayer()->addChild(newButton, kButtonZ);
+    newButton_->setButtonSize(Size(0.8f * w, 0.5f * band));
+    newButton_->setPosition(0.5f * W, bottom + 0.5f * band);
+    getFrameLayer()->addChild(newButton_, kButtonZ);
 
     // The frame's own menus lead back; the screen keeps its back button built but out of sight.
-    backButton = LabeledButton::createWithSpriteFrame("Back", "ParentBackButtonUnselected.png",
-                                                      "ParentBackButtonSelected.png",
-                                                      [this](Node* sender) { backMenuCallback(sender); });
-    if (backButton) {
+    backButton_ = LabeledButton::createWithSpriteFrame("Back", "ParentBackButtonUnselected.png",
+                                                       "ParentBackButtonSelected.png",
+                                                       [this](Node* sender) { backMenuCallback(sender); });
+    if (backButton_) {
         const float side = 0.5f * band;
-        backButton->setButtonSize(Size(side, side));
-        backButton->setPosition(newButton->getPositionX() - 0.4f * w - 0.55f * side,
-                                newButton->getPositionY() + 0.1f * side);
-        backButton->setVisible(false);
-        backButton->setButtonEnabled(false);
-        getFrameLayer()->addChild(backButton, kButtonZ);
+        backButton_->setButtonSize(Size(side, side));
+        backButton_->setPosition(newButton_->getPositionX() - 0.4f * w - 0.55f * side,
+                                 newButton_->getPositionY() + 0.1f * side);
+        backButton_->setVisible(false);
+        backButton_->setButtonEnabled(false);
+        getFrameLayer()->addChild(backButton_, kButtonZ);
     }
     return true;
 }
@@ -149,36 +149,36 @@ void ParentRecurringScene::loadData() {
 // --- Responses ----------------------------------------------------------------------------------------
 
 void ParentRecurringScene::successResponse() {
-    if (deleting) {
-        deleting = false;
-        if (listView)
-            listView->removeItemByID(selectedRecurring);
-        pairs.erase(
-            std::remove_if(pairs.begin(), pairs.end(),
-                           [&](const PlayerRecurringData& p) { return p.record->id == selectedRecurring; }),
-            pairs.end());
+    if (deleting_) {
+        deleting_ = false;
+        if (listView_)
+            listView_->removeItemByID(selectedRecurring_);
+        pairs_.erase(
+            std::remove_if(pairs_.begin(), pairs_.end(),
+                           [&](const PlayerRecurringData& p) { return p.record->id == selectedRecurring_; }),
+            pairs_.end());
         SoundManager::playSound(kCoinSound);
         return;
     }
-    if (addingNew) {
-        if (newChain.queueNext()) {
+    if (addingNew_) {
+        if (newChain_.queueNext()) {
             scheduleCheck();
             return;
         }
-        addingNew = false;
+        addingNew_ = false;
     }
     updateScroller(0);
 }
 
 void ParentRecurringScene::errorResponse() {
     // The frame has shown the banner; what is left is to forget what was pending.
-    if (deleting) {
-        deleting = false;
+    if (deleting_) {
+        deleting_ = false;
         return;
     }
-    if (addingNew) {
-        addingNew = false;
-        newChain.clear();
+    if (addingNew_) {
+        addingNew_ = false;
+        newChain_.clear();
         // What went through is in the data manager's records.
         updateScroller(0);
     }
@@ -203,20 +203,20 @@ std::string ParentRecurringScene::truncateStringTo(const std::string& text, int 
 }
 
 void ParentRecurringScene::updateScroller(float) {
-    if (listView) {
-        listView->removeFromParentAndCleanup(true);
-        listView.reset();
+    if (listView_) {
+        listView_->removeFromParentAndCleanup(true);
+        listView_.reset();
     }
-    pairs.clear();
+    pairs_.clear();
     const std::string name = managedName();
     for (const auto& record : DataManager::getInstance()->getAllRecursForPlayer())
         if (record)
-            pairs.push_back({name, record});
-    if (pairs.empty())
+            pairs_.push_back({name, record});
+    if (pairs_.empty())
         return;
 
     std::vector<DynamicListData> rows;
-    for (const auto& pair : pairs) {
+    for (const auto& pair : pairs_) {
         const RecurringData& r = *pair.record;
         DynamicListData row;
         row.id = r.id;
@@ -233,17 +233,17 @@ void ParentRecurringScene::updateScroller(float) {
     }
     const float W = Director::getInstance()->getWinSize().width;
     const Size s = UITools::getScaleScreen();
-    listView = DynamicScrollView::create(
+    listView_ = DynamicScrollView::create(
         rows, Size(0.95f * s.width, 0.35f * s.height), Size(0.95f * s.width, 0.0555f * s.height),
         {"Freq.", "Amt.", "Memo", "Actions"}, [this](Node* sender) { openEditOverlay(sender); });
-    if (!listView)
+    if (!listView_)
         return;
-    listView->setPosition(0.5f * W - 0.475f * s.width, 0.7f * s.height - 0.35f * s.height);
-    getFrameLayer()->addChild(listView, kListZ);
+    listView_->setPosition(0.5f * W - 0.475f * s.width, 0.7f * s.height - 0.35f * s.height);
+    getFrameLayer()->addChild(listView_, kListZ);
 }
 
 const PlayerRecurringData* ParentRecurringScene::pairWithId(const std::string& id) const {
-    for (const auto& pair : pairs)
+    for (const auto& pair : pairs_)
         if (pair.record && pair.record->id == id)
             return &pair;
     return nullptr;
@@ -264,41 +264,41 @@ void ParentRecurringScene::openEditOverlay(Node* row) {
     if (!pair)
         return;
     const RecurringData& r = *pair->record;
-    editPanel->setAmount(r.amount);
-    editPanel->setNote(r.note);
-    editPanel->setDate(DateManager::formatDateForDisplay(r.startdate));
-    editPanel->setFrequency(convertNumStringToFreq(r.frequency));
-    editPanel->setMode("edit");
-    editPanel->setRecurID(r.id);
-    editPanel->slideOutWithDisabledScroll(listView);
+    editPanel_->setAmount(r.amount);
+    editPanel_->setNote(r.note);
+    editPanel_->setDate(DateManager::formatDateForDisplay(r.startdate));
+    editPanel_->setFrequency(convertNumStringToFreq(r.frequency));
+    editPanel_->setMode("edit");
+    editPanel_->setRecurID(r.id);
+    editPanel_->slideOutWithDisabledScroll(listView_);
 }
 
 void ParentRecurringScene::deleteRecurringCallback(Node* row) {
-    if (confirmPanel->getIsOut() || editPanel->getIsOut() || busy())
+    if (confirmPanel_->getIsOut() || editPanel_->getIsOut() || busy())
         return;
     const PlayerRecurringData* pair = pairWithId(rowId(row));
     if (!pair)
         return;
-    selectedRecurring = pair->record->id;
-    confirmPanel->setConfirmSubject(convertNumStringToFreq(pair->record->frequency) + " $" +
-                                    pair->record->amount);
-    confirmPanel->slideOut();
+    selectedRecurring_ = pair->record->id;
+    confirmPanel_->setConfirmSubject(convertNumStringToFreq(pair->record->frequency) + " $" +
+                                     pair->record->amount);
+    confirmPanel_->slideOut();
 }
 
 void ParentRecurringScene::deleteConfirmCallback(Node* button) {
-    confirmPanel->slideIn();
+    confirmPanel_->slideIn();
     auto* pressed = dynamic_cast<GenericButton*>(button);
     if (!pressed || pressed->getText() != "Yes")
         return;
-    deleting = true;
-    DataManager::getInstance()->queueDataAction(DM_ACTION(removeRecur), {managedName(), selectedRecurring},
+    deleting_ = true;
+    DataManager::getInstance()->queueDataAction(DM_ACTION(removeRecur), {managedName(), selectedRecurring_},
                                                 1);
     scheduleCheck();
 }
 
 void ParentRecurringScene::overlaySubmitCallback(Node*) {
     // By then the panel has closed and the data manager's record holds the new values.
-    scheduleOnce([this](float dt) { updateScroller(dt); }, 1.5f * editPanel->getSlideSpeed(), kRebuildKey);
+    scheduleOnce([this](float dt) { updateScroller(dt); }, 1.5f * editPanel_->getSlideSpeed(), kRebuildKey);
 }
 
 // --- New payment and back -----------------------------------------------------------------------------
@@ -306,18 +306,18 @@ void ParentRecurringScene::overlaySubmitCallback(Node*) {
 void ParentRecurringScene::openNewOverlay(Node*) {
     if (SceneManager::getOverlayOpen() || SceneManager::getPickerOpen() || busy())
         return;
-    if (listView)
-        newWizard->slideOutWithDisabledScroll(listView);
+    if (listView_)
+        newWizard_->slideOutWithDisabledScroll(listView_);
     else
-        newWizard->slideOut();
+        newWizard_->slideOut();
 }
 
 void ParentRecurringScene::backMenuCallback(Node*) {
     if (!SceneManager::beginLeaving(this))
         return;
     SoundManager::playSound(kClickSound);
-    if (listView)
-        listView->setVisible(false);
+    if (listView_)
+        listView_->setVisible(false);
     SceneManager::runParentManagement();
 }
 

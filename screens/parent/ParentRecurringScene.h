@@ -61,36 +61,36 @@ class ParentRecurringScene : public StyleNode {
     static std::string truncateStringTo(const std::string& text, int n);
 
     bool getLeaving() const;
-    bool getDeleting() const { return deleting; }
+    bool getDeleting() const { return deleting_; }
     // Whether a new payment's actions are still running.
-    bool getAddingNew() const { return addingNew; }
-    const std::vector<PlayerRecurringData>& getPairs() const { return pairs; }
-    const std::string& getSelectedRecurring() const { return selectedRecurring; }
-    DynamicScrollView* getListView() const { return listView.get(); }
-    ParentRecurringOverlayBox* getEditPanel() const { return editPanel.get(); }
-    SbSParentTransOB* getNewWizard() const { return newWizard.get(); }
-    ConfirmationOverlayBox* getConfirmPanel() const { return confirmPanel.get(); }
-    GenericButton* getNewButton() const { return newButton.get(); }
-    LabeledButton* getBackButton() const { return backButton.get(); }
-    engine::Label* getHeaderLabel() const { return headerLabel.get(); }
+    bool getAddingNew() const { return addingNew_; }
+    const std::vector<PlayerRecurringData>& getPairs() const { return pairs_; }
+    const std::string& getSelectedRecurring() const { return selectedRecurring_; }
+    DynamicScrollView* getListView() const { return listView_.get(); }
+    ParentRecurringOverlayBox* getEditPanel() const { return editPanel_.get(); }
+    SbSParentTransOB* getNewWizard() const { return newWizard_.get(); }
+    ConfirmationOverlayBox* getConfirmPanel() const { return confirmPanel_.get(); }
+    GenericButton* getNewButton() const { return newButton_.get(); }
+    LabeledButton* getBackButton() const { return backButton_.get(); }
+    engine::Label* getHeaderLabel() const { return headerLabel_.get(); }
 
   private:
     std::string managedName() const;
     // A removal or a new payment is on its way.
-    bool busy() const { return deleting || addingNew; }
+    bool busy() const { return deleting_ || addingNew_; }
     const PlayerRecurringData* pairWithId(const std::string& id) const;
     static std::string rowId(engine::Node* row);
 
-    bool deleting = false;
-    bool addingNew = false;
-    std::vector<PlayerRecurringData> pairs;
-    std::string selectedRecurring;
-    DataActionChain newChain;
-    std::shared_ptr<DynamicScrollView> listView;
-    std::shared_ptr<ParentRecurringOverlayBox> editPanel;
-    std::shared_ptr<SbSParentTransOB> newWizard;
-    std::shared_ptr<ConfirmationOverlayBox> confirmPanel;
-    std::shared_ptr<GenericButton> newButton;
-    std::shared_ptr<LabeledButton> backButton;
-    std::shared_ptr<engine::Label> headerLabel;
+    bool deleting_ = false;
+    bool addingNew_ = false;
+    std::vector<PlayerRecurringData> pairs_;
+    std::string selectedRecurring_;
+    DataActionChain newChain_;
+    std::shared_ptr<DynamicScrollView> listView_;
+    std::shared_ptr<ParentRecurringOverlayBox> editPanel_;
+    std::shared_ptr<SbSParentTransOB> newWizard_;
+    std::shared_ptr<ConfirmationOverlayBox> confirmPanel_;
+    std::shared_ptr<GenericButton> newButton_;
+    std::shared_ptr<LabeledButton> backButton_;
+    std::shared_ptr<engine::Label> headerLabel_;
 };

@@ -11,16 +11,16 @@
 #include "ui/overlays/transactions/SbSParentTransOB.h"
 
 void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
-    if (!newWizard || busy())
+    if (!newWizard_ || busy())
         return;
     auto dm = DataManager::getInstance();
-    const TransType type = newWizard->getType();
-    const auto acct = static_cast<TransType>(newWizard->getAcctType());
-    std::string amount = MoneyText::dollars(newWizard->getAmount());
-    std::string activity = newWizard->getActivity();
-    const std::string date = DateManager::formatDateForDB(newWizard->getDate());
-    const std::string frequency = newWizard->getRecurringFreq();
-    const std::string player = newWizard->getPlayer();
+    const TransType type = newWizard_->getType();
+    const auto acct = static_cast<TransType>(newWizard_->getAcctType());
+    std::string amount = MoneyText::dollars(newWizard_->getAmount());
+    std::string activity = newWizard_->getActivity();
+    const std::string date = DateManager::formatDateForDB(newWizard_->getDate());
+    const std::string frequency = newWizard_->getRecurringFreq();
+    const std::string player = newWizard_->getPlayer();
 
     // No money, no payment: nothing is booked for an amount that shows as $0.00.
     if (amount == "0.00")
@@ -66,7 +66,7 @@ void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
     if (sourceNames && !allKids && DataManager::isStrInVec(activity, *sourceNames)) {
         const double balance = SbSTransactionOB::balanceOf(source);
         activity = dm->getTransferNameFor(account);
-        if (balance < newWizard->getAmount())
+        if (balance < newWizard_->getAmount())
             amount = MoneyText::dollars(balance);
         // An empty (or overdrawn) source account has nothing to give.
         if (amount == "0.00" || amount.front() == '-')
@@ -87,8 +87,8 @@ void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
                        std::vector<std::string>{player, "Player", amount, notice, "Income", ""}, 0);
 
     // One at a time: the next action is queued by successResponse once this one went through.
-    addingNew = true;
-    newChain.set(std::move(items));
-    newChain.queueNext();
+    addingNew_ = true;
+    newChain_.set(std::move(items));
+    newChain_.queueNext();
     scheduleCheck();
 }

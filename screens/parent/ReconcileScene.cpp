@@ -6,7 +6,6 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "api/TransactionData.h"
 #include "core/DateManager.h"
 #include "core/UITools.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/TipManager.h"
@@ -163,7 +163,7 @@ void ReconcileScene::buildLists(const Size& listSize, const Size& rowSize, float
     ysaScroller_->setPosition(x, ysaBottom);
     savingsScroller_->setPosition(x, savingsBottom);
 
-    const auto login = ShellState::getCurrentLogin();
+    const auto login = SceneManager::getCurrentLogin();
     struct Heading {
         CheckListScrollView* list;
         std::string text;
@@ -299,7 +299,7 @@ void ReconcileScene::updateAutoMatches() {
         });
         if (partner == unpaired.end())
             continue;
-        const auto pick = size_t(ShellState::getRandomIntInRange(0, int(palette.size()) - 1));
+        const auto pick = size_t(SceneManager::getRandomIntInRange(0, int(palette.size()) - 1));
         const Color3B colour = palette[pick];
         palette.erase(palette.begin() + long(pick));
         row->setBGShader(true, Color4B(colour, 255));

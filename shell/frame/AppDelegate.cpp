@@ -22,7 +22,7 @@ void AppDelegate::registerPlaceholders() {
     // Every row with a screen of its own shows at least its placeholder; the screens the host links
     // replace theirs.
     for (const auto& row : ScreenTableHost::rows()) {
-        if (row.builder)
+        if (ScreenTableHost::hasOwnScreen(row.title))
             SceneManager::setScreenBuilder(row.title,
                                            [title = row.title] { return PlaceholderScreen::scene(title); });
     }

@@ -5,13 +5,13 @@
 
 // The app's start-up: makes the data manager with the shell's busy layer and bank-wait pop-up,
 // installs the shell's switches and the achievement queue, registers the splash ("Welcome!"), the
-// sign-in screen ("Unlock") and a placeholder for every screen not built yet, lets the host register
+// sign-in screen ("Unlock") and a placeholder for every screen of the table, lets the host put in
 // the screens it links (shell/ includes no screen) and runs the splash as the first scene, frames
 // every 1/60 s. Going to the background stops the frames; coming back starts them; sound is left
 // alone both ways.
 class AppDelegate : public engine::Application {
   public:
-    // Registers the built screens with SceneManager::setScreenBuilder (may be empty).
+    // Puts the screens the host links into the table's rows (may be empty).
     using ScreenRegistration = std::function<void()>;
     explicit AppDelegate(ScreenRegistration registerScreens = {});
 

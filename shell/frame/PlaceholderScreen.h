@@ -8,8 +8,8 @@ namespace engine {
 class Scene;
 }
 
-// Stands for a screen that is not built yet: the frame its style entry gives (bars, landscape, menus,
-// back key) with the screen's title in the title strip and in the middle of the window.
+// Stands in for a screen a host does not link (tests, tools): the frame its style entry gives (bars,
+// landscape, menus, back key) with the screen's title in the title strip and in the middle of the window.
 class PlaceholderScreen : public StyleNode {
   public:
     // A new scene whose only child is a placeholder showing `title`.

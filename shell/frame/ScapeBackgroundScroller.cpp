@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "api/ShellState.h"
 #include "core/UITools.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 
 using namespace engine;
 
@@ -27,12 +27,12 @@ bool ScapeBackgroundScroller::init(const Color4B& sky) {
     cloudSize_ = Size(0.2f * design.width, 0.1f * design.height);
     clouds_.clear();
 
-    const int n = ShellState::getRandomIntInRange(5, 15);
+    const int n = SceneManager::getRandomIntInRange(5, 15);
     for (int i = 0; i < n; ++i) {
-        float x = 0.02f * win.width * ShellState::getRandomIntInRange(1, 50);
+        float x = 0.02f * win.width * SceneManager::getRandomIntInRange(1, 50);
         if (i >= n / 2)
             x += win.width;  // the second half starts beyond the right edge
-        const float y = 0.25f * win.height + 0.02f * win.height * ShellState::getRandomIntInRange(0, 30);
+        const float y = 0.25f * win.height + 0.02f * win.height * SceneManager::getRandomIntInRange(0, 30);
         std::shared_ptr<Node> cloud = Sprite::createWithSpriteFrameName(kCloudFrame);
         if (!cloud)
             cloud = Node::create();  // a missing frame still leaves a cloud that keeps its place and speed
@@ -73,7 +73,7 @@ void ScapeBackgroundScroller::giveNewFactor(Node& cloud, float y) const {
     const float h = Director::getInstance()->getWinSize().height;
     const int low = static_cast<int>(std::floor(y));
     const int high = static_cast<int>(std::floor(2.f * y));
-    const float f = h > 0 ? ShellState::getRandomIntInRange(low, high) / h : 0.f;
+    const float f = h > 0 ? SceneManager::getRandomIntInRange(low, high) / h : 0.f;
     char name[32];
     std::snprintf(name, sizeof name, "%.4f", f);
     cloud.setName(name);

@@ -2,7 +2,6 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "core/CircleMaths.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 #include "ui/widgets/text/TextInk.h"
 
@@ -75,7 +75,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
 
     const float T = tall ? TB * 0.23f : TB * 0.45f;
     const float stripY = topBar_->getPositionY() - T;
-    if (ShellState::getIsParentSection()) {
+    if (SceneManager::getIsParentSection()) {
         auto box = ColorLayer::create(color, W, T);
         box->setPosition(0, stripY);
         addChild(box, 1, kTitleColorBoxName);
@@ -135,7 +135,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
             }
         }
     } else if (positionWord == "top") {
-        if (auto mark = Sprite::create(ShellState::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png")) {
+        if (auto mark = Sprite::create(SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png")) {
             mark->setAnchorPoint({1.f, 0.5f});
             NodeTools::scaleToHeight(*mark, 0.6f * 0.07f * H);
             mark->setPosition(0.98f * W, bottomBar_->getPositionY());
@@ -151,7 +151,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
                 logo = Sprite::createWithTexture(texture);
     }
     if (!logo)
-        logo = Sprite::create(ShellState::getBankBrandDashes() + ".png");
+        logo = Sprite::create(SceneManager::getBankBrandDashes() + ".png");
     if (logo) {
         NodeTools::scaleToHeight(*logo, L.height);
         logo->setPosition(Lp);
@@ -193,12 +193,12 @@ void TopAndBotBars::setScene(const std::string& title) {
 }
 
 void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size) {
-    if (!ShellState::getIsParentSection() && !ShellState::getIsChildSection())
+    if (!SceneManager::getIsParentSection() && !SceneManager::getIsChildSection())
         return;
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("Avatar.plist");
     GenericSelectorData data;
     data.imageKind = GenericSelectorData::kSpriteFrame;
-    if (!ShellState::getIsChildSection()) {
+    if (!SceneManager::getIsChildSection()) {
         data.imageName = "AvatarParent.png";
     } else {
         auto manager = DataManager::getInstance();

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "DemoScreenFixture.h"
-#include "api/ShellState.h"
+#include "shell/SceneManager.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ class DemoWalk : public demotest::DemoScreenFixture {
             ASSERT_TRUE(settle(20.0));
         }
         showTitle(stop.title, 10.0);
-        EXPECT_EQ(ShellState::getCurrentSceneTitle(), stop.title);
+        EXPECT_EQ(SceneManager::getCurrentSceneTitle(), stop.title);
         EXPECT_FALSE(SceneManager::isConnectionLost());
         std::string shown;
         for (const auto& label : visibleLabels()) shown += "[" + label.text + "]";

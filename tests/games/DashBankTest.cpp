@@ -10,7 +10,6 @@
 
 #include "DashStopFixture.h"
 #include "api/LoginData.h"
-#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -22,6 +21,7 @@
 #include "games/dash/SliderControl.h"
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/WinScene.h"
+#include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "support/LayoutAudit.h"
 #include "ui/widgets/touch/SVPen.h"
@@ -73,7 +73,7 @@ class DashBank : public dashtest::DashStopFixture {
         return sprite->isFrameDisplayed(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
     }
     void creditUnion() {
-        ShellState::updateCurrentLogin([](LoginData& login) { login.ownertype = "Credit Union"; });
+        SceneManager::updateCurrentLogin([](LoginData& login) { login.ownertype = "Credit Union"; });
     }
 
     WinScene* bank = nullptr;

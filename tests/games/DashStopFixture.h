@@ -41,7 +41,7 @@ class DashStopFixture : public datakit::SaveActionsFixture {
         driver.director().setWinSize({540, 960});
         driver.runEmptyScene();
         // Branding is read from the login only while a screen shows.
-        ShellState::noteSceneRunning(true);
+        SceneManager::noteSceneRunning(true);
         service.on("updategamedata", R"({"status":"success"})");
         setCurrent(amy);
         SceneManager::setCurrentPlayer(amy);

@@ -9,7 +9,6 @@
 
 #include "DashStopFixture.h"
 #include "api/LoginData.h"
-#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "games/dash/DDSnoutly.h"
@@ -20,6 +19,7 @@
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/TollBooth.h"
 #include "games/kit/GameMenu.h"
+#include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDraws.h"
@@ -370,7 +370,7 @@ TEST_F(DashToll, TheDrawSkipsRecordsWithoutACorrectAnswerAtMostOnceEach) {
         EXPECT_EQ(script.remaining(), 0u);  // two loaded, two draws
     }
     // Under the credit-union branding the question's "bank" is rewritten.
-    ShellState::updateCurrentLogin([](LoginData& login) { login.ownertype = "Credit Union"; });
+    SceneManager::updateCurrentLogin([](LoginData& login) { login.ownertype = "Credit Union"; });
     loadQuestions({question("Is the bank open?", "Yes", "No", "", "", "1")});
     testkit::ScriptedDraws script({0});
     EXPECT_EQ(generator->getQuestion()[0], "Is the Financial Institution open?");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/InlineWorkerLauncher.h"
+#include "shell/SceneManager.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -68,7 +69,7 @@ TEST_F(BackQueue, Sequences) {
         SceneManager::resetForTests();
         SceneManager::installSwitches();
         registerAllScreens();
-        ShellState::setCurrentSceneTitle(sequence.start);
+        SceneManager::storeSceneTitle(sequence.start);
         int index = 0;
         for (const auto& step : sequence.steps) {
             SCOPED_TRACE(testing::Message() << "step " << index++);
@@ -105,7 +106,7 @@ TEST_F(BackQueue, EmptyQueueAndUnknownTitlesLogAndStay) {
 TEST_F(BackQueue, ConnectionLostLeavesTitleHistoryAlone) {
     registerAllScreens();
     SceneManager::setScreenBuilder("Connection Lost", [] { return engine::Scene::create("lost"); });
-    ShellState::setCurrentSceneTitle("Home");
+    SceneManager::storeSceneTitle("Home");
     SceneManager::setCurrentSceneTitle("Parent Home");
     SceneManager::runConnectionLost();
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Connection Lost");

@@ -3,6 +3,7 @@
 
 #include "engine/scene/TransitionMoveInT.h"
 #include "engine/scene/TransitionPageTurn.h"
+#include "shell/SceneManager.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ScreenTable, EveryRowSwitchesAsItsTableLineSays) {
         SceneManager::setIsParentSection(true);
         SceneManager::setIsChildSection(true);
         SceneManager::setMusicLoaded(true);
-        ShellState::setCurrentSceneTitle(row.before);
+        SceneManager::storeSceneTitle(row.before);
         SoundManager::playSound("Tap.mp3");
         SoundManager::playMusic("Ambler.mp3");
         holdDataManager();  // a foreground action runs: a transition has to wait for it
@@ -199,7 +200,7 @@ TEST_F(ScreenTable, EveryRowSwitchesAsItsTableLineSays) {
 TEST_F(ScreenTable, AScreenWithoutARowIsPresentedUnderItsTitle) {
     auto old = running();
     auto probe = armProbe(old);
-    ShellState::setCurrentSceneTitle("Player Home");
+    SceneManager::storeSceneTitle("Player Home");
     auto scene = engine::Scene::create();
     SceneManager::presentScene(scene, "New Income");
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "New Income");

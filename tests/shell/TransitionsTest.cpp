@@ -7,6 +7,7 @@
 #include "engine/scene/TransitionPageTurn.h"
 #include "shell/AchievementHost.h"
 #include "shell/PickerClearer.h"
+#include "shell/SceneManager.h"
 #include "shell/SceneTransitioner.h"
 #include "shell/SnoutlyThinkerWheel.h"
 #include "support/ShellFixture.h"
@@ -100,7 +101,7 @@ TEST_F(Transitions, ALostConnectionDivertsBeforeAndDuringTheWait) {
 
     // Raised while a switch waits: the data manager's check diverts, and nothing stays waiting.
     SceneManager::setConnectionLost(false);
-    ShellState::setCurrentSceneTitle("Home");
+    SceneManager::storeSceneTitle("Home");
     holdDataManager(1);
     SceneManager::runParentBank();
     ASSERT_TRUE(SceneManager::getIsTransition());

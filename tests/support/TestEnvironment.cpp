@@ -3,11 +3,14 @@
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/SqliteSettings.h"
 #include "games/AppScreens.h"
+#include "shell/ScreenTableHost.h"
 #include "support/TestCertificates.h"
 
 namespace {
-// The screen table, as the hosts install it at start-up: before any test runs.
-[[maybe_unused]] const bool screenTableInstalled = (installAppScreens(), true);
+// The screen table, as the hosts install it at start-up, before any test runs; each test puts in the
+// builders and pictures of the screens it shows.
+[[maybe_unused]] const bool screenTableInstalled =
+    (installAppScreens(), ScreenTableHost::clearBuildersForTests(), true);
 }  // namespace
 
 namespace testkit {

@@ -5,7 +5,6 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
@@ -37,20 +37,20 @@ struct TipsTest : ::testing::Test {
     std::shared_ptr<engine::Scene> scene;
 
     void SetUp() override {
-        ShellState::resetForTests();
+        SceneManager::resetStateForTests();
         TipManager::destroyInstanceForTests();
         TipManager::setShownPlayersSource({});
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({1080, 1920});
         scene = driver.runEmptyScene("Home");
-        ShellState::noteSceneRunning(true);
-        ShellState::setCurrentSceneTitle("Home");
+        SceneManager::noteSceneRunning(true);
+        SceneManager::storeSceneTitle("Home");
     }
     void TearDown() override {
         TipManager::destroyInstanceForTests();
         DataManager::destroyInstanceForTests();
         TipManager::setShownPlayersSource({});
-        ShellState::resetForTests();
+        SceneManager::resetStateForTests();
     }
 
     void signIn(const std::string& userid) {
@@ -59,7 +59,7 @@ struct TipsTest : ::testing::Test {
         login->ebanking_name = "NetTeller";
         login->ysa_name = "Star Saver";
         login->appname = "Piggy";
-        ShellState::setCurrentLogin(login);
+        SceneManager::setCurrentLogin(login);
     }
     static std::shared_ptr<TipManager> tips() { return TipManager::getInstance(); }
     static TipPopUpBox* bubble(TipKey key) { return tips()->getChildByTag<TipPopUpBox>(key); }
@@ -146,12 +146,12 @@ TEST_F(TipsTest, FlagKeysPerPlayerInThePlayerSectionAndPerUserOtherwise) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        ShellState::setCurrentLogin(nullptr);
+        SceneManager::setCurrentLogin(nullptr);
         if (c.signedIn)
             signIn("42");
-        ShellState::setIsChildSection(c.child);
-        ShellState::setIsParentSection(!c.child);
-        ShellState::setCurrentPlayer(c.withPlayer ? player("7") : nullptr);
+        SceneManager::setIsChildSection(c.child);
+        SceneManager::setIsParentSection(!c.child);
+        SceneManager::setCurrentPlayer(c.withPlayer ? player("7") : nullptr);
         tips()->clearShownTips("Home");
         tips()->showTipWithKey(TK_PlayerBankSync, kAt, TPUB_BELOW);
         ASSERT_NE(bubble(TK_PlayerBankSync), nullptr);
@@ -161,14 +161,14 @@ TEST_F(TipsTest, FlagKeysPerPlayerInThePlayerSectionAndPerUserOtherwise) {
     // Parent and child each close the tip for themselves.
     tips()->clearShownTips("Home");
     signIn("42");
-    ShellState::setIsChildSection(true);
-    ShellState::setCurrentPlayer(player("7"));
+    SceneManager::setIsChildSection(true);
+    SceneManager::setCurrentPlayer(player("7"));
     tips()->showTipWithKey(TK_PlayerBankSync, kAt, TPUB_BELOW);
     ASSERT_TRUE(touch.tap(crossPoint(*bubble(TK_PlayerBankSync))));
     EXPECT_TRUE(flag("PlayerBankSync7"));
     EXPECT_FALSE(flag("PlayerBankSync42"));
     driver.seconds(0.5);
-    ShellState::setIsChildSection(false);
+    SceneManager::setIsChildSection(false);
     tips()->showTipWithKey(TK_PlayerBankSync, kAt, TPUB_BELOW);
     EXPECT_NE(bubble(TK_PlayerBankSync), nullptr);
 }
@@ -240,7 +240,7 @@ TEST_F(TipsTest, TheCrossStoresTheFlagForGood) {
 TEST_F(TipsTest, LeavingAScreenDropsOnlyItsBubbles) {
     signIn("42");
     tips()->showTipWithKey(TK_ParentHome, kAt, TPUB_BELOW);
-    ShellState::setCurrentSceneTitle("Chores");
+    SceneManager::storeSceneTitle("Chores");
     tips()->showTipWithKey(TK_ParentChores, {540, 1500}, TPUB_ABOVE);
     tips()->clearShownTips("Home");
     EXPECT_EQ(bubble(TK_ParentHome), nullptr);
@@ -280,7 +280,7 @@ TEST_F(TipsTest, ResetClearsTheParentAndShownPlayersOnly) {
     // Without a login only the players are reset.
     setFlag("Reconcile42", true);
     setFlag("Reconcile7", true);
-    ShellState::setCurrentLogin(nullptr);
+    SceneManager::setCurrentLogin(nullptr);
     tips()->resetAllTips();
     EXPECT_TRUE(flag("Reconcile42"));
     EXPECT_FALSE(flag("Reconcile7"));

@@ -5,13 +5,13 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "shell/SceneManager.h"
 #include "shell/TipHost.h"
 #include "ui/overlays/TipPlacement.h"
 
@@ -42,9 +42,9 @@ std::string withTwo(const char* format, const std::string& a, const std::string&
 }
 
 std::vector<Tip> buildTable() {
-    const auto login = ShellState::getCurrentLogin();
-    const std::string appName = ShellState::getAppName();
-    const std::string bankBrand = ShellState::getBankBrandDisplay();
+    const auto login = SceneManager::getCurrentLogin();
+    const std::string appName = SceneManager::getAppName();
+    const std::string bankBrand = SceneManager::getBankBrandDisplay();
     const std::string eBanking = login ? login->ebanking_name : "eBanking";
     const std::string youthAccount = login ? login->ysa_name : "youth account";
     return {
@@ -143,11 +143,11 @@ bool TipManager::onTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 std::string TipManager::ownerId() {
-    const auto login = ShellState::getCurrentLogin();
+    const auto login = SceneManager::getCurrentLogin();
     if (!login)
         return {};
-    if (ShellState::getIsChildSection()) {
-        if (const auto player = ShellState::getCurrentPlayer())
+    if (SceneManager::getIsChildSection()) {
+        if (const auto player = SceneManager::getCurrentPlayer())
             return player->id;
     }
     return login->userid;
@@ -190,7 +190,7 @@ void TipManager::placeTip(TipKey key, const engine::Rect& target, const std::vec
     box->setPosition(convertToNodeSpace(where.origin));
     box->setTargetBox(target);
     box->setTag(key);
-    box->setName(ShellState::getCurrentSceneTitle());
+    box->setName(SceneManager::getCurrentSceneTitle());
     addChild(box, 0);
     box->setKeyToCheck(flagKey);
     // A bubble whose flag was already set has removed itself: there is nothing to keep.
@@ -220,7 +220,7 @@ void TipManager::clearShownTips(const std::string& sceneName) {
 
 void TipManager::resetAllTips() {
     auto settings = engine::Settings::shared();
-    if (const auto login = ShellState::getCurrentLogin()) {
+    if (const auto login = SceneManager::getCurrentLogin()) {
         for (const Tip& tip : tips_) settings->setBool(tip.name + login->userid, false);
     }
     const auto players = shownPlayersSource() ? shownPlayersSource()()

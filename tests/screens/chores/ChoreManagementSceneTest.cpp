@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include "support/CheckoutDirs.h"
 
-#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
 #include "tests/screens/chores/ChoreManagementTestKit.h"
 #include "ui/overlays/TipManager.h"
@@ -188,7 +188,7 @@ TEST_F(YearToDate, AManagedChildLeadsTheListWhileTheMeterShowsAllUntilTheSelecti
     auto benAsParent = datakit::makePlayer("8", "Ben");
     for (const auto& c : std::vector<Case>{{nullptr, "Ben"}, {pat, "Ben"}, {benAsParent, "All Kids"}}) {
         SCOPED_TRACE(c.parent ? c.parent->playername : "no parent record");
-        ShellState::setParentPlayer(c.parent);
+        SceneManager::setParentPlayer(c.parent);
         dm->setManagedPlayer(ben);
         ASSERT_NE(manage(), nullptr);
         EXPECT_EQ(office->getPlayerSelector()->getSelected(), c.selected);
@@ -213,7 +213,7 @@ TEST_F(YearToDate, AManagedChildLeadsTheListWhileTheMeterShowsAllUntilTheSelecti
     EXPECT_EQ(office->getPlayerSelector()->getSelected(), "Ben");
     EXPECT_EQ(shownIds(list()), (Texts{"u2"}));
     EXPECT_EQ(meter(), "$4.00");
-    ShellState::setParentPlayer(nullptr);
+    SceneManager::setParentPlayer(nullptr);
 }
 
 TEST_F(ChoreManagementScreen, AManagedChildWhoIsHiddenLeavesTheSelectorOnAllKids) {

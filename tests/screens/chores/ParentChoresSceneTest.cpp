@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "api/ShellState.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
 #include "tests/screens/chores/ParentChoresTestKit.h"
 #include "ui/widgets/selectors/GenericPagingSelector.h"
@@ -173,7 +173,7 @@ TEST_F(ParentChoresScreen, ManageWithAllKidsKeepsTheManagedPlayerAndBlocksTheBut
     ASSERT_NE(open(), nullptr);
     press("Manage");  // half a second passes: the switch has run
     EXPECT_EQ(dm->getManagedPlayer(), ben);
-    EXPECT_EQ(ShellState::getCurrentSceneTitle(), "Parent Chores Management");
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Parent Chores Management");
 }
 
 TEST_F(ParentChoresScreen, ManageWithAChildMakesItManagedAndNothingElseRunsMeanwhile) {

@@ -24,20 +24,20 @@ bool ParentDepositOverlayBox::init(const Size& s, const std::string& selected,
     if (!OverlayBox::init(s))
         return false;
     setContentSize(s);
-    selectedPlayer = selected;
-    children = names;
+    selectedPlayer_ = selected;
+    children_ = names;
     const float w = s.width, h = s.height;
 
-    childSelector = PageSelector::create(
+    childSelector_ = PageSelector::create(
         names, [this](Node* sender) { pageSelectorCallback(sender); }, Size(0.96f * w, 0.05f * h));
-    if (!childSelector)
+    if (!childSelector_)
         return false;
-    childSelector->setPosition(-0.48f * w, 0.3f * h);
-    childSelector->selectOption(selected);
-    addChild(childSelector, 1);
+    childSelector_->setPosition(-0.48f * w, 0.3f * h);
+    childSelector_->selectOption(selected);
+    addChild(childSelector_, 1);
 
     const float f = 0.3f * 0.13f * h;
-    addTitle("Deposit", f, 0.3f * h + 0.5f * childSelector->getContentSize().height + f, 1);
+    addTitle("Deposit", f, 0.3f * h + 0.5f * childSelector_->getContentSize().height + f, 1);
     if (!buildPaymentForm(s, {0.2f, "Date?", {"Once", "Daily", "Weekly", "Monthly"}, "Send it!"},
                           [this](Node* sender) { submitDepositCallback(sender); }))
         return false;
@@ -52,48 +52,48 @@ bool ParentDepositOverlayBox::init(const Size& s, const std::string& selected,
 }
 
 void ParentDepositOverlayBox::selectPlayer(const std::string& name) {
-    selectedPlayer = name;
-    childSelector->selectOption(name);
+    selectedPlayer_ = name;
+    childSelector_->selectOption(name);
     clearAllFields();
 }
 
 void ParentDepositOverlayBox::clearAllFields() {
     clearForm("Date", "Frequency");
-    sending = false;
+    sending_ = false;
     submitButton_->setText("Send it!");
     submitButton_->setButtonColor(kBlue);
 }
 
 void ParentDepositOverlayBox::pageSelectorCallback(Node*) {
     SoundManager::playSound(kSwipeSound);
-    selectedPlayer = childSelector->getSelected();
+    selectedPlayer_ = childSelector_->getSelected();
 }
 
 // --- Sending ------------------------------------------------------------------------------------------
 
 void ParentDepositOverlayBox::submitDepositCallback(Node*) {
-    if (sending || SceneManager::getPickerOpen())
+    if (sending_ || SceneManager::getPickerOpen())
         return;
     SoundManager::playSound(kClickSound);
-    sending = true;
+    sending_ = true;
     readForm();
 
     bool missing = markIfEmpty(freqPicker_.get(), kMissingRed);
     missing = markIfEmpty(datePicker_.get(), kMissingRed) || missing;
     missing = markIfEmpty(notePicker_.get(), kMissingRed) || missing;
     // An amount that shows as no money is no payment: nothing is sent, as on the recurring form.
-    if (selectedPlayer.empty() || missing || amount_ == "0.00") {
-        sending = false;
+    if (selectedPlayer_.empty() || missing || amount_ == "0.00") {
+        sending_ = false;
         return;
     }
 
     std::vector<std::string> recipients;
-    if (selectedPlayer == kAllKids) {
-        for (const auto& name : childSelector->getOptions())
+    if (selectedPlayer_ == kAllKids) {
+        for (const auto& name : childSelector_->getOptions())
             if (name != kAllKids)
                 recipients.push_back(name);
     } else {
-        recipients.push_back(selectedPlayer);
+        recipients.push_back(selectedPlayer_);
     }
     const std::string start = DateManager::formatDateForDB(date_);
     const std::string period = periodFor(frequency_);
@@ -106,8 +106,8 @@ void ParentDepositOverlayBox::submitDepositCallback(Node*) {
                 DM_ACTION(addRecurring),
                 std::vector<std::string>{child, amount_, note_, start, start, period, "Spending"}, 1);
     }
-    chain.set(std::move(items));
-    chain.queueNext();
+    chain_.set(std::move(items));
+    chain_.queueNext();
     startSubmitPoll(kPollKey);
 }
 
@@ -117,7 +117,7 @@ void ParentDepositOverlayBox::submitCheckDone(float) {
 
 void ParentDepositOverlayBox::submitSucceeded() {
     // Each save is sent only once the one before it went through.
-    if (chain.queueNext()) {
+    if (chain_.queueNext()) {
         startSubmitPoll(kPollKey);
         return;
     }
@@ -125,10 +125,10 @@ void ParentDepositOverlayBox::submitSucceeded() {
     submitButton_->setText("Success!");
     submitButton_->setButtonColor(kSuccessGreen);
     slideIn();
-    sending = false;
+    sending_ = false;
 }
 
 void ParentDepositOverlayBox::submitFailed() {
-    chain.clear();
-    sending = false;
+    chain_.clear();
+    sending_ = false;
 }

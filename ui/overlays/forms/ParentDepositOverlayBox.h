@@ -28,24 +28,24 @@ class ParentDepositOverlayBox : public PaymentFormOverlayBox {
                       const std::vector<std::string>& children);
 
     void selectPlayer(const std::string& name);
-    std::string getSelectedPlayer() const { return selectedPlayer; }
-    bool isSending() const { return sending; }
+    std::string getSelectedPlayer() const { return selectedPlayer_; }
+    bool isSending() const { return sending_; }
     void clearAllFields();
 
     void pageSelectorCallback(engine::Node* sender);
     void submitDepositCallback(engine::Node* sender);
     void submitCheckDone(float dt);
 
-    PageSelector* getChildSelector() const { return childSelector.get(); }
+    PageSelector* getChildSelector() const { return childSelector_.get(); }
 
   protected:
     void submitSucceeded() override;
     void submitFailed() override;
 
   private:
-    bool sending = false;
-    std::string selectedPlayer;
-    std::vector<std::string> children;
-    DataActionChain chain;
-    std::shared_ptr<PageSelector> childSelector;
+    bool sending_ = false;
+    std::string selectedPlayer_;
+    std::vector<std::string> children_;
+    DataActionChain chain_;
+    std::shared_ptr<PageSelector> childSelector_;
 };

@@ -24,8 +24,8 @@ bool ParentRecurringOverlayBox::init(const Size& s, const std::string& player, C
     if (!OverlayBox::init(s))
         return false;
     setContentSize(s);
-    selectedPlayer = player;
-    callback = std::move(cb);
+    selectedPlayer_ = player;
+    callback_ = std::move(cb);
     if (!buildPaymentForm(s, {0.3f, "Starting date?", {"Daily", "Weekly", "Monthly"}, "Start it!"},
                           [this](Node* sender) { submitDepositCallback(sender); }))
         return false;
@@ -42,7 +42,7 @@ bool ParentRecurringOverlayBox::init(const Size& s, const std::string& player, C
 }
 
 void ParentRecurringOverlayBox::setMode(const std::string& text) {
-    mode = text;
+    mode_ = text;
     if (text == "new")
         submitButton_->setText("Start it!");
     else if (text == "edit")
@@ -50,7 +50,7 @@ void ParentRecurringOverlayBox::setMode(const std::string& text) {
 }
 
 void ParentRecurringOverlayBox::selectPlayer(const std::string& text) {
-    selectedPlayer = text;
+    selectedPlayer_ = text;
     clearAllFields();
 }
 
@@ -61,15 +61,15 @@ void ParentRecurringOverlayBox::clearAllFields() {
 // --- Saving -------------------------------------------------------------------------------------------
 
 void ParentRecurringOverlayBox::submitDepositCallback(Node*) {
-    if (SceneManager::getPickerOpen() || submitting)
+    if (SceneManager::getPickerOpen() || submitting_)
         return;
-    submitting = true;
+    submitting_ = true;
     readForm();
 
     const bool noFrequency = markIfEmpty(freqPicker_.get(), kMissing);
     const bool noNote = markIfEmpty(notePicker_.get(), kMissing);
     if (noNote || noFrequency || amount_ == "0.00") {
-        submitting = false;
+        submitting_ = false;
         return;
     }
     if (date_.empty()) {
@@ -81,15 +81,15 @@ void ParentRecurringOverlayBox::submitDepositCallback(Node*) {
     const std::string start = DateManager::formatDateForDB(date_);
     const std::string last = DateManager::getDBDateFromMinus(start, -StringTools::toInt(code));
     auto dm = DataManager::getInstance();
-    if (mode == "new") {
+    if (mode_ == "new") {
         dm->queueDataAction(DM_ACTION(addRecurring),
-                            {selectedPlayer, amount_, note_, start, last, code, "Spending"}, 1);
-    } else if (mode == "edit") {
+                            {selectedPlayer_, amount_, note_, start, last, code, "Spending"}, 1);
+    } else if (mode_ == "edit") {
         dm->queueDataAction(DM_ACTION(updateRecurringPmt),
-                            {selectedPlayer, recurID, amount_, note_, start, "", code, ""}, 1);
+                            {selectedPlayer_, recurID_, amount_, note_, start, "", code, ""}, 1);
     } else {
         // Nothing was sent, so there is nothing to wait for or to report as saved.
-        submitting = false;
+        submitting_ = false;
         return;
     }
     startSubmitPoll(kPollKey);
@@ -101,14 +101,14 @@ void ParentRecurringOverlayBox::submitCheck(float) {
 
 void ParentRecurringOverlayBox::submitSucceeded() {
     SoundManager::playSound(kSuccessSound);
-    if (mode == "new")
-        recurID = DataManager::getInstance()->getLastResponse();
+    if (mode_ == "new")
+        recurID_ = DataManager::getInstance()->getLastResponse();
     slideIn();
-    submitting = false;
-    if (callback)
-        callback(this);
+    submitting_ = false;
+    if (callback_)
+        callback_(this);
 }
 
 void ParentRecurringOverlayBox::submitFailed() {
-    submitting = false;
+    submitting_ = false;
 }

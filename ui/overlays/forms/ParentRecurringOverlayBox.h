@@ -24,23 +24,23 @@ class ParentRecurringOverlayBox : public PaymentFormOverlayBox {
 
     // "new" labels the button "Start it!", "edit" "Save it!".
     void setMode(const std::string& text);
-    void setRecurID(const std::string& text) { recurID = text; }
+    void setRecurID(const std::string& text) { recurID_ = text; }
     void selectPlayer(const std::string& text);
     void clearAllFields();
 
-    std::string getSelectedPlayer() const { return selectedPlayer; }
-    std::string getMode() const { return mode; }
-    std::string getRecurID() const { return recurID; }
-    bool isSubmitting() const { return submitting; }
+    std::string getSelectedPlayer() const { return selectedPlayer_; }
+    std::string getMode() const { return mode_; }
+    std::string getRecurID() const { return recurID_; }
+    bool isSubmitting() const { return submitting_; }
 
   protected:
     void submitSucceeded() override;
     void submitFailed() override;
 
   private:
-    bool submitting = false;
-    std::string mode = "new";
-    std::string recurID = "none";
-    Callback callback;
-    std::string selectedPlayer;
+    bool submitting_ = false;
+    std::string mode_ = "new";
+    std::string recurID_ = "none";
+    Callback callback_;
+    std::string selectedPlayer_;
 };

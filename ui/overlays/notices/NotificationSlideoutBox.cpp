@@ -4,10 +4,10 @@
 
 #include "api/LoginData.h"
 #include "api/NotificationData.h"
-#include "api/ShellState.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Text.h"
+#include "shell/SceneManager.h"
 #include "ui/overlays/notices/NotificationLineItem.h"
 
 using namespace engine;
@@ -28,7 +28,7 @@ std::shared_ptr<NotificationSlideoutBox> NotificationSlideoutBox::create(
 }
 
 std::string NotificationSlideoutBox::parseNotificationCallback(const NotificationData* n) const {
-    auto login = ShellState::getCurrentLogin();
+    auto login = SceneManager::getCurrentLogin();
     std::string line = (login ? login->nickname : std::string()) + " ";
     if (!n)
         return line;

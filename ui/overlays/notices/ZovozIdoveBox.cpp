@@ -2,7 +2,6 @@
 
 #include "api/LoginData.h"
 #include "api/MessageData.h"
-#include "api/ShellState.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
 using namespace engine;
@@ -27,7 +27,7 @@ std::shared_ptr<ZovozIdoveBox> ZovozIdoveBox::create(const Size& size) {
 }
 
 std::string ZovozIdoveBox::seenKey() const {
-    auto login = ShellState::getCurrentLogin();
+    auto login = SceneManager::getCurrentLogin();
     return seenKeyFor(login ? login->userid : std::string());
 }
 
@@ -46,7 +46,7 @@ bool ZovozIdoveBox::init(const Size& size) {
     addChild(background_, 0);
 
     // The login's own header picture when it can be loaded, else the sheet's in the owner's colour.
-    auto login = ShellState::getCurrentLogin();
+    auto login = SceneManager::getCurrentLogin();
     TexturePtr downloaded = login && login->qcheader ? login->qcheader->getTexture() : nullptr;
     std::shared_ptr<Sprite> header = downloaded ? Sprite::createWithTexture(downloaded)
                                                 : Sprite::createWithSpriteFrameName("ZovozIdove_Header.png");

@@ -48,7 +48,7 @@ bool AgreementsOverlayBox::init(const Size& size) {
         return CreditsOverlayBox::addTextBox(*this, text, textBox, y);
     };
     intro_ = textLabel(std::string("Below are links to the agreements currently in effect for users of ") +
-                           ShellState::kBuiltInAppName + ".",
+                           SceneManager::kBuiltInAppName + ".",
                        0.36f * h - 0.6f * 0.2f * h);
     const float sepY = intro_->getPositionY() - 0.1f * h - 0.01f * h;
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, sepY), grey);

@@ -1,7 +1,6 @@
 #include "ui/overlays/panels/PassConfOverlayBox.h"
 
 #include "api/LoginData.h"
-#include "api/ShellState.h"
 #include "core/MD5.h"
 #include "core/TouchTarget.h"
 #include "data/DataManager.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/NineSlice.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
@@ -138,7 +138,7 @@ void PassConfOverlayBox::submitCallback(Node*) {
     if (accepted_)
         return;
     const std::string digest = md5(entered_);
-    auto login = ShellState::getCurrentLogin();
+    auto login = SceneManager::getCurrentLogin();
     // Without a login there is nothing to compare with: the gate stays shut.
     const bool accepted = login && digest == login->md5Password;
     clearEntry();

@@ -4,7 +4,6 @@
 
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
-#include "api/ShellState.h"
 #include "core/DateManager.h"
 #include "core/GameDataKeys.h"
 #include "core/LabelTools.h"
@@ -16,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/host/DroidEmail.h"
@@ -196,8 +196,8 @@ void GoalMetFOO::addCoins() {
         auto coin = Sprite::create("snoutlycoin.png");
         if (!coin)
             return;  // logged by the loader; a certificate without coins still works
-        const int x = ShellState::getRandomIntInRange(0, static_cast<int>(win.width));
-        const int y = ShellState::getRandomIntInRange(0, static_cast<int>(1.1f * win.height));
+        const int x = SceneManager::getRandomIntInRange(0, static_cast<int>(win.width));
+        const int y = SceneManager::getRandomIntInRange(0, static_cast<int>(1.1f * win.height));
         if (coin->getContentSize().height > 0)
             coin->setScale(0.1f * win.height / coin->getContentSize().height);
         coin->setPosition(static_cast<float>(x), static_cast<float>(y));

@@ -42,7 +42,7 @@ bool SbSParentTransOB::init(const Size& size, Callback callback, const std::stri
     frames.addSpriteFramesWithFile(kSheet);
     // The activity icons are frames of the children's sheet.
     frames.addSpriteFramesWithFile(kChoicesSheet);
-    player = name;
+    player_ = name;
 
     auto registerPage = addPage();
     auto typePage = addPage();
@@ -63,9 +63,9 @@ bool SbSParentTransOB::init(const Size& size, Callback callback, const std::stri
         {recurPage, "Should this payment recur?", {"Recur"}, {""}},
         {confirmationPage, "Make sure it's right!", {}, {}},
     };
-    typeStep = steps[1];
-    activityStep = steps[3];
-    recurStep = steps[4];
+    typeStep_ = steps[1];
+    activityStep_ = steps[3];
+    recurStep_ = steps[4];
     setSteps(steps);
     reindex();
 
@@ -77,11 +77,11 @@ bool SbSParentTransOB::init(const Size& size, Callback callback, const std::stri
 bool SbSParentTransOB::buildTypePage(Node& page) {
     auto choose = [](SbSTransactionOB& wizard, Node* button) { wizard.chooseType(button); };
     // Their looks follow the register before the page can show.
-    depositButton =
+    depositButton_ =
         addTagButton(page, "Deposit", "CW_Savings.png", TransType::Deposit, -0.25f, 0.125f, choose);
-    withdrawButton =
+    withdrawButton_ =
         addTagButton(page, "Withdraw", "CW_Wallet.png", TransType::Withdraw, 0.25f, 0.125f, choose);
-    return depositButton && withdrawButton;
+    return depositButton_ && withdrawButton_;
 }
 
 bool SbSParentTransOB::buildRegisterPage(Node& page) {
@@ -89,73 +89,73 @@ bool SbSParentTransOB::buildRegisterPage(Node& page) {
     auto choose = [](SbSTransactionOB& wizard, Node* button) {
         static_cast<SbSParentTransOB&>(wizard).chooseAcctType(button);
     };
-    savingsButton = addTagButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f,
-                                 0.125f, choose);
-    spendingButton = addTagButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
-                                  0.25f, 0.125f, choose);
-    givingButton = addTagButton(page, dm->getGiveNameVec()[1], "CW_CharityIcon.png", TransType::Giving, 0.f,
-                                -0.125f, choose);
-    registerButtons.clear();
-    if (!savingsButton || !spendingButton || !givingButton)
+    savingsButton_ = addTagButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f,
+                                  0.125f, choose);
+    spendingButton_ = addTagButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
+                                   0.25f, 0.125f, choose);
+    givingButton_ = addTagButton(page, dm->getGiveNameVec()[1], "CW_CharityIcon.png", TransType::Giving, 0.f,
+                                 -0.125f, choose);
+    registerButtons_.clear();
+    if (!savingsButton_ || !spendingButton_ || !givingButton_)
         return false;
-    registerButtons = {savingsButton, spendingButton, givingButton};
+    registerButtons_ = {savingsButton_, spendingButton_, givingButton_};
     return true;
 }
 
 bool SbSParentTransOB::buildAmountPage(Node& page) {
-    moneyBox = addMoneyBox(page, "SendBG.png", StringTools::readMoneyText(getBalanceForPlayerAcct()));
-    if (!moneyBox)
+    moneyBox_ = addMoneyBox(page, "SendBG.png", StringTools::readMoneyText(getBalanceForPlayerAcct()));
+    if (!moneyBox_)
         return false;
-    displayDate = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
-    datePicker = addDatePicker(page, *moneyBox, displayDate, kTopZOrder);
-    return datePicker != nullptr;
+    displayDate_ = DateManager::formatDateForDisplay(DateManager::getTodaysDateDB());
+    datePicker_ = addDatePicker(page, *moneyBox_, displayDate_, kTopZOrder);
+    return datePicker_ != nullptr;
 }
 
 bool SbSParentTransOB::buildActivityPage(Node& page) {
-    activitySelector = addActivityGrid(page);
-    return activitySelector != nullptr;
+    activitySelector_ = addActivityGrid(page);
+    return activitySelector_ != nullptr;
 }
 
 bool SbSParentTransOB::buildRecurPage(Node& page) {
-    recurChoice = MultipleChoice::create("Recurring?", kRecurOptions, kTheme);
-    if (!recurChoice)
+    recurChoice_ = MultipleChoice::create("Recurring?", kRecurOptions, kTheme);
+    if (!recurChoice_)
         return false;
-    recurChoice->setSelectedColor(kRecurSelected);
-    const float own = recurChoice->getContentSize().height;
+    recurChoice_->setSelectedColor(kRecurSelected);
+    const float own = recurChoice_->getContentSize().height;
     if (own > 0)
-        recurChoice->setScale(0.56f * getPanelSize().height / own);
-    recurChoice->setPosition(0, 0);
-    recurChoice->setName("RecurringSelect");
-    page.addChild(recurChoice);
+        recurChoice_->setScale(0.56f * getPanelSize().height / own);
+    recurChoice_->setPosition(0, 0);
+    recurChoice_->setName("RecurringSelect");
+    page.addChild(recurChoice_);
     return true;
 }
 
 bool SbSParentTransOB::buildConfirmationPage(Node& page) {
     const float h = getPanelSize().height;
     const float f = 0.05f * h;
-    summaryLabel = addText(page, "You want to spend $0.00 on Nothing", f, 0.2f * h);
-    recurLabel = addText(page, "Recurring: Never", f, 0.2f * h - 2.25f * f);
-    auto question = addText(page, "Is that correct?", f, recurLabel->getPositionY() - 3.f * f);
-    return summaryLabel && recurLabel && question;
+    summaryLabel_ = addText(page, "You want to spend $0.00 on Nothing", f, 0.2f * h);
+    recurLabel_ = addText(page, "Recurring: Never", f, 0.2f * h - 2.25f * f);
+    auto question = addText(page, "Is that correct?", f, recurLabel_->getPositionY() - 3.f * f);
+    return summaryLabel_ && recurLabel_ && question;
 }
 
 // --- Per frame ----------------------------------------------------------------------------------------
 
 void SbSParentTransOB::update(float dt) {
     SbSTransactionOB::update(dt);
-    if (Step* amountPage = stepAt(amountStepIndex))
-        copyAmountAndDate(*amountPage, *moneyBox, *datePicker);
+    if (Step* amountPage = stepAt(amountStepIndex_))
+        copyAmountAndDate(*amountPage, *moneyBox_, *datePicker_);
     if (activityPagePresent())
-        copyChoice(*stepAt(activityStepIndex), *activitySelector);
-    const std::string repetition = recurChoice->getSelected();
+        copyChoice(*stepAt(activityStepIndex_), *activitySelector_);
+    const std::string repetition = recurChoice_->getSelected();
     if (!repetition.empty() && recurPagePresent())
-        stepAt(recurStepIndex)->values = {repetition};
+        stepAt(recurStepIndex_)->values = {repetition};
 }
 
 // --- Results ------------------------------------------------------------------------------------------
 
 std::string SbSParentTransOB::getRecurringFreq() const {
-    const std::string option = recurChoice->getSelected();
+    const std::string option = recurChoice_->getSelected();
     if (option == "Daily")
         return "1";
     if (option == "Weekly")
@@ -166,7 +166,7 @@ std::string SbSParentTransOB::getRecurringFreq() const {
 }
 
 std::string SbSParentTransOB::getConfRecurStr() const {
-    const std::string option = recurChoice->getSelected();
+    const std::string option = recurChoice_->getSelected();
     if (option == "Daily")
         return "Every day";
     if (option == "Weekly")
@@ -177,14 +177,14 @@ std::string SbSParentTransOB::getConfRecurStr() const {
 }
 
 std::string SbSParentTransOB::getBalanceForPlayerAcct() const {
-    const auto acct = static_cast<TransType>(acctType);
+    const auto acct = static_cast<TransType>(acctType_);
     const bool counted = acct == TransType::Savings || acct == TransType::Spending;
     auto accountOf = [acct](const PlayerData& child) {
         return acct == TransType::Savings ? child.savingsAccount : child.spendingAccount;
     };
     auto dm = DataManager::getInstance();
-    if (player != kAllKids) {
-        auto child = counted ? dm->getPlayerDataByName(player) : nullptr;
+    if (player_ != kAllKids) {
+        auto child = counted ? dm->getPlayerDataByName(player_) : nullptr;
         return MoneyText::dollars(child ? balanceOf(accountOf(*child)) : 0.0);
     }
     // Compared as doubles: a float minimum could be a cent off the balance it came from.
@@ -199,12 +199,12 @@ std::string SbSParentTransOB::getBalanceForPlayerAcct() const {
 }
 
 void SbSParentTransOB::setMustRecur(bool on) {
-    mustRecur = on;
+    mustRecur_ = on;
     if (on) {
-        recurChoice->setOptions(kMustRecurOptions);
-        for (const auto& name : transferNames) activitySelector->hideItemsByLabel(name);
+        recurChoice_->setOptions(kMustRecurOptions);
+        for (const auto& name : transferNames_) activitySelector_->hideItemsByLabel(name);
     } else {
-        recurChoice->setOptions(kRecurOptions);
-        activitySelector->clearHiddenLabels();
+        recurChoice_->setOptions(kRecurOptions);
+        activitySelector_->clearHiddenLabels();
     }
 }

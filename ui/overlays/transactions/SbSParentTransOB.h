@@ -35,8 +35,8 @@ class SbSParentTransOB : public SbSTransactionOB {
     // The repetition in days: "0" (none or "No"), "1", "7" or "30".
     virtual std::string getRecurringFreq() const;
     // The register: 2 savings, 3 spending, 4 giving; 6 while none is chosen.
-    virtual int getAcctType() const { return acctType; }
-    virtual std::string getPlayer() const { return player; }
+    virtual int getAcctType() const { return acctType_; }
+    virtual std::string getPlayer() const { return player_; }
     // The summary sentence for an activity and an amount text ("$5.00").
     virtual std::string getConfirmationString(const std::string& activity, const std::string& amount) const;
     // The chosen register's balance of the child, "%.2f"; for "All Kids" the smallest over the shown
@@ -54,33 +54,33 @@ class SbSParentTransOB : public SbSTransactionOB {
     void chooseType(engine::Node* sender) override;
     void update(float dt) override;
 
-    void setPlayer(const std::string& name) { player = name; }
+    void setPlayer(const std::string& name) { player_ = name; }
     // Must-recur: no "No" repetition and no transfer activities; off: both offered again.
     void setMustRecur(bool mustRecur);
-    bool getMustRecur() const { return mustRecur; }
+    bool getMustRecur() const { return mustRecur_; }
 
     // Where each page sits now (or would sit when absent).
-    int getAcctStepIndex() const { return acctStepIndex; }
-    int getTypeStepIndex() const { return typeStepIndex; }
-    int getAmountStepIndex() const { return amountStepIndex; }
-    int getActivityStepIndex() const { return activityStepIndex; }
-    int getRecurStepIndex() const { return recurStepIndex; }
-    const Step& getTypeStep() const { return typeStep; }
-    const Step& getActivityStep() const { return activityStep; }
-    const Step& getRecurStep() const { return recurStep; }
-    const std::string& getDisplayDate() const { return displayDate; }
+    int getAcctStepIndex() const { return acctStepIndex_; }
+    int getTypeStepIndex() const { return typeStepIndex_; }
+    int getAmountStepIndex() const { return amountStepIndex_; }
+    int getActivityStepIndex() const { return activityStepIndex_; }
+    int getRecurStepIndex() const { return recurStepIndex_; }
+    const Step& getTypeStep() const { return typeStep_; }
+    const Step& getActivityStep() const { return activityStep_; }
+    const Step& getRecurStep() const { return recurStep_; }
+    const std::string& getDisplayDate() const { return displayDate_; }
 
-    LabeledButton* getDepositButton() const { return depositButton.get(); }
-    LabeledButton* getWithdrawButton() const { return withdrawButton.get(); }
-    LabeledButton* getSavingsButton() const { return savingsButton.get(); }
-    LabeledButton* getSpendingButton() const { return spendingButton.get(); }
-    LabeledButton* getGivingButton() const { return givingButton.get(); }
-    MoneyEditBox* getMoneyBox() const { return moneyBox.get(); }
-    GenericPickerButton* getDatePicker() const { return datePicker.get(); }
-    MultipleChoice* getRecurChoice() const { return recurChoice.get(); }
-    LabeledIconSelector* getActivitySelector() const { return activitySelector.get(); }
-    engine::Label* getSummaryLabel() const { return summaryLabel.get(); }
-    engine::Label* getRecurLabel() const { return recurLabel.get(); }
+    LabeledButton* getDepositButton() const { return depositButton_.get(); }
+    LabeledButton* getWithdrawButton() const { return withdrawButton_.get(); }
+    LabeledButton* getSavingsButton() const { return savingsButton_.get(); }
+    LabeledButton* getSpendingButton() const { return spendingButton_.get(); }
+    LabeledButton* getGivingButton() const { return givingButton_.get(); }
+    MoneyEditBox* getMoneyBox() const { return moneyBox_.get(); }
+    GenericPickerButton* getDatePicker() const { return datePicker_.get(); }
+    MultipleChoice* getRecurChoice() const { return recurChoice_.get(); }
+    LabeledIconSelector* getActivitySelector() const { return activitySelector_.get(); }
+    engine::Label* getSummaryLabel() const { return summaryLabel_.get(); }
+    engine::Label* getRecurLabel() const { return recurLabel_.get(); }
 
     static constexpr const char* kAllKids = "All Kids";
     static constexpr const char* kSheet = "CW_ParentSpendChoiceSS.plist";
@@ -100,42 +100,42 @@ class SbSParentTransOB : public SbSTransactionOB {
     void reindex();
     void insertPage(const Step& page, int index);
     void removePage(int index);
-    bool typePagePresent() { return isPageAt(typeStepIndex, typeStep.prompt); }
-    bool activityPagePresent() { return isPageAt(activityStepIndex, activityStep.prompt); }
-    bool recurPagePresent() { return isPageAt(recurStepIndex, recurStep.prompt); }
+    bool typePagePresent() { return isPageAt(typeStepIndex_, typeStep_.prompt); }
+    bool activityPagePresent() { return isPageAt(activityStepIndex_, activityStep_.prompt); }
+    bool recurPagePresent() { return isPageAt(recurStepIndex_, recurStep_.prompt); }
     std::string withPlayer(const std::string& format) const;
     void setActivityPrompt(const std::string& prompt);
     void rebuildConfirmation();
 
-    std::string displayDate;
-    std::string player;
-    int acctType = static_cast<int>(TransType::None);
-    Step typeStep;
-    Step activityStep;
-    Step recurStep;
-    int acctStepIndex = 0;
-    int typeStepIndex = 1;
-    int amountStepIndex = 2;
-    int activityStepIndex = 3;
-    int recurStepIndex = 4;
-    bool mustRecur = false;
-    std::vector<std::string> transferNames{"Spending", "Savings", "Charity", "Giving", "Wallet"};
-    std::shared_ptr<LabeledButton> depositButton;
-    std::shared_ptr<LabeledButton> withdrawButton;
-    std::shared_ptr<LabeledButton> savingsButton;
-    std::shared_ptr<LabeledButton> givingButton;
-    std::shared_ptr<LabeledButton> spendingButton;
-    std::vector<std::shared_ptr<LabeledButton>> registerButtons;
-    std::shared_ptr<MoneyEditBox> moneyBox;
-    std::shared_ptr<GenericPickerButton> datePicker;
-    std::shared_ptr<MultipleChoice> recurChoice;
-    std::shared_ptr<LabeledIconSelector> activitySelector;
-    std::shared_ptr<engine::Label> summaryLabel;
-    std::shared_ptr<engine::Label> recurLabel;
-    std::array<std::string, 2> amountPrompts{"How Much Did %s Withdraw?", "How Much Did %s Get?"};
-    std::array<std::string, 2> activityPrompts{"What Did %s Buy?", "Where From?"};
+    std::string displayDate_;
+    std::string player_;
+    int acctType_ = static_cast<int>(TransType::None);
+    Step typeStep_;
+    Step activityStep_;
+    Step recurStep_;
+    int acctStepIndex_ = 0;
+    int typeStepIndex_ = 1;
+    int amountStepIndex_ = 2;
+    int activityStepIndex_ = 3;
+    int recurStepIndex_ = 4;
+    bool mustRecur_ = false;
+    std::vector<std::string> transferNames_{"Spending", "Savings", "Charity", "Giving", "Wallet"};
+    std::shared_ptr<LabeledButton> depositButton_;
+    std::shared_ptr<LabeledButton> withdrawButton_;
+    std::shared_ptr<LabeledButton> savingsButton_;
+    std::shared_ptr<LabeledButton> givingButton_;
+    std::shared_ptr<LabeledButton> spendingButton_;
+    std::vector<std::shared_ptr<LabeledButton>> registerButtons_;
+    std::shared_ptr<MoneyEditBox> moneyBox_;
+    std::shared_ptr<GenericPickerButton> datePicker_;
+    std::shared_ptr<MultipleChoice> recurChoice_;
+    std::shared_ptr<LabeledIconSelector> activitySelector_;
+    std::shared_ptr<engine::Label> summaryLabel_;
+    std::shared_ptr<engine::Label> recurLabel_;
+    std::array<std::string, 2> amountPrompts_{"How Much Did %s Withdraw?", "How Much Did %s Get?"};
+    std::array<std::string, 2> activityPrompts_{"What Did %s Buy?", "Where From?"};
     // Per register (savings, spending): deposit label, withdraw label, deposit picture, withdraw picture.
-    std::array<std::array<std::string, 4>, 2> typeButtonLooks{
+    std::array<std::array<std::string, 4>, 2> typeButtonLooks_{
         {{"Deposit", "Withdraw", "CW_Deposit.png", "CW_Withdraw.png"},
          {"Add", "Spend", "CW_AddMoney.png", "CW_Wallet.png"}}};
 };

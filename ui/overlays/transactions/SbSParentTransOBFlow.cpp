@@ -24,10 +24,10 @@ std::string asNumber(int value) {
 // --- Page list ----------------------------------------------------------------------------------------
 
 void SbSParentTransOB::reindex() {
-    typeStepIndex = 1;
-    amountStepIndex = isPageAt(typeStepIndex, typeStep.prompt) ? typeStepIndex + 1 : typeStepIndex;
-    activityStepIndex = amountStepIndex + 1;
-    recurStepIndex = activityStepIndex + (isPageAt(activityStepIndex, activityStep.prompt) ? 1 : 0);
+    typeStepIndex_ = 1;
+    amountStepIndex_ = isPageAt(typeStepIndex_, typeStep_.prompt) ? typeStepIndex_ + 1 : typeStepIndex_;
+    activityStepIndex_ = amountStepIndex_ + 1;
+    recurStepIndex_ = activityStepIndex_ + (isPageAt(activityStepIndex_, activityStep_.prompt) ? 1 : 0);
 }
 
 void SbSParentTransOB::insertPage(const Step& page, int index) {
@@ -46,63 +46,63 @@ void SbSParentTransOB::removePage(int index) {
 }
 
 std::string SbSParentTransOB::withPlayer(const std::string& format) const {
-    return StringTools::str_replace("%s", player, format);
+    return StringTools::str_replace("%s", player_, format);
 }
 
 void SbSParentTransOB::setActivityPrompt(const std::string& prompt) {
     // The page is recognised by the copy's prompt, so both change together.
     if (activityPagePresent()) {
-        Step* page = stepAt(activityStepIndex);
+        Step* page = stepAt(activityStepIndex_);
         page->prompt = prompt;
         page->values = {""};
     }
-    activityStep.prompt = prompt;
-    activityStep.values = {""};
+    activityStep_.prompt = prompt;
+    activityStep_.values = {""};
     refreshHeader();
 }
 
 // --- Buttons ------------------------------------------------------------------------------------------
 
 void SbSParentTransOB::chooseAcctType(Node* sender) {
-    if (!sender || sender->getTag() == acctType)
+    if (!sender || sender->getTag() == acctType_)
         return;
-    acctType = sender->getTag();
-    const auto acct = static_cast<TransType>(acctType);
-    for (const auto& button : registerButtons) {
-        if (button->getTag() == acctType)
+    acctType_ = sender->getTag();
+    const auto acct = static_cast<TransType>(acctType_);
+    for (const auto& button : registerButtons_) {
+        if (button->getTag() == acctType_)
             button->setIconOpacity(255);
-        else if (button != givingButton || type != TransType::Withdraw)
+        else if (button != givingButton_ || type_ != TransType::Withdraw)
             button->setIconOpacity(125);
     }
-    if (Step* page = stepAt(acctStepIndex))
-        page->values = {asNumber(acctType)};
+    if (Step* page = stepAt(acctStepIndex_))
+        page->values = {asNumber(acctType_)};
 
     if (acct == TransType::Giving) {
         if (typePagePresent())
-            removePage(typeStepIndex);
+            removePage(typeStepIndex_);
         setType(TransType::Deposit);
-        setLimits(*moneyBox, 1000, "Maximum Deposit");
+        setLimits(*moneyBox_, 1000, "Maximum Deposit");
     } else if (acct == TransType::Savings || acct == TransType::Spending) {
         if (!typePagePresent()) {
-            Step page = typeStep;
+            Step page = typeStep_;
             page.values = {""};
-            insertPage(page, typeStepIndex);
+            insertPage(page, typeStepIndex_);
             // Giving chose Deposit without a press. Cleared without a reaction, the type page stays
             // empty until Deposit or Withdraw is pressed, and either press records its type.
-            type = TransType::None;
-            depositButton->setIconOpacity(125);
-            withdrawButton->setIconOpacity(125);
+            type_ = TransType::None;
+            depositButton_->setIconOpacity(125);
+            withdrawButton_->setIconOpacity(125);
         }
     }
 
     if (acct == TransType::Savings || acct == TransType::Spending) {
-        const auto& looks = typeButtonLooks[acct == TransType::Savings ? 0 : 1];
-        depositButton->setLabelText(looks[0]);
-        withdrawButton->setLabelText(looks[1]);
-        depositButton->setNormalImage(looks[2]);
-        depositButton->setSelectedImage(looks[2]);
-        withdrawButton->setNormalImage(looks[3]);
-        withdrawButton->setSelectedImage(looks[3]);
+        const auto& looks = typeButtonLooks_[acct == TransType::Savings ? 0 : 1];
+        depositButton_->setLabelText(looks[0]);
+        withdrawButton_->setLabelText(looks[1]);
+        depositButton_->setNormalImage(looks[2]);
+        depositButton_->setSelectedImage(looks[2]);
+        withdrawButton_->setNormalImage(looks[3]);
+        withdrawButton_->setSelectedImage(looks[3]);
     }
 }
 
@@ -110,20 +110,20 @@ void SbSParentTransOB::chooseType(Node* sender) {
     if (!sender)
         return;
     SbSTransactionOB::chooseType(sender);
-    if (!typeChanged)
+    if (!typeChanged_)
         return;
     if (typePagePresent())
-        stepAt(typeStepIndex)->values = {asNumber(static_cast<int>(type))};
+        stepAt(typeStepIndex_)->values = {asNumber(static_cast<int>(type_))};
     int filter = 0;
-    if (type == TransType::Deposit) {
-        depositButton->setIconOpacity(255);
-        withdrawButton->setIconOpacity(125);
-        filter = acctType == static_cast<int>(TransType::Savings) ? 2 : 1;
-    } else if (type == TransType::Withdraw) {
-        depositButton->setIconOpacity(125);
-        withdrawButton->setIconOpacity(255);
+    if (type_ == TransType::Deposit) {
+        depositButton_->setIconOpacity(255);
+        withdrawButton_->setIconOpacity(125);
+        filter = acctType_ == static_cast<int>(TransType::Savings) ? 2 : 1;
+    } else if (type_ == TransType::Withdraw) {
+        depositButton_->setIconOpacity(125);
+        withdrawButton_->setIconOpacity(255);
     }
-    activitySelector->filterItemsByTag(filter);
+    activitySelector_->filterItemsByTag(filter);
 }
 
 // --- Next and the page-set updates --------------------------------------------------------------------
@@ -143,23 +143,23 @@ void SbSParentTransOB::endCallback(Node* sender) {
 }
 
 void SbSParentTransOB::rebuildConfirmation() {
-    const std::string amount = MoneyText::withDollarSign(moneyBox->getAmount());
-    const std::string activity = activitySelector->getSelectedItem();
-    showColoured(*summaryLabel, getConfirmationString(activity, amount), {amount, activity}, kTheme);
+    const std::string amount = MoneyText::withDollarSign(moneyBox_->getAmount());
+    const std::string activity = activitySelector_->getSelectedItem();
+    showColoured(*summaryLabel_, getConfirmationString(activity, amount), {amount, activity}, kTheme);
     const std::string repetition = getConfRecurStr();
-    showColoured(*recurLabel, "Recurring: " + repetition, {repetition}, kTheme);
+    showColoured(*recurLabel_, "Recurring: " + repetition, {repetition}, kTheme);
 }
 
 void SbSParentTransOB::updateSteps() {
     const int current = getCurrentStep();
-    Step* amountPage = stepAt(amountStepIndex);
-    if (amountPage && current < amountStepIndex) {
-        if (type == TransType::Deposit) {
-            amountPage->prompt = withPlayer(amountPrompts[1]);
-            setLimits(*moneyBox, 1000, "Maximum Deposit");
-        } else if (type == TransType::Withdraw) {
-            amountPage->prompt = withPlayer(amountPrompts[0]);
-            setLimits(*moneyBox, StringTools::readMoneyText(getBalanceForPlayerAcct()), "Available Balance");
+    Step* amountPage = stepAt(amountStepIndex_);
+    if (amountPage && current < amountStepIndex_) {
+        if (type_ == TransType::Deposit) {
+            amountPage->prompt = withPlayer(amountPrompts_[1]);
+            setLimits(*moneyBox_, 1000, "Maximum Deposit");
+        } else if (type_ == TransType::Withdraw) {
+            amountPage->prompt = withPlayer(amountPrompts_[0]);
+            setLimits(*moneyBox_, StringTools::readMoneyText(getBalanceForPlayerAcct()), "Available Balance");
         }
     }
     updateActStep();
@@ -167,33 +167,34 @@ void SbSParentTransOB::updateSteps() {
 }
 
 void SbSParentTransOB::updateActStep() {
-    if (type != TransType::Deposit && type != TransType::Withdraw)
+    if (type_ != TransType::Deposit && type_ != TransType::Withdraw)
         return;
-    if (getCurrentStep() >= activityStepIndex)
+    if (getCurrentStep() >= activityStepIndex_)
         return;
-    const auto acct = static_cast<TransType>(acctType);
-    const bool dropped = type == TransType::Deposit ? acct == TransType::Giving
-                                                    : acct == TransType::Savings || acct == TransType::Giving;
+    const auto acct = static_cast<TransType>(acctType_);
+    const bool dropped = type_ == TransType::Deposit
+                             ? acct == TransType::Giving
+                             : acct == TransType::Savings || acct == TransType::Giving;
     if (dropped) {
         if (activityPagePresent())
-            removePage(activityStepIndex);
+            removePage(activityStepIndex_);
     } else if (!activityPagePresent()) {
-        insertPage(activityStep, activityStepIndex);
+        insertPage(activityStep_, activityStepIndex_);
     }
-    setActivityPrompt(withPlayer(activityPrompts[type == TransType::Withdraw ? 0 : 1]));
-    activitySelector->setSelectedItem("");
+    setActivityPrompt(withPlayer(activityPrompts_[type_ == TransType::Withdraw ? 0 : 1]));
+    activitySelector_->setSelectedItem("");
 }
 
 void SbSParentTransOB::updateRecurStep() {
     // Money moved between the child's own accounts does not repeat; a payment that must recur keeps
     // its repetition whatever name was typed for it.
-    if (!mustRecur && DataManager::isStrInVec(activitySelector->getSelectedItem(), transferNames)) {
+    if (!mustRecur_ && DataManager::isStrInVec(activitySelector_->getSelectedItem(), transferNames_)) {
         if (recurPagePresent())
-            removePage(recurStepIndex);
-        recurChoice->setSelected("No");
+            removePage(recurStepIndex_);
+        recurChoice_->setSelected("No");
     } else if (!recurPagePresent()) {
-        insertPage(recurStep, recurStepIndex);
-        recurChoice->setSelected("");
+        insertPage(recurStep_, recurStepIndex_);
+        recurChoice_->setSelected("");
     }
 }
 
@@ -201,35 +202,35 @@ void SbSParentTransOB::updateRecurStep() {
 
 void SbSParentTransOB::resetSteps() {
     SbSTransactionOB::resetSteps();
-    moneyBox->setAmount(0);
-    activitySelector->setSelectedItem("");
-    acctType = static_cast<int>(TransType::None);
+    moneyBox_->setAmount(0);
+    activitySelector_->setSelectedItem("");
+    acctType_ = static_cast<int>(TransType::None);
 
-    if (Step* page = stepAt(acctStepIndex))
+    if (Step* page = stepAt(acctStepIndex_))
         page->values = {""};
     if (typePagePresent())
-        stepAt(typeStepIndex)->values = {""};
-    if (Step* page = stepAt(amountStepIndex); page && page->values.size() >= 2)
+        stepAt(typeStepIndex_)->values = {""};
+    if (Step* page = stepAt(amountStepIndex_); page && page->values.size() >= 2)
         page->values[1].clear();
 
-    activityStep.values = {""};
+    activityStep_.values = {""};
     if (activityPagePresent())
-        stepAt(activityStepIndex)->values = {""};
+        stepAt(activityStepIndex_)->values = {""};
     else
-        insertPage(activityStep, activityStepIndex);
+        insertPage(activityStep_, activityStepIndex_);
 
-    depositButton->setIconOpacity(125);
-    withdrawButton->setIconOpacity(125);
-    datePicker->setSelectedOption(displayDate);
-    recurChoice->setSelected("");
+    depositButton_->setIconOpacity(125);
+    withdrawButton_->setIconOpacity(125);
+    datePicker_->setSelectedOption(displayDate_);
+    recurChoice_->setSelected("");
 
-    recurStep.values = {""};
+    recurStep_.values = {""};
     if (recurPagePresent())
-        stepAt(recurStepIndex)->values = {""};
+        stepAt(recurStepIndex_)->values = {""};
     else
-        insertPage(recurStep, recurStepIndex);
+        insertPage(recurStep_, recurStepIndex_);
 
-    for (const auto& button : registerButtons) {
+    for (const auto& button : registerButtons_) {
         button->setButtonEnabled(true);
         button->setButtonOpacity(255);
         button->setIconOpacity(125);
@@ -240,16 +241,16 @@ void SbSParentTransOB::resetSteps() {
 
 std::string SbSParentTransOB::getConfirmationString(const std::string& activity,
                                                     const std::string& amount) const {
-    const auto acct = static_cast<TransType>(acctType);
-    if (type == TransType::Deposit) {
+    const auto acct = static_cast<TransType>(acctType_);
+    if (type_ == TransType::Deposit) {
         if (acct == TransType::Giving)
-            return player + " donated " + amount + " to charity.";
-        return player + " got " + amount + " from " + activity + ".";
+            return player_ + " donated " + amount + " to charity.";
+        return player_ + " got " + amount + " from " + activity + ".";
     }
-    if (type == TransType::Withdraw) {
+    if (type_ == TransType::Withdraw) {
         if (acct == TransType::Savings)
-            return player + " withdrew " + amount + ".";
-        return player + " spent " + amount + " on " + activity + ".";
+            return player_ + " withdrew " + amount + ".";
+        return player_ + " spent " + amount + " on " + activity + ".";
     }
     return activity + amount + " ERROR: NO TYPE SELECTED";
 }

@@ -27,14 +27,14 @@ bool SbSPlayerGivingOB::init(const Size& size, Callback callback) {
     auto dm = DataManager::getInstance();
     auto choose = [](SbSTransactionOB& panel, Node* button) { panel.chooseType(button); };
     Node& page = *parts.firstPage;
-    savingsButton = addTagButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f,
-                                 0.125f, choose);
-    spendingButton = addTagButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
-                                  0.25f, 0.125f, choose);
-    otherButton = addTagButton(page, "Other", "CW_OtherIcon.png", TransType::Other, 0.f, -0.125f, choose);
-    if (!savingsButton || !spendingButton || !otherButton)
+    savingsButton_ = addTagButton(page, dm->getSaveNameVec()[1], "CW_Savings.png", TransType::Savings, -0.25f,
+                                  0.125f, choose);
+    spendingButton_ = addTagButton(page, dm->getWalletNameVec()[1], "CW_Wallet.png", TransType::Spending,
+                                   0.25f, 0.125f, choose);
+    otherButton_ = addTagButton(page, "Other", "CW_OtherIcon.png", TransType::Other, 0.f, -0.125f, choose);
+    if (!savingsButton_ || !spendingButton_ || !otherButton_)
         return false;
-    sourceButtons = {savingsButton, spendingButton, otherButton};
+    sourceButtons_ = {savingsButton_, spendingButton_, otherButton_};
     finishChildPanel(parts, "Where did you give from?", "Type", "How much did you give?");
     return true;
 }
@@ -49,29 +49,29 @@ void SbSPlayerGivingOB::chooseType(Node* sender) {
     if (!sender)
         return;
     SbSTransactionOB::chooseType(sender);
-    if (!typeChanged)
+    if (!typeChanged_)
         return;
     if (Step* sourcePage = stepAt(kSourceStepIndex))
-        sourcePage->values = {std::to_string(static_cast<int>(type))};
-    for (const auto& button : sourceButtons)
-        button->setIconOpacity(button->getTag() == static_cast<int>(type) ? 255 : 125);
+        sourcePage->values = {std::to_string(static_cast<int>(type_))};
+    for (const auto& button : sourceButtons_)
+        button->setIconOpacity(button->getTag() == static_cast<int>(type_) ? 255 : 125);
     auto dm = DataManager::getInstance();
-    if (type == TransType::Savings) {
+    if (type_ == TransType::Savings) {
         setLimits(*moneyBox_, currentChildBalance(TransType::Savings), "Available Balance");
-        sourceName = dm->getSaveNameVec()[1];
-    } else if (type == TransType::Spending) {
+        sourceName_ = dm->getSaveNameVec()[1];
+    } else if (type_ == TransType::Spending) {
         setLimits(*moneyBox_, currentChildBalance(TransType::Spending), "Available Balance");
-        sourceName = dm->getWalletNameVec()[1];
-    } else if (type == TransType::Other) {
+        sourceName_ = dm->getWalletNameVec()[1];
+    } else if (type_ == TransType::Other) {
         setLimits(*moneyBox_, 1000, "Max Amount");
-        sourceName = "Somewhere";
+        sourceName_ = "Somewhere";
     }
 }
 
 void SbSPlayerGivingOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
     const std::string amount = MoneyText::withDollarSign(moneyBox_->getAmount());
-    showColoured(*summaryLabel_, getConfirmationString(sourceName, amount), {amount, sourceName}, kTeal);
+    showColoured(*summaryLabel_, getConfirmationString(sourceName_, amount), {amount, sourceName_}, kTeal);
 }
 
 void SbSPlayerGivingOB::resetSteps() {
@@ -81,14 +81,14 @@ void SbSPlayerGivingOB::resetSteps() {
         amountPage->values[1].clear();
     if (Step* sourcePage = stepAt(kSourceStepIndex))
         sourcePage->values = {""};
-    for (const auto& button : sourceButtons) button->setIconOpacity(125);
+    for (const auto& button : sourceButtons_) button->setIconOpacity(125);
 }
 
 std::string SbSPlayerGivingOB::getConfirmationString(const std::string& first,
                                                      const std::string& amount) const {
-    if (type == TransType::Savings)
+    if (type_ == TransType::Savings)
         return "You gave " + amount + " from your precious " + first + ".";
-    if (type == TransType::Spending)
+    if (type_ == TransType::Spending)
         return "You gave " + amount + " from your own " + first + ".";
     return "You gave " + amount + " from " + first + ".";
 }

@@ -24,19 +24,19 @@ class SbSPlayerGivingOB : public SbSChildAccountOB {
     void nextStep(engine::Node* sender) override;
     void chooseType(engine::Node* sender) override;
 
-    const std::string& getSourceName() const { return sourceName; }
-    LabeledButton* getSavingsButton() const { return savingsButton.get(); }
-    LabeledButton* getSpendingButton() const { return spendingButton.get(); }
-    LabeledButton* getOtherButton() const { return otherButton.get(); }
-    const std::vector<std::shared_ptr<LabeledButton>>& getSourceButtons() const { return sourceButtons; }
+    const std::string& getSourceName() const { return sourceName_; }
+    LabeledButton* getSavingsButton() const { return savingsButton_.get(); }
+    LabeledButton* getSpendingButton() const { return spendingButton_.get(); }
+    LabeledButton* getOtherButton() const { return otherButton_.get(); }
+    const std::vector<std::shared_ptr<LabeledButton>>& getSourceButtons() const { return sourceButtons_; }
 
     static constexpr int kSourceStepIndex = 0;
     static constexpr int kAmountStepIndex = 1;
 
   private:
-    std::string sourceName = "None";
-    std::shared_ptr<LabeledButton> savingsButton;
-    std::shared_ptr<LabeledButton> spendingButton;
-    std::shared_ptr<LabeledButton> otherButton;
-    std::vector<std::shared_ptr<LabeledButton>> sourceButtons;
+    std::string sourceName_ = "None";
+    std::shared_ptr<LabeledButton> savingsButton_;
+    std::shared_ptr<LabeledButton> spendingButton_;
+    std::shared_ptr<LabeledButton> otherButton_;
+    std::vector<std::shared_ptr<LabeledButton>> sourceButtons_;
 };

@@ -20,43 +20,43 @@ bool SbSPlayerSavingsOB::init(const Size& size, Callback callback) {
     if (!initChildAccount(size, std::move(callback), "SaveBG.png", currentChildBalance(TransType::Savings),
                           "You want to spend $0.00 on Nothing", parts))
         return false;
-    choiceGrid = addActivityGrid(*parts.firstPage);
-    if (!choiceGrid)
+    choiceGrid_ = addActivityGrid(*parts.firstPage);
+    if (!choiceGrid_)
         return false;
     finishChildPanel(parts, "Where's The Money From?", "Item", "How much did you spend?");
-    keptChoiceStep = *stepAt(choiceStepIndex);
+    keptChoiceStep_ = *stepAt(choiceStepIndex_);
     return true;
 }
 
 void SbSPlayerSavingsOB::update(float dt) {
     SbSTransactionOB::update(dt);
-    if (Step* amountPage = stepAt(amountStepIndex))
+    if (Step* amountPage = stepAt(amountStepIndex_))
         copyAmountAndDate(*amountPage, *moneyBox_, *datePicker_);
     if (choicePagePresent())
-        copyChoice(*stepAt(choiceStepIndex), *choiceGrid);
+        copyChoice(*stepAt(choiceStepIndex_), *choiceGrid_);
 }
 
 void SbSPlayerSavingsOB::chooseType(Node* sender) {
     if (!sender)
         return;
     SbSTransactionOB::chooseType(sender);
-    if (!typeChanged)
+    if (!typeChanged_)
         return;
-    if (type == TransType::Deposit) {
+    if (type_ == TransType::Deposit) {
         if (!choicePagePresent()) {
-            insertStep(keptChoiceStep, choiceStepIndex);
-            amountStepIndex = choiceStepIndex + 1;
+            insertStep(keptChoiceStep_, choiceStepIndex_);
+            amountStepIndex_ = choiceStepIndex_ + 1;
         }
-        stepAt(amountStepIndex)->prompt = "How Much Did You Deposit?";
-        choiceGrid->setSelectedItem("");
+        stepAt(amountStepIndex_)->prompt = "How Much Did You Deposit?";
+        choiceGrid_->setSelectedItem("");
         setLimits(*moneyBox_, 1000, "Maximum Deposit");
-    } else if (type == TransType::Withdraw) {
+    } else if (type_ == TransType::Withdraw) {
         if (choicePagePresent()) {
-            removeStep(choiceStepIndex);
-            amountStepIndex = choiceStepIndex;
+            removeStep(choiceStepIndex_);
+            amountStepIndex_ = choiceStepIndex_;
         }
-        stepAt(amountStepIndex)->prompt = "How Much Did You Withdraw?";
-        choiceGrid->setSelectedItem("");
+        stepAt(amountStepIndex_)->prompt = "How Much Did You Withdraw?";
+        choiceGrid_->setSelectedItem("");
         setLimits(*moneyBox_, currentChildBalance(TransType::Savings), "Available Balance");
     }
     refreshHeader();
@@ -67,26 +67,26 @@ void SbSPlayerSavingsOB::nextStep(Node* sender) {
     const std::string amount = MoneyText::withDollarSign(moneyBox_->getAmount());
     // A withdrawal has no choice: its sentence names the day instead.
     const std::string first =
-        type == TransType::Withdraw ? datePicker_->getSelectedOption() : choiceGrid->getSelectedItem();
+        type_ == TransType::Withdraw ? datePicker_->getSelectedOption() : choiceGrid_->getSelectedItem();
     showColoured(*summaryLabel_, getConfirmationString(first, amount), {amount, first}, kTeal);
 }
 
 void SbSPlayerSavingsOB::resetSteps() {
     SbSTransactionOB::resetSteps();
     moneyBox_->setAmount(0);
-    choiceGrid->setSelectedItem("");
-    if (Step* amountPage = stepAt(amountStepIndex))
+    choiceGrid_->setSelectedItem("");
+    if (Step* amountPage = stepAt(amountStepIndex_))
         amountPage->values[1].clear();
     if (choicePagePresent())
-        stepAt(choiceStepIndex)->values = {""};
-    keptChoiceStep.values = {""};
+        stepAt(choiceStepIndex_)->values = {""};
+    keptChoiceStep_.values = {""};
 }
 
 std::string SbSPlayerSavingsOB::getConfirmationString(const std::string& first,
                                                       const std::string& amount) const {
-    if (type == TransType::Deposit)
+    if (type_ == TransType::Deposit)
         return "You got " + amount + " from " + first + ".";
-    if (type == TransType::Withdraw)
+    if (type_ == TransType::Withdraw)
         return "You withdrew " + amount + " on " + first + ".";
     return "";
 }

@@ -22,17 +22,17 @@ class SbSPlayerSavingsOB : public SbSChildAccountOB {
     void nextStep(engine::Node* sender) override;
     void chooseType(engine::Node* sender) override;
 
-    int getChoiceStepIndex() const { return choiceStepIndex; }
-    int getAmountStepIndex() const { return amountStepIndex; }
-    const Step& getKeptChoiceStep() const { return keptChoiceStep; }
-    LabeledIconSelector* getChoiceGrid() const { return choiceGrid.get(); }
+    int getChoiceStepIndex() const { return choiceStepIndex_; }
+    int getAmountStepIndex() const { return amountStepIndex_; }
+    const Step& getKeptChoiceStep() const { return keptChoiceStep_; }
+    LabeledIconSelector* getChoiceGrid() const { return choiceGrid_.get(); }
 
   private:
     // Whether the page at choiceStepIndex is the choice page (a withdrawal removes it).
-    bool choicePagePresent() { return isPageAt(choiceStepIndex, keptChoiceStep.prompt); }
+    bool choicePagePresent() { return isPageAt(choiceStepIndex_, keptChoiceStep_.prompt); }
 
-    int choiceStepIndex = 0;
-    int amountStepIndex = 1;
-    Step keptChoiceStep;
-    std::shared_ptr<LabeledIconSelector> choiceGrid;
+    int choiceStepIndex_ = 0;
+    int amountStepIndex_ = 1;
+    Step keptChoiceStep_;
+    std::shared_ptr<LabeledIconSelector> choiceGrid_;
 };

@@ -20,8 +20,8 @@ bool SbSPlayerWalletOB::init(const Size& size, Callback callback) {
     if (!initChildAccount(size, std::move(callback), "SpendBG.png", currentChildBalance(TransType::Spending),
                           "You want to spend $0.00 on Nothing", parts))
         return false;
-    choiceGrid = addActivityGrid(*parts.firstPage);
-    if (!choiceGrid)
+    choiceGrid_ = addActivityGrid(*parts.firstPage);
+    if (!choiceGrid_)
         return false;
     finishChildPanel(parts, "What did you buy?", "Item", "How much did you spend?");
     return true;
@@ -29,28 +29,28 @@ bool SbSPlayerWalletOB::init(const Size& size, Callback callback) {
 
 void SbSPlayerWalletOB::update(float dt) {
     SbSTransactionOB::update(dt);
-    if (Step* amountPage = stepAt(amountStepIndex))
+    if (Step* amountPage = stepAt(amountStepIndex_))
         copyAmountAndDate(*amountPage, *moneyBox_, *datePicker_);
-    if (Step* choicePage = stepAt(choiceStepIndex))
-        copyChoice(*choicePage, *choiceGrid);
+    if (Step* choicePage = stepAt(choiceStepIndex_))
+        copyChoice(*choicePage, *choiceGrid_);
 }
 
 void SbSPlayerWalletOB::chooseType(Node* sender) {
     if (!sender)
         return;
     SbSTransactionOB::chooseType(sender);
-    if (!typeChanged)
+    if (!typeChanged_)
         return;
-    choiceGrid->filterItemsByTag(static_cast<int>(type));
-    Step* choicePage = stepAt(choiceStepIndex);
-    Step* amountPage = stepAt(amountStepIndex);
-    if (type != TransType::Deposit && type != TransType::Withdraw)
+    choiceGrid_->filterItemsByTag(static_cast<int>(type_));
+    Step* choicePage = stepAt(choiceStepIndex_);
+    Step* amountPage = stepAt(amountStepIndex_);
+    if (type_ != TransType::Deposit && type_ != TransType::Withdraw)
         return;
-    const bool deposit = type == TransType::Deposit;
+    const bool deposit = type_ == TransType::Deposit;
     amountPage->prompt = deposit ? "How Much Did You Get?" : "How Much Did You Spend?";
     choicePage->prompt = deposit ? "Where's the Money From?" : "What Did You Buy?";
     choicePage->values = {""};
-    choiceGrid->setSelectedItem("");
+    choiceGrid_->setSelectedItem("");
     if (deposit)
         setLimits(*moneyBox_, 1000, "Maximum Deposit");
     else
@@ -61,25 +61,25 @@ void SbSPlayerWalletOB::chooseType(Node* sender) {
 void SbSPlayerWalletOB::nextStep(Node* sender) {
     SbSTransactionOB::nextStep(sender);
     const std::string amount = MoneyText::withDollarSign(moneyBox_->getAmount());
-    const std::string first = choiceGrid->getSelectedItem();
+    const std::string first = choiceGrid_->getSelectedItem();
     showColoured(*summaryLabel_, getConfirmationString(first, amount), {amount, first}, kTeal);
 }
 
 void SbSPlayerWalletOB::resetSteps() {
     SbSTransactionOB::resetSteps();
     moneyBox_->setAmount(0);
-    choiceGrid->setSelectedItem("");
-    if (Step* amountPage = stepAt(amountStepIndex))
+    choiceGrid_->setSelectedItem("");
+    if (Step* amountPage = stepAt(amountStepIndex_))
         amountPage->values[1].clear();
-    if (Step* choicePage = stepAt(choiceStepIndex))
+    if (Step* choicePage = stepAt(choiceStepIndex_))
         choicePage->values = {""};
 }
 
 std::string SbSPlayerWalletOB::getConfirmationString(const std::string& first,
                                                      const std::string& amount) const {
-    if (type == TransType::Deposit)
+    if (type_ == TransType::Deposit)
         return "You got " + amount + " from " + first + ".";
-    if (type == TransType::Withdraw)
+    if (type_ == TransType::Withdraw)
         return "You spent " + amount + " on " + first + ".";
     return "";
 }

@@ -21,12 +21,12 @@ class SbSPlayerWalletOB : public SbSChildAccountOB {
     void nextStep(engine::Node* sender) override;
     void chooseType(engine::Node* sender) override;
 
-    int getChoiceStepIndex() const { return choiceStepIndex; }
-    int getAmountStepIndex() const { return amountStepIndex; }
-    LabeledIconSelector* getChoiceGrid() const { return choiceGrid.get(); }
+    int getChoiceStepIndex() const { return choiceStepIndex_; }
+    int getAmountStepIndex() const { return amountStepIndex_; }
+    LabeledIconSelector* getChoiceGrid() const { return choiceGrid_.get(); }
 
   private:
-    int choiceStepIndex = 0;
-    int amountStepIndex = 1;
-    std::shared_ptr<LabeledIconSelector> choiceGrid;
+    int choiceStepIndex_ = 0;
+    int amountStepIndex_ = 1;
+    std::shared_ptr<LabeledIconSelector> choiceGrid_;
 };

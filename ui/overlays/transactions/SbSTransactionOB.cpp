@@ -35,15 +35,15 @@ bool SbSTransactionOB::init(const Size& size, Callback callback, const Color3B& 
     if (!StepByStepOB::init(size, std::move(callback), color))
         return false;
     std::weak_ptr<Node> weak = self();
-    otherBox = OtherEntryBox::create(color, [weak](Node* sender) {
+    otherBox_ = OtherEntryBox::create(color, [weak](Node* sender) {
         if (auto me = weak.lock())
             static_cast<SbSTransactionOB*>(me.get())->otherBoxCallback(sender);
     });
-    if (!otherBox)
+    if (!otherBox_)
         return false;
-    otherBox->setPosition(0, 0);
-    otherBox->setVisible(false);
-    addChild(otherBox, kOtherBoxZOrder, kOtherBoxName);
+    otherBox_->setPosition(0, 0);
+    otherBox_->setVisible(false);
+    addChild(otherBox_, kOtherBoxZOrder, kOtherBoxName);
     addEvents();
     return true;
 }
@@ -60,8 +60,8 @@ void SbSTransactionOB::chooseType(Node* sender) {
     if (!sender)
         return;
     const auto chosen = static_cast<TransType>(sender->getTag());
-    typeChanged = chosen != type;
-    type = chosen;
+    typeChanged_ = chosen != type_;
+    type_ = chosen;
 }
 
 // --- Values by widget name ----------------------------------------------------------------------------
@@ -87,7 +87,7 @@ std::string SbSTransactionOB::getActivity() const {
 }
 
 void SbSTransactionOB::otherBoxCallback(Node*) {
-    const std::string text = otherBox->getText();
+    const std::string text = otherBox_->getText();
     if (auto* grid = findPageWidget<LabeledIconSelector>(kActivityName)) {
         if (!text.empty() && text != grid->getSelectedItem())
             grid->setSelectedItem(text);
@@ -99,10 +99,10 @@ void SbSTransactionOB::otherBoxCallback(Node*) {
 
 void SbSTransactionOB::resetSteps() {
     StepByStepOB::resetSteps();
-    type = TransType::None;
-    otherBox->setState(BOX_STATE_NONE);
-    otherBox->setText("");
-    otherBox->setVisible(false);
+    type_ = TransType::None;
+    otherBox_->setState(BOX_STATE_NONE);
+    otherBox_->setText("");
+    otherBox_->setVisible(false);
 }
 
 void SbSTransactionOB::nextStep(Node* sender) {
@@ -357,6 +357,6 @@ void SbSTransactionOB::copyChoice(Step& choicePage, const LabeledIconSelector& g
 }
 
 void SbSTransactionOB::showOtherBox() {
-    otherBox->setPosition(convertToNodeSpace(Vec2::zero()));
-    otherBox->setVisible(true);
+    otherBox_->setPosition(convertToNodeSpace(Vec2::zero()));
+    otherBox_->setVisible(true);
 }

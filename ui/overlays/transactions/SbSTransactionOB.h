@@ -39,8 +39,8 @@ class SbSTransactionOB : public StepByStepOB {
 
     // Chooses a type without a button, through chooseType, so a subclass reacts as to a press.
     virtual void setType(TransType type);
-    virtual TransType getType() const { return type; }
-    virtual bool getTypeChanged() const { return typeChanged; }
+    virtual TransType getType() const { return type_; }
+    virtual bool getTypeChanged() const { return typeChanged_; }
     // The type buttons' callback: the sender's tag is the type. A null sender does nothing.
     virtual void chooseType(engine::Node* sender);
     // Nothing without a money box.
@@ -51,7 +51,7 @@ class SbSTransactionOB : public StepByStepOB {
     virtual std::string getDate() const;
     // The grid's choice, empty while none; "Other" without a grid.
     virtual std::string getActivity() const;
-    virtual OtherEntryBox* getOtherBox() const { return otherBox.get(); }
+    virtual OtherEntryBox* getOtherBox() const { return otherBox_.get(); }
     // The "Other" box's Done: a new, non-empty text becomes the grid's choice; then Next.
     virtual void otherBoxCallback(engine::Node* sender);
 
@@ -162,7 +162,7 @@ class SbSTransactionOB : public StepByStepOB {
     // The "Other" box over the whole screen: placed at the screen's origin in the panel's space.
     void showOtherBox();
 
-    TransType type = TransType::None;
-    bool typeChanged = false;
-    std::shared_ptr<OtherEntryBox> otherBox;
+    TransType type_ = TransType::None;
+    bool typeChanged_ = false;
+    std::shared_ptr<OtherEntryBox> otherBox_;
 };

@@ -1,6 +1,5 @@
 #include "ui/widgets/bank/PigPieChart.h"
 
-#include "api/ShellState.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/IntervalActions.h"
@@ -10,6 +9,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 
 using namespace engine;
@@ -107,7 +107,7 @@ bool PigPieChart::onTouchBegan(Touch* touch, Event*) {
         return false;
     SoundManager::playSound("menuclickv3.mp3");
     lastTrickTime_ = now;
-    const int pick = ShellState::getRandomIntInRange(0, int(tricks_.size()) - 1);
+    const int pick = SceneManager::getRandomIntInRange(0, int(tricks_.size()) - 1);
     Node* face = getChildByName(kFaceName);
     if (!face)
         return false;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "api/ShellState.h"
 #include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
@@ -10,6 +9,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/SceneManager.h"
 
 using namespace engine;
 
@@ -36,7 +36,7 @@ bool BirthdayBalloon::init(float height) {
     for (int i = 0; i < 6; ++i) {
         size_t pick = 0;
         if (left.size() > 1)
-            pick = size_t(ShellState::getRandomIntInRange(0, int(left.size()) - 1));
+            pick = size_t(SceneManager::getRandomIntInRange(0, int(left.size()) - 1));
         order_.push_back(left[pick]);
         frames.push_back("Balloon" + std::to_string(left[pick]) + ".png");
         left.erase(left.begin() + long(pick));

@@ -35,18 +35,18 @@ class ChoreButton : public engine::Node {
     void setButtonOpacity(int opacity);
     int getButtonOpacity() const;
     void setCrumpled(bool crumpled);
-    bool getIsCrumpled() const { return isCrumpled; }
-    void setVelocity(float v) { velocity = v; }
-    float getVelocity() const { return velocity; }
-    void setHorizontalMovement(float m) { horizontalMovement = m; }
-    float getHorizontalMovement() const { return horizontalMovement; }
+    bool getIsCrumpled() const { return isCrumpled_; }
+    void setVelocity(float v) { velocity_ = v; }
+    float getVelocity() const { return velocity_; }
+    void setHorizontalMovement(float m) { horizontalMovement_ = m; }
+    float getHorizontalMovement() const { return horizontalMovement_; }
     // A window point on the picture.
     bool isPointWithinBounds(const engine::Vec2& worldPoint) const;
     // Tells the callback, unless a picker is open.
     void buttonSelected();
     void setAlertState(bool) {}
 
-    const std::shared_ptr<const ChoreTransactionData>& getChoreData() const { return choreData; }
+    const std::shared_ptr<const ChoreTransactionData>& getChoreData() const { return choreData_; }
     std::string getChoreID() const;
     std::string getChoreName() const;
     std::string getTimeOfDay() const;
@@ -56,8 +56,8 @@ class ChoreButton : public engine::Node {
     float getReward() const;
     bool getIsRejected() const;
 
-    engine::Sprite* getImage() const { return image.get(); }
-    engine::Label* getLabel() const { return label.get(); }
+    engine::Sprite* getImage() const { return image_.get(); }
+    engine::Label* getLabel() const { return label_.get(); }
 
     static constexpr const char* kSheet = "ChoreIcons.plist";
     static constexpr const char* kCrumpledFrame = "CrumpledPaper.png";
@@ -66,11 +66,11 @@ class ChoreButton : public engine::Node {
   private:
     void fitPicture();
 
-    Callback callback;
-    float velocity = 0.f;
-    float horizontalMovement = 0.f;
-    bool isCrumpled = false;
-    std::shared_ptr<const ChoreTransactionData> choreData;
-    std::shared_ptr<engine::Sprite> image;
-    std::shared_ptr<engine::Label> label;
+    Callback callback_;
+    float velocity_ = 0.f;
+    float horizontalMovement_ = 0.f;
+    bool isCrumpled_ = false;
+    std::shared_ptr<const ChoreTransactionData> choreData_;
+    std::shared_ptr<engine::Sprite> image_;
+    std::shared_ptr<engine::Label> label_;
 };

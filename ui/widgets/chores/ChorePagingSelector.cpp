@@ -45,13 +45,13 @@ bool ChorePagingSelector::init(const Size& size, const RecordList<ChoreData>& ch
                                Callback ticketCallback) {
     if (!Node::init())
         return false;
-    buttonSize = size;
-    dateFilter = DateManager::getTodaysDateDB();
-    pageThreshold = 0.01f * UITools::getScaleScreen().height;
-    lastPageTime = 0;
+    buttonSize_ = size;
+    dateFilter_ = DateManager::getTodaysDateDB();
+    pageThreshold_ = 0.01f * UITools::getScaleScreen().height;
+    lastPageTime_ = 0;
     const float W = Director::getInstance()->getWinSize().width;
-    slotPositions = {Vec2(-0.3f * W, 0), Vec2(0.2f * W, 0), Vec2(0.5f * W, 0), Vec2(0.8f * W, 0),
-                     Vec2(1.3f * W, 0)};
+    slotPositions_ = {Vec2(-0.3f * W, 0), Vec2(0.2f * W, 0), Vec2(0.5f * W, 0), Vec2(0.8f * W, 0),
+                      Vec2(1.3f * W, 0)};
 
     for (const auto& chore : chores) {
         if (!chore)
@@ -62,27 +62,27 @@ bool ChorePagingSelector::init(const Size& size, const RecordList<ChoreData>& ch
             auto ticket = ChoreButton::create(occurrence, ticketCallback);
             if (!ticket)
                 continue;
-            ticket->setButtonSize(buttonSize);
-            ticket->setPosition(slotPositions[std::min<size_t>(2 + allButtons.size(), 4)]);
+            ticket->setButtonSize(buttonSize_);
+            ticket->setPosition(slotPositions_[std::min<size_t>(2 + allButtons_.size(), 4)]);
             ticket->setButtonOpacity(kDimmed);
             addChild(ticket, 1);
-            if (allButtons.empty()) {
-                selectedButton = ticket;
+            if (allButtons_.empty()) {
+                selectedButton_ = ticket;
                 ticket->setButtonOpacity(255);
             }
-            allButtons.push_back(ticket);
-            visibleButtons.push_back(ticket);
+            allButtons_.push_back(ticket);
+            visibleButtons_.push_back(ticket);
         }
     }
-    const Size rowSize(W, 1.5f * buttonSize.height);
+    const Size rowSize(W, 1.5f * buttonSize_.height);
     SelectorBar::add(*this, "SelectorBar.png", rowSize, 2);
     setContentSize(rowSize);
     return true;
 }
 
 int ChorePagingSelector::slotOf(const ChoreButton& ticket) const {
-    for (size_t i = 0; i < slotPositions.size(); ++i)
-        if (std::fabs(ticket.getPositionX() - slotPositions[i].x) <= 1.f)
+    for (size_t i = 0; i < slotPositions_.size(); ++i)
+        if (std::fabs(ticket.getPositionX() - slotPositions_[i].x) <= 1.f)
             return static_cast<int>(i);
     return -1;
 }
@@ -90,23 +90,23 @@ int ChorePagingSelector::slotOf(const ChoreButton& ticket) const {
 // ---- Paging ----
 
 bool ChorePagingSelector::shift(int direction, bool animated) {
-    if (visibleButtons.empty())
+    if (visibleButtons_.empty())
         return false;
-    const ChoreButton& end = direction < 0 ? *visibleButtons.back() : *visibleButtons.front();
-    if (end.getPositionX() == slotPositions[kCentre].x)
+    const ChoreButton& end = direction < 0 ? *visibleButtons_.back() : *visibleButtons_.front();
+    if (end.getPositionX() == slotPositions_[kCentre].x)
         return false;
     if (animated)
         SoundManager::playSound("menuswipe.mp3");
     // Tickets stacked behind the one that leaves the off-window slot wait there for the next page.
     const int stack = direction < 0 ? 4 : 0;
-    const int n = static_cast<int>(visibleButtons.size());
+    const int n = static_cast<int>(visibleButtons_.size());
     for (int k = 0; k < n; ++k) {
-        const auto& ticket = visibleButtons[static_cast<size_t>(direction < 0 ? k : n - 1 - k)];
+        const auto& ticket = visibleButtons_[static_cast<size_t>(direction < 0 ? k : n - 1 - k)];
         const int i = slotOf(*ticket);
         if (i < 0 || i == 4 - stack)
             continue;  // the far end's own off-window slot stays put
         const int to = i + direction;
-        const Vec2 target = slotPositions[static_cast<size_t>(to)];
+        const Vec2 target = slotPositions_[static_cast<size_t>(to)];
         if (animated) {
             ticket->stopActionByTag(kSlideTag);
             auto slide = EaseOut::create(MoveTo::create(kSlideSeconds, target), 2.f);
@@ -117,7 +117,7 @@ bool ChorePagingSelector::shift(int direction, bool animated) {
         }
         if (to == kCentre) {
             ticket->setButtonOpacity(255);
-            selectedButton = ticket;
+            selectedButton_ = ticket;
         } else {
             ticket->setButtonOpacity(kDimmed);
         }
@@ -130,14 +130,14 @@ bool ChorePagingSelector::shift(int direction, bool animated) {
 void ChorePagingSelector::pageLeft(float) {
     if (!shift(-1, true))
         return;
-    lastPageTime = now();
+    lastPageTime_ = now();
     scheduleOnce([this](float dt) { activatePageCallback(dt); }, kSlideSeconds, kPageKey);
 }
 
 void ChorePagingSelector::pageRight(float) {
     if (!shift(+1, true))
         return;
-    lastPageTime = now();
+    lastPageTime_ = now();
     scheduleOnce([this](float dt) { activatePageCallback(dt); }, kSlideSeconds, kPageKey);
 }
 
@@ -150,25 +150,25 @@ void ChorePagingSelector::positionRight(float) {
 }
 
 void ChorePagingSelector::activatePageCallback(float) {
-    if (selectedButton)
-        fire(pagingCallback);
+    if (selectedButton_)
+        fire(pagingCallback_);
 }
 
 void ChorePagingSelector::activateMenuCallback(float) {
-    if (selectedButton)
-        selectedButton->buttonSelected();
+    if (selectedButton_)
+        selectedButton_->buttonSelected();
 }
 
 // ---- Selection and layout ----
 
 void ChorePagingSelector::selectOption(const std::string& id) {
-    if (!selectedButton)
+    if (!selectedButton_)
         return;
     int a = -1, b = -1;
-    for (size_t i = 0; i < visibleButtons.size(); ++i) {
-        if (visibleButtons[i]->getChoreID() == id)
+    for (size_t i = 0; i < visibleButtons_.size(); ++i) {
+        if (visibleButtons_[i]->getChoreID() == id)
             a = static_cast<int>(i);
-        if (visibleButtons[i] == selectedButton)
+        if (visibleButtons_[i] == selectedButton_)
             b = static_cast<int>(i);
     }
     if (a == b)
@@ -183,13 +183,13 @@ void ChorePagingSelector::selectOption(const std::string& id) {
 }
 
 void ChorePagingSelector::repositionButtons() {
-    selectedButton = nullptr;
-    for (size_t i = 0; i < visibleButtons.size(); ++i) {
-        const auto& ticket = visibleButtons[i];
+    selectedButton_ = nullptr;
+    for (size_t i = 0; i < visibleButtons_.size(); ++i) {
+        const auto& ticket = visibleButtons_[i];
         ticket->stopActionByTag(kSlideTag);  // a running slide would carry it off its new slot
-        ticket->setPosition(slotPositions[std::min<size_t>(2 + i, 4)]);
+        ticket->setPosition(slotPositions_[std::min<size_t>(2 + i, 4)]);
         if (i == 0) {
-            selectedButton = ticket;
+            selectedButton_ = ticket;
             ticket->setButtonOpacity(255);
         } else {
             ticket->setButtonOpacity(kDimmed);
@@ -198,17 +198,17 @@ void ChorePagingSelector::repositionButtons() {
 }
 
 void ChorePagingSelector::removeOption(const std::string& id) {
-    auto it = std::find_if(visibleButtons.begin(), visibleButtons.end(),
+    auto it = std::find_if(visibleButtons_.begin(), visibleButtons_.end(),
                            [&](const auto& ticket) { return ticket->getChoreID() == id; });
-    if (it == visibleButtons.end())
+    if (it == visibleButtons_.end())
         return;
-    visibleButtons.erase(it);
+    visibleButtons_.erase(it);
     repositionButtons();
 }
 
 void ChorePagingSelector::removeSelectedOption(float) {
-    if (selectedButton)
-        removeOption(selectedButton->getChoreID());
+    if (selectedButton_)
+        removeOption(selectedButton_->getChoreID());
 }
 
 void ChorePagingSelector::removeSelectedOptionOnDelay(float delay) {
@@ -216,12 +216,12 @@ void ChorePagingSelector::removeSelectedOptionOnDelay(float delay) {
 }
 
 void ChorePagingSelector::uncrumpleSelected(float) {
-    if (selectedButton && selectedButton->getIsCrumpled() && selectedButton->getParent() == this)
-        selectedButton->setCrumpled(false);
+    if (selectedButton_ && selectedButton_->getIsCrumpled() && selectedButton_->getParent() == this)
+        selectedButton_->setCrumpled(false);
 }
 
 void ChorePagingSelector::setAlertByPlayerName(const std::string& name, bool flag) {
-    for (const auto& ticket : visibleButtons) {
+    for (const auto& ticket : visibleButtons_) {
         if (ticket->getChoreName() == name) {
             ticket->setAlertState(flag);
             return;
@@ -233,33 +233,33 @@ void ChorePagingSelector::setAlertByPlayerName(const std::string& name, bool fla
 
 bool ChorePagingSelector::timeOfDayMatches(const ChoreButton& ticket) const {
     const std::string t = ticket.getTimeOfDay();
-    return t == timeOfDayFilter || timeOfDayFilter == "ANY" || t == "ANY";
+    return t == timeOfDayFilter_ || timeOfDayFilter_ == "ANY" || t == "ANY";
 }
 
 void ChorePagingSelector::filter(bool rejectedOnly) {
     uncrumpleSelected();
-    visibleButtons.clear();
-    for (const auto& ticket : allButtons) {
+    visibleButtons_.clear();
+    for (const auto& ticket : allButtons_) {
         ticket->setVisible(false);
         ticket->stopActionByTag(kSlideTag);
         if (ticket->getIsCrumpled() || !timeOfDayMatches(*ticket))
             continue;
-        const bool passes = rejectedOnly ? ticket->getIsRejected() : ticket->getDate() == dateFilter;
+        const bool passes = rejectedOnly ? ticket->getIsRejected() : ticket->getDate() == dateFilter_;
         if (!passes)
             continue;
         ticket->setVisible(true);
-        visibleButtons.push_back(ticket);
+        visibleButtons_.push_back(ticket);
     }
     repositionButtons();
 }
 
 void ChorePagingSelector::filterButtonsByDate(const std::string& date) {
-    dateFilter = date;
+    dateFilter_ = date;
     filter(false);
 }
 
 void ChorePagingSelector::filterButtonsByTimeOfDay(const std::string& timeOfDay) {
-    timeOfDayFilter = timeOfDay;
+    timeOfDayFilter_ = timeOfDay;
     filter(false);
 }
 
@@ -278,7 +278,7 @@ ButtonBase::RefusalRules ChorePagingSelector::refusalRules() const {
 }
 
 bool ChorePagingSelector::offSelectedPicture(const Vec2& point) const {
-    return selectedButton && !selectedButton->isPointWithinBounds(point) && !flickUnlocked;
+    return selectedButton_ && !selectedButton_->isPointWithinBounds(point) && !flickUnlocked_;
 }
 
 bool ChorePagingSelector::handleTouchBegan(Touch* touch, Event*) {
@@ -290,81 +290,81 @@ bool ChorePagingSelector::handleTouchBegan(Touch* touch, Event*) {
     if (inParent.x < getPositionX() || inParent.x > getPositionX() + size.width ||
         std::fabs(inParent.y - getPositionY()) > size.height / 2)
         return false;
-    lastTouch = point;
-    touchStart = point;
-    pagedThisTouch = false;
-    if (selectedButton && selectedButton->isPointWithinBounds(point)) {
-        flickStartTime = now();
+    lastTouch_ = point;
+    touchStart_ = point;
+    pagedThisTouch_ = false;
+    if (selectedButton_ && selectedButton_->isPointWithinBounds(point)) {
+        flickStartTime_ = now();
         scheduleOnce([this](float dt) { unlockForFlicking(dt); }, kHoldSeconds, kFlickKey);
     }
     return true;
 }
 
 void ChorePagingSelector::unlockForFlicking(float) {
-    flickUnlocked = true;
-    if (selectedButton)
-        selectedButton->setCrumpled(true);
+    flickUnlocked_ = true;
+    if (selectedButton_)
+        selectedButton_->setCrumpled(true);
 }
 
 bool ChorePagingSelector::pageCheck(float dx, const Vec2& point) {
-    if (std::fabs(dx) < pageThreshold || pagedThisTouch || now() - lastPageTime <= kPageThrottle)
+    if (std::fabs(dx) < pageThreshold_ || pagedThisTouch_ || now() - lastPageTime_ <= kPageThrottle)
         return false;
-    pagedThisTouch = true;
+    pagedThisTouch_ = true;
     if (dx < 0)
         pageLeft();
     else if (dx > 0)
         pageRight();
-    lastTouch = point;
+    lastTouch_ = point;
     return true;
 }
 
 void ChorePagingSelector::handleTouchMoved(Touch* touch, Event*) {
-    if (!enabled)
+    if (!enabled_)
         return;
     const Vec2 point = touch->getLocation();
-    const float dx = point.x - lastTouch.x;
+    const float dx = point.x - lastTouch_.x;
     if (offSelectedPicture(point)) {
         unschedule(kFlickKey);
-    } else if (flickUnlocked && selectedButton) {
+    } else if (flickUnlocked_ && selectedButton_) {
         unschedule(kFlickKey);
-        selectedButton->setCrumpled(true);
+        selectedButton_->setCrumpled(true);
         return;
     }
     pageCheck(dx, point);
 }
 
 void ChorePagingSelector::handleTouchEnded(Touch* touch, Event*) {
-    if (!enabled)
+    if (!enabled_)
         return;
     const Vec2 point = touch->getLocation();
-    const float dx = point.x - lastTouch.x;
+    const float dx = point.x - lastTouch_.x;
     if (offSelectedPicture(point)) {
         unschedule(kFlickKey);
-    } else if (flickUnlocked) {
+    } else if (flickUnlocked_) {
         unschedule(kFlickKey);
-        flickUnlocked = false;
-        if (!selectedButton)
+        flickUnlocked_ = false;
+        if (!selectedButton_)
             return;
-        const float height = selectedButton->getContentSize().height;
-        if (std::fabs(point.y - touchStart.y) > height) {
-            const float width = selectedButton->getContentSize().width;
-            const float movement = std::clamp(point.x - touchStart.x, -width, width);
-            const auto held = now() - flickStartTime;
+        const float height = selectedButton_->getContentSize().height;
+        if (std::fabs(point.y - touchStart_.y) > height) {
+            const float width = selectedButton_->getContentSize().width;
+            const float movement = std::clamp(point.x - touchStart_.x, -width, width);
+            const auto held = now() - flickStartTime_;
             const float factor = held == 0 ? 0.02f : 2.f * static_cast<float>(held);
-            flickStartTime = 0;
+            flickStartTime_ = 0;
             const float H = Director::getInstance()->getWinSize().height;
-            auto ticket = selectedButton;  // the callback takes it out of the row
+            auto ticket = selectedButton_;  // the callback takes it out of the row
             ticket->setVelocity(std::fabs(dx) / (H / 2) * factor);
             ticket->setHorizontalMovement(movement);
             ticket->buttonSelected();
         } else {
-            selectedButton->setCrumpled(false);
+            selectedButton_->setCrumpled(false);
         }
         return;
     }
-    if (!pageCheck(dx, point) && now() - lastPageTime > kPageThrottle) {
+    if (!pageCheck(dx, point) && now() - lastPageTime_ > kPageThrottle) {
         const Vec2 inRow = convertToNodeSpace(point);
-        for (const auto& ticket : allButtons) {
+        for (const auto& ticket : allButtons_) {
             if (!ticket->isVisible() || ticket->getButtonOpacity() == 255)
                 continue;
             const Size s = ticket->getContentSize();
@@ -373,10 +373,10 @@ void ChorePagingSelector::handleTouchEnded(Touch* touch, Event*) {
             if (!box.containsPoint(inRow))
                 continue;
             selectOption(ticket->getChoreID());
-            if (selectedButton)
-                fire(pagingCallback);
+            if (selectedButton_)
+                fire(pagingCallback_);
             break;
         }
     }
-    pagedThisTouch = false;
+    pagedThisTouch_ = false;
 }

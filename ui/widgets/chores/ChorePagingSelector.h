@@ -31,11 +31,11 @@ class ChorePagingSelector : public ButtonBase {
     virtual bool init(const engine::Size& buttonSize, const RecordList<ChoreData>& chores,
                       Callback ticketCallback);
 
-    void setPagingCallback(Callback callback) { pagingCallback = std::move(callback); }
-    void setEnabled(bool on) { enabled = on; }
-    bool getEnabled() const { return enabled; }
-    ChoreButton* getSelected() const { return selectedButton.get(); }
-    float getButtonWidth() const { return buttonSize.width; }
+    void setPagingCallback(Callback callback) { pagingCallback_ = std::move(callback); }
+    void setEnabled(bool on) { enabled_ = on; }
+    bool getEnabled() const { return enabled_; }
+    ChoreButton* getSelected() const { return selectedButton_.get(); }
+    float getButtonWidth() const { return buttonSize_.width; }
 
     void filterButtonsByDate(const std::string& date);
     void filterButtonsByTimeOfDay(const std::string& timeOfDay);
@@ -61,14 +61,14 @@ class ChorePagingSelector : public ButtonBase {
     void nudgeLeft(float = 0.f) {}
     void nudgeRight(float = 0.f) {}
 
-    const std::vector<std::shared_ptr<ChoreButton>>& getAllButtons() const { return allButtons; }
-    const std::vector<std::shared_ptr<ChoreButton>>& getVisibleButtons() const { return visibleButtons; }
-    const std::array<engine::Vec2, 5>& getSlots() const { return slotPositions; }
+    const std::vector<std::shared_ptr<ChoreButton>>& getAllButtons() const { return allButtons_; }
+    const std::vector<std::shared_ptr<ChoreButton>>& getVisibleButtons() const { return visibleButtons_; }
+    const std::array<engine::Vec2, 5>& getSlots() const { return slotPositions_; }
     // The slot a ticket sits in (within a point), or -1.
     int slotOf(const ChoreButton& ticket) const;
-    const std::string& getDateFilter() const { return dateFilter; }
-    const std::string& getTimeOfDayFilter() const { return timeOfDayFilter; }
-    bool isFlickUnlocked() const { return flickUnlocked; }
+    const std::string& getDateFilter() const { return dateFilter_; }
+    const std::string& getTimeOfDayFilter() const { return timeOfDayFilter_; }
+    bool isFlickUnlocked() const { return flickUnlocked_; }
 
     static constexpr int kSlideTag = 989;
     static constexpr int kCentre = 2;
@@ -77,7 +77,7 @@ class ChorePagingSelector : public ButtonBase {
 
   protected:
     RefusalRules refusalRules() const override;
-    bool isEnabledForTouch() const override { return enabled; }
+    bool isEnabledForTouch() const override { return enabled_; }
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -92,20 +92,20 @@ class ChorePagingSelector : public ButtonBase {
     bool timeOfDayMatches(const ChoreButton& ticket) const;
     bool offSelectedPicture(const engine::Vec2& point) const;
 
-    bool enabled = true;
-    std::string dateFilter;
-    std::string timeOfDayFilter = "ANY";
-    bool flickUnlocked = false;
-    engine::Size buttonSize;
-    float pageThreshold = 0.f;
-    std::array<engine::Vec2, 5> slotPositions{};
-    std::time_t lastPageTime = 0;
-    std::time_t flickStartTime = 0;
-    engine::Vec2 lastTouch;
-    engine::Vec2 touchStart;
-    bool pagedThisTouch = false;
-    Callback pagingCallback;
-    std::shared_ptr<ChoreButton> selectedButton;
-    std::vector<std::shared_ptr<ChoreButton>> allButtons;
-    std::vector<std::shared_ptr<ChoreButton>> visibleButtons;
+    bool enabled_ = true;
+    std::string dateFilter_;
+    std::string timeOfDayFilter_ = "ANY";
+    bool flickUnlocked_ = false;
+    engine::Size buttonSize_;
+    float pageThreshold_ = 0.f;
+    std::array<engine::Vec2, 5> slotPositions_{};
+    std::time_t lastPageTime_ = 0;
+    std::time_t flickStartTime_ = 0;
+    engine::Vec2 lastTouch_;
+    engine::Vec2 touchStart_;
+    bool pagedThisTouch_ = false;
+    Callback pagingCallback_;
+    std::shared_ptr<ChoreButton> selectedButton_;
+    std::vector<std::shared_ptr<ChoreButton>> allButtons_;
+    std::vector<std::shared_ptr<ChoreButton>> visibleButtons_;
 };

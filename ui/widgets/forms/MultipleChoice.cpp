@@ -1,9 +1,9 @@
 #include "ui/widgets/forms/MultipleChoice.h"
 
-#include "api/ShellState.h"
 #include "core/StringTools.h"
 #include "core/UITools.h"
 #include "engine/scene/Label.h"
+#include "shell/SceneManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
 using namespace engine;
@@ -175,7 +175,7 @@ void MultipleChoice::shuffleAnswers() {
         }
     }
     while (!ordinary.empty()) {
-        const int index = ShellState::getRandomIntInRange(0, int(ordinary.size()) - 1);
+        const int index = SceneManager::getRandomIntInRange(0, int(ordinary.size()) - 1);
         result.push_back(ordinary[size_t(index)]);
         ordinary.erase(ordinary.begin() + index);
     }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "api/ShellState.h"
 #include "core/GlobalConfigs.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
+#include "shell/SceneManager.h"
 #include "ui/widgets/host/DroidEmail.h"
 
 using namespace engine;
@@ -47,7 +47,7 @@ bool ContactButton::init(const Size& size, const std::string& font, const Color3
 }
 
 std::string ContactButton::supportRecipient() {
-    return ShellState::getAppName() + " Support <" + GlobalConfigs::SUPPORT_EMAIL + ">";
+    return SceneManager::getAppName() + " Support <" + GlobalConfigs::SUPPORT_EMAIL + ">";
 }
 
 void ContactButton::menuContactCallback(Node*) {

@@ -1,7 +1,7 @@
 #include "ui/widgets/link/ALAccountsContinue.h"
 
-#include "api/ShellState.h"
 #include "engine/scene/Label.h"
+#include "shell/SceneManager.h"
 
 using namespace engine;
 
@@ -16,7 +16,7 @@ bool ALAccountsContinue::init(const Size& size, Callback callback) {
     const float ruleBottom = addVerificationHeader();
     // The partner institution by its built-in name, whatever the login calls it.
     message_ = Label::createWithTTF(
-        std::string("You're already connected to ") + ShellState::kBuiltInBankBrandDisplay +
+        std::string("You're already connected to ") + SceneManager::kBuiltInBankBrandDisplay +
             ".\n\nClick next to use your encrypted credentials to go right to your account list.",
         "Roboto-Regular.ttf", getFontSize(), Size(getEBSize().width, 0), TextHAlignment::CENTER);
     message_->setTextColor(Color4B(kTextColor));

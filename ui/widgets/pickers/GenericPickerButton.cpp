@@ -148,7 +148,7 @@ void GenericPickerButton::openPicker(Node*) {
     createWhiteBox(host);
     createDoneBarAt(Color4B(doneColor_, 255), doneButton_->getLocalZOrder() - 1);
     createDarkBG(doneButton_->getLocalZOrder() - 2);
-    if (auto box = panel.whiteBox()) {
+    if (auto box = panel_.whiteBox()) {
         const float x = Director::getInstance()->getWinSize().width / 2;
         doneButton_->setPosition(
             windowPointIn(*host, {x, PickerPanel::doneCentreY(box->getContentSize().height)}));
@@ -271,37 +271,37 @@ void GenericPickerButton::setButtonColor(const Color3B& color) {
 
 void GenericPickerButton::createWhiteBox(Node* node) {
     if (node)
-        panel.addWhiteBox(*node, windowPointIn(*node, Vec2::zero()));
+        panel_.addWhiteBox(*node, windowPointIn(*node, Vec2::zero()));
 }
 
 void GenericPickerButton::createDoneBarAt(const Color4B& color, int z) {
     if (Node* host = panelHost())
-        panel.addDoneBar(*host, color, z);
+        panel_.addDoneBar(*host, color, z);
 }
 
 void GenericPickerButton::createDarkBG(int z) {
     Node* host = panelHost();
     if (!host)
         return;
-    panel.addDarkLayer(*host, windowPointIn(*host, Vec2::zero()), z, darkLayerHandler());
+    panel_.addDarkLayer(*host, windowPointIn(*host, Vec2::zero()), z, darkLayerHandler());
 }
 
 void GenericPickerButton::destroyWhiteBox(Node* node) {
-    panel.removeWhiteBox(node);
+    panel_.removeWhiteBox(node);
 }
 
 void GenericPickerButton::destroyDarkBG() {
-    panel.removeDarkLayer();
+    panel_.removeDarkLayer();
 }
 
 void GenericPickerButton::destroyDoneBar() {
-    panel.removeDoneBar();
+    panel_.removeDoneBar();
 }
 
 // --- Taps -----------------------------------------------------------------------------------------------
 
 bool GenericPickerButton::closesOnTap(const Vec2& windowPoint) const {
-    auto layer = panel.darkLayer();
+    auto layer = panel_.darkLayer();
     if (!open_ || !layer || layer->getParent() != this)
         return false;  // only the plain variant's panel closes on a tap
     if (!NodeTools::isVisible(this))

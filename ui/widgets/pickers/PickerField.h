@@ -31,7 +31,7 @@ class PickerField : public engine::Node {
     // The handler a field gives its dark layer; it does nothing once the field is gone.
     PickerDarkLayer::TouchHandler darkLayerHandler();
 
-    PickerPanel panel;
+    PickerPanel panel_;
 
   private:
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;

@@ -119,7 +119,7 @@ void SelectorEditBoxButton::openPersonPicker(Node*) {
     createDarkBG(doneButton_->getLocalZOrder() - 2);
     createWhiteBox(host.get());
     createDoneBarAt(Color4B(doneColor_, 255), doneButton_->getLocalZOrder() - 1);
-    if (auto box = panel.whiteBox())
+    if (auto box = panel_.whiteBox())
         doneButton_->setPosition(
             doneButton_->getPositionX(),
             box->getPositionY() + PickerPanel::doneCentreY(box->getContentSize().height));
@@ -203,29 +203,29 @@ void SelectorEditBoxButton::createDarkBG(int z) {
     auto host = hostNode_.lock();
     if (!host)
         return;
-    panel.addDarkLayer(*host, Vec2::zero(), z, darkLayerHandler());
+    panel_.addDarkLayer(*host, Vec2::zero(), z, darkLayerHandler());
 }
 
 void SelectorEditBoxButton::createDoneBarAt(const Color4B& color, int z) {
     if (auto host = hostNode_.lock())
-        panel.addDoneBar(*host, color, z);
+        panel_.addDoneBar(*host, color, z);
 }
 
 void SelectorEditBoxButton::createWhiteBox(Node* node) {
     if (node)
-        panel.addWhiteBox(*node, Vec2::zero());
+        panel_.addWhiteBox(*node, Vec2::zero());
 }
 
 void SelectorEditBoxButton::destroyDarkBG() {
-    panel.removeDarkLayer();
+    panel_.removeDarkLayer();
 }
 
 void SelectorEditBoxButton::destroyDoneBar() {
-    panel.removeDoneBar();
+    panel_.removeDoneBar();
 }
 
 void SelectorEditBoxButton::destroyWhiteBox(Node* node) {
-    panel.removeWhiteBox(node);
+    panel_.removeWhiteBox(node);
 }
 
 // --- Taps -----------------------------------------------------------------------------------------------

@@ -29,25 +29,25 @@ std::shared_ptr<SpinnerSelectorWedge> SpinnerSelectorWedge::create(float r, cons
 bool SpinnerSelectorWedge::init(float r, const std::string& name, const Color3B& colour) {
     if (!Node::init())
         return false;
-    radius = r;
-    game = name;
-    gameImageString = iconFileFor(name);
+    radius_ = r;
+    game_ = name;
+    gameImageString_ = iconFileFor(name);
 
-    slice = WidgetArt::pictureOrEmpty("GameSpinnerSliceUncolored.png");
-    WidgetArt::scaleToWidth(*slice, r);
-    slice->setAnchorPoint({0, 0.5f});
-    slice->setPosition(0, 0);
-    slice->setColor(colour);
-    addChild(slice, 0);
+    slice_ = WidgetArt::pictureOrEmpty("GameSpinnerSliceUncolored.png");
+    WidgetArt::scaleToWidth(*slice_, r);
+    slice_->setAnchorPoint({0, 0.5f});
+    slice_->setPosition(0, 0);
+    slice_->setColor(colour);
+    addChild(slice_, 0);
 
-    iconFrame = WidgetArt::pictureOrEmpty("GameButtonFrame.png");
-    WidgetArt::scaleToWidth(*iconFrame, r / 3);
-    iconFrame->setPosition(r - r / 6, 0);
-    addChild(iconFrame, 2);
+    iconFrame_ = WidgetArt::pictureOrEmpty("GameButtonFrame.png");
+    WidgetArt::scaleToWidth(*iconFrame_, r / 3);
+    iconFrame_->setPosition(r - r / 6, 0);
+    addChild(iconFrame_, 2);
 
-    auto icon = WidgetArt::pictureOrEmpty(gameImageString);
+    auto icon = WidgetArt::pictureOrEmpty(gameImageString_);
     WidgetArt::scaleToWidth(*icon, 0.8f * r / 3);
-    icon->setPosition(iconFrame->getPosition());
+    icon->setPosition(iconFrame_->getPosition());
     icon->setRotation(90);
     addChild(icon, 1);
     return true;
@@ -56,7 +56,7 @@ bool SpinnerSelectorWedge::init(float r, const std::string& name, const Color3B&
 Vec2 SpinnerSelectorWedge::getIconPoint() const {
     const float disc = getParent() ? getParent()->getRotation() : 0.f;
     return CircleMaths::getPointWithAngleAndHypoteneuse(-(getRotation() + disc), Vec2::zero(),
-                                                        iconFrame->getPositionX());
+                                                        iconFrame_->getPositionX());
 }
 
 bool SpinnerSelectorWedge::getIsPointInIcon(const Vec2& point) const {
@@ -64,7 +64,7 @@ bool SpinnerSelectorWedge::getIsPointInIcon(const Vec2& point) const {
     const Node* disc = getParent();
     const Node* wheel = disc ? disc->getParent() : nullptr;
     const Vec2 centre = (wheel ? wheel->getPosition() : Vec2::zero()) + getIconPoint();
-    const Rect box = iconFrame->getBoundingBox();
+    const Rect box = iconFrame_->getBoundingBox();
     const Rect area(centre.x - box.size.width / 2, centre.y - box.size.height / 2, box.size.width,
                     box.size.height);
     return area.containsPoint(point);
@@ -72,25 +72,25 @@ bool SpinnerSelectorWedge::getIsPointInIcon(const Vec2& point) const {
 
 bool SpinnerSelectorWedge::getIsPointInWedge(const Vec2& worldPoint) const {
     const float angle =
-        CircleMaths::getAngleBetweenPoints(slice->getPosition(), convertToNodeSpace(worldPoint));
+        CircleMaths::getAngleBetweenPoints(slice_->getPosition(), convertToNodeSpace(worldPoint));
     return angle >= -kHalfAngle && angle <= kHalfAngle;
 }
 
 Color3B SpinnerSelectorWedge::getWedgeColor() const {
-    return slice->getColor();
+    return slice_->getColor();
 }
 
 void SpinnerSelectorWedge::setWedgeColor(const Color3B& colour) {
-    slice->setColor(colour);
+    slice_->setColor(colour);
 }
 
 void SpinnerSelectorWedge::setRadius(float r) {
-    radius = r;
-    slice->setAnchorPoint({0.5f, 0});
-    const float own = slice->getContentSize().height;
+    radius_ = r;
+    slice_->setAnchorPoint({0.5f, 0});
+    const float own = slice_->getContentSize().height;
     if (own > 0)
-        slice->setScale(r / own);
-    const float frameWidth = slice->getBoundingBox().size.width / 3;
-    WidgetArt::scaleToWidth(*iconFrame, frameWidth);
-    iconFrame->setPosition(0, r - 0.65f * frameWidth);
+        slice_->setScale(r / own);
+    const float frameWidth = slice_->getBoundingBox().size.width / 3;
+    WidgetArt::scaleToWidth(*iconFrame_, frameWidth);
+    iconFrame_->setPosition(0, r - 0.65f * frameWidth);
 }

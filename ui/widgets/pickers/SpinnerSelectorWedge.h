@@ -27,25 +27,25 @@ class SpinnerSelectorWedge : public engine::Node {
     // A window point within 36 degrees either side of the wedge's axis.
     bool getIsPointInWedge(const engine::Vec2& worldPoint) const;
 
-    const std::string& getGame() const { return game; }
-    const std::string& getGameImageString() const { return gameImageString; }
-    float getRadius() const { return radius; }
+    const std::string& getGame() const { return game_; }
+    const std::string& getGameImageString() const { return gameImageString_; }
+    float getRadius() const { return radius_; }
     engine::Color3B getWedgeColor() const;
-    void setGame(const std::string& name) { game = name; }
+    void setGame(const std::string& name) { game_ = name; }
     void setWedgeColor(const engine::Color3B& colour);
     // Lays slice and frame out for a wedge pointing up; the icon keeps its place.
     void setRadius(float r);
 
-    engine::Sprite* getIconFrame() const { return iconFrame.get(); }
-    engine::Sprite* getSlice() const { return slice.get(); }
+    engine::Sprite* getIconFrame() const { return iconFrame_.get(); }
+    engine::Sprite* getSlice() const { return slice_.get(); }
 
     // The icon file of a game's name: its prefix and "WheelButtonUnselected.png".
     static std::string iconFileFor(const std::string& game);
 
   private:
-    float radius = 0.f;
-    std::string game;
-    std::string gameImageString;
-    std::shared_ptr<engine::Sprite> slice;
-    std::shared_ptr<engine::Sprite> iconFrame;
+    float radius_ = 0.f;
+    std::string game_;
+    std::string gameImageString_;
+    std::shared_ptr<engine::Sprite> slice_;
+    std::shared_ptr<engine::Sprite> iconFrame_;
 };

@@ -47,29 +47,29 @@ std::shared_ptr<SpinnerSelectorWheel> SpinnerSelectorWheel::create(float r,
 bool SpinnerSelectorWheel::init(float r, const std::vector<std::string>& games) {
     if (!Node::init())
         return false;
-    radius = r;
+    radius_ = r;
     setContentSize({2 * r, 2 * r});
-    lastTouchPoint = releasePoint = Vec2::zero();
+    lastTouchPoint_ = releasePoint_ = Vec2::zero();
     if (games.empty() || games.size() > kMaxGames)
         return false;
-    selectedGame = games.front();
+    selectedGame_ = games.front();
 
-    wheelDisc = Node::create();
-    wheelDisc->setPosition(0, 0);
-    addChild(wheelDisc, 2);
+    wheelDisc_ = Node::create();
+    wheelDisc_->setPosition(0, 0);
+    addChild(wheelDisc_, 2);
 
-    centerButton = WidgetArt::pictureOrEmpty("GameSpinnerCenterButton.png");
-    centerButton->setScale(scaleForWidth(*centerButton, 1.2f * r));
-    addChild(centerButton, 2);
-    centerIcon = WidgetArt::pictureOrEmpty("SCFWheelButtonUnselected.png");
-    centerIcon->setScale(scaleForWidth(*centerIcon, 0.85f * 1.2f * r));
-    centerIcon->setPosition(centerButton->getPosition());
-    addChild(centerIcon, 3);
+    centerButton_ = WidgetArt::pictureOrEmpty("GameSpinnerCenterButton.png");
+    centerButton_->setScale(scaleForWidth(*centerButton_, 1.2f * r));
+    addChild(centerButton_, 2);
+    centerIcon_ = WidgetArt::pictureOrEmpty("SCFWheelButtonUnselected.png");
+    centerIcon_->setScale(scaleForWidth(*centerIcon_, 0.85f * 1.2f * r));
+    centerIcon_->setPosition(centerButton_->getPosition());
+    addChild(centerIcon_, 3);
 
     auto background = WidgetArt::pictureOrEmpty("GameSpinnerBG.png");
     const float scale = scaleForWidth(*background, 2 * r);
     background->setScale(scale);
-    wheelDisc->addChild(background, 1);
+    wheelDisc_->addChild(background, 1);
 
     auto prompt = WidgetArt::pictureOrEmpty("GameSpinnerPrompt.png");
     prompt->setScale(scale);
@@ -81,11 +81,11 @@ bool SpinnerSelectorWheel::init(float r, const std::vector<std::string>& games) 
         if (!wedge)
             return false;
         wedge->setRotation(kWedgeStep * static_cast<float>(i));
-        wheelDisc->addChild(wedge, 2);
-        wedges.push_back(wedge);
+        wheelDisc_->addChild(wedge, 2);
+        wedges_.push_back(wedge);
     }
     // The first game comes to the top.
-    turnToTop(angleOf(wedges.front()->getIconPoint()));
+    turnToTop(angleOf(wedges_.front()->getIconPoint()));
 
     auto pointer = WidgetArt::pictureOrEmpty("GameSpinnerSelector.png");
     pointer->setScale(scale);
@@ -105,28 +105,28 @@ Vec2 SpinnerSelectorWheel::centreInWindow() const {
 
 void SpinnerSelectorWheel::turnToTop(float a) {
     const float turn = a - 90.f;
-    spinDuration = std::fabs(turn) / 180.f * kSecondsPerHalfTurn;
-    spinStartTime = now();
-    wheelDisc->runAction(RotateBy::create(spinDuration, turn));
+    spinDuration_ = std::fabs(turn) / 180.f * kSecondsPerHalfTurn;
+    spinStartTime_ = now();
+    wheelDisc_->runAction(RotateBy::create(spinDuration_, turn));
 }
 
 void SpinnerSelectorWheel::update(float) {
-    const float rotation = wheelDisc->getRotation();
+    const float rotation = wheelDisc_->getRotation();
     if (rotation >= 180.f)
-        wheelDisc->setRotation(rotation - 360.f);
+        wheelDisc_->setRotation(rotation - 360.f);
     else if (rotation <= -180.f)
-        wheelDisc->setRotation(rotation + 360.f);
+        wheelDisc_->setRotation(rotation + 360.f);
     auto* wedge = getSelectedWedge();
-    if (!wedge || wedge->getGame() == selectedGame)
+    if (!wedge || wedge->getGame() == selectedGame_)
         return;
     SoundManager::playSound(kTickSound);
-    selectedGame = wedge->getGame();
-    centerButton->setColor(wedge->getWedgeColor());
-    centerIcon->setTexture(wedge->getGameImageString());
+    selectedGame_ = wedge->getGame();
+    centerButton_->setColor(wedge->getWedgeColor());
+    centerIcon_->setTexture(wedge->getGameImageString());
 }
 
 SpinnerSelectorWedge* SpinnerSelectorWheel::getSelectedWedge() const {
-    for (const auto& wedge : wedges) {
+    for (const auto& wedge : wedges_) {
         const float a = angleOf(wedge->getIconPoint());
         if (a >= kWindowLow && a <= kWindowHigh)
             return wedge.get();
@@ -135,13 +135,13 @@ SpinnerSelectorWedge* SpinnerSelectorWheel::getSelectedWedge() const {
 }
 
 void SpinnerSelectorWheel::enableTouchSelection(Callback callback) {
-    touchSelectionEnabled = true;
-    selectionCallback = std::move(callback);
+    touchSelectionEnabled_ = true;
+    selectionCallback_ = std::move(callback);
 }
 
 void SpinnerSelectorWheel::disableTouchSelection() {
-    selectionCallback = nullptr;
-    touchSelectionEnabled = false;
+    selectionCallback_ = nullptr;
+    touchSelectionEnabled_ = false;
 }
 
 ButtonBase::RefusalRules SpinnerSelectorWheel::refusalRules() const {
@@ -157,39 +157,39 @@ bool SpinnerSelectorWheel::handleTouchBegan(Touch* touch, Event*) {
     const Vec2 centre = centreInWindow();
     const double t = now();
     // A centre tap confirms; the touch itself is left alone.
-    const float centreReach = 0.3f * centerButton->getBoundingBox().size.width;
-    if (centre.distance(p) < centreReach && touchSelectionEnabled && selectionCallback) {
-        fire(selectionCallback);
+    const float centreReach = 0.3f * centerButton_->getBoundingBox().size.width;
+    if (centre.distance(p) < centreReach && touchSelectionEnabled_ && selectionCallback_) {
+        fire(selectionCallback_);
         return false;
     }
-    if (std::fabs(p.x - centre.x) > radius || std::fabs(p.y - centre.y) > radius)
+    if (std::fabs(p.x - centre.x) > radius_ || std::fabs(p.y - centre.y) > radius_)
         return false;
     // A second tap soon after a release, near where the last touch was, confirms that wedge's game.
-    if (t - releaseTime <= kDoubleTapSeconds) {
-        swipeStartTime = t;
-        const float reach = radius / 5;
-        if (std::fabs(p.x - lastTouchPoint.x) <= reach && std::fabs(p.y - lastTouchPoint.y) <= reach) {
-            for (const auto& wedge : wedges) {
+    if (t - releaseTime_ <= kDoubleTapSeconds) {
+        swipeStartTime_ = t;
+        const float reach = radius_ / 5;
+        if (std::fabs(p.x - lastTouchPoint_.x) <= reach && std::fabs(p.y - lastTouchPoint_.y) <= reach) {
+            for (const auto& wedge : wedges_) {
                 if (!wedge->getIsPointInWedge(p))
                     continue;
-                selectedGame = wedge->getGame();
-                fire(selectionCallback);
+                selectedGame_ = wedge->getGame();
+                fire(selectionCallback_);
                 return true;
             }
         }
     }
     // A finger on the wheel stops any automatic turn and its pending settle, so two turns never add
     // up and the settle cannot fire under the finger.
-    if (t - spinStartTime <= spinDuration || wheelDisc->getNumberOfRunningActions() > 0)
-        wheelDisc->stopAllActions();
+    if (t - spinStartTime_ <= spinDuration_ || wheelDisc_->getNumberOfRunningActions() > 0)
+        wheelDisc_->stopAllActions();
     unschedule(kSettleKey);
-    spinStartTime = t;
-    spinDuration = 0;
-    swipeTotal = 0;
-    releasePoint = Vec2::zero();
-    lastTouchPoint = p;
+    spinStartTime_ = t;
+    spinDuration_ = 0;
+    swipeTotal_ = 0;
+    releasePoint_ = Vec2::zero();
+    lastTouchPoint_ = p;
     // Every touch measures its own swipe, however long after the last release it starts.
-    swipeStartTime = t;
+    swipeStartTime_ = t;
     return true;
 }
 
@@ -198,8 +198,8 @@ void SpinnerSelectorWheel::handleTouchMoved(Touch* touch, Event*) {
 }
 
 void SpinnerSelectorWheel::handleTouchEnded(Touch* touch, Event*) {
-    releaseTime = now();
-    releasePoint = touch->getLocation();
+    releaseTime_ = now();
+    releasePoint_ = touch->getLocation();
     handleTouch(touch);
 }
 
@@ -209,17 +209,18 @@ void SpinnerSelectorWheel::handleTouchCancelled(Touch*, Event*) {
 
 void SpinnerSelectorWheel::handleTouch(Touch* touch) {
     const Vec2 p = touch->getLocation();
-    const float dx = p.x - lastTouchPoint.x;
-    const float dy = p.y - lastTouchPoint.y;
-    const float least = kMoveShare * radius;
+    const float dx = p.x - lastTouchPoint_.x;
+    const float dy = p.y - lastTouchPoint_.y;
+    const float least = kMoveShare * radius_;
     const std::string horizontal = dx > least ? "right" : dx < -least ? "left" : "none";
     const std::string vertical = dy > least ? "up" : dy < -least ? "down" : "none";
     if (horizontal != "none" || vertical != "none")
         calculateWheelSpin(horizontal, vertical, dx, dy);
-    if (releasePoint != Vec2::zero()) {
-        if (swipeTotal > -kTapDegrees && swipeTotal < kTapDegrees) {
-            const Vec2 inParent = getParent() ? getParent()->convertToNodeSpace(releasePoint) : releasePoint;
-            for (const auto& wedge : wedges) {
+    if (releasePoint_ != Vec2::zero()) {
+        if (swipeTotal_ > -kTapDegrees && swipeTotal_ < kTapDegrees) {
+            const Vec2 inParent =
+                getParent() ? getParent()->convertToNodeSpace(releasePoint_) : releasePoint_;
+            for (const auto& wedge : wedges_) {
                 if (wedge->getIsPointInIcon(inParent)) {
                     rotateToPoint(wedge->getIconPoint());
                     return;
@@ -230,7 +231,7 @@ void SpinnerSelectorWheel::handleTouch(Touch* touch) {
             finishSpin();
         }
     }
-    lastTouchPoint = p;
+    lastTouchPoint_ = p;
 }
 
 float SpinnerSelectorWheel::calculateDegreeValue(float distance, double halfCircumference) {
@@ -239,10 +240,10 @@ float SpinnerSelectorWheel::calculateDegreeValue(float distance, double halfCirc
 
 void SpinnerSelectorWheel::calculateWheelSpin(const std::string& horizontal, const std::string& vertical,
                                               float dx, float dy) {
-    const double c = radius * 2.0 * M_PI * 0.5;
+    const double c = radius_ * 2.0 * M_PI * 0.5;
     const Vec2 centre = centreInWindow();
-    const bool leftSide = lastTouchPoint.x < centre.x;
-    const bool bottomHalf = lastTouchPoint.y < centre.y;
+    const bool leftSide = lastTouchPoint_.x < centre.x;
+    const bool bottomHalf = lastTouchPoint_.y < centre.y;
     const float ddy = calculateDegreeValue(dy, c);
     const float ddx = calculateDegreeValue(dx, c);
     float delta = 0.f;
@@ -258,8 +259,8 @@ void SpinnerSelectorWheel::calculateWheelSpin(const std::string& horizontal, con
 }
 
 void SpinnerSelectorWheel::rotateWheel(float degrees) {
-    wheelDisc->setRotation(wheelDisc->getRotation() + degrees);
-    swipeTotal += degrees;
+    wheelDisc_->setRotation(wheelDisc_->getRotation() + degrees);
+    swipeTotal_ += degrees;
 }
 
 void SpinnerSelectorWheel::rotateToPoint(const Vec2& point) {
@@ -272,14 +273,14 @@ void SpinnerSelectorWheel::lockInToSelected(float) {
 }
 
 void SpinnerSelectorWheel::finishSpin() {
-    const float s = swipeTotal * 0.85f;
-    const double t = now() - swipeStartTime;
+    const float s = swipeTotal_ * 0.85f;
+    const double t = now() - swipeStartTime_;
     double f = t == 0 ? 60.0 : 0.6 / t;
     if (f == 0)
         f = 1;
     const float angle = static_cast<float>(s * std::fabs(s / 360.0 * f));
-    swipeStartTime = 0;
-    spinDuration = std::fabs(angle / 180.f);
-    wheelDisc->runAction(EaseOut::create(RotateBy::create(spinDuration, angle), 2.f));
-    scheduleOnce([this](float dt) { lockInToSelected(dt); }, spinDuration, kSettleKey);
+    swipeStartTime_ = 0;
+    spinDuration_ = std::fabs(angle / 180.f);
+    wheelDisc_->runAction(EaseOut::create(RotateBy::create(spinDuration_, angle), 2.f));
+    scheduleOnce([this](float dt) { lockInToSelected(dt); }, spinDuration_, kSettleKey);
 }

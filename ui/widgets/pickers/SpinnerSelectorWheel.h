@@ -28,7 +28,7 @@ class SpinnerSelectorWheel : public ButtonBase {
     virtual bool init(float radius, const std::vector<std::string>& games);
 
     SpinnerSelectorWedge* getSelectedWedge() const;
-    const std::string& getSelectedGame() const { return selectedGame; }
+    const std::string& getSelectedGame() const { return selectedGame_; }
     void enableTouchSelection(Callback callback);
     void disableTouchSelection();
 
@@ -41,13 +41,13 @@ class SpinnerSelectorWheel : public ButtonBase {
     void lockInToSelected(float = 0.f);
     void finishSpin();
 
-    float getRadius() const { return radius; }
-    engine::Node* getWheelDisc() const { return wheelDisc.get(); }
-    engine::Sprite* getCenterButton() const { return centerButton.get(); }
-    engine::Sprite* getCenterIcon() const { return centerIcon.get(); }
-    const std::vector<std::shared_ptr<SpinnerSelectorWedge>>& getWedges() const { return wedges; }
-    float getSpinDuration() const { return spinDuration; }
-    float getSwipeTotal() const { return swipeTotal; }
+    float getRadius() const { return radius_; }
+    engine::Node* getWheelDisc() const { return wheelDisc_.get(); }
+    engine::Sprite* getCenterButton() const { return centerButton_.get(); }
+    engine::Sprite* getCenterIcon() const { return centerIcon_.get(); }
+    const std::vector<std::shared_ptr<SpinnerSelectorWedge>>& getWedges() const { return wedges_; }
+    float getSpinDuration() const { return spinDuration_; }
+    float getSwipeTotal() const { return swipeTotal_; }
 
     static constexpr const char* kSettleKey = "lockInToSelected";
     static constexpr const char* kTickSound = "menutick.mp3";
@@ -69,19 +69,19 @@ class SpinnerSelectorWheel : public ButtonBase {
     engine::Vec2 centreInWindow() const;
     static float angleOf(const engine::Vec2& point);
 
-    float radius = 0.f;
-    double spinStartTime = 0.0;
-    double releaseTime = 0.0;
-    double swipeStartTime = 0.0;
-    float spinDuration = 0.f;
-    float swipeTotal = 0.f;
-    engine::Vec2 lastTouchPoint;
-    engine::Vec2 releasePoint;
-    bool touchSelectionEnabled = false;
-    Callback selectionCallback;
-    std::string selectedGame = "none";
-    std::vector<std::shared_ptr<SpinnerSelectorWedge>> wedges;
-    std::shared_ptr<engine::Node> wheelDisc;
-    std::shared_ptr<engine::Sprite> centerButton;
-    std::shared_ptr<engine::Sprite> centerIcon;
+    float radius_ = 0.f;
+    double spinStartTime_ = 0.0;
+    double releaseTime_ = 0.0;
+    double swipeStartTime_ = 0.0;
+    float spinDuration_ = 0.f;
+    float swipeTotal_ = 0.f;
+    engine::Vec2 lastTouchPoint_;
+    engine::Vec2 releasePoint_;
+    bool touchSelectionEnabled_ = false;
+    Callback selectionCallback_;
+    std::string selectedGame_ = "none";
+    std::vector<std::shared_ptr<SpinnerSelectorWedge>> wedges_;
+    std::shared_ptr<engine::Node> wheelDisc_;
+    std::shared_ptr<engine::Sprite> centerButton_;
+    std::shared_ptr<engine::Sprite> centerIcon_;
 };

@@ -36,11 +36,11 @@ bool GenericPagingSelector::init(const Size& size, const std::vector<GenericPage
     if (!Node::init())
         return false;
     const float W = Director::getInstance()->getWinSize().width;
-    buttonSize = size;
-    lastPageTime = 0.0;
-    touchStart = Vec2::zero();
-    swipeThreshold = 0.05f * UITools::getScaleScreen().width;
-    slots = {Vec2(-0.3f * W, 0), Vec2(0.2f * W, 0), Vec2(0.5f * W, 0), Vec2(0.8f * W, 0), Vec2(1.3f * W, 0)};
+    buttonSize_ = size;
+    lastPageTime_ = 0.0;
+    touchStart_ = Vec2::zero();
+    swipeThreshold_ = 0.05f * UITools::getScaleScreen().width;
+    slots_ = {Vec2(-0.3f * W, 0), Vec2(0.2f * W, 0), Vec2(0.5f * W, 0), Vec2(0.8f * W, 0), Vec2(1.3f * W, 0)};
 
     for (const auto& record : records) {
         GenericSelectorData data;
@@ -54,45 +54,45 @@ bool GenericPagingSelector::init(const Size& size, const std::vector<GenericPage
         if (!button)
             continue;
         button->setButtonSize(size);
-        const size_t slot = buttons.size() + 2 < 4 ? buttons.size() + 2 : 4;
-        button->setPosition(slots[slot]);
+        const size_t slot = buttons_.size() + 2 < 4 ? buttons_.size() + 2 : 4;
+        button->setPosition(slots_[slot]);
         button->setButtonOpacity(kDimmedOpacity);
         addChild(button, 1);
-        buttons.push_back(button);
+        buttons_.push_back(button);
     }
-    if (!buttons.empty()) {
-        selected = buttons.front().get();
-        selected->setButtonOpacity(255);
+    if (!buttons_.empty()) {
+        selected_ = buttons_.front().get();
+        selected_->setButtonOpacity(255);
     }
 
     // Above the avatars.
     const SelectorBar bar = SelectorBar::add(*this, "SelectorBar.png", {W, 1.75f * size.height}, 2);
-    rightZone = bar.rightZone;
-    leftZone = bar.leftZone;
+    rightZone_ = bar.rightZone;
+    leftZone_ = bar.leftZone;
     setContentSize(bar.size);
     return true;
 }
 
 int GenericPagingSelector::slotOf(const GenericSelectorButton& button, int from, int to) const {
     for (int i = from; i <= to; ++i)
-        if (std::fabs(button.getPositionX() - slots[static_cast<size_t>(i)].x) <= 1.f)
+        if (std::fabs(button.getPositionX() - slots_[static_cast<size_t>(i)].x) <= 1.f)
             return i;
     return -1;
 }
 
 bool GenericPagingSelector::atEnd(int direction) const {
-    if (buttons.empty())
+    if (buttons_.empty())
         return true;
     // Exactly on the centre: the last entry (turning left) or the first (turning right) is shown.
-    const auto& end = direction < 0 ? buttons.back() : buttons.front();
-    return end->getPositionX() == slots[kCentre].x;
+    const auto& end = direction < 0 ? buttons_.back() : buttons_.front();
+    return end->getPositionX() == slots_[kCentre].x;
 }
 
 void GenericPagingSelector::turn(int direction, bool animated) {
     bool stop = false;
-    const int n = static_cast<int>(buttons.size());
+    const int n = static_cast<int>(buttons_.size());
     for (int k = 0; k < n; ++k) {
-        auto& button = *buttons[static_cast<size_t>(direction < 0 ? k : n - 1 - k)];
+        auto& button = *buttons_[static_cast<size_t>(direction < 0 ? k : n - 1 - k)];
         if (stop)
             break;
         // Turning left nothing leaves slot 0; turning right nothing leaves slot 4.
@@ -102,11 +102,11 @@ void GenericPagingSelector::turn(int direction, bool animated) {
         const int to = i + direction;
         if (to == kCentre) {
             button.setButtonOpacity(255);
-            selected = &button;
+            selected_ = &button;
         } else {
             button.setButtonOpacity(kDimmedOpacity);
         }
-        const Vec2 target = slots[static_cast<size_t>(to)];
+        const Vec2 target = slots_[static_cast<size_t>(to)];
         if (animated)
             button.runAction(MoveTo::create(kTurnSeconds, target));
         else
@@ -120,10 +120,10 @@ bool GenericPagingSelector::turnPage(int direction) {
     if (atEnd(direction))
         return false;
     const double now = Clock::monotonicSeconds();
-    if (now - lastPageTime < kTurnThrottle)
+    if (now - lastPageTime_ < kTurnThrottle)
         return false;
     SoundManager::playSound(kSwipeSound);
-    lastPageTime = now;
+    lastPageTime_ = now;
     turn(direction, true);
     scheduleOnce([this](float dt) { activateMenuCallback(dt); }, kCallbackDelay, kCallbackKey);
     return true;
@@ -148,19 +148,19 @@ void GenericPagingSelector::positionRight(float) {
 }
 
 void GenericPagingSelector::activateMenuCallback(float) {
-    if (selected)
-        selected->buttonSelected();
+    if (selected_)
+        selected_->buttonSelected();
 }
 
 void GenericPagingSelector::selectOption(const std::string& caption) {
-    if (buttons.empty())
+    if (buttons_.empty())
         return;
     int target = -1, current = -1;
-    for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
-        const auto& c = buttons[static_cast<size_t>(i)]->getCaption();
+    for (int i = 0; i < static_cast<int>(buttons_.size()); ++i) {
+        const auto& c = buttons_[static_cast<size_t>(i)]->getCaption();
         if (c == caption)
             target = i;
-        if (selected && c == selected->getCaption())
+        if (selected_ && c == selected_->getCaption())
             current = i;
     }
     const int d = current - target;
@@ -169,13 +169,13 @@ void GenericPagingSelector::selectOption(const std::string& caption) {
 }
 
 void GenericPagingSelector::setAlertByPlayerName(const std::string& name, bool on) {
-    for (const auto& button : buttons)
+    for (const auto& button : buttons_)
         if (button->getCaption() == name)
             return button->setAlertState(on);
 }
 
 void GenericPagingSelector::setMissedByPlayerName(const std::string& name, bool on) {
-    for (const auto& button : buttons)
+    for (const auto& button : buttons_)
         if (button->getCaption() == name)
             return button->setMissedState(on);
 }
@@ -190,47 +190,47 @@ ButtonBase::RefusalRules GenericPagingSelector::refusalRules() const {
 bool GenericPagingSelector::handleTouchBegan(Touch* touch, Event*) {
     if (SceneManager::getOverlayOpen() || refusesTouch(*touch))
         return false;
-    hasPaged = false;
+    hasPaged_ = false;
     const Vec2 p = touch->getLocation();
     const Vec2 origin = convertToWorldSpace(Vec2::zero());
     const Size size = getContentSize();
     if (p.x < origin.x || p.x > origin.x + size.width || p.y < origin.y - size.height / 2 ||
         p.y > origin.y + size.height / 2)
         return false;
-    touchStart = p;
+    touchStart_ = p;
     const Vec2 local = convertToNodeSpace(p);
-    if (rightZone.containsPoint(local)) {
-        hasPaged = true;
+    if (rightZone_.containsPoint(local)) {
+        hasPaged_ = true;
         pageLeft();
-    } else if (leftZone.containsPoint(local)) {
-        hasPaged = true;
+    } else if (leftZone_.containsPoint(local)) {
+        hasPaged_ = true;
         pageRight();
     }
     return true;
 }
 
 void GenericPagingSelector::swipe(const Vec2& p) {
-    const float d = p.x - touchStart.x;
+    const float d = p.x - touchStart_.x;
     if (d < 0)
         pageLeft();
     else if (d > 0)
         pageRight();
-    touchStart = p;
+    touchStart_ = p;
 }
 
 void GenericPagingSelector::handleTouchMoved(Touch* touch, Event*) {
     const Vec2 p = touch->getLocation();
-    if (std::fabs(p.x - touchStart.x) < swipeThreshold || hasPaged ||
-        Clock::monotonicSeconds() - lastPageTime <= kSwipeAfterTurn)
+    if (std::fabs(p.x - touchStart_.x) < swipeThreshold_ || hasPaged_ ||
+        Clock::monotonicSeconds() - lastPageTime_ <= kSwipeAfterTurn)
         return;
-    hasPaged = true;
+    hasPaged_ = true;
     swipe(p);
 }
 
 void GenericPagingSelector::handleTouchEnded(Touch* touch, Event*) {
     const Vec2 p = touch->getLocation();
-    if (std::fabs(p.x - touchStart.x) >= swipeThreshold && !hasPaged &&
-        Clock::monotonicSeconds() - lastPageTime > kSwipeAfterTurn)
+    if (std::fabs(p.x - touchStart_.x) >= swipeThreshold_ && !hasPaged_ &&
+        Clock::monotonicSeconds() - lastPageTime_ > kSwipeAfterTurn)
         swipe(p);
-    hasPaged = false;
+    hasPaged_ = false;
 }

@@ -30,8 +30,8 @@ class GenericPagingSelector : public ButtonBase {
     // Records whose avatar cannot be built are left out.
     virtual bool init(const engine::Size& buttonSize, const std::vector<GenericPageSelectorData>& records);
 
-    GenericSelectorButton* getSelected() const { return selected; }
-    std::vector<std::shared_ptr<GenericSelectorButton>> getAllButtons() const { return buttons; }
+    GenericSelectorButton* getSelected() const { return selected_; }
+    std::vector<std::shared_ptr<GenericSelectorButton>> getAllButtons() const { return buttons_; }
     // Brings the avatar with that caption to the centre at once, with no callback.
     void selectOption(const std::string& caption);
     void setAlertByPlayerName(const std::string& name, bool on);
@@ -47,7 +47,7 @@ class GenericPagingSelector : public ButtonBase {
     void nudgeLeft(float = 0.f) {}
     void nudgeRight(float = 0.f) {}
 
-    const std::array<engine::Vec2, 5>& getSlots() const { return slots; }
+    const std::array<engine::Vec2, 5>& getSlots() const { return slots_; }
 
     static constexpr int kCentre = 2;
     static constexpr const char* kCallbackKey = "activateMenuCallback";
@@ -68,14 +68,14 @@ class GenericPagingSelector : public ButtonBase {
     bool turnPage(int direction);
     void swipe(const engine::Vec2& point);
 
-    engine::Rect rightZone;
-    engine::Rect leftZone;
-    engine::Size buttonSize;
-    float swipeThreshold = 0.f;
-    std::array<engine::Vec2, 5> slots{};
-    double lastPageTime = 0.0;
-    engine::Vec2 touchStart;
-    bool hasPaged = false;
-    GenericSelectorButton* selected = nullptr;  // one of buttons
-    std::vector<std::shared_ptr<GenericSelectorButton>> buttons;
+    engine::Rect rightZone_;
+    engine::Rect leftZone_;
+    engine::Size buttonSize_;
+    float swipeThreshold_ = 0.f;
+    std::array<engine::Vec2, 5> slots_{};
+    double lastPageTime_ = 0.0;
+    engine::Vec2 touchStart_;
+    bool hasPaged_ = false;
+    GenericSelectorButton* selected_ = nullptr;  // one of buttons
+    std::vector<std::shared_ptr<GenericSelectorButton>> buttons_;
 };

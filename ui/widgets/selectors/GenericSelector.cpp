@@ -53,97 +53,97 @@ std::shared_ptr<GenericSelector> GenericSelector::create(const std::vector<Gener
 bool GenericSelector::init(const std::vector<GenericSelectorData>& records) {
     if (!Node::init())
         return false;
-    winWidth = Director::getInstance()->getWinSize().width;
+    winWidth_ = Director::getInstance()->getWinSize().width;
     const float B = UITools::getScaleScreen().width;
-    swipeThreshold = 0.02f * B;
-    lastTouch = Vec2::zero();
+    swipeThreshold_ = 0.02f * B;
+    lastTouch_ = Vec2::zero();
 
-    rowNode = Node::create();
-    addChild(rowNode, 1);
+    rowNode_ = Node::create();
+    addChild(rowNode_, 1);
     const float side = kButtonShare * B;
     for (const auto& record : records) {
         auto button = GenericSelectorButton::create(record);
         if (!button)
             continue;
         button->setButtonSize({side, side});
-        button->setPosition(slotFor(buttons.size()));
-        rowNode->addChild(button, 1);
-        buttons.push_back(button);
+        button->setPosition(slotFor(buttons_.size()));
+        rowNode_->addChild(button, 1);
+        buttons_.push_back(button);
     }
 
     // Above the row.
-    const SelectorBar bar = SelectorBar::add(*this, "SelectorBar.png", {winWidth, kBarHeight * side}, 2);
-    rightZone = bar.rightZone;
-    leftZone = bar.leftZone;
+    const SelectorBar bar = SelectorBar::add(*this, "SelectorBar.png", {winWidth_, kBarHeight * side}, 2);
+    rightZone_ = bar.rightZone;
+    leftZone_ = bar.leftZone;
     setContentSize(bar.size);
 
     // On the ends a tap turns the row by, above the bar.
     auto hint = [&](bool right) {
         auto arrow = WidgetArt::pictureOrEmpty("WhiteArrowRight.png");
-        WidgetArt::scaleToWidth(*arrow, kHintShare * winWidth);
+        WidgetArt::scaleToWidth(*arrow, kHintShare * winWidth_);
         arrow->setFlippedX(!right);
         arrow->setColor(kHintColour);  // dark on the light bar
-        arrow->setPosition(right ? rightZone.getMidX() : leftZone.getMidX(), 0);
+        arrow->setPosition(right ? rightZone_.getMidX() : leftZone_.getMidX(), 0);
         arrow->setVisible(false);
         addChild(arrow, 3);
         return arrow;
     };
-    moreRight = hint(true);
-    moreLeft = hint(false);
+    moreRight_ = hint(true);
+    moreLeft_ = hint(false);
     updateScrollHints();
     return true;
 }
 
 GenericSelector::~GenericSelector() {
-    if (hintsHook)
-        Director::getInstance()->removeAfterUpdateHook(hintsHook);
+    if (hintsHook_)
+        Director::getInstance()->removeAfterUpdateHook(hintsHook_);
 }
 
 void GenericSelector::onEnter() {
     ButtonBase::onEnter();
-    if (hintsHook)
+    if (hintsHook_)
         return;
     // Held weakly: a hook of the same frame may remove the row.
     std::weak_ptr<Node> weak = self();
-    hintsHook = Director::getInstance()->addAfterUpdateHook([weak](float dt) {
+    hintsHook_ = Director::getInstance()->addAfterUpdateHook([weak](float dt) {
         if (auto row = weak.lock())
             static_cast<GenericSelector*>(row.get())->updateScrollHints(dt);
     });
 }
 
 void GenericSelector::onExit() {
-    if (hintsHook)
-        Director::getInstance()->removeAfterUpdateHook(hintsHook);
-    hintsHook = 0;
+    if (hintsHook_)
+        Director::getInstance()->removeAfterUpdateHook(hintsHook_);
+    hintsHook_ = 0;
     ButtonBase::onExit();
 }
 
 void GenericSelector::updateScrollHints(float) {
-    if (buttons.empty()) {
-        moreLeft->setVisible(false);
-        moreRight->setVisible(false);
+    if (buttons_.empty()) {
+        moreLeft_->setVisible(false);
+        moreRight_->setVisible(false);
         return;
     }
     // An avatar's extent is its ring's, in window points.
     auto extent = [this](const GenericSelectorButton& button) {
         const Rect ring = button.getChildByName("frameImage")->getBoundingBox();
-        const float x = rowNode->convertToWorldSpace(button.getPosition()).x;
+        const float x = rowNode_->convertToWorldSpace(button.getPosition()).x;
         return std::make_pair(x + ring.getMinX(), x + ring.getMaxX());
     };
-    moreLeft->setVisible(extent(*buttons.front()).first < -1.f);
-    moreRight->setVisible(extent(*buttons.back()).second > winWidth + 1.f);
+    moreLeft_->setVisible(extent(*buttons_.front()).first < -1.f);
+    moreRight_->setVisible(extent(*buttons_.back()).second > winWidth_ + 1.f);
     // A name the window's edge would cut waits until its avatar scrolls in; the ring and the arrow
     // already say that more is there.
-    for (const auto& button : buttons) {
+    for (const auto& button : buttons_) {
         Node* label = button->getChildByName("label");
-        const float x = rowNode->convertToWorldSpace(button->getPosition()).x;
+        const float x = rowNode_->convertToWorldSpace(button->getPosition()).x;
         const float half = 0.5f * label->getContentSize().width * label->getScaleX();
-        label->setVisible(x - half >= -1.f && x + half <= winWidth + 1.f);
+        label->setVisible(x - half >= -1.f && x + half <= winWidth_ + 1.f);
     }
 }
 
 Vec2 GenericSelector::slotFor(size_t index) const {
-    return {kFirstSlot * winWidth + kSlotStep * winWidth * static_cast<float>(index), 0};
+    return {kFirstSlot * winWidth_ + kSlotStep * winWidth_ * static_cast<float>(index), 0};
 }
 
 void GenericSelector::setOpacity(uint8_t opacity) {
@@ -155,30 +155,30 @@ void GenericSelector::setOpacity(uint8_t opacity) {
 }
 
 void GenericSelector::enableDeleteBucket(const std::shared_ptr<Sprite>& bucket, Callback callback) {
-    deleteBucket = bucket;
-    bucketCallback = std::move(callback);
+    deleteBucket_ = bucket;
+    bucketCallback_ = std::move(callback);
 }
 
 GenericSelectorButton* GenericSelector::findByCaption(const std::string& caption) const {
-    for (const auto& button : buttons)
+    for (const auto& button : buttons_)
         if (button->getCaption() == caption)
             return button.get();
     return nullptr;
 }
 
 void GenericSelector::removeButtonByCaption(const std::string& caption) {
-    auto it = std::find_if(buttons.begin(), buttons.end(),
+    auto it = std::find_if(buttons_.begin(), buttons_.end(),
                            [&](const auto& button) { return button->getCaption() == caption; });
-    if (it == buttons.end())
+    if (it == buttons_.end())
         return;
     auto button = *it;
-    buttons.erase(it);
-    rowNode->removeChild(button.get(), true);
+    buttons_.erase(it);
+    rowNode_->removeChild(button.get(), true);
     repositionButtons();
 }
 
 void GenericSelector::repositionButtons() {
-    for (size_t i = 0; i < buttons.size(); ++i) buttons[i]->setPosition(slotFor(i));
+    for (size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setPosition(slotFor(i));
 }
 
 void GenericSelector::setAlertByPlayerName(const std::string& name, bool on) {
@@ -192,24 +192,25 @@ void GenericSelector::setMissedByPlayerName(const std::string& name, bool on) {
 }
 
 bool GenericSelector::isSlideRunning() const {
-    return rowNode->getActionByTag(kSlideTag) != nullptr;
+    return rowNode_->getActionByTag(kSlideTag) != nullptr;
 }
 
 float GenericSelector::slideMove(float d, bool left) const {
-    const float x = rowNode->getPositionX();
+    const float x = rowNode_->getPositionX();
     if (left) {
-        const float bound = -kSlotStep * winWidth * static_cast<float>(static_cast<int>(buttons.size()) - 1);
+        const float bound =
+            -kSlotStep * winWidth_ * static_cast<float>(static_cast<int>(buttons_.size()) - 1);
         return x - d > bound ? -d : bound - x;
     }
-    const float bound = kSlotStep * winWidth;
+    const float bound = kSlotStep * winWidth_;
     return x + d >= bound ? bound - x : d;
 }
 
 void GenericSelector::runSlide(float move) {
-    const float seconds = winWidth > 0 ? std::fabs(move) / winWidth * kSlideSecondsPerWidth : 0.f;
-    auto slide = MoveTo::create(seconds, {rowNode->getPositionX() + move, rowNode->getPositionY()});
+    const float seconds = winWidth_ > 0 ? std::fabs(move) / winWidth_ * kSlideSecondsPerWidth : 0.f;
+    auto slide = MoveTo::create(seconds, {rowNode_->getPositionX() + move, rowNode_->getPositionY()});
     slide->setTag(kSlideTag);
-    rowNode->runAction(slide);
+    rowNode_->runAction(slide);
 }
 
 void GenericSelector::slideLeft(float d) {
@@ -230,21 +231,21 @@ void GenericSelector::moveLeft(float d) {
     if (isSlideRunning())
         return;
     SoundManager::playSound(kSwipeSound);
-    rowNode->setPositionX(rowNode->getPositionX() + slideMove(d, true));
+    rowNode_->setPositionX(rowNode_->getPositionX() + slideMove(d, true));
 }
 
 void GenericSelector::moveRight(float d) {
     if (isSlideRunning())
         return;
     SoundManager::playSound(kSwipeSound);
-    rowNode->setPositionX(rowNode->getPositionX() + slideMove(d, false));
+    rowNode_->setPositionX(rowNode_->getPositionX() + slideMove(d, false));
 }
 
 void GenericSelector::runNudge(float first, float second) {
     if (isSlideRunning())
         return;
     const float width = getContentSize().width;
-    rowNode->runAction(
+    rowNode_->runAction(
         Sequence::create(EaseOut::create(MoveBy::create(kNudgeSeconds, {first * width, 0}), 2.f),
                          EaseIn::create(MoveBy::create(kNudgeSeconds, {second * width, 0}), 2.f)));
 }
@@ -260,24 +261,24 @@ void GenericSelector::nudgeLeft() {
 void GenericSelector::setToPosition(float step) {
     if (isSlideRunning())
         return;
-    float x = rowNode->getPositionX() - step;
-    const float right = kSlotStep * winWidth;
-    const float left = -kSlotStep * winWidth * static_cast<float>(static_cast<int>(buttons.size()) - 2);
+    float x = rowNode_->getPositionX() - step;
+    const float right = kSlotStep * winWidth_;
+    const float left = -kSlotStep * winWidth_ * static_cast<float>(static_cast<int>(buttons_.size()) - 2);
     if (x >= right)
         x = right;
     else if (x <= left)
         x = left;
-    rowNode->setPosition(x, 0);
+    rowNode_->setPosition(x, 0);
 }
 
 void GenericSelector::unlockButtons(float) {
-    deleteArmed = true;
+    deleteArmed_ = true;
     enterDeleteMode();
 }
 
 void GenericSelector::enterDeleteMode() {
-    auto bucket = deleteBucket.lock();
-    auto held = heldButton.lock();
+    auto bucket = deleteBucket_.lock();
+    auto held = heldButton_.lock();
     if (!bucket || !held)
         return;
     bucket->setVisible(true);
@@ -285,21 +286,21 @@ void GenericSelector::enterDeleteMode() {
         RepeatForever::create(Sequence::create(RotateTo::create(0.1f, 5.f), RotateTo::create(0.1f, -5.f))));
     const Size window = Director::getInstance()->getWinSize();
     auto dark = ColorLayer::create(Color4B(0, 0, 0, 155), window.width, window.height);
-    dark->setPosition(rowNode->convertToNodeSpace(Vec2::zero()));
+    dark->setPosition(rowNode_->convertToNodeSpace(Vec2::zero()));
     dark->setName(kDarkLayer);
-    rowNode->addChild(dark, 0);
+    rowNode_->addChild(dark, 0);
 }
 
 void GenericSelector::endDeleteMode() {
-    auto bucket = deleteBucket.lock();
-    auto held = heldButton.lock();
+    auto bucket = deleteBucket_.lock();
+    auto held = heldButton_.lock();
     if (!bucket || !held)
         return;
     bucket->setVisible(false);
     held->stopAllActions();
     held->setRotation(0);
-    if (auto* dark = rowNode->getChildByName(kDarkLayer))
-        rowNode->removeChild(dark, true);
+    if (auto* dark = rowNode_->getChildByName(kDarkLayer))
+        rowNode_->removeChild(dark, true);
 }
 
 void GenericSelector::cancelHold() {
@@ -307,7 +308,7 @@ void GenericSelector::cancelHold() {
 }
 
 GenericSelectorButton* GenericSelector::buttonAt(const Vec2& worldPoint) const {
-    for (const auto& button : buttons)
+    for (const auto& button : buttons_)
         if (button->isPointWithinBounds(worldPoint))
             return button.get();
     return nullptr;
@@ -328,103 +329,103 @@ bool GenericSelector::handleTouchBegan(Touch* touch, Event*) {
     const float height = getContentSize().height;
     if (p.y < y - height || p.y > y + height)
         return false;
-    lastTouch = p;
+    lastTouch_ = p;
     const Vec2 local = convertToNodeSpace(p);
-    if (rightZone.containsPoint(local)) {
-        isSliding = true;
-        slideLeft(kSlotStep * winWidth);
+    if (rightZone_.containsPoint(local)) {
+        isSliding_ = true;
+        slideLeft(kSlotStep * winWidth_);
         return true;
     }
-    if (leftZone.containsPoint(local)) {
-        isSliding = true;
-        slideRight(kSlotStep * winWidth);
+    if (leftZone_.containsPoint(local)) {
+        isSliding_ = true;
+        slideRight(kSlotStep * winWidth_);
         return true;
     }
-    if (deleteBucket.expired())
+    if (deleteBucket_.expired())
         return false;
     auto* button = buttonAt(p);
     if (!button)
         return false;
     if (button->getSelectorData().kind != "Player")
         return true;  // a tap the release resolves
-    homePosition = button->getPosition();
-    heldButton = std::static_pointer_cast<GenericSelectorButton>(button->self());
+    homePosition_ = button->getPosition();
+    heldButton_ = std::static_pointer_cast<GenericSelectorButton>(button->self());
     scheduleOnce([this](float dt) { unlockButtons(dt); }, kHoldSeconds, kHoldKey);
     return true;
 }
 
 void GenericSelector::handleTouchMoved(Touch* touch, Event*) {
     const Vec2 p = touch->getLocation();
-    if (deleteArmed) {
-        if (auto held = heldButton.lock()) {
-            held->setPosition(rowNode->convertToNodeSpace(p));
+    if (deleteArmed_) {
+        if (auto held = heldButton_.lock()) {
+            held->setPosition(rowNode_->convertToNodeSpace(p));
             return;
         }
     }
-    const float d = lastTouch.x - p.x;
-    if (std::fabs(d) <= swipeThreshold)
+    const float d = lastTouch_.x - p.x;
+    if (std::fabs(d) <= swipeThreshold_)
         return;
-    if (!isSliding)
+    if (!isSliding_)
         SoundManager::playSound(kSwipeSound);
-    isSliding = true;
-    deleteArmed = false;
+    isSliding_ = true;
+    deleteArmed_ = false;
     cancelHold();
-    lastTouch = p;
+    lastTouch_ = p;
     setToPosition(d);
 }
 
 void GenericSelector::handleTouchEnded(Touch* touch, Event*) {
     cancelHold();
     const Vec2 p = touch->getLocation();
-    auto held = heldButton.lock();
-    if (deleteArmed && held) {
-        isSliding = false;
-        deleteArmed = false;
+    auto held = heldButton_.lock();
+    if (deleteArmed_ && held) {
+        isSliding_ = false;
+        deleteArmed_ = false;
         endDeleteMode();
-        const Vec2 centre = rowNode->convertToWorldSpace(held->getPosition());
+        const Vec2 centre = rowNode_->convertToWorldSpace(held->getPosition());
         const Size size = held->getContentSize();
         const Rect square(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
-        auto bucket = deleteBucket.lock();
+        auto bucket = deleteBucket_.lock();
         if (bucket && square.intersectsRect(worldBox(*bucket))) {
             auto hold = self();  // the callback may remove this row
-            if (bucketCallback) {
-                auto call = bucketCallback;
+            if (bucketCallback_) {
+                auto call = bucketCallback_;
                 call(held.get());
             }
-            heldButton.reset();
+            heldButton_.reset();
         } else {
-            held->setPosition(homePosition);
+            held->setPosition(homePosition_);
         }
         return;
     }
-    if (isSliding) {
-        isSliding = false;
-        deleteArmed = false;
+    if (isSliding_) {
+        isSliding_ = false;
+        deleteArmed_ = false;
         endDeleteMode();
-        if (lastTouch.x - p.x < 0)
+        if (lastTouch_.x - p.x < 0)
             nudgeRight();
         else
             nudgeLeft();
-        lastTouch = Vec2::zero();
+        lastTouch_ = Vec2::zero();
         return;
     }
-    deleteArmed = false;
+    deleteArmed_ = false;
     endDeleteMode();
     auto hold = self();
     if (auto* button = buttonAt(p))
         button->buttonSelected();
-    isSliding = false;
+    isSliding_ = false;
 }
 
 void GenericSelector::handleTouchCancelled(Touch*, Event*) {
     // The touch went to someone else (a system gesture, a new screen): no choice, no drop, no nudge,
     // and nothing left of delete mode.
     cancelHold();
-    const bool wasArmed = deleteArmed;
-    deleteArmed = false;
-    isSliding = false;
+    const bool wasArmed = deleteArmed_;
+    deleteArmed_ = false;
+    isSliding_ = false;
     endDeleteMode();
-    if (auto held = heldButton.lock(); held && wasArmed)
-        held->setPosition(homePosition);
-    lastTouch = Vec2::zero();
+    if (auto held = heldButton_.lock(); held && wasArmed)
+        held->setPosition(homePosition_);
+    lastTouch_ = Vec2::zero();
 }

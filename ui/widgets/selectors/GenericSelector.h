@@ -51,18 +51,18 @@ class GenericSelector : public ButtonBase {
     void endDeleteMode();
     void unlockButtons(float = 0.f);
 
-    const std::vector<std::shared_ptr<GenericSelectorButton>>& getButtons() const { return buttons; }
-    engine::Node* getRowNode() const { return rowNode.get(); }
-    bool getIsSliding() const { return isSliding; }
+    const std::vector<std::shared_ptr<GenericSelectorButton>>& getButtons() const { return buttons_; }
+    engine::Node* getRowNode() const { return rowNode_.get(); }
+    bool getIsSliding() const { return isSliding_; }
     // The arrows at the bar's ends that show more avatars lie beyond that end; each shown only while
     // some avatar there is not wholly in the window.
-    engine::Sprite* getMoreLeftHint() const { return moreLeft.get(); }
-    engine::Sprite* getMoreRightHint() const { return moreRight.get(); }
+    engine::Sprite* getMoreLeftHint() const { return moreLeft_.get(); }
+    engine::Sprite* getMoreRightHint() const { return moreRight_.get(); }
     // Run after each frame's actions have moved the row, so no frame draws a stale hint or name.
     void updateScrollHints(float = 0.f);
     void onEnter() override;
     void onExit() override;
-    bool getDeleteArmed() const { return deleteArmed; }
+    bool getDeleteArmed() const { return deleteArmed_; }
     // A slide (not a nudge) is moving the row.
     bool isSlideRunning() const;
 
@@ -87,21 +87,21 @@ class GenericSelector : public ButtonBase {
     void runNudge(float first, float second);
     void cancelHold();
 
-    std::vector<std::shared_ptr<GenericSelectorButton>> buttons;
-    engine::Rect rightZone;
-    engine::Rect leftZone;
-    float swipeThreshold = 0.f;
-    bool isSliding = false;
-    Callback bucketCallback;
-    engine::Vec2 lastTouch;
-    engine::Vec2 homePosition;
-    bool deleteArmed = false;
-    std::weak_ptr<GenericSelectorButton> heldButton;
-    std::shared_ptr<engine::Node> rowNode;
+    std::vector<std::shared_ptr<GenericSelectorButton>> buttons_;
+    engine::Rect rightZone_;
+    engine::Rect leftZone_;
+    float swipeThreshold_ = 0.f;
+    bool isSliding_ = false;
+    Callback bucketCallback_;
+    engine::Vec2 lastTouch_;
+    engine::Vec2 homePosition_;
+    bool deleteArmed_ = false;
+    std::weak_ptr<GenericSelectorButton> heldButton_;
+    std::shared_ptr<engine::Node> rowNode_;
     // The screen's sprite: it may go before the selector does.
-    std::weak_ptr<engine::Sprite> deleteBucket;
-    float winWidth = 0.f;
-    std::shared_ptr<engine::Sprite> moreLeft;
-    std::shared_ptr<engine::Sprite> moreRight;
-    int hintsHook = 0;  // the director's after-update hook while in a scene
+    std::weak_ptr<engine::Sprite> deleteBucket_;
+    float winWidth_ = 0.f;
+    std::shared_ptr<engine::Sprite> moreLeft_;
+    std::shared_ptr<engine::Sprite> moreRight_;
+    int hintsHook_ = 0;  // the director's after-update hook while in a scene
 };

@@ -32,15 +32,15 @@ std::shared_ptr<GenericSelectorButton> GenericSelectorButton::create(GenericSele
 }
 
 std::shared_ptr<Sprite> GenericSelectorButton::makePicture() const {
-    switch (selectorData.imageKind) {
+    switch (selectorData_.imageKind) {
         case GenericSelectorData::kTexture: {
-            auto texture = selectorData.textureNode ? selectorData.textureNode->getTexture() : nullptr;
+            auto texture = selectorData_.textureNode ? selectorData_.textureNode->getTexture() : nullptr;
             return texture ? Sprite::createWithTexture(texture) : nullptr;
         }
         case GenericSelectorData::kSpriteFrame:
-            return Sprite::createWithSpriteFrameName(selectorData.imageName);
+            return Sprite::createWithSpriteFrameName(selectorData_.imageName);
         case GenericSelectorData::kPictureFile:
-            return Sprite::create(selectorData.imageName);
+            return Sprite::create(selectorData_.imageName);
         default:
             return nullptr;
     }
@@ -49,12 +49,12 @@ std::shared_ptr<Sprite> GenericSelectorButton::makePicture() const {
 bool GenericSelectorButton::init(const GenericSelectorData& data) {
     if (!Node::init())
         return false;
-    selectorData = data;
+    selectorData_ = data;
     // An avatar without its picture would be an empty ring: the rows leave such a record out.
     auto image = makePicture();
     if (!image) {
-        log("GenericSelectorButton: no picture for \"%s\" (kind %d, \"%s\")", selectorData.caption.c_str(),
-            selectorData.imageKind, selectorData.imageName.c_str());
+        log("GenericSelectorButton: no picture for \"%s\" (kind %d, \"%s\")", selectorData_.caption.c_str(),
+            selectorData_.imageKind, selectorData_.imageName.c_str());
         return false;
     }
     image->setPosition(0, 0);
@@ -68,7 +68,7 @@ bool GenericSelectorButton::init(const GenericSelectorData& data) {
     const float h = own.height;
     image->setPosition(0, -h / 5);
 
-    auto label = Label::createWithTTF(selectorData.caption, kFont, h > 0 ? h / 5 : 1.f);
+    auto label = Label::createWithTTF(selectorData_.caption, kFont, h > 0 ? h / 5 : 1.f);
     if (!label)
         return false;
     label->setPosition(0, h * 0.5f);
@@ -77,14 +77,14 @@ bool GenericSelectorButton::init(const GenericSelectorData& data) {
 
     setContentSize(own);
     const float w = own.width;
-    alertIcon = WidgetArt::pictureOrEmpty("AlertIcon.png");
-    WidgetArt::scaleToWidth(*alertIcon, w * kBadgeShare);
-    alertIcon->setVisible(false);
-    addChild(alertIcon, 3);
-    missedIcon = WidgetArt::pictureOrEmpty("MissedChoresAlert.png");
-    WidgetArt::scaleToWidth(*missedIcon, w * kBadgeShare);
-    missedIcon->setVisible(false);
-    addChild(missedIcon, 3);
+    alertIcon_ = WidgetArt::pictureOrEmpty("AlertIcon.png");
+    WidgetArt::scaleToWidth(*alertIcon_, w * kBadgeShare);
+    alertIcon_->setVisible(false);
+    addChild(alertIcon_, 3);
+    missedIcon_ = WidgetArt::pictureOrEmpty("MissedChoresAlert.png");
+    WidgetArt::scaleToWidth(*missedIcon_, w * kBadgeShare);
+    missedIcon_->setVisible(false);
+    addChild(missedIcon_, 3);
     return true;
 }
 
@@ -110,10 +110,10 @@ void GenericSelectorButton::setButtonSize(const Size& size) {
 
     // The badges hang from the ring's top, below the caption.
     const float s = kBadgeShare * W;
-    WidgetArt::scaleToWidth(*alertIcon, s);
-    alertIcon->setPosition(0.45f * W, ringTop - 0.5f * s);
-    WidgetArt::scaleToWidth(*missedIcon, kMissedShare * s);
-    missedIcon->setPosition(-0.45f * W, ringTop - 0.5f * s);
+    WidgetArt::scaleToWidth(*alertIcon_, s);
+    alertIcon_->setPosition(0.45f * W, ringTop - 0.5f * s);
+    WidgetArt::scaleToWidth(*missedIcon_, kMissedShare * s);
+    missedIcon_->setPosition(-0.45f * W, ringTop - 0.5f * s);
 }
 
 void GenericSelectorButton::setButtonSizeNoLabel(const Size& size) {
@@ -137,11 +137,11 @@ void GenericSelectorButton::setOpacity(uint8_t opacity) {
 }
 
 void GenericSelectorButton::setAlertState(bool on) {
-    alertIcon->setVisible(on);
+    alertIcon_->setVisible(on);
 }
 
 void GenericSelectorButton::setMissedState(bool on) {
-    missedIcon->setVisible(on);
+    missedIcon_->setVisible(on);
 }
 
 bool GenericSelectorButton::isPointWithinBounds(const Vec2& worldPoint) const {
@@ -149,9 +149,9 @@ bool GenericSelectorButton::isPointWithinBounds(const Vec2& worldPoint) const {
 }
 
 void GenericSelectorButton::buttonSelected() {
-    if (SceneManager::getPickerOpen() || !selectorData.callback)
+    if (SceneManager::getPickerOpen() || !selectorData_.callback)
         return;
     auto hold = self();  // the callback may remove this avatar
-    auto call = selectorData.callback;
+    auto call = selectorData_.callback;
     call(this);
 }

@@ -34,20 +34,20 @@ class GenericSelectorButton : public engine::Node {
     engine::Size getButtonSize() const { return getContentSize(); }
     // A window point inside the ring's box.
     bool isPointWithinBounds(const engine::Vec2& worldPoint) const;
-    GenericSelectorData getSelectorData() const { return selectorData; }
-    const std::string& getCaption() const { return selectorData.caption; }
+    GenericSelectorData getSelectorData() const { return selectorData_; }
+    const std::string& getCaption() const { return selectorData_.caption; }
     // The record's callback with this button, unless a picker is open.
     void buttonSelected();
 
-    engine::Sprite* getAlertIcon() const { return alertIcon.get(); }
-    engine::Sprite* getMissedIcon() const { return missedIcon.get(); }
+    engine::Sprite* getAlertIcon() const { return alertIcon_.get(); }
+    engine::Sprite* getMissedIcon() const { return missedIcon_.get(); }
 
     static constexpr const char* kFont = "Archer-Semibold.otf";
 
   private:
     std::shared_ptr<engine::Sprite> makePicture() const;
 
-    GenericSelectorData selectorData;
-    std::shared_ptr<engine::Sprite> alertIcon;
-    std::shared_ptr<engine::Sprite> missedIcon;
+    GenericSelectorData selectorData_;
+    std::shared_ptr<engine::Sprite> alertIcon_;
+    std::shared_ptr<engine::Sprite> missedIcon_;
 };

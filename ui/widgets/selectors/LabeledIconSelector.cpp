@@ -62,35 +62,35 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
     const Size box = UITools::getScaleScreen();
     const float bw = box.width;
     setContentSize(frames ? Size(bw, bw) : box);
-    perRow = n;
-    items = list;
+    perRow_ = n;
+    items_ = list;
 
-    scroller = ScrollView::create();
-    if (!scroller)
+    scroller_ = ScrollView::create();
+    if (!scroller_)
         return false;
-    scroller->setDirection(ScrollView::Direction::VERTICAL);
-    scroller->setAnchorPoint(Vec2::zero());
-    scroller->setPosition(0, 0);
-    scroller->setTouchEnabled(true);
-    scroller->setBounceEnabled(true);
-    scroller->setEnabled(true);
-    scroller->setContentSize({bw, bw});
-    scroller->setName("resourceScroller");
+    scroller_->setDirection(ScrollView::Direction::VERTICAL);
+    scroller_->setAnchorPoint(Vec2::zero());
+    scroller_->setPosition(0, 0);
+    scroller_->setTouchEnabled(true);
+    scroller_->setBounceEnabled(true);
+    scroller_->setEnabled(true);
+    scroller_->setContentSize({bw, bw});
+    scroller_->setName("resourceScroller");
     std::weak_ptr<Node> weak = self();
-    scroller->addEventListener([weak](Node*, ScrollView::EventType) {
+    scroller_->addEventListener([weak](Node*, ScrollView::EventType) {
         if (auto me = weak.lock())
             static_cast<LabeledIconSelector*>(me.get())->scrollViewListener();
     });
-    addChild(scroller, 5);
+    addChild(scroller_, 5);
 
     const float nf = static_cast<float>(n);
     const Size item = frames ? Size(bw / (nf + 0.7f * (nf - 1.f)), 0.2f * box.height)
                              : Size(bw / (nf + 1.f), 0.15f * box.height);
-    scroller->setInnerContainerSize({bw, bw});
-    const float hs = scroller->getInnerContainerSize().height;
+    scroller_->setInnerContainerSize({bw, bw});
+    const float hs = scroller_->getInnerContainerSize().height;
 
-    for (size_t i = 0; i < items.size(); ++i) {
-        const LIData& record = items[i];
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const LIData& record = items_[i];
         auto pick = [weak](Node* sender) {
             if (auto me = weak.lock())
                 static_cast<LabeledIconSelector*>(me.get())->selectItem(sender);
@@ -103,28 +103,28 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
         button->setButtonSize(item);
         button->setPosition(slotFor(i, n, item, hs));
         button->setTag(record.tag);
-        scroller->addChild(button, 1);
-        allButtons.push_back(button);
-        shownButtons.push_back(button);
+        scroller_->addChild(button, 1);
+        allButtons_.push_back(button);
+        shownButtons_.push_back(button);
     }
 
-    checkMark = WidgetArt::pictureOrEmpty("GreenCheckMark.png");
-    const float markHeight = checkMark->getContentSize().height;
+    checkMark_ = WidgetArt::pictureOrEmpty("GreenCheckMark.png");
+    const float markHeight = checkMark_->getContentSize().height;
     if (markHeight > 0)
-        checkMark->setScale(item.height / 3.f / markHeight);
-    checkMark->setPosition(-Director::getInstance()->getWinSize().width, 0);
-    scroller->addChild(checkMark, 2);
+        checkMark_->setScale(item.height / 3.f / markHeight);
+    checkMark_->setPosition(-Director::getInstance()->getWinSize().width, 0);
+    scroller_->addChild(checkMark_, 2);
 
-    scroller->scrollToTop(kScrollSeconds, true);
+    scroller_->scrollToTop(kScrollSeconds, true);
 
-    moreArrow = WidgetArt::pictureOrEmpty("WhiteArrowRight.png");
-    const float arrowWidth = moreArrow->getContentSize().width;
+    moreArrow_ = WidgetArt::pictureOrEmpty("WhiteArrowRight.png");
+    const float arrowWidth = moreArrow_->getContentSize().width;
     if (arrowWidth > 0)
-        moreArrow->setScale(item.height / 10.f / arrowWidth);
-    moreArrow->setRotation(90);  // points down
-    moreArrow->setPosition(0.5f * bw, 0.65f * item.height / 10.f);
-    addChild(moreArrow, 6);
-    moreArrow->setVisible(scroller->getInnerContainerSize().height > scroller->getContentSize().height);
+        moreArrow_->setScale(item.height / 10.f / arrowWidth);
+    moreArrow_->setRotation(90);  // points down
+    moreArrow_->setPosition(0.5f * bw, 0.65f * item.height / 10.f);
+    addChild(moreArrow_, 6);
+    moreArrow_->setVisible(scroller_->getInnerContainerSize().height > scroller_->getContentSize().height);
 
     updateLIPositioning();
     return true;
@@ -140,8 +140,8 @@ void LabeledIconSelector::selectItem(Node* sender) {
     auto* button = dynamic_cast<LabeledButton*>(sender);
     if (!button)
         return;
-    selectedLabel = button->getLabelText();
-    checkMark->setPosition(getCheckPosForLI(button));
+    selectedLabel_ = button->getLabelText();
+    checkMark_->setPosition(getCheckPosForLI(button));
 }
 
 Vec2 LabeledIconSelector::getCheckPosForLI(const Node* button) const {
@@ -152,16 +152,16 @@ Vec2 LabeledIconSelector::getCheckPosForLI(const Node* button) const {
 }
 
 void LabeledIconSelector::setSelectedItem(const std::string& label) {
-    if (label == selectedLabel)
+    if (label == selectedLabel_)
         return;
-    selectedLabel = label;
-    for (const auto& button : allButtons) {
+    selectedLabel_ = label;
+    for (const auto& button : allButtons_) {
         if (button->getLabelText() == label) {
-            checkMark->setPosition(getCheckPosForLI(button.get()));
+            checkMark_->setPosition(getCheckPosForLI(button.get()));
             return;
         }
     }
-    placeOutOfView(*checkMark);
+    placeOutOfView(*checkMark_);
 }
 
 void LabeledIconSelector::placeOutOfView(Node& node) const {
@@ -169,71 +169,71 @@ void LabeledIconSelector::placeOutOfView(Node& node) const {
 }
 
 bool LabeledIconSelector::passesFilter(const LabeledButton& button) const {
-    if (DataManager::isStrInVec(button.getLabelText(), hiddenLabels))
+    if (DataManager::isStrInVec(button.getLabelText(), hiddenLabels_))
         return false;
     // Until a filter is chosen every tag shows, so hiding one label never empties the grid.
-    return filterTag == kNoFilter || button.getTag() == filterTag;
+    return filterTag_ == kNoFilter || button.getTag() == filterTag_;
 }
 
 void LabeledIconSelector::filterItemsByTag(int tag) {
-    if (tag == filterTag)
+    if (tag == filterTag_)
         return;
-    filterTag = tag;
+    filterTag_ = tag;
     updateDisplayLabels();
 }
 
 void LabeledIconSelector::hideItemsByLabel(const std::string& label) {
-    if (DataManager::isStrInVec(label, hiddenLabels))
+    if (DataManager::isStrInVec(label, hiddenLabels_))
         return;
-    hiddenLabels.push_back(label);
+    hiddenLabels_.push_back(label);
     updateDisplayLabels();
 }
 
 void LabeledIconSelector::clearHiddenLabels() {
-    hiddenLabels.clear();
+    hiddenLabels_.clear();
     updateDisplayLabels();
 }
 
 void LabeledIconSelector::updateDisplayLabels() {
     // The choice is kept, but its mark stays out of view until the next tap or a new selection.
-    placeOutOfView(*checkMark);
-    for (const auto& button : shownButtons) {
+    placeOutOfView(*checkMark_);
+    for (const auto& button : shownButtons_) {
         button->setVisible(false);
         placeOutOfView(*button);
     }
-    shownButtons.clear();
-    for (const auto& button : allButtons) {
+    shownButtons_.clear();
+    for (const auto& button : allButtons_) {
         if (!passesFilter(*button))
             continue;
         button->setVisible(true);
-        shownButtons.push_back(button);
+        shownButtons_.push_back(button);
     }
     updateLIPositioning();
 }
 
 void LabeledIconSelector::updateLIPositioning() {
     const Size item =
-        shownButtons.empty() ? UITools::getScaleScreen() : shownButtons.front()->getContentSize();
-    const size_t count = shownButtons.size();
-    const size_t n = static_cast<size_t>(perRow);
+        shownButtons_.empty() ? UITools::getScaleScreen() : shownButtons_.front()->getContentSize();
+    const size_t count = shownButtons_.size();
+    const size_t n = static_cast<size_t>(perRow_);
     const size_t rows = (count + n - 1) / n;
     const float width = getContentSize().width;
-    scroller->setInnerContainerSize({width, kRowStep * item.height * static_cast<float>(rows)});
-    const float hs = scroller->getInnerContainerSize().height;
-    for (size_t j = 0; j < count; ++j) shownButtons[j]->setPosition(slotFor(j, perRow, item, hs));
+    scroller_->setInnerContainerSize({width, kRowStep * item.height * static_cast<float>(rows)});
+    const float hs = scroller_->getInnerContainerSize().height;
+    for (size_t j = 0; j < count; ++j) shownButtons_[j]->setPosition(slotFor(j, perRow_, item, hs));
     // Once shown, the arrow stays: it only says that the grid has been taller than its window.
-    if (hs > scroller->getContentSize().height)
-        moreArrow->setVisible(true);
-    scroller->scrollToTop(kScrollSeconds, true);
+    if (hs > scroller_->getContentSize().height)
+        moreArrow_->setVisible(true);
+    scroller_->scrollToTop(kScrollSeconds, true);
 }
 
 void LabeledIconSelector::setEnabled(bool on) {
-    enabled = on;
+    enabled_ = on;
     if (on) {
         resetProtections();
         return;
     }
-    for (const auto& button : allButtons) button->setButtonEnabled(false);
+    for (const auto& button : allButtons_) button->setButtonEnabled(false);
 }
 
 void LabeledIconSelector::resetProtections() {
@@ -241,11 +241,11 @@ void LabeledIconSelector::resetProtections() {
 }
 
 void LabeledIconSelector::scrollViewListener() {
-    if (!NodeTools::isVisible(this) || !enabled || !scroller)
+    if (!NodeTools::isVisible(this) || !enabled_ || !scroller_)
         return;
-    const Rect window = scroller->getBoundingBox();
-    const Vec2 offset = protectionsSet ? scroller->getInnerContainerPosition() : Vec2::zero();
-    for (const auto& button : allButtons)
+    const Rect window = scroller_->getBoundingBox();
+    const Vec2 offset = protectionsSet_ ? scroller_->getInnerContainerPosition() : Vec2::zero();
+    for (const auto& button : allButtons_)
         button->setButtonEnabled(window.containsPoint(button->getPosition() + offset));
-    protectionsSet = true;
+    protectionsSet_ = true;
 }

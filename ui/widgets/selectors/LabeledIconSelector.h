@@ -41,18 +41,18 @@ class LabeledIconSelector : public engine::Node {
     virtual void clearHiddenLabels();
     virtual void updateDisplayLabels();
     virtual void updateLIPositioning();
-    virtual std::string getSelectedItem() const { return selectedLabel; }
+    virtual std::string getSelectedItem() const { return selectedLabel_; }
 
     // Where the check mark goes for a button: the icon's lower right.
     engine::Vec2 getCheckPosForLI(const engine::Node* button) const;
 
-    bool getEnabled() const { return enabled; }
-    int getFilterTag() const { return filterTag; }
-    engine::ScrollView* getScroller() const { return scroller.get(); }
-    engine::Sprite* getCheckMark() const { return checkMark.get(); }
-    engine::Sprite* getMoreArrow() const { return moreArrow.get(); }
-    const std::vector<std::shared_ptr<LabeledButton>>& getAllButtons() const { return allButtons; }
-    const std::vector<std::shared_ptr<LabeledButton>>& getShownButtons() const { return shownButtons; }
+    bool getEnabled() const { return enabled_; }
+    int getFilterTag() const { return filterTag_; }
+    engine::ScrollView* getScroller() const { return scroller_.get(); }
+    engine::Sprite* getCheckMark() const { return checkMark_.get(); }
+    engine::Sprite* getMoreArrow() const { return moreArrow_.get(); }
+    const std::vector<std::shared_ptr<LabeledButton>>& getAllButtons() const { return allButtons_; }
+    const std::vector<std::shared_ptr<LabeledButton>>& getShownButtons() const { return shownButtons_; }
 
     // No tag filter: every record not hidden by label is shown.
     static constexpr int kNoFilter = -1;
@@ -63,16 +63,16 @@ class LabeledIconSelector : public engine::Node {
     bool passesFilter(const LabeledButton& button) const;
     void placeOutOfView(engine::Node& node) const;
 
-    bool enabled = true;
-    bool protectionsSet = false;
-    int perRow = 2;
-    int filterTag = kNoFilter;
-    std::vector<std::string> hiddenLabels;
-    std::string selectedLabel;
-    std::vector<LIData> items;
-    std::shared_ptr<engine::ScrollView> scroller;
-    std::vector<std::shared_ptr<LabeledButton>> allButtons;
-    std::vector<std::shared_ptr<LabeledButton>> shownButtons;
-    std::shared_ptr<engine::Sprite> checkMark;
-    std::shared_ptr<engine::Sprite> moreArrow;
+    bool enabled_ = true;
+    bool protectionsSet_ = false;
+    int perRow_ = 2;
+    int filterTag_ = kNoFilter;
+    std::vector<std::string> hiddenLabels_;
+    std::string selectedLabel_;
+    std::vector<LIData> items_;
+    std::shared_ptr<engine::ScrollView> scroller_;
+    std::vector<std::shared_ptr<LabeledButton>> allButtons_;
+    std::vector<std::shared_ptr<LabeledButton>> shownButtons_;
+    std::shared_ptr<engine::Sprite> checkMark_;
+    std::shared_ptr<engine::Sprite> moreArrow_;
 };

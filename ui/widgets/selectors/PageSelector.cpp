@@ -50,21 +50,21 @@ bool PageSelector::init(const std::vector<std::string>& list, Callback cb, const
 bool PageSelector::build(const std::vector<std::string>& list, Callback cb, float W, float h) {
     if (!Node::init())
         return false;
-    callback = std::move(cb);
+    callback_ = std::move(cb);
     const Size box = UITools::getScaleScreen();
-    lastPageTime = 0.0;
-    touchStart = Vec2::zero();
-    type = "Meal";
-    swipeThreshold = 0.05f * box.width;
-    fontSize = 0.03f * box.height;
-    slots = {Vec2(-0.3f * W, 0), Vec2(0.2f * W, 0), Vec2(0.5f * W, 0), Vec2(0.8f * W, 0), Vec2(1.3f * W, 0)};
+    lastPageTime_ = 0.0;
+    touchStart_ = Vec2::zero();
+    type_ = "Meal";
+    swipeThreshold_ = 0.05f * box.width;
+    fontSize_ = 0.03f * box.height;
+    slots_ = {Vec2(-0.3f * W, 0), Vec2(0.2f * W, 0), Vec2(0.5f * W, 0), Vec2(0.8f * W, 0), Vec2(1.3f * W, 0)};
 
     const SelectorBar bar = SelectorBar::add(*this, "SmallSelectorBar.png", {W, h}, 1);
-    rightZone = bar.rightZone;
-    leftZone = bar.leftZone;
+    rightZone_ = bar.rightZone;
+    leftZone_ = bar.leftZone;
 
     clearOptions();
-    options = list;
+    options_ = list;
     buildLabels();
     setContentSize({W, h});
     return true;
@@ -81,69 +81,69 @@ void PageSelector::styleDimmed(Label& label) {
 }
 
 void PageSelector::buildLabels() {
-    for (size_t i = 0; i < options.size(); ++i) {
-        auto label = Label::createWithTTF(options[i], kFont, fontSize);
+    for (size_t i = 0; i < options_.size(); ++i) {
+        auto label = Label::createWithTTF(options_[i], kFont, fontSize_);
         if (!label)
             continue;
         label->setTextColor(Color4B(255, 255, 255, 255));
         label->enableShadow(kShadow, Size(1, -1), 1);
-        const size_t slot = std::min<size_t>(labels.size() + 2, 4);
-        label->setPosition(slots[slot]);
+        const size_t slot = std::min<size_t>(labels_.size() + 2, 4);
+        label->setPosition(slots_[slot]);
         addChild(label, 2);
-        if (labels.empty()) {
-            selectedText = options[i];
+        if (labels_.empty()) {
+            selectedText_ = options_[i];
         } else {
             styleDimmed(*label);
             if (slot == 4)
                 label->setOpacity(0);
         }
-        labels.push_back(label);
+        labels_.push_back(label);
     }
 }
 
 std::vector<std::string> PageSelector::getOptions() const {
     std::vector<std::string> texts;
-    for (const auto& label : labels) texts.push_back(label->getString());
+    for (const auto& label : labels_) texts.push_back(label->getString());
     return texts;
 }
 
 void PageSelector::setOptions(const std::vector<std::string>& list) {
     clearOptions();
-    options = list;
+    options_ = list;
     buildLabels();
 }
 
 void PageSelector::clearOptions() {
-    for (const auto& label : labels) removeChild(label.get(), true);
-    labels.clear();
+    for (const auto& label : labels_) removeChild(label.get(), true);
+    labels_.clear();
 }
 
 int PageSelector::slotOf(const Label& label, int from, int to) const {
     for (int i = from; i <= to; ++i)
-        if (std::fabs(label.getPositionX() - slots[static_cast<size_t>(i)].x) <= 1.f)
+        if (std::fabs(label.getPositionX() - slots_[static_cast<size_t>(i)].x) <= 1.f)
             return i;
     return -1;
 }
 
 bool PageSelector::exactlyOn(const Label& label, int slot) const {
-    return label.getPositionX() == slots[static_cast<size_t>(slot)].x;
+    return label.getPositionX() == slots_[static_cast<size_t>(slot)].x;
 }
 
 bool PageSelector::shift(int direction, bool animated, bool onlyExact) {
-    if (labels.empty())
+    if (labels_.empty())
         return false;
     if (onlyExact) {
-        if (exactlyOn(direction < 0 ? *labels.back() : *labels.front(), kCentre))
+        if (exactlyOn(direction < 0 ? *labels_.back() : *labels_.front(), kCentre))
             return false;
-    } else if (direction < 0 ? labels.back()->getPositionX() < slots[3].x
-                             : labels.front()->getPositionX() > slots[1].x) {
+    } else if (direction < 0 ? labels_.back()->getPositionX() < slots_[3].x
+                             : labels_.front()->getPositionX() > slots_[1].x) {
         return false;
     }
-    const int n = static_cast<int>(labels.size());
+    const int n = static_cast<int>(labels_.size());
     const int parked = direction < 0 ? 4 : 0;  // where the labels that do not move in wait
     bool stop = false;
     for (int k = 0; k < n; ++k) {
-        Label& label = *labels[static_cast<size_t>(direction < 0 ? k : n - 1 - k)];
+        Label& label = *labels_[static_cast<size_t>(direction < 0 ? k : n - 1 - k)];
         int i = -1;
         if (!stop) {
             i = direction < 0 ? slotOf(label, 1, 4) : slotOf(label, 0, 3);
@@ -158,13 +158,13 @@ bool PageSelector::shift(int direction, bool animated, bool onlyExact) {
         const int to = i + direction;
         if (to == kCentre) {
             styleSelected(label);
-            selectedText = label.getString();
+            selectedText_ = label.getString();
         } else if (to == 0 || to == 4) {
             label.setOpacity(0);
         } else {
             styleDimmed(label);
         }
-        const Vec2 target = slots[static_cast<size_t>(to)];
+        const Vec2 target = slots_[static_cast<size_t>(to)];
         if (animated)
             label.runAction(MoveTo::create(kSlideSeconds, target));
         else
@@ -179,7 +179,7 @@ void PageSelector::slideSelector(const std::string& direction) {
         if (!shift(direction == "left" ? -1 : +1, true, false))
             return;  // at the end: not even the callback
     }
-    lastPageTime = Clock::monotonicSeconds();
+    lastPageTime_ = Clock::monotonicSeconds();
     scheduleOnce([this](float dt) { activateMenuCallback(dt); }, kCallbackDelay, kCallbackKey);
 }
 
@@ -189,41 +189,41 @@ void PageSelector::positionSelector(const std::string& direction) {
 }
 
 void PageSelector::positionLeft(float) {
-    if (labels.empty() || exactlyOn(*labels.back(), kCentre))
+    if (labels_.empty() || exactlyOn(*labels_.back(), kCentre))
         return;
     bool stop = false;
-    for (const auto& label : labels) {
+    for (const auto& label : labels_) {
         if (stop)
             break;
         const int i = slotOf(*label, 1, 4);
         if (i < 0)
             continue;
         label->setOpacity(i - 1 == kCentre ? 255 : kDimmedOpacity);
-        label->setPosition(slots[static_cast<size_t>(i - 1)]);
+        label->setPosition(slots_[static_cast<size_t>(i - 1)]);
         stop = i == 4;
     }
 }
 
 void PageSelector::positionRight(float) {
-    if (labels.empty() || exactlyOn(*labels.front(), kCentre))
+    if (labels_.empty() || exactlyOn(*labels_.front(), kCentre))
         return;
     bool stop = false;
-    for (auto it = labels.rbegin(); it != labels.rend() && !stop; ++it) {
+    for (auto it = labels_.rbegin(); it != labels_.rend() && !stop; ++it) {
         const int i = slotOf(**it, 0, 3);
         if (i < 0)
             continue;
         (*it)->setOpacity(i + 1 == kCentre ? 255 : kDimmedOpacity);
-        (*it)->setPosition(slots[static_cast<size_t>(i + 1)]);
+        (*it)->setPosition(slots_[static_cast<size_t>(i + 1)]);
         stop = i == 0;
     }
 }
 
 void PageSelector::selectOption(const std::string& text) {
-    if (!labels.empty()) {
+    if (!labels_.empty()) {
         int current = -1, target = -1;
-        for (int i = 0; i < static_cast<int>(labels.size()); ++i) {
-            const auto& s = labels[static_cast<size_t>(i)]->getString();
-            if (s == selectedText)
+        for (int i = 0; i < static_cast<int>(labels_.size()); ++i) {
+            const auto& s = labels_[static_cast<size_t>(i)]->getString();
+            if (s == selectedText_)
                 current = i;
             if (s == text)
                 target = i;
@@ -232,11 +232,11 @@ void PageSelector::selectOption(const std::string& text) {
         for (int k = 0; k < -d; ++k) positionLeft();
         for (int k = 0; k < d; ++k) positionRight();
     }
-    selectedText = text;
+    selectedText_ = text;
 }
 
 void PageSelector::activateMenuCallback(float) {
-    fire(callback);
+    fire(callback_);
 }
 
 ButtonBase::RefusalRules PageSelector::refusalRules() const {
@@ -262,18 +262,18 @@ bool PageSelector::handleTouchBegan(Touch* touch, Event*) {
     if (refusesTouch(*touch))
         return false;
     const Vec2 p = inParent(*touch);
-    hasPaged = false;
+    hasPaged_ = false;
     const Vec2 at = getPosition();
     const Size size = getContentSize();
     if (p.x < at.x || p.x > at.x + size.width || p.y < at.y - size.height || p.y > at.y + size.height)
         return false;
-    touchStart = p;
+    touchStart_ = p;
     const Vec2 local = convertTouchToNodeSpace(*touch);
-    if (rightZone.containsPoint(local)) {
-        hasPaged = true;
+    if (rightZone_.containsPoint(local)) {
+        hasPaged_ = true;
         slideSelector("left");
-    } else if (leftZone.containsPoint(local)) {
-        hasPaged = true;
+    } else if (leftZone_.containsPoint(local)) {
+        hasPaged_ = true;
         slideSelector("right");
     }
     return true;
@@ -281,33 +281,33 @@ bool PageSelector::handleTouchBegan(Touch* touch, Event*) {
 
 void PageSelector::handleTouchMoved(Touch* touch, Event*) {
     const Vec2 p = inParent(*touch);
-    const float d = p.x - touchStart.x;
-    if (std::fabs(d) < swipeThreshold || hasPaged ||
-        Clock::monotonicSeconds() - lastPageTime <= kSlideThrottle)
+    const float d = p.x - touchStart_.x;
+    if (std::fabs(d) < swipeThreshold_ || hasPaged_ ||
+        Clock::monotonicSeconds() - lastPageTime_ <= kSlideThrottle)
         return;
-    hasPaged = true;
+    hasPaged_ = true;
     slideBySign(d);
-    touchStart = p;
+    touchStart_ = p;
 }
 
 void PageSelector::handleTouchEnded(Touch* touch, Event*) {
-    if (Clock::monotonicSeconds() - lastPageTime < kSlideThrottle || hasPaged)
+    if (Clock::monotonicSeconds() - lastPageTime_ < kSlideThrottle || hasPaged_)
         return;  // the flag is cleared when the next touch begins
     const Vec2 p = inParent(*touch);
-    const float d = p.x - touchStart.x;
-    if (std::fabs(d) >= swipeThreshold) {
+    const float d = p.x - touchStart_.x;
+    if (std::fabs(d) >= swipeThreshold_) {
         slideBySign(d);
-        touchStart = p;
+        touchStart_ = p;
     } else {
         const Vec2 local = convertTouchToNodeSpace(*touch);
-        for (const auto& label : labels) {
+        for (const auto& label : labels_) {
             if (label->getOpacity() == 255 || !label->getBoundingBox().containsPoint(local))
                 continue;
             auto hold = self();  // the callback may remove this selector
             selectOption(label->getString());
-            fire(callback);
+            fire(callback_);
             break;
         }
     }
-    hasPaged = false;
+    hasPaged_ = false;
 }

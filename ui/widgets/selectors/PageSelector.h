@@ -33,16 +33,16 @@ class PageSelector : public ButtonBase {
     virtual bool init(const std::vector<std::string>& options, Callback callback);
     virtual bool init(const std::vector<std::string>& options, Callback callback, const engine::Size& size);
 
-    const std::string& getSelected() const { return selectedText; }
+    const std::string& getSelected() const { return selectedText_; }
     // Brings that text to the centre at once and makes it the choice, with no callback.
     void selectOption(const std::string& text);
     std::vector<std::string> getOptions() const;
     void setOptions(const std::vector<std::string>& options);
     void clearOptions();
-    void setEnabled(bool on) { enabled = on; }
-    bool getEnabled() const { return enabled; }
-    void setType(const std::string& t) { type = t; }
-    const std::string& getType() const { return type; }
+    void setEnabled(bool on) { enabled_ = on; }
+    bool getEnabled() const { return enabled_; }
+    void setType(const std::string& t) { type_ = t; }
+    const std::string& getType() const { return type_; }
 
     // "left" brings the next text to the centre, "right" the one before.
     void slideSelector(const std::string& direction);
@@ -51,8 +51,8 @@ class PageSelector : public ButtonBase {
     void positionSelector(const std::string& direction);
     void activateMenuCallback(float = 0.f);
 
-    const std::vector<std::shared_ptr<engine::Label>>& getLabels() const { return labels; }
-    const std::array<engine::Vec2, 5>& getSlots() const { return slots; }
+    const std::vector<std::shared_ptr<engine::Label>>& getLabels() const { return labels_; }
+    const std::array<engine::Vec2, 5>& getSlots() const { return slots_; }
 
     static constexpr int kCentre = 2;
     static constexpr const char* kCallbackKey = "activateMenuCallback";
@@ -60,7 +60,7 @@ class PageSelector : public ButtonBase {
 
   protected:
     RefusalRules refusalRules() const override;
-    bool isEnabledForTouch() const override { return enabled; }
+    bool isEnabledForTouch() const override { return enabled_; }
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -77,18 +77,18 @@ class PageSelector : public ButtonBase {
     void slideBySign(float d);
     engine::Vec2 inParent(const engine::Touch& touch) const;
 
-    bool enabled = true;
-    std::vector<std::shared_ptr<engine::Label>> labels;
-    std::vector<std::string> options;
-    std::string type;
-    std::string selectedText;
-    std::array<engine::Vec2, 5> slots{};
-    Callback callback;
-    engine::Vec2 touchStart;
-    double lastPageTime = 0.0;
-    bool hasPaged = false;
-    float swipeThreshold = 0.f;
-    engine::Rect rightZone;
-    engine::Rect leftZone;
-    float fontSize = 0.f;
+    bool enabled_ = true;
+    std::vector<std::shared_ptr<engine::Label>> labels_;
+    std::vector<std::string> options_;
+    std::string type_;
+    std::string selectedText_;
+    std::array<engine::Vec2, 5> slots_{};
+    Callback callback_;
+    engine::Vec2 touchStart_;
+    double lastPageTime_ = 0.0;
+    bool hasPaged_ = false;
+    float swipeThreshold_ = 0.f;
+    engine::Rect rightZone_;
+    engine::Rect leftZone_;
+    float fontSize_ = 0.f;
 };

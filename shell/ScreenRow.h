@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "shell/ScreenPictures.h"
+
+namespace engine {
+class Scene;
+}
+
+// One screen of the app, all it takes to run it: the title it shows, the scene manager's run operation
+// for it (none for the splash and the lost-connection screen, which have their own), the builder of
+// its scene (none for a row that shows another row's screen or nothing), the section it belongs to,
+// the clean-up before the switch, the section flags its run sets, the switch effect, whether the back
+// key ever returns to it, the pictures its builder loads (none listed: it loads its own as it builds)
+// and what its usual way in sets and loads beyond its section's entry. The defaults are the common
+// run: clean up, leave the section flags, turn the page forward, queue for the back key.
+struct ScreenRow {
+    enum class Section { None, Parent, Child };
+    enum class BackQueue { Queued, NeverQueued };
+    enum class Switch { Direct, Forward, Backward, Down, Plain };
+    enum class SectionChange { Unchanged, Parent, Child, BothOff };
+    enum class Cleanup { Scene, Keep };
+    using Builder = std::function<std::shared_ptr<engine::Scene>()>;
+    using Pictures = std::function<ScreenPictures()>;
+
+    ScreenRow() = default;
+    ScreenRow(std::string title, void (*run)(), Builder builder, Section section)
+        : title(std::move(title)), run(run), builder(std::move(builder)), section(section) {}
+
+    // The facts that differ from the common run, set in the table's one line per screen.
+    ScreenRow& switching(Switch how) {
+        effect = how;
+        return *this;
+    }
+    // The effect chosen by the title being left.
+    ScreenRow& switchingFrom(std::function<Switch(const std::string& leaving)> choose) {
+        effectFrom = std::move(choose);
+        return *this;
+    }
+    ScreenRow& setting(SectionChange change) {
+        sectionChange = change;
+        return *this;
+    }
+    // The screen before is kept as it is (its schedules, its frames): the row's own games hand over.
+    ScreenRow& keeping() {
+        cleanup = Cleanup::Keep;
+        return *this;
+    }
+    // More clean-up after the scene's, before the switch.
+    ScreenRow& leaving(std::function<void()> more) {
+        alsoCleanup = std::move(more);
+        return *this;
+    }
+    ScreenRow& neverQueued() {
+        backQueue = BackQueue::NeverQueued;
+        return *this;
+    }
+    ScreenRow& loading(Pictures list) {
+        pictures = std::move(list);
+        return *this;
+    }
+
+    std::string title;
+    void (*run)() = nullptr;
+    Builder builder;
+    Section section = Section::None;
+    Cleanup cleanup = Cleanup::Scene;
+    std::function<void()> alsoCleanup;
+    SectionChange sectionChange = SectionChange::Unchanged;
+    Switch effect = Switch::Forward;
+    std::function<Switch(const std::string& leaving)> effectFrom;
+    BackQueue backQueue = BackQueue::Queued;
+    Pictures pictures;
+    // For a screen opened by its title alone (the headless host, the tests), after the sign-in and the
+    // section's entry: sets and queues what the way in to it would have (the lists it reads, the
+    // player it works on, what the screen before it hands over). None when the section's entry is all.
+    std::function<void()> enter;
+};
