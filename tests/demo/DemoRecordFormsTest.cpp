@@ -54,13 +54,13 @@ TEST_F(DemoRecordForms, WhatTheAppSendsIsStoredAndReadBackAsSent) {
     const std::vector<FormCase> cases = {
         {"a new child with the picker's year-less birthday",
          [&] {
-             RegisterPlayerData request("Ada", "0000-03-03", "2", "Elementary School");
+             RegisterPlayerData request("Ada", "0000-03-03", "ID2", "Elementary School");
              ASSERT_TRUE(request.save());
              EXPECT_FALSE(request.newPlayerId.empty());
              auto ada = loaded("Ada");
              ASSERT_TRUE(ada);
              EXPECT_EQ(ada->birthday, "0000-03-03");
-             EXPECT_EQ(ada->avatarid, "2");
+             EXPECT_EQ(ada->avatarid, "ID2");
              EXPECT_EQ(ada->agerange, "Elementary School");
          }},
         {"a birthday on the 29th of February, which the year-less picker allows",
@@ -93,7 +93,7 @@ TEST_F(DemoRecordForms, WhatTheAppSendsIsStoredAndReadBackAsSent) {
              UpdatePlayerData request("Ada", "", "", "", "", "");
              ASSERT_TRUE(request.save());
              EXPECT_EQ(request.newBirthday, "0000-12-25");
-             EXPECT_EQ(request.newAvatarId, "2");
+             EXPECT_EQ(request.newAvatarId, "ID2");
              EXPECT_EQ(request.newAgeRange, "Elementary School");
          }},
         {"the largest deposit and withdrawal the entry box allows",

@@ -13,7 +13,7 @@ namespace demo {
 namespace {
 
 // Raised whenever the seed changes, so a database seeded by an older service is seeded afresh.
-constexpr const char* kSeedVersion = "4";
+constexpr const char* kSeedVersion = "5";
 
 const char* kSchema =
 #include "tools/demo-service/DemoSchema.sql.inc"
@@ -298,10 +298,11 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         // The demo family and a second family.
         const int64_t parent = s.user(79, parentLogin(), "Jordan", "Jordan", "Demo");
         const int64_t other = s.user(80, secondFamilyLogin(), "Riley", "Riley", "Second");
-        // As New Player writes them: the picker's year-less birthday and one of its age ranges.
-        const int64_t maya = s.player(parent, "Maya", "0000-04-12", "1", "Middle School");
-        const int64_t leo = s.player(parent, "Leo", "0000-09-03", "2", "Elementary School");
-        const int64_t sam = s.player(other, "Sam", "0000-01-20", "3", "Middle School");
+        // As New Player writes them: the picker's year-less birthday, one of its age ranges and one of
+        // the institution's avatars ("ID" and the avatar's id).
+        const int64_t maya = s.player(parent, "Maya", "0000-04-12", "ID1", "Middle School");
+        const int64_t leo = s.player(parent, "Leo", "0000-09-03", "ID2", "Elementary School");
+        const int64_t sam = s.player(other, "Sam", "0000-01-20", "ID3", "Middle School");
         // Each parent's own hidden player, named by the account's id, with its accounts and game rows,
         // as the app registers it on the first visit to the parent section.
         for (const int64_t user : {parent, other}) {
