@@ -21,6 +21,7 @@
 #include "api/RegisterPlayerData.h"
 #include "api/UpdateAccountData.h"
 #include "api/UpdatePlayerData.h"
+#include "api/UpdateRecurringData.h"
 #include "screens/home/EditPlayerScene.h"
 #include "screens/home/PlayerProfileScene.h"
 
@@ -121,6 +122,15 @@ TEST_F(DemoRecordForms, WhatTheAppSendsIsStoredAndReadBackAsSent) {
              EXPECT_EQ(list.recurrings[0]->amount, "12.50");
              EXPECT_EQ(list.recurrings[1]->frequency, "7");
              EXPECT_EQ(list.recurrings[2]->frequency, "30");
+             // The edit form sends the new start date the same way and leaves the rest empty.
+             UpdateRecurringData edit("Ada", list.recurrings[0]->id, "12.50", "Allowance", "2026-04-1", "",
+                                      "30", "");
+             ASSERT_TRUE(edit.save());
+             GetRecurringData again("Ada");
+             ASSERT_TRUE(again.load());
+             EXPECT_EQ(again.recurrings[0]->startdate, "2026-04-01");
+             EXPECT_EQ(again.recurrings[0]->frequency, "30");
+             EXPECT_EQ(again.recurrings[0]->account, "Spending");
          }},
         {"chores at each time of day, with the largest reward and the days' trailing comma",
          [&] {
