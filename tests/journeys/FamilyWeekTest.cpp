@@ -197,8 +197,7 @@ TEST_F(FamilyWeek, EveryChangeReachesTheServiceAndNothingElse) {
     const std::multiset<std::string> expected = {
         // $5.00 in and the $1.50 reward paid to spending: 1200 + 500 and 4701 + 150 cents. The goal is
         // $80.00 for the rest of the year.
-        "accounts - " + savings,
-        "accounts - " + spending,
+        "accounts - " + savings, "accounts - " + spending,
         "accounts + player_id=1|type=Savings|balance=1700|goal=80.00|note=Saving|start=" + day +
             "|end=" + year + "-12-31|last_update=",
         "accounts + player_id=1|type=Spending|balance=4851|goal=|note=|start=|end=|last_update=",
@@ -221,22 +220,7 @@ TEST_F(FamilyWeek, EveryChangeReachesTheServiceAndNothingElse) {
         // The runner's lap: the points banked at the credit union join Maya's Snoutly Points.
         "gamedata - player_id=1|gameid=SnoutlyPoints|name=SnoutlyPoints|value=250",
         "gamedata + player_id=1|gameid=SnoutlyPoints|name=SnoutlyPoints|value=340",
-        // The parent's own player, which the app registers the first time the parent's section opens,
-        // with its accounts and game rows.
-        "players + "
-        "id=4|user_id=1|playername=1|birthday=0000-01-01|hidden=True|avatarid=Parent|agerange=Parent|"
-        "protected=False|syncid=|syncname=|syncstate=none",
-        "accounts + player_id=4|type=Giving|balance=0|goal=|note=|start=|end=|last_update=",
-        "accounts + player_id=4|type=Savings|balance=0|goal=|note=|start=|end=|last_update=",
-        "accounts + player_id=4|type=Spending|balance=0|goal=|note=|start=|end=|last_update=",
-        "gamedata + player_id=4|gameid=Closet|name=ClosetAccs|value=",
-        "gamedata + player_id=4|gameid=Closet|name=ClosetCoats|value=",
-        "gamedata + player_id=4|gameid=Closet|name=ClosetHats|value=",
-        "gamedata + player_id=4|gameid=Dig|name=SDUnlocked|value=1",
-        "gamedata + player_id=4|gameid=SnoutlyPoints|name=SnoutlyPoints|value=0",
-        "gamedata + player_id=4|gameid=Snoutly|name=accessory|value=None",
-        "gamedata + player_id=4|gameid=Snoutly|name=coat|value=None",
-        "gamedata + player_id=4|gameid=Snoutly|name=hat|value=None",
+        // The parent's own player is in the seed, so entering the parent's section adds nothing.
     };
     std::string unexpected, missing;
     for (const auto& line : changes)
