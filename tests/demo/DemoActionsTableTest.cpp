@@ -136,13 +136,13 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          [&] {
              OwnerData request;
              ASSERT_TRUE(request.load());
-             ASSERT_EQ(request.players.size(), 2u);
+             ASSERT_EQ(request.players.size(), 3u);  // Maya, Leo and the parent's own hidden player
              const auto& maya = request.players[0];
              EXPECT_EQ(maya->playername, "Maya");
              ASSERT_TRUE(maya->spendingAccount && maya->savingsAccount && maya->givingAccount);
              EXPECT_EQ(maya->spendingAccount->balance, "47.01");
              EXPECT_EQ(maya->savingsAccount->goal, "50.00");
-             EXPECT_EQ(maya->savingsAccount->note, "New bike");
+             EXPECT_EQ(maya->savingsAccount->note, "Saving");
              EXPECT_EQ(maya->givingAccount->balance, "3.00");
              EXPECT_FALSE(maya->spendingAccount->ytdbalance.empty());
              EXPECT_EQ(request.syncSummary, "none");
@@ -262,7 +262,7 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              run(DM_ACTION(loadHome));
              ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
              model([](const DataModel& m) {
-                 EXPECT_EQ(m.players.size(), 2u);
+                 EXPECT_EQ(m.players.size(), 3u);
                  EXPECT_EQ(m.userChores.size(), 4u);
                  EXPECT_EQ(m.userNotifications.size(), 2u);
                  EXPECT_TRUE(m.message);

@@ -101,7 +101,7 @@ TEST_F(DemoBadInput, SqlMetacharactersInStoredTextAreKeptAsText) {
     ASSERT_TRUE(back.load());
     ASSERT_EQ(back.transactions.size(), 1u);
     EXPECT_EQ(back.transactions[0]->note, hostile);
-    EXPECT_EQ(demo->database().query("SELECT 1 FROM players").size(), 4u);  // three seeded and the new one
+    EXPECT_EQ(demo->database().query("SELECT 1 FROM players").size(), 6u);  // five seeded and the new one
 }
 
 TEST_F(DemoBadInput, ThePictureProxyServesOnlyTheServicesOwnPictures) {

@@ -157,7 +157,7 @@ TEST_F(DemoFamily, TheAppSpellsTheSharedNamesOnlyInTheSharedHeader) {
 // A child the parent adds through the app starts with the rows its screens and games read.
 TEST_F(DemoFamily, ANewChildHasItsAccountsPointsClosetAndGameDefaults) {
     ASSERT_TRUE(signInRecord());
-    RegisterPlayerData request("Zoe", "2018-05-05", "2", "5-7");
+    RegisterPlayerData request("Zoe", "0000-05-05", "2", "Pre-K");
     ASSERT_TRUE(request.save());
     const std::map<std::pair<std::string, std::string>, std::string> expected = {
         {{K::kPointsGame, K::kPointsKey}, "0"},

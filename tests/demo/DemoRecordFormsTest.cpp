@@ -4,6 +4,7 @@
 // app reads again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "DemoFixture.h"
@@ -20,6 +21,9 @@
 #include "api/RegisterPlayerData.h"
 #include "api/UpdateAccountData.h"
 #include "api/UpdatePlayerData.h"
+#include "api/UpdateRecurringData.h"
+#include "screens/home/EditPlayerScene.h"
+#include "screens/home/PlayerProfileScene.h"
 
 using namespace demotest;
 
@@ -51,18 +55,18 @@ TEST_F(DemoRecordForms, WhatTheAppSendsIsStoredAndReadBackAsSent) {
     const std::vector<FormCase> cases = {
         {"a new child with the picker's year-less birthday",
          [&] {
-             RegisterPlayerData request("Ada", "0000-03-03", "2", "5-7");
+             RegisterPlayerData request("Ada", "0000-03-03", "ID2", "Elementary School");
              ASSERT_TRUE(request.save());
              EXPECT_FALSE(request.newPlayerId.empty());
              auto ada = loaded("Ada");
              ASSERT_TRUE(ada);
              EXPECT_EQ(ada->birthday, "0000-03-03");
-             EXPECT_EQ(ada->avatarid, "2");
-             EXPECT_EQ(ada->agerange, "5-7");
+             EXPECT_EQ(ada->avatarid, "ID2");
+             EXPECT_EQ(ada->agerange, "Elementary School");
          }},
         {"a birthday on the 29th of February, which the year-less picker allows",
          [&] {
-             RegisterPlayerData request("Bo", "0000-02-29", "1", "2-4");
+             RegisterPlayerData request("Bo", "0000-02-29", "1", "Pre-K");
              ASSERT_TRUE(request.save());
              auto bo = loaded("Bo");
              ASSERT_TRUE(bo);
@@ -90,8 +94,8 @@ TEST_F(DemoRecordForms, WhatTheAppSendsIsStoredAndReadBackAsSent) {
              UpdatePlayerData request("Ada", "", "", "", "", "");
              ASSERT_TRUE(request.save());
              EXPECT_EQ(request.newBirthday, "0000-12-25");
-             EXPECT_EQ(request.newAvatarId, "2");
-             EXPECT_EQ(request.newAgeRange, "5-7");
+             EXPECT_EQ(request.newAvatarId, "ID2");
+             EXPECT_EQ(request.newAgeRange, "Elementary School");
          }},
         {"the largest deposit and withdrawal the entry box allows",
          [&] {
@@ -118,6 +122,15 @@ TEST_F(DemoRecordForms, WhatTheAppSendsIsStoredAndReadBackAsSent) {
              EXPECT_EQ(list.recurrings[0]->amount, "12.50");
              EXPECT_EQ(list.recurrings[1]->frequency, "7");
              EXPECT_EQ(list.recurrings[2]->frequency, "30");
+             // The edit form sends the new start date the same way and leaves the rest empty.
+             UpdateRecurringData edit("Ada", list.recurrings[0]->id, "12.50", "Allowance", "2026-04-1", "",
+                                      "30", "");
+             ASSERT_TRUE(edit.save());
+             GetRecurringData again("Ada");
+             ASSERT_TRUE(again.load());
+             EXPECT_EQ(again.recurrings[0]->startdate, "2026-04-01");
+             EXPECT_EQ(again.recurrings[0]->frequency, "30");
+             EXPECT_EQ(again.recurrings[0]->account, "Spending");
          }},
         {"chores at each time of day, with the largest reward and the days' trailing comma",
          [&] {
@@ -155,4 +168,30 @@ TEST_F(DemoRecordForms, WhatTheAppSendsIsStoredAndReadBackAsSent) {
         if (HasFatalFailure())
             return;
     }
+}
+
+TEST_F(DemoRecordForms, TheSeedIsWhatTheAppWouldHaveWritten) {
+    ASSERT_TRUE(signIn());
+    run(DM_ACTION(loadHome));
+    ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+    // The parent's own hidden player is there from the start, so "Edit Account" works at once.
+    const auto parent = dm->getParentPlayer();
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(parent->playername, DataManager::getCurrentLogin()->userid);
+    EXPECT_EQ(parent->hidden, "True");
+    EXPECT_EQ(parent->agerange, "Parent");
+    EXPECT_TRUE(parent->spendingAccount && parent->savingsAccount && parent->givingAccount);
+    const auto& ranges = PlayerProfileScene::ageRanges();
+    for (const char* name : {"Maya", "Leo"}) {
+        SCOPED_TRACE(name);
+        const auto child = dm->getPlayerDataByName(name);
+        ASSERT_TRUE(child);
+        EXPECT_NE(std::find(ranges.begin(), ranges.end(), child->agerange), ranges.end()) << child->agerange;
+        EXPECT_EQ(child->birthday.substr(0, 5), "0000-");  // the picker's year-less form
+        EXPECT_NE(EditPlayerScene::convertBirthdayToDisplay(child->birthday), PlayerProfileScene::kNotGiven);
+    }
+    const auto maya = dm->getPlayerDataByName("Maya");
+    ASSERT_TRUE(maya && maya->savingsAccount);
+    EXPECT_EQ(maya->savingsAccount->note, "Saving");
+    EXPECT_EQ(maya->savingsAccount->end, maya->savingsAccount->start.substr(0, 4) + "-12-31");
 }

@@ -232,7 +232,7 @@ TEST_F(DemoState, AnExpiredTokenIsRenewedByTheRecordAndTheActionGoesOn) {
     EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
     ASSERT_TRUE(DataManager::getCurrentLogin());
     EXPECT_NE(DataManager::getCurrentLogin()->token, oldToken);
-    EXPECT_EQ(dm->read([](const DataModel& m) { return m.players.size(); }), 2u);
+    EXPECT_EQ(dm->read([](const DataModel& m) { return m.players.size(); }), 3u);
 }
 
 TEST_F(DemoState, ATokenNeverIssuedMakesTheDataManagerSignInAgain) {
@@ -243,5 +243,5 @@ TEST_F(DemoState, ATokenNeverIssuedMakesTheDataManagerSignInAgain) {
     settle();  // the fresh sign-in the manager put in front, then the action again
     ASSERT_TRUE(DataManager::getCurrentLogin());
     EXPECT_NE(DataManager::getCurrentLogin()->token, "0123456789abcdef");
-    EXPECT_EQ(dm->read([](const DataModel& m) { return m.players.size(); }), 2u);
+    EXPECT_EQ(dm->read([](const DataModel& m) { return m.players.size(); }), 3u);
 }

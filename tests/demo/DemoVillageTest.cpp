@@ -49,7 +49,7 @@ class DemoVillage : public demotest::DemoScreenFixture {
 
 TEST_F(DemoVillage, ANewChildBuysTheMayorsHouseCollectsATreatAndThePayOutIsSaved) {
     signInAsParent();
-    dm->queueDataAction(DM_ACTION(regPlayer), {"Zoe", "2018-05-05", "2", "5-7"}, 1);
+    dm->queueDataAction(DM_ACTION(regPlayer), {"Zoe", "0000-05-05", "2", "Pre-K"}, 1);
     ASSERT_TRUE(settle(20.0));
     ASSERT_EQ(dm->getManagerState(), DataManager::kReady) << dm->getLastError();
     becomeChild("Zoe");

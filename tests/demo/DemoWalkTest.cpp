@@ -113,7 +113,7 @@ const std::vector<Stop> kChildStops = {
      {"Hi, Maya!", "Savings: $12.00", "Points: 250", "Completed: 1/9",
       "Jordan sent me $5.00 for Weekly allowance"}},
     {"Bank", {}},
-    {"Edit Player", {"Maya", "8-10", "April, 12"}},
+    {"Edit Player", {"Maya", "Middle School", "April, 12"}},
     {"Chores", {"Maya's Chores", "MAKE YOUR BED", "# Approved:][1"}},
     {"Chores Minigame", {}},
     {"Goals", {"$50.00"}},

@@ -13,7 +13,7 @@ namespace demo {
 namespace {
 
 // Raised whenever the seed changes, so a database seeded by an older service is seeded afresh.
-constexpr const char* kSeedVersion = "3";
+constexpr const char* kSeedVersion = "5";
 
 const char* kSchema =
 #include "tools/demo-service/DemoSchema.sql.inc"
@@ -298,18 +298,26 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
         // The demo family and a second family.
         const int64_t parent = s.user(79, parentLogin(), "Jordan", "Jordan", "Demo");
         const int64_t other = s.user(80, secondFamilyLogin(), "Riley", "Riley", "Second");
-        const int64_t maya = s.player(parent, "Maya", "2015-04-12", "1", "8-10");
-        const int64_t leo = s.player(parent, "Leo", "2017-09-03", "2", "5-7");
-        const int64_t sam = s.player(other, "Sam", "2014-01-20", "3", "11-13");
+        // As New Player writes them: the picker's year-less birthday, one of its age ranges and one of
+        // the institution's avatars ("ID" and the avatar's id).
+        const int64_t maya = s.player(parent, "Maya", "0000-04-12", "ID1", "Middle School");
+        const int64_t leo = s.player(parent, "Leo", "0000-09-03", "ID2", "Elementary School");
+        const int64_t sam = s.player(other, "Sam", "0000-01-20", "ID3", "Middle School");
+        // Each parent's own hidden player, named by the account's id, with its accounts and game rows,
+        // as the app registers it on the first visit to the parent section.
+        for (const int64_t user : {parent, other}) {
+            const int64_t own = s.player(user, std::to_string(user), "0000-01-01", "Parent", "Parent");
+            db.run("UPDATE players SET hidden = 'True' WHERE id = ?", {own});
+        }
         // Purchases under the spending choices the app writes, so the spending summary sorts them.
         s.history(maya, 500, {{"Treats", 350}, {"Toys", 899}, {"Activities", 250}, {"Treats", 400}});
         s.history(leo, 300, {{"Toys", 600}, {"Treats", 275}});
         s.history(sam, 400, {{"Toys", 500}});
+        // Maya's goal as the goal dialog saves it: "Saving", from the day it was set to the year's end.
         db.run(
-            "UPDATE accounts SET goal = '50.00', note = 'New bike', start = ?, end = ? WHERE player_id = ? "
-            "AND "
+            "UPDATE accounts SET goal = '50.00', note = 'Saving', start = ?, end = ? WHERE player_id = ? AND "
             "type = 'Savings'",
-            {s.day(-30), s.day(60), maya});
+            {s.day(-30), s.day(-30).substr(0, 4) + "-12-31", maya});
         db.run(
             "INSERT INTO recurrings(player_id, amount, note, startdate, lastdate, frequency, account) VALUES"
             "(?, 500, 'Weekly allowance', ?, ?, '7', 'Spending'), (?, 300, 'Weekly allowance', ?, ?, '7', "
