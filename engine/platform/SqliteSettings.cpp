@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
@@ -77,6 +78,37 @@ std::string moveAside(const std::string& path) {
         aside = path + ".corrupt-" + std::to_string(n);
     }
     return aside;
+}
+
+std::string formatted(const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+// Whether the file is there to read but this process may not write it or its folder (where SQLite keeps
+// its journal files): then it is read as it stands and nothing is ever written to it.
+bool readableNotWritable(const std::string& path) {
+    return ::access(path.c_str(), R_OK) == 0 &&
+           (::access(path.c_str(), W_OK) != 0 || ::access(folderOf(path).c_str(), W_OK | X_OK) != 0);
+}
+
+// An SQLite file name in URI form, for the query parameters.
+std::string uriOf(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
 }
 
 std::string columnText(sqlite3_stmt* stmt, int col) {
@@ -184,9 +216,12 @@ SqliteSettings::Load SqliteSettings::loadLocked(bool waitForLocks) {
         replaceDamagedLocked(kind, false);
         return Load::Damaged;
     }
+    if (!db_ && readableNotWritable(path_))
+        return readWithoutWritingLocked() ? Load::Done : Load::Retry;
     if (!db_ && !openLocked()) {
         if (waitForLocks)
-            log("Settings: cannot open %s; settings are kept in memory only", path_.c_str());
+            reportLocked(
+                formatted("Settings: cannot open %s; settings are kept in memory only", path_.c_str()));
         return Load::Retry;
     }
     // A read on the engine thread never waits for another connection; only opening and flushing do.
@@ -203,17 +238,61 @@ SqliteSettings::Load SqliteSettings::loadLocked(bool waitForLocks) {
                 values_[key] = std::move(value);
         }
         loaded_ = true;
+        reported_.clear();
         return result;
     }
     if (result == Load::Retry) {
         if (waitForLocks)
-            log("Settings: the store %s cannot be read now (%s); working from memory and trying again later",
-                path_.c_str(), what.c_str());
+            reportLocked(formatted(
+                "Settings: the store %s cannot be read now (%s); working from memory and trying again later",
+                path_.c_str(), what.c_str()));
         closeLocked();
+        if (readableNotWritable(path_))
+            return readWithoutWritingLocked() ? Load::Done : Load::Retry;
         return result;
     }
     replaceDamagedLocked(what, true);
     return result;
+}
+
+void SqliteSettings::reportLocked(const std::string& text) {
+    if (text == reported_)
+        return;
+    reported_ = text;
+    log("%s", text.c_str());
+}
+
+bool SqliteSettings::readWithoutWritingLocked() {
+    closeLocked();
+    std::map<std::string, std::string> rows;
+    bool read = false;
+    // As it stands; failing that (its journal files cannot be made beside it) as an immutable file.
+    for (const std::string& name : {path_, uriOf(path_) + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI;
+        rows.clear();
+        read = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK &&
+               scanRows(db, "SELECT key, value FROM settings", rows);
+        sqlite3_close_v2(db);
+        if (read)
+            break;
+    }
+    if (!read) {
+        reportLocked(formatted("Settings: cannot read %s; settings are kept in memory only", path_.c_str()));
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (auto& [key, value] : rows) {
+            if (!dirty_.count(key))
+                values_[key] = std::move(value);
+        }
+    }
+    loaded_ = true;
+    readOnly_ = true;
+    reportLocked(formatted("Settings: %s can be read but not written; changes are kept in memory only",
+                           path_.c_str()));
+    return true;
 }
 
 void SqliteSettings::beforeRead() {
@@ -352,6 +431,11 @@ bool SqliteSettings::flush() {
     }
     if (rows.empty())
         return db_ != nullptr;
+    if (readOnly_) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        dirty_.merge(rows);
+        return false;
+    }
     // On failure the rows stay due, except where a newer write replaced them meanwhile.
     auto keepDue = [this](std::map<std::string, std::optional<std::string>>& due) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -361,10 +445,12 @@ bool SqliteSettings::flush() {
     if (!db_ && !openFreshLocked())
         return keepDue(rows);
     int error = SQLITE_OK;
-    if (writeLocked(rows, error, rowCount))
+    if (writeLocked(rows, error, rowCount)) {
+        reported_.clear();
         return true;
+    }
     if (!isDamaged(error)) {
-        log("Settings: flush failed: %s", sqlite3_errstr(error));
+        reportLocked(formatted("Settings: flush failed: %s", sqlite3_errstr(error)));
         return keepDue(rows);
     }
     // The file went bad under us: start a fresh database holding everything we know (the memory holds

@@ -18,7 +18,9 @@ namespace engine {
 // by another connection (or cannot be read for another passing reason) is never thrown away: the store
 // works from memory, keeps its flush due, and retries the load at the next read or flush; once loaded, the
 // keys changed meanwhile win and a flush writes only them. When no database can be opened at all the store
-// keeps working in memory and flush() reports false.
+// keeps working in memory and flush() reports false. A store this process may read but not write (a
+// read-only file, or a folder where it cannot keep its journal files) is read as it stands, and its
+// changes are kept in memory (flush() reports false). Each such problem is logged once, not at every retry.
 //
 // The file is created 0600 (its journal files follow it), and the folder holding it is tightened to 0700
 // when it is ours and looser. Deleted content is overwritten on disk (secure_delete).
@@ -57,6 +59,10 @@ class SqliteSettings : public MemorySettings {
     // A database opened with its table in place, or false (closed).
     bool openFreshLocked();
     bool replaceDamagedLocked(const std::string& what, bool salvage);
+    // Reads a store that cannot be written without opening it for writing; false when it cannot be read.
+    bool readWithoutWritingLocked();
+    // Logs the text unless it was the last problem logged (cleared by a load or a write that worked).
+    void reportLocked(const std::string& text);
     // Writes the rows in one transaction and records rowCount (the rows the database then holds).
     bool writeLocked(const std::map<std::string, std::optional<std::string>>& rows, int& error,
                      size_t rowCount);
@@ -66,6 +72,8 @@ class SqliteSettings : public MemorySettings {
     mutable std::mutex dbMutex_;                               // taken before mutex_ when both are needed
     sqlite3* db_ = nullptr;                                    // guarded by dbMutex_
     std::atomic<bool> loaded_{false};                          // written under dbMutex_
+    bool readOnly_ = false;                                    // guarded by dbMutex_
+    std::string reported_;                                     // guarded by dbMutex_
     std::map<std::string, std::optional<std::string>> dirty_;  // guarded by mutex_
 };
 

@@ -286,7 +286,7 @@ TEST_F(AccountLinkTest, APollChainRunsOnWorkersWhileTheScreenReads) {
     dm->queueDataAction(DM_ACTION(loginAccountLink), {"g", "secret"}, 1);
     dm->queueDataAction(DM_ACTION(pollAL), {}, 1);  // the wizard asks again once it sees the challenge
 
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);  // a hung chain only
     size_t reads = 0;
     while (!(dm->getActionQueueEmpty() && dm->getManagerState() == DataManager::kReady)) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline);

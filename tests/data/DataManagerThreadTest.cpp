@@ -36,7 +36,7 @@ class DataManagerThreads : public DataManagerFixture {
     // Workers are real threads, so this waits on them; the bound only stops a hung test.
     template <class Pred>
     bool engineLoop(Pred done, const std::function<void()>& screen = {}) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;

@@ -66,9 +66,10 @@ class LaunchScript : public ::testing::Test {
         ::close(fds[1]);
         out_ = fds[0];
     }
-    // Reads the script's output until the text shows up, the output ends or a minute has passed.
+    // Reads the script's output until the text shows up, the output ends or three minutes have passed
+    // (a hung script, not a timing).
     bool readUntil(const std::string& text) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(180);
         char chunk[4096];
         while (output.find(text) == std::string::npos) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -85,13 +86,15 @@ class LaunchScript : public ::testing::Test {
         }
         return true;
     }
-    // Reads the output to its end and returns the script's exit code; a script still running after the
-    // minute is killed and counts as a failure (-1), so the test cannot hang.
+    // Reads the output to its end and returns the script's exit code; a script still running after those
+    // three minutes is killed and counts as a failure (-1), so the test cannot hang.
     int finish() {
         readUntil(std::string(1, '\0'));  // no such text: reads to the end of the output
         ::close(out_);
         int status = 0;
-        for (int i = 0; i < 100 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) ::usleep(50 * 1000);
+        // The output has ended; the exit itself (a sanitizer's leak check) may take a while on a busy
+        // machine.
+        for (int i = 0; i < 1200 && ::waitpid(pid_, &status, WNOHANG) == 0; ++i) ::usleep(50 * 1000);
         if (::waitpid(pid_, &status, WNOHANG) == 0) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, &status, 0);

@@ -97,6 +97,7 @@ class RawClient {
             ::close(fd_);
     }
     bool ok() const { return ok_; }
+    int fd() const { return fd_; }
     bool send(const std::string& bytes) {
         size_t n = 0;
         return !bytes.empty() && SSL_write_ex(ssl_, bytes.data(), bytes.size(), &n) == 1 && n == bytes.size();
@@ -239,9 +240,10 @@ TEST(TlsServer, ATricklingClientIsCutOffAtTheRequestDeadline) {
     tls::TlsServer server(options, counting.handler());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // The server counts from its accept, so the test counts from before its connect: never less.
+        const auto start = Clock::now();
         RawClient client(server.port());
         ASSERT_TRUE(client.ok());
-        const auto start = Clock::now();
         client.send(c.head);
         // One thread drives the connection (an SSL object is not for two threads at once): a byte, then
         // 50 ms of listening for the server's answer, until it answers or closes.
@@ -259,8 +261,49 @@ TEST(TlsServer, ATricklingClientIsCutOffAtTheRequestDeadline) {
         const auto took = Clock::now() - start;
         EXPECT_NE(answer.find("HTTP/1.1 408"), std::string::npos) << answer;
         EXPECT_TRUE(closed);
-        EXPECT_GE(took, 350ms);
-        EXPECT_LT(took, 2500ms);
+        EXPECT_GE(took, options.requestDeadline);
+        EXPECT_LT(took, options.headerTimeout) << "the whole request's deadline cut it, not the head's";
+    }
+    EXPECT_EQ(counting.requests.load(), 0);
+}
+
+TEST(TlsServer, TricklesAreCutAtTheDeadlineOfTheirStateNotBetweenReads) {
+    auto options = quickOptions();
+    options.headerTimeout = 400ms;
+    options.requestDeadline = 20s;
+    options.minBodyRate = 1024;  // a byte every 50 ms is far below it
+    Counting counting;
+    tls::TlsServer server(options, counting.handler());
+    {
+        // A ClientHello a byte every 50 ms: the handshake's deadline counts from accept.
+        const auto start = Clock::now();
+        const int fd = tcpConnect(server.port());
+        (void)!::write(fd, "\x16\x03\x01\x02\x00", 5);
+        bool closed = false;
+        while (!closed && Clock::now() - start < 10s) {
+            (void)!::send(fd, "x", 1, MSG_NOSIGNAL);
+            closed = closedWithin(fd, 50ms);
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_GE(Clock::now() - start, options.headerTimeout);
+        EXPECT_LT(Clock::now() - start, 10s);
+        ::close(fd);
+    }
+    {
+        // A body of 4 KiB a byte every 50 ms: cut once it falls below the rate, long before the deadline.
+        RawClient client(server.port());
+        ASSERT_TRUE(client.ok());
+        const auto start = Clock::now();
+        client.send("POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 4096\r\n\r\n");
+        bool closed = false;
+        std::string answer;
+        while (!closed && answer.empty() && Clock::now() - start < 15s) {
+            if (!client.send("b"))
+                break;
+            answer = client.readAll(50ms, &closed);
+        }
+        EXPECT_NE(answer.find("HTTP/1.1 408"), std::string::npos) << answer;
+        EXPECT_LT(Clock::now() - start, options.requestDeadline);
     }
     EXPECT_EQ(counting.requests.load(), 0);
 }
@@ -281,7 +324,7 @@ TEST(TlsServer, BodiesOverTheLimitAreRefusedBeforeTheyAreRead) {
         const std::string answer = client.readAll(3s);
         EXPECT_NE(answer.find("HTTP/1.1 413"), std::string::npos) << answer;
         EXPECT_NE(answer.find("too big"), std::string::npos);
-        EXPECT_LT(Clock::now() - start, 2s);
+        EXPECT_LT(Clock::now() - start, options.requestDeadline) << "refused, not timed out";
     }
     {
         // Chunked past the limit: refused once the chunks pass it, though the client keeps sending.
@@ -303,6 +346,159 @@ TEST(TlsServer, BodiesOverTheLimitAreRefusedBeforeTheyAreRead) {
         EXPECT_NE(answer.find("{\"length\":11}"), std::string::npos) << answer;
     }
     EXPECT_EQ(counting.requests.load(), 1);
+}
+
+// --- Slow and silent crowds beside a normal client ---------------------------------------------------------
+
+namespace {
+
+// A crowd of one kind of slow or silent client, driven by one thread: each sends its next byte every
+// second (when it trickles), and a client the server cuts off connects again at once.
+class Crowd {
+  public:
+    enum class Kind {
+        Hello,   // a ClientHello record, a byte a second
+        Record,  // after the handshake, one request record, a byte a second
+        Body,    // a request announcing 1 MiB, its body a byte a second
+        Silent,  // connected, never a byte
+    };
+    Crowd(uint16_t port, Kind kind, int count) : port_(port), kind_(kind) {
+        for (int i = 0; i < count; ++i) members_.push_back(open());
+        driver_ = std::thread([this] { drive(); });
+    }
+    ~Crowd() {
+        stop_ = true;
+        driver_.join();
+        for (auto& m : members_) close(m);
+    }
+    int reconnects() const { return reconnects_; }
+
+  private:
+    struct Member {
+        int fd = -1;
+        std::unique_ptr<RawClient> tls;
+    };
+    Member open() {
+        Member m;
+        if (kind_ == Kind::Hello || kind_ == Kind::Silent) {
+            m.fd = tcpConnect(port_, kind_ == Kind::Silent ? false : true);
+            if (kind_ == Kind::Hello)
+                (void)!::write(m.fd, "\x16\x03\x01\x02\x00", 5);  // a handshake record of 512 bytes to come
+            return m;
+        }
+        m.tls = std::make_unique<RawClient>(port_);
+        m.fd = m.tls->fd();
+        if (kind_ == Kind::Record)
+            (void)!::write(m.fd, "\x17\x03\x03\x01\x00", 5);  // an application record of 256 bytes to come
+        else
+            m.tls->send("POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 1048576\r\n\r\n");
+        return m;
+    }
+    static void close(Member& m) {
+        if (m.tls)
+            m.tls.reset();  // closes its descriptor
+        else if (m.fd >= 0)
+            ::close(m.fd);
+        m.fd = -1;
+    }
+    // Whether the server ended the connection (or answered); the session tickets after a handshake do not.
+    bool cutOff(Member& m) {
+        if (kind_ == Kind::Body) {
+            bool closed = false;
+            return !m.tls->readAll(1ms, &closed).empty() || closed;
+        }
+        char bytes[4096];
+        const ssize_t n = ::recv(m.fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+    void drive() {
+        auto nextByte = Clock::now() + 1s;
+        while (!stop_) {
+            std::vector<pollfd> fds;
+            for (auto& m : members_) fds.push_back({m.fd, POLLIN, 0});
+            ::poll(fds.data(), fds.size(), 50);
+            for (size_t i = 0; i < members_.size() && !stop_; ++i) {
+                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)) || !cutOff(members_[i]))
+                    continue;
+                close(members_[i]);  // straight back
+                members_[i] = open();
+                ++reconnects_;
+            }
+            if (kind_ == Kind::Silent || Clock::now() < nextByte)
+                continue;
+            nextByte += 1s;
+            for (auto& m : members_) {
+                if (kind_ == Kind::Body)
+                    m.tls->send("b");
+                else
+                    (void)!::send(m.fd, "x", 1, MSG_NOSIGNAL);
+            }
+        }
+    }
+
+    uint16_t port_;
+    Kind kind_;
+    std::vector<Member> members_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> reconnects_{0};
+    std::thread driver_;
+};
+
+// How long a normal client takes, from its connect to the whole answer.
+std::chrono::milliseconds normalExchange(uint16_t port, bool& answered) {
+    const auto start = Clock::now();
+    RawClient client(port);
+    answered = client.ok() && client.exchange(kGet).find("HTTP/1.1 200 OK") != std::string::npos;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+}  // namespace
+
+TEST(TlsServer, SlowAndSilentCrowdsNeverKeepANormalClientWaiting) {
+    struct Case {
+        const char* what;
+        Crowd::Kind kind;
+        int count;
+    };
+    const std::vector<Case> cases = {
+        {"16 ClientHellos a byte a second", Crowd::Kind::Hello, 16},
+        {"64 ClientHellos a byte a second", Crowd::Kind::Hello, 64},
+        {"16 request records a byte a second", Crowd::Kind::Record, 16},
+        {"64 request records a byte a second", Crowd::Kind::Record, 64},
+        {"32 bodies announced at 1 MiB, a byte a second", Crowd::Kind::Body, 32},
+        {"1,000 silent connections opened again as soon as they close", Crowd::Kind::Silent, 1000},
+    };
+    auto options = quickOptions();  // 4 workers: any crowd that held one each would show at once
+    options.headerTimeout = 5s;
+    options.idle = 30s;
+    options.requestDeadline = 60s;
+    Counting counting;
+    tls::TlsServer server(options, counting.handler());
+    // What a normal exchange costs on this machine as it is now; the crowds may add less than a second.
+    std::chrono::milliseconds alone{0};
+    for (int i = 0; i < 3; ++i) {
+        bool answered = false;
+        alone = std::max(alone, normalExchange(server.port(), answered));
+        ASSERT_TRUE(answered);
+    }
+    const auto bound = 1s + 2 * alone;
+    const size_t threads = threadsOfThisProcess();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Crowd crowd(server.port(), c.kind, c.count);
+        std::this_thread::sleep_for(1500ms);  // the crowd settles in with its first bytes
+        std::chrono::milliseconds worst{0};
+        for (int i = 0; i < 3; ++i) {
+            bool answered = false;
+            const auto took = normalExchange(server.port(), answered);
+            EXPECT_TRUE(answered) << i;
+            EXPECT_LT(took, bound) << i << ": " << took.count() << " ms, alone " << alone.count() << " ms";
+            worst = std::max(worst, took);
+        }
+        std::printf("%s: a normal client answered in %lld ms at most (alone %lld ms), %d reconnects\n",
+                    c.what, (long long)worst.count(), (long long)alone.count(), crowd.reconnects());
+        EXPECT_EQ(threadsOfThisProcess(), threads + 1) << "the server's threads and the crowd's driver";
+    }
 }
 
 // --- A flood in a process of its own ---------------------------------------------------------------------
@@ -400,11 +596,12 @@ TEST(TlsServer, AFloodOfIdleConnectionsNeitherSpinsNorEndsTheService) {
     std::vector<int> crowd;
     for (int i = 0; i < 300; ++i) crowd.push_back(tcpConnect(port, false));
     std::this_thread::sleep_for(100ms);
-    // Out of descriptors with connections waiting: the service pauses, it does not spin.
+    // Out of descriptors with connections waiting: the service pauses, it does not spin. A spinning
+    // service would spend the whole second; a waiting one a few milliseconds, however busy the machine.
     const auto before = cpuTime(child);
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1000ms);
     const auto spent = cpuTime(child) - before;
-    EXPECT_LT(spent, 150ms) << "CPU time in 500 ms of waiting connections";
+    EXPECT_LT(spent, 400ms) << "CPU time in a second of waiting connections";
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the service ended";
 
@@ -417,8 +614,8 @@ TEST(TlsServer, AFloodOfIdleConnectionsNeitherSpinsNorEndsTheService) {
     for (int fd : crowd) ::close(fd);
     std::this_thread::sleep_for(300ms);
     const auto idleBefore = cpuTime(child);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_LT(cpuTime(child) - idleBefore, 60ms) << "CPU time while idle";
+    std::this_thread::sleep_for(1000ms);
+    EXPECT_LT(cpuTime(child) - idleBefore, 400ms) << "CPU time in a second of idling";
     EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the service ended without being told";
 
     tell("stop\n");

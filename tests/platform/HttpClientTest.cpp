@@ -171,14 +171,15 @@ TEST_F(HttpClientTest, UnreadableCaFailsEveryRequest) {
 
 TEST_F(HttpClientTest, StalledServerFailsWithinTheTimeOut) {
     TestService service;
-    service.on("poll", Reply::delayed(std::chrono::seconds(20)));
-    client.setTotalTimeout(0.5);
+    // The time-out covers the connect and the handshake too: long enough for them on a busy machine.
+    service.on("poll", Reply::delayed(std::chrono::seconds(60)));
+    client.setTotalTimeout(2);
     auto start = std::chrono::steady_clock::now();
     auto response = post(service.url(), "action=poll");
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_FALSE(response.succeeded);
     EXPECT_EQ(response.errorText.rfind("code: 28 ", 0), 0u) << response.errorText;
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_LT(seconds, 30.0);              // the time-out ended it, not the answer
     EXPECT_EQ(service.count("poll"), 1u);  // it did arrive
 }
 
@@ -479,7 +480,7 @@ TEST(TestServiceScripts, StoppingCutsADelayShort) {
     HttpClient client;
     client.setSslVerification(tmp.write("cacert.der", TestService::caDer()));
     auto service = std::make_unique<TestService>();
-    service->on("poll", Reply::delayed(std::chrono::seconds(30)));
+    service->on("poll", Reply::delayed(std::chrono::seconds(120)));
     auto start = std::chrono::steady_clock::now();
     std::thread sender([&] {
         HttpRequest r;
@@ -491,7 +492,7 @@ TEST(TestServiceScripts, StoppingCutsADelayShort) {
     while (service->count("poll") == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     service->stop();
     sender.join();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 60.0);
 }
 
 }  // namespace

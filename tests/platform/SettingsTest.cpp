@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -102,14 +104,76 @@ TEST(Settings, CorruptDatabaseIsReplacedByAFreshOne) {
     EXPECT_EQ(again.getString("k"), "v");
 }
 
-TEST(Settings, UnopenableDatabaseKeepsWorkingInMemory) {
+TEST(Settings, UnopenableDatabaseKeepsWorkingInMemoryAndSaysSoOnce) {
     testkit::TempFolder tmp;
     testkit::LogCapture capture;
     engine::SqliteSettings s(tmp.path() + "no/such/folder/settings.db");
     EXPECT_FALSE(s.isOpen());
     s.setInt("n", 3);
     EXPECT_EQ(s.getInt("n"), 3);
-    EXPECT_FALSE(s.flush());
+    for (int i = 0; i < 5; ++i) {
+        s.setInt("n", 3 + i);
+        EXPECT_FALSE(s.flush());
+    }
+    EXPECT_EQ(s.getInt("n"), 7);
+    EXPECT_EQ(capture.lines().size(), 1u) << capture.joined();
+}
+
+// A store this process may read but not write: its values are read, its changes live in memory, and the
+// problem is logged once however often the app flushes. The checks run in a child without the right to
+// write (as nobody when the tests run as root, whom no permission stops).
+TEST(Settings, AStoreThatCanBeReadButNotWrittenIsReadAndSaysSoOnce) {
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    const std::vector<Case> cases = {
+        {"a read-only folder owned by another user", 0555, 0444},
+        {"a read-only file in a writable folder", 0777, 0444},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testkit::TempFolder tmp;
+        const std::string folder = tmp.path() + "store";
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ::chmod(tmp.path().c_str(), 0755);
+        const std::string path = folder + "/settings.db";
+        {
+            engine::SqliteSettings s(path);
+            s.setString("login", "ann");
+            ASSERT_TRUE(s.flush());
+        }
+        ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+        ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(9);
+            testkit::LogCapture capture;
+            engine::SqliteSettings s(path);
+            if (s.getString("login") != "ann")
+                ::_exit(1);
+            s.setString("login", "bob");
+            for (int i = 0; i < 5; ++i) {
+                if (s.flush())
+                    ::_exit(2);
+            }
+            if (s.getString("login") != "bob")
+                ::_exit(3);
+            ::_exit(capture.lines().size() == 1 ? 0 : 4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::chmod(folder.c_str(), 0755);
+        ::chmod(path.c_str(), 0644);
+        ASSERT_TRUE(WIFEXITED(status));
+        // 1: not read; 2: a flush said it wrote; 3: the change was lost in memory; 4: not logged just once.
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        engine::SqliteSettings after(path);
+        EXPECT_EQ(after.getString("login"), "ann") << "nothing was written";
+    }
 }
 
 // Something that is not a database file where the store belongs (a folder, a pipe) is moved aside once,

@@ -1,7 +1,7 @@
 #include "tools/tls/TlsExchange.h"
 
-#include <sys/socket.h>
-#include <sys/time.h>
+#include <openssl/err.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,9 +14,8 @@ namespace {
 
 constexpr size_t kMaxHeader = 64 * 1024;
 constexpr size_t kMaxLine = 1024;  // a chunk's size line or a trailer line
-// How long, and how much, a refused body is read and dropped before the connection closes.
-constexpr std::chrono::milliseconds kDrainTime{1000};
-constexpr size_t kDrainBytes = 64 * 1024 * 1024;
+// Read from one connection in one go, so a fast sender does not keep the dispatcher from the others.
+constexpr size_t kReadPerRound = 256 * 1024;
 
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -29,12 +28,6 @@ std::string trim(const std::string& s) {
         return {};
     size_t b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
-}
-
-void setTimeout(int fd, int option, std::chrono::milliseconds wait) {
-    wait = std::max(wait, std::chrono::milliseconds(1));
-    timeval tv{long(wait.count() / 1000), long(wait.count() % 1000) * 1000};
-    ::setsockopt(fd, SOL_SOCKET, option, &tv, sizeof tv);
 }
 
 // Splits the request line and the header lines; false when the request line is not usable.
@@ -81,144 +74,187 @@ bool parseLength(const std::string& text, size_t& length) {
 
 }  // namespace
 
-bool TlsExchange::readMore(Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0) {
-        timedOut_ = true;
-        return false;
+TlsExchange::TlsExchange(SSL* ssl, const TlsServer::Options& limits, Clock::time_point accepted)
+    : ssl_(ssl), limits_(limits), start_(accepted) {}
+
+bool TlsExchange::retryable(int r) {
+    const int error = SSL_get_error(ssl_, r);
+    if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
+        wantWrite_ = error == SSL_ERROR_WANT_WRITE;
+        return true;
     }
-    setTimeout(fd_, SO_RCVTIMEO, left);
-    char chunk[16 * 1024];
-    size_t n = 0;
-    errno = 0;
-    if (SSL_read_ex(ssl_, chunk, sizeof chunk, &n) != 1) {
-        timedOut_ = errno == EAGAIN || errno == EWOULDBLOCK || Clock::now() >= deadline;
-        return false;
-    }
-    buffer_.append(chunk, n);
-    return true;
+    ERR_clear_error();
+    return false;
 }
 
-bool TlsExchange::handshake(Clock::time_point start) {
-    setTimeout(fd_, SO_SNDTIMEO, limits_.sendTimeout);
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(start + limits_.headerTimeout - Clock::now());
-    if (left.count() <= 0)
-        return false;
-    setTimeout(fd_, SO_RCVTIMEO, left);
-    return SSL_accept(ssl_) == 1;
+size_t TlsExchange::bytesFromClient() const {
+    BIO* in = SSL_get_rbio(ssl_);
+    return in ? size_t(BIO_number_read(in)) : 0;
 }
 
-bool TlsExchange::readLine(std::string& line, Clock::time_point deadline) {
-    size_t end;
-    while ((end = buffer_.find("\r\n")) == std::string::npos) {
-        if (buffer_.size() > kMaxLine || !readMore(deadline))
-            return false;
-    }
-    line = buffer_.substr(0, end);
-    buffer_.erase(0, end + 2);
-    return true;
-}
-
-// Decodes a chunked body into the request, refusing it as soon as it passes the limit.
-bool TlsExchange::readChunked(HttpRequest& request, Clock::time_point deadline, Read& outcome) {
-    for (;;) {
-        std::string line;
-        if (!readLine(line, deadline))
-            return false;
-        line = trim(line.substr(0, line.find(';')));
-        size_t size = 0;
-        if (line.empty() || line.size() > 15 ||
-            line.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-            outcome = Read::Bad;
-            return false;
-        }
-        size = std::strtoull(line.c_str(), nullptr, 16);
-        if (size == 0)
-            break;
-        if (size > limits_.maxBody - std::min(limits_.maxBody, request.body.size())) {
-            outcome = Read::TooLarge;
-            return false;
-        }
-        while (buffer_.size() < size + 2) {
-            if (!readMore(deadline))
-                return false;
-        }
-        if (buffer_.compare(size, 2, "\r\n") != 0) {
-            outcome = Read::Bad;
-            return false;
-        }
-        request.body.append(buffer_, 0, size);
-        buffer_.erase(0, size + 2);
-    }
-    // Trailer lines (dropped) up to the empty one.
-    for (std::string line = "x"; !line.empty();) {
-        if (!readLine(line, deadline))
-            return false;
-    }
-    outcome = Read::Request;
-    return true;
-}
-
-TlsExchange::Read TlsExchange::readRequest(HttpRequest& req, Clock::time_point start) {
-    timedOut_ = false;
-    const Clock::time_point whole = start + limits_.requestDeadline;
-    const Clock::time_point headDeadline = std::min(whole, start + limits_.headerTimeout);
-    auto failed = [this] { return timedOut_ ? Read::TimedOut : Read::Closed; };
-    size_t headerEnd;
-    while ((headerEnd = buffer_.find("\r\n\r\n")) == std::string::npos) {
-        if (buffer_.size() >= kMaxHeader)
-            return Read::Bad;
-        if (!readMore(headDeadline))
-            return failed();
-    }
-    if (!parseHead(buffer_.substr(0, headerEnd), req))
-        return Read::Bad;
-    buffer_.erase(0, headerEnd + 4);
-
-    const std::string coding = lower(req.header("transfer-encoding"));
-    const bool chunked = coding == "chunked";
-    if (!coding.empty() && !chunked)
-        return Read::Unsupported;
-    size_t length = 0;
-    const std::string lengthText = req.header("content-length");
-    if (!chunked && !lengthText.empty() && !parseLength(lengthText, length))
-        return lengthText.size() > 19 && lengthText.find_first_not_of("0123456789") == std::string::npos
-                   ? Read::TooLarge
-                   : Read::Bad;
-    // Refused from the announced length alone: not a byte of it is read.
-    if (length > limits_.maxBody)
-        return Read::TooLarge;
-    if (lower(req.header("expect")) == "100-continue" && (chunked || buffer_.size() < length)) {
-        if (!writeAll("HTTP/1.1 100 Continue\r\n\r\n"))
-            return Read::Closed;
-    }
-    // The body comes at the minimum rate at least, after the head's grace, within the whole deadline.
-    const auto atRate = std::chrono::milliseconds(length * 1000 / std::max<size_t>(1, limits_.minBodyRate));
-    const Clock::time_point bodyDeadline = std::min(whole, Clock::now() + limits_.headerTimeout + atRate);
-    if (chunked) {
-        Read outcome = Read::Closed;
-        if (!readChunked(req, bodyDeadline, outcome))
-            return outcome == Read::Closed ? failed() : outcome;
+TlsExchange::Read TlsExchange::handshake() {
+    const int r = SSL_accept(ssl_);
+    if (r == 1) {
+        secured_ = true;
+        wantWrite_ = false;
         return Read::Request;
     }
-    while (buffer_.size() < length) {
-        if (!readMore(bodyDeadline))
-            return failed();
+    return retryable(r) ? Read::Pending : Read::Closed;
+}
+
+void TlsExchange::begin(Clock::time_point start) {
+    start_ = start;
+}
+
+TlsExchange::Clock::time_point TlsExchange::deadline() const {
+    const Clock::time_point whole = start_ + limits_.requestDeadline;
+    if (!secured_ || !headDone_)
+        return std::min(whole, start_ + limits_.headerTimeout);
+    // The body earns time as it comes: after the grace, each byte buys 1/minBodyRate of a second.
+    const auto earned =
+        std::chrono::milliseconds(bodyBytes_ * 1000 / std::max<size_t>(1, limits_.minBodyRate));
+    return std::min(whole, bodyStart_ + limits_.headerTimeout + earned);
+}
+
+bool TlsExchange::hasBuffered() const {
+    return !buffer_.empty() || SSL_has_pending(ssl_) == 1;
+}
+
+void TlsExchange::next() {
+    request_ = HttpRequest{};
+    headDone_ = chunked_ = false;
+    length_ = bodyBytes_ = chunkLeft_ = 0;
+    chunk_ = Chunk::Size;
+    wantWrite_ = false;
+}
+
+TlsExchange::Read TlsExchange::readAvailable(Clock::time_point now) {
+    bool closed = false;
+    for (size_t round = 0; round < kReadPerRound;) {
+        char chunk[16 * 1024];
+        size_t n = 0;
+        const int r = SSL_read_ex(ssl_, chunk, sizeof chunk, &n);
+        if (r == 1) {
+            buffer_.append(chunk, n);
+            if (headDone_)
+                bodyBytes_ += n;
+            round += n;
+            continue;
+        }
+        closed = !retryable(r);
+        break;
     }
-    req.body = buffer_.substr(0, length);
-    buffer_.erase(0, length);
+    const Read step = parse(now);
+    if (step != Read::Pending)
+        return step;
+    if (closed)
+        return Read::Closed;
+    return now >= deadline() ? Read::TimedOut : Read::Pending;
+}
+
+TlsExchange::Read TlsExchange::parse(Clock::time_point now) {
+    if (!headDone_) {
+        const size_t headerEnd = buffer_.find("\r\n\r\n");
+        if (headerEnd == std::string::npos)
+            return buffer_.size() >= kMaxHeader ? Read::Bad : Read::Pending;
+        if (!parseHead(buffer_.substr(0, headerEnd), request_))
+            return Read::Bad;
+        buffer_.erase(0, headerEnd + 4);
+        headDone_ = true;
+        bodyStart_ = now;
+        bodyBytes_ = buffer_.size();
+
+        const std::string coding = lower(request_.header("transfer-encoding"));
+        chunked_ = coding == "chunked";
+        if (!coding.empty() && !chunked_)
+            return Read::Unsupported;
+        const std::string lengthText = request_.header("content-length");
+        if (!chunked_ && !lengthText.empty() && !parseLength(lengthText, length_))
+            return lengthText.size() > 19 && lengthText.find_first_not_of("0123456789") == std::string::npos
+                       ? Read::TooLarge
+                       : Read::Bad;
+        // Refused from the announced length alone: not a byte of it is read.
+        if (length_ > limits_.maxBody)
+            return Read::TooLarge;
+        if (lower(request_.header("expect")) == "100-continue" && (chunked_ || buffer_.size() < length_)) {
+            if (!writeAll("HTTP/1.1 100 Continue\r\n\r\n", std::chrono::milliseconds(0)))
+                return Read::Closed;
+        }
+    }
+    if (chunked_)
+        return parseChunks();
+    if (buffer_.size() < length_)
+        return Read::Pending;
+    request_.body = buffer_.substr(0, length_);
+    buffer_.erase(0, length_);
     return Read::Request;
 }
 
-bool TlsExchange::writeAll(const std::string& data) {
+// Decodes what has come of a chunked body, refusing it as soon as it passes the limit.
+TlsExchange::Read TlsExchange::parseChunks() {
+    for (;;) {
+        if (chunk_ == Chunk::Data) {
+            const size_t n = std::min(chunkLeft_, buffer_.size());
+            request_.body.append(buffer_, 0, n);
+            buffer_.erase(0, n);
+            chunkLeft_ -= n;
+            if (chunkLeft_ > 0)
+                return Read::Pending;
+            chunk_ = Chunk::DataEnd;
+            continue;
+        }
+        if (chunk_ == Chunk::DataEnd) {
+            if (buffer_.size() < 2)
+                return Read::Pending;
+            if (buffer_.compare(0, 2, "\r\n") != 0)
+                return Read::Bad;
+            buffer_.erase(0, 2);
+            chunk_ = Chunk::Size;
+            continue;
+        }
+        const size_t end = buffer_.find("\r\n");
+        if (end == std::string::npos)
+            return buffer_.size() > kMaxLine ? Read::Bad : Read::Pending;
+        std::string line = buffer_.substr(0, end);
+        buffer_.erase(0, end + 2);
+        if (chunk_ == Chunk::Trailer) {
+            if (line.empty())
+                return Read::Request;  // trailer lines are dropped
+            continue;
+        }
+        line = trim(line.substr(0, line.find(';')));
+        if (line.empty() || line.size() > 15 ||
+            line.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return Read::Bad;
+        const size_t size = std::strtoull(line.c_str(), nullptr, 16);
+        if (size == 0) {
+            chunk_ = Chunk::Trailer;
+            continue;
+        }
+        if (size > limits_.maxBody - std::min(limits_.maxBody, request_.body.size()))
+            return Read::TooLarge;
+        chunkLeft_ = size;
+        chunk_ = Chunk::Data;
+    }
+}
+
+bool TlsExchange::writeAll(const std::string& data, std::chrono::milliseconds wait) {
     size_t done = 0;
     while (done < data.size()) {
         size_t n = 0;
-        if (SSL_write_ex(ssl_, data.data() + done, data.size() - done, &n) != 1)
+        const int r = SSL_write_ex(ssl_, data.data() + done, data.size() - done, &n);
+        if (r == 1) {
+            done += n;
+            continue;
+        }
+        if (!retryable(r) || wait.count() <= 0)
             return false;
-        done += n;
+        // No progress for `wait`: the client is not taking the reply.
+        pollfd p{SSL_get_fd(ssl_), short(wantWrite_ ? POLLOUT : POLLIN), 0};
+        if (::poll(&p, 1, int(wait.count())) <= 0 || (p.revents & (POLLERR | POLLNVAL)))
+            return false;
     }
+    wantWrite_ = false;
     return true;
 }
 
@@ -236,9 +272,9 @@ bool TlsExchange::writeStream(const HttpReply& reply, const std::function<bool()
         if (reply.streamEndless) {
             char size[32];
             std::snprintf(size, sizeof size, "%zx\r\n", n);
-            ok = writeAll(size) && writeAll(kFiller.substr(0, n)) && writeAll("\r\n");
+            ok = writeAll(size + kFiller.substr(0, n) + "\r\n", limits_.sendTimeout);
         } else {
-            ok = writeAll(kFiller.substr(0, n));
+            ok = writeAll(kFiller.substr(0, n), limits_.sendTimeout);
         }
         if (!ok)
             return false;
@@ -260,7 +296,7 @@ bool TlsExchange::writeReply(const HttpReply& reply, bool closeAfter, const std:
     out += closeAfter ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     if (!streamed)
         out += reply.body;
-    bool written = writeAll(out);
+    bool written = writeAll(out, limits_.sendTimeout);
     if (written && streamed)
         written = writeStream(reply, stopping);
     if (streamed && reply.report)
@@ -270,18 +306,21 @@ bool TlsExchange::writeReply(const HttpReply& reply, bool closeAfter, const std:
 
 void TlsExchange::refuse(int status, const std::string& body) {
     writeAll("HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) +
-             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-             "\r\nConnection: close\r\n\r\n" + body);
+                 "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                 "\r\nConnection: close\r\n\r\n" + body,
+             std::chrono::milliseconds(0));
 }
 
-void TlsExchange::drain() {
-    const Clock::time_point until = Clock::now() + std::min(kDrainTime, limits_.headerTimeout);
-    size_t dropped = 0;
-    buffer_.clear();
-    while (dropped < kDrainBytes && readMore(until)) {
-        dropped += buffer_.size();
-        buffer_.clear();
+bool TlsExchange::discardAvailable() {
+    for (size_t round = 0; round < kReadPerRound;) {
+        char chunk[16 * 1024];
+        size_t n = 0;
+        const int r = SSL_read_ex(ssl_, chunk, sizeof chunk, &n);
+        if (r != 1)
+            return retryable(r);
+        round += n;
     }
+    return true;
 }
 
 }  // namespace tls

@@ -35,6 +35,8 @@ std::string lower(std::string s) {
 constexpr std::chrono::milliseconds kAcceptBackoff{100};
 // Connections taken from the listening socket in one round, so returned ones are not kept waiting.
 constexpr int kAcceptsPerRound = 64;
+// How long a refused body is read and dropped before the connection closes.
+constexpr std::chrono::milliseconds kDrainTime{1000};
 
 using Clock = std::chrono::steady_clock;
 
@@ -217,7 +219,7 @@ TlsServer::TlsServer(Options options, Handler handler)
     addr.sin_port = htons(options_.port);
     socklen_t len = sizeof addr;
     if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(listenFd_, 128) != 0 ||
+        ::listen(listenFd_, SOMAXCONN) != 0 ||
         ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
         ::pipe2(wakePipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::string why = std::strerror(errno);
@@ -300,8 +302,8 @@ void TlsServer::stop() {
             list->clear();
         }
     }
-    for (auto& c : idle_) left.push_back(std::move(c));
-    idle_.clear();
+    for (auto& c : held_) left.push_back(std::move(c));
+    held_.clear();
     for (auto& c : left) closeConnection(std::move(c));
     for (int fd : {listenFd_, wakePipe_[0], wakePipe_[1]}) {
         if (fd >= 0)
@@ -311,13 +313,25 @@ void TlsServer::stop() {
 }
 
 struct TlsServer::Connection {
+    enum class State { Handshake, Reading, Idle, Draining, Busy };
     int fd = -1;
     SSL* ssl = nullptr;
-    bool secured = false;  // handshake done
-    std::string buffer;    // bytes read past the last request
+    std::unique_ptr<TlsExchange> exchange;
     std::string peer;
-    Clock::time_point idleUntil;  // the dispatcher closes it when nothing came by then
-    Clock::time_point since;      // when its current request's first bytes came
+    State state = State::Handshake;
+    Clock::time_point since;  // accepted, or last back from a worker (the oldest gives way first)
+    Clock::time_point until;  // when an idle or draining connection is closed
+    bool readNow = false;     // bytes of the next request are already read: move on without a poll
+
+    Clock::time_point deadline() const {
+        return state == State::Idle || state == State::Draining ? until : exchange->deadline();
+    }
+    // Which connections give way first at the cap: silent ones, then idle ones, then handshakes under way.
+    int yieldRank() const {
+        if (state == State::Handshake)
+            return exchange->bytesFromClient() == 0 ? 0 : 2;
+        return state == State::Idle ? 1 : -1;
+    }
 };
 
 void TlsServer::closeConnection(std::unique_ptr<Connection> c) {
@@ -326,13 +340,51 @@ void TlsServer::closeConnection(std::unique_ptr<Connection> c) {
     ::close(c->fd);
     std::lock_guard<std::mutex> lock(mutex_);
     --open_;
+    auto it = openFrom_.find(c->peer);
+    if (it != openFrom_.end() && --it->second == 0)
+        openFrom_.erase(it);
+}
+
+bool TlsServer::makeRoom(const std::string& peer) {
+    size_t share =
+        options_.maxPerAddress ? options_.maxPerAddress : std::max<size_t>(1, options_.maxConnections / 2);
+    bool full, fullFromPeer;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        full = open_ >= options_.maxConnections;
+        auto it = openFrom_.find(peer);
+        fullFromPeer = it != openFrom_.end() && it->second >= share;
+    }
+    if (!full && !fullFromPeer)
+        return true;
+    // The one to give way: of the address's own when it is at its share, the lowest rank, then the oldest.
+    Connection* victim = nullptr;
+    for (auto& c : held_) {
+        const int rank = c->yieldRank();
+        if (rank < 0 || (fullFromPeer && c->peer != peer))
+            continue;
+        if (!victim || rank < victim->yieldRank() ||
+            (rank == victim->yieldRank() && c->since < victim->since))
+            victim = c.get();
+    }
+    if (!victim)
+        return false;
+    for (auto& c : held_) {
+        if (c.get() == victim) {
+            closeConnection(std::move(c));
+            break;
+        }
+    }
+    std::erase(held_, nullptr);
+    return true;
 }
 
 int TlsServer::acceptAll(Clock::time_point now, bool& acceptedAny) {
     for (int round = 0; round < kAcceptsPerRound; ++round) {
         sockaddr_in peer{};
         socklen_t len = sizeof peer;
-        const int fd = ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC);
+        const int fd =
+            ::accept4(listenFd_, reinterpret_cast<sockaddr*>(&peer), &len, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
@@ -341,33 +393,92 @@ int TlsServer::acceptAll(Clock::time_point now, bool& acceptedAny) {
             return 0;  // EAGAIN: none left
         }
         acceptedAny = true;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (open_ >= options_.maxConnections) {
-                ::close(fd);  // over the limit: refused at once, never queued without end
-                continue;
-            }
-            ++open_;
-        }
-        auto c = std::unique_ptr<Connection>(new (std::nothrow) Connection);
-        if (!c) {
-            ::close(fd);
-            std::lock_guard<std::mutex> lock(mutex_);
-            --open_;
-            continue;
-        }
-        c->fd = fd;
         char text[INET_ADDRSTRLEN] = "";
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+        if (!makeRoom(text)) {
+            ::close(fd);  // every connection is at work: refused at once, never queued without end
+            continue;
+        }
+        auto c = std::unique_ptr<Connection>(new (std::nothrow) Connection);
+        SSL* ssl = c ? SSL_new(tls_->ctx) : nullptr;
+        if (!ssl) {
+            c.reset();
+            ::close(fd);
+            continue;
+        }
+        int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);  // no Nagle wait on the last segment
+        SSL_set_fd(ssl, fd);
+        SSL_set_accept_state(ssl);
+        c->fd = fd;
+        c->ssl = ssl;
         c->peer = text;
-        // A fresh connection that says nothing is closed after the head's time-out.
-        c->idleUntil = now + options_.headerTimeout;
-        idle_.push_back(std::move(c));
+        c->since = now;
+        c->exchange = std::make_unique<TlsExchange>(ssl, options_, now);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++open_;
+            ++openFrom_[c->peer];
+        }
+        held_.push_back(std::move(c));
     }
     return 0;
 }
 
+bool TlsServer::advance(std::unique_ptr<Connection>& c, Clock::time_point now) {
+    using State = Connection::State;
+    TlsExchange& x = *c->exchange;
+    c->readNow = false;
+    if (c->state == State::Draining)
+        return x.discardAvailable();
+    if (c->state == State::Handshake) {
+        const auto step = x.handshake();
+        if (step == TlsExchange::Read::Closed)
+            return false;
+        if (step == TlsExchange::Read::Pending)
+            return now < x.deadline();
+        c->state = State::Reading;
+        std::lock_guard<std::mutex> lock(mutex_);
+        ++connections_;
+    }
+    if (c->state == State::Idle) {
+        x.begin(now);
+        c->state = State::Reading;
+    }
+    switch (x.readAvailable(now)) {
+        case TlsExchange::Read::Pending:
+            return true;
+        case TlsExchange::Read::Request: {
+            c->state = State::Busy;
+            std::lock_guard<std::mutex> lock(mutex_);
+            ready_.push_back(std::move(c));
+            readyCv_.notify_one();
+            return false;
+        }
+        case TlsExchange::Read::TooLarge:
+            x.refuse(413, options_.tooLargeBody);
+            // Read and drop what the client still sends for a short while, so that closing does not reset
+            // the connection before the client has read the refusal.
+            c->state = State::Draining;
+            c->until = now + std::min(kDrainTime, options_.headerTimeout);
+            return true;
+        case TlsExchange::Read::TimedOut:
+            x.refuse(408);
+            return false;
+        case TlsExchange::Read::Unsupported:
+            x.refuse(501);
+            return false;
+        case TlsExchange::Read::Bad:
+            x.refuse(400);
+            return false;
+        case TlsExchange::Read::Closed:
+            return false;
+    }
+    return false;
+}
+
 void TlsServer::dispatchLoop() {
+    using State = Connection::State;
     Clock::time_point pausedUntil{};
     bool pauseReported = false;
     std::vector<pollfd> fds;
@@ -378,8 +489,11 @@ void TlsServer::dispatchLoop() {
             if (stopping_)
                 return;
             for (auto& c : returned_) {
-                c->idleUntil = now + options_.idle;
-                idle_.push_back(std::move(c));
+                c->state = State::Idle;
+                c->since = now;
+                c->until = now + options_.idle;
+                c->readNow = c->exchange->hasBuffered();
+                held_.push_back(std::move(c));
             }
             returned_.clear();
         }
@@ -388,9 +502,9 @@ void TlsServer::dispatchLoop() {
         fds.push_back({wakePipe_[0], POLLIN, 0});
         fds.push_back({accepting ? listenFd_ : -1, POLLIN, 0});
         Clock::time_point next = accepting ? Clock::time_point::max() : pausedUntil;
-        for (auto& c : idle_) {
-            fds.push_back({c->fd, POLLIN, 0});
-            next = std::min(next, c->idleUntil);
+        for (auto& c : held_) {
+            fds.push_back({c->fd, short(POLLIN | (c->exchange->wantsWrite() ? POLLOUT : 0)), 0});
+            next = std::min(next, c->readNow ? now : c->deadline());
         }
         const int timeout = next == Clock::time_point::max() ? -1 : int(until(next, now).count());
         if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) {
@@ -403,24 +517,27 @@ void TlsServer::dispatchLoop() {
             }
         }
         now = Clock::now();
-        // Idle connections with bytes waiting go to the workers; silent ones past their time are closed.
-        std::vector<std::unique_ptr<Connection>> ready, expired;
-        for (size_t i = 0; i < idle_.size(); ++i) {
-            auto& c = idle_[i];
-            if (fds[i + 2].revents) {
-                c->since = now;
-                ready.push_back(std::move(c));
-            } else if (now >= c->idleUntil) {
-                expired.push_back(std::move(c));
+        // Connections with bytes move on; those past their deadline are refused (408) or closed.
+        std::vector<std::unique_ptr<Connection>> done;
+        for (size_t i = 0; i < held_.size(); ++i) {
+            auto& c = held_[i];
+            bool keep = true;
+            try {
+                if (fds[i + 2].revents || c->readNow)
+                    keep = advance(c, now);
+                if (keep && c && now >= c->deadline()) {
+                    if (c->state == State::Reading)
+                        c->exchange->refuse(408);
+                    keep = false;
+                }
+            } catch (const std::bad_alloc&) {
+                keep = false;  // this connection ends, not the server
             }
+            if (!keep && c)
+                done.push_back(std::move(c));
         }
-        std::erase(idle_, nullptr);
-        for (auto& c : expired) closeConnection(std::move(c));
-        if (!ready.empty()) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            for (auto& c : ready) ready_.push_back(std::move(c));
-            readyCv_.notify_all();
-        }
+        std::erase(held_, nullptr);
+        for (auto& c : done) closeConnection(std::move(c));
         if (fds[1].revents & POLLIN) {
             bool acceptedAny = false;
             int error = 0;
@@ -477,66 +594,27 @@ void TlsServer::workerLoop() {
 }
 
 bool TlsServer::serve(Connection& c) {
-    if (!c.secured) {
-        int one = 1;
-        ::setsockopt(c.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);  // no Nagle wait on the last segment
-        c.ssl = SSL_new(tls_->ctx);
-        if (!c.ssl)
-            return false;
-        SSL_set_fd(c.ssl, c.fd);
+    HttpRequest& req = c.exchange->request();
+    req.peer = c.peer;
+    const bool closeAfter = lower(req.header("connection")) == "close" || req.version == "HTTP/1.0";
+    HttpReply reply;
+    try {
+        reply = handler_(req);
+    } catch (const std::exception&) {
+        reply = HttpReply::json(R"({"status":"error","message":"The server could not answer."})", 500);
     }
-    TlsExchange exchange(c.ssl, c.fd, c.buffer, options_);
-    if (!c.secured) {
-        if (!exchange.handshake(c.since))
-            return false;
-        c.secured = true;
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++connections_;
+    if (reply.delay.count() > 0 && !waitUnlessStopped(reply.delay))
+        return false;
+    if (reply.drop)
+        return false;
+    if (!c.exchange->writeReply(reply, closeAfter, [this] { return stopping(); }) || reply.streamEndless)
+        return false;
+    if (closeAfter) {
+        SSL_shutdown(c.ssl);
+        return false;
     }
-    for (;;) {
-        HttpRequest req;
-        req.peer = c.peer;
-        switch (exchange.readRequest(req, c.since)) {
-            case TlsExchange::Read::Request:
-                break;
-            case TlsExchange::Read::TooLarge:
-                exchange.refuse(413, options_.tooLargeBody);
-                exchange.drain();
-                return false;
-            case TlsExchange::Read::TimedOut:
-                exchange.refuse(408);
-                return false;
-            case TlsExchange::Read::Unsupported:
-                exchange.refuse(501);
-                return false;
-            case TlsExchange::Read::Bad:
-                exchange.refuse(400);
-                return false;
-            case TlsExchange::Read::Closed:
-                return false;
-        }
-        const bool closeAfter = lower(req.header("connection")) == "close" || req.version == "HTTP/1.0";
-        HttpReply reply;
-        try {
-            reply = handler_(req);
-        } catch (const std::exception&) {
-            reply = HttpReply::json(R"({"status":"error","message":"The server could not answer."})", 500);
-        }
-        if (reply.delay.count() > 0 && !waitUnlessStopped(reply.delay))
-            return false;
-        if (reply.drop)
-            return false;
-        if (!exchange.writeReply(reply, closeAfter, [this] { return stopping(); }) || reply.streamEndless)
-            return false;
-        if (closeAfter) {
-            SSL_shutdown(c.ssl);
-            return false;
-        }
-        // Only a request already waiting is served at once; otherwise the dispatcher watches the connection.
-        if (c.buffer.empty() && SSL_pending(c.ssl) == 0)
-            return true;
-        c.since = Clock::now();
-    }
+    c.exchange->next();
+    return true;
 }
 
 uint16_t unusedPort() {

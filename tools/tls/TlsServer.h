@@ -5,12 +5,17 @@
 // it writes back (after an optional delay, or instead closing the connection).
 //
 // It serves on a fixed pool of worker threads, made when it starts: no thread is ever made per
-// connection. One dispatcher thread accepts connections and watches the idle ones (a silent client costs
-// a descriptor, never a worker); a connection goes to a worker only when bytes arrive, and back to the
-// dispatcher between requests. Beyond maxConnections open at once a new connection is closed at once;
-// out of descriptors, the dispatcher pauses accepting instead of spinning. A request has a deadline as a
-// whole, its head must arrive within headerTimeout and its body at minBodyRate; a body announced over
-// maxBody is refused (413) before it is read, and a chunked one as soon as it passes the limit.
+// connection. One dispatcher thread accepts connections and moves every handshake and every request on
+// with whatever bytes have arrived, never waiting on a client (the sockets are non-blocking); a connection
+// goes to a worker only once a whole request is here, for the handler and the reply, and back to the
+// dispatcher after. So a silent, trickling or slow client costs a descriptor, never a worker. Every limit
+// is a deadline on the connection's life in that state, whatever the bytes trickle: the handshake and the
+// head within headerTimeout of accept (of a later request's first byte), the body at minBodyRate at least
+// (after headerTimeout of grace), the whole request within requestDeadline; a body announced over maxBody
+// is refused (413) before it is read, and a chunked one as soon as it passes the limit. At maxConnections
+// open, or at one address's share of them, the oldest connection still silent, idle or handshaking gives
+// way to the new one (the new one is closed only when none can); out of descriptors, the dispatcher
+// pauses accepting instead of spinning.
 //
 //   tls::TlsServer server({certPem, keyPem}, [](tls::HttpRequest& request) {
 //       return tls::HttpReply::json(R"({"status":"success"})");
@@ -22,6 +27,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -95,6 +101,7 @@ class TlsServer {
         std::string tooLargeBody = R"({"status":"error","message":"Request too large."})";
         size_t workers = 16;                    // requests served at once
         size_t maxConnections = 512;            // open at once, idle ones included
+        size_t maxPerAddress = 0;               // of them from one address (0: half of maxConnections)
         std::chrono::milliseconds idle{30000};  // a kept-alive connection silent this long is closed
         // From a connection's first bytes (the handshake included), its head must arrive within this,
         std::chrono::milliseconds headerTimeout{5000};
@@ -134,7 +141,11 @@ class TlsServer {
     void workerLoop();
     // Accepts what waits; the errno that stopped it when out of descriptors or memory, else 0.
     int acceptAll(std::chrono::steady_clock::time_point now, bool& acceptedAny);
-    // Serves requests on the connection until it has no further bytes waiting; false: close it.
+    // Makes room for one more connection from the address; false when none can give way.
+    bool makeRoom(const std::string& peer);
+    // Moves the connection on with what has arrived; false: it is done (closed or handed to a worker).
+    bool advance(std::unique_ptr<Connection>& c, std::chrono::steady_clock::time_point now);
+    // Runs the handler on the connection's request and writes the reply; false: close it.
     bool serve(Connection& c);
     void closeConnection(std::unique_ptr<Connection> c);
     std::thread startThread(std::function<void()> body);
@@ -153,10 +164,11 @@ class TlsServer {
     bool stopping_ = false;
     size_t connections_ = 0;
     size_t open_ = 0;                                    // connections open, wherever they are
-    std::vector<std::unique_ptr<Connection>> ready_;     // bytes waiting, for the next free worker
+    std::map<std::string, size_t> openFrom_;             // of them, by address
+    std::vector<std::unique_ptr<Connection>> ready_;     // a whole request, for the next free worker
     std::vector<std::unique_ptr<Connection>> returned_;  // back from a worker, for the dispatcher
     std::vector<int> busyFds_;                           // with a worker now (shut down on stop)
-    std::vector<std::unique_ptr<Connection>> idle_;      // the dispatcher's own
+    std::vector<std::unique_ptr<Connection>> held_;      // the dispatcher's own
     std::thread dispatcher_;
     std::vector<std::thread> workers_;
 };
