@@ -209,6 +209,12 @@ void ItemArt::draw(ArtPainter& p) {
                 darken(c, 0.2f));
         cv.fill(Shape::segment(b.w * 0.45f, b.h * 0.7f, b.w * 0.7f, b.h * 0.48f, b.side() * 0.012f),
                 darken(c, 0.2f));
+    } else if (shape == "signature-line") {
+        // Where a name is signed: a pale field with the line to sign on near its foot, so that the ink
+        // of a signature shows over it.
+        cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), withAlpha(lighten(c, 0.9f), 0.55f));
+        const float line = std::max(2.f, b.h * 0.06f);
+        cv.fill(Shape::roundRect(0.04f * b.w, 0.8f * b.h, 0.92f * b.w, line, 0), c);
     } else if (shape == "fade") {
         cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), c, withAlpha(c, 0), 0, b.h);
     } else if (shape == "ring") {
