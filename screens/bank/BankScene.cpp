@@ -369,11 +369,13 @@ void BankScene::updateList(float) {
         listPanel_->addChild(scrollView_, 5);
     }
 
-    const Size R(0.98f * V.width, 0.2f * LH);
+    // A page of rows and "More" under them fit the window whole.
+    const Size R(0.98f * V.width, 0.2f * V.height);
     const float pitch = R.height + 0.05f * R.height;
-    // Room under the last row for the "More" button whole when the list goes on.
-    const float moreRoom = n < list.size() && n > 0 ? 0.4f * R.height : 0.f;
-    const float innerHeight = std::max((float(n) + 0.5f) * pitch + moreRoom, V.height);
+    // With "More" under the last row, the content ends just under it.
+    const bool more = n < list.size() && n > 0;
+    const float content = more ? (float(n) - 1.f) * pitch + 1.8f * R.height : (float(n) + 0.5f) * pitch;
+    const float innerHeight = std::max(content, V.height);
     scrollView_->setInnerContainerSize({V.width, innerHeight});
     auto rowY = [&](size_t j) { return innerHeight - float(j) * pitch - 0.6f * R.height; };
 

@@ -91,6 +91,8 @@ void BankScene::startTransaction(Node* sender) {
     stepLabel_ = Label::createWithTTF("", "Archer-Semibold.otf", pipHeight > 0 ? pipHeight : 12.f);
     if (stepLabel_) {
         stepLabel_->setTextColor(Color4B::white());
+        // It stands over the skyline, light in places: a dark rim keeps its letters apart from it.
+        stepLabel_->enableOutline(Color4B(38, 50, 56, 255), 2);
         stepLabel_->setPosition(0, (pipCounter_ ? pipCounter_->getPositionY() : 0.f) + 3 * pipHeight);
         stepLabel_->setName("stepLabel");
         transView_->addChild(stepLabel_);

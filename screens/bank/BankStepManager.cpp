@@ -7,6 +7,7 @@
 #include "core/DateManager.h"
 #include "core/GameDictionary.h"
 #include "data/DataManager.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/bank/QuickMoneyEditBox.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
@@ -115,6 +116,11 @@ std::vector<StepData> BankStepManager::getStepDataForType(Node* parent, StepTran
             grid->setScale(0.9f * w / gw);
         grid->setPosition(-0.5f * grid->getBoundingBox().size.width, -0.5f * h);
         grid->setName(kScroller);
+        // The choices stand on a veiled tray: their white captions do not read on a light sky.
+        const Rect area = grid->getBoundingBox();
+        auto tray = ColorLayer::create(Color4B(0, 0, 0, 110), area.size.width, area.size.height);
+        tray->setPosition(area.origin);
+        second->addChild(tray);
         second->addChild(grid);
     }
 

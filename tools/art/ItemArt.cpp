@@ -209,6 +209,19 @@ void ItemArt::draw(ArtPainter& p) {
                 darken(c, 0.2f));
         cv.fill(Shape::segment(b.w * 0.45f, b.h * 0.7f, b.w * 0.7f, b.h * 0.48f, b.side() * 0.012f),
                 darken(c, 0.2f));
+    } else if (shape == "stand") {
+        // A meter's stand, drawn stretched to the meter's width: a post in the middle on a low foot, the
+        // rest clear so that the scenery shows beside it.
+        const float post = 0.16f * b.w, foot = std::max(4.f, 0.05f * b.h);
+        cv.fill(Shape::roundRect(0.5f * (b.w - post), 0, post, b.h - foot, 0), lighten(c, 0.1f),
+                darken(c, 0.15f), 0, b.h);
+        cv.fill(Shape::roundRect(0.2f * b.w, b.h - foot, 0.6f * b.w, foot, 0.5f * foot), darken(c, 0.2f));
+    } else if (shape == "signature-line") {
+        // Where a name is signed: a pale field with the line to sign on near its foot, so that the ink
+        // of a signature shows over it.
+        cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), withAlpha(lighten(c, 0.9f), 0.55f));
+        const float line = std::max(2.f, b.h * 0.06f);
+        cv.fill(Shape::roundRect(0.04f * b.w, 0.8f * b.h, 0.92f * b.w, line, 0), c);
     } else if (shape == "fade") {
         cv.fill(Shape::roundRect(0, 0, b.w, b.h, 0), c, withAlpha(c, 0), 0, b.h);
     } else if (shape == "ring") {

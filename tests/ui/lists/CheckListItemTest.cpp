@@ -1,6 +1,8 @@
 // Check rows: the column text rule, column widths, growth with wrapped text, and what a touch does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -26,9 +28,12 @@ class CheckListItemTest : public testkit::WidgetTest {
         scene->addChild(row);
         return row;
     }
+    // Each column's width: its text's box and the gap after it (0.4 of the font size), to a hundredth.
     std::vector<float> widths(const CheckListItem& row) {
         std::vector<float> out;
-        for (auto* label : row.getFieldLabels()) out.push_back(label->getDimensions().width);
+        for (auto* label : row.getFieldLabels())
+            out.push_back(std::round(100.f * (label->getDimensions().width + 0.4f * label->getFontSize())) /
+                          100.f);
         return out;
     }
     std::vector<std::string> names(const CheckListItem& row) {
@@ -47,13 +52,13 @@ TEST_F(CheckListItemTest, ColumnTextRuleByKey) {
         std::string shown;
     };
     const Case cases[] = {
-        {"Chore", "Feed the ca", "Feed the ca"},   // 11 bytes: whole
-        {"Chore", "Feed the cat", "Feed the..."},  // 12 bytes: 8 and dots
-        {"Day", "Tu", "Tu"},                       // 2 bytes: whole
-        {"Day", "Tuesd", "Tue"},                   // cut to 3, no dots
+        // A chore's name is whole: its box fits it (shrinks, then cuts) only when it has no room.
+        {"Chore", "Feed the ca", "Feed the ca"},
+        {"Chore", "Feed the cat", "Feed the cat"},
+        {"Day", "Tu", "Tu"},      // 2 bytes: whole
+        {"Day", "Tuesd", "Tue"},  // cut to 3, no dots
         {"Kid", "Alexandra the Great", "Alexandra the Great"},
-        // The eighth byte is inside "é": the cut moves back to the character's start.
-        {"Chore", "Lavar oé os pratos", "Lavar o..."},
+        {"Chore", "Lavar oé os pratos", "Lavar oé os pratos"},
         {"Day", "Mé", "Mé"},   // 3 bytes: whole
         {"Day", "Saé", "Sa"},  // byte 3 is inside "é"
     };

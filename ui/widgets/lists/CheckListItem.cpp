@@ -37,8 +37,7 @@ std::string CheckListItem::truncateToNumChars(const std::string& text, size_t nu
 std::string CheckListItem::textForKey(const std::string& key, const std::string& value) {
     if (key == "Day")
         return truncateToNumChars(value, 3, false);
-    if (key == "Chore")
-        return truncateToNumChars(value, 8, true);
+    // A chore's name is whole: its box shrinks it, then cuts it short, only when it does not fit.
     return value;
 }
 
@@ -65,6 +64,12 @@ float CheckListItem::columnWidth(const std::string& key, size_t i, size_t count,
     if (last && key != "Day" && key != "Chore")
         return size_.width - m.F - usedBefore;
     return m.Fw;
+}
+
+// A field's text ends this far short of the next column, so that neighbouring values never touch
+// ("December 19" and "$2.00").
+float CheckListItem::columnGap(const Measures& m) {
+    return 0.4f * m.S;
 }
 
 // A field's box runs from its top (half a font size above the row's middle) to the row's bottom: a
@@ -121,8 +126,8 @@ bool CheckListItem::init(const CheckListData& data, const Size& size, Callback c
         const std::string& key = data.fieldKeys[i];
         const std::string value = i < data.fieldValues.size() ? data.fieldValues[i] : std::string();
         const float width = columnWidth(key, i, count, used, m);
-        auto label =
-            ListTools::shadowedLabel(textForKey(key, value), kFont, m.S, Size(width, fieldHeight(m)));
+        auto label = ListTools::shadowedLabel(textForKey(key, value), kFont, m.S,
+                                              Size(width - columnGap(m), fieldHeight(m)));
         if (!label)
             return false;
         label->setFitToBox(kFieldFloor * m.S);
@@ -263,7 +268,7 @@ void CheckListItem::repositionFields() {
         const std::string& key = label->getName();
         const float width = columnWidth(key, i, count, used, m);
         label->setString(textForKey(key, getValueForKey(key)));
-        label->setDimensions(width, fieldHeight(m));
+        label->setDimensions(width - columnGap(m), fieldHeight(m));
         label->setFontSize(m.S);
         label->setFitToBox(kFieldFloor * m.S);
         const float x =

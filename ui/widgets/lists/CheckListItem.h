@@ -86,6 +86,7 @@ class CheckListItem : public engine::Node {
                       const Measures& m) const;
     void placeIcons(float lastLabelX, const Measures& m);
     float fieldHeight(const Measures& m) const;
+    static float columnGap(const Measures& m);
     static constexpr float kFieldFloor = 0.6f;
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);

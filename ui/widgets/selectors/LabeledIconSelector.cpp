@@ -6,6 +6,7 @@
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "ui/widgets/art/WidgetArt.h"
@@ -101,6 +102,14 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
         if (!button)
             continue;
         button->setButtonSize(item);
+        // The first and last columns stand this close to the scroll window's sides: a longer caption
+        // ("Allowance") shrinks to fit there instead of being cut by the window.
+        if (Label* caption = button->getLabel()) {
+            const float room = 2.f * kFirstColumn * item.width;
+            const float wide = caption->getContentSize().width * caption->getScaleX();
+            if (wide > room && wide > 0)
+                caption->setScale(caption->getScaleX() * room / wide);
+        }
         button->setPosition(slotFor(i, n, item, hs));
         button->setTag(record.tag);
         scroller_->addChild(button, 1);
