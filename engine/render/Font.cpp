@@ -11,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/PairKerning.h"
 
 namespace engine {
 namespace {
@@ -36,6 +37,7 @@ Font::Font(_TTF_Font* ttf, std::string path, int size, float ascentEm)
     ascent_ = TTF_FontAscent(ttf_);
     height_ = TTF_FontHeight(ttf_);
     lineSkip_ = TTF_FontLineSkip(ttf_);
+    kerning_ = PairKerning::forFile(path_);
     if (ascentEm > 0.f) {
         // Rendered glyphs keep the face's own ascent; their top rows are cut to match.
         cropTop_ =
@@ -94,6 +96,8 @@ const Glyph& Font::glyph(uint32_t cp) {
 int Font::kerning(uint32_t previous, uint32_t cp) {
     if (!previous)
         return 0;
+    if (kerning_)
+        return kerning_->pixels(previous, cp, size_);
     std::lock_guard<std::mutex> lock(mutex_);
     return TTF_GetFontKerningSizeGlyphs32(ttf_, previous, cp);
 }
@@ -135,6 +139,14 @@ void FontCache::loadMapLocked() {
                 one.scale = v->get<float>();
             if (auto v = m.find("ascent"); v != m.end() && v->is_number() && v->get<float>() > 0.f)
                 one.ascent = v->get<float>();
+            // How its glyphs meet the pixel grid: "normal", "light" (unless said), "mono", "none".
+            if (auto v = m.find("hinting"); v != m.end() && v->is_string()) {
+                const std::string mode = v->get<std::string>();
+                one.hinting = mode == "normal" ? TTF_HINTING_NORMAL
+                              : mode == "mono" ? TTF_HINTING_MONO
+                              : mode == "none" ? TTF_HINTING_NONE
+                                               : TTF_HINTING_LIGHT;
+            }
         }
     }
 }
@@ -198,6 +210,10 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
         return nullptr;
     }
     TTF_SetFontKerning(ttf, 1);
+    // Light hinting snaps only the vertical stems' heights to the pixel grid: small captions stay
+    // crisp and the letters keep their designed spacing, where full hinting bunches a face's
+    // unhinted outlines ("outthe").
+    TTF_SetFontHinting(ttf, tuned.hinting >= 0 ? tuned.hinting : TTF_HINTING_LIGHT);
     auto font = std::shared_ptr<Font>(new Font(ttf, path, px, tuned.ascent));
     open_[key] = font;
     // Keep the last few sizes alive so labels that change text do not reopen the file each time.

@@ -11,6 +11,8 @@ struct _TTF_Font;
 
 namespace engine {
 
+class PairKerning;
+
 // One glyph drawn white with its coverage as alpha, ready to be tinted.
 struct Glyph {
     std::shared_ptr<const Image> image;  // null for glyphs that draw nothing (space, control)
@@ -47,6 +49,7 @@ class Font {
     int cropTop_ = 0;  // rows of each rendered glyph above the line's top
     std::mutex mutex_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
+    std::shared_ptr<PairKerning> kerning_;
 };
 
 // Opens fonts by the names the screens use. "fonts.json" (an asset) maps each name to a file;
@@ -77,6 +80,7 @@ class FontCache {
     struct Metrics {
         float scale = 1.f;
         float ascent = 0.f;
+        int hinting = -1;  // a TTF_HINTING_* mode; below 0 the default
     };
     std::unordered_map<std::string, Metrics> metrics_;  // by file
     std::string fallback_;

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+struct hb_font_t;
+
+namespace engine {
+
+// The kerning of a face's letter pairs, read through HarfBuzz from the face's positioning table
+// (GPOS) as well as from the older kern table: the faces the app uses keep their kerning only in
+// GPOS, which SDL_ttf's own pair look-up does not read. One per font file, shared by its sizes.
+class PairKerning {
+  public:
+    // Null when the file cannot be read as a face.
+    static std::shared_ptr<PairKerning> forFile(const std::string& path);
+    ~PairKerning();
+    PairKerning(const PairKerning&) = delete;
+    PairKerning& operator=(const PairKerning&) = delete;
+
+    // The change to the pen between `previous` and `codepoint` at a size in pixels per em.
+    int pixels(uint32_t previous, uint32_t codepoint, int pixelSize);
+
+  private:
+    PairKerning(hb_font_t* font, unsigned unitsPerEm);
+    int unitsLocked(uint32_t previous, uint32_t codepoint);
+
+    hb_font_t* font_;
+    unsigned unitsPerEm_;
+    std::mutex mutex_;
+    std::unordered_map<uint64_t, int> units_;  // by pair
+};
+
+}  // namespace engine
