@@ -24,13 +24,13 @@ class HeadlessScript : public ::testing::Test {
     }
     static std::string host() { return testkit::binaryDir() + "/coinwick_headless"; }
 
-    // Runs the host on the sign-in screen, signed out, with `args`; the exit status, with standard error
-    // kept in `err`.
-    int run(const std::string& args) {
+    // Runs the host on `screen` (the sign-in screen unless told), signed out, with `args`; the exit
+    // status, with standard error kept in `err`.
+    int run(const std::string& args, const std::string& screen = "Unlock") {
         const std::string errPath = home.path() + "stderr.txt";
         const std::string command =
             "env -u COINWICK_DEMO_LOGIN ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=" + home.path() + " " +
-            host() + " --screen Unlock --out " + out + " " + args + " > /dev/null 2> " + errPath;
+            host() + " --screen " + screen + " --out " + out + " " + args + " > /dev/null 2> " + errPath;
         const int rc = std::system(command.c_str());
         std::ifstream in(errPath);
         std::stringstream text;
@@ -93,6 +93,25 @@ TEST_F(HeadlessScript, ABadScriptOrAMissingFileRunsNothing) {
         EXPECT_EQ(hostLines().rfind(c.error, 0), 0u) << err;
         EXPECT_FALSE(std::filesystem::exists(out + "first.png"));
     }
+}
+
+// The sign-up form is taller than the window: its last button shows only once a finger scrolls the
+// form, and a drag that lands on a field scrolls it rather than opening the keyboard.
+TEST_F(HeadlessScript, ADragScrollsTheRegisterFormUntilItsLastButtonCanBeTapped) {
+    const std::string start = "until-screen Register 10\nwait 1\n";
+    const std::string unscrolled = home.write("unscrolled.txt", start + "expect-text Create my account\n");
+    EXPECT_EQ(run("--script " + unscrolled, "Register"), 1) << err;
+
+    const std::string scrolled =
+        home.write("scrolled.txt", start +
+                                       "drag 270 790 270 190 0.5\nwait 1\n"
+                                       "tap-text Create my account\nshot scrolled\n");
+    EXPECT_EQ(run("--script " + scrolled, "Register"), 0) << hostLines();
+    EXPECT_TRUE(std::filesystem::exists(out + "scrolled.png"));
+
+    const std::string typed = home.write("typed.txt", start + "drag 270 790 270 190 0.5\ntype x\n");
+    EXPECT_EQ(run("--script " + typed, "Register"), 1);
+    EXPECT_NE(hostLines().find("type \"x\": no field is being edited"), std::string::npos) << hostLines();
 }
 
 }  // namespace
