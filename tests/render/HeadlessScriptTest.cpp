@@ -114,4 +114,21 @@ TEST_F(HeadlessScript, ADragScrollsTheRegisterFormUntilItsLastButtonCanBeTapped)
     EXPECT_NE(hostLines().find("type \"x\": no field is being edited"), std::string::npos) << hostLines();
 }
 
+// The back key through the headless host's own input (the window host's key events): with a field
+// being edited it hides the keyboard and nothing else, the half-filled form kept; then it goes back.
+TEST_F(HeadlessScript, TheBackKeyWhileTypingOnlyHidesTheKeyboard) {
+    const std::string script =
+        home.write("back.txt",
+                   "until-screen Unlock 10\ntap-text Sign up\nuntil-screen Register 10\n"
+                   "wait 1\ntap-text First name\ntype Maya\nkey back\nwait 1\n"
+                   "expect-screen Register\nexpect-text Maya\n"
+                   "key back\nuntil-screen Unlock 10\n");
+    EXPECT_EQ(run("--script " + script), 0) << hostLines();
+    const std::string typing = home.write("typing.txt",
+                                          "until-screen Unlock 10\ntap-text Email\ntype a@b.c\nkey back\n"
+                                          "type more\n");
+    EXPECT_EQ(run("--script " + typing), 1);
+    EXPECT_NE(hostLines().find("type \"more\": no field is being edited"), std::string::npos) << hostLines();
+}
+
 }  // namespace
