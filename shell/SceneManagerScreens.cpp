@@ -1,5 +1,6 @@
 // The screens by title (their table is installed from above), the back queue and the scene clean-up.
 #include <algorithm>
+#include <iterator>
 #include <mutex>
 
 #include "data/DataManager.h"
@@ -270,6 +271,19 @@ void SceneManager::runGames() {
     // Coming from the child's home the page turns forward; back from a game or the closet, backward.
     const bool fromPlayerHome = getCurrentSceneTitle() == "Player Home";
     runRow("Games", false, Sections::Unchanged, fromPlayerHome ? Switch::Forward : Switch::Backward);
+}
+
+void SceneManager::backToGames() {
+    auto& queue = screens().previousScenes;
+    const auto games = std::find(queue.rbegin(), queue.rend(), "Games");
+    if (games == queue.rend()) {
+        runGames();
+        return;
+    }
+    queue.erase(std::prev(games.base()), queue.end());
+    screens().isBacking = true;
+    runGames();
+    screens().isBacking = false;
 }
 
 void SceneManager::runCloset() {
