@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/platform/Image.h"
+#include "host/common/WindowFit.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -129,6 +131,36 @@ TEST_F(HeadlessScript, TheBackKeyWhileTypingOnlyHidesTheKeyboard) {
                                           "type more\n");
     EXPECT_EQ(run("--script " + typing), 1);
     EXPECT_NE(hostLines().find("type \"more\": no field is being edited"), std::string::npos) << hostLines();
+}
+
+// A landscape window shows the portrait layout whole and centred between black bars, at the window's
+// height, and a script's taps land where that layout shows.
+TEST_F(HeadlessScript, ALandscapeWindowShowsThePortraitLayoutCentred) {
+    const std::string script = home.write("wide.txt",
+                                          "until-screen Unlock 10\nwait 1\nshot wide\ntap-text Sign up\n"
+                                          "until-screen Register 10\n");
+    ASSERT_EQ(run("--size 1280x720 --script " + script), 0) << hostLines();
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithImageFile(out + "wide.png"));
+    ASSERT_EQ(picture.getWidth(), 1280);
+    ASSERT_EQ(picture.getHeight(), 720);
+    const engine::Size design = WindowFit::designFor(1280, 720);
+    EXPECT_EQ(design, engine::Size(405, 720));
+    const auto at = WindowFit::place(design, 1280, 720);
+    EXPECT_FLOAT_EQ(at.scale, 1.f);
+    const auto black = [&](int x, int y) {
+        const auto c = picture.getPixel(x, y);
+        return c.r == 0 && c.g == 0 && c.b == 0;
+    };
+    for (int y : {10, 360, 710}) {
+        EXPECT_TRUE(black(int(at.x) - 5, y)) << y;
+        EXPECT_TRUE(black(int(at.x + design.width) + 5, y)) << y;
+        EXPECT_FALSE(black(640, y)) << y;
+    }
+    // A window of the phone's own shape, or a taller one, is the layout's box itself.
+    for (const engine::Size window :
+         {engine::Size(540, 960), engine::Size(1080, 1920), engine::Size(500, 1100)})
+        EXPECT_EQ(WindowFit::designFor(int(window.width), int(window.height)), window);
 }
 
 }  // namespace
