@@ -97,6 +97,10 @@ class SceneManager : public ShellState {
     static void runEditRecurring();
     static void runNewUser();
     static void runGames();
+    // A game's way out (its Close, its back button): a back move to the games page, so the game's own
+    // screens drop off the back queue and the next back reaches the screen before the games. Forward
+    // to the games when they are not queued.
+    static void backToGames();
     static void runCloset();
     static void runClosetStore();
     static void runFactory();

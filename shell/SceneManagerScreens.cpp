@@ -1,5 +1,6 @@
 // The screens by title (their table is installed from above), the back queue and the scene clean-up.
 #include <algorithm>
+#include <iterator>
 
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
@@ -235,6 +236,19 @@ void SceneManager::runVillageSelector() { runScreen("Village Selector"); }
 void SceneManager::runSVGame() { runScreen("Village"); }
 void SceneManager::runAccount() { runScreen("Bank", ScreenRow::Switch::Backward); }
 // clang-format on
+
+void SceneManager::backToGames() {
+    auto& queue = screens().previousScenes;
+    const auto games = std::find(queue.rbegin(), queue.rend(), "Games");
+    if (games == queue.rend()) {
+        runGames();
+        return;
+    }
+    queue.erase(std::prev(games.base()), queue.end());
+    screens().isBacking = true;
+    runGames();
+    screens().isBacking = false;
+}
 
 void SceneManager::presentScene(const std::shared_ptr<engine::Scene>& scene, const std::string& title) {
     if (!scene)

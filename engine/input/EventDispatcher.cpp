@@ -304,4 +304,35 @@ bool EventDispatcher::isTouchClaimed(int id) const {
     return false;
 }
 
+std::vector<Node*> EventDispatcher::getTouchClaimers(int id) const {
+    std::vector<Node*> nodes;
+    for (const auto& l : listeners_) {
+        if (l->type_ == EventListener::Type::TOUCH_ONE_BY_ONE && l->node_ &&
+            static_cast<const EventListenerTouchOneByOne&>(*l).claimed_.count(id))
+            nodes.push_back(l->node_);
+    }
+    return nodes;
+}
+
+void EventDispatcher::handOverTouch(Touch* touch, EventListenerTouchOneByOne& taker) {
+    if (!touch)
+        return;
+    const int id = touch->getId();
+    EventTouch cancel(EventTouch::EventCode::CANCELLED, {touch});
+    const auto holders = listeners_;  // a cancel handler may add or remove listeners
+    for (const auto& base : holders) {
+        if (base.get() == &taker || base->type_ != EventListener::Type::TOUCH_ONE_BY_ONE)
+            continue;
+        auto& l = static_cast<EventListenerTouchOneByOne&>(*base);
+        if (!l.claimed_.erase(id) || !isActive(l) || !l.onTouchCancelled)
+            continue;
+        auto hold = holdNode(l.node_);
+        cancel.setCurrentTarget(l.node_);
+        auto fn = l.onTouchCancelled;
+        fn(touch, &cancel);
+    }
+    if (taker.registered_)
+        taker.claimed_.insert(id);
+}
+
 }  // namespace engine

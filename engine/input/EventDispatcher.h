@@ -10,6 +10,7 @@
 namespace engine {
 
 class EventListener;
+class EventListenerTouchOneByOne;
 class Node;
 class Touch;
 
@@ -54,6 +55,11 @@ class EventDispatcher {
     void handleKey(KeyCode key, bool pressed);
     // Whether a one-by-one listener holds the touch (after its began).
     bool isTouchClaimed(int id) const;
+    // The nodes of the node-bound one-by-one listeners that hold touch `id`.
+    std::vector<Node*> getTouchClaimers(int id) const;
+    // Gives `touch` to `taker` alone, as a scroll view takes a drag that began on one of its items:
+    // every other listener holding it hears it cancelled and lets go.
+    void handOverTouch(Touch* touch, EventListenerTouchOneByOne& taker);
 
   private:
     void add(const std::shared_ptr<EventListener>& listener, Node* node, int priority);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -15,6 +19,11 @@ constexpr double kVelocityWindow = 0.1;    // seconds of moves that give the rel
 constexpr float kInertiaMinSpeed = 100.f;  // points per second
 constexpr float kInertiaSeconds = 0.6f;
 constexpr float kInertiaReach = 0.25f;  // seconds of the release speed the glide covers
+// How far a finger that landed on an item moves along the view before the view takes the drag: a
+// tap's jitter stays the item's.
+constexpr float kTakeOverDistance = 10.f;
+// Before every node-bound listener, after the keyboard's watch for touches outside it.
+constexpr int kWatchPriority = -1000;
 
 }  // namespace
 
@@ -32,10 +41,32 @@ bool ScrollView::init() {
     return true;
 }
 
+ScrollView::~ScrollView() {
+    if (watch_ && watch_->isRegistered())
+        getEventDispatcher().removeEventListener(watch_);
+}
+
 void ScrollView::onEnter() {
     Widget::onEnter();
     if (!isUpdateScheduled())
         scheduleUpdate();
+    if (!watch_) {
+        watch_ = EventListenerTouchOneByOne::create();
+        watch_->onTouchBegan = [this](Touch* t, Event*) { return watchBegan(t); };
+        watch_->onTouchMoved = [this](Touch* t, Event*) { watchMoved(t); };
+        watch_->onTouchEnded = [this](Touch*, Event*) { watchEnded(); };
+        watch_->onTouchCancelled = [this](Touch*, Event*) { watchEnded(); };
+    }
+    if (!watch_->isRegistered())
+        getEventDispatcher().addEventListenerWithFixedPriority(watch_, kWatchPriority);
+}
+
+void ScrollView::onExit() {
+    if (watch_ && watch_->isRegistered())
+        getEventDispatcher().removeEventListener(watch_);
+    watchedTouch_ = -1;
+    takenOver_ = false;
+    Widget::onExit();
 }
 
 // --- Geometry -------------------------------------------------------------------------------------
@@ -286,19 +317,27 @@ void ScrollView::jumpToPercentHorizontal(float percent) {
 bool ScrollView::onTouchBegan(Touch* touch, Event* event) {
     if (!Widget::onTouchBegan(touch, event))
         return false;
+    beginDrag();
+    return true;
+}
+
+void ScrollView::beginDrag() {
     // A finger on the content catches a glide or bounce in flight.
     auto_.active = false;
     dragging_ = false;
     scrolledThisTouch_ = false;
     recentMoves_.clear();
-    return true;
 }
 
 void ScrollView::onTouchMoved(Touch* touch, Event* event) {
     if (!isTracking())
         return;
     Widget::onTouchMoved(touch, event);
-    Vec2 delta = axisMask(touch->getDelta());
+    dragBy(touch->getDelta());
+}
+
+void ScrollView::dragBy(const Vec2& fingerDelta) {
+    Vec2 delta = axisMask(fingerDelta);
     if (delta == Vec2::zero())
         return;
     if (!dragging_) {
@@ -368,6 +407,88 @@ void ScrollView::release() {
     recentMoves_.clear();
     if (scrolled)
         report(EventType::SCROLLING_ENDED);
+}
+
+// --- Drags that begin on an item ------------------------------------------------------------------
+
+bool ScrollView::watchBegan(Touch* touch) {
+    if (watchedTouch_ >= 0 || !canTakeTouch() || isPaused() || !hitTest(touch->getLocation()))
+        return false;
+    auto running = Director::getInstance()->getRunningScene();
+    if (!running || getScene() != running.get())
+        return false;
+    watchedTouch_ = touch->getId();
+    takenOver_ = false;
+    watch_->setSwallowTouches(false);
+    return true;  // watched, not swallowed: the item under the finger takes it as usual
+}
+
+bool ScrollView::scrollsAlong(const Vec2& offset) const {
+    const float dx = std::fabs(offset.x), dy = std::fabs(offset.y);
+    switch (direction_) {
+        case Direction::VERTICAL:
+            return dy >= kTakeOverDistance && dy > dx;
+        case Direction::HORIZONTAL:
+            return dx >= kTakeOverDistance && dx > dy;
+        case Direction::BOTH:
+            return std::sqrt(dx * dx + dy * dy) >= kTakeOverDistance;
+        case Direction::NONE:
+            break;
+    }
+    return false;
+}
+
+bool ScrollView::mayTakeFrom(Node* claimer, const Vec2& offset) const {
+    for (Node* n = claimer; n; n = n->getParent()) {
+        if (n == this)
+            return claimer != this;
+        // A view nearer the item that scrolls this way too takes the drag itself.
+        if (auto* inner = dynamic_cast<ScrollView*>(n); inner && inner->scrollsAlong(offset))
+            return false;
+    }
+    return false;  // not one of ours
+}
+
+void ScrollView::watchMoved(Touch* touch) {
+    if (touch->getId() != watchedTouch_)
+        return;
+    if (takenOver_) {
+        dragBy(touch->getDelta());
+        return;
+    }
+    if (isTracking())
+        return;  // the view's own drag
+    const Vec2 offset = touch->getLocation() - touch->getStartLocation();
+    if (!scrollsAlong(offset))
+        return;
+    auto& dispatcher = getEventDispatcher();
+    const auto claimers = dispatcher.getTouchClaimers(touch->getId());
+    bool mine = false;
+    for (Node* claimer : claimers) {
+        if (claimer == this)
+            continue;  // the watch's own listener is not node-bound; this is the view's
+        if (!mayTakeFrom(claimer, offset))
+            return;
+        mine = true;
+    }
+    if (!mine)
+        return;
+    auto hold = self();
+    dispatcher.handOverTouch(touch, *watch_);
+    takenOver_ = true;
+    watch_->setSwallowTouches(true);
+    beginDrag();
+    // The content catches up with the finger from where it landed.
+    dragBy(offset);
+}
+
+void ScrollView::watchEnded() {
+    watchedTouch_ = -1;
+    watch_->setSwallowTouches(false);
+    if (!takenOver_)
+        return;
+    takenOver_ = false;
+    release();
 }
 
 }  // namespace engine

@@ -15,8 +15,10 @@ namespace engine {
 //
 // Dragging moves the container within its bounds; with bounce on it can be pulled past an edge
 // (half as far as the finger goes) and springs back when released; with inertia on it glides on
-// after a quick release. Children that take a touch first keep it: a drag that starts on a button
-// does not scroll.
+// after a quick release. A drag that starts on an item inside (a button, a field, a list row) is
+// the item's until the finger has moved a little along the view's direction; then the view takes it
+// over, the item hears it cancelled, and the content follows the finger from where it landed. An
+// item that scrolls the same way itself (a nested view) keeps its drags.
 //
 // Events of a drag: SCROLLING_BEGAN, SCROLLING for every move of the container (with SCROLL_TO_TOP
 // and the like when it reaches an edge, BOUNCE_TOP and the like when it springs back from one), then
@@ -44,6 +46,7 @@ class ScrollView : public Widget, public ClippingArea {
     using EventCallback = std::function<void(Node* sender, EventType type)>;
 
     static std::shared_ptr<ScrollView> create();
+    ~ScrollView() override;
     bool init() override;
 
     void setDirection(Direction direction) { direction_ = direction; }
@@ -100,6 +103,7 @@ class ScrollView : public Widget, public ClippingArea {
     void visit(DrawContext& ctx, const AffineTransform& parentToWorld) override;
     void update(float dt) override;
     void onEnter() override;
+    void onExit() override;
 
   protected:
     bool onTouchBegan(Touch* touch, Event* event) override;
@@ -126,6 +130,14 @@ class ScrollView : public Widget, public ClippingArea {
     void startAutoScroll(const Vec2& target, float seconds, bool attenuated, bool afterDrag, bool bounce);
     void finishAutoScroll();
     void release();
+    void beginDrag();
+    void dragBy(const Vec2& delta);
+    // The watch over touches that items inside take: a drag along the view's direction is taken over.
+    bool watchBegan(Touch* touch);
+    void watchMoved(Touch* touch);
+    void watchEnded();
+    bool scrollsAlong(const Vec2& offset) const;
+    bool mayTakeFrom(Node* claimer, const Vec2& offset) const;
     void report(EventType type);
     void reportEdges(const Vec2& before, const Vec2& after);
 
@@ -140,6 +152,9 @@ class ScrollView : public Widget, public ClippingArea {
     std::deque<std::pair<double, Vec2>> recentMoves_;
     AutoScroll auto_;
     EventCallback eventCallback_;
+    std::shared_ptr<EventListenerTouchOneByOne> watch_;
+    int watchedTouch_ = -1;
+    bool takenOver_ = false;
 };
 
 }  // namespace engine

@@ -597,7 +597,7 @@ void CFCoinGrab::menuExitCallback(Node*) {
         coin->stopAllActions();
         coin->unscheduleAll();
     }
-    SceneManager::runGames();
+    SceneManager::backToGames();
 }
 
 void CFCoinGrab::onKeyReleased(KeyCode key, Event*) {

@@ -342,7 +342,7 @@ void ClosetScene::wearCurrentOutfit(Node*) {
 
 void ClosetScene::successResponse() {
     if (SceneManager::isLeaving(this))
-        SceneManager::runGames();
+        SceneManager::backToGames();
 }
 
 void ClosetScene::errorResponse() {

@@ -56,22 +56,27 @@ void ClosetStoreScene::openConfirmationPurchaseDialog(float) {
     std::string list = "-";
     std::string prompt = "Are you sure you want to buy this item?";
     auto dm = DataManager::getInstance();
-    auto shownName = [&](const std::string& selection) {
+    // The name its card shows: the selection is the item's key (a service id or the catalogue name
+    // run together), which a child would not recognise.
+    auto shownName = [&](int category, const std::string& selection) {
         if (CircleMaths::isInteger(selection) && dm)
             if (auto held = dm->getClosetItemByID(selection))
                 return held->item_name;
+        ClosetStoreScroller* rack = getRack(kCategories[category].rack);
+        if (ClosetStoreItem* item = rack ? rack->getItemByName(selection) : nullptr)
+            if (const std::string& shown = item->getStoreItemInfo().displayName; !shown.empty())
+                return shown;
         return selection;
     };
-    if (!selectedHatName_.empty())
-        list += shownName(selectedHatName_);
-    for (const std::string* selection : {&selectedCoatName_, &selectedAccsName_}) {
-        if (selection->empty())
+    for (int c = 0; c < 3; ++c) {
+        const std::string& selection = selectedFor(c);
+        if (selection.empty())
             continue;
         if (list.size() >= 2) {
             prompt = "Are you sure you want to buy these items?";
             list += "\n-";
         }
-        list += shownName(*selection);
+        list += shownName(c, selection);
     }
     const int total = totalMeter_ ? static_cast<int>(std::trunc(totalMeter_->getTotalOfAllValues())) : 0;
     char totalRow[32];

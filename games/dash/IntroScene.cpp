@@ -278,7 +278,7 @@ void IntroScene::goBack(Node*) {
         return;
     setButtonsEnabled(false);
     onCooldown_ = true;
-    SceneManager::runGames();
+    SceneManager::backToGames();
 }
 
 void IntroScene::highScoreToggle(Node*) {

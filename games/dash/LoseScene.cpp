@@ -284,7 +284,7 @@ void LoseScene::coolDownButton(float) {
 void LoseScene::closeGame(Node*) {
     menu_->setEnabled(false);
     DataStorage::resetToDefault();
-    SceneManager::runGames();
+    SceneManager::backToGames();
 }
 
 void LoseScene::replay(Node*) {

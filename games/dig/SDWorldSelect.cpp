@@ -287,7 +287,7 @@ void SDWorldSelect::menuBackCallback(Node*) {
     }
     if (!SceneManager::beginLeaving(this))
         return;
-    SceneManager::runGames();
+    SceneManager::backToGames();
 }
 
 void SDWorldSelect::isLocked() {

@@ -1,9 +1,12 @@
 #include "games/dig/SnoutlyDig.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "api/PlayerData.h"
 #include "core/GameDataKeys.h"
+#include "core/TouchTarget.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -199,7 +202,8 @@ bool SnoutlyDig::init() {
     coins_->setVisible(false);
     addChild(coins_, 8);
 
-    const float b = 0.1f * W_;
+    // A tenth of the width, but never narrower than a finger (a short, wide window's layout box).
+    const float b = std::max(0.1f * W_, TouchTarget::kMinSide);
     const float pauseX = m + sw_ - 0.6f * b;
     const float pauseY = H_ - (UITools::getTopBarHeight() - UITools::getRegularBarHeight()) - 0.6f * b;
     auto pauseItem =

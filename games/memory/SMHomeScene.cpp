@@ -292,7 +292,7 @@ void SMHomeScene::launchGameAfterDelay(float) {
 void SMHomeScene::menuBackCallback(Node*) {
     if (submitted_ || !SceneManager::beginLeaving(this))
         return;
-    SceneManager::runGames();
+    SceneManager::backToGames();
 }
 
 void SMHomeScene::addListener() {

@@ -344,7 +344,7 @@ void SVSelector::menuBackCallback(Node* sender) {
     SoundManager::playSound(kClick);
     if (sender->getTag() == kBackTag) {
         SceneManager::beginLeaving(this);
-        SceneManager::runGames();
+        SceneManager::backToGames();
     } else if (sender->getTag() == kNamingNoTag) {
         editBox_->closeKeyboard();
         showSlots();
@@ -372,7 +372,7 @@ void SVSelector::deleteConfirm(Node*) {
     // The twelve rows of a free slot under the old name, then the name row "New Village".
     if (!SVSaveData::queueDelete(selected_, oldName, kSaveGroup)) {
         log("SVSelector: no player to delete the village of; back to the games");
-        SceneManager::runGames();
+        SceneManager::backToGames();
         return;
     }
     label.setString(SVSaveData::kFreeName);
@@ -418,7 +418,7 @@ void SVSelector::setVillageToDefaultsWithName(const std::string& nameKey, const 
         // No rows under no name: without a player there is no village to found.
         log("SVSelector: no player to found the village for; back to the games");
         SceneManager::beginLeaving(this);
-        SceneManager::runGames();
+        SceneManager::backToGames();
         return;
     }
     pollFounds_ = true;

@@ -3,6 +3,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Keyboard.h"
+#include "host/common/WindowFit.h"
 
 namespace {
 
@@ -13,9 +14,10 @@ engine::EventDispatcher& dispatcher() {
 }  // namespace
 
 engine::Vec2 DesktopInput::toScene(int x, int y, int ww, int wh) const {
-    float sx = ww > 0 ? design_.width / float(ww) : 1.f;
-    float sy = wh > 0 ? design_.height / float(wh) : 1.f;
-    return {float(x) * sx, design_.height - float(y) * sy};
+    if (ww <= 0 || wh <= 0)
+        return {float(x), design_.height - float(y)};
+    // The layout shows centred at the largest scale that fits the window (bars beside a landscape one).
+    return WindowFit::toDesign(design_, ww, wh, float(x), float(y));
 }
 
 void DesktopInput::handle(const SDL_Event& e, int ww, int wh) {
@@ -52,10 +54,15 @@ void DesktopInput::handle(const SDL_Event& e, int ww, int wh) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // A key pressed into the keyboard is the keyboard's until it is released: Escape hides
+            // the keyboard on its way down, and its way up must not reach the screen as a back press.
+            if (e.type == SDL_KEYUP && keyboardKeys_.erase(e.key.keysym.sym))
+                return;
             // While a text box is being edited the keys edit it; Escape hides the keyboard.
             if (engine::Keyboard::getInstance().isOpen()) {
                 if (e.type != SDL_KEYDOWN)
                     return;
+                keyboardKeys_.insert(e.key.keysym.sym);
                 auto& keyboard = engine::Keyboard::getInstance();
                 switch (e.key.keysym.sym) {
                     case SDLK_BACKSPACE:

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,7 @@
 #include "engine/widgets/Keyboard.h"
 #include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
+#include "host/common/WindowFit.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/ScreenWatch.h"
 #include "shell/SceneManager.h"
@@ -111,10 +113,11 @@ int main(int argc, char** argv) {
     // E-mail, photos and the store page go through the desktop's own services.
     engine::HostBridge::install(std::make_shared<engine::DesktopHostBridge>());
     auto* director = engine::Director::getInstance();
-    const engine::Size design(float(o.width), float(o.height));
+    // A landscape window shows the portrait layout whole and centred, between bars.
+    const engine::Size design = WindowFit::designFor(o.width, o.height);
     director->setWinSize(design);
     director->setAnimationInterval(1.0 / 60.0);
-    engine::Renderer renderer(o.width, o.height);
+    engine::Renderer renderer(int(design.width), int(design.height));
     renderer.attachTo(*director);
     // The app opens on its first screen ("Welcome!"); --demo shows the engine's demo scene instead.
     AppDelegate app(registerScreens);
@@ -189,7 +192,13 @@ int main(int argc, char** argv) {
         }
         if (director->isAnimating()) {
             if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
-                SDL_BlitScaled(frame, nullptr, screen, nullptr);
+                // The layout at the largest scale that fits the window as it is now, centred.
+                const auto at = WindowFit::place(design, screen->w, screen->h);
+                SDL_Rect shown{int(at.x), int(at.y), int(std::lround(at.scale * design.width)),
+                               int(std::lround(at.scale * design.height))};
+                if (shown.w != screen->w || shown.h != screen->h)
+                    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+                SDL_BlitScaled(frame, nullptr, screen, &shown);
                 SDL_UpdateWindowSurface(window);
             }
             ++drawn;

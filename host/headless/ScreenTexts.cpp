@@ -8,6 +8,7 @@
 
 #include "core/JsonFileReader.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/scene/ClippingArea.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
@@ -151,6 +152,11 @@ void walkVisible(const engine::Node& node, const Visit& visit) {
     for (const auto& child : node.getChildren()) walkVisible(*child, visit);
 }
 
+// Not scrolled out of sight: the middle of its box shows through every clipping area above it.
+bool unclipped(const engine::Node& node, const engine::Rect& box) {
+    return engine::ClippingArea::isPointVisibleThroughAncestors(node, {box.getMidX(), box.getMidY()});
+}
+
 }  // namespace
 
 ScreenTexts ScreenTexts::read() {
@@ -167,7 +173,8 @@ ScreenTexts ScreenTexts::read() {
         // A picture that carries words: its caption names it, and a press at its centre uses it.
         if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
             const engine::Rect box = windowBox(*sprite);
-            if (const std::string* caption = captions.of(*sprite); caption && window.intersectsRect(box))
+            if (const std::string* caption = captions.of(*sprite);
+                caption && window.intersectsRect(box) && unclipped(*sprite, box))
                 screen.texts_.push_back({*caption, box, {box.getMidX(), box.getMidY()}});
             return;
         }
@@ -175,7 +182,7 @@ ScreenTexts ScreenTexts::read() {
         if (!label || label->getString().empty())
             return;
         const engine::Rect box = windowBox(*label);
-        if (!window.intersectsRect(box))
+        if (!window.intersectsRect(box) || !unclipped(*label, box))
             return;
         screen.texts_.push_back({label->getString(), box, targetOf(*label, box, win)});
     });

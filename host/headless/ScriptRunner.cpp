@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/widgets/Keyboard.h"
+#include "host/common/WindowFit.h"
 #include "host/headless/ScreenTexts.h"
 #include "shell/SceneManager.h"
 
@@ -64,12 +65,13 @@ std::vector<std::string> textPieces(const std::string& text) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(const engine::Size& window, float frameSeconds,
+ScriptRunner::ScriptRunner(const engine::Size& design, const engine::Size& window, float frameSeconds,
                            std::function<bool(const std::string&)> shot)
-    : window_(window),
+    : design_(design),
+      window_(window),
       dt_(frameSeconds),
       now_(engine::Clock::monotonicSeconds()),
-      input_(window),
+      input_(design),
       shot_(std::move(shot)) {
     // What the app measures with the monotonic clock (a hold, a flick's speed) is engine time here.
     engine::Clock::setMonotonicSource([this] { return now_; });
@@ -235,7 +237,9 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
             const auto* text = screen.find(cmd.text);
             if (!text)
                 return fail(cmd, quoted(cmd.text) + ": no such text on screen");
-            tap(text->target.x, window_.height - text->target.y);
+            const engine::Vec2 at =
+                WindowFit::toWindow(design_, int(window_.width), int(window_.height), text->target);
+            tap(at.x, at.y);
             return true;
         }
         case Kind::Shot: {

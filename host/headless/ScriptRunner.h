@@ -15,8 +15,9 @@
 // settles).
 class ScriptRunner {
   public:
-    // `shot(name)` writes the frame just drawn as `name` and says whether it was written.
-    ScriptRunner(const engine::Size& window, float frameSeconds,
+    // `shot(name)` writes the frame just drawn as `name` and says whether it was written. The app lays
+    // out in `design`, shown in a window of `window` pixels (WindowFit), where the script's points are.
+    ScriptRunner(const engine::Size& design, const engine::Size& window, float frameSeconds,
                  std::function<bool(const std::string&)> shot);
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
@@ -46,6 +47,7 @@ class ScriptRunner {
     void touchPath(double x1, double y1, double x2, double y2, double seconds, double rest);
     bool fail(const ScriptCommand& cmd, const std::string& what);
 
+    engine::Size design_;
     engine::Size window_;
     float dt_;
     double now_;

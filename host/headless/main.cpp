@@ -11,6 +11,7 @@
 // --script FILE (or - for standard input) plays a person's taps, keys and checks on the engine clock
 // (host/headless/ScriptReader.h); its `shot` pictures go to --out. An unmet check ends it with 1 and
 // one line on standard error; a bad script ends it with 2 before anything runs.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/WorkerPool.h"
+#include "engine/platform/Image.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -35,6 +37,7 @@
 #include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/common/ScreenEntry.h"
+#include "host/common/WindowFit.h"
 #include "host/headless/Gallery.h"
 #include "host/headless/GalleryWorkerLauncher.h"
 #include "host/headless/ScriptBrowser.h"
@@ -231,6 +234,21 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// The window's picture: the frame drawn in the layout's box, centred in a window of `ww` x `wh`
+// with black bars beside it (the frame itself when they are the same size).
+engine::Image windowPicture(const engine::Image& frame, int ww, int wh) {
+    if (frame.getWidth() == ww && frame.getHeight() == wh)
+        return frame;
+    engine::Image window;
+    window.initWithColor(ww, wh, engine::Color4B(0, 0, 0, 255));
+    const auto at = WindowFit::place(engine::Size(float(frame.getWidth()), float(frame.getHeight())), ww, wh);
+    for (int y = 0; y < frame.getHeight() && y + int(at.y) < wh; ++y)
+        std::copy_n(frame.getData() + size_t(y) * size_t(frame.getWidth()) * 4,
+                    size_t(std::min(frame.getWidth(), ww - int(at.x))) * 4,
+                    window.getData() + (size_t(y + int(at.y)) * size_t(ww) + size_t(at.x)) * 4);
+    return window;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -274,11 +292,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(o.out, ec);
 
     auto* director = engine::Director::getInstance();
-    director->setWinSize(engine::Size(float(o.width), float(o.height)));
+    // A landscape window shows the portrait layout centred between bars, as the window host does.
+    const engine::Size win = WindowFit::designFor(o.width, o.height);
+    director->setWinSize(win);
     director->setAnimationInterval(dt);
-    engine::Renderer renderer(o.width, o.height);
+    engine::Renderer renderer(int(win.width), int(win.height));
     renderer.attachTo(*director);
-    engine::Size win(float(o.width), float(o.height));
     AppDelegate app(registerScreens);
     if (!o.gallery.empty()) {
         // A gallery sends nothing, whatever service is configured.
@@ -303,7 +322,7 @@ int main(int argc, char** argv) {
     int written = 0;
     auto save = [&](const std::string& name) {
         std::string path = (std::filesystem::path(o.out) / name).string();
-        if (renderer.snapshot().saveToFile(path)) {
+        if (windowPicture(renderer.snapshot(), o.width, o.height).saveToFile(path)) {
             std::printf("%s\n", path.c_str());
             ++written;
         } else {
@@ -313,11 +332,12 @@ int main(int argc, char** argv) {
     if (!o.script.empty()) {
         bool passed = false;
         {
-            ScriptRunner runner(win, dt, [&](const std::string& name) {
-                const int before = written;
-                save(name);
-                return written > before;
-            });
+            ScriptRunner runner(win, engine::Size(float(o.width), float(o.height)), dt,
+                                [&](const std::string& name) {
+                                    const int before = written;
+                                    save(name);
+                                    return written > before;
+                                });
             passed = runner.run(script.commands);
             if (!passed)
                 std::fprintf(stderr, "coinwick_headless: %s\n", runner.failure().c_str());

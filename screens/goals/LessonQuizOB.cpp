@@ -62,6 +62,8 @@ bool LessonQuizOB::init(const Size& size, Callback callback) {
     feedbackText_->setAnchorPoint({0.5f, 1.f});
     feedbackText_->setPosition(win.width * 0.5f, feedbackPicture_->getBoundingBox().getMinY() - 1.5f * f);
     feedback_->addChild(feedbackText_, 2);
+    feedbackCard_ = ColorLayer::create(Color4B(kChosenColor, 250), win.width * 0.8f, win.height * 0.3f);
+    feedback_->addChild(feedbackCard_, 1);
 
     feedback_->setVisible(false);
     unscheduleUpdate();
@@ -103,6 +105,7 @@ void LessonQuizOB::setQuiz(const std::vector<Question>& questions) {
                                              [this](Node* sender) { nextStep(sender); });
         if (!choice)
             continue;
+        choice->setSelectedColor(kChosenColor);
         choice->setPosition(0, panelHeight * 0.05f);
         const float ch = choice->getContentSize().height;
         if (ch > 0)
@@ -199,6 +202,12 @@ void LessonQuizOB::showFeedback(bool right, const std::string& correct) {
         picture.runAction(Spawn::create(RotateBy::create(0.5f, 720.f), ScaleTo::create(0.5f, restScale_),
                                         MoveTo::create(0.5f, restPosition_)));
     }
+    // The card spans the picture at rest and the words under it, with a margin of the text's size.
+    const float margin = feedbackText_->getFontSize();
+    const float top = restPosition_.y + 0.5f * restScale_ * picture.getContentSize().height + margin;
+    const float bottom = feedbackText_->getPositionY() - feedbackText_->getContentSize().height - margin;
+    feedbackCard_->setContentSize(Size(win.width * 0.8f, top - bottom));
+    feedbackCard_->setPosition(win.width * 0.1f, bottom);
     // The layer's own coordinates become window coordinates.
     feedback_->setPosition(convertToNodeSpace(Vec2::zero()));
     feedback_->setVisible(true);

@@ -24,6 +24,8 @@ class Sprite;
 class LessonQuizOB : public StepByStepOB {
   public:
     static constexpr engine::Color3B kThemeColor{83, 126, 52};
+    // The chosen answer: a deeper shade of the theme, white letters still readable on it.
+    static constexpr engine::Color3B kChosenColor{46, 78, 28};
 
     static std::shared_ptr<LessonQuizOB> create(const engine::Size& size, Callback callback);
     using StepByStepOB::init;
@@ -59,6 +61,8 @@ class LessonQuizOB : public StepByStepOB {
     engine::Node* getFeedbackLayer() const { return feedback_.get(); }
     engine::Sprite* getFeedbackPicture() const { return feedbackPicture_.get(); }
     engine::Label* getFeedbackText() const { return feedbackText_.get(); }
+    // The sheet the feedback's picture and words stand on, so they never print across the answers.
+    engine::Node* getFeedbackCard() const { return feedbackCard_.get(); }
 
   private:
     void showFeedback(bool right, const std::string& correct);
@@ -73,6 +77,7 @@ class LessonQuizOB : public StepByStepOB {
     std::shared_ptr<engine::Node> feedback_;
     std::shared_ptr<engine::Sprite> feedbackPicture_;
     std::shared_ptr<engine::Label> feedbackText_;
+    std::shared_ptr<engine::Node> feedbackCard_;
     float restScale_ = 1.f;
     engine::Vec2 restPosition_;
 };

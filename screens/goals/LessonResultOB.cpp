@@ -92,6 +92,22 @@ void LessonResultOB::setResult(const LessonResult& result, bool redraw) {
         updateResult();
 }
 
+std::string LessonResultOB::resultText(const LessonResult& result) {
+    const std::string right = std::to_string(result.score), asked = std::to_string(result.questionCount);
+    // Most lessons earn no achievement: their sentence names none rather than an empty one.
+    std::string name = result.achievementName;
+    name.erase(0, name.find_first_not_of(" \t\n"));
+    name.erase(name.find_last_not_of(" \t\n") + 1);
+    if (result.score < kPassScore) {
+        const std::string goal = name.empty() ? "pass this lesson" : "earn the " + name + " achievement";
+        return "You answered " + right + " out of " + asked +
+               " questions correctly. But you need at least 4 right to " + goal +
+               ". \n\nBetter luck next time!";
+    }
+    return "Congratulations! You answered " + right + " out of " + asked + " the questions correctly" +
+           (name.empty() ? std::string(".") : ", earning you the " + name + " achievement.");
+}
+
 void LessonResultOB::updateResult() {
     const int score = result_.score, count = result_.questionCount;
     const float percent = count > 0 ? static_cast<float>(score) / static_cast<float>(count) * 100.f : 0.f;
@@ -103,20 +119,14 @@ void LessonResultOB::updateResult() {
         c = frame->getScale();
         halfHeight = frame->getContentSize().height * frame->getScaleY() * 0.5f;
     }
-    const std::string right = std::to_string(score), asked = std::to_string(count);
     if (score < kPassScore) {
         mark_->setPosition(bar_->getPositionX() + c * bar_->getContentSize().width * 0.8f,
                            bar_->getPositionY() - c * mark_->getContentSize().height * 0.2f);
-        text_->setString("You answered " + right + " out of " + asked +
-                         " questions correctly. But you need at least 4 right to earn the " +
-                         result_.achievementName + " achievement. \n\nBetter luck next time!");
     } else {
         const Size win = Director::getInstance()->getWinSize();
         mark_->setPosition(win.width * -5.f, win.height * -10.f);
-        text_->setString("Congratulations! You answered " + right + " out of " + asked +
-                         " the questions correctly, earning you the " + result_.achievementName +
-                         " achievement.");
     }
+    text_->setString(resultText(result_));
     const float textHeight = text_->getContentSize().height;
     text_->setPositionY(bar_->getPositionY() - halfHeight - textHeight * 0.65f);
 

@@ -28,6 +28,8 @@ class LessonResultOB : public OverlayBox {
 
     void setResult(const LessonResult& result, bool redraw);
     void updateResult();
+    // The sentence under the bar: the score, and the achievement it earns or misses when the lesson has one.
+    static std::string resultText(const LessonResult& result);
     void doneWithResult(engine::Node* sender);
     // Calls back exactly as "Done" does, and leaves the panel open.
     void slideIn() override;

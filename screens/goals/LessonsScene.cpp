@@ -473,6 +473,22 @@ void LessonsScene::startQuiz(Node*) {
     quizBox_->slideOutWithDelay(quizBox_->getSlideSpeed());
 }
 
+LessonResult LessonsScene::resultFor(const LessonData* lesson, int score, int questionCount) {
+    LessonResult result;
+    result.score = score;
+    result.questionCount = questionCount;
+    if (lesson) {
+        result.titleText = lesson->category;
+        // A lesson whose achievement is not in the model shows no name and no picture.
+        if (auto achievement = DataManager::getInstance()->getAchievementForID(lesson->achievement_id)) {
+            result.achievementName = achievement->name;
+            if (achievement->picture)
+                result.achievementFile = achievement->picture->getFileName();
+        }
+    }
+    return result;
+}
+
 void LessonsScene::endQuiz(Node*) {
     if (quizBox_->getIsCancelled()) {
         openLessonSelector(this);
@@ -480,20 +496,8 @@ void LessonsScene::endQuiz(Node*) {
     }
     quizBox_->slideIn();
     quizBox_->scoreQuiz();
-    LessonResult result;
-    result.score = quizBox_->getScore();
-    result.questionCount = quizBox_->getNumQuestions();
-    if (currentLesson_) {
-        result.titleText = currentLesson_->category;
-        // A lesson whose achievement is not in the model shows no name and no picture.
-        if (auto achievement =
-                DataManager::getInstance()->getAchievementForID(currentLesson_->achievement_id)) {
-            result.achievementName = achievement->name;
-            if (achievement->picture)
-                result.achievementFile = achievement->picture->getFileName();
-        }
-    }
-    resultBox_->setResult(result, true);
+    resultBox_->setResult(resultFor(currentLesson_.get(), quizBox_->getScore(), quizBox_->getNumQuestions()),
+                          true);
     resultBox_->slideOutWithDelay(resultBox_->getSlideSpeed());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/widgets/VideoPlayer.h"
+#include "screens/goals/LessonResult.h"
 #include "shell/frame/StyleNode.h"
 #include "ui/widgets/lessons/CategoryData.h"
 
@@ -68,6 +69,9 @@ class LessonsScene : public StyleNode {
     void takeQuizCallback(engine::Node* sender);
     void startQuiz(engine::Node* sender);
     void endQuiz(engine::Node* sender);
+    // What the result panel shows after a quiz of `lesson` (null: none chosen): its category, and the
+    // name and picture of the achievement it earns when the model holds one.
+    static LessonResult resultFor(const LessonData* lesson, int score, int questionCount);
     void dismissQuizResults(engine::Node* sender);
 
     std::shared_ptr<LessonData> getLessonForLID(const std::string& id) const;

@@ -131,7 +131,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
                 generateAvatarAtLocation(
                     Vec2(headerLabel->getPositionX() - (0.5f * labelWidth + 0.85f * A.width),
                          topBar_->getPositionY() + 0.5f * RB),
-                    A);
+                    A, header);
             }
         }
     } else if (positionWord == "top") {
@@ -192,17 +192,20 @@ void TopAndBotBars::setScene(const std::string& title) {
     titleLabel_->setString(title);
 }
 
-void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size) {
+void TopAndBotBars::generateAvatarAtLocation(const Vec2& point, const Size& size, const std::string& header) {
     if (!SceneManager::getIsParentSection() && !SceneManager::getIsChildSection())
         return;
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("Avatar.plist");
     GenericSelectorData data;
     data.imageKind = GenericSelectorData::kSpriteFrame;
-    if (!SceneManager::getIsChildSection()) {
+    auto manager = DataManager::getInstance();
+    auto player = manager ? manager->getCurrentPlayer() : nullptr;
+    auto parent = manager ? manager->getParentPlayer() : nullptr;
+    const bool namesChild =
+        player && !player->playername.empty() && header == player->playername && player != parent;
+    if (!SceneManager::getIsChildSection() && !namesChild) {
         data.imageName = "AvatarParent.png";
     } else {
-        auto manager = DataManager::getInstance();
-        auto player = manager ? manager->getCurrentPlayer() : nullptr;
         const std::string avatarid = player ? player->avatarid : "";
         if (CircleMaths::isInteger(avatarid)) {
             data.imageName = "Avatar" + avatarid + ".png";

@@ -42,7 +42,10 @@ class TopAndBotBars : public engine::Node {
     void setScapeY(float y);
     void setScene(const std::string& title);
     const std::string& getScene() const { return sceneTitle_; }
-    void generateAvatarAtLocation(const engine::Vec2& point, const engine::Size& size);
+    // The avatar beside the header: the current child's when the header names that child (a parent's
+    // screen about one child), else the parent's in the parent's section.
+    void generateAvatarAtLocation(const engine::Vec2& point, const engine::Size& size,
+                                  const std::string& header);
     void avatarCallback(engine::Node* sender);
 
     engine::ColorLayer* getTopBar() const { return topBar_.get(); }

@@ -13,6 +13,7 @@
 #include "shell/frame/TopAndBotBars.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
+#include "ui/widgets/selectors/GenericSelectorButton.h"
 
 namespace {
 
@@ -193,11 +194,14 @@ TEST_F(LayoutTest, AvatarOnlyInASectionAndNeverBesideMyGames) {
         bool parent, child;
         const char* header;
         bool avatar;
+        const char* picture = "";
     };
     const Case cases[] = {
         {"outside both sections", false, false, "Pat", false},
-        {"parent", true, false, "Pat", true},
-        {"child", false, true, "Mia", true},
+        {"parent", true, false, "Pat", true, "AvatarParent.png"},
+        {"child", false, true, "Mia", true, "Avatar1.png"},
+        // A parent's screen about one child (the match) shows the child beside the child's name.
+        {"parent, the child's name", true, false, "Mia", true, "Avatar1.png"},
         {"my games", false, true, "My Games", false},
         {"no header", true, false, "", false},
     };
@@ -211,7 +215,11 @@ TEST_F(LayoutTest, AvatarOnlyInASectionAndNeverBesideMyGames) {
             model.currentPlayer = player;
         });
         auto b = bars("T", "bot", "none", c.header);
-        EXPECT_EQ(b->getChildByName(TopAndBotBars::kAvatarName) != nullptr, c.avatar);
+        auto* avatar = dynamic_cast<GenericSelectorButton*>(b->getChildByName(TopAndBotBars::kAvatarName));
+        EXPECT_EQ(avatar != nullptr, c.avatar);
+        if (avatar) {
+            EXPECT_EQ(avatar->getSelectorData().imageName, c.picture);
+        }
         if (std::string(c.header) == "My Games") {
             EXPECT_NE(b->getChildByName(TopAndBotBars::kHeaderName), nullptr);
         }

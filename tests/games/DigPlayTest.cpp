@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include "support/CheckoutDirs.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "api/GameData.h"
+#include "core/TouchTarget.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -679,6 +681,21 @@ TEST_F(DigPlay, EveryTenthLevelClearsTheMusicFlagSoTheNextWorldStartsItsOwn) {
     ASSERT_TRUE(play(21));
     EXPECT_EQ(audio->musicFile(), "Moonlight Hall.mp3");
     EXPECT_TRUE(SceneManager::getMusicLoaded());
+}
+
+// The corner buttons are a tenth of the width but never narrower than a finger: a phone, and the
+// layout box of a landscape window (405 x 720).
+TEST_F(DigPlay, TheCornerButtonsAreAtLeastAFingerWide) {
+    for (const engine::Size win : {engine::Size(540, 960), engine::Size(405, 720)}) {
+        SCOPED_TRACE(win.width);
+        driver.director().setWinSize(win);
+        ASSERT_TRUE(play(1));
+        auto* pause = dig->getChildByName(SnoutlyDig::kPauseButtonName);
+        ASSERT_TRUE(pause && !pause->getChildren().empty());
+        const engine::Rect box = pause->getChildren().front()->getBoundingBox();
+        EXPECT_GE(box.size.width, TouchTarget::kMinSide - 0.01f);
+        EXPECT_NEAR(box.size.width, std::max(0.1f * win.width, TouchTarget::kMinSide), 0.5f);
+    }
 }
 
 TEST_F(DigPlay, GridTapsDoNothingWhileThePauseMenuOrTheHelpPagesAreOpen) {

@@ -29,7 +29,7 @@ TEST_F(MoneyEditBoxTest, TypedTextIsReadAsMoneyAndClamped) {
         {3, 1000, "abc", "$3.00", 3.0},  // no number reads as 0, then the minimum
         {0, 50, "75", "$50.00", 50.0},
         {0, 1000, "-4", "$0.00", 0.0},
-        {3, 1000, "", "$0.00", 0.0},  // empty: 0 even below the minimum
+        {3, 1000, "", "$3.00", 3.0},  // nothing typed: the amount stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -40,23 +40,41 @@ TEST_F(MoneyEditBoxTest, TypedTextIsReadAsMoneyAndClamped) {
     }
 }
 
-TEST_F(MoneyEditBoxTest, TypingIntoAZeroAmountReplacesItAndAnAmountStays) {
-    // Typed as a person does, without deleting first.
-    auto typeOnly = [&](const std::string& typed) {
+// Typed as a person does, without deleting first: what is typed replaces what the box showed, and
+// leaving it without typing keeps the amount.
+TEST_F(MoneyEditBoxTest, TypingReplacesTheAmountShownAndNothingTypedKeepsIt) {
+    const struct {
+        const char* what;
+        double amount;      // set before editing
+        bool emptied;       // the box shows nothing
+        const char* typed;  // then Return
+        const char* shown;
+        double after;
+    } cases[] = {
+        {"empty", 0, true, "1.50", "$1.50", 1.5},     {"zero", 0, false, "1.50", "$1.50", 1.5},
+        {"non-zero", 5, false, "1.50", "$1.50", 1.5}, {"empty, left", 0, true, "", "$0.00", 0},
+        {"zero, left", 0, false, "", "$0.00", 0},     {"non-zero, left", 5, false, "", "$5.00", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box->setAmount(c.amount);
+        if (c.emptied)
+            box->getEditBox()->setText("");
         ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*box->getEditBox())));
         ASSERT_TRUE(keys.isOpen());
-        keys.type(typed);
+        keys.type(c.typed);
         keys.pressReturn();
         driver.seconds(0.05);
-    };
-    ASSERT_EQ(shown(), "$0.00");
-    typeOnly("1.50");
-    EXPECT_EQ(shown(), "$1.50");
-    EXPECT_DOUBLE_EQ(box->getAmount(), 1.5);
-    // A real amount is kept when editing begins: leaving the box at once changes nothing.
-    typeOnly("");
-    EXPECT_EQ(shown(), "$1.50");
-    EXPECT_DOUBLE_EQ(box->getAmount(), 1.5);
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_DOUBLE_EQ(box->getAmount(), c.after);
+    }
+    // Closed without Return (the back key, a touch elsewhere), the amount stays too.
+    box->setAmount(5);
+    ASSERT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*box->getEditBox())));
+    keys.close();
+    driver.seconds(0.05);
+    EXPECT_EQ(shown(), "$5.00");
+    EXPECT_DOUBLE_EQ(box->getAmount(), 5);
 }
 
 TEST_F(MoneyEditBoxTest, NineteenBytesShrinkTheFontForGood) {
@@ -86,7 +104,7 @@ TEST_F(MoneyEditBoxTest, LimitsAreSwappedAndClampTheAmount) {
     EXPECT_EQ(box->getAmount(), 5);
 }
 
-TEST_F(MoneyEditBoxTest, QuickAmountsStopAtTheMaximumAndNeverLiftToTheMinimum) {
+TEST_F(MoneyEditBoxTest, QuickAmountsAddAndStopAtTheMaximum) {
     auto tapItem = [&](int dollars) {
         auto* item = box->getQuickMenu()->getChildByTag(dollars);
         ASSERT_NE(item, nullptr);
@@ -99,12 +117,11 @@ TEST_F(MoneyEditBoxTest, QuickAmountsStopAtTheMaximumAndNeverLiftToTheMinimum) {
     EXPECT_EQ(shown(), "$30.00");
 
     box->setMinAndMax(10, 100);
-    type("");  // an empty entry leaves 0, below the minimum
-    ASSERT_EQ(box->getAmount(), 0);
+    box->setAmount(10);
     tapItem(1);
-    EXPECT_EQ(box->getAmount(), 1);
+    EXPECT_EQ(box->getAmount(), 11);
     tapItem(5);
-    EXPECT_EQ(shown(), "$6.00");
+    EXPECT_EQ(shown(), "$16.00");
 }
 
 TEST_F(MoneyEditBoxTest, CaptionShowsZeroUntilSetAndIgnoresTheSamePrefix) {

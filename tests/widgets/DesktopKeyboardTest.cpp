@@ -67,3 +67,46 @@ TEST(DesktopKeyboard, WindowTextTypesIntoTheBoxBeingEdited) {
     EXPECT_FALSE(box->isEditing());
     EXPECT_EQ(backKeys, 1);
 }
+
+// The back key, pressed and released as a person does: with a box being edited it hides the keyboard
+// and nothing else (the screen hears neither its press nor its release, and the text stays); without
+// one it is the back key.
+TEST(DesktopKeyboard, TheBackKeyWhileEditingOnlyHidesTheKeyboard) {
+    const struct {
+        bool editing;
+        SDL_Keycode sym;
+        bool openAfter;
+        int backs;  // presses and releases the screen hears
+        const char* text;
+    } cases[] = {
+        {true, SDLK_ESCAPE, false, 0, "Maya"},     {true, SDLK_AC_BACK, false, 0, "Maya"},
+        {true, SDLK_BACKSPACE, true, 0, "May"},    {true, SDLK_RETURN, false, 0, "Maya"},
+        {false, SDLK_ESCAPE, false, 2, "Maya"},    {false, SDLK_AC_BACK, false, 2, "Maya"},
+        {false, SDLK_BACKSPACE, false, 2, "Maya"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.editing ? "editing, " : "not editing, ") + SDL_GetKeyName(c.sym));
+        testkit::FrameDriver driver;
+        auto scene = driver.runEmptyScene();
+        int backs = 0;
+        auto keys = engine::EventListenerKeyboard::create();
+        keys->onKeyPressed = [&](engine::KeyCode k, engine::Event*) { backs += k == engine::KeyCode::BACK; };
+        keys->onKeyReleased = [&](engine::KeyCode k, engine::Event*) { backs += k == engine::KeyCode::BACK; };
+        driver.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, scene.get());
+        auto box = engine::EditBox::create({300, 60}, engine::NineSlice::create("EditBoxBG.png"));
+        box->setText("Maya");
+        scene->addChild(box);
+        if (c.editing)
+            box->openKeyboard();
+        DesktopInput input({960, 640});
+
+        SDL_Event e = keyDown(c.sym);
+        input.handle(e, 960, 640);
+        e.type = SDL_KEYUP;
+        input.handle(e, 960, 640);
+        EXPECT_EQ(box->isEditing(), c.openAfter);
+        EXPECT_EQ(backs, c.backs);
+        EXPECT_EQ(box->getText(), c.text);
+        box->closeKeyboard();
+    }
+}

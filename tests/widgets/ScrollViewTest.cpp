@@ -88,23 +88,64 @@ TEST_F(ScrollViewTest, WithBounceItIsPulledPastAnEdgeAndSpringsBack) {
                                             Ev::AUTOSCROLL_ENDED, Ev::SCROLLING_ENDED}));
 }
 
-TEST_F(ScrollViewTest, AButtonInsideStillGetsATapAndKeepsItsDrag) {
+// A finger that lands on an item and moves along the view scrolls it, as on a phone: the item hears
+// the touch cancelled and fires nothing; a tap, a jitter, or a move across the view stays the item's.
+TEST_F(ScrollViewTest, ADragThatBeginsOnAButtonScrollsAlongTheViewAndTheButtonLetsGo) {
+    const struct {
+        const char* what;
+        Vec2 to;
+        int clicks;
+        float y;
+    } cases[] = {
+        {"a tap", {200, 200}, 1, -400},
+        {"a jitter", {203, 206}, 1, -400},
+        {"a drag up the view", {200, 290}, 0, -310},
+        {"a drag across the view", {290, 205}, 0, -400},  // released off the button
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->removeAllChildrenWithCleanup(true);
+        view->jumpToTop();
+        events.clear();
+        auto button = engine::Button::create();
+        button->setContentSize({100, 50});
+        button->setPosition(100, 500);  // container point; shown at window (200, 200)
+        int clicks = 0, cancels = 0;
+        button->addClickEventListener([&](engine::Node*) { ++clicks; });
+        button->addTouchEventListener([&](engine::Node*, engine::Widget::TouchEventType t) {
+            cancels += t == engine::Widget::TouchEventType::CANCELED;
+        });
+        view->addChild(button);
+
+        EXPECT_TRUE(input.begin({200, 200}));
+        input.drag(c.to, 6, &driver);
+        input.end();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(cancels, 1 - c.clicks);
+        EXPECT_FALSE(button->isHighlighted());
+        // Taken over, the content follows the finger from where it landed.
+        EXPECT_FLOAT_EQ(y(), c.y);
+        EXPECT_EQ(saw(Ev::SCROLLING_ENDED), c.y != -400);
+    }
+}
+
+TEST_F(ScrollViewTest, AViewInsideThatScrollsTheSameWayKeepsItsDrags) {
+    auto inner = ScrollView::create();
+    inner->setContentSize({200, 100});
+    inner->setInnerContainerSize({200, 400});
+    inner->setInertiaScrollEnabled(false);
+    inner->setPosition(100, 500);  // container point; shown at window (200, 200)
     auto button = engine::Button::create();
     button->setContentSize({100, 50});
-    button->setPosition(100, 500);  // container point; shown at window (200, 200)
-    int clicks = 0;
-    button->addClickEventListener([&](engine::Node*) { ++clicks; });
-    view->addChild(button);
-
-    EXPECT_TRUE(input.tap({200, 200}));
-    EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(events.empty());
+    button->setPosition(100, 350);  // inner container point; shown at window (200, 200)
+    inner->addChild(button);
+    view->addChild(inner);
 
     input.begin({200, 200});
-    input.drag({200, 290}, 5, &driver);
+    input.drag({200, 260}, 6, &driver);
     input.end();
-    EXPECT_FLOAT_EQ(y(), -400);  // the drag started on the button: no scrolling
-    EXPECT_TRUE(events.empty());
+    EXPECT_FLOAT_EQ(inner->getInnerContainerPosition().y, -240);
+    EXPECT_FLOAT_EQ(y(), -400);
 }
 
 TEST_F(ScrollViewTest, ChildrenScrolledOutOfSightTakeNoTouch) {

@@ -14,12 +14,16 @@ if [[ $# -ne 1 || ! -d "$1" ]]; then
 fi
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../../.." && pwd)
-for tool in xvfb-run xdotool xwd xwdtopnm pnmtopng sqlite3; do
+for tool in xvfb-run xdotool xwd pnmtopng sqlite3; do
   if ! command -v "$tool" > /dev/null; then
     echo "window journey: $tool is missing (install the packages of scripts/packages.txt)" >&2
     exit 1
   fi
 done
+if [[ ! -x "$build/windowshot" ]]; then
+  echo "window journey: $build/windowshot is not built" >&2
+  exit 1
+fi
 started=$(date +%s)
 out="$build/journeys/window"
 rm -rf "$out"
@@ -125,7 +129,8 @@ XAUTHORITY=$(tr '\0' '\n' < "/proc/$app/environ" | sed -n 's/^XAUTHORITY=//p')
 tap() { xdotool mousemove --window "$window" "$(awk -v f="$1" -v s="$width" 'BEGIN{printf "%d", f*s}')" \
   "$(awk -v f="$2" -v s="$height" 'BEGIN{printf "%d", f*s}')" click 1; }
 shot() {
-  xwd -silent -id "$window" | xwdtopnm 2> /dev/null > "$work/$1.pnm" || fail "no picture of the window"
+  # Read through the dump's own masks: Xvfb's visual is not what a generic converter assumes.
+  xwd -silent -id "$window" | "$build/windowshot" > "$work/$1.pnm" || fail "no picture of the window"
   pnmtopng < "$work/$1.pnm" 2> /dev/null > "$out/$(printf %02d "$step")-$1.png" || fail "no picture of the window"
 }
 # True when the part of the window at fractions left, top, width, height differs between two pictures.

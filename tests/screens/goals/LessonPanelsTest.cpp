@@ -18,10 +18,13 @@
 #include "screens/goals/LessonIntroOB.h"
 #include "screens/goals/LessonQuizOB.h"
 #include "screens/goals/LessonResultOB.h"
+#include "support/CheckoutDirs.h"
 #include "support/LessonCatalogue.h"
 #include "support/PanelTest.h"
+#include "support/RenderProbe.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/MultipleChoice.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 using testkit::makeQuestion;
@@ -171,6 +174,38 @@ TEST_F(LessonQuizTest, FeedbackAfterEachAnswerAndATouchMovesOn) {
     // Closing a finished quiz reports nothing.
     quiz->slideIn();
     EXPECT_EQ(calls, 1);
+}
+
+// The chosen answer takes a deeper shade of the theme that its white letters read on, not black; the
+// feedback's words stand on their own sheet, long enough for the longest, never across the answers.
+TEST_F(LessonQuizTest, TheChosenAnswerStaysReadableAndTheFeedbackStandsOnItsOwnSheet) {
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "wrong");
+        open({makeQuestion(0, "A savings account at the credit union down the street from school")});
+        const std::string chosen = right ? quiz->getAnswerForQID(page().getName()) : "Wrong 0 a";
+        choose(chosen);
+        driver.seconds(0.6);
+        const GenericButton* button = page().getButtonForStr(chosen);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getButtonColor(), LessonQuizOB::kChosenColor);
+        EXPECT_GE(contrastRatio(engine::Color3B::white(), button->getButtonColor()), 4.5);
+
+        const Node* card = quiz->getFeedbackCard();
+        const engine::Rect sheet(card->convertToWorldSpace({0, 0}), card->getContentSize());
+        const engine::Label& text = *quiz->getFeedbackText();
+        const engine::Rect words(text.convertToWorldSpace({0, 0}), text.getContentSize());
+        EXPECT_TRUE(sheet.containsPoint({words.getMinX(), words.getMinY()}));
+        EXPECT_TRUE(sheet.containsPoint({words.getMaxX(), words.getMaxY()}));
+        EXPECT_GE(card->getOpacity(), 240);
+        EXPECT_GE(contrastRatio(text.getTextColor().rgb(), card->getColor()), 4.5);
+        testkit::RenderProbe probe(1080, 1920);
+        probe.render(*scene);
+        EXPECT_TRUE(probe.save(testkit::binaryDir() + "/lesson-quiz-feedback-" + (right ? "right" : "wrong") +
+                               ".png"));
+        touch.tap({10, 10});
+        quiz->slideIn();
+        settle();
+    }
 }
 
 TEST_F(LessonQuizTest, TheWrongFeedbackNamesTheAnswerAsItsButtonShowsIt) {

@@ -354,8 +354,9 @@ TEST_F(LessonsSceneTest, AShortLessonAsksWhatItHasAndCannotPass) {
     // The lesson's achievement is not in the model: no name, no picture.
     EXPECT_EQ(screen->getResultBox()->getResult().achievementName, "");
     EXPECT_EQ(screen->getResultBox()->getPicture(), nullptr);
-    EXPECT_NE(screen->getResultBox()->getTextLabel()->getString().find("earn the  achievement"),
-              std::string::npos);
+    EXPECT_NE(
+        screen->getResultBox()->getTextLabel()->getString().find("at least 4 right to pass this lesson."),
+        std::string::npos);
     tap(screen->getResultBox()->getDoneButton());
     ASSERT_TRUE(settle());
     EXPECT_EQ(service.last("updateplayerlesson").field("total_questions"), "3");

@@ -73,7 +73,7 @@ TEST_F(QuickMoneyEditBoxTest, TypedTextIsReadClampedAndRedisplayedLater) {
         {0, 1000, "$12.349", "$12.35", 12.349},  // the amount keeps its precision
         {0, 50, "$", "$0.00", 0.0},
         {0, 50, "75", "$50.00", 50.0},
-        {3, 50, "", "$0.00", 0.0},  // empty + return: 0 even below the minimum
+        {3, 50, "", "$50.00", 50.0},  // nothing typed: the amount stays
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

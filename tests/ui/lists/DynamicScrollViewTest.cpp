@@ -76,16 +76,19 @@ TEST_F(DynamicScrollViewTest, FirstColumnCallsOnTouchDownAndOtherColumnsScroll) 
     ASSERT_EQ(nameTaps.size(), 1u);
     EXPECT_EQ(nameTaps[0], row.get());
     const float before = list->getScrollView()->getInnerContainerPosition().y;
+    // The name acted on touch-down; a finger that goes on up the list scrolls it, as from any column.
     touch.drag({name.x, name.y + Rh}, 10, &driver);
     touch.end();
     EXPECT_EQ(nameTaps.size(), 1u);
-    EXPECT_FLOAT_EQ(list->getScrollView()->getInnerContainerPosition().y, before);  // the row kept it
+    const float afterName = list->getScrollView()->getInnerContainerPosition().y;
+    EXPECT_GT(afterName, before);
 
+    list->getScrollView()->jumpToTop();
     const auto memo = row->convertToWorldSpace({-Rw / 2 + 0.6f * Rw, 0});
     touch.begin(memo);
     touch.drag({memo.x, memo.y + Rh}, 10, &driver);
     touch.end();
-    EXPECT_GT(list->getScrollView()->getInnerContainerPosition().y, before);
+    EXPECT_FLOAT_EQ(list->getScrollView()->getInnerContainerPosition().y, afterName);
     EXPECT_EQ(nameTaps.size(), 1u);
 }
 

@@ -7,6 +7,8 @@
 #include "core/StringTools.h"
 #include "core/TouchTarget.h"
 #include "engine/base/EngineThread.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -166,6 +168,31 @@ TEST_F(GateTest, ForgotClosesFirst) {
     EXPECT_EQ(effectsPlayed("menuclickv3.mp3"), 1u);
     settle();
     EXPECT_FALSE(p->getIsOut());
+}
+
+// The way out without the password: the back key closes the gate, empties it and lets nobody through;
+// the screen behind does not hear that key, and hears the next one once the gate is closed.
+TEST_F(GateTest, TheBackKeyClosesTheGateAndTheScreenBehindDoesNotHearIt) {
+    int screenBacks = 0;
+    auto keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [&](engine::KeyCode k, engine::Event*) {
+        screenBacks += k == engine::KeyCode::BACK;
+    };
+    driver.director().getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, scene.get());
+
+    auto p = open();
+    enter(*p, "half a pass", false);
+    keyboard.close();
+    touch.backKey();
+    settle();
+    EXPECT_FALSE(p->getIsOut());
+    EXPECT_EQ(p->getEditBox()->getText(), "");
+    EXPECT_TRUE(successes.empty());
+    EXPECT_EQ(forgots, 0);
+    EXPECT_EQ(screenBacks, 0);
+
+    touch.backKey();
+    EXPECT_EQ(screenBacks, 1);
 }
 
 // The link is a finger's size and its touches are its own: they do not reach into the field above or

@@ -17,7 +17,8 @@ class Label;
 // match shows "Accepted!" and calls the success callback, a mismatch shows "Password Incorrect".
 // "Forgot password?" closes the panel, then calls the forgot callback. The entry is never kept: the
 // box is emptied after every attempt and at every opening, so the next person must type it again, and
-// an opening lets the parent through once.
+// an opening lets the parent through once. The back key closes it, the entry emptied and nothing
+// opened.
 class PassConfOverlayBox : public OverlayBox {
   public:
     using Callback = std::function<void(engine::Node*)>;

@@ -107,3 +107,7 @@ void DoubleAreaButton::handleTouchEnded(Touch* touch, Event*) {
         fire(callback_);
     setButtonReleased();
 }
+
+void DoubleAreaButton::handleTouchCancelled(Touch*, Event*) {
+    setButtonReleased();
+}

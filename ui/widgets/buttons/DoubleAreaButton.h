@@ -45,6 +45,8 @@ class DoubleAreaButton : public ButtonBase {
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Taken away (a list scrolled under the finger): back to rest, nothing fired.
+    void handleTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
   private:
     bool build(Callback callback);

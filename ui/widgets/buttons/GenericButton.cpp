@@ -199,3 +199,7 @@ void GenericButton::handleTouchEnded(Touch* touch, Event*) {
     if (inBorder(*touch))
         buttonSelected();
 }
+
+void GenericButton::handleTouchCancelled(Touch*, Event*) {
+    unhighlightButton();
+}

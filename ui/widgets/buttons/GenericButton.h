@@ -72,6 +72,8 @@ class GenericButton : public ButtonBase {
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Taken away (a list scrolled under the finger): back to rest, nothing fired.
+    void handleTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
   private:
     bool inBorder(const engine::Touch& touch) const;

@@ -201,3 +201,7 @@ void LabeledButton::handleTouchEnded(Touch* touch, Event*) {
     if (inHitRect(*touch))
         fire(callback_);
 }
+
+void LabeledButton::handleTouchCancelled(Touch*, Event*) {
+    unhighlightButton();
+}

@@ -68,6 +68,8 @@ class LabeledButton : public ButtonBase {
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Taken away (a list scrolled under the finger): back to rest, nothing fired.
+    void handleTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     void show(const ButtonImage& image);
     ButtonImage imageFor(const std::string& name) const;

@@ -55,3 +55,11 @@ void SingleTouchButton::handleTouchEnded(Touch* touch, Event*) {
     unselected_.showOn(*buttonSprite_);
     fire(callback_);
 }
+
+void SingleTouchButton::handleTouchCancelled(Touch* touch, Event*) {
+    if (!isTouching_ || touch->getId() != trackedTouch_)
+        return;
+    isTouching_ = false;
+    trackedTouch_ = -1;
+    unselected_.showOn(*buttonSprite_);
+}

@@ -30,6 +30,8 @@ class SingleTouchButton : public PictureButton {
     bool isEnabledForTouch() const override { return buttonEnabled_; }
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void handleTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // Taken away (a list scrolled under the finger): back to rest, nothing fired.
+    void handleTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
   private:
     bool buttonEnabled_ = true;

@@ -252,13 +252,14 @@ void MoneyEditBox::addMoneyChunk(Node* item) {
 }
 
 void MoneyEditBox::editBoxEditingDidBegin(EditBox* box) {
-    // A zero amount is only a placeholder: what is typed replaces it ("1.50" must not become
-    // "$0.001.50", which reads as nothing).
-    if (amount_ == 0)
-        box->setText("");
+    // What is typed replaces the amount shown: "$5.00" then "1.50" must read "$1.50", not
+    // "$5.001.50". Nothing typed leaves the amount as it was.
+    box->setText("");
 }
 
 void MoneyEditBox::editBoxEditingDidEnd(EditBox* box) {
+    if (box->getText().empty())
+        box->setText(getMoneyFormattedWithNum(amount_));
     amount_ = clampLowThenHigh(StringTools::readMoneyText(box->getText()));
     moveSlider();
     scheduleOnce([this](float dt) { editingActuallyEnded(dt); }, 0.01f, "editingActuallyEnded");
@@ -268,10 +269,8 @@ void MoneyEditBox::editBoxReturn(EditBox* box) {
     const std::string& raw = box->getText();
     if (raw.size() >= 19)
         box->setFont(kBoxFont, std::floor(0.3f * box->getContentSize().height));
-    if (raw.empty()) {
-        box->setText("$0.00");
-        amount_ = 0;
-    }
+    if (raw.empty())
+        box->setText(getMoneyFormattedWithNum(amount_));
 }
 
 void MoneyEditBox::editingActuallyEnded(float) {
