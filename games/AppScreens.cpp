@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 
@@ -59,6 +60,7 @@
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/SplashScene.h"
 #include "shell/frame/UnlockScene.h"
+#include "ui/widgets/bank/PigPieChart.h"
 
 namespace {
 
@@ -158,11 +160,20 @@ std::vector<ScreenRow> appRows() {
     std::vector<ScreenRow> rows{
         {"Unlock", &SceneManager::runUnlock, [] { return UnlockScene::scene(); }, Section::None,
          BackQueue::Queued},
-        {"Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None, BackQueue::Queued},
+        {"Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None, BackQueue::Queued,
+         [] {
+             return ScreenPictures{
+                 {"Avatar.plist"},
+                 {"EditBoxBG.png", ShellState::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png"}};
+         }},
         {"Player Home", &SceneManager::runPlayerHome, [] { return PlayerLandingScene::scene(); },
          Section::Child, BackQueue::Queued},
         {"Bank", &SceneManager::runNewIncome, [] { return BankScene::scene(); }, Section::Child,
-         BackQueue::Queued},
+         BackQueue::Queued,
+         [] {
+             return ScreenPictures{{"BankSpriteSheet.plist", "PieBubbleSS.plist"},
+                                   {PigPieChart::kPig, PigPieChart::kFilling}};
+         }},
         {"New Player", &SceneManager::runNewAccount, [] { return NewPlayerScene::scene(); }, Section::None,
          BackQueue::Queued},
         {"Edit Player", &SceneManager::runEditAccount, [] { return EditPlayerScene::scene(); },
@@ -189,7 +200,11 @@ std::vector<ScreenRow> appRows() {
         {"Goals", &SceneManager::runGoal, [] { return GoalScene::scene(); }, Section::Child,
          BackQueue::Queued},
         {"PFM", &SceneManager::runSummary, [] { return HistoryScene::scene(); }, Section::Child,
-         BackQueue::Queued},
+         BackQueue::Queued,
+         [] {
+             return ScreenPictures{{"BankSpriteSheet.plist", "PieBubbleSS.plist"},
+                                   {PigPieChart::kPig, PigPieChart::kFilling}};
+         }},
         {"Reconcile", &SceneManager::runReconcile, [] { return ReconcileScene::scene(); }, Section::Parent,
          BackQueue::Queued},
         {"Lessons", &SceneManager::runLessons, [] { return LessonsScene::createScene(); }, Section::Child,

@@ -22,6 +22,7 @@ struct ScreenState {
     std::mutex mutex;  // the builders may be registered from any thread
     std::map<std::string, SceneManager::SceneBuilder> builders;
     std::map<std::string, SceneManager::PictureList> pictures;
+    SceneManager::PictureList sectionPictures;
     // Engine thread only from here on.
     std::vector<std::string> previousScenes;
     // Counts the row runs, so a switch waiting for its pictures knows when a later one came.
@@ -43,13 +44,18 @@ SceneManager::SceneBuilder builderFor(const std::string& title) {
 }
 
 ScreenPictures picturesFor(const std::string& title) {
-    SceneManager::PictureList list;
+    SceneManager::PictureList list, section;
     {
         std::lock_guard<std::mutex> lock(screens().mutex);
         if (auto it = screens().pictures.find(title); it != screens().pictures.end())
             list = it->second;
+        section = screens().sectionPictures;
     }
-    return list ? list() : ScreenPictures{};
+    ScreenPictures pictures = list ? list() : ScreenPictures{};
+    // The frame of a screen in a section shows the family's own (avatars, alerts) besides the screen's.
+    if (section && (SceneManager::getIsParentSection() || SceneManager::getIsChildSection()))
+        pictures.add(section());
+    return pictures;
 }
 
 std::shared_ptr<engine::Scene> buildScreen(const std::string& title) {
@@ -85,6 +91,11 @@ void SceneManager::setScreenBuilder(const std::string& title, SceneBuilder build
 void SceneManager::setScreenPictures(const std::string& title, PictureList pictures) {
     std::lock_guard<std::mutex> lock(screens().mutex);
     screens().pictures[title] = std::move(pictures);
+}
+
+void SceneManager::setSectionPictures(PictureList pictures) {
+    std::lock_guard<std::mutex> lock(screens().mutex);
+    screens().sectionPictures = std::move(pictures);
 }
 
 bool SceneManager::isWaitingForPictures() {
@@ -470,6 +481,7 @@ void SceneManager::resetScreensForTests() {
     std::lock_guard<std::mutex> lock(screens().mutex);
     screens().builders.clear();
     screens().pictures.clear();
+    screens().sectionPictures = nullptr;
     dropPictureWait();
     screens().previousScenes.clear();
     screens().prevSceneTitle = "Default";

@@ -31,7 +31,7 @@ bool ClosetBoxItem::init(const closetItemInfo& record, const Size& size) {
     std::shared_ptr<Sprite> sprite;
     if (info.itemSource != 0) {
         if (info.texture && !info.texture->getFileName().empty())
-            sprite = Sprite::create(info.texture->getFileName());
+            sprite = Sprite::createWithTexture(info.texture->getTexture());
     } else if (!info.displayFileName.empty()) {
         sprite = Sprite::createWithSpriteFrameName(info.displayFileName);
     }
