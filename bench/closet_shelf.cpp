@@ -15,11 +15,12 @@
 #include "games/kit/ClosetBoxItem.h"
 #include "games/kit/ClosetText.h"
 #include "games/kit/ScrollingNode.h"
+#include "support/StageSize.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_ClosetShelfFrame(benchmark::State& state) {
     testkit::TestEnvironment env;

@@ -12,11 +12,12 @@
 #include "engine/scene/Scene.h"
 #include "games/closet/ClosetStoreScene.h"
 #include "games/kit/ClosetStoreScroller.h"
+#include "support/StageSize.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_ClosetStoreRackFrame(benchmark::State& state) {
     testkit::TestEnvironment env;

@@ -9,10 +9,11 @@
 #include "games/dash/IntroScene.h"
 #include "games/dash/SlideOutDisplay.h"
 #include "host/headless/pages/DashBoardGallery.h"
+#include "support/StageSize.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_DashIntroFrame(benchmark::State& state) {
     auto* director = engine::Director::getInstance();

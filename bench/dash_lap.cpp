@@ -14,10 +14,11 @@
 #include "games/dash/LevelGenerator.h"
 #include "host/headless/pages/DashTrackGallery.h"
 #include "shell/SceneManager.h"
+#include "support/StageSize.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_DashLapFrame(benchmark::State& state) {
     auto* director = engine::Director::getInstance();

@@ -13,11 +13,12 @@
 #include "games/dash/SliderControl.h"
 #include "games/dash/WinScene.h"
 #include "host/headless/pages/DashStopGallery.h"
+#include "support/StageSize.h"
 #include "ui/widgets/touch/SVPen.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_DashBankFrame(benchmark::State& state) {
     auto* director = engine::Director::getInstance();

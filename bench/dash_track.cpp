@@ -10,10 +10,11 @@
 #include "games/dash/Hazard.h"
 #include "games/dash/LevelGenerator.h"
 #include "host/headless/pages/DashTrackGallery.h"
+#include "support/StageSize.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_DashTrackFrame(benchmark::State& state) {
     auto* director = engine::Director::getInstance();

@@ -13,11 +13,12 @@
 #include "games/dig/SDGameInfo.h"
 #include "games/dig/SDHelpMenu.h"
 #include "games/dig/SDLevelBuilder.h"
+#include "support/StageSize.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 std::string levelFile() {
     std::string text = R"({"Items":[{"Item Name":"LevelInfo","cols":6,"rows":9,"level":3,"balance":1500,)"

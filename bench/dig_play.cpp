@@ -13,11 +13,12 @@
 #include "games/dig/SDLevelBuilder.h"
 #include "games/dig/SDSessionData.h"
 #include "games/dig/SnoutlyDig.h"
+#include "support/StageSize.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_DigPlayFrameAfterWin(benchmark::State& state) {
     testkit::TestEnvironment env;

@@ -10,11 +10,12 @@
 #include "games/kit/GameMenu.h"
 #include "games/kit/Snoutly.h"
 #include "host/headless/pages/KitGallery.h"
+#include "support/StageSize.h"
 #include "ui/widgets/birthday/BirthdayBalloon.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 template <class T>
 T* find(engine::Scene& scene) {

@@ -12,10 +12,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/StageSize.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 struct ScreenScene {
     std::shared_ptr<engine::Scene> scene;

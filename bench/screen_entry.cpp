@@ -1,93 +1,191 @@
-// The entry frame of each game screen at 540x960: the worst engine-thread frame from the screen's run
-// operation to the first tick that draws it (a screen whose pictures are not loaded yet has them
-// decoded on the workers first, the frames in between drawing the screen it leaves, and is built at
-// the tick after they are ready: that tick is its entry frame). Before every iteration a plain screen is
-// opened, whose switch drops the pictures nobody holds (as every switch does), and the text pictures are
-// forgotten, so each screen pays for its own pictures and texts as when it opens for the first time,
-// while what the app keeps for good (the loading bar's sheet) stays loaded. It must fit a frame.
-// The "peak_rss_mb" counter is the process's peak resident memory after the screen's runs (run one
-// screen per process, with --benchmark_filter, for a screen's own peak).
+// The entry frame of each screen, signed in to the demo family over loopback TLS: the worst
+// engine-thread frame from the screen's run operation to the first tick that draws it (a screen whose
+// pictures are not loaded yet has them decoded on the workers first, the frames in between drawing the
+// screen it leaves, and is built at the tick after they are ready: that tick is its entry frame).
+//
+// BM_FirstEntry: what a person meets, the first entry in a fresh process (each iteration starts this
+// program again as a child that signs in, enters the screen once and reports). Its counters: the worst
+// frame while the screen's own data arrives afterwards ("data_frame_ms"), the engine thread's processor
+// time in the entry frame ("entry_cpu_ms": on a busy machine the wall time also holds the waits for a
+// processor) and the child's peak resident memory ("peak_rss_mb").
+// BM_ScreenEntryFrame: the warm mean, six entries in this process; before each a plain screen is
+// opened, whose switch drops the pictures nobody holds, and the text pictures are forgotten, while what
+// the app keeps for good (the loading bar's sheet, the open fonts) stays loaded.
+//
+// 540x960 unless COINWICK_BENCH_SIZE="WxH" says otherwise.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/platform/TextureCache.h"
-#include "engine/render/Renderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/LabelArtCache.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "host/common/ScreenCatalogue.h"
-#include "shell/SceneManager.h"
-#include "shell/frame/AppDelegate.h"
-#include "shell/frame/PlaceholderScreen.h"
-#include "support/TestEnvironment.h"
+#include "support/DemoStage.h"
+
+extern char** environ;
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
-constexpr float kDt = 1.f / 60.f;
+const char* const kTitles[] = {"Home",         "Player Home",   "Bank",
+                               "PFM",          "Games",         "Closet",
+                               "Closet Store", "Candy Factory", "CF Jelly",
+                               "CF Grab",      "Dig Intro",     "Dig Select",
+                               "Dig",          "Memory Setup",  "Memory Singleplayer",
+                               "Dash Intro",   "Dash",          "Village Selector",
+                               "Village"};
+
+bench::DemoFamily& family() {
+    static bench::DemoFamily f;
+    return f;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// The child: signs in, enters the screen once, prints "ENTRY <ms> <data ms> <peak MB> <cpu ms>" and leaves
+// without running the process's destructors (the service's threads are the parent's).
+int firstEntryChild(const std::string& title, const std::string& url, const std::string& caFile) {
+    double entry = -1.0, cpu = 0.0, data = -1.0;
+    {
+        bench::DemoStage stage(url, readFile(caFile));
+        if (stage.signedIn()) {
+            entry = stage.enter(title, &cpu);
+            data = stage.dataArrival();
+        }
+    }
+    std::printf("ENTRY %.4f %.4f %.1f %.4f\n", entry * 1e3, data * 1e3, bench::peakRssMb(), cpu * 1e3);
+    std::fflush(stdout);
+    std::_Exit(entry < 0 ? 1 : 0);
+}
+
+struct ChildReport {
+    bool ok = false;
+    double entryMs = 0, dataMs = 0, peakMb = 0, cpuMs = 0;
+};
+
+ChildReport runChild(const std::string& title) {
+    auto& f = family();
+    const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string ca = f.caFile();
+    const std::string url = f.service->apiUrl();
+    std::vector<std::string> args{exe, "--first-entry", title, url, ca};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    ChildReport report;
+    if (pipe(out) != 0)
+        return report;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0) {
+        close(out[0]);
+        return report;
+    }
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const auto at = text.find("ENTRY ");
+    if (at != std::string::npos && std::sscanf(text.c_str() + at, "ENTRY %lf %lf %lf %lf", &report.entryMs,
+                                               &report.dataMs, &report.peakMb, &report.cpuMs) == 4)
+        report.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return report;
+}
+
+// One fresh process an iteration; run with repetitions, whose median is the figure.
+void BM_FirstEntry(benchmark::State& state, const std::string& title) {
+    for (auto _ : state) {
+        const ChildReport r = runChild(title);
+        if (!r.ok) {
+            state.SkipWithError("the child did not sign in or enter");
+            return;
+        }
+        state.SetIterationTime(r.entryMs / 1e3);
+        state.counters["entry_cpu_ms"] = r.cpuMs;
+        state.counters["data_frame_ms"] = r.dataMs;
+        state.counters["peak_rss_mb"] = r.peakMb;
+    }
+}
 
 void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
-    testkit::TestEnvironment env;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe");
-    env.files()->addSearchPath((exe.parent_path().parent_path() / "assets").string() + "/");
-    auto* director = engine::Director::getInstance();
-    director->setWinSize(engine::Size(kW, kH));
-    engine::Renderer renderer(kW, kH);
-    renderer.attachTo(*director);
-    AppDelegate app(registerScreens);
-    app.prepare();
-    SceneManager::setScreenBuilder("Welcome!", [] { return PlaceholderScreen::scene("Welcome!"); });
-    SceneManager::runWelcome();
-    for (int i = 0; i < 30; ++i) director->tick(kDt);
-    const auto run = SceneManager::getAllScenes().at(title);
-    long waited = 0;
+    auto& f = family();
+    bench::DemoStage stage(f.service->apiUrl(), f.service->caDer());
+    if (!stage.signedIn()) {
+        state.SkipWithError("sign-in failed");
+        return;
+    }
+    double cpuTotal = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         // Back on a plain screen, its switch having dropped the pictures nobody holds.
         SceneManager::runWelcome();
-        for (int i = 0; i < 40; ++i) director->tick(kDt);
+        for (int i = 0; i < 40; ++i) stage.director().tick(bench::DemoStage::kDt);
         engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
         engine::TextureCache::getInstance().removeUnusedTextures();
         engine::LabelArtCache::getInstance().clear();
         state.ResumeTiming();
-        using clock = std::chrono::steady_clock;
-        auto start = clock::now();
-        run();
-        director->tick(kDt);
-        double worst = std::chrono::duration<double>(clock::now() - start).count();
-        while (SceneManager::isWaitingForPictures()) {
-            start = clock::now();
-            director->tick(kDt);
-            worst = std::max(worst, std::chrono::duration<double>(clock::now() - start).count());
-            ++waited;
-        }
-        state.SetIterationTime(worst);
+        double cpu = 0.0;
+        state.SetIterationTime(stage.enter(title, &cpu));
+        cpuTotal += cpu;
         benchmark::ClobberMemory();
     }
-    state.counters["frames_waiting"] = benchmark::Counter(double(waited), benchmark::Counter::kAvgIterations);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
-    renderer.detach();
-    director->reset();
+    state.counters["entry_cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_mb"] = bench::peakRssMb();
 }
 
-const bool registered = [] {
-    for (const char* title : {"Games", "Closet", "Closet Store", "Candy Factory", "CF Jelly", "CF Grab",
-                              "Dig Intro", "Dig Select", "Dig", "Memory Setup", "Memory Singleplayer",
-                              "Dash Intro", "Dash", "Village Selector", "Village"}) {
+void registerAll() {
+    for (const char* title : kTitles) {
+        benchmark::RegisterBenchmark(("BM_FirstEntry/" + std::string(title)).c_str(),
+                                     [title](benchmark::State& s) { BM_FirstEntry(s, title); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
+    }
+    for (const char* title : kTitles) {
         benchmark::RegisterBenchmark(("BM_ScreenEntryFrame/" + std::string(title)).c_str(),
                                      [title](benchmark::State& s) { BM_ScreenEntryFrame(s, title); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(6);
     }
-    return true;
-}();
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--first-entry") == 0)
+        return firstEntryChild(argv[2], argv[3], argv[4]);
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

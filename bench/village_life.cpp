@@ -14,11 +14,12 @@
 #include "games/village/SVSaveData.h"
 #include "games/village/SVSite.h"
 #include "shell/SceneManager.h"
+#include "support/StageSize.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 // Eight grid buildings with residents around the empty mayor's plot, and a bus on the road.
 constexpr const char* kBuilt =
     "Toy Express*Ice Creamery*Nourriture*Park*No*Mini Museum*Mail Dispatch*Small Library*Toyj Mahal*Buses*";

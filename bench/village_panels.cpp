@@ -15,10 +15,11 @@
 #include "games/village/SVVillage.h"
 #include "host/headless/pages/SVGallery.h"
 #include "shell/SceneManager.h"
+#include "support/StageSize.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_VillagePurchaseFrame(benchmark::State& state) {
     auto* director = engine::Director::getInstance();

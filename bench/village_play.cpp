@@ -19,11 +19,12 @@
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSite.h"
 #include "shell/SceneManager.h"
+#include "support/StageSize.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-constexpr int kW = 540, kH = 960;
+const int kW = bench::kStageW, kH = bench::kStageH;
 
 void BM_VillagePlayBusyNightFrame(benchmark::State& state) {
     testkit::TestEnvironment env;

@@ -192,5 +192,9 @@ void WebTextureNode::imageLoadComplete(engine::HttpClient*, engine::HttpResponse
 engine::TexturePtr WebTextureNode::getTexture() const {
     if (fileName_.empty())
         return nullptr;
+    // Decoded where the picture arrived (the data manager's worker for the family's pictures), so a
+    // screen showing it does not decode it again on the engine thread.
+    if (texture_)
+        return texture_;
     return textureFromBytes(engine::Files::shared()->readBytes(fileName_));
 }

@@ -26,7 +26,8 @@ class WebTextureNode : public engine::Node {
 
     // The local path of the picture; empty when it is not there (the download failed).
     std::string getFileName() const { return fileName_; }
-    // A texture made from the local file; null when the file cannot be loaded.
+    // The picture's texture (made when it arrived, else from the local file); null when it cannot be
+    // loaded.
     engine::TexturePtr getTexture() const;
     const std::string& getId() const { return id_; }
     const std::string& getUrl() const { return url_; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/PlayerData.h"
+#include "api/ShellState.h"
 #include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 
@@ -60,6 +61,7 @@
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/SplashScene.h"
 #include "shell/frame/UnlockScene.h"
+#include "ui/widgets/bank/PigPieChart.h"
 
 namespace {
 
@@ -164,6 +166,12 @@ Switch gamesEffect(const std::string& leaving) {
     return leaving == "Player Home" ? Switch::Forward : Switch::Backward;
 }
 
+// The bank register and the history both show the spending pie.
+ScreenPictures bankPictures() {
+    return ScreenPictures{{"BankSpriteSheet.plist", "PieBubbleSS.plist"},
+                          {PigPieChart::kPig, PigPieChart::kFilling}};
+}
+
 std::vector<ScreenRow> appRows() {
     using SC = SectionChange;
     // "Parent Management" shows the "Parent Bank" screen; "Account Sync" opens nothing. The runner's
@@ -176,13 +184,19 @@ std::vector<ScreenRow> appRows() {
         ScreenRow(
             "Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None)
             .setting(SC::BothOff)
-            .switching(Switch::Plain),
+            .switching(Switch::Plain)
+            .loading([] {
+                return ScreenPictures{
+                    {"Avatar.plist"},
+                    {"EditBoxBG.png", SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png"}};
+            }),
         ScreenRow(
             "Player Home", &SceneManager::runPlayerHome, [] { return PlayerLandingScene::scene(); },
             Section::Child)
             .setting(SC::Child),
         ScreenRow(
-            "Bank", &SceneManager::runNewIncome, [] { return BankScene::scene(); }, Section::Child),
+            "Bank", &SceneManager::runNewIncome, [] { return BankScene::scene(); }, Section::Child)
+            .loading(&bankPictures),
         ScreenRow(
             "New Player", &SceneManager::runNewAccount, [] { return NewPlayerScene::scene(); },
             Section::None),
@@ -224,7 +238,8 @@ std::vector<ScreenRow> appRows() {
         ScreenRow(
             "Goals", &SceneManager::runGoal, [] { return GoalScene::scene(); }, Section::Child),
         ScreenRow(
-            "PFM", &SceneManager::runSummary, [] { return HistoryScene::scene(); }, Section::Child),
+            "PFM", &SceneManager::runSummary, [] { return HistoryScene::scene(); }, Section::Child)
+            .loading(&bankPictures),
         ScreenRow(
             "Reconcile", &SceneManager::runReconcile, [] { return ReconcileScene::scene(); },
             Section::Parent),

@@ -64,6 +64,9 @@ class SceneManager : public ShellState {
     static bool hasScreenBuilder(const std::string& title);
     using PictureList = ScreenRow::Pictures;
     static void setScreenPictures(const std::string& title, PictureList pictures);
+    // What the frame of every screen in the parent's or the child's section shows besides the
+    // screen's own pictures (installed by the frame at start-up).
+    static void setSectionPictures(PictureList pictures);
     // Whether a switch is waiting for its screen's pictures.
     static bool isWaitingForPictures();
     // The titles of the screen table in its own order (42 rows).

@@ -1,6 +1,7 @@
 // The screens by title (their table is installed from above), the back queue and the scene clean-up.
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
@@ -19,6 +20,9 @@
 namespace {
 
 struct ScreenState {
+    std::mutex mutex;  // the section's pictures may be registered from any thread
+    SceneManager::PictureList sectionPictures;
+    // Engine thread only from here on.
     std::vector<std::string> previousScenes;
     // Counts the row runs, so a switch waiting for its pictures knows when a later one came.
     unsigned runNumber = 0;
@@ -34,8 +38,17 @@ ScreenState& screens() {
 }
 
 ScreenPictures picturesFor(const std::string& title) {
+    SceneManager::PictureList section;
+    {
+        std::lock_guard<std::mutex> lock(screens().mutex);
+        section = screens().sectionPictures;
+    }
     auto list = ScreenTableHost::picturesOf(title);
-    return list ? list() : ScreenPictures{};
+    ScreenPictures pictures = list ? list() : ScreenPictures{};
+    // The frame of a screen in a section shows the family's own (avatars, alerts) besides the screen's.
+    if (section && (SceneManager::getIsParentSection() || SceneManager::getIsChildSection()))
+        pictures.add(section());
+    return pictures;
 }
 
 std::shared_ptr<engine::Scene> buildScreen(const std::string& title) {
@@ -69,6 +82,11 @@ void SceneManager::setScreenBuilder(const std::string& title, SceneBuilder build
 
 void SceneManager::setScreenPictures(const std::string& title, PictureList pictures) {
     ScreenTableHost::setPictures(title, std::move(pictures));
+}
+
+void SceneManager::setSectionPictures(PictureList pictures) {
+    std::lock_guard<std::mutex> lock(screens().mutex);
+    screens().sectionPictures = std::move(pictures);
 }
 
 bool SceneManager::isWaitingForPictures() {
@@ -381,6 +399,10 @@ void SceneManager::sceneCleanup() {
 void SceneManager::resetScreensForTests() {
     SceneTransitioner::cancelWaiting();
     ScreenTableHost::clearBuildersForTests();
+    {
+        std::lock_guard<std::mutex> lock(screens().mutex);
+        screens().sectionPictures = nullptr;
+    }
     dropPictureWait();
     screens().previousScenes.clear();
     screens().prevSceneTitle = "Default";

@@ -1,14 +1,16 @@
 #pragma once
-// A 540x960 director drawing every tick into a headless renderer, for the benchmarks of game frames.
+// A 540x960 (or COINWICK_BENCH_SIZE) director drawing every tick into a headless renderer, for the benchmarks
+// of game frames.
 #include <memory>
 
+#include "bench/support/StageSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
 namespace bench {
 
-constexpr int kW = 540, kH = 960;
+inline const int kW = kStageW, kH = kStageH;
 constexpr float kDt = 1.f / 60.f;
 
 struct GameStage {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -70,10 +72,31 @@ class Image {
     void setPixel(int x, int y, Color4B c);
 
   private:
+    // Growing the pixels leaves them as they were: every way of making a picture writes each byte
+    // itself, and zero-filling a large picture first costs a tenth of its decode.
+    template <typename T>
+    struct UninitializedAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = UninitializedAllocator<U>;
+        };
+        UninitializedAllocator() = default;
+        template <typename U>
+        UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+        template <typename U>
+        void construct(U* p) noexcept {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
     int width_ = 0;
     int height_ = 0;
     Format format_ = Format::Unknown;
-    std::vector<uint8_t> pixels_;
+    std::vector<uint8_t, UninitializedAllocator<uint8_t>> pixels_;
 };
 
 }  // namespace engine

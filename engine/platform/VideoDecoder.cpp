@@ -1,13 +1,5 @@
 #include "engine/platform/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -18,6 +10,7 @@ extern "C" {
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FFmpegLibrary.h"
 #include "engine/platform/HttpClient.h"
 
 namespace engine {
@@ -27,6 +20,11 @@ constexpr double kNone = -std::numeric_limits<double>::infinity();
 // The cache of fetched videos is pruned, oldest first, past this size.
 constexpr uintmax_t kCacheBytes = uintmax_t(64) << 20;
 constexpr int kMaxSide = 4096;
+
+// Called only once the worker found the libraries loaded.
+const FFmpegLibrary& ff() {
+    return *FFmpegLibrary::get();
+}
 
 std::string hexHash(const std::string& text) {
     // FNV-1a: a stable file name per address (not a secret, only a name).
@@ -100,15 +98,15 @@ class VideoDecoder::Worker {
   public:
     Worker(Options options, std::shared_ptr<Shared> shared) : o_(std::move(options)), s_(std::move(shared)) {}
     ~Worker() {
-        av_frame_free(&frame_);
-        av_frame_free(&held_);
-        av_packet_free(&packet_);
-        sws_freeContext(sws_);
-        av_freep(&scaled_[0]);
-        swr_free(&swr_);
-        avcodec_free_context(&video_);
-        avcodec_free_context(&audio_);
-        avformat_close_input(&format_);
+        ff().av_frame_free(&frame_);
+        ff().av_frame_free(&held_);
+        ff().av_packet_free(&packet_);
+        ff().sws_freeContext(sws_);
+        ff().av_freep(&scaled_[0]);
+        ff().swr_free(&swr_);
+        ff().avcodec_free_context(&video_);
+        ff().avcodec_free_context(&audio_);
+        ff().avformat_close_input(&format_);
     }
 
     void run() {
@@ -181,28 +179,28 @@ class VideoDecoder::Worker {
 
     AVCodecContext* openCodec(int index) {
         const AVStream* st = format_->streams[index];
-        const AVCodec* codec = avcodec_find_decoder(st->codecpar->codec_id);
+        const AVCodec* codec = ff().avcodec_find_decoder(st->codecpar->codec_id);
         if (!codec)
             return nullptr;
-        AVCodecContext* ctx = avcodec_alloc_context3(codec);
-        if (!ctx || avcodec_parameters_to_context(ctx, st->codecpar) < 0 ||
-            avcodec_open2(ctx, codec, nullptr) < 0) {
-            avcodec_free_context(&ctx);
+        AVCodecContext* ctx = ff().avcodec_alloc_context3(codec);
+        if (!ctx || ff().avcodec_parameters_to_context(ctx, st->codecpar) < 0 ||
+            ff().avcodec_open2(ctx, codec, nullptr) < 0) {
+            ff().avcodec_free_context(&ctx);
             return nullptr;
         }
         return ctx;
     }
 
     bool open(const std::string& path) {
-        if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) {
+        if (ff().avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) {
             s_->fail("the video file cannot be read");
             return false;
         }
-        if (avformat_find_stream_info(format_, nullptr) < 0) {
+        if (ff().avformat_find_stream_info(format_, nullptr) < 0) {
             s_->fail("the video file is damaged");
             return false;
         }
-        videoIndex_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        videoIndex_ = ff().av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (videoIndex_ < 0) {
             s_->fail("the file has no picture");
             return false;
@@ -213,15 +211,15 @@ class VideoDecoder::Worker {
             return false;
         }
         if (o_.wantSound) {
-            audioIndex_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, videoIndex_, nullptr, 0);
+            audioIndex_ = ff().av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, videoIndex_, nullptr, 0);
             if (audioIndex_ >= 0 && !(audio_ = openCodec(audioIndex_)))
                 audioIndex_ = -1;  // a picture without its sound still plays
             if (audio_ && !openResampler())
                 audioIndex_ = -1;
         }
-        frame_ = av_frame_alloc();
-        held_ = av_frame_alloc();
-        packet_ = av_packet_alloc();
+        frame_ = ff().av_frame_alloc();
+        held_ = ff().av_frame_alloc();
+        packet_ = ff().av_packet_alloc();
         if (!frame_ || !held_ || !packet_) {
             s_->fail("out of memory");
             return false;
@@ -233,7 +231,7 @@ class VideoDecoder::Worker {
         else if (format_->start_time != AV_NOPTS_VALUE)
             origin_ = double(format_->start_time) / AV_TIME_BASE;
         const AVStream* vs = format_->streams[videoIndex_];
-        AVRational rate = av_guess_frame_rate(format_, const_cast<AVStream*>(vs), nullptr);
+        AVRational rate = ff().av_guess_frame_rate(format_, const_cast<AVStream*>(vs), nullptr);
         frameSeconds_ = rate.num > 0 && rate.den > 0 ? av_q2d(av_inv_q(rate)) : 1.0 / 25;
         fitPicture();
         std::lock_guard<std::mutex> lock(s_->mutex);
@@ -248,16 +246,16 @@ class VideoDecoder::Worker {
 
     bool openResampler() {
         AVChannelLayout out;
-        av_channel_layout_default(&out, std::max(1, o_.sound.channels));
-        int rc = swr_alloc_set_opts2(&swr_, &out, AV_SAMPLE_FMT_S16, o_.sound.rate, &audio_->ch_layout,
-                                     audio_->sample_fmt, audio_->sample_rate, 0, nullptr);
-        av_channel_layout_uninit(&out);
-        return rc >= 0 && swr_init(swr_) >= 0;
+        ff().av_channel_layout_default(&out, std::max(1, o_.sound.channels));
+        int rc = ff().swr_alloc_set_opts2(&swr_, &out, AV_SAMPLE_FMT_S16, o_.sound.rate, &audio_->ch_layout,
+                                          audio_->sample_fmt, audio_->sample_rate, 0, nullptr);
+        ff().av_channel_layout_uninit(&out);
+        return rc >= 0 && ff().swr_init(swr_) >= 0;
     }
 
     void fitPicture() {
         double w = video_->width, h = video_->height;
-        AVRational sar = av_guess_sample_aspect_ratio(format_, format_->streams[videoIndex_], nullptr);
+        AVRational sar = ff().av_guess_sample_aspect_ratio(format_, format_->streams[videoIndex_], nullptr);
         if (sar.num > 0 && sar.den > 0)
             w *= av_q2d(sar);
         int bw = std::clamp(o_.boxWidth > 0 ? o_.boxWidth : int(w), 2, kMaxSide);
@@ -294,20 +292,20 @@ class VideoDecoder::Worker {
 
     void startSeek(double target, uint64_t /*generation*/) {
         const int64_t ts = int64_t((target + origin_) * AV_TIME_BASE);
-        av_seek_frame(format_, -1, ts, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(video_);
+        ff().av_seek_frame(format_, -1, ts, AVSEEK_FLAG_BACKWARD);
+        ff().avcodec_flush_buffers(video_);
         if (audio_)
-            avcodec_flush_buffers(audio_);
+            ff().avcodec_flush_buffers(audio_);
         target_ = target;
         soundFloor_ = target;
         holding_ = false;
-        av_frame_unref(held_);
+        ff().av_frame_unref(held_);
     }
 
     void loop() {
         uint64_t generation = currentGeneration();
         while (waitForWork(generation)) {
-            int rc = av_read_frame(format_, packet_);
+            int rc = ff().av_read_frame(format_, packet_);
             if (rc < 0) {
                 // The end (or a read failure, which ends the file just the same): drain both decoders.
                 decodePacket(video_, nullptr, generation);
@@ -320,21 +318,21 @@ class VideoDecoder::Worker {
                 decodePacket(video_, packet_, generation);
             else if (audio_ && packet_->stream_index == audioIndex_)
                 decodePacket(audio_, packet_, generation);
-            av_packet_unref(packet_);
+            ff().av_packet_unref(packet_);
         }
     }
 
     void decodePacket(AVCodecContext* ctx, const AVPacket* packet, uint64_t generation) {
-        if (avcodec_send_packet(ctx, packet) < 0 && packet) {
+        if (ff().avcodec_send_packet(ctx, packet) < 0 && packet) {
             ++badPackets_;
             return;
         }
-        while (avcodec_receive_frame(ctx, frame_) >= 0) {
+        while (ff().avcodec_receive_frame(ctx, frame_) >= 0) {
             if (ctx == video_)
                 onPicture(generation);
             else
                 onSound(generation);
-            av_frame_unref(frame_);
+            ff().av_frame_unref(frame_);
         }
     }
 
@@ -346,16 +344,17 @@ class VideoDecoder::Worker {
     }
 
     std::shared_ptr<Frame> convert(AVFrame* f, double pts) {
-        sws_ = sws_getCachedContext(sws_, f->width, f->height, AVPixelFormat(f->format), outWidth_,
-                                    outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        sws_ =
+            ff().sws_getCachedContext(sws_, f->width, f->height, AVPixelFormat(f->format), outWidth_,
+                                      outHeight_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!sws_)
             return nullptr;
         // The scaler's vector code writes whole blocks: it gets a padded, aligned picture of its own,
         // copied row by row into the exact one.
         if (!scaled_[0] &&
-            av_image_alloc(scaled_, scaledStride_, outWidth_, outHeight_, AV_PIX_FMT_RGBA, 64) < 0)
+            ff().av_image_alloc(scaled_, scaledStride_, outWidth_, outHeight_, AV_PIX_FMT_RGBA, 64) < 0)
             return nullptr;
-        if (sws_scale(sws_, f->data, f->linesize, 0, f->height, scaled_, scaledStride_) != outHeight_)
+        if (ff().sws_scale(sws_, f->data, f->linesize, 0, f->height, scaled_, scaledStride_) != outHeight_)
             return nullptr;
         Image image;
         if (!image.initWithColor(outWidth_, outHeight_, Color4B(0, 0, 0, 255)))
@@ -392,8 +391,8 @@ class VideoDecoder::Worker {
             // After a seek: hold the latest frame at or before the target, show it once the next one
             // is past it.
             if (pts <= target_ + 1e-6) {
-                av_frame_unref(held_);
-                av_frame_ref(held_, frame_);
+                ff().av_frame_unref(held_);
+                ff().av_frame_ref(held_, frame_);
                 heldPts_ = pts;
                 holding_ = true;
                 return;
@@ -407,7 +406,7 @@ class VideoDecoder::Worker {
         target_ = 0;
         if (holding_) {
             push(convert(held_, heldPts_), generation);
-            av_frame_unref(held_);
+            ff().av_frame_unref(held_);
             holding_ = false;
         }
     }
@@ -417,14 +416,14 @@ class VideoDecoder::Worker {
         if (pts == kNone)
             pts = nextSound_;
         const int channels = std::max(1, o_.sound.channels);
-        int room = swr_get_out_samples(swr_, frame_->nb_samples);
+        int room = ff().swr_get_out_samples(swr_, frame_->nb_samples);
         if (room <= 0)
             return;
         Sound sound;
         sound.samples.resize(size_t(room) * size_t(channels));
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(sound.samples.data())};
-        int got = swr_convert(swr_, out, room, const_cast<const uint8_t**>(frame_->extended_data),
-                              frame_->nb_samples);
+        int got = ff().swr_convert(swr_, out, room, const_cast<const uint8_t**>(frame_->extended_data),
+                                   frame_->nb_samples);
         if (got <= 0)
             return;
         sound.samples.resize(size_t(got) * size_t(channels));
@@ -504,11 +503,16 @@ class VideoDecoder::Worker {
 };
 
 VideoDecoder::VideoDecoder(Options options) : shared_(std::make_shared<Shared>()) {
-    // A bad file is reported once through the engine's log, not line by line by the libraries.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
     auto shared = shared_;
     thread_ = std::thread([options = std::move(options), shared]() mutable {
+        // The libraries load with the first video, on its worker.
+        if (!FFmpegLibrary::get()) {
+            shared->fail("the video libraries cannot be loaded");
+            return;
+        }
+        // A bad file is reported once through the engine's log, not line by line by the libraries.
+        static std::once_flag quiet;
+        std::call_once(quiet, [] { ff().av_log_set_level(AV_LOG_FATAL); });
         Worker worker(std::move(options), shared);
         worker.run();
     });

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -32,8 +33,9 @@ bool fileExists(const std::string& p) {
 
 }  // namespace
 
-Font::Font(_TTF_Font* ttf, std::string path, int size, float ascentEm)
-    : ttf_(ttf), path_(std::move(path)), size_(size) {
+Font::Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file, std::string path, int size,
+           float ascentEm)
+    : ttf_(ttf), file_(std::move(file)), path_(std::move(path)), size_(size) {
     ascent_ = TTF_FontAscent(ttf_);
     height_ = TTF_FontHeight(ttf_);
     lineSkip_ = TTF_FontLineSkip(ttf_);
@@ -100,6 +102,14 @@ int Font::kerning(uint32_t previous, uint32_t cp) {
         return kerning_->pixels(previous, cp, size_);
     std::lock_guard<std::mutex> lock(mutex_);
     return TTF_GetFontKerningSizeGlyphs32(ttf_, previous, cp);
+}
+
+int Font::measureWidth(const std::string& utf8) {
+    if (utf8.empty())
+        return 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(ttf_, utf8.c_str(), &w, &h) == 0 ? w : 0;
 }
 
 FontCache& FontCache::getInstance() {
@@ -199,28 +209,65 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
     px = std::min(px, 2048);
     std::string key = path + "#" + std::to_string(px);
     if (auto it = open_.find(key); it != open_.end()) {
-        if (auto f = it->second.lock())
-            return f;
+        it->second.used = ++useClock_;
+        return it->second.font;
     }
-    TTF_Font* ttf = TTF_OpenFont(path.c_str(), px);
-    if (!ttf && path != fallback_)
-        ttf = TTF_OpenFont(fallback_.c_str(), px);
-    if (!ttf) {
+    auto font = openLocked(path, px, tuned);
+    if (!font && path != fallback_)
+        font = openLocked(fallback_, px, Metrics{});
+    if (!font) {
         engine::log("FontCache: cannot open %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
     }
+    // A label animating its size would open every size on the way: the oldest go, in one sweep.
+    constexpr size_t kMaxOpen = 256;
+    if (open_.size() >= kMaxOpen) {
+        std::vector<uint64_t> ages;
+        ages.reserve(open_.size());
+        for (auto& [k, open] : open_) ages.push_back(open.used);
+        std::nth_element(ages.begin(), ages.begin() + kMaxOpen / 4, ages.end());
+        const uint64_t cut = ages[kMaxOpen / 4];
+        std::erase_if(open_, [cut](const auto& entry) { return entry.second.used <= cut; });
+    }
+    open_[key] = OpenFont{font, ++useClock_};
+    return font;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> FontCache::fileLocked(const std::string& path) {
+    if (auto it = files_.find(path); it != files_.end())
+        return it->second;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0)
+        return nullptr;
+    auto bytes = std::make_shared<std::vector<uint8_t>>(size);
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return nullptr;
+    const size_t got = std::fread(bytes->data(), 1, bytes->size(), f);
+    std::fclose(f);
+    if (got != bytes->size())
+        return nullptr;
+    files_[path] = bytes;
+    return bytes;
+}
+
+std::shared_ptr<Font> FontCache::openLocked(const std::string& path, int px, const Metrics& tuned) {
+    auto file = fileLocked(path);
+    if (!file)
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(file->data(), int(file->size()));
+    if (!rw)
+        return nullptr;
+    TTF_Font* ttf = TTF_OpenFontRW(rw, 1, px);  // closes the reader, never the bytes
+    if (!ttf)
+        return nullptr;
     TTF_SetFontKerning(ttf, 1);
     // Light hinting snaps only the vertical stems' heights to the pixel grid: small captions stay
     // crisp and the letters keep their designed spacing, where full hinting bunches a face's
     // unhinted outlines ("outthe").
     TTF_SetFontHinting(ttf, tuned.hinting >= 0 ? tuned.hinting : TTF_HINTING_LIGHT);
-    auto font = std::shared_ptr<Font>(new Font(ttf, path, px, tuned.ascent));
-    open_[key] = font;
-    // Keep the last few sizes alive so labels that change text do not reopen the file each time.
-    recent_[key] = font;
-    if (recent_.size() > 64)
-        recent_.clear();
-    return font;
+    return std::shared_ptr<Font>(new Font(ttf, std::move(file), path, px, tuned.ascent));
 }
 
 void FontCache::reset() {
@@ -230,7 +277,7 @@ void FontCache::reset() {
     metrics_.clear();
     resolved_.clear();
     open_.clear();
-    recent_.clear();
+    files_.clear();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/Image.h"
 
@@ -36,13 +37,17 @@ class Font {
 
     const Glyph& glyph(uint32_t codepoint);
     int kerning(uint32_t previous, uint32_t codepoint);
+    // The width of one line of text from the glyphs' metrics, without drawing any of them.
+    int measureWidth(const std::string& utf8);
 
   private:
     friend class FontCache;
     // `ascentEm` above 0 lowers the line's top to that fraction of the size (see FontCache).
-    Font(_TTF_Font* ttf, std::string path, int size, float ascentEm);
+    Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file, std::string path, int size,
+         float ascentEm);
 
     _TTF_Font* ttf_;
+    std::shared_ptr<const std::vector<uint8_t>> file_;  // the face's bytes, shared by every size
     std::string path_;
     int size_;
     int ascent_ = 0, height_ = 0, lineSkip_ = 0;
@@ -73,20 +78,30 @@ class FontCache {
     FontCache() = default;
     void loadMapLocked();
     std::string resolveLocked(const std::string& fontName);
-
-    std::mutex mutex_;
-    bool mapLoaded_ = false;
-    std::unordered_map<std::string, std::string> map_;
     struct Metrics {
         float scale = 1.f;
         float ascent = 0.f;
         int hinting = -1;  // a TTF_HINTING_* mode; below 0 the default
     };
+    std::shared_ptr<Font> openLocked(const std::string& path, int px, const Metrics& tuned);
+    std::shared_ptr<const std::vector<uint8_t>> fileLocked(const std::string& path);
+
+    std::mutex mutex_;
+    bool mapLoaded_ = false;
+    std::unordered_map<std::string, std::string> map_;
     std::unordered_map<std::string, Metrics> metrics_;  // by file
     std::string fallback_;
     std::unordered_map<std::string, std::string> resolved_;
-    std::unordered_map<std::string, std::weak_ptr<Font>> open_;
-    std::unordered_map<std::string, std::shared_ptr<Font>> recent_;
+    // Each face's file read once; every size opens from these bytes.
+    std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> files_;
+    // Open sizes with their glyph pictures, kept across screens; the least recently asked goes first
+    // once there are too many.
+    struct OpenFont {
+        std::shared_ptr<Font> font;
+        uint64_t used = 0;
+    };
+    std::unordered_map<std::string, OpenFont> open_;
+    uint64_t useClock_ = 0;
 };
 
 }  // namespace engine

@@ -632,5 +632,5 @@ bool CFCoinGrab::getLeaving() const {
 ScreenPictures CFCoinGrab::pictures() {
     ScreenPictures list{{CFCoin::kSheet, Snoutly::kSheet},
                         {"SCFgrabBG.png", "SDspeechbub.png", "menubtn.png"}};
-    return list.add(GameMenu::pictures());
+    return list.add(GameMenu::pictures()).add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

@@ -744,5 +744,5 @@ bool CFGelly::getLeaving() const {
 ScreenPictures CFGelly::pictures() {
     ScreenPictures list{{CFCoin::kSheet, Snoutly::kSheet},
                         {"SCFgellyBG.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png"}};
-    return list.add(GameMenu::pictures());
+    return list.add(GameMenu::pictures()).add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

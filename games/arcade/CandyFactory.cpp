@@ -571,6 +571,9 @@ bool CandyFactory::getLeaving() const {
 ScreenPictures CandyFactory::pictures() {
     ScreenPictures list{
         {CFCoin::kSheet, Snoutly::kSheet},
-        {"SCFbackground.png", "SCFintro.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png"}};
-    return list.add(GameMenu::pictures());
+        {"SCFbackground.png", "SCFintro.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png",
+         // The first play's demonstration: its hand, arrows, sparkle and the okay button.
+         "Hand.png", "TouchStar.png", "DemoGradientArrow.png", "DemoOutlineArrow.png",
+         "DDOkayButtonUnselected.png", "SDdirtbits1-1.png"}};
+    return list.add(GameMenu::pictures()).add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

@@ -361,7 +361,8 @@ bool ClosetScene::isLeaving() const {
 }
 
 ScreenPictures ClosetScene::pictures() {
-    return {{"SCDisplaySpriteSheet.plist"},
-            {"ClosetWearItButtonUnselected.png", "ClosetStoreButtonUnselected.png",
-             "ClosetClearButtonUnselected.png", "ClosetButtonPanelShadow.png"}};
+    ScreenPictures list{{"SCDisplaySpriteSheet.plist"},
+                        {"ClosetWearItButtonUnselected.png", "ClosetStoreButtonUnselected.png",
+                         "ClosetClearButtonUnselected.png", "ClosetButtonPanelShadow.png"}};
+    return list.add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

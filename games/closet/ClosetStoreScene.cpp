@@ -555,11 +555,13 @@ void ClosetStoreScene::menuBackCallback(Node*) {
 }
 
 ScreenPictures ClosetStoreScene::pictures() {
-    return {{"SCDisplaySpriteSheet.plist", Snoutly::kSheet},
-            {"ClosetStoreBackdrop.png", "ClosetStoreLighting.png", "ClosetStoreShelf.png",
-             "ClosetStoreShelfMid.png", "ClosetStoreShelfBot.png", "ClosetStoreFloor.png",
-             "ClosetStoreItemContainer.png", "ClosetStorePriceTag.png", "ClosetButtonPanelShadow.png",
-             "ClosetBackButtonUnselected.png", "ClosetClearButtonUnselected.png",
-             "ClosetStoreBuyButtonUnselected.png", "MeterTopBG.png", "MeterStand.png",
-             "TopMeterContainer.png", "SpendBG.png", "snoutlycoin.png"}};
+    ScreenPictures list{
+        {"SCDisplaySpriteSheet.plist", Snoutly::kSheet},
+        {"ClosetStoreBackdrop.png", "ClosetStoreLighting.png", "ClosetStoreShelf.png",
+         "ClosetStoreShelfMid.png", "ClosetStoreShelfBot.png", "ClosetStoreFloor.png",
+         "ClosetStoreItemContainer.png", "ClosetStorePriceTag.png", "ClosetButtonPanelShadow.png",
+         "ClosetBackButtonUnselected.png", "ClosetClearButtonUnselected.png",
+         "ClosetStoreBuyButtonUnselected.png", "MeterTopBG.png", "MeterStand.png", "TopMeterContainer.png",
+         "SpendBG.png", "snoutlycoin.png"}};
+    return list.add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

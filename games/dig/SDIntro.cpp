@@ -247,5 +247,7 @@ void SDIntro::menuNextSpeechCallback(Node*) {
 }
 
 ScreenPictures SDIntro::pictures() {
-    return {{Snoutly::kSheet, "smashulatalk.plist"}, {"SDintroBG.png", "SDdesk.png", "SDspeechbub.png"}};
+    ScreenPictures list{{Snoutly::kSheet, "smashulatalk.plist"},
+                        {"SDintroBG.png", "SDdesk.png", "SDspeechbub.png"}};
+    return list.add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

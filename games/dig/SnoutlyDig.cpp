@@ -577,5 +577,5 @@ ScreenPictures SnoutlyDig::pictures() {
                          "SDartGlow1-1.png", "resetArrow.png", "menubtn.png", "snoutlycoin.png"}};
     list.sheets.insert(list.sheets.end(), kAnimalSheets.begin(), kAnimalSheets.end());
     list.sheets.push_back(Snoutly::kSheet);
-    return list.add(GameMenu::pictures());
+    return list.add(GameMenu::pictures()).add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

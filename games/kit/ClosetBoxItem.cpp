@@ -31,7 +31,7 @@ bool ClosetBoxItem::init(const closetItemInfo& record, const Size& size) {
     std::shared_ptr<Sprite> sprite;
     if (info_.itemSource != 0) {
         if (info_.texture && !info_.texture->getFileName().empty())
-            sprite = Sprite::create(info_.texture->getFileName());
+            sprite = Sprite::createWithTexture(info_.texture->getTexture());
     } else if (!info_.displayFileName.empty()) {
         sprite = Sprite::createWithSpriteFrameName(info_.displayFileName);
     }

@@ -6,6 +6,7 @@
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/Log.h"
+#include "engine/render/Font.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -20,14 +21,15 @@ const char* const kClick = "menuclickv3.mp3";
 const Color4B kSoldColor(250, 175, 64, 255);
 }  // namespace
 
-std::shared_ptr<ClosetStoreItem> ClosetStoreItem::create(const StoreItemInfo& info, Callback callback) {
+std::shared_ptr<ClosetStoreItem> ClosetStoreItem::create(const StoreItemInfo& info, Callback callback,
+                                                         float side) {
     auto card = std::make_shared<ClosetStoreItem>();
-    if (!card->init(info, std::move(callback)))
+    if (!card->init(info, std::move(callback), side))
         return nullptr;
     return card;
 }
 
-bool ClosetStoreItem::init(const StoreItemInfo& record, Callback cb) {
+bool ClosetStoreItem::init(const StoreItemInfo& record, Callback cb, float side) {
     if (!Node::init())
         return false;
     info_ = record;
@@ -41,8 +43,9 @@ bool ClosetStoreItem::init(const StoreItemInfo& record, Callback cb) {
 
     std::shared_ptr<Sprite> sprite;
     if (info_.itemSource != 0) {
+        // The service's picture_ was decoded when it arrived.
         if (info_.texture && !info_.texture->getFileName().empty())
-            sprite = Sprite::create(info_.texture->getFileName());
+            sprite = Sprite::createWithTexture(info_.texture->getTexture());
     } else if (!info_.displayFileName.empty()) {
         sprite = Sprite::createWithSpriteFrameName(info_.displayFileName);
     }
@@ -59,7 +62,8 @@ bool ClosetStoreItem::init(const StoreItemInfo& record, Callback cb) {
     }
     addChild(picture_, 1);
 
-    nameLabel_ = Label::createWithTTF(info_.displayName, kFont, 12.f);
+    // The name is laid out when the card has its size, at the size it is drawn.
+    nameLabel_ = Label::createWithTTF("", kFont, 12.f);
     nameLabel_->setTextColor(Color4B(255, 255, 255, 255));
     addChild(nameLabel_, 1);
 
@@ -83,7 +87,8 @@ bool ClosetStoreItem::init(const StoreItemInfo& record, Callback cb) {
     priceLabel_->setTextColor(Color4B(0, 0, 0, 255));
     priceHolder_->addChild(priceLabel_, 3);
 
-    const float side = 0.3f * UITools::getScaleScreen().width;
+    if (side <= 0.f)
+        side = 0.3f * UITools::getScaleScreen().width;
     setItemSize(Size(side, side));
     return true;
 }
@@ -107,11 +112,19 @@ void ClosetStoreItem::setItemSize(const Size& size) {
     }
     picture_->setPosition(0, -s / 16.f);
 
-    nameLabel_->setFontSize(s / 8.f);
-    // A long name shrinks to keep clear of the price tag hanging from the card's upper right.
-    const float room = 0.64f * s, wide = nameLabel_->getContentSize().width;
-    if (wide > room)
-        nameLabel_->setFontSize(s / 8.f * room / wide);
+    // A long name shrinks to keep clear of the price tag hanging from the card's upper right. Its
+    // width at the usual size comes from the glyphs' metrics, so the name is laid out once.
+    const float room = 0.64f * s;
+    float nameSize = s / 8.f;
+    if (auto font = FontCache::getInstance().getFont(kFont, nameSize)) {
+        const float wide = float(font->measureWidth(info_.displayName));
+        if (wide > room)
+            nameSize *= room / wide;
+    }
+    nameLabel_->setFontSize(nameSize);
+    nameLabel_->setString(info_.displayName);
+    if (const float wide = nameLabel_->getContentSize().width; wide > room)
+        nameLabel_->setFontSize(nameSize * room / wide);
     nameLabel_->setPosition(0, 0.5f * s - s / 8.f);
 
     priceHolder_->setPosition(0.45f * s, nameLabel_->getPositionY());

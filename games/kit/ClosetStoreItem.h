@@ -25,9 +25,11 @@ class ClosetStoreItem : public engine::Node {
     static constexpr const char* kContainerHighlighted = "ClosetStoreItemContainerHighlighted.png";
     static constexpr const char* kSold = "SOLD";
 
-    static std::shared_ptr<ClosetStoreItem> create(const StoreItemInfo& info, Callback callback);
+    // A side of 0 takes the card's usual size (0.3 of the screen's scale width).
+    static std::shared_ptr<ClosetStoreItem> create(const StoreItemInfo& info, Callback callback,
+                                                   float side = 0.f);
     using Node::init;
-    virtual bool init(const StoreItemInfo& info, Callback callback);
+    virtual bool init(const StoreItemInfo& info, Callback callback, float side = 0.f);
 
     // Lays the whole card out again for a side of `size` (the price text is kept).
     void setItemSize(const engine::Size& size);

@@ -51,10 +51,9 @@ bool ClosetStoreScroller::init(const std::vector<StoreItemInfo>& records, Callba
     items_.clear();
     const float side = 0.21f * F;
     for (size_t i = 0; i < records.size(); ++i) {
-        auto card = ClosetStoreItem::create(records[i], callback);
+        auto card = ClosetStoreItem::create(records[i], callback, side);
         if (!card)
             continue;
-        card->setItemSize(Size(side, side));
         card->setPosition(0.2f * W + 0.3f * W * float(items_.size()), 0);
         rack_->addChild(card, 1);
         items_.push_back(card);

@@ -68,6 +68,21 @@ OutfitPiece Snoutly::resolve(OutfitSlot slot) const {
     });
 }
 
+std::vector<std::string> Snoutly::outfitPictureFiles() {
+    std::vector<std::string> files;
+    auto dm = DataManager::getInstance();
+    if (!dm)
+        return files;
+    for (OutfitSlot slot : kSlots) {
+        const OutfitPiece piece =
+            SnoutlyOutfit::resolve(slot, dm->getGameDataByGameAndKey(kGame, SnoutlyOutfit::keyOf(slot)),
+                                   [dm](const std::string& id) { return dm->getClosetItemByID(id); });
+        if (piece.kind == OutfitPiece::Kind::BuiltIn && !piece.picture.empty())
+            files.push_back(piece.picture);
+    }
+    return files;
+}
+
 void Snoutly::updateOutfitFromDB() {
     auto dm = DataManager::getInstance();
     for (OutfitSlot slot : kSlots) {

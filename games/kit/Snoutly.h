@@ -29,6 +29,9 @@ class Snoutly : public engine::Node {
     static constexpr const char* kGame = GameDataKeys::kOutfitGame;
     static constexpr const char* kSheet = "snoutlyblinks.plist";
     static constexpr const char* kDebrisSheet = "SDSpriteSheet.plist";
+    // The built-in pictures the mascot wears now (the game data's outfit), for the picture lists of
+    // the screens that show it.
+    static std::vector<std::string> outfitPictureFiles();
 
     static std::shared_ptr<Snoutly> create();
     ~Snoutly() override;

@@ -9,6 +9,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
@@ -128,11 +131,9 @@ bool SVMain::init() {
     background->setPosition(w_ / 2, h_ / 2);
     addChild(background, 1);
 
-    // Help pages, hidden until asked for.
-    helpPicture_ = NodeTools::frameOrEmpty(helpFrame(1));
-    NodeTools::scaleToWidth(*helpPicture_, 0.85f * w_);
-    const float pictureHeight = helpPicture_->getContentSize().height * helpPicture_->getScaleY();
-    helpPicture_->setPosition(0.5f * w_, h_ - pictureHeight / 2);
+    // Help pages, hidden until asked for; each is decoded when it is shown (a page is as large as a
+    // quarter of the village's own pictures) and let go when the help closes.
+    helpPicture_ = Sprite::create();
     helpPicture_->setVisible(false);
     addChild(helpPicture_, 99);
     auto back = frameItem("SVleftbtn.png", "SVleftbtnfade.png", [this](Node* s) { prevHelpTip(s); });
@@ -144,8 +145,8 @@ bool SVMain::init() {
     for (auto& item : {back, close, next}) item->setScale(buttonScale);
     helpButtons_ = Menu::create({back, close, next});
     helpButtons_->alignItemsHorizontallyWithPadding(0.05f * w_);
-    const float buttonHeight = back->getContentSize().height * buttonScale;
-    helpButtons_->setPosition(0.5f * w_, h_ - pictureHeight - buttonHeight / 2);
+    helpButtonHeight_ = back->getContentSize().height * buttonScale;
+    helpButtons_->setPosition(0.5f * w_, h_ - helpButtonHeight_ / 2);
     helpButtons_->setVisible(false);
     addChild(helpButtons_, 100);
     helpShade_ = ColorLayer::create(Color4B(0, 0, 0, 200), w_, h_);
@@ -502,10 +503,34 @@ void SVMain::delayedExit(float) {
     SceneManager::runVillageSelector();
 }
 
+void SVMain::showHelpPage() {
+    const std::string file = helpFrame(helpPage_);
+    if (file == helpPageFile_)
+        return;
+    // Not kept in the texture cache: only the page on show holds its pixels.
+    const auto bytes = Files::shared()->readBytes(file);
+    Image page;
+    if (bytes.empty() ||
+        !page.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
+        log("SVMain: no help page %s", file.c_str());
+        helpPicture_->setTexture(TexturePtr());
+        helpPageFile_.clear();
+        return;
+    }
+    helpPicture_->setTexture(Texture::create(std::move(page)));
+    helpPageFile_ = file;
+    helpPicture_->setScale(1.f);
+    NodeTools::scaleToWidth(*helpPicture_, 0.85f * w_);
+    const float pictureHeight = helpPicture_->getContentSize().height * helpPicture_->getScaleY();
+    helpPicture_->setPosition(0.5f * w_, h_ - pictureHeight / 2);
+    helpButtons_->setPosition(0.5f * w_, h_ - pictureHeight - helpButtonHeight_ / 2);
+}
+
 void SVMain::openHelpTip(Node* sender) {
     if (gameMenu_)
         gameMenu_->hideMenu(parentPosition(sender));
     overlayOpen_ = true;
+    showHelpPage();
     helpPicture_->setVisible(true);
     helpButtons_->setVisible(true);
     helpShade_->setVisible(true);
@@ -514,19 +539,21 @@ void SVMain::openHelpTip(Node* sender) {
 void SVMain::prevHelpTip(Node*) {
     SoundManager::playSound(kClick);
     helpPage_ = helpPage_ <= 1 ? helpPageCount_ : helpPage_ - 1;
-    helpPicture_->setSpriteFrame(helpFrame(helpPage_));
+    showHelpPage();
 }
 
 void SVMain::nextHelpTip(Node*) {
     SoundManager::playSound(kClick);
     helpPage_ = helpPage_ >= helpPageCount_ ? 1 : helpPage_ + 1;
-    helpPicture_->setSpriteFrame(helpFrame(helpPage_));
+    showHelpPage();
 }
 
 void SVMain::closeHelpTip(Node*) {
     SoundManager::playSound(kClick);
     overlayOpen_ = false;
     helpPicture_->setVisible(false);
+    helpPicture_->setTexture(TexturePtr());
+    helpPageFile_.clear();
     helpButtons_->setVisible(false);
     helpShade_->setVisible(false);
 }

@@ -167,6 +167,8 @@ class SVMain : public engine::Node {
     engine::Menu* getLockMenu() const { return lockMenu_.get(); }
     DoubleAreaButton* getPauseButton() const { return pauseButton_.get(); }
     engine::Sprite* getHelpPicture() const { return helpPicture_.get(); }
+    // The page file the help shows; empty while it is closed.
+    const std::string& getHelpPageFile() const { return helpPageFile_; }
     engine::Menu* getHelpButtons() const { return helpButtons_.get(); }
     const std::vector<SVTreat*>& getTreats() const { return treats_; }
     const std::vector<SVTreat*>& getRemovalList() const { return removal_; }
@@ -189,6 +191,8 @@ class SVMain : public engine::Node {
     bool isTutorialAbandoned() const { return tutorialAbandoned_; }
 
   protected:
+    // Decodes and shows the help page `helpPage_` names, fitted above its buttons.
+    void showHelpPage();
     void openSiteMenu(SVSite* site, bool fromGrid);
     void collectTreat(SVTreat* treat);
 
@@ -217,6 +221,8 @@ class SVMain : public engine::Node {
     bool ready_ = false;
     int helpPage_ = 1;
     int helpPageCount_ = kHelpPages;
+    std::string helpPageFile_;
+    float helpButtonHeight_ = 0.f;
     bool locked_ = false;
     double lastTouchTime_ = 0;
     bool tutorialOn_ = false;

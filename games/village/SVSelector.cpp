@@ -505,5 +505,7 @@ ScreenPictures SVSelector::pictures() {
     ScreenPictures list{SVSite::selectorSheets(), {backgroundFor(timeOfDay)}};
     // The flock follows the time of day the selector sets as it opens.
     list.sheets.push_back(timeOfDay == "night" ? "SVbats.plist" : "SVbirds.plist");
+    // The village's name box.
+    list.pictures.push_back("EditBoxBG.png");
     return list;
 }

@@ -3,8 +3,10 @@
 // the window pauses the app and restoring it resumes it; closing the window ends the app. For whoever
 // drives the window from outside, the log tells each screen once it has settled ("Screen: TITLE") and
 // each opening and closing of the keyboard ("Keyboard: open", "Keyboard: closed").
-//   coinwick_desktop [--size WxH] [--frames N] [--seed N] [--demo]
+//   coinwick_desktop [--size WxH] [--frames N] [--first-frame] [--seed N] [--demo]
 // The window size can also come from COINWICK_WINDOW_SIZE ("WxH"); --frames ends after N frames;
+// --first-frame ends after the first frame that shows a screen, printing "first frame" on stdout (for
+// timing the start-up from outside);
 // --seed N (or COINWICK_SEED=N) fixes every random draw of the app, so a run can be replayed.
 #include <SDL.h>
 
@@ -42,6 +44,7 @@ namespace {
 struct Options {
     int width = 540, height = 960;
     long frames = -1;
+    bool firstFrame = false;
     bool demo = false;
 };
 
@@ -68,6 +71,8 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
         } else if (a == "--frames" && i + 1 < argc) {
             o.frames = std::strtol(argv[++i], nullptr, 10);
+        } else if (a == "--first-frame") {
+            o.firstFrame = true;
         } else if (a == "--seed" && i + 1 < argc) {
             engine::Random::setProcessSeed(std::strtoull(argv[++i], nullptr, 10));
         } else {
@@ -91,7 +96,9 @@ int main(int argc, char** argv) {
     installAppScreens();
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: coinwick_desktop [--size WxH] [--frames N] [--seed N] [--demo]\n");
+        std::fprintf(
+            stderr,
+            "usage: coinwick_desktop [--size WxH] [--frames N] [--first-frame] [--seed N] [--demo]\n");
         return 2;
     }
     // Frames are drawn in software and put on the window as they are: a GL-backed window surface
@@ -202,6 +209,11 @@ int main(int argc, char** argv) {
                 SDL_UpdateWindowSurface(window);
             }
             ++drawn;
+            if (o.firstFrame && director->getRunningScene() && !SceneManager::isWaitingForPictures()) {
+                std::printf("first frame\n");
+                std::fflush(stdout);
+                break;
+            }
         }
         if (o.frames >= 0 && drawn >= o.frames)
             break;

@@ -53,6 +53,12 @@ bool AppDelegate::prepare() {
         return false;
 
     registerPlaceholders();
+    // The bars of a section's screens show the current player's avatar button with its ring and
+    // alerts: decoded with each screen's own pictures, not in its first frame.
+    SceneManager::setSectionPictures([] {
+        return ScreenPictures{{"Avatar.plist"},
+                              {"AvatarBorderRing.png", "AlertIcon.png", "MissedChoresAlert.png"}};
+    });
     SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
     SceneManager::setScreenBuilder("Unlock", [] { return UnlockScene::scene(); });
     if (registerScreens_)

@@ -17,8 +17,9 @@ bool AppLogo::init() {
     // The first screen at start-up has no login to brand it yet.
     if (engine::Director::getInstance()->getRunningScene()) {
         auto login = DataManager::getCurrentLogin();
-        if (login && login->applogo && login->applogo->getTexture()) {
-            if (auto own = engine::Sprite::create(login->applogo->getFileName()))
+        // The family's logo was decoded when the sign-in brought it.
+        if (login && login->applogo) {
+            if (auto own = engine::Sprite::createWithTexture(login->applogo->getTexture()))
                 sprite_ = own;
         }
     }

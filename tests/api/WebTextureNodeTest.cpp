@@ -56,6 +56,8 @@ TEST_F(WebTextureNodeTest, ADownloadIsKeptAndTheNextNodeFindsTheCachedTexture) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelsWide(), 6);
     EXPECT_EQ(downloads(), 1u);
+    // The picture decoded when it arrived is the one every showing gets, not a new decode each time.
+    EXPECT_EQ(first->getTexture(), texture);
 
     auto second = WebTextureNode::create(address, "ACH7");
     ASSERT_NE(second, nullptr);

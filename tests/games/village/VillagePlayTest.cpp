@@ -108,9 +108,6 @@ class VillageTouch : public VillagePlay {
         return n;
     }
     const Vec2 panelLeft{100, 96};
-    static bool shows(const engine::Sprite& sprite, const std::string& frame) {
-        return sprite.isFrameDisplayed(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
-    }
 };
 
 }  // namespace
@@ -262,21 +259,26 @@ TEST_F(VillageTouch, TheHelpPagesWrapAndTheCreditUnionHasItsOwnThirdPage) {
         game->openHelpTip(nullptr);
         auto* picture = game->getHelpPicture();
         EXPECT_EQ(game->getHelpPage(), 1);
-        EXPECT_TRUE(shows(*picture, "SVtutorial1.png"));
+        EXPECT_EQ(game->getHelpPageFile(), "SVtutorial1.png");
+        EXPECT_GT(picture->getContentSize().width, 0.f);
         game->prevHelpTip(nullptr);
         EXPECT_EQ(game->getHelpPage(), 7);
-        EXPECT_TRUE(shows(*picture, "SVtutorial7.png"));
+        EXPECT_EQ(game->getHelpPageFile(), "SVtutorial7.png");
         game->nextHelpTip(nullptr);
         EXPECT_EQ(game->getHelpPage(), 1);
         game->nextHelpTip(nullptr);
         game->nextHelpTip(nullptr);
         EXPECT_EQ(game->getHelpPage(), 3);
-        EXPECT_TRUE(shows(*picture, creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png"));
-        // Closed and opened again, the page it showed last.
+        EXPECT_EQ(game->getHelpPageFile(), creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png");
+        // Closed, the page is let go; opened again, the page it showed last.
         game->closeHelpTip(nullptr);
+        EXPECT_EQ(picture->getTexture(), nullptr);
         game->openHelpTip(nullptr);
         EXPECT_EQ(game->getHelpPage(), 3);
+        EXPECT_EQ(game->getHelpPageFile(), creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png");
         EXPECT_TRUE(picture->isVisible());
+        // The picture sits above its buttons.
+        EXPECT_GT(picture->getBoundingBox().getMinY(), game->getHelpButtons()->getPositionY());
     }
 }
 

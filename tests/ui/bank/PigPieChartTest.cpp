@@ -9,6 +9,7 @@
 
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "support/RenderProbe.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/bank/PigPieChart.h"
 
@@ -72,6 +73,53 @@ TEST_F(PigPieChartTest, EachSliceStartsWhereTheOnesBeforeItEnd) {
         EXPECT_EQ(face->getLocalZOrder(), int(c.starts.size()) + 1);
         ASSERT_NE(chart->getBackground(), nullptr);
         EXPECT_NEAR(chart->getContentSize().width, 0.45f * 1080.f, 0.01f);
+        chart->removeFromParent();
+    }
+}
+
+// The slices drawn as one picture against the same slices drawn one radial fan each: over a table of
+// slice sets the two differ only along the slices' edges (a pixel or two of anti-aliasing either way),
+// never over a band of the pie.
+TEST_F(PigPieChartTest, TheOnePictureMatchesTheSlicesDrawnOneByOne) {
+    const std::vector<std::vector<float>> sets = {
+        {100}, {50, 30, 20}, {12.5f, 37.5f, 25, 25}, {1, 2, 3, 94}, {90, 5, 5}, {20, 20, 20, 20, 10, 5, 5},
+    };
+    for (const auto& totals : sets) {
+        SCOPED_TRACE(testing::Message() << totals.size() << " slices, the first " << totals[0]);
+        auto list = items(totals);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i].color = Color3B(uint8_t(40 + 30 * i), uint8_t(220 - 25 * i), uint8_t(90 + 60 * (i % 3)));
+        auto chart = place(list);
+        ASSERT_TRUE(chart);
+        ASSERT_NE(chart->getSlicesPicture(), nullptr);
+        chart->getBackground()->setVisible(false);
+        chart->getChildByName(PigPieChart::kFaceName)->setVisible(false);
+        testkit::RenderProbe probe(1080, 1920);
+        const Image drawn = probe.render(*scene);
+
+        // The old way: every slice its own fan over the filling, in the same place.
+        auto holder = Scene::create();
+        auto at = Node::create();
+        at->setPosition(540, 960);
+        holder->addChild(at);
+        for (const auto& slice : chart->getSlices()) at->addChild(slice, slice->getLocalZOrder());
+        const Image fans = probe.render(*holder);
+        for (const auto& slice : chart->getSlices()) slice->removeFromParent();
+
+        // Differences beyond a blend of a pixel's neighbours, and the pie's own size.
+        long painted = 0, differing = 0;
+        for (int y = 0; y < fans.getHeight(); ++y)
+            for (int x = 0; x < fans.getWidth(); ++x) {
+                const Color4B a = fans.getPixel(x, y), b = drawn.getPixel(x, y);
+                painted += a != Color4B::black();
+                differing += !testkit::near(a, b, 12);
+            }
+        const float radius = 0.5f * 0.95f * chart->getContentSize().width;
+        // An edge a pixel and a half wide along every slice's two rays and the filling's outline.
+        const float edges =
+            1.5f * (float(2 * totals.size()) * 1.3f * radius + 2.f * float(M_PI) * 1.3f * radius);
+        EXPECT_GT(painted, 100000);
+        EXPECT_LT(float(differing), edges) << differing << " of " << painted << " pixels differ";
         chart->removeFromParent();
     }
 }

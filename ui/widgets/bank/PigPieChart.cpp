@@ -1,5 +1,7 @@
 #include "ui/widgets/bank/PigPieChart.h"
 
+#include <cmath>
+
 #include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/IntervalActions.h"
@@ -7,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Rect.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
@@ -39,26 +42,37 @@ bool PigPieChart::init(const std::vector<PigPieItem>& items) {
     items_ = items;
 
     // Each slice starts at the share left after the ones before it and lies above them, so item i
-    // shows as the band between its own start and the next slice's.
+    // shows as the band between its own start and the next slice's. The slices are drawn once into
+    // one picture over the filling (a pie of many fans costs more than the rest of the screen on
+    // every frame); they are kept as the record of what the picture shows.
+    auto filling = NodeTools::pictureOrEmpty(kFilling);
+    const float fillingWidth = filling->getContentSize().width;
     float t = 100.f;
     int z = 1;
     for (const auto& item : items_) {
-        auto filling = NodeTools::pictureOrEmpty(kFilling);
-        auto slice = ProgressTimer::create(filling);
+        auto slice = ProgressTimer::create(NodeTools::pictureOrEmpty(kFilling));
         if (slice) {
             slice->setType(ProgressTimer::Type::RADIAL);
-            const float w = filling->getContentSize().width;
-            if (w > 0)
-                slice->setScale(fill.width / w);
+            if (fillingWidth > 0)
+                slice->setScale(fill.width / fillingWidth);
             slice->setColor(item.color);
             slice->setName(item.name);
             slice->setPercentage(t);
             slice->setPosition(0, 0);
-            addChild(slice, z);
+            slice->setLocalZOrder(z);
             slices_.push_back(slice);
         }
         ++z;
         t = static_cast<float>(static_cast<int>(t - item.total));
+    }
+    if (filling->getTexture() && !slices_.empty()) {
+        if (auto picture = drawSlices(*filling)) {
+            pie_ = Sprite::createWithTexture(picture);
+            pie_->setScale(fill.width / fillingWidth);
+            pie_->setPosition(0, 0);
+            pie_->setName(kSlicesName);
+            addChild(pie_, 1);
+        }
     }
 
     auto face = NodeTools::frameOrEmpty(kFace);
@@ -78,6 +92,63 @@ bool PigPieChart::init(const std::vector<PigPieItem>& items) {
     };
     setContentSize(size);
     return true;
+}
+
+std::shared_ptr<Texture> PigPieChart::drawSlices(const Sprite& filling) const {
+    const Image& source = filling.getTexture()->getImage();
+    const Rect frame = filling.getTextureRect();
+    const int w = int(frame.size.width), h = int(frame.size.height);
+    if (w <= 0 || h <= 0 || filling.isTextureRectRotated())
+        return nullptr;
+    struct Tint {
+        float sweep;
+        Color4B mod;
+    };
+    std::vector<Tint> tints;
+    for (const auto& slice : slices_) {
+        const Color3B c = slice->getColor();
+        tints.push_back({slice->getPercentage() * 3.6f, Color4B(c.r, c.g, c.b, slice->getOpacity())});
+    }
+    Image out;
+    if (!out.initWithColor(w, h, Color4B::transparent()))
+        return nullptr;
+    const int x0 = int(frame.origin.x), y0 = int(frame.origin.y);
+    for (int y = 0; y < h; ++y) {
+        // The sweep turns clockwise from twelve o'clock around the box's middle, in the box's own
+        // unit square (as a radial progress does), y upwards.
+        const float v = 0.5f - (float(y) + 0.5f) / float(h);
+        for (int x = 0; x < w; ++x) {
+            const Color4B texel = source.getPixel(x0 + x, y0 + y);
+            if (texel.a == 0)
+                continue;
+            const float u = (float(x) + 0.5f) / float(w) - 0.5f;
+            float angle = std::atan2(u, v) * 180.f / float(M_PI);
+            if (angle < 0.f)
+                angle += 360.f;
+            // Each covering slice over the ones below, as the slices would blend drawn one by one.
+            float r = 0.f, g = 0.f, b = 0.f, a = 0.f;
+            for (const Tint& tint : tints) {
+                if (angle >= tint.sweep)
+                    continue;
+                const float sa = float(texel.a) * float(tint.mod.a) / (255.f * 255.f);
+                const float sr = float(texel.r) * float(tint.mod.r) / 255.f;
+                const float sg = float(texel.g) * float(tint.mod.g) / 255.f;
+                const float sb = float(texel.b) * float(tint.mod.b) / 255.f;
+                const float na = sa + a * (1.f - sa);
+                if (na <= 0.f)
+                    continue;
+                r = (sr * sa + r * a * (1.f - sa)) / na;
+                g = (sg * sa + g * a * (1.f - sa)) / na;
+                b = (sb * sa + b * a * (1.f - sa)) / na;
+                a = na;
+            }
+            if (a > 0.f)
+                out.setPixel(x, y,
+                             Color4B(uint8_t(std::lround(r)), uint8_t(std::lround(g)),
+                                     uint8_t(std::lround(b)), uint8_t(std::lround(a * 255.f))));
+        }
+    }
+    return Texture::create(std::move(out));
 }
 
 void PigPieChart::addEvents() {

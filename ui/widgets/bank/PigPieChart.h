@@ -13,6 +13,7 @@ class Action;
 class Event;
 class ProgressTimer;
 class Sprite;
+class Texture;
 class Touch;
 }  // namespace engine
 
@@ -28,6 +29,7 @@ class PigPieChart : public engine::Node {
     static constexpr const char* kFace = "SpendSnoutlyFront.png";
     static constexpr const char* kBackgroundName = "pieBG";
     static constexpr const char* kFaceName = "fgPig";
+    static constexpr const char* kSlicesName = "pieSlices";
     static constexpr double kTrickGapSeconds = 0.3535;
     static constexpr float kTrickSeconds = 0.35f;
 
@@ -43,7 +45,9 @@ class PigPieChart : public engine::Node {
     void updateItems(const std::vector<PigPieItem>&) {}
 
     const std::vector<PigPieItem>& getItems() const { return items_; }
+    // What each slice shows (its start, colour, place); they are drawn together as one picture.
     const std::vector<std::shared_ptr<engine::ProgressTimer>>& getSlices() const { return slices_; }
+    engine::Sprite* getSlicesPicture() const { return pie_.get(); }
     const std::vector<std::shared_ptr<engine::Action>>& getTricks() const { return tricks_; }
     engine::Sprite* getBackground() const { return background_.get(); }
     // The index of the trick the last accepted tap started; -1 before any.
@@ -53,11 +57,14 @@ class PigPieChart : public engine::Node {
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
   private:
+    std::shared_ptr<engine::Texture> drawSlices(const engine::Sprite& filling) const;
+
     std::vector<PigPieItem> items_;
     std::vector<std::shared_ptr<engine::Action>> tricks_;
     std::optional<double> lastTrickTime_;
     int lastTrick_ = -1;
     std::vector<std::shared_ptr<engine::ProgressTimer>> slices_;
     std::shared_ptr<engine::Sprite> background_;
+    std::shared_ptr<engine::Sprite> pie_;
     SwallowingListener listener_;
 };

@@ -1,0 +1,117 @@
+// The font cache opens every size of a face from one copy of its file and keeps the glyph pictures:
+// what it hands out after many other sizes and faces were opened must be what a fresh open draws.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "support/CheckoutDirs.h"
+#include "support/FrameDriver.h"
+
+namespace {
+
+std::vector<std::string> faceNames() {
+    std::ifstream in(testkit::sourceDir() + "/assets/fonts.json");
+    const auto map = nlohmann::json::parse(in);
+    std::set<std::string> files;
+    std::vector<std::string> names;
+    for (const auto& [name, file] : map.at("fonts").items())
+        if (files.insert(file.get<std::string>()).second)
+            names.push_back(name);
+    return names;
+}
+
+// A glyph as plain values, so it outlives the font that drew it.
+struct DrawnGlyph {
+    int advance = 0, offsetX = 0, width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    bool operator==(const DrawnGlyph&) const = default;
+};
+
+struct DrawnFace {
+    int ascent = 0, height = 0, lineSkip = 0;
+    std::vector<DrawnGlyph> glyphs;
+    std::vector<int> kerning;
+    bool operator==(const DrawnFace&) const = default;
+};
+
+const char* const kText = "Wavy Jelly $12.50, gift & quiz!";
+
+DrawnFace draw(engine::Font& font) {
+    DrawnFace face{font.getAscent(), font.getHeight(), font.getLineSkip(), {}, {}};
+    uint32_t previous = 0;
+    for (const char* p = kText; *p; ++p) {
+        const uint32_t cp = uint8_t(*p);
+        const engine::Glyph& g = font.glyph(cp);
+        DrawnGlyph d{g.advance, g.offsetX, 0, 0, {}};
+        if (g.image) {
+            d.width = g.image->getWidth();
+            d.height = g.image->getHeight();
+            d.pixels.assign(g.image->getData(), g.image->getData() + size_t(d.width) * d.height * 4);
+        }
+        face.glyphs.push_back(std::move(d));
+        face.kerning.push_back(font.kerning(previous, cp));
+        previous = cp;
+    }
+    return face;
+}
+
+class FontCacheTest : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::FontCache::getInstance().reset(); }
+    testkit::FrameDriver driver;
+};
+
+}  // namespace
+
+TEST_F(FontCacheTest, KeptGlyphsMatchAFreshOpenOfEveryFaceAndSize) {
+    auto& cache = engine::FontCache::getInstance();
+    const auto faces = faceNames();
+    ASSERT_GE(faces.size(), 8u);
+    const int sizes[] = {9, 14, 23, 40};
+    // Every face at every size through one cache, each drawn after all the others were opened, so
+    // the shared file bytes and the kept glyphs are what is tested.
+    std::map<std::string, std::shared_ptr<engine::Font>> kept;
+    for (const auto& name : faces)
+        for (int size : sizes) kept[name + "#" + std::to_string(size)] = cache.getFont(name, float(size));
+    std::map<std::string, DrawnFace> cached;
+    for (const auto& name : faces)
+        for (int size : sizes) {
+            const std::string key = name + "#" + std::to_string(size);
+            auto again = cache.getFont(name, float(size));
+            ASSERT_TRUE(again) << key;
+            EXPECT_EQ(again, kept[key]) << key << " was opened again instead of kept";
+            draw(*again);  // the glyphs cached, then read again below
+            cached[key] = draw(*again);
+        }
+    kept.clear();
+    for (const auto& name : faces)
+        for (int size : sizes) {
+            const std::string key = name + "#" + std::to_string(size);
+            cache.reset();  // forgets the files and the open sizes: the next open reads the file anew
+            auto fresh = cache.getFont(name, float(size));
+            ASSERT_TRUE(fresh) << key;
+            EXPECT_EQ(fresh->getSize(), size);
+            EXPECT_TRUE(draw(*fresh) == cached[key]) << key << " draws other glyphs from the cache";
+        }
+}
+
+TEST_F(FontCacheTest, MetricWidthOfALineMatchesItsAdvances) {
+    auto font = engine::FontCache::getInstance().getFont("Archer-Semibold.otf", 18.f);
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->measureWidth(""), 0);
+    int pen = 0;
+    uint32_t previous = 0;
+    for (const char* p = "Football Helmet"; *p; ++p) {
+        pen += font->kerning(previous, uint8_t(*p)) + font->glyph(uint8_t(*p)).advance;
+        previous = uint8_t(*p);
+    }
+    EXPECT_NEAR(font->measureWidth("Football Helmet"), pen, 2);
+    EXPECT_GT(font->measureWidth("Football Helmet"), font->measureWidth("Top Hat"));
+}
