@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
 #include "engine/render/PropertyList.h"
@@ -13,12 +14,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace {
-
-// A missing frame leaves an empty sprite, so the bar still counts and places itself.
-std::shared_ptr<engine::Sprite> frameOrEmpty(const std::string& name) {
-    auto sprite = engine::Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 // The untrimmed size of a frame as the sheet's list gives it ("{w,h}"), without the sheet's picture.
 engine::Size listedFrameSize(const std::string& plist, const std::string& frame) {
@@ -60,14 +55,14 @@ bool LoadingBar::init() {
 bool LoadingBar::makePieces() {
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
 
-    background_ = frameOrEmpty("LoadBarBG.png");
+    background_ = NodeTools::frameOrEmpty("LoadBarBG.png");
     if (!background_)
         return false;
     background_->setAnchorPoint({0.f, 0.5f});
     background_->setPosition(0.f, background_->getContentSize().height / 2);
     addChild(background_, 1);
 
-    auto fg = frameOrEmpty("LoadBarFG.png");
+    auto fg = NodeTools::frameOrEmpty("LoadBarFG.png");
     fill_ = fg ? engine::ProgressTimer::create(fg) : nullptr;
     if (!fill_)
         return false;

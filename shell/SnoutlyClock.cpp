@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 using namespace engine;
-
-namespace {
-std::shared_ptr<Sprite> frameOrEmpty(const std::string& name) {
-    auto sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-}  // namespace
 
 std::shared_ptr<SnoutlyClock> SnoutlyClock::create(float interval) {
     return createNode<SnoutlyClock>(interval);
@@ -24,18 +18,18 @@ bool SnoutlyClock::init(float interval) {
         return false;
     tickInterval_ = interval;
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("CWClockSS.plist");
-    clockBackground_ = frameOrEmpty("CW_ClockBG.png");
+    clockBackground_ = NodeTools::frameOrEmpty("CW_ClockBG.png");
     clockBackground_->setColor(Color3B(27, 187, 194));
     addChild(clockBackground_, 0);
-    clockFace_ = frameOrEmpty("CW_ClockFace.png");
+    clockFace_ = NodeTools::frameOrEmpty("CW_ClockFace.png");
     clockFace_->setColor(Color3B::white());
     addChild(clockFace_, 3);
-    minuteHand_ = frameOrEmpty("CW_MinuteHand.png");
+    minuteHand_ = NodeTools::frameOrEmpty("CW_MinuteHand.png");
     minuteHand_->setColor(Color3B::white());
     minuteHand_->setRotation(kStartRotation);
     minuteHand_->setAnchorPoint({0.1f, 0.5f});
     addChild(minuteHand_, 1);
-    hourHand_ = frameOrEmpty("CW_HourHand.png");
+    hourHand_ = NodeTools::frameOrEmpty("CW_HourHand.png");
     hourHand_->setColor(Color3B::white());
     hourHand_->setRotation(minuteHand_->getRotation());
     hourHand_->setAnchorPoint(minuteHand_->getAnchorPoint());

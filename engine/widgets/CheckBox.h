@@ -16,7 +16,7 @@ class CheckBox : public Widget {
   public:
     enum class EventType { SELECTED, UNSELECTED };
     enum class TextureResType { LOCAL, PLIST };
-    using EventCallback = std::function<void(Node* sender, EventType type)>;
+    using EventCallback = std::function<void(CheckBox* sender, EventType type)>;
 
     static std::shared_ptr<CheckBox> create();
     static std::shared_ptr<CheckBox> create(const std::string& background, const std::string& cross,

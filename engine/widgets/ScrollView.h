@@ -43,7 +43,7 @@ class ScrollView : public Widget, public ClippingArea {
         SCROLLING_ENDED,
         AUTOSCROLL_ENDED,
     };
-    using EventCallback = std::function<void(Node* sender, EventType type)>;
+    using EventCallback = std::function<void(ScrollView* sender, EventType type)>;
 
     static std::shared_ptr<ScrollView> create();
     ~ScrollView() override;

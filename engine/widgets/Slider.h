@@ -16,7 +16,7 @@ class Slider : public Widget {
   public:
     enum class EventType { ON_PERCENTAGE_CHANGED, ON_SLIDEBALL_DOWN, ON_SLIDEBALL_UP, ON_SLIDEBALL_CANCEL };
     enum class TextureResType { LOCAL, PLIST };
-    using EventCallback = std::function<void(Node* sender, EventType type)>;
+    using EventCallback = std::function<void(Slider* sender, EventType type)>;
 
     static std::shared_ptr<Slider> create();
     static std::shared_ptr<Slider> create(const std::string& bar, const std::string& thumb,

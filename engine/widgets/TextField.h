@@ -21,7 +21,7 @@ class Label;
 class TextField : public Widget, public KeyboardTarget {
   public:
     enum class EventType { ATTACH_WITH_IME, DETACH_WITH_IME, INSERT_TEXT, DELETE_BACKWARD };
-    using EventCallback = std::function<void(Node* sender, EventType type)>;
+    using EventCallback = std::function<void(TextField* sender, EventType type)>;
 
     static std::shared_ptr<TextField> create();
     static std::shared_ptr<TextField> create(const std::string& placeholder, const std::string& fontName,

@@ -21,7 +21,7 @@ class VideoDecoder;
 class VideoPlayer : public Widget {
   public:
     enum class EventType { PLAYING, PAUSED, STOPPED, COMPLETED, ERROR };
-    using EventCallback = std::function<void(Node* sender, EventType type)>;
+    using EventCallback = std::function<void(VideoPlayer* sender, EventType type)>;
 
     static constexpr float kDefaultSeconds = 3.f;
 

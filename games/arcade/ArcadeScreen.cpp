@@ -2,7 +2,6 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
-#include "games/kit/GameMenu.h"
 
 using namespace engine;
 
@@ -18,14 +17,4 @@ void ArcadeScreen::addEvents(Node& owner, Handlers handlers) {
     auto keys = EventListenerKeyboard::create();
     keys->onKeyReleased = handlers.keyReleased;
     owner.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, &owner);
-}
-
-void ArcadeScreen::toggleMenu(GameMenu* menu, Node* sender) {
-    if (!menu)
-        return;
-    const Vec2 point = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
-    if (menu->isMenuShown())
-        menu->hideMenu(point);
-    else
-        menu->showMenu(point);
 }

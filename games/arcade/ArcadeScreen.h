@@ -9,23 +9,11 @@
 namespace engine {
 class Touch;
 }
-class GameMenu;
 
 // What the candy factory's three screens share: a scene holding the screen, the swallowing touch
 // listener and the key listener bound to the screen, and the pause menu's open-or-close.
 class ArcadeScreen {
   public:
-    // A new scene with a new T (T::create()) as its only child; the scene alone when T cannot be made.
-    template <class T>
-    static std::shared_ptr<engine::Scene> sceneWith() {
-        auto scene = engine::Scene::create();
-        if (!scene)
-            return nullptr;
-        if (auto screen = T::create())
-            scene->addChild(screen);
-        return scene;
-    }
-
     struct Handlers {
         std::function<bool(engine::Touch*, engine::Event*)> began;
         std::function<void(engine::Touch*, engine::Event*)> moved;
@@ -36,7 +24,4 @@ class ArcadeScreen {
     // A one-by-one listener that swallows the touches it takes, and a key listener, both with the
     // owner's scene-graph priority. Missing touch handlers do nothing.
     static void addEvents(engine::Node& owner, Handlers handlers);
-
-    // Closes the menu toward the position of the sender's parent when it is open, else opens it from there.
-    static void toggleMenu(GameMenu* menu, engine::Node* sender);
 };

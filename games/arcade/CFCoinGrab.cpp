@@ -19,6 +19,7 @@
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/arcade/ArcadeScreen.h"
@@ -68,7 +69,7 @@ float shownWidth(const Node& n) {
 }  // namespace
 
 std::shared_ptr<Scene> CFCoinGrab::scene() {
-    return ArcadeScreen::sceneWith<CFCoinGrab>();
+    return engine::sceneHolding<CFCoinGrab>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<CFCoinGrab> CFCoinGrab::create() {
@@ -573,7 +574,8 @@ void CFCoinGrab::menuOptionCallback(Node* sender) {
     if (!gameMenu_ || SceneManager::isLeaving(this))
         return;
     const bool wasOpen = gameMenu_->isMenuShown();
-    ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
+    if (gameMenu_)
+        gameMenu_->toggle(sender);
     menuOpen_ = !wasOpen;
     resumePending_ = wasOpen;
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/arcade/ArcadeScreen.h"
@@ -60,7 +61,7 @@ void scaleUniform(Node& n, float width) {
 }  // namespace
 
 std::shared_ptr<Scene> CFGelly::scene() {
-    return ArcadeScreen::sceneWith<CFGelly>();
+    return engine::sceneHolding<CFGelly>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<CFGelly> CFGelly::create() {
@@ -712,7 +713,8 @@ void CFGelly::menuNextCallback(float) {
 
 void CFGelly::toggleMenu(Node* sender) {
     SoundManager::playSound("menuclickv3.mp3");
-    ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
+    if (gameMenu_)
+        gameMenu_->toggle(sender);
 }
 
 void CFGelly::toggleSound(Node*) {

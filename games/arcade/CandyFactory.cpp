@@ -21,6 +21,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/arcade/ArcadeScreen.h"
@@ -57,7 +58,7 @@ float shownWidth(const Node& node) {
 }  // namespace
 
 std::shared_ptr<Scene> CandyFactory::scene() {
-    return ArcadeScreen::sceneWith<CandyFactory>();
+    return engine::sceneHolding<CandyFactory>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<CandyFactory> CandyFactory::create() {
@@ -531,7 +532,8 @@ void CandyFactory::playTryAgain() {
 }
 
 void CandyFactory::showGameMenu(Node* sender) {
-    ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
+    if (gameMenu_)
+        gameMenu_->toggle(sender);
 }
 
 void CandyFactory::toggleSound(Node*) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "games/arcade/CFSessionData.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -40,7 +41,7 @@ const std::vector<std::string>& GameScene::gameNames() {
 }
 
 std::shared_ptr<Scene> GameScene::scene() {
-    return sceneWith<GameScene>();
+    return engine::sceneHolding<GameScene>();
 }
 
 std::shared_ptr<GameScene> GameScene::create() {

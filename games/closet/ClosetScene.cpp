@@ -12,6 +12,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/kit/ClosetBox.h"
@@ -34,7 +35,7 @@ const Color4B kPanelRed(210, 38, 58, 255);
 }  // namespace
 
 std::shared_ptr<Scene> ClosetScene::scene() {
-    return sceneWith<ClosetScene>();
+    return engine::sceneHolding<ClosetScene>();
 }
 
 std::shared_ptr<ClosetScene> ClosetScene::create() {
@@ -285,8 +286,7 @@ std::string* ClosetScene::currentFor(const std::string& category) {
     return nullptr;
 }
 
-void ClosetScene::updateSnoutly(Node* sender) {
-    auto* box = dynamic_cast<ClosetBox*>(sender);
+void ClosetScene::updateSnoutly(ClosetBox* box) {
     if (!box || !box->getSelectedItem())
         return;
     ClosetBoxItem* item = box->getSelectedItem();

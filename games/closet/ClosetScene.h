@@ -49,10 +49,10 @@ class ClosetScene : public StyleNode {
     int getEmptyBoxNum();
     void fillScrollerWithEmpties(float dt);
     void rearrangeAllBoxes(float attempt);
-    void itemMovedCallback(engine::Node* sender);
-    void itemScrollCallback(engine::Node* sender);
+    void itemMovedCallback(ClosetBox* box);
+    void itemScrollCallback(ClosetBoxItem* card);
 
-    void updateSnoutly(engine::Node* sender);
+    void updateSnoutly(ClosetBox* box);
     void scrollNodeCallback(engine::Node* sender);
     void clearCurrentOutfit(engine::Node* sender);
     void wearCurrentOutfit(engine::Node* sender);

@@ -63,8 +63,8 @@ Vec2 ClosetScene::claimFor(int count) {
 std::shared_ptr<ClosetBox> ClosetScene::addBox(const std::vector<std::shared_ptr<ClosetBoxItem>>& cards,
                                                const Vec2& place, int id) {
     auto box = ClosetBox::create(
-        cards, [this](Node* s) { updateSnoutly(s); }, [this](Node* s) { itemMovedCallback(s); },
-        [this](Node* s) { itemScrollCallback(s); });
+        cards, [this](ClosetBox* b) { updateSnoutly(b); }, [this](ClosetBox* b) { itemMovedCallback(b); },
+        [this](ClosetBoxItem* card) { itemScrollCallback(card); });
     if (!box)
         return nullptr;
     box->setPosition(place);
@@ -183,8 +183,7 @@ void ClosetScene::rearrangeAllBoxes(float attempt) {
     fillScrollerWithEmpties(0.f);
 }
 
-void ClosetScene::itemMovedCallback(Node* sender) {
-    auto* box = dynamic_cast<ClosetBox*>(sender);
+void ClosetScene::itemMovedCallback(ClosetBox* box) {
     if (!box || !box->getSelectedItem())
         return;
     ClosetBoxItem* item = box->getSelectedItem();
@@ -224,10 +223,10 @@ void ClosetScene::itemMovedCallback(Node* sender) {
     box->updateContainerBox();
 }
 
-void ClosetScene::itemScrollCallback(Node* sender) {
-    if (!sender || !scroller_)
+void ClosetScene::itemScrollCallback(ClosetBoxItem* card) {
+    if (!card || !scroller_)
         return;
-    const float x = sender->convertToWorldSpace(Vec2(0, 0)).x;
+    const float x = card->convertToWorldSpace(Vec2(0, 0)).x;
     const float W = Director::getInstance()->getWinSize().width;
     float dx;
     if (x >= 0.9f * W)
@@ -236,5 +235,5 @@ void ClosetScene::itemScrollCallback(Node* sender) {
         dx = (x - 0.11f * W) * 0.75f;
     else
         return;
-    scroller_->scrollByWithItem(dx, 0.2f, sender);
+    scroller_->scrollByWithItem(dx, 0.2f, card);
 }

@@ -18,6 +18,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/ClosetStoreItem.h"
 #include "games/kit/ClosetStoreScroller.h"
@@ -82,7 +83,7 @@ const ClosetStoreScene::Category ClosetStoreScene::kCategories[3] = {
 };
 
 std::shared_ptr<Scene> ClosetStoreScene::scene() {
-    return sceneWith<ClosetStoreScene>();
+    return engine::sceneHolding<ClosetStoreScene>();
 }
 
 std::shared_ptr<ClosetStoreScene> ClosetStoreScene::create() {
@@ -180,7 +181,7 @@ bool ClosetStoreScene::init() {
         auto items = catalogueItems(kCatalogue, sources[c].member, sources[c].array, kCategories[c].itemType);
         for (auto& item : serviceItems(sources[c].serverType, kCategories[c].itemType))
             items.push_back(std::move(item));
-        racks[c] = ClosetStoreScroller::create(items, [this](Node* sender) { updateSnoutly(sender); });
+        racks[c] = ClosetStoreScroller::create(items, [this](ClosetStoreItem* item) { updateSnoutly(item); });
         if (!racks[c])
             return false;
         racks[c]->setName(kCategories[c].rack);
@@ -473,8 +474,7 @@ void ClosetStoreScene::markSoldInScroller(std::vector<std::string> names, Closet
 
 // ---- Trying on ------------------------------------------------------------------------------------------
 
-void ClosetStoreScene::updateSnoutly(Node* sender) {
-    auto* item = dynamic_cast<ClosetStoreItem*>(sender);
+void ClosetStoreScene::updateSnoutly(ClosetStoreItem* item) {
     if (!item)
         return;
     const std::string type = item->getItemType();

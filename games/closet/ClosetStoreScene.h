@@ -52,7 +52,7 @@ class ClosetStoreScene : public StyleNode {
     // The service's closet items of a server type, as records of the given store type.
     static std::vector<StoreItemInfo> serviceItems(const std::string& serverType, const std::string& type);
 
-    void updateSnoutly(engine::Node* sender);
+    void updateSnoutly(ClosetStoreItem* item);
     void deselectExistingForCategory(const std::string& category, const std::string& name);
     void clearOutfit(engine::Node* sender);
     void updateRunningTotal();

@@ -18,6 +18,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dash/DDSnoutly.h"
@@ -48,10 +49,7 @@ void fitWidth(Node& node, float width) {
 }  // namespace
 
 std::shared_ptr<Scene> DashScene::createScene() {
-    auto scene = Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<DashScene>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<DashScene> DashScene::create() {
@@ -394,16 +392,12 @@ void DashScene::nextScene(float) {
 void DashScene::showGameMenu(Node* sender) {
     if (!gameMenu_ || gameMenu_->getIsMoving())
         return;
-    const Vec2 at = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
-    if (gameMenu_->isMenuShown()) {
-        DataStorage::setGameRunning(true);
-        gameMenu_->hideMenu(at);
-    } else {
-        DataStorage::setGameRunning(false);
-        if (touchTracking_)
-            touchTracking_->clearTouches();
-        gameMenu_->showMenu(at);
-    }
+    const bool opening = !gameMenu_->isMenuShown();
+    // The run stops while the menu is out and its touches are forgotten.
+    DataStorage::setGameRunning(!opening);
+    if (opening && touchTracking_)
+        touchTracking_->clearTouches();
+    gameMenu_->toggle(sender);
 }
 
 void DashScene::toggleSound(Node*) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DashStopMath.h"
@@ -30,10 +31,7 @@ using engine::Node;
 using engine::Vec2;
 
 std::shared_ptr<engine::Scene> ForkScene::createScene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<ForkScene>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<ForkScene> ForkScene::create() {
@@ -68,7 +66,7 @@ bool ForkScene::init() {
     if (!notePad_)
         return false;
     notePad_->setPosition(0.5f * w, -1.35f * h);
-    notePad_->setTriggeredExit([this](Node* sender) { triggerOutro(sender); });
+    notePad_->setTriggeredExit([this](QuestionNotePad* pad) { triggerOutro(pad); });
     addChild(notePad_, 10);
     if (background)
         addChild(background, 1);
@@ -171,7 +169,7 @@ void ForkScene::getQuestion(float) {
     auto shown = QuestionGenerator::shuffle(
         entries, [](int low, int high) { return SceneManager::getRandomIntInRange(low, high); });
     notePad_->setQuestion(
-        0, [this](Node* sender) { checkAnswer(sender); }, shown.correctIndex, shown.texts);
+        0, [this](QuestionNotePad* pad) { checkAnswer(pad); }, shown.correctIndex, shown.texts);
     scheduleOnce([this](float dt) { switchNotePadUp(dt); }, 0.5f, "switchNotePadUp");
 }
 
@@ -190,15 +188,15 @@ bool ForkScene::takeCooldown() {
     return true;
 }
 
-void ForkScene::loadPrompt(int mode, void (ForkScene::*handler)(Node*),
+void ForkScene::loadPrompt(int mode, void (ForkScene::*handler)(QuestionNotePad*),
                            const std::vector<std::string>& texts) {
     notePad_->setQuestion(
-        mode, [this, handler](Node* sender) { (this->*handler)(sender); }, 0, texts);
+        mode, [this, handler](QuestionNotePad* pad) { (this->*handler)(pad); }, 0, texts);
 }
 
 // --- Answers, prompts and paying ---------------------------------------------------------------------
 
-void ForkScene::checkAnswer(Node* sender) {
+void ForkScene::checkAnswer(QuestionNotePad* pad) {
     if (!takeCooldown())
         return;
     if (questionAnswered_)
@@ -206,7 +204,7 @@ void ForkScene::checkAnswer(Node* sender) {
     SoundManager::playSound("menuclickv3.mp3");
     questionAnswered_ = true;
     notePad_->revealCorrectAnswer(0);
-    if (auto* pad = dynamic_cast<QuestionNotePad*>(sender); pad && pad->answeredCorrect())
+    if (pad && pad->answeredCorrect())
         ++correctAnswers_;
     scheduleOnce([this](float dt) { evaluateState(dt); }, 3.0f, "evaluateState");
 }
@@ -236,11 +234,10 @@ void ForkScene::evaluateState(float) {
     scheduleOnce([this](float dt) { takeButtonsOffCooldown(dt); }, 1.0f, "takeButtonsOffCooldown");
 }
 
-void ForkScene::payOrPlayChoice(Node* sender) {
+void ForkScene::payOrPlayChoice(QuestionNotePad* pad) {
     if (!takeCooldown())
         return;
     notePad_->swoopDown(0);
-    auto* pad = dynamic_cast<QuestionNotePad*>(sender);
     if (pad && pad->didPickChoiceOne()) {
         scheduleOnce([this](float dt) { getQuestion(dt); }, 0.5f, "getQuestion");
     } else {
@@ -252,10 +249,9 @@ void ForkScene::payOrPlayChoice(Node* sender) {
     scheduleOnce([this](float dt) { takeButtonsOffCooldown(dt); }, 1.0f, "takeButtonsOffCooldown");
 }
 
-void ForkScene::payChoice(Node* sender) {
+void ForkScene::payChoice(QuestionNotePad* pad) {
     if (!takeCooldown())
         return;
-    auto* pad = dynamic_cast<QuestionNotePad*>(sender);
     if (!pad || !pad->didPickChoiceOne()) {
         notePad_->swoopDown(0);
         scheduleOnce([this](float dt) { getQuestion(dt); }, 0.5f, "getQuestion");
@@ -287,7 +283,7 @@ void ForkScene::snoutlyOutro(float) {
     scheduleOnce([this](float dt) { endScene(dt); }, 2.0f, "endScene");
 }
 
-void ForkScene::triggerOutro(Node*) {
+void ForkScene::triggerOutro(QuestionNotePad*) {
     snoutlyOutro(0);
 }
 
@@ -309,13 +305,8 @@ void ForkScene::transitionScene(float) {
 // --- The game menu -----------------------------------------------------------------------------------
 
 void ForkScene::showGameMenu(Node* sender) {
-    if (!gameMenu_)
-        return;
-    const Vec2 at = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
-    if (gameMenu_->isMenuShown())
-        gameMenu_->hideMenu(at);
-    else
-        gameMenu_->showMenu(at);
+    if (gameMenu_)
+        gameMenu_->toggle(sender);
 }
 
 void ForkScene::toggleSound(Node*) {

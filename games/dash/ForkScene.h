@@ -42,10 +42,10 @@ class ForkScene : public engine::Node {
     void endScene(float dt);
     void transitionScene(float dt);
 
-    void checkAnswer(engine::Node* sender);
-    void payOrPlayChoice(engine::Node* sender);
-    void payChoice(engine::Node* sender);
-    void triggerOutro(engine::Node* sender);
+    void checkAnswer(QuestionNotePad* pad);
+    void payOrPlayChoice(QuestionNotePad* pad);
+    void payChoice(QuestionNotePad* pad);
+    void triggerOutro(QuestionNotePad* pad);
     void showGameMenu(engine::Node* sender);
     void toggleSound(engine::Node* sender);
     void toggleMusic(engine::Node* sender);
@@ -71,7 +71,7 @@ class ForkScene : public engine::Node {
   private:
     // The cool-down shared by the three pick handlers: false when a pick is to be ignored.
     bool takeCooldown();
-    void loadPrompt(int mode, void (ForkScene::*handler)(engine::Node*),
+    void loadPrompt(int mode, void (ForkScene::*handler)(QuestionNotePad*),
                     const std::vector<std::string>& texts);
 
     bool questionAnswered_ = false;

@@ -15,6 +15,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/TextEntry.h"
@@ -52,10 +53,7 @@ std::shared_ptr<Label> shadowedText(const std::string& text, float h, float pw) 
 }  // namespace
 
 std::shared_ptr<Scene> LoseScene::createScene() {
-    auto scene = Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<LoseScene>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<LoseScene> LoseScene::create() {

@@ -20,7 +20,8 @@ class Touch;
 // show after a right pick any touch calls the triggered exit. Engine thread only.
 class QuestionNotePad : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node* sender)>;
+    // Receives the note pad itself.
+    using Callback = std::function<void(QuestionNotePad* pad)>;
     static constexpr const char* kFont = "Archer-Semibold.otf";
     static constexpr const char* kBackground = "DDInfoBG.png";
     static constexpr float kSwoopSeconds = 0.5f;

@@ -55,7 +55,7 @@ bool SliderControl::init() {
         slider_->setScale(0.8f * dw / slider_->getContentSize().width);
     slider_->setPosition(0, -0.015f * h);
     slider_->addEventListener(
-        [this](engine::Node* sender, engine::Slider::EventType type) { sliderEvent(sender, type); });
+        [this](engine::Slider* slider, engine::Slider::EventType type) { sliderEvent(slider, type); });
     addChild(slider_, 2);
 
     slip_ = DepositSlip::create();
@@ -73,7 +73,7 @@ bool SliderControl::init() {
     return true;
 }
 
-void SliderControl::sliderEvent(engine::Node* sender, engine::Slider::EventType type) {
+void SliderControl::sliderEvent(engine::Slider* slider, engine::Slider::EventType type) {
     if (type != engine::Slider::EventType::ON_PERCENTAGE_CHANGED)
         return;
     if (!soundCooldown_ && SoundManager::getSoundState()) {
@@ -82,7 +82,6 @@ void SliderControl::sliderEvent(engine::Node* sender, engine::Slider::EventType 
         scheduleOnce([this](float dt) { takeSoundOffCooldown(dt); }, kSoundCooldownSeconds,
                      "takeSoundOffCooldown");
     }
-    auto* slider = dynamic_cast<engine::Slider*>(sender);
     const int percent = slider ? slider->getPercent() : slider_->getPercent();
     const int lapPoints = DataStorage::getLevelScore();
     deposit_ = DashStopMath::deposit(lapPoints, percent);

@@ -26,7 +26,7 @@ class SliderControl : public engine::Node {
     static std::shared_ptr<SliderControl> create(PointsLeft pointsLeft = {});
     bool init() override;
 
-    void sliderEvent(engine::Node* sender, engine::Slider::EventType type);
+    void sliderEvent(engine::Slider* slider, engine::Slider::EventType type);
     std::string getInterestString() const;
     void saveData();
     bool getIsSigned() const;

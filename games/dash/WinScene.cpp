@@ -9,6 +9,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dash/DDSnoutly.h"
@@ -37,10 +38,7 @@ std::shared_ptr<engine::Action> profileRunCycle() {
 }  // namespace
 
 std::shared_ptr<engine::Scene> WinScene::createScene() {
-    auto scene = engine::Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<WinScene>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<WinScene> WinScene::create() {

@@ -1,5 +1,6 @@
 #include "games/dig/SDBlock.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -10,13 +11,6 @@
 #include "games/dig/SDBlockBorder.h"
 
 using namespace engine;
-
-namespace {
-std::shared_ptr<Sprite> frameOrEmpty(const std::string& name) {
-    auto sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
-}  // namespace
 
 SDBlock::Draw SDBlock::defaultDraw() {
     return [](int lo, int hi) { return Random::shared().nextInt(lo, hi); };
@@ -50,7 +44,7 @@ bool SDBlock::init(const json::Object& tile, Draw draw) {
         const auto pictures = SDRules::ordinaryPictures(level_);
         pictureName_ = pictures[size_t(draw_(0, kRandMax)) % pictures.size()];
     }
-    picture_ = frameOrEmpty(pictureName_);
+    picture_ = NodeTools::frameOrEmpty(pictureName_);
     const float ownW = picture_->getContentSize().width;
     if (ownW > 0)
         picture_->setScale(side / ownW);
@@ -81,7 +75,7 @@ bool SDBlock::init(const json::Object& tile, Draw draw) {
         if (!kind_.sheet.empty()) {
             // The animals run their frames on a node of their own (the sheet's batch).
             SpriteFrameCache::getInstance().addSpriteFramesWithFile(kind_.sheet);
-            overlaySprite_ = frameOrEmpty(kind_.overlay);
+            overlaySprite_ = NodeTools::frameOrEmpty(kind_.overlay);
             std::vector<std::string> frames;
             char name[96];
             for (int i = 0; i < kind_.frameCount; ++i) {
@@ -94,7 +88,7 @@ bool SDBlock::init(const json::Object& tile, Draw draw) {
             overlay_ = Node::create();
             overlay_->addChild(overlaySprite_);
         } else {
-            overlaySprite_ = frameOrEmpty(kind_.overlay);
+            overlaySprite_ = NodeTools::frameOrEmpty(kind_.overlay);
             overlay_ = overlaySprite_;
         }
         overlaySprite_->setFlippedX(kind_.flipX);
@@ -107,7 +101,7 @@ bool SDBlock::init(const json::Object& tile, Draw draw) {
     }
 
     if (!topper.empty()) {
-        topper_ = frameOrEmpty(topper);
+        topper_ = NodeTools::frameOrEmpty(topper);
         const float own = topper_->getContentSize().width;
         if (own > 0)
             topper_->setScale(cell.width / own);

@@ -1,5 +1,6 @@
 #include "games/dig/SDGameInfo.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -11,10 +12,6 @@
 using namespace engine;
 
 namespace {
-std::shared_ptr<Sprite> frameOrEmpty(const std::string& name) {
-    auto sprite = Sprite::createWithSpriteFrameName(name);
-    return sprite ? sprite : Sprite::create();
-}
 
 void scaleTo(Node& node, float w, float h) {
     const Size own = node.getContentSize();
@@ -48,7 +45,7 @@ bool SDGameInfo::init(int level, int balance, const std::string& meterPicture) {
     startingBalance_ = balance;
     balance_ = balance;
 
-    auto bg = frameOrEmpty(meterPicture);
+    auto bg = NodeTools::frameOrEmpty(meterPicture);
     scaleTo(*bg, w, h);
     bg->setPosition(0, 0);
     bg->setName("BG");
@@ -59,13 +56,13 @@ bool SDGameInfo::init(int level, int balance, const std::string& meterPicture) {
     levelLabel_->setPosition(0, 0.5f * h - a);
     addChild(levelLabel_, 1);
 
-    auto frame = frameOrEmpty("SDbalmeterBG.png");
+    auto frame = NodeTools::frameOrEmpty("SDbalmeterBG.png");
     scaleTo(*frame, 0.9f * w, a);
     frame->setPosition(0, levelLabel_->getPositionY() - 1.5f * a);
     frame->setName("meterBG");
     addChild(frame, 1);
 
-    bar_ = ProgressTimer::create(frameOrEmpty("SDbalmetergreen.png"));
+    bar_ = ProgressTimer::create(NodeTools::frameOrEmpty("SDbalmetergreen.png"));
     bar_->setType(ProgressTimer::Type::BAR);
     bar_->setMidpoint(Vec2(0, 0.5f));
     bar_->setBarChangeRate(Vec2(1, 0));

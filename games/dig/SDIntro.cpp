@@ -10,6 +10,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dig/SDSessionData.h"
@@ -40,10 +41,7 @@ const char* const SDIntro::kDialogue[kLines] = {
 };
 
 std::shared_ptr<Scene> SDIntro::scene() {
-    auto scene = Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<SDIntro>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SDIntro> SDIntro::create() {

@@ -11,7 +11,8 @@ class SDLevelSelectorButton;
 // The ten level buttons of the chosen world, in rows of four, four and two.
 class SDLevelSelector : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the level button chosen.
+    using Callback = std::function<void(SDLevelSelectorButton*)>;
     static std::shared_ptr<SDLevelSelector> create(const engine::Size& buttonSize, Callback callback);
     using Node::init;
     virtual bool init(const engine::Size& buttonSize, Callback callback);

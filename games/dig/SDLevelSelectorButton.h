@@ -13,7 +13,8 @@ class MenuItemImage;
 // One level's button in a world's panel: tinted for the world, dimmed with a padlock while locked.
 class SDLevelSelectorButton : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the level button chosen.
+    using Callback = std::function<void(SDLevelSelectorButton*)>;
     static std::shared_ptr<SDLevelSelectorButton> create(int level, Callback callback);
     using Node::init;
     virtual bool init(int level, Callback callback);

@@ -19,6 +19,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dig/SDLevelSelector.h"
@@ -33,10 +34,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> SDWorldSelect::scene() {
-    auto scene = Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<SDWorldSelect>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SDWorldSelect> SDWorldSelect::create() {
@@ -126,7 +124,7 @@ bool SDWorldSelect::init() {
     addChild(introMenu, 3);
 
     levels_ = SDLevelSelector::create(Size(0.2f * w, 0.2f * w),
-                                      [this](Node* sender) { menuLevelCallback(sender); });
+                                      [this](SDLevelSelectorButton* button) { menuLevelCallback(button); });
     levels_->setPosition(Vec2());
     levels_->setVisible(false);
     addChild(levels_, 3);
@@ -238,10 +236,9 @@ void SDWorldSelect::worldPressed(int world) {
     displayLevels();
 }
 
-void SDWorldSelect::menuLevelCallback(Node* sender) {
+void SDWorldSelect::menuLevelCallback(SDLevelSelectorButton* button) {
     if (launching_)
         return;
-    auto* button = dynamic_cast<SDLevelSelectorButton*>(sender);
     if (!button)
         return;
     const int level = 10 * (selectedWorld_ - 1) + button->getLevNum();

@@ -6,6 +6,8 @@
 #include "engine/scene/Node.h"
 #include "shell/ScreenPictures.h"
 
+class SDLevelSelectorButton;
+
 class GenericButton;
 class SDLevelSelector;
 class SDWorldSelectorButton;
@@ -36,7 +38,7 @@ class SDWorldSelect : public engine::Node {
     void menuWorldTwoCallback(engine::Node*) { worldPressed(2); }
     void menuWorldThreeCallback(engine::Node*) { worldPressed(3); }
     void menuWorldFourCallback(engine::Node*) { worldPressed(4); }
-    void menuLevelCallback(engine::Node* sender);
+    void menuLevelCallback(SDLevelSelectorButton* button);
     void menuIntroCallback(engine::Node* sender);
     void digIn(engine::Node* sender);
     void destroyIntroPrompt(float dt);

@@ -25,6 +25,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dig/SDGameInfo.h"
@@ -53,10 +54,7 @@ constexpr const char* kFont = "Bryant-RegularAlt.ttf";
 }  // namespace
 
 std::shared_ptr<Scene> SnoutlyDig::scene() {
-    auto scene = Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<SnoutlyDig>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SnoutlyDig> SnoutlyDig::create() {
@@ -371,13 +369,8 @@ void SnoutlyDig::onKeyReleased(KeyCode key, Event*) {
 }
 
 void SnoutlyDig::showGameMenu(Node* sender) {
-    if (!gameMenu_)
-        return;
-    const Vec2 at = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
-    if (gameMenu_->isMenuShown())
-        gameMenu_->hideMenu(at);
-    else
-        gameMenu_->showMenu(at);
+    if (gameMenu_)
+        gameMenu_->toggle(sender);
 }
 
 void SnoutlyDig::showHelpMenu(Node*) {

@@ -36,7 +36,7 @@ float ClosetBox::side() {
 }
 
 std::shared_ptr<ClosetBox> ClosetBox::create(const Cards& cards, Callback tap, Callback drop,
-                                             Callback scroll) {
+                                             CardCallback scroll) {
     if (!tap || !drop || !scroll)
         return nullptr;
     auto box = std::make_shared<ClosetBox>();
@@ -55,7 +55,7 @@ std::shared_ptr<ClosetBox> ClosetBox::create(const Cards& cards, Callback tap, C
     return box;
 }
 
-bool ClosetBox::init(const Cards& cards, Callback tap, Callback drop, Callback scroll) {
+bool ClosetBox::init(const Cards& cards, Callback tap, Callback drop, CardCallback scroll) {
     if (!Node::init())
         return false;
     tapCallback_ = std::move(tap);

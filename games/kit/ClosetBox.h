@@ -20,7 +20,9 @@ class ClosetBoxItem;
 // dragged near a window edge; and it saves its own content as the player's "Box<n>" closet row.
 class ClosetBox : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // The tap and drop callbacks receive the box, the scroll callback the card held at the edge.
+    using Callback = std::function<void(ClosetBox*)>;
+    using CardCallback = std::function<void(ClosetBoxItem*)>;
     using Cards = std::vector<std::shared_ptr<ClosetBoxItem>>;
     static constexpr int kMaxItems = 3;
     static constexpr double kHoldSeconds = 0.8;
@@ -28,9 +30,9 @@ class ClosetBox : public engine::Node {
 
     // All three callbacks must be set.
     static std::shared_ptr<ClosetBox> create(const Cards& cards, Callback tap, Callback drop,
-                                             Callback scroll);
+                                             CardCallback scroll);
     using Node::init;
-    virtual bool init(const Cards& cards, Callback tap, Callback drop, Callback scroll);
+    virtual bool init(const Cards& cards, Callback tap, Callback drop, CardCallback scroll);
 
     // Whose closet rows are saved: the current player's name, or in the parent section the login's
     // user id; empty when there is neither.
@@ -81,7 +83,8 @@ class ClosetBox : public engine::Node {
     ClosetBoxItem* selectedItem_ = nullptr;
     double holdStart_ = 0.0;
     double scrollStart_ = 0.0;
-    Callback tapCallback_, dropCallback_, scrollCallback_;
+    Callback tapCallback_, dropCallback_;
+    CardCallback scrollCallback_;
     bool held_ = false;
     std::shared_ptr<engine::ColorLayer> container_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;

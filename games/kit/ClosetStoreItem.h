@@ -18,7 +18,8 @@ class Sprite;
 // store. Its origin is its centre; its content size is square.
 class ClosetStoreItem : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the card itself.
+    using Callback = std::function<void(ClosetStoreItem*)>;
     static constexpr const char* kSheet = "SCDisplaySpriteSheet.plist";
     static constexpr const char* kFont = "Archer-Semibold.otf";
     static constexpr const char* kContainer = "ClosetStoreItemContainer.png";

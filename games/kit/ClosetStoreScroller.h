@@ -20,7 +20,8 @@ class ClosetStoreItem;
 // are centred on the rack's own y; the rack reaches half its height above and below that line.
 class ClosetStoreScroller : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the card chosen.
+    using Callback = std::function<void(ClosetStoreItem*)>;
 
     static std::shared_ptr<ClosetStoreScroller> create(const std::vector<StoreItemInfo>& records,
                                                        Callback callback);

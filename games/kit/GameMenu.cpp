@@ -140,6 +140,14 @@ void GameMenu::showMenu(const Vec2& point) {
     scheduleOnce([this](float dt) { finishMoving(dt); }, kMoveSeconds, "finishMoving");
 }
 
+void GameMenu::toggle(const engine::Node* sender) {
+    const Vec2 at = sender && sender->getParent() ? sender->getParent()->getPosition() : Vec2();
+    if (shown_)
+        hideMenu(at);
+    else
+        showMenu(at);
+}
+
 void GameMenu::hideMenu(const Vec2&) {
     if (!shown_ || moving_)
         return;

@@ -35,6 +35,9 @@ class GameMenu : public engine::Node {
     // Closes back to the point of the last opening; the argument is not used.
     void hideMenu(const engine::Vec2& point = engine::Vec2());
     bool isMenuShown() const { return shown_; }
+    // The pause button's move: shows the menu from the place of the menu that holds `sender` (the
+    // button pressed), or hides it back there.
+    void toggle(const engine::Node* sender);
     bool getIsMoving() const { return moving_; }
 
     // Relabels the entry with that index (the stored piece keeps its text).

@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "games/arcade/ArcadeScreen.h"
 #include "games/kit/GameMenu.h"
@@ -24,7 +25,7 @@ const Color4B kShadow(88, 89, 91, 225);
 }
 
 std::shared_ptr<Scene> SMGame::scene() {
-    return ArcadeScreen::sceneWith<SMGame>();
+    return engine::sceneHolding<SMGame>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SMGame> SMGame::create() {

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/arcade/ArcadeScreen.h"
@@ -43,7 +44,7 @@ float shownHeight(const Node& n) {
 }  // namespace
 
 std::shared_ptr<Scene> SMHomeScene::scene() {
-    return ArcadeScreen::sceneWith<SMHomeScene>();
+    return engine::sceneHolding<SMHomeScene>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SMHomeScene> SMHomeScene::create() {
@@ -75,7 +76,7 @@ std::shared_ptr<Slider> SMHomeScene::makeSlider(const std::string& name) {
     if (slider->getContentSize().width > 0)
         slider->setScale(0.83f * design_.width / slider->getContentSize().width);
     slider->setName(name);
-    slider->addEventListener([this](Node* sender, Slider::EventType type) { sliderCallback(sender, type); });
+    slider->addEventListener([this](Slider* moved, Slider::EventType type) { sliderCallback(moved, type); });
     return slider;
 }
 
@@ -174,7 +175,7 @@ bool SMHomeScene::init() {
         field->setTextHorizontalAlignment(TextHAlignment::CENTER);
         field->setTextVerticalAlignment(TextVAlignment::CENTER);
         field->addEventListener(
-            [this](Node* sender, TextField::EventType type) { textFieldEvent(sender, type); });
+            [this](TextField* field, TextField::EventType type) { textFieldEvent(field, type); });
         field->setTag(i + 1);
         field->setTouchAreaEnabled(true);
         field->setTouchSize(Size(2 * W, R));
@@ -220,8 +221,7 @@ Sprite* SMHomeScene::getNameBox(int i) const {
     return i >= 0 && size_t(i) < nameBoxes_.size() ? nameBoxes_[size_t(i)].get() : nullptr;
 }
 
-void SMHomeScene::sliderCallback(Node* sender, Slider::EventType type) {
-    auto* slider = dynamic_cast<Slider*>(sender);
+void SMHomeScene::sliderCallback(Slider* slider, Slider::EventType type) {
     if (type != Slider::EventType::ON_PERCENTAGE_CHANGED || !slider)
         return;
     const int percent = slider->getPercent();
@@ -244,8 +244,7 @@ void SMHomeScene::setNumPlayerBoxes(int players) {
     for (auto& box : nameBoxes_) box->setVisible(box->getTag() <= players);
 }
 
-void SMHomeScene::textFieldEvent(Node* sender, TextField::EventType type) {
-    auto* field = dynamic_cast<TextField*>(sender);
+void SMHomeScene::textFieldEvent(TextField* field, TextField::EventType type) {
     if (!field)
         return;
     if (type == TextField::EventType::ATTACH_WITH_IME) {

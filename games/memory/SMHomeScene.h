@@ -39,8 +39,8 @@ class SMHomeScene : public engine::Node {
     static std::shared_ptr<SMHomeScene> create();
     bool init() override;
 
-    virtual void sliderCallback(engine::Node* sender, engine::Slider::EventType type);
-    void textFieldEvent(engine::Node* sender, engine::TextField::EventType type);
+    virtual void sliderCallback(engine::Slider* slider, engine::Slider::EventType type);
+    void textFieldEvent(engine::TextField* field, engine::TextField::EventType type);
     virtual void setNumPlayerBoxes(int players);
     virtual void submitOptions(engine::Node* sender);
     virtual void launchGameAfterDelay(float dt);

@@ -10,6 +10,7 @@
 #include "data/DataQueueItem.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "games/arcade/ArcadeScreen.h"
 #include "games/kit/GameMenu.h"
@@ -22,7 +23,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> SMOnePlayer::scene() {
-    return ArcadeScreen::sceneWith<SMOnePlayer>();
+    return engine::sceneHolding<SMOnePlayer>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SMOnePlayer> SMOnePlayer::create() {

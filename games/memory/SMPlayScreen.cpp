@@ -215,7 +215,8 @@ void SMPlayScreen::handleUserTouch(Touch* touch) {
 // --- Menu and keys -------------------------------------------------------------------------------------
 
 void SMPlayScreen::toggleMenu(Node* sender) {
-    ArcadeScreen::toggleMenu(gameMenu_.get(), sender);
+    if (gameMenu_)
+        gameMenu_->toggle(sender);
 }
 
 void SMPlayScreen::toggleSound(Node*) {

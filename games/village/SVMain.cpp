@@ -18,6 +18,7 @@
 #include "engine/scene/MenuItemImage.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
@@ -77,10 +78,7 @@ void SVMain::setDraw(Draw draw) {
 // --- Creation -------------------------------------------------------------------------------------------
 
 std::shared_ptr<Scene> SVMain::scene() {
-    auto scene = Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<SVMain>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SVMain> SVMain::create() {

@@ -16,6 +16,7 @@
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVSaveData.h"
@@ -60,10 +61,7 @@ std::string slotNameKey(int slot) {
 }  // namespace
 
 std::shared_ptr<Scene> SVSelector::scene() {
-    auto scene = Scene::create();
-    if (auto layer = create())
-        scene->addChild(layer);
-    return scene;
+    return engine::sceneHolding<SVSelector>(engine::IfMissing::EmptyScene);
 }
 
 std::shared_ptr<SVSelector> SVSelector::create() {

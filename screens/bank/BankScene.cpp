@@ -21,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/bank/BankStepManager.h"
@@ -63,7 +64,7 @@ std::shared_ptr<Sprite> shadowLike(const Sprite* frameShadow) {
 }  // namespace
 
 std::shared_ptr<Scene> BankScene::scene() {
-    return sceneWith<BankScene>();
+    return engine::sceneHolding<BankScene>();
 }
 
 std::shared_ptr<BankScene> BankScene::create() {
@@ -394,9 +395,9 @@ void BankScene::updateList(float) {
     std::weak_ptr<Node> weak = self();
     bool madeRows = false;
     for (size_t i = built; i < n; ++i) {
-        auto row = TransLineItem::create(R, list[i], [this, weak](Node* sender) {
+        auto row = TransLineItem::create(R, list[i], [this, weak](TransLineItem* tapped) {
             if (auto hold = weak.lock())
-                selectorCallback(sender);
+                selectorCallback(tapped);
         });
         if (!row)
             break;
@@ -487,8 +488,7 @@ void BankScene::updatePieChart(float) {
     }
 }
 
-void BankScene::selectorCallback(Node* sender) {
-    auto* row = dynamic_cast<TransLineItem*>(sender);
+void BankScene::selectorCallback(TransLineItem* row) {
     if (!row || !notePicker_)
         return;
     selectedRow_ = std::static_pointer_cast<TransLineItem>(row->self());

@@ -57,7 +57,7 @@ class BankScene : public StyleNode {
     virtual void extendList(engine::Node* sender);
     virtual void updateBalance(float dt);
     virtual void updatePieChart(float dt);
-    virtual void selectorCallback(engine::Node* sender);
+    virtual void selectorCallback(TransLineItem* row);
     virtual void updateCallback(engine::Node* sender);
     virtual void pfmButtonCB(engine::Node* sender);
     virtual void backButtonCB(engine::Node* sender);

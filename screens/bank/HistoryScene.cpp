@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "shell/SceneManager.h"
@@ -43,7 +44,7 @@ long long absCents(const HistoryTrans& t) {
 HistoryTrans::HistoryTrans(const TransactionData& t) : amount(t.amount), note(t.note), date(t.date) {}
 
 std::shared_ptr<Scene> HistoryScene::scene() {
-    return sceneWith<HistoryScene>();
+    return engine::sceneHolding<HistoryScene>();
 }
 
 std::shared_ptr<HistoryScene> HistoryScene::create() {
@@ -207,7 +208,10 @@ bool HistoryScene::init() {
     const Size face(pieChart_ ? pieChart_->getContentSize().width : 0.45f * scale.width, bubble.height);
     for (size_t i = 0; i < rows; ++i) {
         auto b = ColorBubbleButton::create(kBubblePrefixes[i], summary.categories[i], summary.texts[i],
-                                           bind(&HistoryScene::colorBubbleCallback));
+                                           [this, weak](ColorBubbleButton* pressed) {
+                                               if (auto hold = weak.lock())
+                                                   colorBubbleCallback(pressed);
+                                           });
         if (!b)
             continue;
         b->setTouchHeight(step);
@@ -257,8 +261,7 @@ bool HistoryScene::controlsBlocked() const {
     return SceneManager::getOverlayOpen() || SceneManager::getPickerOpen();
 }
 
-void HistoryScene::colorBubbleCallback(Node* sender) {
-    auto* bubble = dynamic_cast<ColorBubbleButton*>(sender);
+void HistoryScene::colorBubbleCallback(ColorBubbleButton* bubble) {
     if (controlsBlocked() || !bubble || !panel_)
         return;
     SoundManager::playSound(kClickSound);

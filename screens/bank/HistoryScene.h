@@ -58,7 +58,7 @@ class HistoryScene : public StyleNode {
     };
     static Summary summarise();
 
-    void colorBubbleCallback(engine::Node* sender);
+    void colorBubbleCallback(ColorBubbleButton* bubble);
     void openButtonCallback(engine::Node* sender);
     void menuBackCallback(engine::Node* sender);
     // Fill the panel's list directly; none of the screen's controls calls them.

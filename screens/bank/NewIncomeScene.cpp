@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
@@ -30,7 +31,7 @@ std::string currentPlayerName() {
 }  // namespace
 
 std::shared_ptr<Scene> NewIncomeScene::scene() {
-    return sceneWith<NewIncomeScene>();
+    return engine::sceneHolding<NewIncomeScene>();
 }
 
 std::shared_ptr<NewIncomeScene> NewIncomeScene::create() {

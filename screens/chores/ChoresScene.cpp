@@ -9,6 +9,7 @@
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
 #include "core/MoneyText.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "data/ChoreCycle.h"
 #include "data/DataManager.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
@@ -56,7 +58,7 @@ std::string upper(std::string text) {
 }  // namespace
 
 std::shared_ptr<Scene> ChoresScene::scene() {
-    return StyleNode::sceneWith<ChoresScene>();
+    return engine::sceneHolding<ChoresScene>();
 }
 
 std::shared_ptr<ChoresScene> ChoresScene::create() {
@@ -120,7 +122,7 @@ void ChoresScene::layOut() {
     content->addChild(timeOfDaySelector_, 4);
 
     const float boardW = S.width * kBackboardShare;
-    auto backBoard = WidgetArt::frameOrEmpty("KidChoresBackboard.png");
+    auto backBoard = NodeTools::frameOrEmpty("KidChoresBackboard.png");
     WidgetArt::scaleToWidth(*backBoard, boardW);
     backBoard->setPosition(W / 2, 0.66f * H);
     backBoard->setName("backBoard");
@@ -133,7 +135,7 @@ void ChoresScene::layOut() {
     marquee_->setPosition(board.x, board.y + marqueeSize.height);
     content->addChild(marquee_, 5);
 
-    auto can = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
+    auto can = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
     WidgetArt::scaleToWidth(*can, boardW * 0.8f);
     can->setAnchorPoint(Vec2(0.5f, 1.f));
     can->setPosition(board.x, board.y - 0.4f * boardH);
@@ -142,14 +144,14 @@ void ChoresScene::layOut() {
     const Size canShown = can->getBoundingBox().size;
     const float canBottom = can->getPositionY() - canShown.height;
 
-    auto lid = WidgetArt::frameOrEmpty("KidChoresTrashCanLid.png");
+    auto lid = NodeTools::frameOrEmpty("KidChoresTrashCanLid.png");
     lid->setScale(can->getScaleX());
     const Size lidShown = lid->getBoundingBox().size;
     lid->setPosition(can->getPositionX() + canShown.width / 2 + lidShown.width / 2,
                      canBottom + lidShown.height / 2);
     content->addChild(lid, 5);
 
-    auto shadow = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
+    auto shadow = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
     shadow->setColor(Color3B(0, 0, 0));
     shadow->setOpacity(125);
     WidgetArt::scaleToSize(*shadow, Size(boardW, 0.05f * canShown.height));
@@ -158,7 +160,7 @@ void ChoresScene::layOut() {
 
     const float ticket = S.width * 0.2f;
     choreSelector_ = ChorePagingSelector::create(Size(ticket, ticket), activeChores_,
-                                                 [this](Node* sender) { throwCrumpledPaper(sender); });
+                                                 [this](ChoreButton* ticket) { throwCrumpledPaper(ticket); });
     choreSelector_->setPagingCallback([this](Node* sender) { choreSelChanged(sender); });
     const float rowH = choreSelector_->getContentSize().height;
     choreSelector_->setPosition(0, B + rowH / 2);
@@ -178,7 +180,7 @@ void ChoresScene::layOut() {
     upper->addChild(confirmPanel_, 10);
     confirmPanel_->addEvents();
 
-    auto directions = WidgetArt::frameOrEmpty("KidChoresDirections.png");
+    auto directions = NodeTools::frameOrEmpty("KidChoresDirections.png");
     WidgetArt::scaleToHeight(*directions, S.height * 0.035f);
     directions->setPosition(W / 2, canBottom - 0.65f * S.height * 0.035f);
     content->addChild(directions, 4);
@@ -309,8 +311,7 @@ bool ChoresScene::throwsAllowed() const {
     return !SceneManager::getOverlayOpen() && (!scoreSheet_ || scoreSheet_->getState() == Away);
 }
 
-void ChoresScene::throwCrumpledPaper(Node* sender) {
-    auto* ticket = dynamic_cast<ChoreButton*>(sender);
+void ChoresScene::throwCrumpledPaper(ChoreButton* ticket) {
     if (!ticket || !throwsAllowed())
         return;
     disableOtherUI();
@@ -347,9 +348,8 @@ void ChoresScene::throwCrumpledPaper(Node* sender) {
     confirmPanel_->slideOutWithDelay(d);
 }
 
-void ChoresScene::returnCrumpledPaper(Node* sender) {
+void ChoresScene::returnCrumpledPaper(ChoreButton* ticket) {
     SoundManager::playSound(kSwipe);
-    auto* ticket = dynamic_cast<ChoreButton*>(sender);
     if (!ticket)
         return;
     timeOfDaySelector_->setEnabled(true);

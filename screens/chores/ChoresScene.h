@@ -41,11 +41,11 @@ class ChoresScene : public StyleNode {
 
     void dayOfTheWeekChanged(engine::Node* sender);
     void timeOfDayChanged(engine::Node* sender);
-    void throwCrumpledPaper(engine::Node* ticket);
+    void throwCrumpledPaper(ChoreButton* ticket);
     void choreSelChanged(engine::Node* sender);
     void submitChoreCallback(engine::Node* panel);
 
-    void returnCrumpledPaper(engine::Node* ticket);
+    void returnCrumpledPaper(ChoreButton* ticket);
     void clearSubmitting(float = 0.f);
     void enableOtherUI(float = 0.f);
     void disableOtherUI(float = 0.f);

@@ -34,8 +34,8 @@ std::vector<std::string> ParentChoresKit::iconsFor(const std::string& timeOfDay)
     return {"Chores" + timeOfDay + "ButtonActive.png"};
 }
 
-std::shared_ptr<LabeledButton> ParentChoresKit::addBottomButton(Node& layer, const ButtonLayout& layout,
-                                                                Callback callback) {
+std::shared_ptr<LabeledButton> ParentChoresKit::addBottomButton(
+    Node& layer, const ButtonLayout& layout, std::function<void(LabeledButton*)> callback) {
     auto button = layout.frames ? LabeledButton::createWithSpriteFrame(layout.label, layout.normal,
                                                                        layout.selected, std::move(callback))
                                 : LabeledButton::create(layout.label, layout.normal, layout.selected,

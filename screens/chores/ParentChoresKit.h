@@ -46,8 +46,9 @@ class ParentChoresKit {
         int tag = 0;
         bool visible = true;
     };
+    // The callback receives the button pressed.
     static std::shared_ptr<LabeledButton> addBottomButton(engine::Node& layer, const ButtonLayout& layout,
-                                                          Callback callback);
+                                                          std::function<void(LabeledButton*)> callback);
 
     // The note in white at (0.5 W, 0.65 H), wrapped to `width`, and the "New Player" button of size
     // `buttonSize` just below it, both at z 6.

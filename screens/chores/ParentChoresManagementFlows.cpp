@@ -63,8 +63,7 @@ void ParentChoresManagementScene::openEditFor(const std::string& rowId) {
     openPanelOverList(*assignPanel_);
 }
 
-void ParentChoresManagementScene::viewActionItemCallback(Node* sender) {
-    auto* row = dynamic_cast<CheckListItem*>(sender);
+void ParentChoresManagementScene::viewActionItemCallback(CheckListItem* row) {
     if (SceneManager::getOverlayOpen() || !row)
         return;
     openEditFor(row->getListData().id);

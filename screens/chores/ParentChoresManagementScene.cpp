@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/chores/ChoresSubscriptionOB.h"
@@ -81,7 +82,7 @@ float ruleBottom(const Measures& m, const PageSelector* selector) {
 }  // namespace
 
 std::shared_ptr<Scene> ParentChoresManagementScene::scene() {
-    return StyleNode::sceneWith<ParentChoresManagementScene>();
+    return engine::sceneHolding<ParentChoresManagementScene>();
 }
 
 std::shared_ptr<ParentChoresManagementScene> ParentChoresManagementScene::create() {
@@ -232,7 +233,8 @@ void ParentChoresManagementScene::buildPanels() {
     assignPanel_ = ParentChoresOverlayBox::create(m.Q, kAllKids, options_, this);
     if (assignPanel_) {
         assignPanel_->setPosition(0.5f * m.W, m.bot);
-        assignPanel_->setPageSelectorCB([this](Node* sender) { quickChorePageSelCallback(sender); });
+        assignPanel_->setPageSelectorCB(
+            [this](ParentChoresOverlayBox* panel) { quickChorePageSelCallback(panel); });
         overlay->addChild(assignPanel_, 10);
     }
     deletePanel_ = FmtConfOB::create(m.Q, "0", "Delete Confirm", {"Error", "Error"},
@@ -355,7 +357,7 @@ void ParentChoresManagementScene::updateActionListView(float) {
                 note->removeFromParent();
             actionList_ = CheckListScrollView::create(
                 rows, L, R, {"Kid", "Chore", "Days & Time"},
-                [this](Node* row) { viewActionItemCallback(row); },
+                [this](CheckListItem* row) { viewActionItemCallback(row); },
                 [this](Node* list) { checkBubActionCallback(list); });
             if (actionList_) {
                 actionList_->setPosition(0.5f * m.W - 0.5f * L.width, listBottom(m, playerSelector_.get()));
@@ -495,8 +497,7 @@ void ParentChoresManagementScene::pageSelectorCallback(Node*) {
     followSelection(option);
 }
 
-void ParentChoresManagementScene::quickChorePageSelCallback(Node* sender) {
-    auto* panel = dynamic_cast<ParentChoresOverlayBox*>(sender);
+void ParentChoresManagementScene::quickChorePageSelCallback(ParentChoresOverlayBox* panel) {
     if (!panel || !playerSelector_)
         return;
     const std::string option = panel->getPlayerSelected();

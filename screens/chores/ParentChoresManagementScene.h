@@ -8,6 +8,7 @@
 #include "data/DataModel.h"
 #include "shell/frame/StyleNode.h"
 
+class CheckListItem;
 class CheckListScrollView;
 class ChoreScoreFOO;
 class ChoresSubscriptionOB;
@@ -52,12 +53,12 @@ class ParentChoresManagementScene : public StyleNode {
     void updateActionListView(float dt);
     void updateActionListCallback(engine::Node* sender);
     void pageSelectorCallback(engine::Node* sender);
-    void quickChorePageSelCallback(engine::Node* sender);
+    void quickChorePageSelCallback(ParentChoresOverlayBox* panel);
     void choreScoreCallback(engine::Node* sender);
     void newCallback(engine::Node* sender);
     void subscriptionCallback(engine::Node* sender);
     void backCallback(engine::Node* sender);
-    void viewActionItemCallback(engine::Node* sender);
+    void viewActionItemCallback(CheckListItem* row);
 
     // The year's total of "Approved" occurrence amounts of one child, or of all for "All Kids".
     double calcTotalAmtByPlayer(const std::string& name) const;

@@ -29,7 +29,8 @@ enum PCOBType : int { PCOB_ASSIGN = 0, PCOB_EDIT = 1 };
 // still comes, but the panel stays open and takes no further submit until the next setPCOBType.
 class ParentChoresOverlayBox : public OverlayBox {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the panel itself.
+    using Callback = std::function<void(ParentChoresOverlayBox*)>;
 
     // `pickerParent` is the node in which the chore picker opens its list (the creating screen).
     static std::shared_ptr<ParentChoresOverlayBox> create(const engine::Size& size,

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/chores/ChoresSubscriptionOB.h"
 #include "screens/chores/ParentChoresKit.h"
@@ -68,7 +69,7 @@ Measures measuresOf(TopAndBotBars& bars) {
 }  // namespace
 
 std::shared_ptr<Scene> ParentChoresScene::scene() {
-    return StyleNode::sceneWith<ParentChoresScene>();
+    return engine::sceneHolding<ParentChoresScene>();
 }
 
 std::shared_ptr<ParentChoresScene> ParentChoresScene::create() {
@@ -117,7 +118,7 @@ bool ParentChoresScene::init() {
     all.imageName = "AvatarAllKids.png";
     all.imageKind = GenericSelectorData::kSpriteFrame;
     all.caption = kAllKids;
-    all.callback = [this](Node* sender) { pageSelectorCallback(sender); };
+    all.callback = [this](GenericSelectorButton* button) { pageSelectorCallback(button); };
     entries.push_back(all);
     playerCaptions_ = {kAllKids};
     for (const auto& player : shown) {
@@ -128,7 +129,7 @@ bool ParentChoresScene::init() {
             continue;
         GenericPageSelectorData entry;
         entry.caption = player->playername;
-        entry.callback = [this](Node* sender) { pageSelectorCallback(sender); };
+        entry.callback = [this](GenericSelectorButton* button) { pageSelectorCallback(button); };
         if (CircleMaths::isInteger(player->avatarid)) {
             entry.imageName = "Avatar" + player->avatarid + ".png";
             entry.imageKind = GenericSelectorData::kSpriteFrame;
@@ -181,7 +182,7 @@ void ParentChoresScene::buildBottomButtons() {
         Size size;
         float x;
         int set;
-        void (ParentChoresScene::*callback)(Node*);
+        void (ParentChoresScene::*callback)(LabeledButton*);
     };
     const Size small(0.8f * m.M.width, 0.8f * m.M.height);
     const ButtonLayout layouts[] = {
@@ -208,7 +209,7 @@ void ParentChoresScene::buildBottomButtons() {
             *getFrameLayer(),
             {layout.label, layout.normal, layout.selected, layout.frames, layout.size,
              Vec2(layout.x, m.bot + 0.5f * m.S), layout.set, layout.set == Main},
-            [this, action = layout.callback](Node* sender) { (this->*action)(sender); });
+            [this, action = layout.callback](LabeledButton* button) { (this->*action)(button); });
         if (!button)
             continue;
         botButtons_.push_back(button);
@@ -221,7 +222,8 @@ void ParentChoresScene::buildPanels() {
     assignPanel_ = ParentChoresOverlayBox::create(m.Q, kAllKids, playerCaptions_, this);
     if (assignPanel_) {
         assignPanel_->setPosition(0.5f * m.W, m.bot);
-        assignPanel_->setPageSelectorCB([this](Node* sender) { quickChorePageSelCallback(sender); });
+        assignPanel_->setPageSelectorCB(
+            [this](ParentChoresOverlayBox* panel) { quickChorePageSelCallback(panel); });
         overlay->addChild(assignPanel_, 10);
     }
     auto question = [&](FmtConfOB::Callback callback) {
@@ -235,8 +237,8 @@ void ParentChoresScene::buildPanels() {
         }
         return panel;
     };
-    detailsPanel_ = question([this](Node* sender) { detailsSubmitCallback(sender); });
-    singleChorePanel_ = question([this](Node* sender) { confirmSingleChore(sender); });
+    detailsPanel_ = question([this](FmtConfOB* panel) { detailsSubmitCallback(panel); });
+    singleChorePanel_ = question([this](FmtConfOB* panel) { confirmSingleChore(panel); });
     const auto login = DataManager::getCurrentLogin();
     subscriptionPanel_ = ChoresSubscriptionOB::create(m.Q, login && login->subscription == "T");
     if (subscriptionPanel_) {
@@ -285,8 +287,8 @@ void ParentChoresScene::updateActionListView(float) {
     const std::vector<std::string> headers = {"Kid", "Chore", "Day"};
     auto makeList = [&](const std::vector<CheckListData>& rows, const char* note) {
         auto list = CheckListScrollView::create(
-            rows, L, R, headers, [this](Node* row) { viewActionItemCallback(row); },
-            [this](Node* list) { checkBubCallback(list); });
+            rows, L, R, headers, [this](CheckListItem* row) { viewActionItemCallback(row); },
+            [this](CheckListScrollView* list) { checkBubCallback(list); });
         if (list) {
             list->setPosition(0.5f * m.W - 0.5f * L.width, m.scape + 0.5f * R.height);
             list->setNoNotifyNote(note);
@@ -335,17 +337,14 @@ void ParentChoresScene::filterLists(const std::string& caption) {
     }
 }
 
-void ParentChoresScene::pageSelectorCallback(Node* sender) {
-    std::string caption = kAllKids;
-    if (auto* button = dynamic_cast<GenericSelectorButton*>(sender))
-        caption = button->getCaption();
+void ParentChoresScene::pageSelectorCallback(GenericSelectorButton* button) {
+    const std::string caption = button ? button->getCaption() : kAllKids;
     if (assignPanel_)
         assignPanel_->setPlayerSelected(caption);
     filterLists(caption);
 }
 
-void ParentChoresScene::quickChorePageSelCallback(Node* sender) {
-    auto* panel = dynamic_cast<ParentChoresOverlayBox*>(sender);
+void ParentChoresScene::quickChorePageSelCallback(ParentChoresOverlayBox* panel) {
     if (!panel)
         return;
     const std::string caption = panel->getPlayerSelected();
@@ -355,7 +354,7 @@ void ParentChoresScene::quickChorePageSelCallback(Node* sender) {
     filterLists(caption);
 }
 
-void ParentChoresScene::manageCallback(Node*) {
+void ParentChoresScene::manageCallback(LabeledButton*) {
     if (!assignPanel_ || assignPanel_->getIsOut() || !playerSelector_ || SceneManager::isLeaving(this) ||
         (detailsPanel_ && detailsPanel_->getIsOut()) || SceneManager::getOverlayOpen())
         return;
@@ -374,12 +373,11 @@ void ParentChoresScene::runManageDelayed(float) {
     SceneManager::runParentChoresManagement();
 }
 
-void ParentChoresScene::missedCallback(Node* sender) {
+void ParentChoresScene::missedCallback(LabeledButton* button) {
     if (SceneManager::getOverlayOpen() || !playerSelector_ || SceneManager::isLeaving(this) || !missedList_)
         return;
     SoundManager::playSound(kClick);
     auto* title = dynamic_cast<Label*>(getFrameLayer()->getChildByName("actionsLabel"));
-    auto* button = dynamic_cast<LabeledButton*>(sender);
     const bool toMissed = listMode_ == 0;
     listMode_ = toMissed ? 1 : 0;
     missedList_->setVisible(toMissed);
@@ -399,7 +397,7 @@ void ParentChoresScene::missedCallback(Node* sender) {
     }
 }
 
-void ParentChoresScene::depositCallback(Node*) {
+void ParentChoresScene::depositCallback(LabeledButton*) {
     if (!assignPanel_ || assignPanel_->getIsOut() || !playerSelector_ ||
         (detailsPanel_ && detailsPanel_->getIsOut()) || SceneManager::getOverlayOpen() ||
         SceneManager::isLeaving(this))
@@ -417,7 +415,7 @@ void ParentChoresScene::depositCallback(Node*) {
         assignPanel_->slideOut();
 }
 
-void ParentChoresScene::subscriptionCallback(Node*) {
+void ParentChoresScene::subscriptionCallback(LabeledButton*) {
     if (!subscriptionPanel_ || !assignPanel_ || assignPanel_->getIsOut() ||
         (detailsPanel_ && detailsPanel_->getIsOut()) || SceneManager::getOverlayOpen() ||
         SceneManager::isLeaving(this))
@@ -429,11 +427,10 @@ void ParentChoresScene::subscriptionCallback(Node*) {
         subscriptionPanel_->slideOut();
 }
 
-void ParentChoresScene::checkBubCallback(Node* sender) {
+void ParentChoresScene::checkBubCallback(CheckListScrollView* list) {
     if (!assignPanel_ || assignPanel_->getIsOut() || !playerSelector_ || SceneManager::isLeaving(this) ||
         !missedList_)
         return;
-    auto* list = dynamic_cast<CheckListScrollView*>(sender);
     if (!list)
         return;
     const size_t checked = list->getCheckedItems().size();
@@ -487,35 +484,34 @@ void ParentChoresScene::fillDetailsPanel(int tag, bool approve) {
     }
 }
 
-void ParentChoresScene::approveActionItemCallback(Node* sender) {
+void ParentChoresScene::approveActionItemCallback(LabeledButton* button) {
     if (!detailsPanel_ || !assignPanel_ || assignPanel_->getIsOut() || detailsPanel_->getIsOut() ||
         (singleChorePanel_ && singleChorePanel_->getIsOut()))
         return;
     SoundManager::playSound(kClick);
     detailsPanel_->setConfMode(ApproveMode);
-    const int tag = sender ? sender->getTag() : -1;
+    const int tag = button ? button->getTag() : -1;
     fillDetailsPanel(tag, true);
     std::shared_ptr<CheckListScrollView> list = tag == 1 ? submittedList_ : tag == 2 ? missedList_ : nullptr;
     if (list)
         detailsPanel_->slideOutWithDisabledScroll(list);
 }
 
-void ParentChoresScene::denyActionItemCallback(Node* sender) {
+void ParentChoresScene::denyActionItemCallback(LabeledButton* button) {
     if (!detailsPanel_ || detailsPanel_->getIsOut() || (assignPanel_ && assignPanel_->getIsOut()) ||
         (singleChorePanel_ && singleChorePanel_->getIsOut()))
         return;
     SoundManager::playSound(kClick);
     detailsPanel_->setConfMode(DenyMode);
-    fillDetailsPanel(sender ? sender->getTag() : -1, false);
+    fillDetailsPanel(button ? button->getTag() : -1, false);
     if (auto list = visibleListShared())
         detailsPanel_->slideOutWithDisabledScroll(list);
 }
 
-void ParentChoresScene::viewActionItemCallback(Node* sender) {
+void ParentChoresScene::viewActionItemCallback(CheckListItem* row) {
     if (!singleChorePanel_ || (assignPanel_ && assignPanel_->getIsOut()) ||
         (detailsPanel_ && detailsPanel_->getIsOut()) || singleChorePanel_->getIsOut())
         return;
-    auto* row = dynamic_cast<CheckListItem*>(sender);
     if (!row)
         return;
     SoundManager::playSound(kClick);

@@ -203,8 +203,7 @@ void ParentChoresScene::beginDecision(Decision::Flow flow, int option, std::vect
     decision_.rowIds = std::move(rowIds);
 }
 
-void ParentChoresScene::detailsSubmitCallback(Node* sender) {
-    auto* panel = dynamic_cast<FmtConfOB*>(sender);
+void ParentChoresScene::detailsSubmitCallback(FmtConfOB* panel) {
     if (!panel || !assignPanel_ || assignPanel_->getIsOut())
         return;
     SoundManager::playSound("menuclickv3.mp3");
@@ -231,8 +230,7 @@ void ParentChoresScene::detailsSubmitCallback(Node* sender) {
     scheduleCheck();
 }
 
-void ParentChoresScene::confirmSingleChore(Node* sender) {
-    auto* panel = dynamic_cast<FmtConfOB*>(sender);
+void ParentChoresScene::confirmSingleChore(FmtConfOB* panel) {
     if (!panel)
         return;
     const std::string id = panel->getName();

@@ -7,6 +7,7 @@
 
 #include "api/PlayerData.h"
 #include "core/CircleMaths.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -82,14 +83,14 @@ void TrashShootOutScene::layOut() {
     if (background_)
         addChild(background_, 0);
 
-    backboard_ = WidgetArt::frameOrEmpty("KidChoresBackboard.png");
+    backboard_ = NodeTools::frameOrEmpty("KidChoresBackboard.png");
     backboard_->setName("backBoardSprite");
     WidgetArt::scaleToWidth(*backboard_, 0.55f * D.width);
     backboard_->setPosition(0.5f * W, 0.66f * H);
     addChild(backboard_, kBackboardZ);
     const Rect boardBox = backboard_->getBoundingBox();
 
-    can_ = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
+    can_ = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
     WidgetArt::scaleToWidth(*can_, 0.8f * boardBox.size.width);
     can_->setAnchorPoint(Vec2(0.5f, 1.f));
     can_->setPosition(backboard_->getPositionX(), backboard_->getPositionY() - 0.4f * boardBox.size.height);
@@ -105,14 +106,14 @@ void TrashShootOutScene::layOut() {
     canGlow_->setOpacity(0);
     addChild(canGlow_, kCanZ - 1);
 
-    auto lid = WidgetArt::frameOrEmpty("KidChoresTrashCanLid.png");
+    auto lid = NodeTools::frameOrEmpty("KidChoresTrashCanLid.png");
     lid->setScale(can_->getScaleX());
     const Size lidShown = lid->getBoundingBox().size;
     lid->setPosition(can_->getPositionX() + canShown.width / 2 + lidShown.width / 2,
                      canBottom + lidShown.height / 2);
     addChild(lid, 5);
 
-    auto shadow = WidgetArt::frameOrEmpty("KidChoresTrashCan.png");
+    auto shadow = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
     shadow->setColor(Color3B(0, 0, 0));
     shadow->setOpacity(125);
     WidgetArt::scaleToSize(*shadow, Size(0.55f * D.width, 0.05f * canShown.height));
@@ -170,7 +171,7 @@ void TrashShootOutScene::layOut() {
     addChild(banner_, 12);
 
     for (int i = 0; i < paperCount_; ++i) {
-        auto paper = WidgetArt::frameOrEmpty("CrumpledPaper.png");
+        auto paper = NodeTools::frameOrEmpty("CrumpledPaper.png");
         WidgetArt::scaleToWidth(*paper, 0.2f * D.width);
         paper->setPosition(0.5f * W, 0.2f * D.width);
         paper->setTag(kMoving);
@@ -183,7 +184,7 @@ void TrashShootOutScene::layOut() {
     strip->setPosition(0, 0);
     addChild(strip, 9);
 
-    auto shade = WidgetArt::frameOrEmpty("ShadowForeground.png");
+    auto shade = NodeTools::frameOrEmpty("ShadowForeground.png");
     shade->setAnchorPoint(Vec2(0, 0));
     WidgetArt::scaleToSize(*shade, Size(W, 0.4f * D.width));
     shade->setPosition(0, 0);
@@ -500,7 +501,7 @@ void TrashShootOutScene::playCrumple() {
 }
 
 std::shared_ptr<Sprite> TrashShootOutScene::createNewBall(float scale, const Vec2& position) {
-    auto paper = WidgetArt::frameOrEmpty("CrumpledPaper.png");
+    auto paper = NodeTools::frameOrEmpty("CrumpledPaper.png");
     paper->setScale(scale);
     paper->setPosition(position);
     addChild(paper, kReusedZ);

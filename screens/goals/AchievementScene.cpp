@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
@@ -21,7 +22,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> AchievementScene::scene() {
-    return sceneWith<AchievementScene>();
+    return engine::sceneHolding<AchievementScene>();
 }
 
 std::shared_ptr<AchievementScene> AchievementScene::create() {

@@ -16,6 +16,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/goals/EditGoalDialog.h"
@@ -48,7 +49,7 @@ double savedOf(const AccountData& account) {
 }  // namespace
 
 std::shared_ptr<Scene> GoalScene::scene() {
-    return sceneWith<GoalScene>();
+    return engine::sceneHolding<GoalScene>();
 }
 
 std::shared_ptr<GoalScene> GoalScene::create() {

@@ -102,7 +102,7 @@ void LessonQuizOB::setQuiz(const std::vector<Question>& questions) {
         std::vector<std::string> answers = q.wrong;
         answers.push_back(q.correct);
         auto choice = MultipleChoice::create(q.question, answers, kThemeColor,
-                                             [this](Node* sender) { nextStep(sender); });
+                                             [this](MultipleChoice* choice) { answerChosen(choice); });
         if (!choice)
             continue;
         choice->setSelectedColor(kChosenColor);
@@ -168,7 +168,10 @@ void LessonQuizOB::submitAnswer(Node*) {
 
 void LessonQuizOB::nextStep(Node* sender) {
     submitAnswer(sender);
-    auto* choice = dynamic_cast<MultipleChoice*>(sender);
+}
+
+void LessonQuizOB::answerChosen(MultipleChoice* choice) {
+    submitAnswer(choice);
     if (!choice)
         return;
     const std::string correct = getAnswerForQID(choice->getName());

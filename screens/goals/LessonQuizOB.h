@@ -53,6 +53,8 @@ class LessonQuizOB : public StepByStepOB {
     void slideIn() override;
     // The choice widgets' callback: records the answer and shows the feedback.
     void nextStep(engine::Node* sender) override;
+    // A choice answered: its answer is kept and the feedback shown.
+    void answerChosen(MultipleChoice* choice);
     void prevStep(engine::Node* sender) override;
     void endCallback(engine::Node* sender) override;
 

@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
@@ -46,7 +47,7 @@ Size winSize() {
 }  // namespace
 
 std::shared_ptr<Scene> LessonsScene::createScene() {
-    return sceneWith<LessonsScene>();
+    return engine::sceneHolding<LessonsScene>();
 }
 
 std::shared_ptr<LessonsScene> LessonsScene::create() {
@@ -151,8 +152,8 @@ std::shared_ptr<Node> LessonsScene::createCategoryScroller(const std::vector<Cat
 
 std::shared_ptr<LessonCategoryButton> LessonsScene::createCategoryButton(const CategoryData& category,
                                                                          const Size& size) {
-    auto button = LessonCategoryButton::create(category, size,
-                                               [this](Node* sender) { categoryButtonCallback(sender); });
+    auto button = LessonCategoryButton::create(
+        category, size, [this](LessonCategoryButton* tile) { categoryButtonCallback(tile); });
     if (button) {
         button->setTag(kCategoryTag);
         button->setName(category.name);
@@ -160,8 +161,7 @@ std::shared_ptr<LessonCategoryButton> LessonsScene::createCategoryButton(const C
     return button;
 }
 
-void LessonsScene::categoryButtonCallback(Node* sender) {
-    auto* tile = dynamic_cast<LessonCategoryButton*>(sender);
+void LessonsScene::categoryButtonCallback(LessonCategoryButton* tile) {
     if (!tile)
         return;
     selectedCategory_ = tile->getName();
@@ -279,7 +279,8 @@ LessonsScene::LessonRow LessonsScene::createLessonScroller(
 
 std::shared_ptr<LessonButton> LessonsScene::createLessonButton(const std::shared_ptr<LessonData>& lesson,
                                                                const Size& size) {
-    auto button = LessonButton::create(lesson, size, [this](Node* sender) { lessonButtonCallback(sender); });
+    auto button =
+        LessonButton::create(lesson, size, [this](LessonButton* tile) { lessonButtonCallback(tile); });
     if (button) {
         button->setTag(kLessonTag);
         button->setName(lesson->id);
@@ -287,8 +288,7 @@ std::shared_ptr<LessonButton> LessonsScene::createLessonButton(const std::shared
     return button;
 }
 
-void LessonsScene::lessonButtonCallback(Node* sender) {
-    auto* tile = dynamic_cast<LessonButton*>(sender);
+void LessonsScene::lessonButtonCallback(LessonButton* tile) {
     if (!tile || !tile->getLessonData())
         return;
     currentLesson_ = tile->getLessonData();

@@ -51,8 +51,8 @@ class LessonsScene : public StyleNode {
     bool init() override;
     void successResponse() override;
     void errorResponse() override;
-    virtual void categoryButtonCallback(engine::Node* sender);
-    virtual void lessonButtonCallback(engine::Node* sender);
+    virtual void categoryButtonCallback(LessonCategoryButton* tile);
+    virtual void lessonButtonCallback(LessonButton* tile);
 
     void updateCategories();
     CategoryData getCategoryDataForCategory(const std::string& name) const;

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "screens/home/NewUserScene.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -27,7 +28,7 @@ const char* const kBoxes[] = {"emailBox", "oldpwBox", "passwordBox", "confPasswo
 }  // namespace
 
 std::shared_ptr<Scene> EditParentScene::scene() {
-    return sceneWith<EditParentScene>();
+    return engine::sceneHolding<EditParentScene>();
 }
 
 std::shared_ptr<EditParentScene> EditParentScene::create() {

@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -18,7 +19,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> EditPlayerScene::scene() {
-    return sceneWith<EditPlayerScene>();
+    return engine::sceneHolding<EditPlayerScene>();
 }
 
 std::shared_ptr<EditPlayerScene> EditPlayerScene::create() {

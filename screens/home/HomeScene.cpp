@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "screens/home/SyncIssuePrompt.h"
@@ -43,7 +44,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> HomeScene::scene() {
-    return sceneWith<HomeScene>();
+    return engine::sceneHolding<HomeScene>();
 }
 
 std::shared_ptr<HomeScene> HomeScene::create() {
@@ -87,7 +88,7 @@ bool HomeScene::init() {
     forgotBox_ = ForgotLoginOverlayBox::create(panel);
     deleteConfirm_ = ConfirmationOverlayBox::create(
         panel, "Confirm Action", "Are you sure you want to DELETE this player and ERASE all associated data?",
-        "Yes", "No", sky, [this](Node* sender) { deleteResponseCallback(sender); });
+        "Yes", "No", sky, [this](GenericButton* button) { deleteResponseCallback(button); });
     if (!passBox_ || !forgotBox_ || !deleteConfirm_)
         return false;
     // A tap on its top strip must not close the question.
@@ -171,7 +172,7 @@ void HomeScene::buildRow() {
         GenericSelectorData item;
         item.caption = player->playername;
         item.kind = "Player";
-        item.callback = [this](Node* sender) { menuAccountCallback(sender); };
+        item.callback = [this](GenericSelectorButton* button) { menuAccountCallback(button); };
         if (CircleMaths::isInteger(player->avatarid)) {
             item.imageName = "Avatar" + player->avatarid + ".png";
             item.imageKind = GenericSelectorData::kSpriteFrame;
@@ -234,7 +235,7 @@ void HomeScene::buildSyncIssuePrompt() {
     if (!(status == 0 || status == 4) || !GlobalConfigs::SYNC_ENABLED)
         return;
     syncPrompt_ =
-        SyncIssuePrompt::open(*this, kSyncText, [this](Node* sender) { syncIssueCallback(sender); });
+        SyncIssuePrompt::open(*this, kSyncText, [this](FmtConfOB* prompt) { syncIssueCallback(prompt); });
     if (!syncPrompt_)
         return;
     syncPassBox_ = PassConfOverlayBox::create(
@@ -246,8 +247,7 @@ void HomeScene::buildSyncIssuePrompt() {
     getOverlayLayer()->addChild(syncPassBox_, SyncIssuePrompt::kZOrder);
 }
 
-void HomeScene::syncIssueCallback(Node* sender) {
-    auto* prompt = dynamic_cast<FmtConfOB*>(sender);
+void HomeScene::syncIssueCallback(FmtConfOB* prompt) {
     if (busy_ || !prompt || !syncPassBox_ || prompt->getSelectedOption() != FirstOption)
         return;
     // Once the prompt has closed.
@@ -337,11 +337,10 @@ void HomeScene::errorResponse() {
     busy_ = false;
 }
 
-void HomeScene::menuAccountCallback(Node* sender) {
+void HomeScene::menuAccountCallback(GenericSelectorButton* button) {
     if (SceneManager::getOverlayOpen() || (passBox_ && passBox_->getIsOut()) ||
         (qcBox_ && qcBox_->getIsShown()) || busy_)
         return;
-    auto* button = dynamic_cast<GenericSelectorButton*>(sender);
     if (!button)
         return;
     busy_ = true;
@@ -423,13 +422,13 @@ void HomeScene::addTrashBucket() {
     trashBucket_->setVisible(false);
     trashBucket_->setName("trashBucket");
     getOverlayLayer()->addChild(trashBucket_, 6);
-    selector_->enableDeleteBucket(trashBucket_, [this](Node* sender) { deleteAccount(sender); });
+    selector_->enableDeleteBucket(trashBucket_,
+                                  [this](GenericSelectorButton* button) { deleteAccount(button); });
 }
 
-void HomeScene::deleteAccount(Node* sender) {
+void HomeScene::deleteAccount(GenericSelectorButton* button) {
     if (SceneManager::getOverlayOpen())
         return;
-    auto* button = dynamic_cast<GenericSelectorButton*>(sender);
     if (!button || !deleteConfirm_)
         return;
     SoundManager::playSound(kClickSound);
@@ -437,9 +436,8 @@ void HomeScene::deleteAccount(Node* sender) {
     deleteConfirm_->slideOut();
 }
 
-void HomeScene::deleteResponseCallback(Node* sender) {
+void HomeScene::deleteResponseCallback(GenericButton* button) {
     SoundManager::playSound(kClickSound);
-    auto* button = dynamic_cast<GenericButton*>(sender);
     if (button && button->getText() == "Yes") {
         deleteAttempts_ = 0;
         doDelete();

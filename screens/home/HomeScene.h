@@ -8,7 +8,9 @@ class ConfirmationOverlayBox;
 class ContactButton;
 class FmtConfOB;
 class ForgotLoginOverlayBox;
+class GenericButton;
 class GenericSelector;
+class GenericSelectorButton;
 class PassConfOverlayBox;
 class TipSlideoutBox;
 class ZovozIdoveBox;
@@ -41,17 +43,17 @@ class HomeScene : public StyleNode {
     virtual void showFact(float dt);
     virtual void showQC(float dt);
     // The account-sync warning's answer, and the password given after "Yes, right away!".
-    virtual void syncIssueCallback(engine::Node* sender);
+    virtual void syncIssueCallback(FmtConfOB* prompt);
     virtual void syncPWConfirm(engine::Node* sender);
     void showZovozIdoveCallback(engine::Node* sender);
     void loadData(float dt);
-    void menuAccountCallback(engine::Node* sender);
+    void menuAccountCallback(GenericSelectorButton* button);
     void menuNewPlayerCallback(engine::Node* sender);
     void menuPasswordCheck(engine::Node* sender);
     void menuParentCallback(engine::Node* sender);
     void menuForgotCallback(engine::Node* sender);
-    void deleteAccount(engine::Node* sender);
-    void deleteResponseCallback(engine::Node* sender);
+    void deleteAccount(GenericSelectorButton* button);
+    void deleteResponseCallback(GenericButton* button);
     void doDelete();
     void launchPlayerHomeOnDelay(float dt);
 

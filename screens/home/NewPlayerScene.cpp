@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/TopAndBotBars.h"
@@ -16,7 +17,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> NewPlayerScene::scene() {
-    return sceneWith<NewPlayerScene>();
+    return engine::sceneHolding<NewPlayerScene>();
 }
 
 std::shared_ptr<NewPlayerScene> NewPlayerScene::create() {

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/TopAndBotBars.h"
@@ -45,7 +46,7 @@ std::shared_ptr<Label> formLabel(const std::string& text, float size, float wrap
 }  // namespace
 
 std::shared_ptr<Scene> NewUserScene::scene() {
-    return sceneWith<NewUserScene>();
+    return engine::sceneHolding<NewUserScene>();
 }
 
 std::shared_ptr<NewUserScene> NewUserScene::create() {

@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -53,7 +54,7 @@ std::string withCounts(const char* format, int first, int second) {
 }  // namespace
 
 std::shared_ptr<Scene> PlayerLandingScene::scene() {
-    return sceneWith<PlayerLandingScene>();
+    return engine::sceneHolding<PlayerLandingScene>();
 }
 
 std::shared_ptr<PlayerLandingScene> PlayerLandingScene::create() {

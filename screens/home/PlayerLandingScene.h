@@ -52,7 +52,7 @@ class PlayerLandingScene : public StyleNode {
     bool init() override;
     void successResponse() override;
     void errorResponse() override;
-    virtual void syncIssueCallback(engine::Node* sender);
+    virtual void syncIssueCallback(FmtConfOB* prompt);
 
     void loadDataFP();
     void buildSectionButtons();

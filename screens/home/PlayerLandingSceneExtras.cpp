@@ -104,13 +104,12 @@ void PlayerLandingScene::buildSyncIssuePrompt() {
         !GlobalConfigs::SYNC_ENABLED)
         return;
     syncPrompt_ =
-        SyncIssuePrompt::open(*this, kSyncText, [this](Node* sender) { syncIssueCallback(sender); });
+        SyncIssuePrompt::open(*this, kSyncText, [this](FmtConfOB* prompt) { syncIssueCallback(prompt); });
 }
 
-void PlayerLandingScene::syncIssueCallback(Node* sender) {
+void PlayerLandingScene::syncIssueCallback(FmtConfOB* prompt) {
     if (busy_)
         return;
-    auto* prompt = dynamic_cast<FmtConfOB*>(sender);
     if (!prompt || prompt->getSelectedOption() == SecondOption)
         return;
     // The link can only be renewed in the parent's section.

@@ -33,7 +33,7 @@ const std::vector<std::string>& PlayerProfileScene::ageRanges() {
 
 std::vector<GenericPageSelectorData> PlayerProfileScene::avatarList(bool preselect) {
     std::vector<GenericPageSelectorData> list;
-    auto callback = [this](Node* sender) { selectAvatar(sender); };
+    auto callback = [this](GenericSelectorButton* button) { selectAvatar(button); };
     auto manager = DataManager::getInstance();
     if (const auto login = SceneManager::getCurrentLogin()) {
         for (const auto& [avatar, picture] : login->avatars) {
@@ -127,8 +127,7 @@ std::shared_ptr<GenericPickerButton> PlayerProfileScene::makePicker(const std::s
     return button;
 }
 
-void PlayerProfileScene::selectAvatar(Node* sender) {
-    auto* button = dynamic_cast<GenericSelectorButton*>(sender);
+void PlayerProfileScene::selectAvatar(GenericSelectorButton* button) {
     if (!button)
         return;
     avatarId_ = button->getSelectorData().caption;

@@ -8,6 +8,7 @@
 #include "ui/widgets/selectors/GenericPageSelectorData.h"
 
 class GenericPagingSelector;
+class GenericSelectorButton;
 class GenericPickerButton;
 
 namespace engine {
@@ -28,7 +29,7 @@ class PlayerProfileScene : public StyleNode, public engine::EditBoxDelegate {
 
     // The avatar button's callback: a built-in avatar is kept as its number, a downloaded one as its
     // second id.
-    void selectAvatar(engine::Node* sender);
+    void selectAvatar(GenericSelectorButton* button);
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     // The nickname is taken, cleaned, when editing ends.
     void editBoxEditingDidEnd(engine::EditBox* box) override;

@@ -7,6 +7,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/TipManager.h"
@@ -15,7 +16,7 @@
 using namespace engine;
 
 std::shared_ptr<Scene> ResourcesScene::scene() {
-    return sceneWith<ResourcesScene>();
+    return engine::sceneHolding<ResourcesScene>();
 }
 
 std::shared_ptr<ResourcesScene> ResourcesScene::create() {

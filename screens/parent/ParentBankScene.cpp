@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/TextEntry.h"
@@ -53,7 +54,7 @@ std::shared_ptr<Sprite> avatarFor(const PlayerData& player) {
 }  // namespace
 
 std::shared_ptr<Scene> ParentBankScene::scene() {
-    return sceneWith<ParentBankScene>();
+    return engine::sceneHolding<ParentBankScene>();
 }
 
 std::shared_ptr<ParentBankScene> ParentBankScene::create() {
@@ -369,7 +370,7 @@ void ParentBankScene::updateView() {
                                  : PanelData("Linked Account", player->syncname, kTextColor));
         }
         auto card = PanelDisplay::create(avatarFor(*player), player->playername, panels,
-                                         [this](Node* sender) { selectPlayer(sender); });
+                                         [this](PanelDisplay* card) { selectPlayer(card); });
         if (!card)
             continue;
         card->setContentSize(cardSize_);
@@ -382,9 +383,8 @@ void ParentBankScene::updateView() {
     childScroll_->scrollToTop(0.5f, true);
 }
 
-void ParentBankScene::selectPlayer(Node* sender) {
+void ParentBankScene::selectPlayer(PanelDisplay* card) {
     hideAllActiveViews();
-    auto* card = dynamic_cast<PanelDisplay*>(sender);
     if (!card)
         return;
     engine::log("ParentBankScene::selectPlayer-> %s", card->getName().c_str());

@@ -66,7 +66,7 @@ class ParentBankScene : public StyleNode {
     virtual void hideAllActiveViews();
     virtual void setCurrentView(std::shared_ptr<engine::Node> panel);
     virtual void updateView();
-    virtual void selectPlayer(engine::Node* sender);
+    virtual void selectPlayer(PanelDisplay* card);
     virtual void backToList(engine::Node* sender);
     virtual void updateList(float dt);
     virtual void extendList(engine::Node* sender);

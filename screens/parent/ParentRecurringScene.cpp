@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
@@ -42,7 +43,7 @@ constexpr int kWizardZ = 15;
 }  // namespace
 
 std::shared_ptr<Scene> ParentRecurringScene::scene() {
-    return sceneWith<ParentRecurringScene>();
+    return engine::sceneHolding<ParentRecurringScene>();
 }
 
 std::shared_ptr<ParentRecurringScene> ParentRecurringScene::create() {

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
@@ -68,7 +69,7 @@ CheckListData ReconcileScene::rowFor(const TransactionData& transaction) {
 }
 
 std::shared_ptr<Scene> ReconcileScene::scene() {
-    return sceneWith<ReconcileScene>();
+    return engine::sceneHolding<ReconcileScene>();
 }
 
 std::shared_ptr<ReconcileScene> ReconcileScene::create() {

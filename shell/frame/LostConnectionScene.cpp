@@ -5,13 +5,14 @@
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/AppLogo.h"
 
 using namespace engine;
 
 std::shared_ptr<Scene> LostConnectionScene::scene() {
-    return sceneWith<LostConnectionScene>();
+    return engine::sceneHolding<LostConnectionScene>();
 }
 
 std::shared_ptr<LostConnectionScene> LostConnectionScene::create() {

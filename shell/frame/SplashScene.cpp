@@ -10,13 +10,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
 
 using namespace engine;
 
 std::shared_ptr<Scene> SplashScene::scene() {
-    return sceneWith<SplashScene>();
+    return engine::sceneHolding<SplashScene>();
 }
 
 std::shared_ptr<SplashScene> SplashScene::create() {

@@ -15,6 +15,7 @@ class DoubleAreaButton;
 class ZovozIdoveBox;
 class ZovozIdoveButton;
 class ErrorManager;
+class GenericButton;
 class NavigationSideMenu;
 class OverlayBox;
 class ScapeBackgroundScroller;
@@ -55,17 +56,6 @@ class StyleNode : public engine::Node {
                                              const std::string& header, const std::string& title,
                                              const std::string& scape, LogoPosition logoPos);
     ~StyleNode() override;
-
-    // An engine scene holding a new screen of type T (T::create()); null when either cannot be made.
-    template <class T>
-    static std::shared_ptr<engine::Scene> sceneWith() {
-        auto scene = engine::Scene::create();
-        auto screen = T::create();
-        if (!scene || !screen)
-            return nullptr;
-        scene->addChild(screen);
-        return scene;
-    }
 
     // The frame from the style file's entry for the current title.
     bool init() override;
@@ -124,7 +114,7 @@ class StyleNode : public engine::Node {
     void settingsForgotPW(engine::Node* sender);
     void settingsEditPlayer(engine::Node* sender);
     void settingsMenuExit(engine::Node* sender);
-    void settingsMenuExitResponse(engine::Node* sender);
+    void settingsMenuExitResponse(GenericButton* button);
 
     void setDisplayMenus(bool on);
     void setDisplaySideMenu(bool on);

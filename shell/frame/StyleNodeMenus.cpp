@@ -184,12 +184,13 @@ void StyleNode::buildPanels(const Size& P, float botBound, bool running, bool ac
         place(creditsBox_);
         agreementsBox_ = AgreementsOverlayBox::create(P);
         place(agreementsBox_);
-        auto logout = ConfirmationOverlayBox::create(P, "Confirm Action",
-                                                     "Logging out will erase your saved login credentials "
-                                                     "and require you to re-enter them to access your "
-                                                     "accounts again.",
-                                                     "Log Out", "Cancel", kPanelColor,
-                                                     bound(&StyleNode::settingsMenuExitResponse));
+        auto logout = ConfirmationOverlayBox::create(
+            P, "Confirm Action",
+            "Logging out will erase your saved login credentials "
+            "and require you to re-enter them to access your "
+            "accounts again.",
+            "Log Out", "Cancel", kPanelColor,
+            [this](GenericButton* button) { settingsMenuExitResponse(button); });
         if (logout) {
             logout->setConfirmSubject("Are you sure you want to log out?");
             logout->setTouchEnabled(false);
@@ -497,8 +498,7 @@ void StyleNode::settingsMenuExit(Node*) {
     }
 }
 
-void StyleNode::settingsMenuExitResponse(Node* sender) {
-    auto* button = dynamic_cast<GenericButton*>(sender);
+void StyleNode::settingsMenuExitResponse(GenericButton* button) {
     const std::string text = button ? button->getText() : "";
     if (text != "Log Out") {
         if (logoutBox_)

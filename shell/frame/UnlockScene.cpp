@@ -16,6 +16,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneHolding.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/TopAndBotBars.h"
@@ -43,7 +44,7 @@ void fitInsideWindow(Label& label, float winWidth) {
 }  // namespace
 
 std::shared_ptr<Scene> UnlockScene::scene() {
-    return sceneWith<UnlockScene>();
+    return engine::sceneHolding<UnlockScene>();
 }
 
 std::shared_ptr<UnlockScene> UnlockScene::create() {

@@ -11,6 +11,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/WidgetTest.h"
+#include "ui/widgets/selectors/GenericSelectorButton.h"
 #include "ui/widgets/selectors/GenericSelectorData.h"
 
 namespace selectorkit {

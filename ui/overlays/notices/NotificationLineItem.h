@@ -19,7 +19,8 @@ class Touch;
 // The row's origin is its centre.
 class NotificationLineItem : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the row itself.
+    using Callback = std::function<void(NotificationLineItem*)>;
 
     static std::shared_ptr<NotificationLineItem> create(const std::string& line, const std::string& id,
                                                         const std::string& type, const engine::Size& size,

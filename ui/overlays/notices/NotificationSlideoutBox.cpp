@@ -76,9 +76,9 @@ bool NotificationSlideoutBox::init(const std::string& header, const Size& size,
     for (size_t i = 0; i < notifications.size(); ++i) {
         const auto& n = notifications[i];
         auto row = NotificationLineItem::create(parseNotificationCallback(n.get()), n ? n->id : "",
-                                                n ? n->type : "", rowSize, [weak](Node* sender) {
+                                                n ? n->type : "", rowSize, [weak](NotificationLineItem* row) {
                                                     if (auto box = weak.lock())
-                                                        box->trashCallback(sender);
+                                                        box->trashCallback(row);
                                                 });
         if (!row)
             return false;
@@ -120,8 +120,7 @@ bool NotificationSlideoutBox::init(const std::string& header, const Size& size,
     return true;
 }
 
-void NotificationSlideoutBox::trashCallback(Node* sender) {
-    auto* row = dynamic_cast<NotificationLineItem*>(sender);
+void NotificationSlideoutBox::trashCallback(NotificationLineItem* row) {
     if (busy_ || !row)
         return;
     busy_ = true;

@@ -28,7 +28,7 @@ class NotificationSlideoutBox : public TipSlideoutBox {
 
     // The row's sentence: the account's nickname, a space and what happened.
     std::string parseNotificationCallback(const NotificationData* notification) const;
-    void trashCallback(engine::Node* sender);
+    void trashCallback(NotificationLineItem* row);
     void clearAllNotifications(engine::Node* sender);
     void updateScrollView(float dt);
     void scrollViewListener(engine::Node* sender, engine::ScrollView::EventType type);

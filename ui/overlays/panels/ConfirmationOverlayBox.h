@@ -17,7 +17,8 @@ class Label;
 // itself as sender and then closes the panel; the top strip closes it without an answer.
 class ConfirmationOverlayBox : public OverlayBox {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the button answered with.
+    using Callback = std::function<void(GenericButton*)>;
 
     static std::shared_ptr<ConfirmationOverlayBox> create(const engine::Size& size, const std::string& header,
                                                           const std::string& text,

@@ -21,7 +21,8 @@ using FCOBConfMode = int32_t;
 // with the panel once; for 0.4 s afterwards further answers are ignored. It has no top-strip tap.
 class FmtConfOB : public OverlayBox {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the panel answered.
+    using Callback = std::function<void(FmtConfOB*)>;
 
     static std::shared_ptr<FmtConfOB> create(const engine::Size& size, const std::string& id,
                                              const std::string& header,

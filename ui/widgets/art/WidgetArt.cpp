@@ -9,11 +9,6 @@ std::shared_ptr<Sprite> WidgetArt::pictureOrEmpty(const std::string& file) {
     return sprite ? sprite : Sprite::create();
 }
 
-std::shared_ptr<Sprite> WidgetArt::frameOrEmpty(const std::string& frameName) {
-    auto sprite = Sprite::createWithSpriteFrameName(frameName);
-    return sprite ? sprite : Sprite::create();
-}
-
 void WidgetArt::scaleToHeight(Node& node, float height) {
     const float own = node.getContentSize().height;
     if (own > 0)

@@ -14,8 +14,6 @@ class Sprite;
 class WidgetArt {
   public:
     static std::shared_ptr<engine::Sprite> pictureOrEmpty(const std::string& file);
-    // The same for a sprite frame of a loaded sheet.
-    static std::shared_ptr<engine::Sprite> frameOrEmpty(const std::string& frameName);
     // Uniformly, to `width` (a picture without size is left alone).
     static void scaleToWidth(engine::Node& node, float width);
     // Uniformly, to `height`.

@@ -17,6 +17,7 @@ class Sprite;
 // centre line, except where a clipping ancestor hides the point or the row is hidden.
 class ColorBubbleButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<ColorBubbleButton>;
     static std::shared_ptr<ColorBubbleButton> create(const std::string& colorName, const PigPieItem& item,
                                                      const std::string& text, Callback callback);
     virtual bool init(const std::string& colorName, const PigPieItem& item, const std::string& text,

@@ -27,7 +27,8 @@ class Panel;
 // A card without panels has no first line: its whole card is the name column.
 class PanelDisplay : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the card itself.
+    using Callback = std::function<void(PanelDisplay*)>;
     static constexpr const char* kFont = "Archer-Semibold.otf";
     static constexpr const char* kBackground = "ParentBankPanel.png";
     static constexpr engine::Color3B kTextColor{88, 89, 91};

@@ -21,7 +21,8 @@ class Touch;
 // freed under it; it redraws from scratch whenever it is given a record.
 class TransLineItem : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the row itself.
+    using Callback = std::function<void(TransLineItem*)>;
     static constexpr const char* kSheet = "BankSpriteSheet.plist";
     static constexpr const char* kBorder = "Bank_BtnBlackBorder.png";
     static constexpr const char* kArrow = "Bank_TealArrow.png";

@@ -55,14 +55,6 @@ bool ButtonBase::onCentredArea(const Touch& touch) const {
     return hits(centredArea(*this), getParent()->convertToNodeSpace(touch.getLocation()));
 }
 
-void ButtonBase::fire(const Callback& callback) {
-    if (!callback)
-        return;
-    auto hold = self();
-    auto call = callback;  // the callback may replace itself
-    call(this);
-}
-
 void ButtonBase::addEvents(bool swallow) {
     if (!listener_) {
         listener_ = EventListenerTouchOneByOne::create();

@@ -22,8 +22,10 @@ class Touch;
 // without deriving from this class.
 class ButtonBase : public engine::Node {
   public:
-    // Every callback of the family takes the sending button.
-    using Callback = std::function<void(engine::Node*)>;
+    // Every callback of the family takes the sending button as its own class: each button declares
+    // its Callback as SenderCallback of itself, so a receiver never casts.
+    template <class Self>
+    using SenderCallback = std::function<void(Self*)>;
 
     // How far up the tree a hidden node makes the button refuse.
     enum class Visibility {
@@ -63,7 +65,15 @@ class ButtonBase : public engine::Node {
     // Whether the touch lies on this widget's centred area (false without a parent).
     bool onCentredArea(const engine::Touch& touch) const;
     // Calls `callback` (when set) with this button, kept alive through it: a callback may remove it.
-    void fire(const Callback& callback);
+    // Self is the class that fires, so this button is one.
+    template <class Self>
+    void fire(const SenderCallback<Self>& callback) {
+        if (!callback)
+            return;
+        auto hold = self();
+        auto call = callback;  // the callback may replace itself
+        call(static_cast<Self*>(this));
+    }
 
     virtual bool handleTouchBegan(engine::Touch* touch, engine::Event* event) = 0;
     virtual void handleTouchMoved(engine::Touch*, engine::Event*) {}

@@ -16,6 +16,7 @@ class Sprite;
 // only while its own visible flag is off (its ancestors are not asked).
 class DoubleAreaButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<DoubleAreaButton>;
     static std::shared_ptr<DoubleAreaButton> create(const std::string& normalImage,
                                                     const std::string& selectedImage, Callback callback);
     static std::shared_ptr<DoubleAreaButton> createWithSpriteFrame(const std::string& normalFrame,

@@ -20,6 +20,7 @@ class Sprite;
 // (owners set the opacity of a disabled button).
 class GenericButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<GenericButton>;
     static std::shared_ptr<GenericButton> create(const std::string& text, const engine::Color3B& color,
                                                  Callback callback);
     virtual bool init(const std::string& text, const engine::Color3B& color, Callback callback);

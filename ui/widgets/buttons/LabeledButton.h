@@ -19,6 +19,7 @@ class Sprite;
 // while it or an ancestor is hidden, while disabled and while a picker is open.
 class LabeledButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<LabeledButton>;
     static std::shared_ptr<LabeledButton> create(const std::string& label, const std::string& normalImage,
                                                  const std::string& selectedImage, Callback callback);
     static std::shared_ptr<LabeledButton> createWithSpriteFrame(const std::string& label,

@@ -16,6 +16,7 @@ class Sprite;
 // point. Creation fails without a picture.
 class LabeledImageButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<LabeledImageButton>;
     static std::shared_ptr<LabeledImageButton> create(const std::string& label,
                                                       std::shared_ptr<const engine::Image> image,
                                                       Callback callback);

@@ -13,6 +13,8 @@ class Sprite;
 // stretched to the size it is given. The press and release rules are the subclass's.
 class PictureButton : public ButtonBase {
   public:
+    // Receives the button (the repeater or the single-touch button built on this one).
+    using Callback = SenderCallback<PictureButton>;
     virtual bool init(const std::string& unselectedImage, const std::string& selectedImage,
                       Callback callback);
     virtual bool initWithSpriteFrame(const std::string& unselectedFrame, const std::string& selectedFrame,

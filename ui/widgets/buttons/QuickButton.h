@@ -16,6 +16,7 @@ class Sprite;
 // ancestor hides the point.
 class QuickButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<QuickButton>;
     static constexpr const char* kFont = "Archer-Semibold.otf";
 
     static std::shared_ptr<QuickButton> create(const std::string& label, const std::string& image,

@@ -15,6 +15,7 @@ class Sprite;
 // bounding box whether shown or not, except where a clipping ancestor hides the point.
 class TextureButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<TextureButton>;
     static std::shared_ptr<TextureButton> create(const engine::TexturePtr& texture, Callback callback);
     static std::shared_ptr<TextureButton> create(const std::string& imageFile, Callback callback);
 

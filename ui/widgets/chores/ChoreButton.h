@@ -19,7 +19,8 @@ class Sprite;
 // a flick's strength and sideways movement through it to the screen that throws it.
 class ChoreButton : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the ticket itself.
+    using Callback = std::function<void(ChoreButton*)>;
 
     static std::shared_ptr<ChoreButton> create(std::shared_ptr<const ChoreTransactionData> occurrence,
                                                Callback callback);

@@ -30,7 +30,7 @@ constexpr int kDimmed = 155;
 
 std::shared_ptr<ChorePagingSelector> ChorePagingSelector::create(const Size& size,
                                                                  const RecordList<ChoreData>& chores,
-                                                                 Callback ticketCallback) {
+                                                                 TicketCallback ticketCallback) {
     auto row = createNode<ChorePagingSelector>(size, chores, std::move(ticketCallback));
     if (row)
         row->addEvents();
@@ -42,7 +42,7 @@ std::time_t ChorePagingSelector::now() {
 }
 
 bool ChorePagingSelector::init(const Size& size, const RecordList<ChoreData>& chores,
-                               Callback ticketCallback) {
+                               TicketCallback ticketCallback) {
     if (!Node::init())
         return false;
     buttonSize_ = size;

@@ -24,12 +24,15 @@ class ChoreData;
 // end. Times are whole seconds of the wall clock, so page turns are throttled to one per second.
 class ChorePagingSelector : public ButtonBase {
   public:
+    using Callback = SenderCallback<ChorePagingSelector>;
+    // Receives the ticket flicked.
+    using TicketCallback = std::function<void(ChoreButton*)>;
     static std::shared_ptr<ChorePagingSelector> create(const engine::Size& buttonSize,
                                                        const RecordList<ChoreData>& chores,
-                                                       Callback ticketCallback);
+                                                       TicketCallback ticketCallback);
     using Node::init;
     virtual bool init(const engine::Size& buttonSize, const RecordList<ChoreData>& chores,
-                      Callback ticketCallback);
+                      TicketCallback ticketCallback);
 
     void setPagingCallback(Callback callback) { pagingCallback_ = std::move(callback); }
     void setEnabled(bool on) { enabled_ = on; }

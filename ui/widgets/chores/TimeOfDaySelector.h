@@ -15,6 +15,7 @@ class Sprite;
 // The selector's position is its centre; the buttons sit at its two ends, half a height in.
 class TimeOfDaySelector : public ButtonBase {
   public:
+    using Callback = SenderCallback<TimeOfDaySelector>;
     static std::shared_ptr<TimeOfDaySelector> create(const engine::Size& size);
     using Node::init;
     virtual bool init(const engine::Size& size);

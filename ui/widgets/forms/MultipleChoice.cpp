@@ -64,7 +64,7 @@ void MultipleChoice::setOptions(const std::vector<std::string>& options) {
     buttons_.clear();
     for (const auto& option : options_) {
         auto button = GenericButton::create(option, themeColour_,
-                                            [this](Node* sender) { optionSelectCallback(sender); });
+                                            [this](GenericButton* chosen) { optionSelectCallback(chosen); });
         if (!button)
             continue;
         button->setButtonSize(getButtonSize());
@@ -95,9 +95,8 @@ void MultipleChoice::setPrompt(const std::string& text) {
     setOptions(std::vector<std::string>(options_));  // the buttons share what the prompt leaves
 }
 
-void MultipleChoice::optionSelectCallback(Node* sender) {
+void MultipleChoice::optionSelectCallback(GenericButton* chosen) {
     auto hold = self();
-    auto* chosen = dynamic_cast<GenericButton*>(sender);
     if (chosen) {
         chosen->setButtonColor(selectedColour_);
         selected_ = chosen->getText();

@@ -20,7 +20,8 @@ class GenericButton;
 // design box's width by 0.6 of its height, centred on its origin.
 class MultipleChoice : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the question answered.
+    using Callback = std::function<void(MultipleChoice*)>;
     static constexpr const char* kFont = "Archer-Semibold.otf";
     static constexpr const char* kAllOfTheAbove = "All of the Above";
     static constexpr const char* kNoneOfTheAbove = "None of the Above";
@@ -51,7 +52,7 @@ class MultipleChoice : public engine::Node {
     // "All of the Above" or "None of the Above", any other text unchanged. Judges of a choice compare
     // against this form, so a right answer reads as the button that shows it.
     static std::string displayedAnswer(const std::string& answer);
-    void optionSelectCallback(engine::Node* sender);
+    void optionSelectCallback(GenericButton* chosen);
     GenericButton* getButtonForStr(const std::string& text) const;
     void updateButtonPositions();
     engine::Size getButtonSize() const;

@@ -13,6 +13,7 @@ class Sprite;
 // picks the pictures. A tap calls back with the display.
 class TrophyDisplay : public ButtonBase {
   public:
+    using Callback = SenderCallback<TrophyDisplay>;
     static std::shared_ptr<TrophyDisplay> create(const std::string& trophyType, const std::string& goalInfo,
                                                  Callback callback);
     virtual bool init(const std::string& trophyType, const std::string& goalInfo, Callback callback);

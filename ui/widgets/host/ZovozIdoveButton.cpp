@@ -1,5 +1,6 @@
 #include "ui/widgets/host/ZovozIdoveButton.h"
 
+#include "core/NodeTools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
@@ -8,16 +9,6 @@
 #include "ui/widgets/buttons/GenericButton.h"
 
 using namespace engine;
-
-namespace {
-
-std::shared_ptr<Sprite> frameOrEmpty(const std::string& frame) {
-    auto& cache = SpriteFrameCache::getInstance();
-    auto sprite = cache.hasSpriteFrame(frame) ? Sprite::createWithSpriteFrameName(frame) : nullptr;
-    return sprite ? sprite : Sprite::create();
-}
-
-}  // namespace
 
 std::shared_ptr<ZovozIdoveButton> ZovozIdoveButton::create(const Size& size, Callback callback) {
     auto button = std::make_shared<ZovozIdoveButton>();
@@ -33,7 +24,7 @@ bool ZovozIdoveButton::init(const Size& size, Callback callback) {
     callback_ = std::move(callback);
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
 
-    bubble_ = frameOrEmpty("ZovozIdove_Bub.png");
+    bubble_ = NodeTools::frameOrEmpty("ZovozIdove_Bub.png");
     const float own = bubble_->getContentSize().height;
     if (own > 0)
         bubble_->setScale(size.height / own);
@@ -41,7 +32,7 @@ bool ZovozIdoveButton::init(const Size& size, Callback callback) {
     bubble_->setColor(restingColor());
     addChild(bubble_, 2);
 
-    letterMark_ = frameOrEmpty("ZovozIdove_Q.png");
+    letterMark_ = NodeTools::frameOrEmpty("ZovozIdove_Q.png");
     letterMark_->setScale(bubble_->getScaleX());
     letterMark_->setPosition(0, 0);
     addChild(letterMark_, 3);

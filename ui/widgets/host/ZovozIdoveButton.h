@@ -14,6 +14,7 @@ class Sprite;
 // button or an ancestor is hidden (a screen hides it when there is no message) it takes no touch.
 class ZovozIdoveButton : public ButtonBase {
   public:
+    using Callback = SenderCallback<ZovozIdoveButton>;
     static std::shared_ptr<ZovozIdoveButton> create(const engine::Size& size, Callback callback);
     virtual bool init(const engine::Size& size, Callback callback);
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);

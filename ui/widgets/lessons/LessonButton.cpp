@@ -24,7 +24,10 @@ std::shared_ptr<LessonButton> LessonButton::create(const std::shared_ptr<LessonD
 }
 
 bool LessonButton::init(const std::shared_ptr<LessonData>& lesson, const Size& size, Callback callback) {
-    if (!lesson || !initTile(size, std::move(callback)))
+    if (!lesson || !initTile(size, [this, callback = std::move(callback)] {
+            if (callback)
+                callback(this);
+        }))
         return false;
     lesson_ = lesson;
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);

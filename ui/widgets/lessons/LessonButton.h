@@ -17,6 +17,8 @@ class Sprite;
 // The lesson is a record of the data manager's model; the tile only reads it.
 class LessonButton : public LessonTile {
   public:
+    // Receives the tile tapped.
+    using Callback = std::function<void(LessonButton*)>;
     static std::shared_ptr<LessonButton> create(const std::shared_ptr<LessonData>& lesson,
                                                 const engine::Size& size, Callback callback);
     using Node::init;

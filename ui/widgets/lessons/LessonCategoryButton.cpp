@@ -41,7 +41,10 @@ CategoryData LessonCategoryButton::categoryDataFor(const std::string& name) {
 }
 
 bool LessonCategoryButton::init(const CategoryData& category, const Size& size, Callback callback) {
-    if (!initTile(size, std::move(callback)))
+    if (!initTile(size, [this, callback = std::move(callback)] {
+            if (callback)
+                callback(this);
+        }))
         return false;
     category_ = category;
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);

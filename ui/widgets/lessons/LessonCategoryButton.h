@@ -15,6 +15,8 @@ class Sprite;
 // The green check shows once every lesson of the category is passed and stays from then on.
 class LessonCategoryButton : public LessonTile {
   public:
+    // Receives the tile tapped.
+    using Callback = std::function<void(LessonCategoryButton*)>;
     static std::shared_ptr<LessonCategoryButton> create(const CategoryData& category,
                                                         const engine::Size& size, Callback callback);
     using Node::init;

@@ -34,10 +34,10 @@ bool LessonTile::isCompleted(const PlayerLessonData& result) {
     return right / static_cast<float>(GlobalConfigs::MAX_LESSON_QUESTIONS) >= 0.8f;
 }
 
-bool LessonTile::initTile(const Size& size, Callback callback) {
+bool LessonTile::initTile(const Size& size, Tap tap) {
     if (!Node::init())
         return false;
-    callback_ = std::move(callback);
+    tap_ = std::move(tap);
     setContentSize(size);
     return true;
 }
@@ -92,12 +92,12 @@ bool LessonTile::onTouchBegan(Touch* touch, Event*) {
 }
 
 void LessonTile::onTouchEnded(Touch* touch, Event*) {
-    if (!inArea(*touch) || !callback_)
+    if (!inArea(*touch) || !tap_)
         return;
     // The tile follows a scrolling row, so a scroll would otherwise end on the tile it began on.
     if (convertToWorldSpace(Vec2::zero()).distance(placeAtBegan_) > 0.1f * getContentSize().width)
         return;
     auto hold = self();  // the callback may rebuild the row that holds this tile
-    auto call = callback_;
-    call(this);
+    auto call = tap_;
+    call();
 }

@@ -22,7 +22,8 @@ class Touch;
 // size centred on its position.
 class LessonTile : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // What a tap does; each kind of tile hands it its own typed callback with itself.
+    using Tap = std::function<void()>;
 
     static constexpr const char* kSheet = "LessonsSpriteSheet.plist";
     static constexpr const char* kCheckMark = "GreenCheckMark.png";
@@ -43,12 +44,12 @@ class LessonTile : public engine::Node {
     engine::Rect getTouchRect() const;
 
   protected:
-    bool initTile(const engine::Size& size, Callback callback);
+    bool initTile(const engine::Size& size, Tap tap);
     void addEvents();
     // The check mark scaled to `height`, its centre at `fraction` of `around`'s box, hidden.
     void makeCheckMark(const engine::Node& around, float height, float fraction, int zOrder);
 
-    Callback callback_;
+    Tap tap_;
     std::shared_ptr<engine::Label> countLabel_;
     std::shared_ptr<engine::Sprite> checkMark_;
 

@@ -15,6 +15,8 @@ class Event;
 // button-like plate, drawn centred on the row's position. A tap calls back with the row.
 class ALAccountListItem : public ALNode {
   public:
+    // Receives the row itself.
+    using Callback = std::function<void(ALAccountListItem*)>;
     static std::shared_ptr<ALAccountListItem> create(const engine::Size& size,
                                                      std::shared_ptr<ALAccountData> account,
                                                      Callback callback);

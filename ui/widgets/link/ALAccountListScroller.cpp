@@ -45,8 +45,8 @@ bool ALAccountListScroller::init(const Size& size,
 
     float y = contentH - gap;
     for (const auto& account : accounts_) {
-        auto item =
-            ALAccountListItem::create(row, account, [this](Node* sender) { this->selectCallback(sender); });
+        auto item = ALAccountListItem::create(
+            row, account, [this](ALAccountListItem* chosen) { this->selectCallback(chosen); });
         if (!item)
             continue;
         item->setPosition(0.5f * visible.width, y - 0.5f * row.height);
@@ -67,8 +67,7 @@ bool ALAccountListScroller::init(const Size& size,
     return true;
 }
 
-void ALAccountListScroller::selectCallback(Node* sender) {
-    auto* chosen = dynamic_cast<ALAccountListItem*>(sender);
+void ALAccountListScroller::selectCallback(ALAccountListItem* chosen) {
     if (!chosen)
         return;
     selected_ = chosen->getData();

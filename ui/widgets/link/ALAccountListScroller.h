@@ -24,7 +24,7 @@ class ALAccountListScroller : public ALNode {
     using ALNode::init;
     virtual bool init(const engine::Size& size, const std::vector<std::shared_ptr<ALAccountData>>& accounts,
                       Callback selectCallback, Callback helpCallback);
-    virtual void selectCallback(engine::Node* sender);
+    virtual void selectCallback(ALAccountListItem* chosen);
     virtual void addEvents();
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);

@@ -33,7 +33,7 @@ bool ALMFAChallenges::init(const Size& size, const std::string& prompt,
         if (!challenge)
             continue;
         auto b = GenericButton::create(challenge->getTypeDesc(), kUnselectedColor,
-                                       [this](Node* sender) { buttonCallback(sender); });
+                                       [this](GenericButton* button) { buttonCallback(button); });
         if (!b)
             continue;
         b->setButtonSize(button);
@@ -45,14 +45,13 @@ bool ALMFAChallenges::init(const Size& size, const std::string& prompt,
     return true;
 }
 
-void ALMFAChallenges::buttonCallback(Node* sender) {
-    if (!sender)
+void ALMFAChallenges::buttonCallback(GenericButton* button) {
+    if (!button)
         return;
     for (const auto& challenge : challenges_)
-        if (challenge && challenge->guid == sender->getName())
+        if (challenge && challenge->guid == button->getName())
             selected_ = challenge;
-    if (auto* b = dynamic_cast<GenericButton*>(sender))
-        b->setDarken(true);
+    button->setDarken(true);
     if (callback_)
         callback_(this);
 }

@@ -6,6 +6,7 @@
 #include "ui/widgets/link/ALNode.h"
 
 class ALMFAData;
+class GenericButton;
 
 // One button per pending challenge, named by its kind, to pick which to answer first. No step of the
 // wizard shows it today.
@@ -18,7 +19,7 @@ class ALMFAChallenges : public ALNode {
     virtual bool init(const engine::Size& size, const std::string& prompt,
                       const std::vector<std::shared_ptr<ALMFAData>>& challenges, Callback callback);
     virtual std::shared_ptr<ALMFAData> getSelectedOption() const { return selected_; }
-    virtual void buttonCallback(engine::Node* sender);
+    virtual void buttonCallback(GenericButton* button);
 
   private:
     std::shared_ptr<ALMFAData> selected_;

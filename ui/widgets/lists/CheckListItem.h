@@ -29,7 +29,8 @@ class Touch;
 // row-tap callback, or toggles the check in single-check mode. The bubble handles its own touches.
 class CheckListItem : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the row itself.
+    using Callback = std::function<void(CheckListItem*)>;
     static constexpr const char* kFont = "Archer-Semibold.otf";
     static constexpr const char* kIconSheet = "ChoresUISpriteSheet.plist";
     static constexpr const char* kBubbleOff = "SelectorBubbleInactive.png";

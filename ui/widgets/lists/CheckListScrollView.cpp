@@ -16,7 +16,7 @@ using namespace engine;
 std::shared_ptr<CheckListScrollView> CheckListScrollView::create(const std::vector<CheckListData>& records,
                                                                  const Size& listSize, const Size& rowSize,
                                                                  const std::vector<std::string>& headers,
-                                                                 Callback rowTapCallback,
+                                                                 RowCallback rowTapCallback,
                                                                  Callback checkCallback) {
     return createNode<CheckListScrollView>(records, listSize, rowSize, headers, std::move(rowTapCallback),
                                            std::move(checkCallback));
@@ -29,7 +29,7 @@ float CheckListScrollView::headerSize() const {
 
 std::shared_ptr<CheckListItem> CheckListScrollView::makeRow(const CheckListData& record) {
     auto row = CheckListItem::create(
-        record, rowSize_, [this](Node* sender) { checkedItemCallback(sender); }, rowTapCallback_);
+        record, rowSize_, [this](CheckListItem* row) { checkedItemCallback(row); }, rowTapCallback_);
     if (row)
         row->setSingleCheck(singleCheckOnly_);
     return row;
@@ -41,7 +41,7 @@ void CheckListScrollView::stripe(CheckListItem& row, size_t position) {
 
 bool CheckListScrollView::init(const std::vector<CheckListData>& records, const Size& listSize,
                                const Size& rowSize, const std::vector<std::string>& headers,
-                               Callback rowTapCallback, Callback checkCallback) {
+                               RowCallback rowTapCallback, Callback checkCallback) {
     if (!Node::init())
         return false;
     setContentSize(listSize);
@@ -150,8 +150,7 @@ void CheckListScrollView::resetProtections() {
     scrollViewListener(scrollView_.get(), -1);
 }
 
-void CheckListScrollView::checkedItemCallback(Node* sender) {
-    auto* row = dynamic_cast<CheckListItem*>(sender);
+void CheckListScrollView::checkedItemCallback(CheckListItem* row) {
     if (!row)
         return;
     auto hold = self();

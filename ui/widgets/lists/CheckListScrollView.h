@@ -26,7 +26,9 @@ class CheckListItem;
 // the list reaches nothing. A panel over the list switches it off through CoverableList.
 class CheckListScrollView : public engine::Node, public CoverableList {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // The row-tap callback receives the row, the check callback the list.
+    using RowCallback = std::function<void(CheckListItem*)>;
+    using Callback = std::function<void(CheckListScrollView*)>;
     using Rows = std::vector<std::shared_ptr<CheckListItem>>;
     static constexpr const char* kHeaderFont = "Archer-Bold-Pro.otf";
     static constexpr const char* kNoteFont = "Archer-Semibold.otf";
@@ -39,16 +41,16 @@ class CheckListScrollView : public engine::Node, public CoverableList {
                                                        const engine::Size& listSize,
                                                        const engine::Size& rowSize,
                                                        const std::vector<std::string>& headers,
-                                                       Callback rowTapCallback, Callback checkCallback);
+                                                       RowCallback rowTapCallback, Callback checkCallback);
     using Node::init;
     virtual bool init(const std::vector<CheckListData>& records, const engine::Size& listSize,
                       const engine::Size& rowSize, const std::vector<std::string>& headers,
-                      Callback rowTapCallback, Callback checkCallback);
+                      RowCallback rowTapCallback, Callback checkCallback);
     virtual void createDownArrow();
     virtual void destroyDownArrow();
 
     void scrollViewListener(engine::Node* sender, int eventType);
-    void checkedItemCallback(engine::Node* row);
+    void checkedItemCallback(CheckListItem* row);
     void updateScrollViewPositioning();
     void resetProtections() override;
 
@@ -98,7 +100,7 @@ class CheckListScrollView : public engine::Node, public CoverableList {
     bool singleCheckOnly_ = false;
     std::vector<CheckListData> records_;
     Callback checkCallback_;
-    Callback rowTapCallback_;
+    RowCallback rowTapCallback_;
     std::shared_ptr<engine::Label> noNotifyNote_;
     std::shared_ptr<engine::ScrollView> scrollView_;
     Rows rows_;

@@ -95,7 +95,7 @@ bool TopMeterBox::initWithTextField(const std::string& boxID, const std::string&
     field->setPosition(0, a - h / 2);
     field->setTag(2);
     field->addEventListener(
-        [this](Node* sender, TextField::EventType type) { textFieldEvent(sender, type); });
+        [this](TextField* field, TextField::EventType type) { textFieldEvent(field, type); });
     addChild(field, 2, "textLabel");
     return true;
 }
@@ -140,8 +140,7 @@ void TopMeterBox::setHeaderHidden(bool hidden) {
     }
 }
 
-void TopMeterBox::textFieldEvent(Node* sender, TextField::EventType type) {
-    auto* field = dynamic_cast<TextField*>(sender);
+void TopMeterBox::textFieldEvent(TextField* field, TextField::EventType type) {
     if (!field)
         return;
     auto hold = self();

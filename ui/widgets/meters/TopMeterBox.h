@@ -17,7 +17,8 @@ class Label;
 // keyboard does not cover it.
 class TopMeterBox : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the box edited.
+    using Callback = std::function<void(TopMeterBox*)>;
 
     static std::shared_ptr<TopMeterBox> create(const std::string& boxID, const std::string& header,
                                                const std::string& value, const std::string& background,
@@ -47,7 +48,7 @@ class TopMeterBox : public engine::Node {
 
     // Display boxes: hides the header and lets the value fill the box, or brings the header back.
     void setHeaderHidden(bool hidden);
-    void textFieldEvent(engine::Node* field, engine::TextField::EventType type);
+    void textFieldEvent(engine::TextField* field, engine::TextField::EventType type);
 
     bool isTextField() const { return textField_; }
     engine::Label* getHeaderLabel() const { return headerLabel_.get(); }

@@ -26,7 +26,7 @@ bool TopMeterContainer::init(const std::vector<TopMeterInfo>& infos, const Size&
 bool TopMeterContainer::initWithTextfields(const std::vector<TopMeterInfo>& infos, const Size& size,
                                            const Callback& callback) {
     // An editable row needs a callback to tell; an empty one is still an editable row.
-    callback_ = callback ? callback : Callback([](Node*) {});
+    callback_ = callback ? callback : Callback([](TopMeterBox*) {});
     return build(infos, size);
 }
 

@@ -18,7 +18,8 @@ class Sprite;
 // callback with the box when the keyboard closes on it.
 class TopMeterContainer : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Receives the box edited.
+    using Callback = std::function<void(TopMeterBox*)>;
 
     static std::shared_ptr<TopMeterContainer> create(const std::vector<TopMeterInfo>& infos,
                                                      const engine::Size& size);

@@ -21,6 +21,7 @@ class SpinnerSelectorWedge;
 // them, so what lies behind still hears them.
 class SpinnerSelectorWheel : public ButtonBase {
   public:
+    using Callback = SenderCallback<SpinnerSelectorWheel>;
     // Null for no games or more than five.
     static std::shared_ptr<SpinnerSelectorWheel> create(float radius, const std::vector<std::string>& games);
     void update(float dt) override;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class GenericSelectorButton;
 class WebTextureNode;
 namespace engine {
 class Node;
@@ -13,7 +14,7 @@ class Node;
 struct GenericPageSelectorData {
     std::string imageName;
     std::shared_ptr<WebTextureNode> textureNode;
-    std::string caption;  // key of the lookups by name and of selectOption
-    int imageKind = 0;    // as GenericSelectorData::ImageKind
-    std::function<void(engine::Node*)> callback;
+    std::string caption;                                   // key of the lookups by name and of selectOption
+    int imageKind = 0;                                     // as GenericSelectorData::ImageKind
+    std::function<void(GenericSelectorButton*)> callback;  // receives the avatar come to the centre
 };

@@ -23,6 +23,8 @@ class GenericSelectorButton;
 // button family's touch plumbing (a swallowing one-by-one listener that survives a clean-up).
 class GenericSelector : public ButtonBase {
   public:
+    // Receives the avatar dropped on the delete bucket.
+    using Callback = std::function<void(GenericSelectorButton*)>;
     static std::shared_ptr<GenericSelector> create(const std::vector<GenericSelectorData>& records);
     ~GenericSelector() override;
 

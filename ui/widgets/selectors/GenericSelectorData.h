@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class GenericSelectorButton;
 class WebTextureNode;
 namespace engine {
 class Node;
@@ -24,5 +25,5 @@ struct GenericSelectorData {
     std::string caption;  // also the key by which rows find a button
     std::string kind;     // "Player", "Parent", "New Player"; only a "Player" may be deleted
     int imageKind = kPictureFile;
-    std::function<void(engine::Node*)> callback;
+    std::function<void(GenericSelectorButton*)> callback;  // receives the avatar chosen
 };

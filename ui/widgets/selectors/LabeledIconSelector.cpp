@@ -92,9 +92,9 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
 
     for (size_t i = 0; i < items_.size(); ++i) {
         const LIData& record = items_[i];
-        auto pick = [weak](Node* sender) {
+        auto pick = [weak](LabeledButton* button) {
             if (auto me = weak.lock())
-                static_cast<LabeledIconSelector*>(me.get())->selectItem(sender);
+                static_cast<LabeledIconSelector*>(me.get())->selectItem(button);
         };
         auto button = frames
                           ? LabeledButton::createWithSpriteFrame(record.label, record.icon, record.icon, pick)
@@ -145,8 +145,7 @@ void LabeledIconSelector::setVisible(bool visible) {
     resetProtections();
 }
 
-void LabeledIconSelector::selectItem(Node* sender) {
-    auto* button = dynamic_cast<LabeledButton*>(sender);
+void LabeledIconSelector::selectItem(LabeledButton* button) {
     if (!button)
         return;
     selectedLabel_ = button->getLabelText();

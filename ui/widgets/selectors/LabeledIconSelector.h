@@ -32,7 +32,7 @@ class LabeledIconSelector : public engine::Node {
     virtual bool init(const std::vector<LIData>& items, int perRow);
     virtual bool initWithSpriteFrames(const std::vector<LIData>& items, int perRow);
     // The callback of every icon button; null does nothing.
-    virtual void selectItem(engine::Node* sender);
+    virtual void selectItem(LabeledButton* button);
     virtual void setSelectedItem(const std::string& label);
     virtual void resetProtections();
     virtual void setEnabled(bool enabled);

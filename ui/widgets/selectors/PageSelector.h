@@ -22,6 +22,7 @@ class Label;
 // touch plumbing (a swallowing one-by-one listener that survives a clean-up).
 class PageSelector : public ButtonBase {
   public:
+    using Callback = SenderCallback<PageSelector>;
     // The neighbours' opacity: dimmed beside the choice, yet still readable on the bar.
     static constexpr uint8_t kDimmedOpacity = 215;
 

@@ -50,7 +50,8 @@ bool TriSlider::init(int64_t totalCents) {
     meters_ = TopMeterContainer::createWithTextfields({{"Save", "Save", "$0.00", "SaveBG.png"},
                                                        {"Spend", "Spend", "$0.00", "SpendBG.png"},
                                                        {"Give", "Give", "$0.00", "GiveBG.png"}},
-                                                      rowSize, [this](Node* box) { textFieldCallback(box); });
+                                                      rowSize,
+                                                      [this](TopMeterBox* box) { textFieldCallback(box); });
     if (!meters_)
         return false;
     const float rowY = caption_->getPositionY() - 0.03f * h - rowSize.height / 2;
@@ -133,8 +134,7 @@ void TriSlider::updateMeterContainer(float) {
         meters_->setValueByBoxID(part->getType(), "$" + MoneyText::cents(part->getCurrentValue()));
 }
 
-void TriSlider::textFieldCallback(Node* sender) {
-    auto* box = dynamic_cast<TopMeterBox*>(sender);
+void TriSlider::textFieldCallback(TopMeterBox* box) {
     if (!box)
         return;
     // A share is never negative: it would leave more than the income for the other scales. Nor can

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 
+class TopMeterBox;
 class TopMeterContainer;
 class TriSliderPart;
 
@@ -33,7 +34,7 @@ class TriSlider : public engine::Node {
     // Red "Not Finished Yet! $%.2f Left!" until the next change of a share.
     void setErrorMessage();
 
-    void textFieldCallback(engine::Node* box);
+    void textFieldCallback(TopMeterBox* box);
     void sliderPartCallback(engine::Node* part);
     void updateMeterContainer(float dt = 0.f);
 

@@ -15,6 +15,7 @@ class Sprite;
 // and the figure and plate grow with the share. Amounts are whole cents.
 class TriSliderPart : public ButtonBase {
   public:
+    using Callback = SenderCallback<TriSliderPart>;
     static std::shared_ptr<TriSliderPart> create(const std::string& type, int64_t totalCents,
                                                  const engine::Size& size, Callback callback);
     virtual bool init(const std::string& type, int64_t totalCents, const engine::Size& size,

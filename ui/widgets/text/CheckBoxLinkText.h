@@ -16,6 +16,8 @@ class MenuItemToggle;
 // where a clipping ancestor hides the point.
 class CheckBoxLinkText : public ButtonBase {
   public:
+    // Handed to the check toggle, a menu item: receives that item.
+    using Callback = std::function<void(engine::Node*)>;
     static std::shared_ptr<CheckBoxLinkText> create(const engine::Size& size, const std::string& text,
                                                     Callback callback, const std::string& link);
     virtual bool init(const engine::Size& size, const std::string& text, Callback callback,

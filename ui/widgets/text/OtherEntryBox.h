@@ -18,6 +18,7 @@ class ColorLayer;
 // "Done" (or the keyboard's return) calls back with the box; "Cancel" stores "Other" and calls nobody.
 class OtherEntryBox : public ButtonBase, public engine::EditBoxDelegate {
   public:
+    using Callback = SenderCallback<OtherEntryBox>;
     static std::shared_ptr<OtherEntryBox> create(const engine::Color3B& colour, Callback callback);
     virtual bool init(const engine::Color3B& colour, Callback callback);
 
