@@ -257,6 +257,14 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
             std::set<std::string> seen;
             std::swap(seen, faint);
             judge();
+            if (const char* dir = std::getenv("COINWICK_CONTRAST_SHOTS")) {
+                probe.render(*running());
+                std::string name;
+                for (char c : row.title + " " + menu.what)
+                    if (std::isalnum(static_cast<unsigned char>(c)))
+                        name += c;
+                probe.save(std::string(dir) + "/" + name + ".png");
+            }
             for (const auto& f : faint) seen.insert(std::string(menu.what) + ": " + f);
             std::swap(seen, faint);
             menu.toggle();
@@ -287,7 +295,7 @@ const Opening kOpenings[] = {
     {"Parent Chores", "the chore assignment panel", {"tap:Assign"}},
     {"Parent Chores Management", "the chore assignment panel", {"tap:Assign"}},
     {"Parent Recurring", "the new recurring payment panel", {"tap:New Recurring"}},
-    {"Edit Player", "the age picker", {"tap:8-10"}},
+    {"Edit Player", "the age picker", {"tap:Middle School"}},
     {"Edit Player", "the birthday picker", {"tap:April, 12"}},
     {"Goals", "the goal editor", {"tap:Edit"}},
     {"Closet Store", "the purchase panel", {"tap:Football Helmet", "tap:Buy it!"}},

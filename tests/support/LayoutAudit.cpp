@@ -535,10 +535,15 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
 
         // Texts drawn later over this one: every label turns to its far colour at once, so where a later
         // text's letters lie the change is theirs, not this one's.
+        // Their ink is grown by two pixels: the renderer may set a label a pixel off its layout, and a
+        // face opened with its top rows cut draws a row or two from where its metrics say.
         std::vector<Rect> later;
-        for (const Shown& o : labels_)
-            if (o.order > s.order && o.label != s.label && o.ink.intersectsRect(s.rawInk))
-                later.push_back(o.ink);
+        for (const Shown& o : labels_) {
+            const Rect grown(o.ink.getMinX() - 2, o.ink.getMinY() - 2, o.ink.size.width + 4,
+                             o.ink.size.height + 4);
+            if (o.order > s.order && o.label != s.label && grown.intersectsRect(s.rawInk))
+                later.push_back(grown);
+        }
         // The glyphs' coverage at each window pixel (-1 where a scroll window or clip cuts it off, or a
         // later text covers it).
         std::vector<int> glyph(size_t(gw) * gh, -1);
