@@ -12,20 +12,10 @@
 
 #include "engine/render/Font.h"
 #include "support/CheckoutDirs.h"
+#include "support/FontNames.h"
 #include "support/FrameDriver.h"
 
 namespace {
-
-std::vector<std::string> faceNames() {
-    std::ifstream in(testkit::sourceDir() + "/assets/fonts.json");
-    const auto map = nlohmann::json::parse(in);
-    std::set<std::string> files;
-    std::vector<std::string> names;
-    for (const auto& [name, file] : map.at("fonts").items())
-        if (files.insert(file.get<std::string>()).second)
-            names.push_back(name);
-    return names;
-}
 
 // A glyph as plain values, so it outlives the font that drew it.
 struct DrawnGlyph {
@@ -72,7 +62,7 @@ class FontCacheTest : public ::testing::Test {
 
 TEST_F(FontCacheTest, KeptGlyphsMatchAFreshOpenOfEveryFaceAndSize) {
     auto& cache = engine::FontCache::getInstance();
-    const auto faces = faceNames();
+    const auto faces = testkit::fontNamesOnePerFile();
     ASSERT_GE(faces.size(), 8u);
     const int sizes[] = {9, 14, 23, 40};
     // Every face at every size through one cache, each drawn after all the others were opened, so

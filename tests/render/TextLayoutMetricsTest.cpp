@@ -13,6 +13,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
 #include "engine/scene/Label.h"
+#include "support/FontNames.h"
 #include "support/FrameDriver.h"
 
 using engine::Size;
@@ -21,18 +22,6 @@ using engine::TextLayout;
 using engine::TextVAlignment;
 
 namespace {
-
-// The font names assets/fonts.json maps, one per distinct file.
-std::vector<std::string> fontsInUse() {
-    std::ifstream in(testkit::sourceDir() + "/assets/fonts.json");
-    const auto map = nlohmann::json::parse(in);
-    std::set<std::string> files;
-    std::vector<std::string> names;
-    for (const auto& [name, file] : map.at("fonts").items())
-        if (files.insert(file.get<std::string>()).second)
-            names.push_back(name);
-    return names;
-}
 
 struct Ink {
     long total = 0;     // summed coverage
@@ -61,7 +50,7 @@ class TextLayoutMetricsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(TextLayoutMetricsTest, BoxAsTallAsTheFontSizeKeepsEveryGlyphWhole) {
-    const auto fonts = fontsInUse();
+    const auto fonts = testkit::fontNamesOnePerFile();
     ASSERT_GE(fonts.size(), 8u);
     const TextVAlignment aligns[] = {TextVAlignment::TOP, TextVAlignment::CENTER, TextVAlignment::BOTTOM};
     size_t tallerThanTheirSize = 0;
@@ -107,7 +96,7 @@ TEST_F(TextLayoutMetricsTest, BoxAsTallAsTheFontSizeKeepsEveryGlyphWhole) {
 }
 
 TEST_F(TextLayoutMetricsTest, BoxThatHoldsTheLineKeepsItsSizeAndTheTextsPlace) {
-    for (const std::string& name : fontsInUse()) {
+    for (const std::string& name : testkit::fontNamesOnePerFile()) {
         SCOPED_TRACE(name);
         auto font = engine::FontCache::getInstance().getFont(name, 20.f);
         ASSERT_TRUE(font);
@@ -128,7 +117,7 @@ TEST_F(TextLayoutMetricsTest, BoxThatHoldsTheLineKeepsItsSizeAndTheTextsPlace) {
 // A glyph that reaches past its advance (a "J" leaning left, a tail right) stays whole inside its
 // text's box, whether the box follows the text or is exactly as wide as the text's advances.
 TEST_F(TextLayoutMetricsTest, GlyphsReachingPastTheirAdvanceStayInsideTheBox) {
-    for (const std::string& name : fontsInUse()) {
+    for (const std::string& name : testkit::fontNamesOnePerFile()) {
         auto font = engine::FontCache::getInstance().getFont(name, 24.f);
         ASSERT_TRUE(font);
         for (const std::string text : {"Jordan", "jy fly", "Weekly allowance"}) {
