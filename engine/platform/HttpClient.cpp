@@ -265,6 +265,9 @@ HttpResponse HttpClient::sendImmediate(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // The key exchange prefers the fast curves: a system list that puts P-384 first makes each new
+    // connection spend milliseconds in its generic big-number code, and every write opens one.
+    curl_easy_setopt(curl, CURLOPT_SSL_EC_CURVES, "X25519:P-256:P-384");
     if (!pem.empty()) {
         curl_blob blob{pem.data(), pem.size(), CURL_BLOB_COPY};
         curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
