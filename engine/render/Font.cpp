@@ -33,13 +33,12 @@ bool fileExists(const std::string& p) {
 
 }  // namespace
 
-Font::Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file, std::string path, int size,
-           float ascentEm)
-    : ttf_(ttf), file_(std::move(file)), path_(std::move(path)), size_(size) {
+Font::Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file,
+           std::shared_ptr<PairKerning> kerning, std::string path, int size, float ascentEm)
+    : ttf_(ttf), file_(std::move(file)), path_(std::move(path)), size_(size), kerning_(std::move(kerning)) {
     ascent_ = TTF_FontAscent(ttf_);
     height_ = TTF_FontHeight(ttf_);
     lineSkip_ = TTF_FontLineSkip(ttf_);
-    kerning_ = PairKerning::forFile(path_);
     if (ascentEm > 0.f) {
         // Rendered glyphs keep the face's own ascent; their top rows are cut to match.
         cropTop_ =
@@ -233,9 +232,9 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
     return font;
 }
 
-std::shared_ptr<const std::vector<uint8_t>> FontCache::fileLocked(const std::string& path) {
+const FontCache::FaceFile* FontCache::fileLocked(const std::string& path) {
     if (auto it = files_.find(path); it != files_.end())
-        return it->second;
+        return &it->second;
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0)
@@ -248,15 +247,16 @@ std::shared_ptr<const std::vector<uint8_t>> FontCache::fileLocked(const std::str
     std::fclose(f);
     if (got != bytes->size())
         return nullptr;
-    files_[path] = bytes;
-    return bytes;
+    std::shared_ptr<const std::vector<uint8_t>> shared = std::move(bytes);
+    auto kerning = PairKerning::fromBytes(shared);
+    return &(files_[path] = FaceFile{std::move(shared), std::move(kerning)});
 }
 
 std::shared_ptr<Font> FontCache::openLocked(const std::string& path, int px, const Metrics& tuned) {
-    auto file = fileLocked(path);
+    const FaceFile* file = fileLocked(path);
     if (!file)
         return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(file->data(), int(file->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(file->bytes->data(), int(file->bytes->size()));
     if (!rw)
         return nullptr;
     TTF_Font* ttf = TTF_OpenFontRW(rw, 1, px);  // closes the reader, never the bytes
@@ -267,7 +267,7 @@ std::shared_ptr<Font> FontCache::openLocked(const std::string& path, int px, con
     // crisp and the letters keep their designed spacing, where full hinting bunches a face's
     // unhinted outlines ("outthe").
     TTF_SetFontHinting(ttf, tuned.hinting >= 0 ? tuned.hinting : TTF_HINTING_LIGHT);
-    return std::shared_ptr<Font>(new Font(ttf, std::move(file), path, px, tuned.ascent));
+    return std::shared_ptr<Font>(new Font(ttf, file->bytes, file->kerning, path, px, tuned.ascent));
 }
 
 void FontCache::reset() {

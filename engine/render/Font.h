@@ -43,8 +43,8 @@ class Font {
   private:
     friend class FontCache;
     // `ascentEm` above 0 lowers the line's top to that fraction of the size (see FontCache).
-    Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file, std::string path, int size,
-         float ascentEm);
+    Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file,
+         std::shared_ptr<PairKerning> kerning, std::string path, int size, float ascentEm);
 
     _TTF_Font* ttf_;
     std::shared_ptr<const std::vector<uint8_t>> file_;  // the face's bytes, shared by every size
@@ -84,7 +84,12 @@ class FontCache {
         int hinting = -1;  // a TTF_HINTING_* mode; below 0 the default
     };
     std::shared_ptr<Font> openLocked(const std::string& path, int px, const Metrics& tuned);
-    std::shared_ptr<const std::vector<uint8_t>> fileLocked(const std::string& path);
+    // A face's file read once, with the kerning read from the same bytes; both shared by every size.
+    struct FaceFile {
+        std::shared_ptr<const std::vector<uint8_t>> bytes;
+        std::shared_ptr<PairKerning> kerning;
+    };
+    const FaceFile* fileLocked(const std::string& path);
 
     std::mutex mutex_;
     bool mapLoaded_ = false;
@@ -93,7 +98,7 @@ class FontCache {
     std::string fallback_;
     std::unordered_map<std::string, std::string> resolved_;
     // Each face's file read once; every size opens from these bytes.
-    std::unordered_map<std::string, std::shared_ptr<const std::vector<uint8_t>>> files_;
+    std::unordered_map<std::string, FaceFile> files_;
     // Open sizes with their glyph pictures, kept across screens; the least recently asked goes first
     // once there are too many.
     struct OpenFont {

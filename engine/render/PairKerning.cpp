@@ -6,17 +6,15 @@
 
 namespace engine {
 
-std::shared_ptr<PairKerning> PairKerning::forFile(const std::string& path) {
-    static std::mutex mutex;
-    static std::unordered_map<std::string, std::weak_ptr<PairKerning>> open;
-    std::lock_guard<std::mutex> lock(mutex);
-    if (auto it = open.find(path); it != open.end()) {
-        if (auto kerning = it->second.lock())
-            return kerning;
-    }
-    hb_blob_t* blob = hb_blob_create_from_file_or_fail(path.c_str());
-    if (!blob)
+std::shared_ptr<PairKerning> PairKerning::fromBytes(std::shared_ptr<const std::vector<uint8_t>> file) {
+    if (!file || file->empty())
         return nullptr;
+    // The blob keeps its own hold on the bytes, released when HarfBuzz lets the face go.
+    auto* hold = new std::shared_ptr<const std::vector<uint8_t>>(file);
+    hb_blob_t* blob =
+        hb_blob_create(reinterpret_cast<const char*>(file->data()), static_cast<unsigned>(file->size()),
+                       HB_MEMORY_MODE_READONLY, hold,
+                       [](void* p) { delete static_cast<std::shared_ptr<const std::vector<uint8_t>>*>(p); });
     hb_face_t* face = hb_face_create(blob, 0);
     hb_blob_destroy(blob);
     const unsigned upem = hb_face_get_upem(face);
@@ -26,9 +24,7 @@ std::shared_ptr<PairKerning> PairKerning::forFile(const std::string& path) {
         hb_font_destroy(font);
         return nullptr;
     }
-    auto kerning = std::shared_ptr<PairKerning>(new PairKerning(font, upem));
-    open[path] = kerning;
-    return kerning;
+    return std::shared_ptr<PairKerning>(new PairKerning(font, upem));
 }
 
 PairKerning::PairKerning(hb_font_t* font, unsigned unitsPerEm) : font_(font), unitsPerEm_(unitsPerEm) {}

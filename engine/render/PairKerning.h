@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
 #include <unordered_map>
+#include <vector>
 
 struct hb_font_t;
 
@@ -14,8 +14,9 @@ namespace engine {
 // GPOS, which SDL_ttf's own pair look-up does not read. One per font file, shared by its sizes.
 class PairKerning {
   public:
-    // Null when the file cannot be read as a face.
-    static std::shared_ptr<PairKerning> forFile(const std::string& path);
+    // From the face's file as the font cache read it (the bytes stay alive while HarfBuzz reads them);
+    // null without bytes or when they are not a face.
+    static std::shared_ptr<PairKerning> fromBytes(std::shared_ptr<const std::vector<uint8_t>> file);
     ~PairKerning();
     PairKerning(const PairKerning&) = delete;
     PairKerning& operator=(const PairKerning&) = delete;

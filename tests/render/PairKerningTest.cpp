@@ -3,7 +3,11 @@
 // keep their advances.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/PairKerning.h"
@@ -46,6 +50,11 @@ TEST_F(PairKerningTest, KernedPairsOfTheAppsFacesSitCloserThanTheirAdvances) {
 }
 
 TEST_F(PairKerningTest, AFileThatIsNoFaceGivesNoKerning) {
-    EXPECT_EQ(engine::PairKerning::forFile("/nonexistent/face.ttf"), nullptr);
-    EXPECT_EQ(engine::PairKerning::forFile(testkit::sourceDir() + "/assets/fonts.json"), nullptr);
+    // A file that cannot be read gives no bytes; one that is read but is no face gives no kerning.
+    EXPECT_EQ(engine::PairKerning::fromBytes(nullptr), nullptr);
+    std::ifstream in(testkit::sourceDir() + "/assets/fonts.json", std::ios::binary);
+    auto notAFace = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                           std::istreambuf_iterator<char>());
+    ASSERT_FALSE(notAFace->empty());
+    EXPECT_EQ(engine::PairKerning::fromBytes(notAFace), nullptr);
 }
