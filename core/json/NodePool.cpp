@@ -19,6 +19,16 @@ constexpr size_t blockSizeOf(size_t c) {
     return (c + 1) * kGranule;
 }
 
+// How many blocks of each size reach kLocalLimitBytes: looked up, since a division on every free
+// costs as much as the rest of the free.
+struct LocalLimits {
+    size_t blocks[kClasses] = {};
+    constexpr LocalLimits() {
+        for (size_t c = 0; c < kClasses; ++c) blocks[c] = kLocalLimitBytes / blockSizeOf(c);
+    }
+};
+constexpr LocalLimits kLocalLimits;
+
 struct FreeBlock {
     FreeBlock* next;
 };
@@ -195,7 +205,7 @@ void NodePool::Release(void* block, size_t size) noexcept {
     }
     FreeList& freed = t_local.freed[c];
     freed.push(free);
-    if (freed.count >= kLocalLimitBytes / blockSizeOf(c))
+    if (freed.count >= kLocalLimits.blocks[c])
         releaseSlow(c, free);
 }
 

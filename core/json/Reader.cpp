@@ -218,6 +218,30 @@ class Reader::TokenStream {
         return &current_;
     }
     void Take() { hasCurrent_ = false; }
+    // Takes the next token when it is the one-character token `c` of that type (a bracket, comma or
+    // colon), read straight from the text: these are half of all tokens, and the general scan's
+    // dispatch costs more than they do. It records the token as the last one scanned, as Next would.
+    bool TakeIf(char c, Token::Type type) {
+        if (hasCurrent_) {
+            if (current_.type != type)
+                return false;
+            hasCurrent_ = false;
+            return true;
+        }
+        const char* p = input_.cur_;
+        const char* const end = input_.end_;
+        while (p != end && kChars.is(*p, kWhiteSpace)) ++p;
+        input_.cur_ = p;
+        if (p == end || *p != c)
+            return false;
+        current_.type = type;
+        current_.text = std::string_view(p, 1);
+        current_.beginOffset = input_.Offset();
+        current_.endOffset = current_.beginOffset + 1;
+        ++input_.cur_;
+        hasScanned_ = true;
+        return true;
+    }
     // The last token scanned (at the end of the text, the last token of the text), or null when
     // there was none.
     const Token* Last() const { return hasScanned_ ? &current_ : nullptr; }
@@ -559,11 +583,12 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
     constexpr size_t kLinearLimit = 16;
     std::optional<std::unordered_set<std::string_view>> names;  // made only for large objects
 
-    const Token* next = tokenStream.Next();
-    bool more = next && next->type != Token::TOKEN_OBJECT_END;
-    while (more) {
+    if (tokenStream.TakeIf('}', Token::TOKEN_OBJECT_END))
+        return;
+    for (bool more = true; more;) {
         const Token nameToken = ExpectToken(Token::TOKEN_STRING, tokenStream);  // a copy: the stream moves on
-        ExpectToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
+        if (!tokenStream.TakeIf(':', Token::TOKEN_MEMBER_ASSIGN))
+            ExpectToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
 
         // The name may be the reader's decoded string, valid only until the next string is scanned;
         // the member's own copy is what is kept.
@@ -585,31 +610,25 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
             ThrowParse("Duplicate object member token: " + member.name, &nameToken);
         }
 
-        next = tokenStream.Next();
-        more = next && next->type == Token::TOKEN_NEXT_ELEMENT;
-        if (more)
-            tokenStream.Take();
+        more = tokenStream.TakeIf(',', Token::TOKEN_NEXT_ELEMENT);
     }
-
-    ExpectToken(Token::TOKEN_OBJECT_END, tokenStream);
+    if (!tokenStream.TakeIf('}', Token::TOKEN_OBJECT_END))
+        ExpectToken(Token::TOKEN_OBJECT_END, tokenStream);
 }
 
 void Reader::Parse(Array& array, TokenStream& tokenStream, int depth) {
     ExpectToken(Token::TOKEN_ARRAY_BEGIN, tokenStream);
 
-    const Token* next = tokenStream.Next();
-    bool more = next && next->type != Token::TOKEN_ARRAY_END;
-    while (more) {
+    if (tokenStream.TakeIf(']', Token::TOKEN_ARRAY_END))
+        return;
+    for (bool more = true; more;) {
         UnknownElement& element = *array.Insert(UnknownElement());
         Parse(element, tokenStream, depth);
 
-        next = tokenStream.Next();
-        more = next && next->type == Token::TOKEN_NEXT_ELEMENT;
-        if (more)
-            tokenStream.Take();
+        more = tokenStream.TakeIf(',', Token::TOKEN_NEXT_ELEMENT);
     }
-
-    ExpectToken(Token::TOKEN_ARRAY_END, tokenStream);
+    if (!tokenStream.TakeIf(']', Token::TOKEN_ARRAY_END))
+        ExpectToken(Token::TOKEN_ARRAY_END, tokenStream);
 }
 
 double Reader::ConvertNumber(const Token& token) const {

@@ -108,6 +108,16 @@ TEST(JsonReader, ReportsEveryErrorWithItsMessageAndLocation) {
         {"{\"a\":}", true, "parse", "Unexpected token: }", at(0, 5, 5), at(0, 6, 6)},
         {"{\"a\":1 \"b\":2}", true, "parse", "Unexpected token: b", at(0, 7, 7), at(0, 10, 10)},
         {"[:]", false, "parse", "Unexpected token: :", at(0, 1, 1), at(0, 2, 2)},
+        // Brackets, commas and colons taken straight from the text, with white space before them,
+        // are located and reported as every other token.
+        {"{ \"a\" : 1 , }", true, "parse", "Unexpected token: }", at(0, 12, 12), at(0, 13, 13)},
+        {"[ 1 ,\n ", false, "parse", "Unexpected end of token stream", at(0, 4, 4), at(0, 5, 5)},
+        {"{ \"a\" \n: ", true, "parse", "Unexpected end of token stream", at(1, 0, 7), at(1, 1, 8)},
+        {"{ \"a\" , 1 }", true, "parse", "Unexpected token: ,", at(0, 6, 6), at(0, 7, 7)},
+        {"[ 1 : 2 ]", false, "parse", "Unexpected token: :", at(0, 4, 4), at(0, 5, 5)},
+        {"{ \"a\" : [ 1 ] ] }", true, "parse", "Unexpected token: ]", at(0, 14, 14), at(0, 15, 15)},
+        {"[ [ ] , { } , [1] } ]", false, "parse", "Unexpected token: }", at(0, 18, 18), at(0, 19, 19)},
+        {"{ } ]", true, "parse", "Expected End of token stream; found ]", at(0, 4, 4), at(0, 5, 5)},
         // Scanning comes first: the bad character at the end wins over the grammar error before it.
         {"]]]] @", false, "scan", "Unexpected character in stream: @", at(0, 5, 5), at(0, 5, 5)},
         // The duplicate is reported once its value is read, so an error inside the value comes first.
