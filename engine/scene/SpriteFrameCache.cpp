@@ -102,6 +102,18 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     return loadSheetLocked(plist, xml, texture);
 }
 
+bool SpriteFrameCache::addSpriteFramesUnlessPresent(const std::string& plist,
+                                                    std::initializer_list<std::string> frames) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        bool all = true;
+        for (const auto& name : frames) all = all && frames_.count(name) > 0;
+        if (all)
+            return true;
+    }
+    return addSpriteFramesWithFile(plist);
+}
+
 bool SpriteFrameCache::addSpriteFramesWithContent(const std::string& plistXml, TexturePtr texture,
                                                   const std::string& sheetName) {
     if (!texture)

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <set>
@@ -20,6 +21,10 @@ class SpriteFrameCache {
     // false, with a log line, when the sheet or its texture cannot be read.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    // Loads the sheet unless every named frame is already in the cache: a screen that shows before a
+    // large sheet is decoded draws the same pictures from a small sheet of its own, and whoever builds
+    // from those frames alone need not wait for the large one.
+    bool addSpriteFramesUnlessPresent(const std::string& plist, std::initializer_list<std::string> frames);
     // Reads a sheet's text against a texture already made (tests, generated sheets).
     bool addSpriteFramesWithContent(const std::string& plistXml, TexturePtr texture,
                                     const std::string& sheetName);

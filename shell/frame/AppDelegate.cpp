@@ -42,8 +42,8 @@ bool AppDelegate::prepare() {
     engine::markEngineThread();
     // The start-up's pictures (the busy indicators', the loading bar's, the splash's) decode on the
     // workers while the rest of the start-up runs; each is waited for only where it is first used.
-    engine::PicturePreloader::preload({"NavigationAndBGSpriteSheet.plist", LoadingBar::kSheet,
-                                       "SnoutlyThinkerWheel.plist", "CWClockSS.plist"});
+    engine::PicturePreloader::preload({SplashScene::kSheet, "NavigationAndBGSpriteSheet.plist",
+                                       LoadingBar::kSheet, "SnoutlyThinkerWheel.plist", "CWClockSS.plist"});
     engine::PicturePreloader::preloadPictures({"ThinkerWheelBG.png", "shadow.png", "CoinwickHorizontal.png",
                                                "DropDownPanelBG.png", "PoweredByLogo.png"});
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);

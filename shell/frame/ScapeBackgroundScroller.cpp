@@ -20,7 +20,8 @@ std::shared_ptr<ScapeBackgroundScroller> ScapeBackgroundScroller::create(const C
 bool ScapeBackgroundScroller::init(const Color4B& sky) {
     if (!Node::init())
         return false;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    SpriteFrameCache::getInstance().addSpriteFramesUnlessPresent("NavigationAndBGSpriteSheet.plist",
+                                                                 {kCloudFrame, kSkylineFrame});
     const Size win = Director::getInstance()->getWinSize();
     const Size design = UITools::getScaleScreen();
     speed_ = 20.f;

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 
 using namespace engine;
@@ -25,6 +26,11 @@ std::shared_ptr<SplashScene> SplashScene::create() {
 }
 
 bool SplashScene::init() {
+    // Once the navigation sheet is in, its frames serve; before that, the splash's own copies do.
+    auto& frames = SpriteFrameCache::getInstance();
+    if (!frames.isSpriteFramesWithFileLoaded("NavigationAndBGSpriteSheet.plist"))
+        frames.addSpriteFramesWithFile(kSheet);
+    menusWhenSheetReady_ = true;
     if (!StyleNode::init(Color4B(88, 89, 91, 255), Color3B(0, 144, 170), "", "Welcome!", "CUForeground.png",
                          LOGO_TOP))
         return false;

@@ -15,6 +15,9 @@ class SplashScene : public StyleNode {
   public:
     static constexpr const char* kStartKey = "getSubOwners";
     static constexpr float kStartDelay = 0.25f;
+    // The splash's own pictures (its bars, scenery and corner buttons): a small sheet that decodes
+    // long before the navigation sheet, so the start-up shows the splash without waiting for that.
+    static constexpr const char* kSheet = "SplashSpriteSheet.plist";
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<SplashScene> create();

@@ -139,7 +139,10 @@ bool StyleNode::init(const Color4B& topBar, const Color3B& sky, const std::strin
         screenTitle != "New User")
         scapeBG_->destroyAllClouds();
 
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    SpriteFrameCache::getInstance().addSpriteFramesUnlessPresent(
+        "NavigationAndBGSpriteSheet.plist",
+        {"SettingsButtonUnselected.png", "SettingsButtonSelected.png", "SideMenuButtonUnselected.png",
+         "SideMenuButtonSelected.png", "HelpButtonUnselected.png", "HelpButtonSelected.png"});
     const Size B(0.5f * 0.07f * H, 0.35f * RB);
     const Size A(2.f * B.width, 0.07f * H);
     auto corner = [&](const char* normal, const char* pressed, void (StyleNode::*action)(Node*)) {

@@ -163,6 +163,9 @@ class StyleNode : public engine::Node {
     // screen queued behind the failed one, which would otherwise run with nobody polling for them).
     static void dropQueuedFollowers(const std::vector<std::string>& actions);
 
+    // Set before init by a screen whose menus are off and that shows before the navigation sheet is
+    // decoded (the splash): its menus and panels are built once the sheet is in, not for its first frame.
+    bool menusWhenSheetReady_ = false;
     bool sideMenuEnabled_ = true;
     bool settingsMenuEnabled_ = true;
     bool videoPausedByMenu_ = false;
@@ -170,6 +173,7 @@ class StyleNode : public engine::Node {
 
   private:
     void buildMenusAndPanels(const engine::Size& panelSize, float botBound);
+    void buildMenus(const engine::Size& panelSize, float botBound, bool sceneRunning);
     void buildPanels(const engine::Size& panelSize, float botBound, bool sceneRunning, bool accountEdit);
     void pollStep(const char* key, bool stylePoll);
     // The leaving entries' common start: false when already leaving.

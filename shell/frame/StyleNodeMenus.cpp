@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -134,8 +135,21 @@ std::vector<StyleNode::HelpTip> StyleNode::helpTips() {
 // --- Building ------------------------------------------------------------------------------------------
 
 void StyleNode::buildMenusAndPanels(const Size& panelSize, float botBound) {
-    const Size win = Director::getInstance()->getWinSize();
     const bool running = sceneRunning();
+    if (!menusWhenSheetReady_) {
+        buildMenus(panelSize, botBound, running);
+        return;
+    }
+    std::weak_ptr<Node> weak = shared_from_this();
+    PicturePreloader::whenLoaded({"NavigationAndBGSpriteSheet.plist"}, {},
+                                 [this, weak, panelSize, botBound, running] {
+                                     if (weak.lock())
+                                         buildMenus(panelSize, botBound, running);
+                                 });
+}
+
+void StyleNode::buildMenus(const Size& panelSize, float botBound, bool running) {
+    const Size win = Director::getInstance()->getWinSize();
     const bool parent = SceneManager::getIsParentSection();
     const bool child = SceneManager::getIsChildSection();
 

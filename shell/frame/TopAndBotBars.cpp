@@ -28,7 +28,9 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
                          const std::string& scape, const std::string& header) {
     if (!Node::init())
         return false;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
+    SpriteFrameCache::getInstance().addSpriteFramesUnlessPresent(
+        "NavigationAndBGSpriteSheet.plist",
+        {"BotBorderBar.png", scape == "none" ? "ShadowForeground.png" : scape});
     sceneTitle_ = title;
     const Size win = Director::getInstance()->getWinSize();
     const float W = win.width, H = win.height;

@@ -1,15 +1,20 @@
 // The start screen against the loopback service: what it asks, where it goes and when.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "api/LoginData.h"
 #include "core/ErrorManager.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/SplashScene.h"
@@ -185,4 +190,48 @@ TEST_F(SplashSceneTest, TheAppStartsOnTheSplashAndPausesInTheBackground) {
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Unlock");
     EXPECT_EQ(service.count("getownersubowners"), 1u);
     EXPECT_TRUE(audio->events().empty());  // neither switch touches sound
+}
+
+// The splash shows before the navigation sheet is decoded: its bars, scenery and corner buttons come
+// from its own small sheet, and the menus and panels it keeps closed are built once the large sheet
+// is in.
+TEST_F(SplashSceneTest, ShowsFromItsOwnSheetBeforeTheNavigationSheet) {
+    constexpr const char* kNavigation = "NavigationAndBGSpriteSheet.plist";
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    frames.removeSpriteFramesFromFile(kNavigation);
+    frames.removeSpriteFramesFromFile(SplashScene::kSheet);
+    engine::PicturePreloader::setReadyAtOnce(false);
+    struct AtOnceAgain {
+        ~AtOnceAgain() {
+            engine::PicturePreloader::settle();
+            engine::PicturePreloader::setReadyAtOnce(true);
+        }
+    } atOnceAgain;
+    auto splash = start();
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->getHelpBox(), nullptr) << "the panels wait for the navigation sheet";
+
+    // The sheets' textures as the frame cache loads them: by their full paths.
+    auto texture = [](const char* picture) {
+        return engine::TextureCache::getInstance().addImage(engine::Files::shared()->fullPathFor(picture));
+    };
+    const auto own = texture("SplashSpriteSheet.png");
+    const auto navigation = texture("NavigationAndBGSpriteSheet.png");
+    ASSERT_TRUE(own && navigation);
+    size_t fromOwn = 0, fromNavigation = 0;
+    std::function<void(const engine::Node&)> walk = [&](const engine::Node& node) {
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+            fromOwn += sprite->getTexture() == own;
+            fromNavigation += sprite->getTexture() == navigation;
+        }
+        for (const auto& child : node.getChildren()) walk(*child);
+    };
+    walk(*splash);
+    // The bottom bar, the credit union's scenery, the skyline, the clouds and the corner buttons.
+    EXPECT_GE(fromOwn, 5u);
+    EXPECT_EQ(fromNavigation, 0u);
+
+    engine::PicturePreloader::settle();
+    driver.frame();
+    EXPECT_NE(splash->getHelpBox(), nullptr) << "built once the navigation sheet is in";
 }
