@@ -1,8 +1,8 @@
-// The steady frames of the screens that show the spending pie, signed in to the demo family over
-// loopback TLS, once the screen's data has arrived and its pie is drawn: each iteration is one tick
-// (a frame drawn). The counters give the median and the 99th percentile of the ticks, by the wall clock
-// and by the engine thread's processor time. 540x960 unless
-// COINWICK_BENCH_SIZE="WxH" says otherwise.
+// The steady frames of the screens that show the spending pie, and (BM_SteadyFrame) of every other
+// screen a person meets, signed in to the demo family over loopback TLS, once the screen's data has
+// arrived: each iteration is one tick (a frame drawn). The counters give the median and the 99th
+// percentile of the ticks, by the wall clock and by the engine thread's processor time. 540x960
+// unless COINWICK_BENCH_SIZE="WxH" says otherwise.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,6 +93,15 @@ BENCHMARK(BM_PieSlicesOneByOne)->Unit(benchmark::kMillisecond);
 const bool registered = [] {
     for (const char* title : {"Bank", "PFM"})
         benchmark::RegisterBenchmark(("BM_PieScreenFrame/" + std::string(title)).c_str(),
+                                     [title](benchmark::State& s) { BM_PieScreenFrame(s, title); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(600);
+    // Every other screen's steady frames the same way, for the worst frame a person meets on each.
+    for (const char* title : {"Home", "Player Home", "Games", "Closet", "Closet Store", "Candy Factory",
+                              "CF Jelly", "CF Grab", "Dig Intro", "Dig Select", "Dig", "Memory Setup",
+                              "Memory Singleplayer", "Dash Intro", "Dash", "Village Selector", "Village"})
+        benchmark::RegisterBenchmark(("BM_SteadyFrame/" + std::string(title)).c_str(),
                                      [title](benchmark::State& s) { BM_PieScreenFrame(s, title); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()

@@ -23,15 +23,18 @@ Fixture& fixture() {
     return f;
 }
 
-engine::HttpRequest postOf(const std::string& body) {
+// A read (repeatable, as the app marks its "get" actions) reuses a kept-alive connection; a write
+// takes a fresh one, so that libcurl never sends it twice.
+engine::HttpRequest postOf(const std::string& body, bool repeatable = true) {
     engine::HttpRequest r;
     r.method = engine::HttpMethod::Post;
     r.url = fixture().service.url();
     r.body = body;
+    r.repeatable = repeatable;
     return r;
 }
 
-// The usual case: one client, the connection kept alive between requests.
+// The usual read: one client, the connection kept alive between requests.
 void BM_PostKeepAlive(benchmark::State& state) {
     engine::HttpClient client;
     client.setSslVerification(fixture().ca);
@@ -57,6 +60,19 @@ void BM_PostNewConnection(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PostNewConnection)->Unit(benchmark::kMicrosecond);
+
+// A write through one client: its fresh connection pays the handshakes, though the client is kept.
+void BM_PostWrite(benchmark::State& state) {
+    engine::HttpClient client;
+    client.setSslVerification(fixture().ca);
+    auto request = postOf("action=poll&userid=42&token=abcdef&is_child=0&is_parent=1", false);
+    for (auto _ : state) {
+        auto response = client.sendImmediate(request);
+        if (!response.succeeded)
+            state.SkipWithError(response.errorText.c_str());
+    }
+}
+BENCHMARK(BM_PostWrite)->Unit(benchmark::kMicrosecond);
 
 // A 64 KiB answer, as a long list would be.
 void BM_PostLargeAnswer(benchmark::State& state) {

@@ -12,6 +12,7 @@
 // opened, whose switch drops the pictures nobody holds, and the text pictures are forgotten, while what
 // the app keeps for good (the loading bar's sheet, the open fonts) stays loaded.
 //
+// "Village by day" and "Village at night" are the village entered at 12:00 and 21:00 (first entry only).
 // 540x960 unless COINWICK_BENCH_SIZE="WxH" says otherwise.
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -26,8 +27,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/platform/TextureCache.h"
 #include "engine/scene/LabelArtCache.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -37,13 +40,40 @@ extern char** environ;
 
 namespace {
 
-const char* const kTitles[] = {"Home",         "Player Home",   "Bank",
-                               "PFM",          "Games",         "Closet",
-                               "Closet Store", "Candy Factory", "CF Jelly",
-                               "CF Grab",      "Dig Intro",     "Dig Select",
-                               "Dig",          "Memory Setup",  "Memory Singleplayer",
-                               "Dash Intro",   "Dash",          "Village Selector",
-                               "Village"};
+const char* const kTitles[] = {"Home",         "Player Home",    "Bank",
+                               "PFM",          "Games",          "Closet",
+                               "Closet Store", "Candy Factory",  "CF Jelly",
+                               "CF Grab",      "Dig Intro",      "Dig Select",
+                               "Dig",          "Memory Setup",   "Memory Singleplayer",
+                               "Dash Intro",   "Dash",           "Village Selector",
+                               "Village",      "Village by day", "Village at night"};
+
+// "<title> at night" and "<title> by day" enter the screen with the local clock moved on to 21:00 or
+// 12:00 (the village's night or day sheets); the clock then runs on as it does.
+struct TimeOfDay {
+    std::string_view suffix;
+    int hour;
+};
+constexpr TimeOfDay kTimesOfDay[] = {{" at night", 21}, {" by day", 12}};
+
+const TimeOfDay* timeOfDay(const std::string& title) {
+    for (const auto& t : kTimesOfDay)
+        if (title.size() > t.suffix.size() &&
+            title.compare(title.size() - t.suffix.size(), t.suffix.size(), t.suffix) == 0)
+            return &t;
+    return nullptr;
+}
+
+// The screen's own title, the clock moved on first for an entry at a time of day.
+std::string screenOf(const std::string& title) {
+    const TimeOfDay* when = timeOfDay(title);
+    if (!when)
+        return title;
+    const std::tm local = engine::Clock::localTime(std::chrono::system_clock::now());
+    const auto shift = std::chrono::hours(when->hour - local.tm_hour);
+    engine::Clock::setWallSource([shift] { return std::chrono::system_clock::now() + shift; });
+    return title.substr(0, title.size() - when->suffix.size());
+}
 
 bench::DemoFamily& family() {
     static bench::DemoFamily f;
@@ -64,7 +94,7 @@ int firstEntryChild(const std::string& title, const std::string& url, const std:
     {
         bench::DemoStage stage(url, readFile(caFile));
         if (stage.signedIn()) {
-            entry = stage.enter(title, &cpu);
+            entry = stage.enter(screenOf(title), &cpu);
             data = stage.dataArrival();
         }
     }
@@ -168,6 +198,8 @@ void registerAll() {
             ->ReportAggregatesOnly(true);
     }
     for (const char* title : kTitles) {
+        if (timeOfDay(title))
+            continue;  // the warm mean is at the clock's own time
         benchmark::RegisterBenchmark(("BM_ScreenEntryFrame/" + std::string(title)).c_str(),
                                      [title](benchmark::State& s) { BM_ScreenEntryFrame(s, title); })
             ->Unit(benchmark::kMillisecond)
