@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "engine/base/Clock.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelArtCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/DemoStage.h"

@@ -8,7 +8,7 @@
 #include "api/LoginData.h"
 #include "core/ErrorManager.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/PicturePreloader.h"
