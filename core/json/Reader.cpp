@@ -218,6 +218,28 @@ class Reader::TokenStream {
         return &current_;
     }
     void Take() { hasCurrent_ = false; }
+    // Takes the next token when it is a string (a member name), scanned straight from the text; null
+    // when the next token is anything else, which is then left to be scanned as usual.
+    const Token* TakeStringIf() {
+        if (hasCurrent_) {
+            if (current_.type != Token::TOKEN_STRING)
+                return nullptr;
+            hasCurrent_ = false;
+            return &current_;
+        }
+        const char* p = input_.cur_;
+        const char* const end = input_.end_;
+        while (p != end && kChars.is(*p, kWhiteSpace)) ++p;
+        input_.cur_ = p;
+        if (p == end || *p != '"')
+            return nullptr;
+        current_.beginOffset = input_.Offset();
+        current_.type = Token::TOKEN_STRING;
+        current_.text = reader_.MatchString<true>(input_);
+        current_.endOffset = input_.Offset();
+        hasScanned_ = true;
+        return &current_;
+    }
     // Takes the next token when it is the one-character token `c` of that type (a bracket, comma or
     // colon), read straight from the text: these are half of all tokens, and the general scan's
     // dispatch costs more than they do. It records the token as the last one scanned, as Next would.
@@ -586,16 +608,17 @@ void Reader::Parse(Object& object, TokenStream& tokenStream, int depth) {
     if (tokenStream.TakeIf('}', Token::TOKEN_OBJECT_END))
         return;
     for (bool more = true; more;) {
-        const Token nameToken = ExpectToken(Token::TOKEN_STRING, tokenStream);  // a copy: the stream moves on
+        // A copy: the stream moves on.
+        const Token* name = tokenStream.TakeStringIf();
+        const Token nameToken = name ? *name : ExpectToken(Token::TOKEN_STRING, tokenStream);
         if (!tokenStream.TakeIf(':', Token::TOKEN_MEMBER_ASSIGN))
             ExpectToken(Token::TOKEN_MEMBER_ASSIGN, tokenStream);
 
         // The name may be the reader's decoded string, valid only until the next string is scanned;
         // the member's own copy is what is kept.
-        const std::string_view name = nameToken.text;
         const bool linear = object.Size() < kLinearLimit;
-        bool duplicate = linear && object.Find(name) != object.end();
-        Object::Member& member = object.AppendUnchecked(name);
+        bool duplicate = linear && object.Find(nameToken.text) != object.end();
+        Object::Member& member = object.AppendUnchecked(nameToken.text);
         if (!linear) {
             if (!names) {
                 names.emplace();
