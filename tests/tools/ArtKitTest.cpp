@@ -632,3 +632,20 @@ TEST(ArtKit, TheCandyMachineShowsWhatStandsBehindItsWindow) {
     EXPECT_LT(img.getPixel(w / 2, int(h * 0.62f)).a, 64);
     EXPECT_EQ(img.getPixel(int(w * 0.3f), int(h * 0.8f)).a, 255);
 }
+
+TEST(ArtKit, TheJellyShowsTheCoinsCaughtInIt) {
+    // The jelly game's coins lie under the jelly: its dome must be green but see-through, or the
+    // child has nothing to find. Bubbles and gloss may be solid; the body of the dome may not.
+    const art::ArtEntry* e = entryNamed("SCFgelly.png");
+    ASSERT_NE(e, nullptr);
+    const Image img = drawOrFail(*e);
+    const int w = img.getWidth(), h = img.getHeight();
+    std::vector<int> alphas;
+    for (float fx = 0.3f; fx <= 0.7f; fx += 0.1f)
+        for (float fy = 0.4f; fy <= 0.76f; fy += 0.09f)
+            alphas.push_back(img.getPixel(int(w * fx), int(h * fy)).a);
+    std::sort(alphas.begin(), alphas.end());
+    const int median = alphas[alphas.size() / 2];
+    EXPECT_LT(median, 200) << "the dome hides what is under it";
+    EXPECT_GT(median, 80) << "the dome is not there";
+}

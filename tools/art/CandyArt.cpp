@@ -94,9 +94,10 @@ void jelly(Canvas& cv, const Box& b, Color4B c, Dice& dice) {
     const Shape dome = Shape::ellipse(b.cx(), b.h * 0.6f, b.w * 0.4f, b.h * 0.5f)
                            .intersect(Shape::roundRect(0, 0, b.w, b.h * 0.88f, 0))
                            .unite(Shape::ellipse(b.cx(), b.h * 0.86f, b.w * 0.4f, b.h * 0.05f));
-    cv.fill(dome.grow(2), darken(c, 0.35f));
-    cv.fill(dome, withAlpha(lighten(c, 0.25f), 0.92f), withAlpha(darken(c, 0.1f), 0.95f), b.h * 0.1f,
+    // See-through, so the coins caught in it show; only its outline is solid.
+    cv.fill(dome, withAlpha(lighten(c, 0.25f), 0.55f), withAlpha(darken(c, 0.1f), 0.65f), b.h * 0.1f,
             b.h * 0.9f);
+    cv.fill(dome.grow(1).rim(2), darken(c, 0.35f));
     // Ridges of the mould.
     for (float f : {-0.22f, 0.f, 0.22f})
         cv.fill(Shape::ellipse(b.cx() + f * b.w, b.h * 0.6f, b.w * 0.05f, b.h * 0.3f),
