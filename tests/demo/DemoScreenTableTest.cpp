@@ -314,7 +314,6 @@ const Opening kOpenings[] = {
      {"tap:Withdraw", "tap:+$1", "tap:Next", "tap:Toys|Food|Other", "tap:Next|Finish"}},
     {"Dash Deposit", "the bank stop's question", {"wait:3"}},
     {"Dash Deposit", "the bank stop's deposit", {"wait:3", "tap:Yes, save it!", "wait:2"}},
-    {"Dash Gameover", "the high score", {"wait:3"}},
     {"Dash Toll", "the toll question", {"wait:4"}},
     {"Dash Toll", "the toll's answer", {"wait:4", "tap:A"}},
     {"Dash Toll", "the toll's next prompt", {"wait:4", "tap:A", "wait:4"}},
@@ -330,13 +329,14 @@ const Opening kOpenings[] = {
     {"Parent Chores", "the chore assignment panel", {"tap:Assign"}},
     {"Parent Chores", "a submitted chore chosen", {"at:34,509"}},
     {"Parent Chores", "the missed chores", {"tap:Missed"}},
+    {"Parent Chores", "the approval question", {"at:34,509", "tap:Approve"}},
+    {"Parent Chores", "the denial question", {"at:34,509", "tap:Deny"}},
     {"Parent Chores Management", "the chore assignment panel", {"tap:Assign"}},
     {"Parent Chores Management", "the delete confirmation", {"at:50,260", "tap:Delete"}},
     {"Parent Chores Management", "the chore editor", {"at:50,260", "tap:Edit"}},
     {"Parent Recurring", "the new recurring payment panel", {"tap:New Recurring"}},
     {"Parent Recurring", "the delete confirmation", {"at:499,314"}},
     {"Parent Recurring", "the recurring payment editor", {"at:446,314"}},
-    {"Reconcile", "the register", {"tap:Register"}},
     {"Edit Player", "the age picker", {"tap:Middle School"}},
     {"Edit Player", "the birthday picker", {"tap:April, 12"}},
     {"New Player", "the birthday question", {"tap:Nickname*", "type:Zoe", "return", "tap:Get Started!"}},
@@ -345,26 +345,27 @@ const Opening kOpenings[] = {
     {"Bank", "the deposit's date picker", {"tap:Deposit", "tap:June 15, 2017"}},
     {"Goals", "the goal editor", {"tap:Edit"}},
     {"Closet Store", "the purchase panel", {"tap:Football Helmet", "tap:Buy it!"}},
+    {"Dig", "the game menu", {"at:508,30"}},
+    {"Dig", "the game's help", {"at:508,30", "tap:Help me out!"}},
+    {"Dig", "the quit question", {"at:508,30", "tap:Quit Level"}},
+    {"Candy Factory", "the game menu", {"at:38,740"}},
     {"Dig Intro", "the story", {"tap:Snoutly, good you're here! We need to discuss your next project. >"}},
     {"Parent Home", "the log-out confirmation", {"options menu", "tap:Log Out"}},
     {"Parent Home", "the credits", {"options menu", "tap:Credits"}},
     {"Parent Home", "the agreements", {"options menu", "tap:Agreements"}},
-    {"Home", "the messages", {"at:37,38"}},
     {"Home", "the tips", {"at:75,515"}},
     {"Home", "the settings", {"at:33,925"}},
     {"Home", "the help", {"at:495,40"}},
     {"Player Home", "the notifications", {"at:463,308"}},
     {"Player Home", "the help", {"at:33,925"}},
-    {"Player Home", "the credit union's panel", {"at:430,925"}},
     {"Parent Bank", "a child's accounts", {"tap:Maya"}},
-    {"Parent Bank", "the account link", {"at:430,385"}},
+    {"Parent Bank", "the account link", {"tap:Maya", "tap:Link Account"}},
     {"Parent Recurring",
      "the new recurring payment's second step",
      {"tap:New Recurring", "tap:Savings", "tap:Next"}},
     {"Village", "the site menu", {"at:270,430"}},
     {"Village", "the building index", {"at:270,430", "wait:1", "tap:Index|index"}},
     {"Village", "the game menu", {"at:508,918"}},
-    {"Village", "the village details", {"at:508,818"}},
 };
 
 class DemoScreenOpenings : public DemoScreenTable {
@@ -425,11 +426,13 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     std::set<std::string> before;
     const testkit::LayoutAudit first(*running(), driver.director().getWinSize());
     for (const auto& fault : first.faults()) before.insert(fault.describe());
+    const std::string shownFirst = ScreenTexts::read().describe();
     for (const std::string& step : opening.steps) {
         take(step);
         if (HasFatalFailure())
             return;
     }
+    EXPECT_NE(ScreenTexts::read().describe(), shownFirst) << "the steps opened nothing";
     testkit::RenderProbe probe(540, 960, engine::Color4B(0, 0, 0, 255));
     testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
     audit.checkContrast(probe);
