@@ -19,6 +19,9 @@ namespace {
 
 const Color4B kGrey(150, 150, 150, 255);
 const Color4B kGreen(85, 174, 30, 255);
+// Tints that darken the menu's light sheet and entry faces to slate.
+const Color3B kSheet(58, 70, 84);
+const Color3B kFace(40, 48, 58);
 
 }  // namespace
 
@@ -56,6 +59,8 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
     if (image.width > 0 && image.height > 0)
         box_->setScale(boxSize_.width / image.width, boxSize_.height / image.height);
     box_->setPosition(win.width / 2, win.height / 2);
+    // The grey and green captions read on a dark sheet, not on the picture's light one.
+    box_->setColor(kSheet);
     box_->setVisible(false);
     addChild(box_, 1, "containerBG");
 
@@ -93,6 +98,8 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
             });
         if (!button)
             return false;
+        if (Node* face = button->getNormalImage())
+            face->setColor(kFace);
         const Size bs = button->getContentSize();
         if (bs.width > 0 && bs.height > 0)
             button->setScale(entrySize_.width / bs.width, 1.7f * Ih / bs.height);

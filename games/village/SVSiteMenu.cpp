@@ -150,6 +150,9 @@ void SVSiteMenu::drawPage(bool firstTime) {
             points_->setSPSize(Size(0.9f * wm, 0.65f * u));
             points_->alignRight();
             points_->setFontColor(Color3B(kGold.r, kGold.g, kGold.b));
+            // Gold does not read on the cream sheet: a brown rim sets it off.
+            if (Label* count = points_->getCountLabel())
+                count->enableOutline(kBrown, 2);
             points_->setPosition(-u, title_->getPositionY() + u);
             addChild(points_, 2);
         }
@@ -320,7 +323,9 @@ void SVSiteMenu::drawAllBldgMenu() {
     }
     indexName_ = text("", kBold, 0.05f * hm, Size(0.9f * wm, 0.1f * wm), TextHAlignment::CENTER,
                       TextVAlignment::TOP, kBlue);
-    indexName_->setPosition(0, 0.25f * hm);
+    // The blue name reads on the cream sheet inside a navy rim, just below the title.
+    indexName_->enableOutline(SVLabels::kDarkBlue, 2);
+    indexName_->setPosition(0, 0.237f * hm);
     indexName_->setVisible(false);
     addChild(indexName_, 5);
 
@@ -340,6 +345,7 @@ void SVSiteMenu::drawAllBldgMenu() {
     const float f = 0.75f * 0.05f * hm;
     indexPrice_ = text(records_.empty() ? "0" : std::to_string(records_.front().cost), kRegular, f,
                        Size(0.9f * wm, 0.1f * wm), TextHAlignment::RIGHT, TextVAlignment::CENTER, kGold);
+    indexPrice_->enableOutline(kBrown, 2);
     indexPrice_->setPosition(-0.45f * wm + 0.5f * f, indexRow_->getPositionY() + 0.075f * wm + 0.05f * wm);
     indexPrice_->setVisible(false);
     addChild(indexPrice_, 5);

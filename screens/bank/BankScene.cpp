@@ -158,7 +158,8 @@ void BankScene::loadPage() {
     transView_->setPosition(centre);
     transView_->setVisible(false);
     transView_->setName("transView");
-    content->addChild(transView_, 6);
+    // Over the frame's heading: a picker opened on a step veils the heading with the rest of the screen.
+    content->addChild(transView_, 8);
 
     depositOptions_ = JsonFileReader::strVecFromFileAndKey(kOptionsFile, "deposit_options");
     withdrawOptions_ = JsonFileReader::strVecFromFileAndKey(kOptionsFile, "withdraw_options");

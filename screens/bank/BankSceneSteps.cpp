@@ -91,9 +91,10 @@ void BankScene::startTransaction(Node* sender) {
     stepLabel_ = Label::createWithTTF("", "Archer-Semibold.otf", pipHeight > 0 ? pipHeight : 12.f);
     if (stepLabel_) {
         stepLabel_->setTextColor(Color4B::white());
-        // It stands over the skyline, light in places: a dark rim keeps its letters apart from it.
+        // It stands over the skyline, light in places: a dark rim keeps its letters apart from it. It
+        // sits just above the pips, below the skyline's top edge, not across it.
         stepLabel_->enableOutline(Color4B(38, 50, 56, 255), 2);
-        stepLabel_->setPosition(0, (pipCounter_ ? pipCounter_->getPositionY() : 0.f) + 3 * pipHeight);
+        stepLabel_->setPosition(0, (pipCounter_ ? pipCounter_->getPositionY() : 0.f) + 1.9f * pipHeight);
         stepLabel_->setName("stepLabel");
         transView_->addChild(stepLabel_);
     }

@@ -114,12 +114,16 @@ std::vector<StepData> BankStepManager::getStepDataForType(Node* parent, StepTran
         const float gw = grid->getContentSize().width;
         if (gw > 0)
             grid->setScale(0.9f * w / gw);
-        grid->setPosition(-0.5f * grid->getBoundingBox().size.width, -0.5f * h);
+        // Its foot stands clear of the step buttons' captions, which rise above the skyline's edge.
+        grid->setPosition(-0.5f * grid->getBoundingBox().size.width, -0.43f * h);
         grid->setName(kScroller);
-        // The choices stand on a veiled tray: their white captions do not read on a light sky.
+        // The choices stand on a veiled tray: their white captions do not read on a light sky. It
+        // reaches a little past the grid, so the outer columns' captions stand clear of its edges.
         const Rect area = grid->getBoundingBox();
-        auto tray = ColorLayer::create(Color4B(0, 0, 0, 110), area.size.width, area.size.height);
-        tray->setPosition(area.origin);
+        const float rim = 0.02f * area.size.width;
+        auto tray =
+            ColorLayer::create(Color4B(0, 0, 0, 110), area.size.width + 2 * rim, area.size.height + 2 * rim);
+        tray->setPosition(area.origin - Vec2(rim, rim));
         second->addChild(tray);
         second->addChild(grid);
     }

@@ -70,8 +70,10 @@ bool ParentChoresOverlayBox::init(const Size& size, const std::string& selectedP
     const Size row(0.7f * w, 0.0975f * h);
     const float g = 0.025f * row.height;
 
+    // A finger wide: the names are the strip's buttons.
+    const float selectorH = 0.06f * h;
     playerSelector_ = PageSelector::create(
-        playerNames_, [this](Node* sender) { playerSelectorCallback(sender); }, Size(0.96f * w, 0.05f * h));
+        playerNames_, [this](Node* sender) { playerSelectorCallback(sender); }, Size(0.96f * w, selectorH));
     if (!playerSelector_)
         return false;
     playerSelector_->setPosition(-0.48f * w, 0.37f * h);
@@ -79,7 +81,6 @@ bool ParentChoresOverlayBox::init(const Size& size, const std::string& selectedP
     playerSelector_->selectOption(selectedPlayer_);
     content_->addChild(playerSelector_, 1);
     const float selectorY = playerSelector_->getPositionY();
-    const float selectorH = 0.05f * h;
 
     rewardBox_ = MoneyEditBox::create(Size(0.4f * w, 0.1f * h), "AssignBG.png");
     if (!rewardBox_)

@@ -178,6 +178,11 @@ void ParentBankScene::buildPlayerBar() {
             continue;
         b->setButtonSize(button);
         b->setLabelColor(Color4B(kTextColor));
+        // Dark letters on the light bar: a shadow only blurs them.
+        if (Label* caption = b->getLabel()) {
+            caption->disableShadow();
+            caption->disableOutline();
+        }
     }
     if (backButton_) {
         backButton_->setPosition(0.5f * win.width - 0.35f * win.width, 0.5f * barHeight_);

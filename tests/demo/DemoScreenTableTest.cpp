@@ -91,7 +91,8 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
         ScreenTest::SetUp();
         demo::DemoOptions options;
         options.dataDir = folder.path();
-        options.passwordIterations = 1000;  // quick sign-ins under the sanitizers
+        options.passwordIterations = 1000;                           // quick sign-ins under the sanitizers
+        options.videoDir = testkit::binaryDir() + "/lesson-videos";  // the lessons' quizzes wait for them
         demo = std::make_unique<demo::DemoService>(options);
         env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
@@ -275,13 +276,27 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
 }
 
 // What a person opens on a screen by its own controls, each step as a person takes it: "tap:TEXT" taps
-// the visible control that reads TEXT, "type:TEXT" types into the field being edited, "return" ends the
-// edit, "wait:SECONDS" lets engine time pass. Once the last step has settled, every text shown is read.
+// the visible control that reads TEXT (or the first shown of "A|B|..."), "at:X,Y" taps the window point
+// X, Y as the pictures show it (from the top left), "type:TEXT" types into the field being edited,
+// "return" ends the edit, "wait:SECONDS" lets engine time pass, "side menu" and "options menu" open the
+// frame's corner menus. Once the last step has settled, every text shown is read and what the steps
+// brought up is laid out for a person.
 struct Opening {
     const char* title;
     const char* what;
     std::vector<std::string> steps;
 };
+// The lesson "Setting a Goal" (the only lesson of "Goal Setting"): its video plays to the end before
+// the quiz can be taken, and its answers, right and wrong.
+const std::vector<std::string> kToTheQuiz = {"tap:Goal Setting", "wait:62", "tap:Take the Quiz!",
+                                             "tap:I'm ready!"};
+const std::string kRightAnswer =
+    "tap:Something you can reach|Remember it|Short-term goal|Many months|Save more each week";
+const std::string kWrongAnswer = "tap:Impossible|Lose it|Long-term goal|One day|Save less";
+std::vector<std::string> steps(std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 const Opening kOpenings[] = {
     {"Home", "the password gate", {"tap:Jordan"}},
     {"Home",
@@ -291,18 +306,108 @@ const Opening kOpenings[] = {
     {"Bank", "the withdrawal panel", {"tap:Withdraw"}},
     {"Bank", "the deposit's second step", {"tap:Deposit", "tap:+$5", "tap:Next"}},
     {"Bank", "the withdrawal's second step", {"tap:Withdraw", "tap:+$1", "tap:Next"}},
+    {"Bank",
+     "the deposit's last step",
+     {"tap:Deposit", "tap:+$5", "tap:Next", "tap:Allowance", "tap:Next|Finish"}},
+    {"Bank",
+     "the withdrawal's last step",
+     {"tap:Withdraw", "tap:+$1", "tap:Next", "tap:Toys|Food|Other", "tap:Next|Finish"}},
     {"Dash Deposit", "the bank stop's question", {"wait:3"}},
+    {"Dash Deposit", "the bank stop's deposit", {"wait:3", "tap:Yes, save it!", "wait:2"}},
+    {"Dash Toll", "the toll question", {"wait:4"}},
+    {"Dash Toll", "the toll's answer", {"wait:4", "tap:A"}},
+    {"Dash Toll", "the toll's next prompt", {"wait:4", "tap:A", "wait:4"}},
+    {"Dash Toll", "the game menu", {"at:24,24"}},
+    {"Lessons", "the lesson's video", {"tap:Goal Setting", "wait:5"}},
+    {"Lessons", "the quiz's way in", {"tap:Goal Setting", "wait:62", "tap:Take the Quiz!"}},
+    {"Lessons", "the quiz", kToTheQuiz},
+    {"Lessons", "the quiz's right answer", steps(kToTheQuiz, {kRightAnswer})},
+    {"Lessons", "the quiz's wrong answer", steps(kToTheQuiz, {kWrongAnswer})},
+    {"Lessons", "the quiz's result",
+     steps(kToTheQuiz, {kRightAnswer, "at:270,100", kRightAnswer, "at:270,100", kRightAnswer, "at:270,100",
+                        kWrongAnswer, "at:270,100", kRightAnswer, "at:270,100"})},
     {"Parent Chores", "the chore assignment panel", {"tap:Assign"}},
+    {"Parent Chores", "a submitted chore chosen", {"at:34,509"}},
+    {"Parent Chores", "the missed chores", {"tap:Missed"}},
+    {"Parent Chores", "the approval question", {"at:34,509", "tap:Approve"}},
+    {"Parent Chores", "the denial question", {"at:34,509", "tap:Deny"}},
     {"Parent Chores Management", "the chore assignment panel", {"tap:Assign"}},
+    {"Parent Chores Management", "the delete confirmation", {"at:50,260", "tap:Delete"}},
+    {"Parent Chores Management", "the chore editor", {"at:50,260", "tap:Edit"}},
     {"Parent Recurring", "the new recurring payment panel", {"tap:New Recurring"}},
+    {"Parent Recurring", "the delete confirmation", {"at:499,314"}},
+    {"Parent Recurring", "the recurring payment editor", {"at:446,314"}},
     {"Edit Player", "the age picker", {"tap:Middle School"}},
     {"Edit Player", "the birthday picker", {"tap:April, 12"}},
+    {"New Player", "the birthday question", {"tap:Nickname*", "type:Zoe", "return", "tap:Get Started!"}},
+    {"New Player", "the age picker", {"tap:Age Range?"}},
+    {"New Player", "the birthday picker", {"tap:Birthday?"}},
+    {"Bank", "the deposit's date picker", {"tap:Deposit", "tap:June 15, 2017"}},
     {"Goals", "the goal editor", {"tap:Edit"}},
     {"Closet Store", "the purchase panel", {"tap:Football Helmet", "tap:Buy it!"}},
+    {"Dig", "the game menu", {"at:508,30"}},
+    {"Dig", "the game's help", {"at:508,30", "tap:Help me out!"}},
+    {"Dig", "the quit question", {"at:508,30", "tap:Quit Level"}},
+    {"Candy Factory", "the game menu", {"at:38,740"}},
+    {"Memory Singleplayer", "the game menu", {"at:27,932"}},
     {"Dig Intro", "the story", {"tap:Snoutly, good you're here! We need to discuss your next project. >"}},
+    {"Parent Home", "the log-out confirmation", {"options menu", "tap:Log Out"}},
+    {"Parent Home", "the credits", {"options menu", "tap:Credits"}},
+    {"Parent Home", "the agreements", {"options menu", "tap:Agreements"}},
+    {"Home", "the tips", {"at:75,515"}},
+    {"Home", "the settings", {"at:33,925"}},
+    {"Home", "the help", {"at:495,40"}},
+    {"Player Home", "the notifications", {"at:463,308"}},
+    {"Player Home", "the help", {"at:33,925"}},
+    {"Parent Bank", "a child's accounts", {"tap:Maya"}},
+    {"Parent Bank", "the account link", {"tap:Maya", "tap:Link Account"}},
+    {"Parent Recurring",
+     "the new recurring payment's second step",
+     {"tap:New Recurring", "tap:Savings", "tap:Next"}},
+    {"Village", "the site menu", {"at:270,430"}},
+    {"Village", "the building index", {"at:270,430", "wait:1", "tap:Index|index"}},
+    {"Village", "the game menu", {"at:508,918"}},
 };
 
-class DemoScreenOpenings : public DemoScreenTable {};
+class DemoScreenOpenings : public DemoScreenTable {
+  protected:
+    // Takes one step; false (with a failure) when it cannot be taken.
+    void take(const std::string& step) {
+        const auto colon = step.find(':');
+        const std::string verb = step.substr(0, colon);
+        const std::string arg = colon == std::string::npos ? "" : step.substr(colon + 1);
+        if (verb == "tap") {
+            const ScreenTexts screen = ScreenTexts::read();
+            const ScreenTexts::Text* text = nullptr;
+            for (size_t from = 0; !text && from <= arg.size();) {
+                const size_t bar = std::min(arg.find('|', from), arg.size());
+                text = screen.find(arg.substr(from, bar - from));
+                from = bar + 1;
+            }
+            ASSERT_TRUE(text) << "\"" << arg << "\" is not shown: " << screen.describe();
+            touch.tap(text->target);
+        } else if (verb == "at") {
+            const float x = std::stof(arg), y = std::stof(arg.substr(arg.find(',') + 1));
+            touch.tap({x, driver.director().getWinSize().height - y});
+        } else if (verb == "type") {
+            keyboard.type(arg);
+        } else if (verb == "return") {
+            keyboard.pressReturn();
+        } else if (verb == "side menu" || verb == "options menu") {
+            auto* framed = dynamic_cast<StyleNode*>(shownScreen());
+            ASSERT_TRUE(framed) << "no frame to open a menu on";
+            if (verb == "side menu")
+                framed->openSideMenu(nullptr);
+            else
+                framed->openSettings(nullptr);
+        } else {
+            ASSERT_EQ(verb, "wait");
+            driver.seconds(std::stod(arg));
+        }
+        settle(10.0);
+        driver.frames(60);
+    }
+};
 
 TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     const Opening& opening = kOpenings[GetParam()];
@@ -318,26 +423,17 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     driver.frames(90);
     TipManager::getInstance()->clearAllShownTips();
     driver.frames(2);
+    // What the screen's first frame already shows is the screen table's own audit.
+    std::set<std::string> before;
+    const testkit::LayoutAudit first(*running(), driver.director().getWinSize());
+    for (const auto& fault : first.faults()) before.insert(fault.describe());
+    const std::string shownFirst = ScreenTexts::read().describe();
     for (const std::string& step : opening.steps) {
-        const auto colon = step.find(':');
-        const std::string verb = step.substr(0, colon);
-        const std::string arg = colon == std::string::npos ? "" : step.substr(colon + 1);
-        if (verb == "tap") {
-            const ScreenTexts screen = ScreenTexts::read();
-            const auto* text = screen.find(arg);
-            ASSERT_TRUE(text) << "\"" << arg << "\" is not shown: " << screen.describe();
-            touch.tap(text->target);
-        } else if (verb == "type") {
-            keyboard.type(arg);
-        } else if (verb == "return") {
-            keyboard.pressReturn();
-        } else {
-            ASSERT_EQ(verb, "wait");
-            driver.frames(static_cast<int>(60 * std::stod(arg)));
-        }
-        settle(10.0);
-        driver.frames(60);
+        take(step);
+        if (HasFatalFailure())
+            return;
     }
+    EXPECT_NE(ScreenTexts::read().describe(), shownFirst) << "the steps opened nothing";
     testkit::RenderProbe probe(540, 960, engine::Color4B(0, 0, 0, 255));
     testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
     audit.checkContrast(probe);
@@ -349,10 +445,13 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
                 name += c;
         probe.save(std::string(dir) + "/" + name + ".png");
     }
-    // Contrast only: the layout checks read every label in the tree, also those of the screen that the
-    // opened panel covers.
     for (const auto& fault : audit.faults())
         if (fault.kind == testkit::LayoutAudit::Kind::Contrast && !allowedContrast(opening.title, fault))
+            ADD_FAILURE() << fault.describe();
+    // The layout of what the steps brought up, as far as it shows: the texts of the screen that a panel
+    // covers are not read.
+    for (const auto& fault : audit.shownFaults())
+        if (!before.count(fault.describe()) && !allowedLayout(opening.title, fault))
             ADD_FAILURE() << fault.describe();
 }
 

@@ -27,6 +27,7 @@
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/buttons/QuickButton.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
+#include "ui/widgets/chores/DaySelector.h"
 #include "ui/widgets/chores/TimeOfDaySelector.h"
 #include "ui/widgets/host/ContactButton.h"
 #include "ui/widgets/host/ZovozIdoveButton.h"
@@ -60,9 +61,12 @@ Rect world(const engine::Node& node, const Rect& local) {
 
 Rect contentBox(const engine::Node& node) {
     const engine::Size s = node.getContentSize();
-    // A picture button with a target larger than its picture is touched on its target.
-    if (auto* button = dynamic_cast<const DoubleAreaButton*>(&node))
-        return world(node, button->getTouchArea());
+    // A picture button with a target larger than its picture is touched on its target; what of the
+    // target lies past the window edge is slack no finger reaches, not a part of the control.
+    if (auto* button = dynamic_cast<const DoubleAreaButton*>(&node)) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        return intersect(world(node, button->getTouchArea()), Rect(0, 0, win.width, win.height));
+    }
     // The contact button takes touches on a strip around its picture (in window points); what of the
     // strip lies past the window edge is slack no finger reaches, not a part of the control.
     if (auto* contact = dynamic_cast<const ContactButton*>(&node)) {
@@ -85,7 +89,7 @@ Rect contentBox(const engine::Node& node) {
     // A text button, a one-touch picture button and the time-of-day pair lay themselves out around their
     // position, not up and right of it.
     if (dynamic_cast<const GenericButton*>(&node) || dynamic_cast<const SingleTouchButton*>(&node) ||
-        dynamic_cast<const TimeOfDaySelector*>(&node))
+        dynamic_cast<const TimeOfDaySelector*>(&node) || dynamic_cast<const DaySelector*>(&node))
         return world(node, Rect(-s.width / 2, -s.height / 2, s.width, s.height));
     return world(node, Rect(0, 0, s.width, s.height));
 }
@@ -392,11 +396,12 @@ void LayoutAudit::checkLabels() {
         if (own.getMinX() < -0.5f || own.getMinY() < -0.5f || own.getMaxX() > cs.width + 0.5f ||
             own.getMaxY() > cs.height + 0.5f)
             faults_.push_back({Kind::CutGlyphs, text,
-                               boxText(own) + " in " + boxText(Rect(0, 0, cs.width, cs.height)), a.rawInk});
+                               boxText(own) + " in " + boxText(Rect(0, 0, cs.width, cs.height)), a.rawInk,
+                               &label});
 
         // Wholly off the window is parked; partly off runs past it.
         if (!isEmpty(intersect(a.ink, win)) && !inside(a.ink, win, 1.f))
-            faults_.push_back({Kind::PastWindow, text, "", a.ink});
+            faults_.push_back({Kind::PastWindow, text, "", a.ink, &label});
 
         // The nearest picture it sits on: its ink is on it whole, or off it whole (a caption beside).
         for (const engine::Node* n = label.getParent(); n && n != &root_; n = n->getParent()) {
@@ -407,7 +412,7 @@ void LayoutAudit::checkLabels() {
                 break;
             const Rect on = intersect(a.rawInk, card);
             if (!isEmpty(on) && !inside(a.rawInk, card, 1.f))
-                faults_.push_back({Kind::PastCard, text, describeNode(*n), a.rawInk});
+                faults_.push_back({Kind::PastCard, text, describeNode(*n), a.rawInk, &label});
             break;
         }
 
@@ -422,7 +427,7 @@ void LayoutAudit::checkLabels() {
         if (row && row->getParent() && row != &label) {
             const Rect band = drawnBox(*row);
             if (!isEmpty(band) && !isEmpty(intersect(a.rawInk, band)) && !inside(a.rawInk, band, 1.f))
-                faults_.push_back({Kind::PastCard, text, "its row " + describeNode(*row), a.rawInk});
+                faults_.push_back({Kind::PastCard, text, "its row " + describeNode(*row), a.rawInk, &label});
             checkRowPictures(a, *row, band);
         }
 
@@ -431,7 +436,8 @@ void LayoutAudit::checkLabels() {
             const Rect both = intersect(intersect(a.ink, labels_[j].ink), win);
             // Touching anti-aliased edges are not an overlap.
             if (both.size.width > 1.5f && both.size.height > 1.5f)
-                faults_.push_back({Kind::Overlap, text, "\"" + labels_[j].label->getString() + "\"", both});
+                faults_.push_back({Kind::Overlap, text, "\"" + labels_[j].label->getString() + "\"", both,
+                                   &label, labels_[j].label});
         }
     }
 }
@@ -446,20 +452,20 @@ void LayoutAudit::checkRowPictures(const Shown& a, const engine::Node& row, cons
         const Rect both = intersect(a.ink, p.box);
         if (both.size.width > 1.5f && both.size.height > 1.5f && area(both) < 0.5f * area(a.ink))
             faults_.push_back({Kind::PastCard, "\"" + a.label->getString() + "\"",
-                               "into " + describeNode(*p.node) + " " + boxText(p.box), both});
+                               "into " + describeNode(*p.node) + " " + boxText(p.box), both, a.label});
     }
 }
 
 void LayoutAudit::checkCardUnder(const Shown& a) {
     // The card a text is drawn on: the last picture drawn before it under most of its shown ink (a
-    // backdrop as big as the window is no card). The text is on it whole, clear of its edges.
+    // backdrop as big as the window is no card, and a card it is drawn over is hidden: a panel's sheet
+    // over the screen's shelves). The text is on it whole, clear of its edges.
     const Rect ink = intersect(a.ink, Rect(0, 0, window_.width, window_.height));
     const Picture* card = nullptr;
     for (const Picture& p : pictures_) {
-        if (p.order > a.order || area(p.box) > 0.8f * window_.width * window_.height)
+        if (p.order > a.order || area(intersect(ink, p.box)) <= 0.5f * area(ink))
             continue;
-        if (area(intersect(ink, p.box)) > 0.5f * area(ink))
-            card = &p;
+        card = area(p.box) > 0.8f * window_.width * window_.height ? nullptr : &p;
     }
     if (!card)
         return;
@@ -468,15 +474,19 @@ void LayoutAudit::checkCardUnder(const Shown& a) {
                       card->box.size.width - 2 * clear, card->box.size.height - 2 * clear);
     if (!inside(ink, within, 0.f))
         faults_.push_back({Kind::PastCard, "\"" + a.label->getString() + "\"",
-                           "on " + describeNode(*card->node) + " " + boxText(card->box), ink});
+                           "on " + describeNode(*card->node) + " " + boxText(card->box), ink, a.label});
 }
 
 namespace {
 bool insideDisabledButton(const engine::Node& node) {
     for (const engine::Node* n = node.getParent(); n; n = n->getParent())
-        if (const auto* button = dynamic_cast<const LabeledButton*>(n))
+        if (const auto* button = dynamic_cast<const LabeledButton*>(n)) {
             if (!button->getButtonEnabled())
                 return true;
+        } else if (const auto* text = dynamic_cast<const GenericButton*>(n)) {
+            if (!text->getButtonEnabled())
+                return true;
+        }
     return false;
 }
 }  // namespace
@@ -499,9 +509,6 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
 
     for (const Shown& s : labels_) {
         const engine::Label& label = *s.label;
-        // The caption of a control switched off is dimmed on purpose to say so; it is not read as text.
-        if (insideDisabledButton(label))
-            continue;
         const TextMask mask(label);
         if (mask.empty())
             continue;
@@ -631,7 +638,12 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
             }
         // Too little of it shows to judge, or it lies under something drawn over it (a tip, a panel, a
         // dialog's veil): neither is read as it stands.
-        if (text.count < 4 || around.count == 0)
+        if (text.count < 4 || around.count == 0) {
+            hidden_.insert(s.label);
+            continue;
+        }
+        // The caption of a control switched off is dimmed on purpose to say so; it is not read as text.
+        if (insideDisabledButton(label))
             continue;
         const double ratio =
             (std::max(text.lum(), around.lum()) + 0.05) / (std::min(text.lum(), around.lum()) + 0.05);
@@ -646,6 +658,14 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
             faults_.push_back({Kind::Contrast, "\"" + label.getString() + "\"", buf, s.ink});
         }
     }
+}
+
+std::vector<LayoutAudit::Fault> LayoutAudit::shownFaults() const {
+    std::vector<Fault> shown;
+    for (const Fault& f : faults_)
+        if (f.kind != Kind::Contrast && !hidden_.count(f.label) && !hidden_.count(f.otherLabel))
+            shown.push_back(f);
+    return shown;
 }
 
 }  // namespace testkit

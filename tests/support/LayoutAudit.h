@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class LayoutAudit {
         std::string what;   // the label's text or the control's name/type
         std::string other;  // the second label of an overlap, the card of a past-card
         engine::Rect box;
+        const engine::Label* label = nullptr;  // the label (or the first of an overlap) it is about
+        const engine::Label* otherLabel = nullptr;
         std::string describe() const;
     };
     static const char* name(Kind kind);
@@ -47,6 +50,9 @@ class LayoutAudit {
                        float largeSize = 24.f, float largeBoldSize = 18.7f);
 
     const std::vector<Fault>& faults() const { return faults_; }
+    // After checkContrast: the layout faults (not the contrast ones) of texts a reader sees, leaving out
+    // those of a label that something drawn over it hides (a panel, a dialog's veil).
+    std::vector<Fault> shownFaults() const;
 
     // The window box of a label's ink (its drawn letters), clipped by its scroll windows; empty when
     // nothing of it shows.
@@ -80,6 +86,7 @@ class LayoutAudit {
     std::vector<Picture> pictures_;
     int order_ = 0;
     std::vector<Fault> faults_;
+    std::set<const engine::Label*> hidden_;  // letters checkContrast found covered
 };
 
 }  // namespace testkit

@@ -5,6 +5,7 @@
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/text/MoneyEditBox.h"
+#include "ui/widgets/text/TextInk.h"
 
 using namespace engine;
 
@@ -117,6 +118,9 @@ std::shared_ptr<GenericButton> MoneyFormOverlayBox::addSendButton(const std::str
     if (!button)
         return nullptr;
     button->setButtonSize(size);
+    // On the form's light blue white letters are faint: dark ones read there.
+    if (button->getLabel() && whiteIsFaintOn(color))
+        inkDark(*button->getLabel());
     button->setName("submitButton");
     button->setPosition(0, y);
     button->setVisible(false);

@@ -4,6 +4,7 @@
 
 #include "api/LoginData.h"
 #include "api/NotificationData.h"
+#include "core/TouchTarget.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Text.h"
@@ -92,6 +93,12 @@ bool NotificationSlideoutBox::init(const std::string& header, const Size& size,
     if (!clearAll_)
         return false;
     clearAll_->setTextColor(Color4B(255, 255, 255, 255));
+    // The words are a line high; the press area around them is a finger tall.
+    if (Label* words = clearAll_->getLabel()) {
+        words->setVerticalAlignment(TextVAlignment::CENTER);
+        clearAll_->setTextAreaSize(Size(clearAll_->getContentSize().width + 2,
+                                        std::max(clearAll_->getContentSize().height, TouchTarget::kMinSide)));
+    }
     clearAll_->setPosition(0.95f * w - clearAll_->getContentSize().width / 2, 0.835f * h);
     clearAll_->setTouchEnabled(true);
     // Every event of the touch calls it; the press sets busy, so the rest are ignored.

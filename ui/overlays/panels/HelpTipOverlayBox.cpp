@@ -1,5 +1,7 @@
 #include "ui/overlays/panels/HelpTipOverlayBox.h"
 
+#include <algorithm>
+
 #include "engine/platform/Browser.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -55,7 +57,10 @@ bool HelpTipOverlayBox::init(const Size& size, const std::vector<TipEntry>& entr
         auto label = Label::createWithTTF(entry.text, "Archer-Semibold.otf", b, Size(boxWidth, 0),
                                           TextHAlignment::LEFT, TextVAlignment::CENTER);
         label->setTextColor(Color4B::white());
-        y -= 0.5f * label->getContentSize().height;
+        // Each entry takes its own text's height (or its icon's, if taller) and a gap: a long entry
+        // pushes the next one down instead of running into it.
+        const float half = std::max(0.5f * label->getContentSize().height, frame ? 0.05f * h : 0.f);
+        y -= half;
         label->setPosition(boxX, y);
         addChild(label, 1);
         labels_.push_back(label);
@@ -69,7 +74,7 @@ bool HelpTipOverlayBox::init(const Size& size, const std::vector<TipEntry>& entr
             addChild(icon, 1);
             icons_.push_back(icon);
         }
-        y -= 0.62f * 4 * b;
+        y -= half + 0.3f * b;
     }
 
     if (!caption.empty() && !address.empty()) {

@@ -6,6 +6,7 @@
 #include "core/MoneyText.h"
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
+#include "core/TouchTarget.h"
 #include "core/UITools.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
@@ -109,6 +110,8 @@ bool MoneyEditBox::init(const Size& size, const std::string& backgroundPicture) 
     for (int dollars : {1, 5, 10, 20}) {
         auto text = Label::createWithTTF("+$" + std::to_string(dollars), kFont, 0.375f * h);
         auto item = MenuItemLabel::create(text, [this](Node* sender) { addMoneyChunk(sender); });
+        // The words are short: the press area is a finger tall and wide all the same.
+        item->setMinimumSize(Size(TouchTarget::kMinSide, TouchTarget::kMinSide));
         item->setTag(dollars);
         items.push_back(item);
     }
