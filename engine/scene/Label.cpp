@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/base/WorkerPool.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/LabelArtCache.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
