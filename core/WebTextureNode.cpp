@@ -114,12 +114,14 @@ bool WebTextureNode::init(const std::string& url, const std::string& id) {
         // The file went away (another id that had this address moved on and removed it): the cached
         // texture alone would name a file that is not there.
         cache.removeTextureForKey(url);
+        cache.removeTextureForKey(path);
         cached = nullptr;
     }
     if (cached) {
         engine::log("existing texture found, no need to redownload");
         texture_ = cached;
         fileName_ = path;
+        cache.addTexture(cached, path);
         return true;
     }
 
@@ -130,6 +132,7 @@ bool WebTextureNode::init(const std::string& url, const std::string& id) {
             texture_ = texture;
             fileName_ = path;
             cache.addTexture(texture, url);
+            cache.addTexture(texture, path);
             if (settings->getString(settingsKey(id)) != url) {
                 engine::log("Saving to defaults for id %s", id.c_str());
                 settings->setString(settingsKey(id), url);
@@ -187,6 +190,7 @@ void WebTextureNode::imageLoadComplete(engine::HttpClient*, engine::HttpResponse
     engine::log("WebTextureNode::imageLoadComplete %f",
                 static_cast<double>(texture->getPixelsWide()) * texture->getPixelsHigh());
     engine::TextureCache::getInstance().addTexture(texture, url_);
+    engine::TextureCache::getInstance().addTexture(texture, path);
 }
 
 engine::TexturePtr WebTextureNode::getTexture() const {

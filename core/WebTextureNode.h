@@ -11,10 +11,11 @@ struct HttpResponse;
 }  // namespace engine
 
 // A picture the family service names by address, found in three places in turn: the texture cache
-// (keyed by the address), a file in the writable folder, and a download over HTTPS, which is kept in
-// both. The settings store remembers which address each picture id was last loaded from, so that a
-// changed address for the same id replaces the old file. All work happens in init, on the calling
-// thread (the download blocks it); the texture cache is safe to use from the worker.
+// (keyed by the address; the texture is kept under its file's path too, so a sprite made from the
+// file name shows it without decoding the file again on the engine thread), a file in the writable folder,
+// and a download over HTTPS, which is kept in both. The settings store remembers which address each picture
+// id was last loaded from, so that a changed address for the same id replaces the old file. All work happens
+// in init, on the calling thread (the download blocks it); the texture cache is safe to use from the worker.
 //
 //   auto badge = WebTextureNode::create(url, "ACH7");   // null for an empty address or id
 //   if (badge && !badge->getFileName().empty()) sprite = ... badge->getFileName() ...

@@ -54,8 +54,34 @@ Font::~Font() {
         TTF_CloseFont(ttf_);
 }
 
-const Glyph& Font::glyph(uint32_t cp) {
-    std::lock_guard<std::mutex> lock(mutex_);
+namespace {
+
+// One code point as a UTF-8 string, as the renderer takes a lone glyph.
+void encodeUtf8(uint32_t cp, char out[5]) {
+    if (cp < 0x80) {
+        out[0] = char(cp);
+        out[1] = 0;
+    } else if (cp < 0x800) {
+        out[0] = char(0xC0 | (cp >> 6));
+        out[1] = char(0x80 | (cp & 0x3F));
+        out[2] = 0;
+    } else if (cp < 0x10000) {
+        out[0] = char(0xE0 | (cp >> 12));
+        out[1] = char(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = char(0x80 | (cp & 0x3F));
+        out[3] = 0;
+    } else {
+        out[0] = char(0xF0 | (cp >> 18));
+        out[1] = char(0x80 | ((cp >> 12) & 0x3F));
+        out[2] = char(0x80 | ((cp >> 6) & 0x3F));
+        out[3] = char(0x80 | (cp & 0x3F));
+        out[4] = 0;
+    }
+}
+
+}  // namespace
+
+Glyph& Font::measureLocked(uint32_t cp) {
     auto it = glyphs_.find(cp);
     if (it != glyphs_.end())
         return it->second;
@@ -67,31 +93,83 @@ const Glyph& Font::glyph(uint32_t cp) {
     }
     bool blank = cp < 0x21 || cp == 0x7F || cp == 0xA0 || maxx <= minx;
     if (!blank) {
-        SDL_Surface* s = TTF_RenderGlyph32_Blended(ttf_, cp, SDL_Color{255, 255, 255, 255});
-        if (s) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-            if (rgba) {
-                Image img;
-                const int top = std::min(cropTop_, rgba->h - 1);
-                if (!img.initWithColor(rgba->w, rgba->h - top, Color4B::transparent())) {
-                    SDL_FreeSurface(rgba);
-                    return glyphs_.emplace(cp, std::move(g)).first->second;
-                }
-                SDL_LockSurface(rgba);
-                for (int y = 0; y < img.getHeight(); ++y) {
-                    std::memcpy(img.getData() + size_t(y) * rgba->w * 4,
-                                static_cast<uint8_t*>(rgba->pixels) + size_t(y + top) * rgba->pitch,
-                                size_t(rgba->w) * 4);
-                }
-                SDL_UnlockSurface(rgba);
-                SDL_FreeSurface(rgba);
-                if (!img.empty())
-                    g.image = std::make_shared<const Image>(std::move(img));
-            }
+        // A lone glyph is drawn on a surface of the size the renderer measures for it: measuring is
+        // a fraction of drawing.
+        char utf8[5];
+        encodeUtf8(cp, utf8);
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(ttf_, utf8, &w, &h) == 0 && w > 0 && h > 0) {
+            g.width = w;
+            g.height = h - std::min(cropTop_, h - 1);
+            g.ink = true;
         }
     }
+    g.drawn = !g.ink;
     return glyphs_.emplace(cp, std::move(g)).first->second;
+}
+
+void Font::drawLocked(uint32_t cp, Glyph& g) {
+    if (g.drawn)
+        return;
+    g.drawn = true;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(ttf_, cp, SDL_Color{255, 255, 255, 255});
+    if (!s)
+        return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba)
+        return;
+    Image img;
+    const int top = std::min(cropTop_, rgba->h - 1);
+    if (img.initWithColor(rgba->w, rgba->h - top, Color4B::transparent())) {
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < img.getHeight(); ++y) {
+            std::memcpy(img.getData() + size_t(y) * rgba->w * 4,
+                        static_cast<uint8_t*>(rgba->pixels) + size_t(y + top) * rgba->pitch,
+                        size_t(rgba->w) * 4);
+        }
+        SDL_UnlockSurface(rgba);
+        if (!img.empty())
+            g.image = std::make_shared<const Image>(std::move(img));
+    }
+    SDL_FreeSurface(rgba);
+}
+
+const Glyph& Font::glyph(uint32_t cp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Glyph& g = measureLocked(cp);
+    drawLocked(cp, g);
+    return g;
+}
+
+const Glyph& Font::measure(uint32_t cp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return measureLocked(cp);
+}
+
+std::shared_ptr<const Image> Font::image(uint32_t cp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Glyph& g = measureLocked(cp);
+    drawLocked(cp, g);
+    return g.image;
+}
+
+std::vector<uint32_t> Font::undrawn(const std::vector<uint32_t>& codepoints) {
+    std::vector<uint32_t> out;
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (uint32_t cp : codepoints)
+        if (!measureLocked(cp).drawn)
+            out.push_back(cp);
+    return out;
+}
+
+void Font::drawPictures(const std::vector<uint32_t>& codepoints) {
+    for (uint32_t cp : codepoints) {
+        // One glyph at a time, so a layout measuring on the engine thread waits for one at most.
+        std::lock_guard<std::mutex> lock(mutex_);
+        Glyph& g = measureLocked(cp);
+        drawLocked(cp, g);
+    }
 }
 
 int Font::kerning(uint32_t previous, uint32_t cp) {

@@ -14,11 +14,17 @@ namespace engine {
 
 class PairKerning;
 
-// One glyph drawn white with its coverage as alpha, ready to be tinted.
+// One glyph drawn white with its coverage as alpha, ready to be tinted. Its measures are known as
+// soon as it is measured; its picture may be drawn later, on a worker (see Font::measure).
 struct Glyph {
-    std::shared_ptr<const Image> image;  // null for glyphs that draw nothing (space, control)
-    int offsetX = 0;                     // left edge of the image relative to the pen position
+    // Null for glyphs that draw nothing (space, control), and until the picture is drawn: read it
+    // through Font::glyph or Font::image, which draw it first.
+    std::shared_ptr<const Image> image;
+    int offsetX = 0;  // left edge of the image relative to the pen position
     int advance = 0;
+    int width = 0, height = 0;  // the picture's size, known before it is drawn
+    bool ink = false;           // it has a picture
+    bool drawn = false;         // the picture was drawn (or found to be empty)
 };
 
 // One font file opened at one pixel size. Safe to use from one thread at a time per font; the
@@ -35,7 +41,17 @@ class Font {
     int getLineSkip() const { return lineSkip_; }  // baseline to baseline
     const std::string& getPath() const { return path_; }
 
+    // The glyph with its picture, drawn now when it was not yet.
     const Glyph& glyph(uint32_t codepoint);
+    // The glyph's measures and picture size only: laying a text out needs no pixels, and drawing a
+    // face's glyphs is most of a new screen's first frame. The pictures follow through image() or
+    // drawPictures(), on whatever thread draws the text.
+    const Glyph& measure(uint32_t codepoint);
+    std::shared_ptr<const Image> image(uint32_t codepoint);
+    // Draws the pictures of the glyphs not drawn yet (a worker does this for a label just laid out).
+    void drawPictures(const std::vector<uint32_t>& codepoints);
+    // Those of the code points whose pictures are not drawn yet.
+    std::vector<uint32_t> undrawn(const std::vector<uint32_t>& codepoints);
     int kerning(uint32_t previous, uint32_t codepoint);
     // The width of one line of text from the glyphs' metrics, without drawing any of them.
     int measureWidth(const std::string& utf8);
@@ -45,6 +61,9 @@ class Font {
     // `ascentEm` above 0 lowers the line's top to that fraction of the size (see FontCache).
     Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file,
          std::shared_ptr<PairKerning> kerning, std::string path, int size, float ascentEm);
+
+    Glyph& measureLocked(uint32_t codepoint);
+    void drawLocked(uint32_t codepoint, Glyph& glyph);
 
     _TTF_Font* ttf_;
     std::shared_ptr<const std::vector<uint8_t>> file_;  // the face's bytes, shared by every size

@@ -52,6 +52,7 @@ std::vector<uint32_t> TextLayout::decodeUtf8(const std::string& s) {
 void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size box, TextHAlignment h,
                        TextVAlignment v) {
     letters_.clear();
+    font_ = &font;
     std::vector<uint32_t> cps = decodeUtf8(utf8);
     const int wrap = maxWidth > 0.f ? static_cast<int>(std::floor(maxWidth)) : 0;
 
@@ -85,7 +86,7 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
             lineStart = i + 1;
             continue;
         }
-        const Glyph& g = font.glyph(cp);
+        const Glyph& g = font.measure(cp);
         int kern = font.kerning(prev, cp);
         L.glyph = &g;
         L.advance = g.advance;
@@ -129,10 +130,10 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
     for (const Letter& L : letters_) {
         if (!L.drawn())
             continue;
-        const int left = L.x + L.glyph->offsetX, right = left + L.glyph->image->getWidth();
+        const int left = L.x + L.glyph->offsetX, right = left + L.glyph->width;
         inkLeft[size_t(L.line)] = std::min(inkLeft[size_t(L.line)], left);
         inkRight[size_t(L.line)] = std::max(inkRight[size_t(L.line)], right);
-        glyphHeight = std::max(glyphHeight, L.glyph->image->getHeight());
+        glyphHeight = std::max(glyphHeight, L.glyph->height);
     }
     int padLeft = 0, padRight = 0;
     for (size_t k = 0; k < lineWidths.size(); ++k) {
@@ -186,8 +187,8 @@ void TextLayout::build(Font& font, const std::string& utf8, float maxWidth, Size
         if (L.drawn()) {
             L.x = L.x + shift + L.glyph->offsetX;
             L.y = lineTop;
-            L.width = L.glyph->image->getWidth();
-            L.height = L.glyph->image->getHeight();
+            L.width = L.glyph->width;
+            L.height = L.glyph->height;
         } else {
             L.x += shift;
             L.y = lineTop;
@@ -205,9 +206,10 @@ Image TextLayout::render() const {
         return Image();
     uint8_t* dst = out.getData();
     for (const Letter& L : letters_) {
-        if (!L.drawn())
+        const auto picture = image(L);
+        if (!picture)
             continue;
-        const Image& g = *L.glyph->image;
+        const Image& g = *picture;
         for (int gy = 0; gy < g.getHeight(); ++gy) {
             int y = L.y + gy;
             if (y < 0 || y >= height_)
@@ -226,6 +228,20 @@ Image TextLayout::render() const {
         }
     }
     return out;
+}
+
+std::shared_ptr<const Image> TextLayout::image(const Letter& letter) const {
+    if (!letter.drawn() || !font_)
+        return nullptr;
+    return font_->image(letter.codepoint);
+}
+
+std::vector<uint32_t> TextLayout::inkedCodepoints() const {
+    std::vector<uint32_t> cps;
+    for (const Letter& L : letters_)
+        if (L.drawn() && std::find(cps.begin(), cps.end(), L.codepoint) == cps.end())
+            cps.push_back(L.codepoint);
+    return cps;
 }
 
 Image blurAlpha(const Image& src, int radius) {

@@ -22,11 +22,13 @@ class TextLayout {
         int width = 0, height = 0;  // glyph image size; 0 for letters that draw nothing
         int advance = 0;
         int line = 0;
-        const Glyph* glyph = nullptr;  // owned by the font
-        bool drawn() const { return glyph && glyph->image; }
+        const Glyph* glyph = nullptr;  // owned by the font; its picture may not be drawn yet
+        bool drawn() const { return glyph && glyph->ink; }
     };
 
-    // maxWidth <= 0 wraps only at line breaks; a box dimension <= 0 follows the text.
+    // maxWidth <= 0 wraps only at line breaks; a box dimension <= 0 follows the text. Only the glyphs'
+    // measures are read: their pictures are drawn when the text is rendered (the font must outlive
+    // the layout's use).
     void build(Font& font, const std::string& utf8, float maxWidth, Size box, TextHAlignment h,
                TextVAlignment v);
 
@@ -37,12 +39,19 @@ class TextLayout {
     int getTextHeight() const { return textHeight_; }
     int getLineCount() const { return lineCount_; }
 
-    // White text with coverage alpha, the box's size; empty when the box is empty.
+    // White text with coverage alpha, the box's size; empty when the box is empty. Draws the glyphs'
+    // pictures not drawn yet (on the thread that calls it).
     Image render() const;
+    // A drawn letter's glyph picture (drawn now when it was not yet); null for the others.
+    std::shared_ptr<const Image> image(const Letter& letter) const;
+    // The code points whose pictures the text needs, once each.
+    std::vector<uint32_t> inkedCodepoints() const;
+    Font* getFont() const { return font_; }
 
     static std::vector<uint32_t> decodeUtf8(const std::string& s);
 
   private:
+    Font* font_ = nullptr;
     std::vector<Letter> letters_;
     int width_ = 0, height_ = 0, lineCount_ = 0, textHeight_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/LabelArtCache.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
@@ -41,6 +42,11 @@ void Label::relayout() {
     if (font_) {
         layout_.build(*font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_);
         fitToBox();
+        // The layout read only the glyphs' measures: a worker draws the new pictures while the
+        // screen goes on building, before the text's own picture needs them.
+        if (auto missing = font_->undrawn(layout_.inkedCodepoints()); !missing.empty())
+            WorkerPool::shared().submit(
+                [font = font_, missing = std::move(missing)] { font->drawPictures(missing); });
     } else {
         layout_ = TextLayout();
     }
@@ -235,7 +241,7 @@ void Label::makeLetters() {
             letters_.push_back(nullptr);
             continue;
         }
-        auto sprite = Sprite::createWithTexture(Texture::create(L.glyph->image));
+        auto sprite = Sprite::createWithTexture(Texture::create(layout_.image(L)));
         if (sprite) {
             sprite->setPosition(L.x + L.width * 0.5f, h - (L.y + L.height * 0.5f));
             sprite->setColor(textColor_.rgb());

@@ -56,8 +56,10 @@ TEST_F(WebTextureNodeTest, ADownloadIsKeptAndTheNextNodeFindsTheCachedTexture) {
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelsWide(), 6);
     EXPECT_EQ(downloads(), 1u);
-    // The picture decoded when it arrived is the one every showing gets, not a new decode each time.
+    // The picture decoded when it arrived is the one every showing gets, not a new decode each time,
+    // also where a screen shows it by its file name.
     EXPECT_EQ(first->getTexture(), texture);
+    EXPECT_EQ(engine::TextureCache::getInstance().addImage(first->getFileName()), texture);
 
     auto second = WebTextureNode::create(address, "ACH7");
     ASSERT_NE(second, nullptr);
@@ -71,6 +73,7 @@ TEST_F(WebTextureNodeTest, ADownloadIsKeptAndTheNextNodeFindsTheCachedTexture) {
     EXPECT_EQ(third->getFileName(), first->getFileName());
     EXPECT_EQ(storedUrl("ACH8"), address);
     EXPECT_EQ(downloads(), 1u);
+    EXPECT_EQ(engine::TextureCache::getInstance().addImage(third->getFileName()), third->getTexture());
 }
 
 TEST_F(WebTextureNodeTest, AChangedAddressReplacesTheOldFileOnly) {

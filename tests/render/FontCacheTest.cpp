@@ -108,3 +108,30 @@ TEST_F(FontCacheTest, MetricWidthOfALineMatchesItsAdvances) {
     EXPECT_NEAR(font->measureWidth("Football Helmet"), pen, 2);
     EXPECT_GT(font->measureWidth("Football Helmet"), font->measureWidth("Top Hat"));
 }
+
+// A layout places letters by the size a glyph's picture will have before the picture is drawn: the
+// size measured must be the size drawn, for every face, at sizes the screens use, for the letters
+// they show (and a code point the face lacks).
+TEST_F(FontCacheTest, MeasuredPictureSizeIsTheDrawnOne) {
+    auto& cache = engine::FontCache::getInstance();
+    std::vector<uint32_t> cps;
+    for (uint32_t cp = 0x20; cp < 0x7F; ++cp) cps.push_back(cp);
+    for (uint32_t cp : {0xA0u, 0xE9u, 0xF1u, 0x2026u, 0x2019u, 0x1F600u}) cps.push_back(cp);
+    for (const auto& name : testkit::fontNamesOnePerFile())
+        for (int size : {9, 13, 18, 27, 44}) {
+            auto measured = cache.getFont(name, float(size));
+            ASSERT_TRUE(measured) << name;
+            std::vector<engine::Glyph> before;
+            for (uint32_t cp : cps) before.push_back(measured->measure(cp));
+            measured->drawPictures(cps);
+            for (size_t i = 0; i < cps.size(); ++i) {
+                SCOPED_TRACE(name + " #" + std::to_string(size) + " U+" + std::to_string(cps[i]));
+                const auto picture = measured->image(cps[i]);
+                EXPECT_EQ(before[i].ink, picture != nullptr);
+                if (picture) {
+                    EXPECT_EQ(before[i].width, picture->getWidth());
+                    EXPECT_EQ(before[i].height, picture->getHeight());
+                }
+            }
+        }
+}

@@ -195,9 +195,10 @@ Rect tightLocalInk(const engine::Label& label) {
     bool any = false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (const auto& L : layout.letters()) {
-        if (!L.drawn())
+        const auto picture = layout.image(L);
+        if (!picture)
             continue;
-        const engine::Image& g = *L.glyph->image;
+        const engine::Image& g = *picture;
         for (int gy = 0; gy < g.getHeight(); ++gy)
             for (int gx = 0; gx < g.getWidth(); ++gx) {
                 if (g.getData()[(size_t(gy) * g.getWidth() + gx) * 4 + 3] < 96)
@@ -252,7 +253,7 @@ class TextMask {
         for (const auto& L : label.getLayout().letters()) {
             if (!L.drawn())
                 continue;
-            const int w = L.glyph->image->getWidth(), gh = L.glyph->image->getHeight();
+            const int w = L.glyph->width, gh = L.glyph->height;
             if (!any)
                 l = L.x, t = L.y, r = L.x + w, b = L.y + gh, any = true;
             l = std::min(l, L.x), t = std::min(t, L.y), r = std::max(r, L.x + w), b = std::max(b, L.y + gh);
@@ -262,9 +263,10 @@ class TextMask {
         x0_ = l, y0_ = t, w_ = r - l, h_ = b - t;
         alpha_.assign(size_t(w_) * h_, 0);
         for (const auto& L : label.getLayout().letters()) {
-            if (!L.drawn())
+            const auto picture = label.getLayout().image(L);
+            if (!picture)
                 continue;
-            const engine::Image& g = *L.glyph->image;
+            const engine::Image& g = *picture;
             for (int gy = 0; gy < g.getHeight(); ++gy)
                 for (int gx = 0; gx < g.getWidth(); ++gx) {
                     uint8_t& a = alpha_[size_t(L.y + gy - y0_) * w_ + (L.x + gx - x0_)];

@@ -18,9 +18,11 @@ engine::Image Caption::render(const std::string& fontFile, const std::string& te
     if (text.empty() || maxWidth < 4 || maxHeight < 4)
         return engine::Image();
     engine::TextLayout layout;
+    // Held past the loop: the layout's glyph pictures are drawn from it when it renders.
+    std::shared_ptr<engine::Font> font;
     // One line is tried first at every size; wrapping is the fallback for long captions.
     for (float size = std::min(72.f, maxHeight * 0.8f); size >= 6.f; size -= 1.f) {
-        auto font = engine::FontCache::getInstance().getFont(fontFile, size);
+        font = engine::FontCache::getInstance().getFont(fontFile, size);
         if (!font)
             return engine::Image();
         layout.build(*font, text, 0.f, engine::Size(), engine::TextHAlignment::CENTER,
