@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -24,6 +25,13 @@ bool ensureTtf() {
     static bool ok = false;
     std::call_once(once, [] { ok = TTF_Init() == 0; });
     return ok;
+}
+
+// FreeType shares one library between all faces: opening and closing faces must not overlap, and a
+// worker drawing text can drop the last reference to a font while the engine thread opens another.
+std::mutex& faceLibraryMutex() {
+    static std::mutex mutex;
+    return mutex;
 }
 
 bool fileExists(const std::string& p) {
@@ -50,8 +58,10 @@ Font::Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file,
 }
 
 Font::~Font() {
-    if (ttf_)
+    if (ttf_) {
+        std::lock_guard<std::mutex> lock(faceLibraryMutex());
         TTF_CloseFont(ttf_);
+    }
 }
 
 namespace {
@@ -337,7 +347,11 @@ std::shared_ptr<Font> FontCache::openLocked(const std::string& path, int px, con
     SDL_RWops* rw = SDL_RWFromConstMem(file->bytes->data(), int(file->bytes->size()));
     if (!rw)
         return nullptr;
-    TTF_Font* ttf = TTF_OpenFontRW(rw, 1, px);  // closes the reader, never the bytes
+    TTF_Font* ttf = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(faceLibraryMutex());
+        ttf = TTF_OpenFontRW(rw, 1, px);  // closes the reader, never the bytes
+    }
     if (!ttf)
         return nullptr;
     TTF_SetFontKerning(ttf, 1);
