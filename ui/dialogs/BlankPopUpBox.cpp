@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
+#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 
@@ -76,11 +77,8 @@ void BlankPopUpBox::updateView() {
         bgWhite_ = Node::create();
         addChild(bgWhite_, 1);
         // The slide-in overlays' sheet, so a confirmation reads as one of the app's panels.
-        sheet_ = Sprite::create(kSheetFile);
-        if (sheet_) {
-            sheet_->setAnchorPoint(Vec2::zero());
-            bgWhite_->addChild(sheet_, 0);
-        }
+        sheet_ = WidgetArt::panelSheet(bgWhiteSize_);
+        bgWhite_->addChild(sheet_, 0);
     }
     if (!bgGray_) {
         bgGray_ = Node::create();
@@ -95,11 +93,8 @@ void BlankPopUpBox::updateView() {
 }
 
 void BlankPopUpBox::stretchSheet() {
-    if (!sheet_)
-        return;
-    const Size picture = sheet_->getContentSize();
-    if (picture.width > 0 && picture.height > 0)
-        sheet_->setScale(bgWhiteSize_.width / picture.width, bgWhiteSize_.height / picture.height);
+    if (sheet_)
+        WidgetArt::scaleToSize(*sheet_, bgWhiteSize_);
 }
 
 void BlankPopUpBox::popIn(Node*) {

@@ -19,7 +19,6 @@ class Sprite;
 class BlankPopUpBox : public engine::Node {
   public:
     static constexpr float kSlideSeconds = 0.25f;
-    static constexpr const char* kSheetFile = "DropDownPanelBG.png";
 
     static std::shared_ptr<BlankPopUpBox> create();
     bool init() override;
