@@ -118,10 +118,12 @@ std::vector<StepData> BankStepManager::getStepDataForType(Node* parent, StepTran
         grid->setPosition(-0.5f * grid->getBoundingBox().size.width, -0.5f * h);
         grid->setName(kScroller);
         // The choices stand on the app's panel sheet: their white captions do not read on a light sky.
+        // The grid's box ends in an empty band where the step row's captions stand; the sheet stops
+        // above it so they stay in view.
         const Rect area = grid->getBoundingBox();
-        const float pad = 0.03f * area.size.width;
-        auto tray = WidgetArt::panelSheet(Size(area.size.width + 2 * pad, area.size.height + 2 * pad));
-        tray->setPosition(area.origin - Vec2(pad, pad));
+        const float pad = 0.03f * area.size.width, spare = 0.09f * area.size.height;
+        auto tray = WidgetArt::panelSheet(Size(area.size.width + 2 * pad, area.size.height + pad - spare));
+        tray->setPosition(area.origin + Vec2(-pad, spare));
         tray->setName(kTray);
         second->addChild(tray);
         second->addChild(grid);
