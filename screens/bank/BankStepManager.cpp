@@ -7,9 +7,8 @@
 #include "core/DateManager.h"
 #include "core/GameDictionary.h"
 #include "data/DataManager.h"
-#include "engine/scene/Sprite.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/bank/QuickMoneyEditBox.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
 #include "ui/widgets/selectors/LabeledIconSelector.h"
@@ -117,14 +116,10 @@ std::vector<StepData> BankStepManager::getStepDataForType(Node* parent, StepTran
             grid->setScale(0.9f * w / gw);
         grid->setPosition(-0.5f * grid->getBoundingBox().size.width, -0.5f * h);
         grid->setName(kScroller);
-        // The choices stand on the app's panel sheet: their white captions do not read on a light sky.
-        // The grid's box ends in an empty band where the step row's captions stand; the sheet stops
-        // above it so they stay in view.
+        // The choices stand on a veiled tray: their white captions do not read on a light sky.
         const Rect area = grid->getBoundingBox();
-        const float pad = 0.03f * area.size.width, spare = 0.09f * area.size.height;
-        auto tray = WidgetArt::panelSheet(Size(area.size.width + 2 * pad, area.size.height + pad - spare));
-        tray->setPosition(area.origin + Vec2(-pad, spare));
-        tray->setName(kTray);
+        auto tray = ColorLayer::create(Color4B(0, 0, 0, 110), area.size.width, area.size.height);
+        tray->setPosition(area.origin);
         second->addChild(tray);
         second->addChild(grid);
     }

@@ -19,8 +19,6 @@ class BankStepManager {
     static constexpr const char* kMoneyBox = "MONEYBOX";
     static constexpr const char* kDateSelect = "DATESELECT";
     static constexpr const char* kScroller = "SCROLLER";
-    // The panel sheet the choices stand on.
-    static constexpr const char* kTray = "choiceTray";
     static constexpr const char* kChoicesFile = "CWSpendChoicesData.json";
     static constexpr const char* kChoicesSheet = "CW_SpendChoiceSS.plist";
     static constexpr double kMaxDeposit = 1000.0;

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "engine/scene/Label.h"
-#include "engine/scene/Sprite.h"
 #include "screens/bank/BankStepManager.h"
 #include "screens/bank/BankTestKit.h"
 #include "ui/dialogs/ConfirmationDialog.h"
-#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/bank/PipCounter.h"
 #include "ui/widgets/bank/QuickMoneyEditBox.h"
 #include "ui/widgets/bank/StepController.h"
@@ -119,28 +117,6 @@ TEST_F(BankEntryTest, TheCategoriesComeFromTheChoicesFileInOrder) {
     EXPECT_EQ(pages[1].title, "What for?");
     EXPECT_EQ(pages[0].params, (std::map<std::string, std::string>{{"DATESELECT", ""}, {"MONEYBOX", ""}}));
     EXPECT_EQ(pages[1].params, (std::map<std::string, std::string>{{"SCROLLER", ""}}));
-}
-
-// The choices of the second step stand on the app's one panel sheet.
-TEST_F(BankEntryTest, TheChoicesStandOnThePanelSheet) {
-    const auto model = engine::Sprite::create(WidgetArt::kPanelSheet);
-    ASSERT_NE(model, nullptr);
-    for (StepTransType type : {STEP_DEPOSIT, STEP_WITHDRAWAL}) {
-        auto parent = Node::create();
-        auto pages = BankStepManager::getStepDataForType(parent.get(), type, nullptr, {500, 600});
-        ASSERT_EQ(pages.size(), 2u);
-        const auto page = pages[1].node.lock();
-        ASSERT_NE(page, nullptr);
-        auto* tray = dynamic_cast<engine::Sprite*>(page->getChildByName(BankStepManager::kTray));
-        ASSERT_NE(tray, nullptr);
-        EXPECT_EQ(tray->getTexture(), model->getTexture());
-        Node* grid = page->getChildByName(BankStepManager::kScroller);
-        ASSERT_NE(grid, nullptr);
-        const engine::Rect sheet = tray->getBoundingBox(), choices = grid->getBoundingBox();
-        EXPECT_LT(sheet.getMinX(), choices.getMinX());
-        EXPECT_GT(sheet.getMaxX(), choices.getMaxX());
-        EXPECT_GT(sheet.getMaxY(), choices.getMaxY());
-    }
 }
 
 TEST_F(BankEntryTest, TheAmountIsLimitedByTheKindOfEntry) {

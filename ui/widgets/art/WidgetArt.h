@@ -13,8 +13,8 @@ class Sprite;
 // empty sprite (the engine logs the name), so layouts still work.
 class WidgetArt {
   public:
-    // The app's one panel: the rounded slate sheet of the slide-in overlays, under confirmations, step
-    // panels and the trays their choices stand on.
+    // The app's one panel: the rounded slate sheet of the slide-in overlays, under the confirmations
+    // and the step panels.
     static constexpr const char* kPanelSheet = "DropDownPanelBG.png";
 
     // The panel sheet stretched to `size`, its lower-left corner at its position (an empty sprite of
