@@ -1,5 +1,7 @@
 #include "games/arcade/CFGellyTutorialOverlay.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -96,8 +98,12 @@ void CFGellyTutorialOverlay::generateButton() {
                                             [this](Node* sender) { removeOverlay(sender); });
     if (!button)
         return;
-    button->setButtonSize(Size(design_.width * 0.25f, design_.width * 0.25f));
-    button->setPosition(win_.width * 0.5f, win_.height * 0.7f);
+    // In the band above the mascot, who stands on the jelly's top in the middle of the window, with the
+    // speech bubble's words along the bottom: there the button covers neither. Narrow enough to keep
+    // clear of the points in the top right corner on a tall window too.
+    const float side = std::min(design_.width * 0.25f, win_.width * 0.22f);
+    button->setButtonSize(Size(side, side));
+    button->setPosition(win_.width * 0.5f, win_.height * 0.98f - side / 2);
     button_ = button.get();
     addChild(button, 2);
 }

@@ -1,5 +1,6 @@
 #include "games/village/SVSiteMenu.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/NodeTools.h"
@@ -48,6 +49,45 @@ void scaleItemToWidth(Node& item, float width) {
 void scaleItemToHeight(Node& item, float height) {
     if (item.getContentSize().height > 0)
         item.setScale(height / item.getContentSize().height);
+}
+
+// Gold does not read on the cream page, so the points and the index price stand on a dark plate that
+// fits their digits and their coin. The plate is a child of `owner` drawn under it, so it shows and
+// hides with the text.
+void fitPlate(Node& owner, const Label& digits, const Node& coin) {
+    constexpr const char* kName = "pricePlate";
+    auto* plate = dynamic_cast<Sprite*>(owner.getChildByName(kName));
+    if (!plate) {
+        auto made = NodeTools::frameOrEmpty("SVpricebg.png");
+        made->setName(kName);
+        owner.addChild(made, -1);
+        plate = made.get();
+    }
+    bool any = false;
+    float x0 = 0, x1 = 0, top = 0, bottom = 0;  // the digits' box, y down from the label's top
+    for (const auto& letter : digits.getLayout().letters()) {
+        if (!letter.drawn())
+            continue;
+        const float l = float(letter.x), r = float(letter.x + letter.width);
+        const float t = float(letter.y), b = float(letter.y + letter.height);
+        x0 = any ? std::min(x0, l) : l, x1 = any ? std::max(x1, r) : r;
+        top = any ? std::min(top, t) : t, bottom = any ? std::max(bottom, b) : b;
+        any = true;
+    }
+    plate->setVisible(any);
+    if (!any)
+        return;
+    const float h = digits.getContentSize().height;
+    Vec2 lo = owner.convertToNodeSpace(digits.convertToWorldSpace(Vec2(x0, h - bottom)));
+    Vec2 hi = owner.convertToNodeSpace(digits.convertToWorldSpace(Vec2(x1, h - top)));
+    const Size c = coin.getContentSize();
+    const Vec2 coinLo = owner.convertToNodeSpace(coin.convertToWorldSpace(Vec2()));
+    const Vec2 coinHi = owner.convertToNodeSpace(coin.convertToWorldSpace(Vec2(c.width, c.height)));
+    lo = Vec2(std::min({lo.x, coinLo.x, coinHi.x}), std::min({lo.y, coinLo.y, coinHi.y}));
+    hi = Vec2(std::max({hi.x, coinLo.x, coinHi.x}), std::max({hi.y, coinLo.y, coinHi.y}));
+    const float pad = 0.3f * (hi.y - lo.y);
+    NodeTools::stretchTo(*plate, hi.x - lo.x + 3 * pad, hi.y - lo.y + pad);
+    plate->setPosition((lo.x + hi.x) / 2, (lo.y + hi.y) / 2);
 }
 
 }  // namespace
@@ -155,6 +195,8 @@ void SVSiteMenu::drawPage(bool firstTime) {
                 count->enableOutline(kBrown, 2);
             points_->setPosition(-u, title_->getPositionY() + u);
             addChild(points_, 2);
+            if (points_->getCountLabel() && points_->getCoin())
+                fitPlate(*points_, *points_->getCountLabel(), *points_->getCoin());
         }
     }
 
@@ -354,6 +396,7 @@ void SVSiteMenu::drawAllBldgMenu() {
     indexCoin_->setPosition(indexPrice_->getPositionX() + 0.45f * wm + 0.5f * f, indexPrice_->getPositionY());
     indexCoin_->setVisible(false);
     addChild(indexCoin_, 5);
+    fitPlate(*indexPrice_, *indexPrice_, *indexCoin_);
 }
 
 void SVSiteMenu::showAllBldgMenu(Node*) {
@@ -385,6 +428,7 @@ void SVSiteMenu::showNextBldgCall(Node*) {
     indexPictures_[size_t(position_)]->setVisible(true);
     indexName_->setString(records_[size_t(position_)].name);
     indexPrice_->setString(std::to_string(records_[size_t(position_)].cost));
+    fitPlate(*indexPrice_, *indexPrice_, *indexCoin_);
 }
 
 void SVSiteMenu::showPrevBldgCall(Node*) {
@@ -397,6 +441,7 @@ void SVSiteMenu::showPrevBldgCall(Node*) {
     indexPictures_[size_t(position_)]->setVisible(true);
     indexName_->setString(records_[size_t(position_)].name);
     indexPrice_->setString(std::to_string(records_[size_t(position_)].cost));
+    fitPlate(*indexPrice_, *indexPrice_, *indexCoin_);
 }
 
 void SVSiteMenu::showBldgMenu(Node*) {

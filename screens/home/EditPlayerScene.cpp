@@ -64,6 +64,15 @@ bool EditPlayerScene::init() {
     birthdayButton_ = makePicker(convertBirthdayToDisplay(birthday_), "birthday", P);
     if (!ageButton_ || !birthdayButton_)
         return false;
+    // The pickers open on what is stored, so a look and "Done!" leave the profile as it was rather
+    // than writing the first row of each list.
+    if (StringTools::isStrInVec(ageRange_, ageRanges()) >= 0)
+        ageButton_->setSelectedOption(ageRange_);
+    const std::string shownBirthday = convertBirthdayToDisplay(birthday_);
+    if (shownBirthday != kNotGiven) {
+        birthdayButton_->setSelectedOption(birthday_);
+        birthdayButton_->getMainButton()->setText(shownBirthday);
+    }
     ageButton_->setPosition(x, note->getPositionY() - 0.5f * E.height - 0.6f * P.height);
     ageButton_->setName("ageLabelButton");
     getFrameLayer()->addChild(ageButton_, 100);

@@ -2,6 +2,7 @@
 // and the two switches of the boxes.
 #include "screens/home/NewUserScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "api/SubOwnerData.h"
@@ -240,6 +241,14 @@ void NewUserScene::buildScene() {
     submitButton_->setButtonOpacity(125);
     submitButton_->setName("submitButton");
     formNode_->addChild(submitButton_, 6);
+
+    // The form is as tall as what it holds: the header wraps to more lines on a narrow window, and a
+    // fixed height left the last button partly below the scroll's end, under the bottom bar.
+    const float contentBottom = submitButton_->getPositionY() - 0.75f * B.height;
+    const float needed = inner.height - contentBottom;
+    const float height = std::max(S.height, needed);
+    formScroller_->setInnerContainerSize(Size(inner.width, height));
+    formNode_->setPositionY(height - inner.height);
 
     formScroller_->scrollToTop(1.f, true);
     // The boxes below the first view are off until a scroll brings them in.

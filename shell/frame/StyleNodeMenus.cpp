@@ -45,7 +45,8 @@ std::vector<SideMenuItem> StyleNode::sideMenuEntries() {
     const bool parent = SceneManager::getIsParentSection();
     const bool child = SceneManager::getIsChildSection();
     std::vector<SideMenuItem> entries;
-    entries.push_back({"Change Player", "ChangeUserButtonUnselected.png", "ChangeUserButtonSelected.png",
+    // Its own two-people picture: the options menu's "Change User" wears the wave.
+    entries.push_back({"Change Player", "ChangePlayerButtonUnselected.png", "ChangePlayerButtonSelected.png",
                        bound(&StyleNode::sideMenuChangeUser)});
     if (parent)
         entries.push_back({"Home", "ParentHomeButtonUnselected.png", "ParentHomeButtonSelected.png",

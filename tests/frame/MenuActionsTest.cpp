@@ -1,6 +1,9 @@
 // The frame's menus: which entries each section gets, and what the entries and corner buttons do.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "api/CWResourceData.h"
 #include "api/LoginData.h"
 #include "api/TransactionData.h"
@@ -8,6 +11,8 @@
 #include "core/GlobalConfigs.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/NavigationSideMenu.h"
@@ -118,6 +123,38 @@ TEST_F(MenuActionsTest, EntriesPerSection) {
         EXPECT_EQ(screen->getForgotLoginBox() != nullptr, !c.parent && !c.child);
         EXPECT_NE(screen->getLogoutBox(), nullptr);
         EXPECT_NE(screen->getHelpBox(), nullptr);
+        screen->removeFromParent();
+    }
+}
+
+// Each entry of the two menus wears its own picture: the side menu's "Change Player" and the options
+// menu's "Change User" mean different things and must not look alike.
+TEST_F(MenuActionsTest, EveryMenuEntryOfASectionWearsItsOwnPicture) {
+    signIn();
+    for (bool parent : {true, false}) {
+        SCOPED_TRACE(parent ? "parent" : "child");
+        auto* screen = build(parent, !parent);
+        // A picture is its sheet and its place on it.
+        std::map<std::tuple<const void*, float, float>, std::string> worn;
+        auto wear = [&](engine::Menu* icons, const std::string& name) {
+            auto* item = dynamic_cast<engine::MenuItemSprite*>(icons->getChildByName(name));
+            ASSERT_NE(item, nullptr) << name;
+            auto* face = dynamic_cast<engine::Sprite*>(item->getNormalImage());
+            ASSERT_NE(face, nullptr) << name;
+            const auto frame = face->getSpriteFrame();
+            const auto [at, fresh] =
+                worn.emplace(std::make_tuple(static_cast<const void*>(frame->getTexture().get()),
+                                             frame->getRect().origin.x, frame->getRect().origin.y),
+                             name);
+            EXPECT_TRUE(fresh) << name << " looks like " << at->second;
+        };
+        for (const auto& item : screen->getSideMenu()->getItems())
+            wear(screen->getSideMenu()->getIconMenu(), item.label);
+        for (const auto& item : screen->getSettingsMenu()->getItems())
+            wear(screen->getSettingsMenu()->getIconMenu(), item.label);
+        if (!parent) {
+            EXPECT_EQ(screen->getSettingsMenu()->getExitType(), "Change User");
+        }
         screen->removeFromParent();
     }
 }

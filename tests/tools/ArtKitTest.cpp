@@ -344,6 +344,37 @@ float nameLikeness(const Image& whole, const Image& text) {
     return best;
 }
 
+// Back is one control wherever it is drawn: every back button of every section and game is the same
+// picture in the same state, whatever its size.
+TEST(ArtKit, EveryBackButtonIsOneControl) {
+    std::map<std::string, std::vector<const art::ArtEntry*>> byState;
+    for (const art::ArtEntry* e : allEntries()) {
+        std::string name = e->name;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (name.find("backbutton") != std::string::npos || name.find("backbtn") != std::string::npos)
+            byState[e->state].push_back(e);
+    }
+    ASSERT_EQ(byState.size(), 2u) << "a normal and a pressed face";
+    for (const auto& [state, entries] : byState) {
+        SCOPED_TRACE(state);
+        EXPECT_GE(entries.size(), 7u);
+        const art::ArtEntry& first = *entries.front();
+        const Image model = drawOrFail(first);
+        const FaceTone tone = toneOf(model);
+        for (const art::ArtEntry* e : entries) {
+            const Image face = drawOrFail(*e);
+            if (face.getWidth() == model.getWidth() && face.getHeight() == model.getHeight()) {
+                EXPECT_EQ(changedShare(face, model), 0.f) << e->name << " / " << first.name;
+            } else {
+                const FaceTone other = toneOf(face);
+                EXPECT_NEAR(other.lightness, tone.lightness, 0.03f) << e->name << " / " << first.name;
+                EXPECT_NEAR(other.colour, tone.colour, 0.05f) << e->name << " / " << first.name;
+            }
+        }
+    }
+}
+
 TEST(ArtKit, NoPictureCarriesItsFileName) {
     // The names that used to be printed across the screens, and every eleventh entry of the list.
     const std::vector<std::string> named = {"TipPopUpBoxBG.png",

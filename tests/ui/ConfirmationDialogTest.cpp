@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "support/LayoutAudit.h"
+#include "support/RenderProbe.h"
 #include "support/WidgetTest.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/dialogs/TrilemmaDialog.h"
+#include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
 using engine::Node;
@@ -97,6 +101,38 @@ TEST_F(ConfirmationDialogTest, MessageFitsByGrowingTheBoxThenShrinkingTheType) {
         }
         EXPECT_FALSE(dialog->isVisible());
     }
+}
+
+// A confirmation is one of the app's panels: its box is the slide-in overlays' sheet stretched over the
+// whole box (no plain grey box in a white rim), and its words read on it.
+TEST_F(ConfirmationDialogTest, TheBoxIsTheOverlaysSheet) {
+    auto dialog = shown(record("Put $5.00 into savings?"));
+    Node* box = dialog->getBGWhite();
+    ASSERT_NE(box, nullptr);
+    const auto overlaySheet = engine::Sprite::create(OverlayBox::kBackgroundFile);
+    ASSERT_NE(overlaySheet, nullptr);
+    const engine::Sprite* sheet = nullptr;
+    for (const auto& child : box->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            sprite && sprite->getTexture() == overlaySheet->getTexture())
+            sheet = sprite;
+    ASSERT_NE(sheet, nullptr) << "the box draws the overlays' sheet";
+    EXPECT_NEAR(sheet->getContentSize().width * sheet->getScaleX(), dialog->getBGWhiteSize().width, 0.5f);
+    EXPECT_NEAR(sheet->getContentSize().height * sheet->getScaleY(), dialog->getBGWhiteSize().height, 0.5f);
+    std::function<void(Node&)> noPlainBox = [&](Node& node) {
+        EXPECT_EQ(dynamic_cast<engine::ColorLayer*>(&node) != nullptr &&
+                      node.getContentSize().width >= 0.5f * dialog->getBGWhiteSize().width &&
+                      node.getContentSize().height >= 0.25f * dialog->getBGWhiteSize().height,
+                  false)
+            << "a plain box under the words";
+        for (const auto& child : node.getChildren()) noPlainBox(*child);
+    };
+    noPlainBox(*box);
+    testkit::RenderProbe probe(1080, 1920);
+    testkit::LayoutAudit audit(*scene, {1080, 1920});
+    audit.checkContrast(probe);
+    for (const auto& fault : audit.faults())
+        EXPECT_NE(fault.kind, testkit::LayoutAudit::Kind::Contrast) << fault.describe();
 }
 
 TEST_F(ConfirmationDialogTest, HighlightsColourTheFirstOccurrenceByLetter) {

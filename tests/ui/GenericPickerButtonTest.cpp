@@ -1,13 +1,17 @@
 // The picker button: the bottom panel it opens, the shared picker-open flag, what it writes back
 // for each picker type, and what a tap on the open panel does.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "PickerTestKit.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/Label.h"
 #include "shell/SceneManager.h"
 #include "support/FixedToday.h"
+#include "support/LayoutAudit.h"
+#include "support/RenderProbe.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/DatePickerDroid.h"
@@ -114,6 +118,47 @@ TEST_F(PickerButton, AListPickIsWrittenBackAndPreselectedNextTime) {
     EXPECT_EQ(picker->getSelectedOption(), "Aunt");
     driver.seconds(0.1);
     EXPECT_EQ(pickerkit::centredRow(*picker, *picker->getScrollView()), "Aunt");
+}
+
+// The open panel reads as one of the app's sheets: the picked row's letters show in its own colour,
+// with nothing drawn over them, and read on the sheet as body text would; the box is not plain white.
+TEST_F(PickerButton, ThePickedRowReadsOnTheSheetInItsOwnColour) {
+    auto b = plain("list", {540, 1700});
+    b->setSelectedOption("Aunt");
+    tapMain(*b);
+    auto* picker = dynamic_cast<ListPickerDroid*>(b->getChildByName("listPicker"));
+    ASSERT_NE(picker, nullptr);
+    driver.seconds(0.6);
+    engine::Label* picked = nullptr;
+    for (auto* row : pickerkit::rows(*picker->getScrollView()))
+        if (row->getString() == "Aunt")
+            picked = row;
+    ASSERT_NE(picked, nullptr);
+    testkit::RenderProbe probe(1080, 1920);
+    const engine::Image& frame = probe.render(*scene);
+    auto* box = dynamic_cast<engine::ColorLayer*>(b->getChildByName("whiteBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->getColor(), Color3B(255, 255, 255));
+    // The ink pixel farthest from the bar behind it is the letters' own colour.
+    const engine::Rect ink = testkit::LayoutAudit::inkBox(*picked);
+    const engine::Color4B behind = probe.at(ink.getMinX() - 4, ink.getMidY());
+    auto distance = [](engine::Color4B a, engine::Color4B c) {
+        return std::abs(a.r - c.r) + std::abs(a.g - c.g) + std::abs(a.b - c.b);
+    };
+    engine::Color4B core = behind;
+    for (int y = int(ink.getMinY()); y < int(ink.getMaxY()); ++y)
+        for (int x = int(ink.getMinX()); x < int(ink.getMaxX()); ++x) {
+            const engine::Color4B c = frame.getPixel(x, 1920 - 1 - y);
+            if (distance(c, behind) > distance(core, behind))
+                core = c;
+        }
+    const engine::Color4B own = picked->getTextColor();
+    EXPECT_LE(distance(core, own), 12) << int(core.r) << "," << int(core.g) << "," << int(core.b);
+    testkit::LayoutAudit audit(*scene, {1080, 1920});
+    audit.checkContrast(probe, 4.5, 4.5);
+    for (const auto& fault : audit.faults())
+        EXPECT_FALSE(fault.kind == testkit::LayoutAudit::Kind::Contrast && fault.what == "\"Aunt\"")
+            << fault.describe();
 }
 
 TEST_F(PickerButton, DatePicksAreShownAsDisplayDates) {

@@ -42,7 +42,7 @@ TEST_F(ListPicker, StartsOnTheFirstOptionWithTheBarAcrossTheMiddle) {
     auto* bar = p->getSelectionBar();
     EXPECT_EQ(bar->getBoundingBox(), engine::Rect(0, 200, 600, 100));
     EXPECT_EQ(bar->getOpacity(), 125);
-    EXPECT_EQ(bar->getLocalZOrder(), 10);
+    EXPECT_LT(bar->getLocalZOrder(), p->getScrollView()->getLocalZOrder());  // under the rows
     EXPECT_EQ(p->getScrollView()->getLocalZOrder(), 5);
     EXPECT_TRUE(p->getScrollView()->isBounceEnabled());
     EXPECT_FALSE(p->getScrollView()->isInertiaScrollEnabled());
@@ -144,7 +144,7 @@ TEST_F(ListPicker, ARowWiderThanThePickerIsScaledTo98Percent) {
     EXPECT_FLOAT_EQ(rows[0]->getScale(), 1.f);
     EXPECT_LT(rows[1]->getScale(), 1.f);
     EXPECT_NEAR(rows[1]->getBoundingBox().size.width, 0.98f * 600, 0.01);
-    EXPECT_FLOAT_EQ(rows[0]->getFontSize(), 80.f);
+    EXPECT_FLOAT_EQ(rows[0]->getFontSize(), 60.f);
 }
 
 TEST_F(ListPicker, NewOptionsKeepTheContentHeightOfCreation) {

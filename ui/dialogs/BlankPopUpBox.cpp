@@ -6,6 +6,8 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Sprite.h"
+#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 
@@ -72,18 +74,27 @@ void BlankPopUpBox::updateView() {
         addChild(blackBG_, 0);
     }
     if (!bgWhite_) {
-        bgWhite_ = ColorLayer::create(Color4B::white(), bgWhiteSize_.width, bgWhiteSize_.height);
+        bgWhite_ = Node::create();
         addChild(bgWhite_, 1);
+        // The slide-in overlays' sheet, so a confirmation reads as one of the app's panels.
+        sheet_ = WidgetArt::panelSheet(bgWhiteSize_);
+        bgWhite_->addChild(sheet_, 0);
     }
     if (!bgGray_) {
-        bgGray_ = ColorLayer::create(Color4B(88, 89, 91, 255), g.width, g.height);
+        bgGray_ = Node::create();
         bgWhite_->addChild(bgGray_, 2);
     }
     bgWhite_->setContentSize(bgWhiteSize_);
     bgWhite_->setPosition(centredWhitePos());
+    stretchSheet();
     bgGray_->setContentSize(g);
     bgGray_->setPosition(getBGGrayPos());
     setVisible(false);
+}
+
+void BlankPopUpBox::stretchSheet() {
+    if (sheet_)
+        WidgetArt::scaleToSize(*sheet_, bgWhiteSize_);
 }
 
 void BlankPopUpBox::popIn(Node*) {

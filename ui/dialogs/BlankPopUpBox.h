@@ -8,10 +8,12 @@
 namespace engine {
 class ColorLayer;
 class EventListenerTouchOneByOne;
+class Sprite;
 }  // namespace engine
 
-// The empty modal pop-up: a dark backdrop over the window, a white box in the middle and a grey inner
-// box that holds a derived dialog's widgets (placed from its lower-left corner). It slides in from the
+// The empty modal pop-up: a dark backdrop over the window, a box in the middle drawn as the app's
+// panels are (the rounded slate sheet of the slide-in overlays) and an inner box that holds a derived
+// dialog's widgets (placed from its lower-left corner). It slides in from the
 // left and out to the right in 0.25 s. From popIn until hideSelf it takes every touch its own widgets
 // do not, so nothing beneath it can be used while it shows.
 class BlankPopUpBox : public engine::Node {
@@ -35,8 +37,8 @@ class BlankPopUpBox : public engine::Node {
 
     // From popIn until hideSelf.
     bool isShowing() const { return showing_; }
-    engine::ColorLayer* getBGWhite() const { return bgWhite_.get(); }
-    engine::ColorLayer* getBGGray() const { return bgGray_.get(); }
+    engine::Node* getBGWhite() const { return bgWhite_.get(); }
+    engine::Node* getBGGray() const { return bgGray_.get(); }
     engine::ColorLayer* getBlackBG() const { return blackBG_.get(); }
 
     void onEnter() override;
@@ -46,13 +48,16 @@ class BlankPopUpBox : public engine::Node {
     void addSwallowListener();
 
     engine::Size bgWhiteSize_;
-    std::shared_ptr<engine::ColorLayer> bgWhite_;
-    std::shared_ptr<engine::ColorLayer> bgGray_;
+    // The sheet (its picture stretched to bgWhiteSize_) and the inner box of the widgets.
+    std::shared_ptr<engine::Node> bgWhite_;
+    std::shared_ptr<engine::Node> bgGray_;
     std::shared_ptr<engine::ColorLayer> blackBG_;
 
   private:
     engine::Vec2 centredWhitePos() const;
+    void stretchSheet();
 
+    std::shared_ptr<engine::Sprite> sheet_;
     bool showing_ = false;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
 };

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "games/arcade/CFCoin.h"
 #include "games/arcade/CFGellyTutorialOverlay.h"
+#include "games/kit/Snoutly.h"
 #include "games/kit/SpeechBubble.h"
+#include "support/LayoutAudit.h"
 #include "support/ScriptedDraws.h"
 #include "tests/games/arcade/ArcadeFixture.h"
 
@@ -62,6 +65,13 @@ class CFGellyTest : public arcadetest::ArcadeTest {
         return b->getMessageAtMessageNum(b->getCurrentMessageNum());
     }
     int wrongKind(int kind) { return (kind + 1) % 4; }
+    // The window box of a button or the mascot, which draw centred on their position.
+    static engine::Rect centredBox(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        const Vec2 lo = node.convertToWorldSpace(Vec2(-size.width / 2, -size.height / 2));
+        const Vec2 hi = node.convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+        return engine::Rect(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
+    }
 };
 
 }  // namespace
@@ -227,7 +237,7 @@ TEST_F(CFGellyTest, TheTutorialPointsAtTheBucketsAndClosesWithItsButtonOrARightD
         driver.seconds(5.1);
         EXPECT_TRUE(near(overlay->getArrowPoint(), bucket(*g, 2)));
         if (byButton) {
-            touch.tap(testkit::TouchInjector::centreOf(*overlay->getButton()));
+            touch.tap(overlay->getButton()->convertToWorldSpace(Vec2()));
         } else {
             carry(*g, 1, bucket(*g, 1));
             EXPECT_EQ(g->getSortedCount(), 1);
@@ -240,6 +250,34 @@ TEST_F(CFGellyTest, TheTutorialPointsAtTheBucketsAndClosesWithItsButtonOrARightD
     auto* g = jelly({0, 1, 2, 3, 0});
     ASSERT_TRUE(g);
     EXPECT_FALSE(g->getChildByName("tutorial"));
+}
+
+TEST_F(CFGellyTest, TheTutorialButtonCoversNeitherTheMascotNorTheWords) {
+    engine::Settings::shared()->setBool("CFGellyTutorialAmy", false);
+    auto* g = jelly({2, 1, 3, 0, 2});
+    ASSERT_TRUE(g);
+    auto* overlay = dynamic_cast<CFGellyTutorialOverlay*>(g->getChildByName("tutorial"));
+    ASSERT_TRUE(overlay && overlay->getButton() && g->getMascot() && g->getSpeechBubble());
+    // As the lesson opens and once it has moved on to the game's own coin.
+    for (double later : {0.0, 11.0}) {
+        driver.seconds(later);
+        const engine::Rect button = centredBox(*overlay->getButton());
+        EXPECT_GE(button.size.width, 44.f);
+        EXPECT_TRUE(engine::Rect(0, 0, 540, 960).containsPoint(button.origin) &&
+                    engine::Rect(0, 0, 540, 960).containsPoint(Vec2(button.getMaxX(), button.getMaxY())));
+        EXPECT_FALSE(button.intersectsRect(centredBox(*g->getMascot())));
+        EXPECT_FALSE(button.intersectsRect(worldBox(*g->getSpeechBubble())));
+        // Nor any words drawn: the bubble's, the points.
+        std::function<void(engine::Node&)> visit = [&](engine::Node& node) {
+            if (!node.isVisible())
+                return;
+            if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->getString().empty())
+                EXPECT_FALSE(button.intersectsRect(testkit::LayoutAudit::inkBox(*label)))
+                    << label->getString();
+            for (const auto& child : node.getChildren()) visit(*child);
+        };
+        visit(*g);
+    }
 }
 
 TEST_F(CFGellyTest, ExitGameLeavesOnceForTheHub) {

@@ -13,6 +13,8 @@
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSiteMenu.h"
 #include "games/village/SVVillage.h"
+#include "support/LayoutAudit.h"
+#include "support/RenderProbe.h"
 #include "tests/games/village/VillagePlayFixture.h"
 #include "ui/widgets/touch/SVPen.h"
 
@@ -150,6 +152,34 @@ TEST_F(VillageMenu, WhatEachPlotOffers) {
         menu->menuBackCallback(nullptr);  // closed
         EXPECT_FALSE(menu->isVisible());
         EXPECT_FALSE(game->isPlotMenuOpen());
+    }
+}
+
+// The points and the index price keep their gold, which only reads on a dark plate, not on the cream
+// page: every offer as it is leafed to, on the mayor's plot and on an ordinary one.
+TEST_F(VillageMenu, ThePointsAndThePricesReadOnThePage) {
+    points(2500);
+    village({});
+    ASSERT_TRUE(play());
+    for (int plot : {4, 1}) {
+        SCOPED_TRACE(plot);
+        SVSiteMenu* menu = open(plot);
+        ASSERT_TRUE(menu);
+        for (size_t k = 0; k < menu->getIndexRecords().size(); ++k) {
+            if (k > 0)
+                menu->showNextBldgCall(nullptr);
+            driver.frame();
+            const std::string price = menu->getIndexPriceLabel()->getString();
+            SCOPED_TRACE(price);
+            testkit::RenderProbe probe(540, 960);
+            testkit::LayoutAudit audit(*running(), {540, 960});
+            audit.checkContrast(probe);
+            for (const auto& fault : audit.faults())
+                if (fault.kind == testkit::LayoutAudit::Kind::Contrast)
+                    EXPECT_TRUE(fault.what != "\"" + price + "\"" && fault.what != "\"2500\"")
+                        << fault.describe();
+        }
+        menu->menuBackCallback(nullptr);
     }
 }
 

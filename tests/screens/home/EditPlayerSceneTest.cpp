@@ -165,6 +165,24 @@ TEST_F(EditPlayerSceneTest, ASaveSendsOnlyWhatChanged) {
     }
 }
 
+TEST_F(EditPlayerSceneTest, PickersOpenOnTheStoredValuesSoDoneChangesNothing) {
+    auto* screen = showFor(child("3", "Middle School", "0000-04-12"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getAgeButton()->getMainButton()->getText(), "Middle School");
+    EXPECT_EQ(screen->getBirthdayButton()->getMainButton()->getText(), "April, 12");
+    for (GenericPickerButton* field : {screen->getAgeButton(), screen->getBirthdayButton()}) {
+        field->openPicker(nullptr);
+        driver.seconds(0.6);
+        field->closePicker(nullptr);
+        driver.seconds(0.3);
+    }
+    EXPECT_EQ(screen->getAgeButton()->getMainButton()->getText(), "Middle School");
+    EXPECT_EQ(screen->getBirthdayButton()->getMainButton()->getText(), "April, 12");
+    save(*screen);
+    ASSERT_EQ(service.count("updateplayer"), 1u);
+    EXPECT_EQ(fieldsBesidesHead(service.last("updateplayer")), std::vector<std::string>{"playername"});
+}
+
 TEST_F(EditPlayerSceneTest, ATurnedAvatarIsSentAsItsNumber) {
     auto* screen = showFor(child("3", "Pre-K"));
     ASSERT_NE(screen, nullptr);

@@ -15,6 +15,7 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "screens/home/NewUserScene.h"
 #include "shell/SceneManager.h"
+#include "shell/frame/TopAndBotBars.h"
 #include "support/LogCapture.h"
 #include "tests/screens/home/FormTestKit.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -334,6 +335,31 @@ TEST_F(NewUserSceneTest, ARefusedRegistrationShowsTheServicesMessageAndCanBeSent
     EXPECT_EQ(service.count("registeruser"), 2u);
     EXPECT_EQ(service.count("login"), 1u);
     EXPECT_EQ(shownTitle(), "Home");
+}
+
+// Scrolled to its end, the form shows its last button whole inside its window and above the bottom bar,
+// with the institution picker and without, on a phone's window and on a taller one.
+TEST_F(NewUserSceneTest, AtTheScrollsEndCreateMyAccountIsWholeAboveTheBottomBar) {
+    for (const Size window : {Size(540, 960), Size(1080, 2340)}) {
+        for (bool institutions : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(window.height)) + (institutions ? " with" : " without"));
+            driver.director().setWinSize(window);
+            dm->apply([&](DataModel& m) {
+                m.subOwners.clear();
+                if (institutions)
+                    m.subOwners = {subOwner("Maple Credit Union", "AAAA-BBBB-CCCC-DDDD")};
+            });
+            auto* form = showForm();
+            ASSERT_NE(form, nullptr);
+            ASSERT_EQ(form->getInstitutionPicker() != nullptr, institutions);
+            scrollTo(*form, true);
+            const Rect shown = worldBox(*form->getFormScroller());
+            const Rect button = worldBox(*form->getSubmitButton());
+            EXPECT_GE(button.getMinY(), shown.getMinY());
+            EXPECT_LE(button.getMaxY(), shown.getMaxY());
+            EXPECT_GE(button.getMinY(), form->getTopAndBot()->getBotBound());
+        }
+    }
 }
 
 TEST_F(NewUserSceneTest, ABoxHalfScrolledOutOfTheFormCannotBeEdited) {

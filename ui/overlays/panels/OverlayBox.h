@@ -9,6 +9,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
+#include "ui/widgets/art/WidgetArt.h"
 
 class CoverableList;
 class ErrorManager;
@@ -128,7 +129,7 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
     static constexpr int kUnfilteredTag = 2532319;
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr int kBannerZOrder = 10000;
-    static constexpr const char* kBackgroundFile = "DropDownPanelBG.png";
+    static constexpr const char* kBackgroundFile = WidgetArt::kPanelSheet;
     static constexpr const char* kCloseSound = "menuswipe.mp3";
     static constexpr const char* kLongTextFont = "fonts/Roboto-Regular.ttf";
 

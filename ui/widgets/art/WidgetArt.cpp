@@ -28,3 +28,14 @@ void WidgetArt::scaleToSize(Node& node, const Size& size) {
     if (own.height > 0)
         node.setScaleY(size.height / own.height);
 }
+
+std::shared_ptr<Sprite> WidgetArt::panelSheet(const Size& size) {
+    auto sheet = Sprite::create(kPanelSheet);
+    if (!sheet) {
+        sheet = Sprite::create();
+        sheet->setContentSize(size);
+    }
+    sheet->setAnchorPoint(Vec2::zero());
+    scaleToSize(*sheet, size);
+    return sheet;
+}

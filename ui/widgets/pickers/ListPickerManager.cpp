@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/ListPickerDroid.h"
+#include "ui/widgets/pickers/PickerPanel.h"
 
 using namespace engine;
 
@@ -36,7 +37,7 @@ void ListPickerManager::loadManager() {
     const Size box = boxSizeFor(win);
     const Vec2 corner = convertToNodeSpace(Vec2::zero());
 
-    whiteBox_ = ColorLayer::create(Color4B::white(), box.width, box.height);
+    whiteBox_ = ColorLayer::create(PickerPanel::kSheetColor, box.width, box.height);
     whiteBox_->setPosition(corner);
     whiteBox_->setName("whiteBox");
     addChild(whiteBox_, 100);

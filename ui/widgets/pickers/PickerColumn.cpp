@@ -9,14 +9,24 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "ui/widgets/pickers/PickerPanel.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr const char* kRowFont = "Roboto-Regular.ttf";
+// White on the sheet's slate, a little over half a row high: the picked row and its neighbours read
+// as a phone's wheel does, with room between them.
+constexpr Color4B kRowInk = Color4B::white();
+constexpr float kRowScale = 0.6f;
 constexpr float kFadeSpan = 245.f;
-constexpr Color4B kEdgeVeil(255, 255, 255, 215);
+// The bar is a darker band under the rows, so the picked row stands out without anything drawn over
+// its letters.
+constexpr Color4B kBarColor(16, 26, 38, 125);
+constexpr int kBarZ = 4;
+constexpr Color4B kEdgeVeil(PickerPanel::kSheetColor.r, PickerPanel::kSheetColor.g,
+                            PickerPanel::kSheetColor.b, 215);
 constexpr const char* kEdgeVeilName = "edgeVeil";
 // The settle never runs in the same instant as a scroll event.
 constexpr double kSettleGap = 0.0001;
@@ -25,11 +35,11 @@ constexpr double kSettleGap = 0.0001;
 
 std::shared_ptr<ColorLayer> PickerColumn::addSelectionBar(Node& picker, float width, float pickerHeight) {
     const float row = rowHeightFor(pickerHeight);
-    auto bar = ColorLayer::create(Color4B(225, 225, 225, 125), width, row);
+    auto bar = ColorLayer::create(kBarColor, width, row);
     bar->setPosition(0, pickerHeight / 2 - row / 2);
-    picker.addChild(bar, 10);
+    picker.addChild(bar, kBarZ);
     // The wheel's edges: the rows that fade out there are a hint of more rows, veiled in the sheet's
-    // white so that what reads is the bar and its neighbours.
+    // colour so that what reads is the bar and its neighbours.
     for (const float y : {0.f, pickerHeight - row}) {
         auto veil = ColorLayer::create(kEdgeVeil, width, row);
         veil->setPosition(0, y);
@@ -61,10 +71,10 @@ void PickerColumn::addRows(const std::vector<std::string>& texts, float rowHeigh
     Node* content = getContainer();
     const Size area = content->getContentSize();
     for (size_t i = 0; i < texts.size(); ++i) {
-        auto row = Label::createWithTTF(texts[i], kRowFont, 0.8f * rowHeight);
+        auto row = Label::createWithTTF(texts[i], kRowFont, kRowScale * rowHeight);
         if (!row)
             continue;
-        row->setTextColor(Color4B::black());
+        row->setTextColor(kRowInk);
         row->setPosition(view_->getContentSize().width / 2, area.height - rowHeight * (float(i) + 2.5f));
         content->addChild(row, 2);
         const float wide = row->getContentSize().width;

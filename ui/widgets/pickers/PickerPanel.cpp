@@ -35,7 +35,7 @@ float PickerPanel::doneCentreY(float whiteBoxHeight) {
 
 std::shared_ptr<ColorLayer> PickerPanel::makeWhiteBox() {
     const Size size = whiteBoxSize();
-    auto box = ColorLayer::create(Color4B::white(), size.width, size.height);
+    auto box = ColorLayer::create(kSheetColor, size.width, size.height);
     box->setName(kWhiteBox);
     return box;
 }

@@ -13,7 +13,7 @@ class Node;
 class GenericButton;
 
 // The pieces of the bottom panel that the picker fields open, named so that others find them: a dark
-// layer over the window, a white box along the bottom that holds the picker, and a bar in the
+// layer over the window, a box along the bottom in the panels' slate that holds the picker, and a bar in the
 // field's colour on top of the white box with "Done!" in its middle. Sizes are fractions of the
 // window (W, H).
 //
@@ -25,6 +25,8 @@ class PickerPanel {
     static constexpr const char* kWhiteBox = "whiteBox";
     static constexpr const char* kDoneBar = "doneBar";
     static constexpr int kWhiteBoxZ = 100;
+    // The box is a sheet of the app's panels (their slate), so an open picker reads as one of them.
+    static constexpr engine::Color4B kSheetColor{59, 79, 99, 255};
 
     // W by 0.25 H on a window wider than 0.57 of its height, else W by 0.4 H.
     static engine::Size whiteBoxSize();
