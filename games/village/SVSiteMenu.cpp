@@ -54,14 +54,10 @@ void scaleItemToHeight(Node& item, float height) {
 // Gold does not read on the cream page, so the points and the index price stand on a dark plate that
 // fits their digits and their coin. The plate is a child of `owner` drawn under it, so it shows and
 // hides with the text.
-void fitPlate(Node& owner, const Label& digits, const Node& coin) {
-    constexpr const char* kName = "pricePlate";
-    auto* plate = dynamic_cast<Sprite*>(owner.getChildByName(kName));
+void fitPlate(std::shared_ptr<Sprite>& plate, Node& owner, const Label& digits, const Node& coin) {
     if (!plate) {
-        auto made = NodeTools::frameOrEmpty("SVpricebg.png");
-        made->setName(kName);
-        owner.addChild(made, -1);
-        plate = made.get();
+        plate = NodeTools::frameOrEmpty("SVpricebg.png");
+        owner.addChild(plate, -1);
     }
     bool any = false;
     float x0 = 0, x1 = 0, top = 0, bottom = 0;  // the digits' box, y down from the label's top
@@ -190,13 +186,10 @@ void SVSiteMenu::drawPage(bool firstTime) {
             points_->setSPSize(Size(0.9f * wm, 0.65f * u));
             points_->alignRight();
             points_->setFontColor(Color3B(kGold.r, kGold.g, kGold.b));
-            // Gold does not read on the cream sheet: a brown rim sets it off.
-            if (Label* count = points_->getCountLabel())
-                count->enableOutline(kBrown, 2);
             points_->setPosition(-u, title_->getPositionY() + u);
             addChild(points_, 2);
             if (points_->getCountLabel() && points_->getCoin())
-                fitPlate(*points_, *points_->getCountLabel(), *points_->getCoin());
+                fitPlate(pointsPlate_, *points_, *points_->getCountLabel(), *points_->getCoin());
         }
     }
 
@@ -387,7 +380,6 @@ void SVSiteMenu::drawAllBldgMenu() {
     const float f = 0.75f * 0.05f * hm;
     indexPrice_ = text(records_.empty() ? "0" : std::to_string(records_.front().cost), kRegular, f,
                        Size(0.9f * wm, 0.1f * wm), TextHAlignment::RIGHT, TextVAlignment::CENTER, kGold);
-    indexPrice_->enableOutline(kBrown, 2);
     indexPrice_->setPosition(-0.45f * wm + 0.5f * f, indexRow_->getPositionY() + 0.075f * wm + 0.05f * wm);
     indexPrice_->setVisible(false);
     addChild(indexPrice_, 5);
@@ -396,7 +388,7 @@ void SVSiteMenu::drawAllBldgMenu() {
     indexCoin_->setPosition(indexPrice_->getPositionX() + 0.45f * wm + 0.5f * f, indexPrice_->getPositionY());
     indexCoin_->setVisible(false);
     addChild(indexCoin_, 5);
-    fitPlate(*indexPrice_, *indexPrice_, *indexCoin_);
+    fitPlate(pricePlate_, *indexPrice_, *indexPrice_, *indexCoin_);
 }
 
 void SVSiteMenu::showAllBldgMenu(Node*) {
@@ -428,7 +420,7 @@ void SVSiteMenu::showNextBldgCall(Node*) {
     indexPictures_[size_t(position_)]->setVisible(true);
     indexName_->setString(records_[size_t(position_)].name);
     indexPrice_->setString(std::to_string(records_[size_t(position_)].cost));
-    fitPlate(*indexPrice_, *indexPrice_, *indexCoin_);
+    fitPlate(pricePlate_, *indexPrice_, *indexPrice_, *indexCoin_);
 }
 
 void SVSiteMenu::showPrevBldgCall(Node*) {
@@ -441,7 +433,7 @@ void SVSiteMenu::showPrevBldgCall(Node*) {
     indexPictures_[size_t(position_)]->setVisible(true);
     indexName_->setString(records_[size_t(position_)].name);
     indexPrice_->setString(std::to_string(records_[size_t(position_)].cost));
-    fitPlate(*indexPrice_, *indexPrice_, *indexCoin_);
+    fitPlate(pricePlate_, *indexPrice_, *indexPrice_, *indexCoin_);
 }
 
 void SVSiteMenu::showBldgMenu(Node*) {

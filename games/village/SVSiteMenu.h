@@ -135,6 +135,7 @@ class SVSiteMenu : public engine::Node, public engine::EditBoxDelegate {
     std::vector<std::string> buffs_;
     std::shared_ptr<engine::Label> title_, indexName_, income_, upkeep_, stars_, desc_, indexPrice_;
     std::shared_ptr<engine::Sprite> indexCoin_;
+    std::shared_ptr<engine::Sprite> pointsPlate_, pricePlate_;  // dark plates the gold digits stand on
     std::shared_ptr<SnoutlyPointsLabel> points_;
     std::shared_ptr<engine::Label> price_;
     bool checkOpen_ = false;
