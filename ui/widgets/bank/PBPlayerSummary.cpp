@@ -119,11 +119,12 @@ std::shared_ptr<Node> PBPlayerSummary::getNode(const Size& columnSize, const std
         label->setPosition(valuePosition_);
         label->setName("valueLabel");
         const float limit = value.find('$') != std::string::npos ? valueFontSize_ : 0.6f * columnSize.height;
-        float fontSize = valueFontSize_;
-        while (label->getBoundingBox().size.height > limit && fontSize * kShrinkStep >= kSmallestFont) {
-            fontSize *= kShrinkStep;
-            label->setFontSize(fontSize);
-        }
+        Label::FontFit fit;
+        fit.box = Size(0, limit);
+        fit.wrapWidth = label->getDimensions().width;
+        fit.step = kShrinkStep;
+        fit.minFontSize = kSmallestFont;
+        label->shrinkFontToFit(fit);
         node->addChild(label);
     }
     return node;
