@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/UITools.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/kit/ClosetBox.h"
 #include "games/kit/ClosetBoxItem.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/UITools.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/closet/ClosetStoreScene.h"
 #include "games/kit/ClosetStoreScroller.h"

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/actions/IntervalActions.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/dash/IntroScene.h"
 #include "games/dash/SlideOutDisplay.h"

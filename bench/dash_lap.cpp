@@ -3,9 +3,9 @@
 // button's glow pulsing, and a finger steering the runner. It must stay well inside 16.7 ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DashScene.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/input/Touch.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/dash/DepositSlip.h"
 #include "games/dash/SliderControl.h"

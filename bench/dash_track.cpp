@@ -4,8 +4,8 @@
 // inside 16.7 ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/dash/Hazard.h"
 #include "games/dash/LevelGenerator.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/platform/Files.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dig/SDGameInfo.h"

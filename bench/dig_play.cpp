@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/platform/Files.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/dig/SDLevelBuilder.h"
 #include "games/dig/SDSessionData.h"

@@ -3,8 +3,8 @@
 // arrow bobbing and the hand tapping. It must stay far inside 16.7 ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/GameMenu.h"

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/LabelArtCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/DemoStage.h"

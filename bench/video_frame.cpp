@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/VideoDecoder.h"
+#include "engine/render/VideoDecoder.h"
 #include "support/TempFolder.h"
 #include "tools/lesson-video/ClipWriter.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/platform/Settings.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVSaveData.h"

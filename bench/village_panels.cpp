@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "games/village/SVBuildingData.h"
 #include "games/village/SVDetails.h"

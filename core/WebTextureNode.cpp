@@ -13,7 +13,7 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace {
 

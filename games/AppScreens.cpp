@@ -110,6 +110,10 @@ void enterReconcile() {
         return;
     dm->setCurrentPlayer(children.front());
     queueTransactions(children.front()->playername, {"Savings", "Sync"});
+    // A match pays the child points on top of the child's own, saved under the child's name: the
+    // child's game data comes in as the child's hub has it. The parent's section otherwise holds the
+    // parent's, and the first match would write the parent's points and the reward over the child's.
+    dm->queueDataAction(DM_ACTION(loadPlayerHome), {children.front()->id}, 1);
 }
 
 // The memory setup hands its games the players' names; the child plays under its own.

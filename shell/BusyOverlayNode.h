@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/EventDispatcher.h"
 
 // Tells the scene manager's busy flag whether `overlay` shows (BusyOverlayNode.cpp); out of line, so a
 // busy overlay's header does not include the scene manager.

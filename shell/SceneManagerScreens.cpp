@@ -6,7 +6,7 @@
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"

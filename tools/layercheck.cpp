@@ -1,7 +1,8 @@
 // Reads every #include "..." of the product code and fails on one that runs against the layer order
 // engine < core < api < data < shell core < ui (widgets < dialogs < overlays) < shell/frame < screens
-// < games, on an engine file that includes the app, and on folders that include each other in a
-// cycle. Each fault names the file and line. Usage: layercheck SOURCE_ROOT
+// < games, on an engine file that includes the app or a folder of the engine after its own (see
+// kEngineFolders), and on folders that include each other in a cycle. Each fault names the file and
+// line. Usage: layercheck SOURCE_ROOT
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -40,6 +41,31 @@ const Layer kLayers[] = {
     {"games/", "games", 10},
 };
 
+// The engine's own folders in their order: a file includes its own folder and those before it. The
+// event types know nothing of nodes; the registries a node signs itself into (scheduler, actions,
+// listeners) and the renderer that walks the tree live with the node in scene/.
+const char* const kEngineFolders[] = {"base", "platform", "render", "input", "scene", "actions", "widgets"};
+
+bool isEngine(const std::string& path) {
+    return path.compare(0, 7, "engine/") == 0;
+}
+
+// "engine/scene" for "engine/scene/Node.h"; a file directly in engine/ gives "engine".
+std::string engineFolderOf(const std::string& path) {
+    const auto slash = path.find('/', 7);
+    return slash == std::string::npos ? std::string("engine") : path.substr(0, slash);
+}
+
+// The place of an engine file's folder in kEngineFolders, or -1 for a folder the order does not name.
+int engineRank(const std::string& path) {
+    const std::string folder = engineFolderOf(path);
+    for (size_t i = 0; i < std::size(kEngineFolders); ++i) {
+        if (folder == std::string("engine/") + kEngineFolders[i])
+            return int(i);
+    }
+    return -1;
+}
+
 const Layer* layerOf(const std::string& path) {
     const Layer* best = nullptr;
     for (const auto& layer : kLayers) {
@@ -51,11 +77,10 @@ const Layer* layerOf(const std::string& path) {
     return best;
 }
 
-// The folder a file counts in for the cycle check. The engine is one library whose own folders
-// are not layered, so it counts as one.
+// The folder a file counts in for the cycle check; an engine folder counts with everything under it.
 std::string folderOf(const std::string& path) {
-    if (path.compare(0, 7, "engine/") == 0)
-        return "engine";
+    if (isEngine(path))
+        return engineFolderOf(path);
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
@@ -140,6 +165,19 @@ int main(int argc, char** argv) {
             std::printf("%s:%d: the engine includes the app: \"%s\"\n", inc.file.c_str(), inc.line,
                         inc.target.c_str());
             ++faults;
+        } else if (isEngine(inc.file) && isEngine(inc.target)) {
+            const int a = engineRank(inc.file), b = engineRank(inc.target);
+            if (a < 0 || b < 0) {
+                std::printf("%s:%d: includes \"%s\", and %s is not in the engine's folder order\n",
+                            inc.file.c_str(), inc.line, inc.target.c_str(),
+                            engineFolderOf(a < 0 ? inc.file : inc.target).c_str());
+                ++faults;
+            } else if (b > a) {
+                std::printf("%s:%d: includes \"%s\" of %s, after its own folder %s in the engine's order\n",
+                            inc.file.c_str(), inc.line, inc.target.c_str(),
+                            engineFolderOf(inc.target).c_str(), engineFolderOf(inc.file).c_str());
+                ++faults;
+            }
         } else if (to->rank > from->rank) {
             std::printf("%s:%d: includes \"%s\" of %s, above its own layer %s\n", inc.file.c_str(), inc.line,
                         inc.target.c_str(), to->name, from->name);

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "bench/support/StageSize.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace bench {

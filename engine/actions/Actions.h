@@ -1,7 +1,5 @@
 #pragma once
 // Every action class, for callers that use several.
-#include "engine/actions/Action.h"
-#include "engine/actions/ActionManager.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Animation.h"
 #include "engine/actions/Ease.h"
@@ -11,3 +9,5 @@
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/ActionManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "engine/actions/Action.h"
 #include "engine/actions/Animation.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/actions/Action.h"
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

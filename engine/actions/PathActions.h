@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions/Action.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

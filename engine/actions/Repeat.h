@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 

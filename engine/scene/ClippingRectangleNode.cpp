@@ -1,6 +1,6 @@
 #include "engine/scene/ClippingRectangleNode.h"
 
-#include "engine/render/Renderer.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/ColorLayer.h"
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 

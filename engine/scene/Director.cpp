@@ -5,7 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/actions/ActionManager.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/ActionManager.h"
 #include "engine/scene/Scheduler.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/render/Renderer.h"
 #include "engine/scene/LabelArtCache.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 #include "engine/scene/Menu.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingArea.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/MenuItem.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/platform/TextureCache.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Renderer.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {

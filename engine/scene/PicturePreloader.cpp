@@ -8,7 +8,7 @@
 
 #include "engine/base/EngineThread.h"
 #include "engine/base/WorkerPool.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "engine/base/Log.h"
-#include "engine/platform/TextureCache.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {

@@ -6,8 +6,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/TextureCache.h"
 #include "engine/render/PropertyList.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {

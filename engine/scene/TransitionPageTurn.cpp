@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/Renderer.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 namespace {

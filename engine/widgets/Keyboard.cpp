@@ -1,9 +1,9 @@
 #include "engine/widgets/Keyboard.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 
 namespace engine {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/VideoDecoder.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/VideoDecoder.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 namespace {

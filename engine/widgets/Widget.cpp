@@ -1,9 +1,9 @@
 #include "engine/widgets/Widget.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingArea.h"
+#include "engine/scene/EventDispatcher.h"
 
 namespace engine {
 

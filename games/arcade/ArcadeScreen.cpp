@@ -1,7 +1,7 @@
 #include "games/arcade/ArcadeScreen.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/EventDispatcher.h"
 
 using namespace engine;
 

@@ -4,10 +4,10 @@
 
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DataStorage.h"

@@ -4,7 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "games/dig/SDGameInfo.h"

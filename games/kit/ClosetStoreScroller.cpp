@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/UITools.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "games/kit/ClosetStoreItem.h"
 #include "games/kit/ScrollingNode.h"
 #include "shell/SceneManager.h"

@@ -7,11 +7,11 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "shell/SoundManager.h"
 
 using namespace engine;

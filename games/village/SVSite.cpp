@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/NodeTools.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Sprite.h"

@@ -1,7 +1,7 @@
 #include "host/desktop/DesktopInput.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/widgets/Keyboard.h"
 #include "host/common/WindowFit.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/JsonFileReader.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingArea.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"

@@ -49,18 +49,19 @@ std::string quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
-// UTF-8 text cut into pieces that fit a text-input event, never inside a character.
-std::vector<std::string> textPieces(const std::string& text) {
-    std::vector<std::string> pieces;
-    const size_t room = sizeof(SDL_TextInputEvent::text) - 1;
+// UTF-8 text as a person types it: one character a key press, each its own text-input event, so a
+// field that reacts to each change (the birth date's slashes) sees what a keyboard gives it.
+std::vector<std::string> keystrokes(const std::string& text) {
+    std::vector<std::string> keys;
     size_t at = 0;
     while (at < text.size()) {
-        size_t end = std::min(text.size(), at + room);
-        while (end < text.size() && end > at && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        pieces.push_back(text.substr(at, end - at));
+        size_t end = at + 1;
+        while (end < text.size() && end - at < 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+        keys.push_back(text.substr(at, end - at));
         at = end;
     }
-    return pieces;
+    return keys;
 }
 
 }  // namespace
@@ -200,7 +201,7 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
         case Kind::Type:
             if (!engine::Keyboard::getInstance().isOpen())
                 return fail(cmd, quoted(cmd.text) + ": no field is being edited");
-            for (const auto& piece : textPieces(cmd.text)) {
+            for (const auto& piece : keystrokes(cmd.text)) {
                 SDL_Event e;
                 std::memset(&e, 0, sizeof e);
                 e.type = SDL_TEXTINPUT;

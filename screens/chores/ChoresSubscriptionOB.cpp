@@ -7,7 +7,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemLabel.h"
+#include "engine/widgets/MenuItemLabel.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 

@@ -11,7 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "support/FrameDriver.h"
 #include "support/ServiceTest.h"
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "core/LoadingBar.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"

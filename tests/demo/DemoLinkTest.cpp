@@ -3,13 +3,18 @@
 // question comes before the accounts, and wrong credentials or answers are denied.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "DemoFixture.h"
 #include "api/ALAccountData.h"
 #include "api/ALDetailStatus.h"
 #include "api/ALMFAData.h"
 #include "api/AccountData.h"
 #include "api/PlayerData.h"
+#include "api/TransactionData.h"
 #include "data/DataModel.h"
+#include "tools/demo-service/DemoRequest.h"
 
 using namespace demotest;
 
@@ -30,6 +35,32 @@ class DemoLink : public DemoFixture {
         return dm->read([](const DataModel& m) { return m.detailStatus; });
     }
     size_t linkJobs() { return demo->database().query("SELECT 1 FROM link_jobs").size(); }
+    // Through the bank's sign-in and question to its accounts, then Maya's savings linked to `which`.
+    void linkMaya(size_t which) {
+        run(DM_ACTION(loginAccountLink),
+            credentials(demo::DemoSeed::bankUser(), demo::DemoSeed::bankPassword()));
+        settle();
+        run(DM_ACTION(submitALMFA), {"guid", "MFA-1", "value", demo::DemoSeed::bankAnswer()});
+        auto accounts = dm->read([](const DataModel& m) { return m.alAccounts; });
+        ASSERT_GT(accounts.size(), which);
+        run(DM_ACTION(addAccountSyncFP), {"Maya", accounts[which]->id, accounts[which]->name});
+        ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+        settle();
+    }
+    std::vector<demo::SqlRow> rows(const std::string& accountType) {
+        return demo->database().query(
+            "SELECT t.* FROM transactions t JOIN players p ON p.id = t.player_id WHERE p.playername = 'Maya' "
+            "AND t.accounttype = ? ORDER BY t.date, t.id",
+            {accountType});
+    }
+    int64_t balance(const std::string& type) {
+        return demo->database()
+            .one(
+                "SELECT a.balance FROM accounts a JOIN players p ON p.id = a.player_id WHERE p.playername = "
+                "'Maya' AND a.type = ?",
+                {type}, "no account")
+            .integer("balance");
+    }
 };
 
 }  // namespace
@@ -108,4 +139,66 @@ TEST_F(DemoLink, BankSecretsAreNeverStored) {
     EXPECT_EQ(dump.find(demo::DemoSeed::bankAnswer()), std::string::npos);
     // Nor the parent's password or its digest.
     EXPECT_EQ(dump.find(md5(demo::DemoSeed::parentLogin().password)), std::string::npos);
+}
+
+// The linked account's transactions are the bank's: Maya's savings entries as the bank booked them and
+// the month's dividend. A match marks both sides and moves no money; linking again to the same account
+// keeps the matches, linking to the other account brings that account's transactions instead.
+TEST_F(DemoLink, TheLinkedAccountHoldsTheBanksTransactionsToMatch) {
+    linkMaya(0);
+    dm->setCurrentPlayer(dm->getPlayerDataByName("Maya"));
+    run(DM_ACTION(loadTransactionsForPlayer), {"Maya", "Sync"});
+    ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+    const auto savings = rows("Savings");
+    const auto bank = dm->getAllSyncForPlayer();
+    ASSERT_EQ(savings.size(), 6u);
+    ASSERT_EQ(bank.size(), savings.size() + 1);
+    const std::string today = demo::todayDate();
+    std::multiset<std::string> booked, mirrored;
+    for (const auto& t : savings) booked.insert(demo::money(t.integer("amount")) + " " + t["date"]);
+    for (const auto& t : bank) {
+        EXPECT_EQ(t->accounttype, "Sync");
+        EXPECT_EQ(t->syncdate, "");
+        if (t->note == "Dividend") {
+            EXPECT_EQ(t->amount, "0.15");  // a tenth of a percent of $152.37
+            EXPECT_EQ(t->date, today.substr(0, 8) + "01");
+        } else {
+            EXPECT_EQ(t->note, "Transfer");
+            mirrored.insert(t->amount + " " + t->date);
+        }
+    }
+    EXPECT_EQ(mirrored, booked);
+
+    // The match of a pair of equal amounts, as the reconcile screen queues it: the register entry takes
+    // the bank's amount, date and id, the bank's entry its match date.
+    const auto pair = std::find_if(bank.begin(), bank.end(), [](auto& t) { return t->note == "Transfer"; });
+    const std::string entry = savings.back()["id"], bankId = (*pair)->id;
+    run(DM_ACTION(updateTransaction), {"Maya", entry, (*pair)->amount, (*pair)->date, today, bankId, ""});
+    ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+    run(DM_ACTION(updateTransaction), {"Maya", bankId, "", "", today, "", ""});
+    ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+    EXPECT_EQ(balance("Savings"), 1200);
+    EXPECT_EQ(balance("Sync"), 15237);
+    EXPECT_EQ(
+        demo->database().one("SELECT syncid, syncdate FROM transactions WHERE id = ?", {entry}, "")["syncid"],
+        bankId);
+    EXPECT_EQ(
+        demo->database().one("SELECT syncdate FROM transactions WHERE id = ?", {bankId}, "")["syncdate"],
+        today);
+
+    linkMaya(0);
+    EXPECT_EQ(rows("Sync").size(), bank.size()) << "the same account again: nothing new";
+    EXPECT_EQ(
+        demo->database().one("SELECT syncdate FROM transactions WHERE id = ?", {bankId}, "")["syncdate"],
+        today);
+    linkMaya(1);
+    const auto checking = rows("Sync");
+    // Its bookings of the entries not matched yet, and its dividend.
+    ASSERT_EQ(checking.size(), savings.size());
+    for (const auto& t : checking) {
+        EXPECT_EQ(t["syncdate"], "");
+        if (t["note"] == "Dividend") {
+            EXPECT_EQ(t.integer("amount"), 4);  // of $48.10
+        }
+    }
 }

@@ -90,6 +90,8 @@ const DataCase kCases[] = {
          ASSERT_TRUE(child);
          EXPECT_EQ(child->playername, "Maya");
          EXPECT_FALSE(dm.getAllSavingsForPlayer().empty());
+         // A match pays points on top of the child's own: they are held before the first match.
+         EXPECT_EQ(dm.getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "250");
      }},
     {"Memory Singleplayer", {"Maya"}, {"Default"}, nullptr},
     {"Memory Multiplayer", {"Maya", "Player 2"}, {"Default"}, nullptr},

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/actions/Action.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Sprite.h"
 #include "games/dash/DDSnoutly.h"
 #include "tests/games/DashFixture.h"

@@ -2,7 +2,7 @@
 // marker's moves, and the building strips' recycling.
 #include <gtest/gtest.h>
 
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/actions/Action.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/kit/Snoutly.h"

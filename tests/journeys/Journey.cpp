@@ -78,6 +78,8 @@ Journey Journey::read(const std::string& name, std::string* error) {
             j.opens_.push_back(line.substr(9));
         else if (startsWith(line, "#! blocked "))
             j.blocked_ = line.substr(11);
+        else if (startsWith(line, "#! after "))
+            j.after_ = line.substr(9);
         who = who || startsWith(line, "# Who:");
         what = what || startsWith(line, "# What:");
         rows = rows || startsWith(line, "# Rows:");

@@ -12,6 +12,8 @@ namespace journeys {
 //   #! screen TITLE start at the screen table's row TITLE, signed in (a way in no button gives)
 //   #! opens URL    the app hands the browser an address matching URL ('*' for any run)
 //   #! blocked WHY  kept out of the default run until the fault named is mended
+//   #! after NAME   begins where the journey NAME ends: NAME is walked first on the same data folder, and
+//                   only this walk's own changes are checked (NAME's are its own test's)
 // {DAY}, {DATE}, {TODAY}, {YEAR} and {WEEKDAY} stand for today (see expand()).
 class Journey {
   public:
@@ -25,6 +27,7 @@ class Journey {
     const std::vector<std::string>& expected() const { return expected_; }
     const std::string& screen() const { return screen_; }
     const std::string& blocked() const { return blocked_; }
+    const std::string& after() const { return after_; }
     const std::vector<std::string>& opens() const { return opens_; }
     bool wantsParentPlayer() const { return parentPlayer_; }
 
@@ -33,7 +36,7 @@ class Journey {
     static std::string expand(std::string text);
 
   private:
-    std::string name_, script_, screen_, blocked_;
+    std::string name_, script_, screen_, blocked_, after_;
     std::vector<std::string> expected_, opens_;
     bool parentPlayer_ = false;
 };

@@ -117,6 +117,13 @@ TEST_P(Walk, EveryChangeReachesTheServiceAndNothingElse) {
     // The service seeds its family on first start; the app only reaches the sign-in screen.
     ASSERT_EQ(launch(home.write("seed.txt", "until-screen Unlock 60\n"), "seed.log"), 0) << failureLine(log);
     std::string error;
+    if (!journey.after().empty()) {
+        // The family as the earlier journey leaves it; a restart of the app between the two.
+        const Journey first = Journey::read(journey.after(), &error);
+        ASSERT_TRUE(error.empty()) << error;
+        ASSERT_EQ(launch(home.write(first.name() + ".txt", first.script()), "after.log", first.screen()), 0)
+            << GetParam() << ".txt, walking " << first.name() << ".txt first: " << failureLine(log);
+    }
     const auto before = DatabaseDiff::dump(data + "/demo.db", &error);
     ASSERT_TRUE(error.empty()) << error;
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "support/FrameDriver.h"

@@ -7,9 +7,9 @@
 // builds it in.
 #include "host/desktop/DesktopInput.cpp"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 #include "support/FrameDriver.h"
 
 namespace {

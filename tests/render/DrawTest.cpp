@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/platform/Files.h"
-#include "engine/render/DemoScene.h"
+#include "engine/scene/DemoScene.h"
 
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/ColorLayer.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/platform/Image.h"
-#include "engine/render/DemoScene.h"
+#include "engine/scene/DemoScene.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/platform/Image.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "support/TempFolder.h"
 
 using engine::Color4B;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "engine/platform/Files.h"
-#include "engine/platform/TextureCache.h"
 #include "engine/render/PropertyList.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/LogCapture.h"
 #include "support/TestEnvironment.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Image.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/TransitionPageTurn.h"
 #include "support/ShellFixture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/platform/Browser.h"
 #include "engine/platform/RecordingBrowser.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "support/KeyboardInjector.h"
 #include "support/WidgetTest.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/platform/Image.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Renderer.h"
 
 namespace testkit {
 

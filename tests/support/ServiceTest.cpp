@@ -5,7 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/HttpClient.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "shell/SceneManager.h"
 
 namespace testkit {

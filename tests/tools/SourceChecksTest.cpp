@@ -43,9 +43,11 @@ void writeCleanTree(const testkit::TempFolder& tree) {
                "tag_ += by; }\n"
                "    void each(void (*visit)(Node&));\n"
                "};\n");
+    tree.write("engine/input/Touch.h",
+               "#pragma once\n#include \"engine/base/Vec2.h\"\nstruct Touch {\n    Vec2 at;\n};\n");
     tree.write(
-        "engine/input/Touch.h",
-        "#pragma once\n#include \"engine/scene/Node.h\"\nstruct Touch {\n    Node* on = nullptr;\n};\n");
+        "engine/actions/MoveBy.h",
+        "#pragma once\n#include \"engine/scene/Node.h\"\nstruct MoveBy {\n    Node* target = nullptr;\n};\n");
     tree.write("screens/home/Home.h",
                "#pragma once\n#include \"engine/scene/Node.h\"\nclass Home : public Node {\n"
                "    const char* picture_ = \"Coin.png\";\n    const char* sound_ = \"ding.wav\";\n"
@@ -81,6 +83,13 @@ const PlantedFault kFaults[] = {
      "{\"parts\": [{\"in\": \"screens/home/Home.h\", \"part\": \"Spin%d.png\", \"builds\": [\"Spin1.png\", "
      "\"Spin3.png\"]}]}\n",
      "\"Spin%d.png\" in screens/home/Home.h builds \"Spin3.png\""},
+    {"an engine folder including one after it", "layercheck", "engine/render/Canvas.h",
+     "#pragma once\n#include \"engine/scene/Node.h\"\nstruct Canvas {};\n",
+     "engine/render/Canvas.h:2: includes \"engine/scene/Node.h\" of engine/scene, after its own folder "
+     "engine/render"},
+    {"an engine folder the order does not name", "layercheck", "engine/physics/Body.h",
+     "#pragma once\n#include \"engine/base/Vec2.h\"\nstruct Body {};\n",
+     "engine/physics/Body.h:2: includes \"engine/base/Vec2.h\", and engine/physics is not in"},
     {"a part of a name not listed", "codecheck assets", "assets/name-parts.json", "{\"parts\": []}\n",
      "screens/home/Home.h:7: \"Spin%d.png\" is not in"},
 };

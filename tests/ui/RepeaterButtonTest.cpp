@@ -2,8 +2,8 @@
 // never keeps firing once the finger that held it is gone.
 #include <gtest/gtest.h>
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/EventDispatcher.h"
 #include "shell/SceneManager.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/buttons/RepeaterButton.h"

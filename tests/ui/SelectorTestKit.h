@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/EngineThread.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "support/WidgetTest.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"

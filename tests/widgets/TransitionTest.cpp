@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionMoveInT.h"
 #include "engine/scene/TransitionPageTurn.h"

@@ -82,6 +82,7 @@ class DemoActions {
     Json linkAnswer(const std::string& detail, Json data);
     Json challenges(const std::string& label);
     Json bankAccounts(int64_t userId);
+    void importBankHistory(int64_t playerId, const SqlRow& bankAccount);
 
     // Sign-in, registration, the parent's profile and the owner's content.
     Json login(const DemoRequest&, const Session&);

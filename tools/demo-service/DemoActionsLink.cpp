@@ -68,6 +68,30 @@ Json DemoActions::bankAccounts(int64_t userId) {
     return list;
 }
 
+// What the bank shows of an account once a child's savings are linked to it, as the linked account's
+// transactions: the child's savings entries of the last 90 days as the bank booked them (the family
+// moved that money into the account), and this month's dividend, which the register cannot know of.
+// So the parent has entries to pair and one to add. A link to another account replaces the old one's.
+void DemoActions::importBankHistory(int64_t playerId, const SqlRow& bankAccount) {
+    const std::string today = todayDate();
+    db_.run("DELETE FROM transactions WHERE player_id = ? AND accounttype = 'Sync'", {playerId});
+    for (const SqlRow& t : db_.query("SELECT amount, date FROM transactions WHERE player_id = ? AND "
+                                     "accounttype = 'Savings' AND syncid = '' AND date >= date(?, '-90 "
+                                     "days') AND date <= ? ORDER BY date, id",
+                                     {playerId, today, today}))
+        db_.run(
+            "INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, 'Sync', ?, "
+            "'Transfer', ?)",
+            {playerId, t.integer("amount"), t["date"]});
+    // A tenth of a percent of the balance, booked on the first of the month.
+    const int64_t dividend = bankAccount.integer("balance") / 1000;
+    if (dividend > 0)
+        db_.run(
+            "INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, 'Sync', ?, "
+            "'Dividend', ?)",
+            {playerId, dividend, today.substr(0, 8) + "01"});
+}
+
 Json DemoActions::getCredentials(const DemoRequest&, const Session&) {
     return {{"code", 200},
             {"data", Json::array({{{"field_name", "username"},

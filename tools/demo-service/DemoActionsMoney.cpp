@@ -84,6 +84,9 @@ Json DemoActions::updatePlayer(const DemoRequest& r, const Session& s) {
             "ON CONFLICT(player_id, type) DO UPDATE SET balance = excluded.balance, last_update = "
             "excluded.last_update",
             {id, bank.front().integer("balance"), todayDate()});
+        // Linking again to the same account keeps what is there, matches included.
+        if (p["syncid"] != syncId)
+            importBankHistory(id, bank.front());
     } else if (!syncName.empty()) {
         db_.run("UPDATE players SET syncname = ? WHERE id = ?", {syncName, id});
     }

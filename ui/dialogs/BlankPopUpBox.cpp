@@ -2,10 +2,10 @@
 
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/MenuItemLabel.h"
 #include "games/arcade/CFCoin.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/SpeechBubble.h"

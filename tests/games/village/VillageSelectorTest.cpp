@@ -12,7 +12,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/Settings.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"

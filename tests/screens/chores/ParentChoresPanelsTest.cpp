@@ -7,7 +7,7 @@
 #include "core/GlobalConfigs.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemLabel.h"
+#include "engine/widgets/MenuItemLabel.h"
 #include "tests/screens/chores/ParentChoresTestKit.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/widgets/chores/DaySelector.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "support/PanelTest.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/input/Touch.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "support/ScreenTest.h"

@@ -4,9 +4,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemImage.h"
-#include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/widgets/MenuItemLabel.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/platform/Browser.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemLabel.h"
+#include "engine/widgets/MenuItemLabel.h"
 #include "shell/SceneManager.h"
 
 using namespace engine;

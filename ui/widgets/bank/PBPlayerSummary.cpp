@@ -7,10 +7,10 @@
 #include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/base/Rect.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Label.h"
 
 using namespace engine;

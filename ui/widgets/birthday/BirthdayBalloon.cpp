@@ -4,9 +4,9 @@
 
 #include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"

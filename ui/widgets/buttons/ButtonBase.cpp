@@ -1,10 +1,10 @@
 #include "ui/widgets/buttons/ButtonBase.h"
 
 #include "core/NodeTools.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingArea.h"
+#include "engine/scene/EventDispatcher.h"
 #include "shell/SceneManager.h"
 
 using namespace engine;

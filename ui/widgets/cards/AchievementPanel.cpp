@@ -12,7 +12,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"

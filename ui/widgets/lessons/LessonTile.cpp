@@ -7,9 +7,9 @@
 #include "core/GlobalConfigs.h"
 #include "core/NodeTools.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 

@@ -4,11 +4,11 @@
 
 #include "core/NodeTools.h"
 #include "core/UITools.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "ui/widgets/buttons/GenericButton.h"

@@ -5,9 +5,9 @@
 #include "api/ALAccountData.h"
 #include "core/NodeTools.h"
 #include "core/UITools.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "ui/widgets/link/ALAccountListItem.h"
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/lists/DynamicListItem.h"
 
 #include "core/NodeTools.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"

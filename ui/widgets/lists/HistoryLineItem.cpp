@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Text.h"
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/pickers/PickerDarkLayer.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EventDispatcher.h"
 
 using namespace engine;
 

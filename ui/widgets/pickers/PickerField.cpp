@@ -1,8 +1,8 @@
 #include "ui/widgets/pickers/PickerField.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/scene/EventDispatcher.h"
 
 using namespace engine;
 

@@ -10,9 +10,9 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "engine/scene/MenuItemLabel.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/MenuItemLabel.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "ui/widgets/touch/SwallowingListener.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;

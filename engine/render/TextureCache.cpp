@@ -1,4 +1,4 @@
-#include "engine/platform/TextureCache.h"
+#include "engine/render/TextureCache.h"
 
 #include "engine/platform/Files.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/DemoScene.h"
+#include "engine/scene/DemoScene.h"
 
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"

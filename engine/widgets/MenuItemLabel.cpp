@@ -1,4 +1,4 @@
-#include "engine/scene/MenuItemLabel.h"
+#include "engine/widgets/MenuItemLabel.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/VideoDecoder.h"
+#include "engine/render/VideoDecoder.h"
 
 #include <algorithm>
 #include <chrono>
