@@ -117,11 +117,13 @@ TEST_F(LabelFitTest, OneOffFitsBringAWholeTextInsideItsRoom) {
         label->shrinkFontToFit(fit);
         EXPECT_GE(label->getFontSize(), 12.f);
         EXPECT_EQ(label->getString(), text);
-        if (room > natural)
+        if (room > natural) {
             EXPECT_EQ(label->getFontSize(), 24.f);
-        if (label->getContentSize().width > room)
+        }
+        if (label->getContentSize().width > room) {
             EXPECT_LT(label->getFontSize() * fit.step, 12.f)
                 << "a text still too wide stops only at the floor";
+        }
         if (label->getFontSize() < 24.f) {
             auto larger = Label::createWithTTF(text, "Archer-Semibold.otf", label->getFontSize() / fit.step);
             EXPECT_GT(larger->getContentSize().width, room) << "the step before did not fit";
