@@ -135,20 +135,14 @@ std::shared_ptr<ColorLayer> PBPlayerSummary::getDivider() {
 }
 
 void PBPlayerSummary::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(false);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attachOnce(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); }, nullptr,
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); });
 }
 
 void PBPlayerSummary::onEnter() {
     // A clean-up drops the listener; a card moved into another list listens again.
-    if (listener_)
-        addEvents();
+    listener_.reattach(this);
     Node::onEnter();
 }
 
