@@ -124,6 +124,39 @@ void Label::fitToBox() {
     }
 }
 
+void Label::shrinkFontToFit(const FontFit& fit) {
+    auto fits = [&](float size) {
+        auto probe = createWithTTF(text_, fontName_, size, Size(fit.wrapWidth, 0));
+        if (!probe)
+            return true;
+        const Size laid = probe->getContentSize();
+        return (fit.box.width <= 0 || laid.width <= fit.box.width + fit.slack) &&
+               (fit.box.height <= 0 || laid.height <= fit.box.height + fit.slack);
+    };
+    float size = fontSize_;
+    while (!fits(size) && size * fit.step >= fit.minFontSize && fit.step < 1.f && size > 0) size *= fit.step;
+    setFontSize(size);
+}
+
+void Label::shrinkFontToWidth(float width) {
+    auto plain = createWithTTF(text_, fontName_, fontSize_);
+    const float natural = plain ? plain->getContentSize().width : 0.f;
+    if (natural > width && width > 0)
+        setFontSize(fontSize_ * width / natural);
+}
+
+void Label::scaleDownToWidth(float width, float limit) {
+    const float own = getContentSize().width;
+    if (own > 0 && own * getScaleX() > (limit > 0 ? limit : width))
+        setScale(width / own);
+}
+
+void Label::scaleDownToHeight(float height, float limit) {
+    const float own = getContentSize().height;
+    if (own > 0 && own * getScaleY() > (limit > 0 ? limit : height))
+        setScale(height / own);
+}
+
 void Label::setString(const std::string& text) {
     if (text == text_)
         return;

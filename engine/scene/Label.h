@@ -91,6 +91,31 @@ class Label : public Node {
     // The text drawn: the label's own, or its fitted beginning and an ellipsis.
     const std::string& getDrawnString() const { return drawn_; }
 
+    // One-off fits for a text that stays whole (no ellipsis); a text that already fits is left as it is.
+    // How the font shrinks while a text is too big for its room.
+    struct FontFit {
+        // The room; a side of 0 sets no limit that way.
+        Size box;
+        // The width the text wraps at while it is measured; 0 measures it on its own lines.
+        float wrapWidth = 0.f;
+        // Each pass multiplies the size by this (below 1).
+        float step = 0.95f;
+        // No pass takes the size below this.
+        float minFontSize = 0.f;
+        // Laid-out sizes are whole pixels: how far over the room still fits.
+        float slack = 0.f;
+    };
+    // Lowers the font size a step at a time until the text fits the fit's room or the next step would
+    // go below its floor.
+    void shrinkFontToFit(const FontFit& fit);
+    // One line: when the text on its own lines is wider than `width`, the size drops in proportion.
+    void shrinkFontToWidth(float width);
+    // Scales the label (its node, not its font) so its text is drawn `width` wide, when it is drawn
+    // wider than `limit` (0: the width itself); a text within the limit keeps the scale it has.
+    void scaleDownToWidth(float width, float limit = 0.f);
+    // The same for the text's height.
+    void scaleDownToHeight(float height, float limit = 0.f);
+
     int getLineCount() const { return layout_.getLineCount(); }
     // The lines and letter places as drawn (pixels from the top-left of the content box, y down).
     const TextLayout& getLayout() const { return layout_; }

@@ -42,8 +42,11 @@ std::shared_ptr<MenuItemImage> MenuItemImage::createWithSpriteFrameNames(const s
 
 bool MenuItemImage::initWithFiles(const std::string& normalFile, const std::string& selectedFile,
                                   const std::string& disabledFile, bool frames, Callback callback) {
-    return initWithNormalSprite(picture(normalFile, frames, true), picture(selectedFile, frames, false),
-                                picture(disabledFile, frames, false), std::move(callback));
+    if (!initWithNormalSprite(picture(normalFile, frames, true), picture(selectedFile, frames, false),
+                              picture(disabledFile, frames, false), nullptr))
+        return false;
+    keepCallback<MenuItemImage>(std::move(callback));
+    return true;
 }
 
 }  // namespace engine

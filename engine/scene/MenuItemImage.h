@@ -10,6 +10,7 @@ namespace engine {
 // logged and shown as nothing; the item still works (with no size it takes no touch).
 class MenuItemImage : public MenuItemSprite {
   public:
+    using Callback = SenderCallback<MenuItemImage>;
     static std::shared_ptr<MenuItemImage> create(const std::string& normalFile,
                                                  const std::string& selectedFile, Callback callback);
     static std::shared_ptr<MenuItemImage> create(const std::string& normalFile,

@@ -15,8 +15,9 @@ std::shared_ptr<MenuItemSprite> MenuItemSprite::create(const std::shared_ptr<Nod
 bool MenuItemSprite::initWithNormalSprite(const std::shared_ptr<Node>& normal,
                                           const std::shared_ptr<Node>& selected,
                                           const std::shared_ptr<Node>& disabled, Callback callback) {
-    if (!initWithCallback(std::move(callback)))
+    if (!initWithCallback(nullptr))
         return false;
+    keepCallback<MenuItemSprite>(std::move(callback));
     setNormalImage(normal);
     setSelectedImage(selected);
     setDisabledImage(disabled);

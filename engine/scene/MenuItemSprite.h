@@ -9,6 +9,7 @@ namespace engine {
 // disabled (the normal one stands in for a missing one). The item is the normal picture's size.
 class MenuItemSprite : public MenuItem {
   public:
+    using Callback = SenderCallback<MenuItemSprite>;
     static std::shared_ptr<MenuItemSprite> create(const std::shared_ptr<Node>& normal,
                                                   const std::shared_ptr<Node>& selected,
                                                   const std::shared_ptr<Node>& disabled, Callback callback);

@@ -12,8 +12,9 @@ std::shared_ptr<MenuItemToggle> MenuItemToggle::createWithCallback(
 
 bool MenuItemToggle::initWithCallback(Callback callback,
                                       const std::vector<std::shared_ptr<MenuItem>>& items) {
-    if (!MenuItem::initWithCallback(std::move(callback)))
+    if (!MenuItem::initWithCallback(nullptr))
         return false;
+    keepCallback<MenuItemToggle>(std::move(callback));
     for (const auto& item : items)
         if (item)
             subItems_.push_back(item);

@@ -11,6 +11,7 @@ namespace engine {
 // selected sub-item is shown; the item takes its size.
 class MenuItemToggle : public MenuItem {
   public:
+    using Callback = SenderCallback<MenuItemToggle>;
     static std::shared_ptr<MenuItemToggle> createWithCallback(
         Callback callback, const std::vector<std::shared_ptr<MenuItem>>& items);
     virtual bool initWithCallback(Callback callback, const std::vector<std::shared_ptr<MenuItem>>& items);

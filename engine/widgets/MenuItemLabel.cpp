@@ -15,8 +15,9 @@ std::shared_ptr<MenuItemLabel> MenuItemLabel::create(const std::shared_ptr<Node>
 }
 
 bool MenuItemLabel::initWithLabel(const std::shared_ptr<Node>& label, Callback callback) {
-    if (!initWithCallback(std::move(callback)))
+    if (!initWithCallback(nullptr))
         return false;
+    keepCallback<MenuItemLabel>(std::move(callback));
     originalScale_ = 1.f;
     setLabel(label);
     return true;

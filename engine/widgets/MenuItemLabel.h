@@ -12,6 +12,7 @@ class Label;
 // scale; while disabled the label is tinted grey.
 class MenuItemLabel : public MenuItem {
   public:
+    using Callback = SenderCallback<MenuItemLabel>;
     static std::shared_ptr<MenuItemLabel> create(const std::shared_ptr<Node>& label,
                                                  Callback callback = nullptr);
     virtual bool initWithLabel(const std::shared_ptr<Node>& label, Callback callback);

@@ -82,6 +82,7 @@ bool GameScene::init() {
     if (wheel) {
         wheel->setPosition(win.width / 2, win.height / 2);
         wheel->setName(kWheelName);
+        wheel_ = wheel;
         wheel->enableTouchSelection([this](Node* sender) { wheelSelectorCallback(sender); });
         bars->addChild(wheel, 2);
     }
@@ -99,6 +100,7 @@ bool GameScene::init() {
     if (auto gameLabel = captionLabel("Candy Factory", labelHeight)) {
         gameLabel->setPosition(win.width / 2, labelY);
         gameLabel->setName(kGameLabelName);
+        gameLabel_ = gameLabel;
         bars->addChild(gameLabel, 2);
     }
 
@@ -137,11 +139,11 @@ bool GameScene::init() {
 }
 
 SpinnerSelectorWheel* GameScene::getWheel() const {
-    return getFrameLayer() ? getFrameLayer()->getChildByName<SpinnerSelectorWheel>(kWheelName) : nullptr;
+    return wheel_.get();
 }
 
 Label* GameScene::getGameLabel() const {
-    return getFrameLayer() ? getFrameLayer()->getChildByName<Label>(kGameLabelName) : nullptr;
+    return gameLabel_.get();
 }
 
 void GameScene::update(float dt) {

@@ -54,4 +54,6 @@ class GameScene : public StyleNode {
   private:
     engine::Node* playButton_ = nullptr;
     engine::Node* closetButton_ = nullptr;
+    std::shared_ptr<SpinnerSelectorWheel> wheel_;
+    std::shared_ptr<engine::Label> gameLabel_;
 };

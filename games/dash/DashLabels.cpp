@@ -6,16 +6,12 @@ void DashLabels::fitToBox(engine::Label& label, bool wrap) {
     const engine::Size box = label.getDimensions();
     if (box.width <= 0)
         return;
-    float size = label.getFontSize();
-    const float smallest = 0.4f * size;
-    for (; size > smallest; size *= 0.95f) {
-        auto probe = engine::Label::createWithTTF(label.getString(), label.getFontName(), size,
-                                                  engine::Size(wrap ? box.width : 0, 0));
-        const engine::Size laid = probe->getContentSize();
-        // Laid-out sizes are whole pixels.
-        if (laid.width <= box.width + 1 && (box.height <= 0 || laid.height <= box.height + 1))
-            break;
-    }
-    if (size != label.getFontSize())
-        label.setFontSize(size);
+    engine::Label::FontFit fit;
+    fit.box = box;
+    fit.wrapWidth = wrap ? box.width : 0.f;
+    // The last pass may end a step below 0.4 of the size, never two.
+    fit.minFontSize = 0.4f * label.getFontSize() * fit.step;
+    // Laid-out sizes are whole pixels.
+    fit.slack = 1.f;
+    label.shrinkFontToFit(fit);
 }

@@ -81,6 +81,7 @@ bool DepositSlip::init() {
     if (auto pad = SVPen::create({0.5f * bw, 0.3f * bh})) {
         pad->setPosition(0.2f * bw, -0.25f * bh);
         addChild(pad, 4, std::string(kSignature));
+        signature_ = pad;
     }
     return true;
 }
@@ -91,6 +92,5 @@ void DepositSlip::setAmount(int amount) {
 }
 
 bool DepositSlip::getIsSigned() const {
-    auto* pad = dynamic_cast<SVPen*>(getChildByName(kSignature));
-    return pad && pad->hasDrawn();
+    return signature_ && signature_->hasDrawn();
 }

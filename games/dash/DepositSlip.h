@@ -5,6 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/scene/Node.h"
 
+class SVPen;
 namespace engine {
 class Label;
 }
@@ -22,6 +23,8 @@ class DepositSlip : public engine::Node {
     void setAmount(int amount);
     int getAmount() const { return amount_; }
     bool getIsSigned() const;
+    // The signature pad (null when it could not be made).
+    SVPen* getSignaturePad() const { return signature_.get(); }
 
     // "Date: MM/DD/YYYY" of a local calendar day.
     static std::string dateText(int year, int month, int day);
@@ -37,4 +40,5 @@ class DepositSlip : public engine::Node {
     int amount_ = 0;
     std::shared_ptr<engine::Label> captionsLabel_;
     std::shared_ptr<engine::Label> dateLabel_;
+    std::shared_ptr<SVPen> signature_;
 };

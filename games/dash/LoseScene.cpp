@@ -195,6 +195,7 @@ void LoseScene::addNameEntry(float pw) {
     enterMenu->setPosition(nameBackground_->getPositionX() + 0.5f * bg.width + 0.55f * okayWidth,
                            nameField_ ? nameField_->getPositionY() : nameBackground_->getPositionY());
     addChild(enterMenu, 5);
+    enterMenu_ = enterMenu;
 }
 
 bool LoseScene::checkIfHighScore() const {
@@ -255,9 +256,9 @@ void LoseScene::submitScore(Node*) {
     }
     if (nameBackground_)
         nameBackground_->setVisible(false);
-    if (auto enterMenu = dynamic_cast<Menu*>(getChildByName("enterMenu"))) {
-        enterMenu->setVisible(false);
-        enterMenu->setEnabled(false);
+    if (enterMenu_) {
+        enterMenu_->setVisible(false);
+        enterMenu_->setEnabled(false);
     }
 }
 

@@ -80,5 +80,6 @@ class LoseScene : public engine::Node {
     bool replayPressed_ = false;
     std::shared_ptr<RepeaterButton> scoresButton_;
     std::shared_ptr<engine::Label> message_;
+    std::shared_ptr<engine::Menu> enterMenu_;
     std::shared_ptr<engine::Sprite> heli_;
 };

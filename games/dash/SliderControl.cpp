@@ -123,6 +123,6 @@ bool SliderControl::getIsSigned() const {
 void SliderControl::setNoSignatureRedLine() {
     if (!slip_)
         return;
-    if (auto* pad = dynamic_cast<SVPen*>(slip_->getChildByName(DepositSlip::kSignature)))
+    if (auto* pad = slip_->getSignaturePad())
         pad->notSigned();
 }

@@ -97,6 +97,7 @@ bool WinScene::init() {
     if (auto meter = SnoutlyPointsMeter::create(DataStorage::getLevelScore(), {0.75f * pw, 0.08f * h})) {
         meter->setPosition(0.5f * w, 0.92f * h);
         addChild(meter, 4, std::string(kMeterName));
+        meter_ = meter;
     }
 
     buildingFrame_ = SceneManager::getIsCreditUnion() ? "DDCreditUnion.png" : "DDBank.png";
@@ -151,9 +152,9 @@ void WinScene::onKeyReleased(engine::KeyCode key, engine::Event*) {
 }
 
 void WinScene::setPointsMeter(int points) {
-    if (auto* meter = dynamic_cast<SnoutlyPointsMeter*>(getChildByName(kMeterName))) {
-        meter->setChangeTextEnabled(false);
-        meter->changeAmount(points);
+    if (meter_) {
+        meter_->setChangeTextEnabled(false);
+        meter_->changeAmount(points);
     }
 }
 

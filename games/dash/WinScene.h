@@ -8,6 +8,7 @@
 class DDSnoutly;
 class DialogBox;
 class SliderControl;
+class SnoutlyPointsMeter;
 namespace engine {
 class Action;
 class Event;
@@ -71,6 +72,7 @@ class WinScene : public engine::Node {
     std::shared_ptr<DialogBox> dialog_;
     std::shared_ptr<engine::Menu> saveItMenu_;
     std::shared_ptr<DDSnoutly> snoutly_;
+    std::shared_ptr<SnoutlyPointsMeter> meter_;
     std::shared_ptr<SliderControl> slider_;
     bool saveItCooldown_ = false;
     std::string backgroundFile_;

@@ -72,7 +72,7 @@ std::string SnoutlyDig::musicFile() const {
 }
 
 SDGameInfo* SnoutlyDig::getGameInfo() const {
-    return dynamic_cast<SDGameInfo*>(getChildByName(kMeterName));
+    return gameInfo_.get();
 }
 
 std::shared_ptr<Menu> SnoutlyDig::stampButton(const std::string& frame, void (SnoutlyDig::*callback)(Node*)) {
@@ -155,6 +155,7 @@ bool SnoutlyDig::init() {
     if (meter) {
         meter->setInfoSize(Size(sw_ * 0.45f, sh_ * 0.2f));
         meter->setName(kMeterName);
+        gameInfo_ = meter;
         const Size ms = meter->getContentSize();
         meter->setPosition(m + ms.width / 2, s + ms.height / 2);
         addChild(meter, 4);
@@ -278,6 +279,8 @@ bool SnoutlyDig::init() {
                                  meter->getPositionY());
             addChild(top, 100);
             addChild(bot, 100);
+            topArrow_ = top;
+            botArrow_ = bot;
             moveMagicArrow(0);
         }
     } else {

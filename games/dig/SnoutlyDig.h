@@ -8,6 +8,7 @@
 #include "shell/ScreenPictures.h"
 
 class GameMenu;
+class MagicArrow;
 class SDGameInfo;
 class SDHelpMenu;
 class SDLevelBuilder;
@@ -126,6 +127,10 @@ class SnoutlyDig : public engine::Node {
     std::shared_ptr<engine::Sprite> bigStamp_;
     std::shared_ptr<GameMenu> gameMenu_;
     std::shared_ptr<SDHelpMenu> helpMenu_;
+    std::shared_ptr<SDGameInfo> gameInfo_;
+    // The two pointers of the tutorial, named "topArrow" and "botArrow".
+    std::shared_ptr<MagicArrow> topArrow_;
+    std::shared_ptr<MagicArrow> botArrow_;
     int level_ = 1;
     bool won_ = false;
     bool lost_ = false;

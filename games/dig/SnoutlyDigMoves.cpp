@@ -299,7 +299,7 @@ void SnoutlyDig::dirtBits(float d) {
 }
 
 void SnoutlyDig::moveMagicArrow(int step) {
-    auto* arrow = dynamic_cast<MagicArrow*>(getChildByName("botArrow"));
+    auto* arrow = botArrow_.get();
     if (!arrow)
         return;
     const auto where = SDPlayRules::tutorialStep(step);
@@ -322,7 +322,9 @@ void SnoutlyDig::moveMagicArrow(int step) {
 }
 
 void SnoutlyDig::removeMagicArrow() {
-    for (const char* name : {"topArrow", "botArrow"})
-        if (auto* arrow = getChildByName(name))
-            arrow->removeFromParent();
+    for (auto* arrow : {&topArrow_, &botArrow_}) {
+        if (*arrow)
+            (*arrow)->removeFromParent();
+        arrow->reset();
+    }
 }

@@ -6,7 +6,6 @@
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/Log.h"
-#include "engine/render/Font.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -112,19 +111,13 @@ void ClosetStoreItem::setItemSize(const Size& size) {
     }
     picture_->setPosition(0, -s / 16.f);
 
-    // A long name shrinks to keep clear of the price tag hanging from the card's upper right. Its
-    // width at the usual size comes from the glyphs' metrics, so the name is laid out once.
+    // A long name shrinks to keep clear of the price tag hanging from the card's upper right. Glyphs
+    // do not narrow quite in proportion to their size, so a second pass takes what is left over.
     const float room = 0.64f * s;
-    float nameSize = s / 8.f;
-    if (auto font = FontCache::getInstance().getFont(kFont, nameSize)) {
-        const float wide = float(font->measureWidth(info_.displayName));
-        if (wide > room)
-            nameSize *= room / wide;
-    }
-    nameLabel_->setFontSize(nameSize);
+    nameLabel_->setFontSize(s / 8.f);
     nameLabel_->setString(info_.displayName);
-    if (const float wide = nameLabel_->getContentSize().width; wide > room)
-        nameLabel_->setFontSize(nameSize * room / wide);
+    nameLabel_->shrinkFontToWidth(room);
+    nameLabel_->shrinkFontToWidth(room);
     nameLabel_->setPosition(0, 0.5f * s - s / 8.f);
 
     priceHolder_->setPosition(0.45f * s, nameLabel_->getPositionY());

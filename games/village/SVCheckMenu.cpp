@@ -136,7 +136,7 @@ bool SVCheckMenu::init(const SVBuilding& building, const std::string& action) {
                     payTo->getPositionX() + 2.f * r, padY);
     // A long memo ("Junior Credit Union") would run under the signature pad beside it.
     const float memoLeft = memo_->getPositionX() - 0.5f * memo_->getDimensions().width;
-    SVLabels::shrinkToWidth(*memo_, 0.27f * W - 0.5f * padSize.width - memoLeft - 0.5f * a);
+    memo_->shrinkFontToWidth(0.27f * W - 0.5f * padSize.width - memoLeft - 0.5f * a);
     auto memoLine = NodeTools::pictureOrEmpty("line.png");
     NodeTools::stretchTo(*memoLine, 0.3f * 0.9f * W, memoLine->getContentSize().height);
     memoLine->setPosition(-0.25f * 0.9f * W, padY - r / 3.f);
@@ -150,7 +150,7 @@ void SVCheckMenu::fitPayee(float a) {
     const float amountLeft =
         amount_->getPositionX() + 0.5f * amount_->getDimensions().width - SVLabels::naturalWidth(*amount_);
     const float payeeLeft = payee_->getPositionX() - 0.5f * payee_->getDimensions().width;
-    SVLabels::shrinkToWidth(*payee_, amountLeft - payeeLeft - 0.5f * a);
+    payee_->shrinkFontToWidth(amountLeft - payeeLeft - 0.5f * a);
 }
 
 SVPen* SVCheckMenu::getPen() const {

@@ -151,7 +151,7 @@ void SVDetails::createListing(SVSite* site, int row) {
                      left_ + h, y, row)
                  .get();
     // A long name would wrap and lose its second line under the row's height.
-    SVLabels::shrinkToWidth(*r.name, rowSize_.width);
+    r.name->shrinkFontToWidth(rowSize_.width);
     const int net = site->getIncome() - site->getUpkeep();
     r.net = addText(std::to_string(net), SVLabels::kRegularFont, TextHAlignment::CENTER,
                     net < 0 ? SVLabels::kRed : SVLabels::kGreen, x1_, y, row)

@@ -33,9 +33,3 @@ float SVLabels::naturalWidth(const Label& label) {
     auto plain = Label::createWithTTF(label.getString(), label.getFontName(), label.getFontSize());
     return plain ? plain->getContentSize().width : 0.f;
 }
-
-void SVLabels::shrinkToWidth(Label& label, float width) {
-    const float natural = naturalWidth(label);
-    if (natural > width && width > 0)
-        label.setFontSize(label.getFontSize() * width / natural);
-}

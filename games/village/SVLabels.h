@@ -30,8 +30,6 @@ class SVLabels {
 
     // The width of the label's text on one line, without its box.
     static float naturalWidth(const engine::Label& label);
-    // Shrinks the font so the text fits `width` on one line; a text that fits keeps its size.
-    static void shrinkToWidth(engine::Label& label, float width);
 
     // A left-aligned text whose box of `box` centred at (x, y) is cut on the right at `rightEdge`:
     // the text starts where the whole box would start it, and no empty box reaches past the edge.

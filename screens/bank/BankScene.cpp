@@ -259,28 +259,26 @@ void BankScene::updateBalance(float) {
     }
     auto dm = DataManager::getInstance();
     const std::string text = StringTools::formatDollarAmt(dm->getBankBalanceForPlayer());
-    auto* balance = dynamic_cast<Label*>(balancePanel_->getChildByName("balanceLabel"));
-    if (!balance) {
-        auto made = Label::createWithTTF(text, "Roboto-Regular.ttf", 0.42f * pH);
-        if (made) {
-            made->setTextColor(Color4B::white());
-            made->setName("balanceLabel");
-            balancePanel_->addChild(made, 2);
-            balance = made.get();
+    if (!balanceLabel_) {
+        balanceLabel_ = Label::createWithTTF(text, "Roboto-Regular.ttf", 0.42f * pH);
+        if (balanceLabel_) {
+            balanceLabel_->setTextColor(Color4B::white());
+            balanceLabel_->setName("balanceLabel");
+            balancePanel_->addChild(balanceLabel_, 2);
         }
     } else {
-        balance->setString(text);
+        balanceLabel_->setString(text);
     }
-    if (balance)
-        balance->setPosition(0.4f * pW - balance->getContentSize().width / 2, 0);
+    if (balanceLabel_)
+        balanceLabel_->setPosition(0.4f * pW - balanceLabel_->getContentSize().width / 2, 0);
 
     auto player = dm->getCurrentPlayer();
     if (!player || player->syncname.empty() || !GlobalConfigs::SYNC_ENABLED)
         return;
     const std::string lastUpdate = player->syncAccount ? player->syncAccount->lastUpdate : "";
     const std::string line = "Last updated: " + DateManager::formatDateForDisplay(lastUpdate);
-    if (auto* label = dynamic_cast<Label*>(balancePanel_->getChildByName("balanceUpdateLabel"))) {
-        label->setString(line);
+    if (balanceUpdateLabel_) {
+        balanceUpdateLabel_->setString(line);
         return;
     }
     if (auto label = Label::createWithTTF(line, "Roboto-Regular.ttf", 0.1f * pH)) {
@@ -289,6 +287,7 @@ void BankScene::updateBalance(float) {
         label->setPosition(0, 0.055f * pH - 0.5f * pH);
         label->setName("balanceUpdateLabel");
         balancePanel_->addChild(label, 8);
+        balanceUpdateLabel_ = label;
     }
 }
 

@@ -136,6 +136,8 @@ class BankScene : public StyleNode {
     std::shared_ptr<engine::Node> listPanel_;
     std::shared_ptr<engine::ScrollView> scrollView_;
     std::shared_ptr<engine::Node> balancePanel_;
+    std::shared_ptr<engine::Label> balanceLabel_;
+    std::shared_ptr<engine::Label> balanceUpdateLabel_;
     std::shared_ptr<ListMoreButton> moreButton_;
     std::shared_ptr<ListPickerManager> notePicker_;
     std::shared_ptr<engine::Node> pfmView_;

@@ -95,14 +95,15 @@ bool NewIncomeScene::init() {
     button->setButtonSize(Size(0.65f * w, (top - bottom) / 2));
     button->setPosition(0.5f * win.width, (top + bottom) / 2);
     getFrameLayer()->addChild(button, 6, kButtonName);
+    bankItButton_ = button;
     scheduleUpdate();
     return true;
 }
 
 void NewIncomeScene::update(float dt) {
     StyleNode::update(dt);
-    if (auto* button = dynamic_cast<GenericButton*>(getFrameLayer()->getChildByName(kButtonName)))
-        button->setButtonOpacity(slider_->getRemainingCents() == 0 ? 255 : 155);
+    if (bankItButton_)
+        bankItButton_->setButtonOpacity(slider_->getRemainingCents() == 0 ? 255 : 155);
 }
 
 void NewIncomeScene::bankItCallback(Node*) {

@@ -7,6 +7,7 @@
 #include "shell/frame/StyleNode.h"
 
 class NotificationData;
+class GenericButton;
 class TriSlider;
 
 namespace engine {
@@ -47,4 +48,5 @@ class NewIncomeScene : public StyleNode {
     bool banked_ = false;
     RecordList<NotificationData> incomeNotifications_;
     std::shared_ptr<TriSlider> slider_;
+    std::shared_ptr<GenericButton> bankItButton_;
 };

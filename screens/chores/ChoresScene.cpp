@@ -201,6 +201,7 @@ void ChoresScene::layOut() {
         scoreButton->setPosition(W / 2 - tod.width / 2 + hT / 2,
                                  choreSelector_->getPositionY() + rowH / 2 + 0.75f * hT);
         scoreButton->setName("scoreButton");
+        scoreButton_ = scoreButton;
         content->addChild(scoreButton, 4);
     }
 }
@@ -403,8 +404,8 @@ void ChoresScene::enableOtherUI(float) {
     timeOfDaySelector_->setEnabled(true);
     choreSelector_->setEnabled(true);
     daySelector_->setEnabled(true);
-    if (auto* button = dynamic_cast<SingleTouchButton*>(getFrameLayer()->getChildByName("scoreButton")))
-        button->setButtonEnabled(true);
+    if (scoreButton_)
+        scoreButton_->setButtonEnabled(true);
 }
 
 void ChoresScene::disableOtherUI(float) {
@@ -412,8 +413,8 @@ void ChoresScene::disableOtherUI(float) {
     timeOfDaySelector_->setEnabled(false);
     choreSelector_->setEnabled(false);
     daySelector_->setEnabled(false);
-    if (auto* button = dynamic_cast<SingleTouchButton*>(getFrameLayer()->getChildByName("scoreButton")))
-        button->setButtonEnabled(false);
+    if (scoreButton_)
+        scoreButton_->setButtonEnabled(false);
 }
 
 // ---- Handing in ----

@@ -12,6 +12,7 @@ class ChoreScoreFOO;
 class FmtConfOB;
 class MarqueeTextBox;
 class PageSelector;
+class SingleTouchButton;
 class TimeOfDaySelector;
 
 namespace engine {
@@ -99,5 +100,6 @@ class ChoresScene : public StyleNode {
     std::shared_ptr<TimeOfDaySelector> timeOfDaySelector_;
     std::shared_ptr<MarqueeTextBox> marquee_;
     std::shared_ptr<ChoreScoreFOO> scoreSheet_;
+    std::shared_ptr<SingleTouchButton> scoreButton_;
     std::string handInOccurrence_;  // the occurrence whose hand-in is on the service
 };

@@ -155,6 +155,7 @@ bool ParentChoresScene::init() {
 
     auto title = whiteLabel("Submitted Chores", "Archer-Bold-Pro.otf", m.f);
     title->setName("actionsLabel");
+    actionsTitle_ = title;
     title->setPosition(0.5f * m.W, m.top - 1.95f * m.P.height - m.f);
     getFrameLayer()->addChild(title, 3);
 
@@ -377,7 +378,7 @@ void ParentChoresScene::missedCallback(LabeledButton* button) {
     if (SceneManager::getOverlayOpen() || !playerSelector_ || SceneManager::isLeaving(this) || !missedList_)
         return;
     SoundManager::playSound(kClick);
-    auto* title = dynamic_cast<Label*>(getFrameLayer()->getChildByName("actionsLabel"));
+    Label* title = actionsTitle_.get();
     const bool toMissed = listMode_ == 0;
     listMode_ = toMissed ? 1 : 0;
     missedList_->setVisible(toMissed);

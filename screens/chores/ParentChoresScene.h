@@ -22,8 +22,9 @@ class ParentChoresOverlayBox;
 struct CheckListData;
 
 namespace engine {
+class Label;
 class Scene;
-}
+}  // namespace engine
 
 // The bottom button set shown.
 enum BotButtonSet : int { Main = 0, SubmittedActions = 1, MissedActions = 2 };
@@ -152,6 +153,7 @@ class ParentChoresScene : public StyleNode {
     std::shared_ptr<FmtConfOB> detailsPanel_;
     std::shared_ptr<FmtConfOB> singleChorePanel_;
     std::shared_ptr<ChoresSubscriptionOB> subscriptionPanel_;
+    std::shared_ptr<engine::Label> actionsTitle_;
     RecordList<ChoreData> chores_;
     RecordList<PlayerData> players_;
     std::vector<std::shared_ptr<LabeledButton>> botButtons_;

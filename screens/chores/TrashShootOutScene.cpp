@@ -204,9 +204,7 @@ void TrashShootOutScene::setLine(Label& label, const std::string& text) const {
         return;
     label.setString(text);
     label.setScale(1.f);
-    const float w = label.getContentSize().width;
-    if (w > labelWidth_ && w > 0)
-        label.setScale(labelWidth_ / w);
+    label.scaleDownToWidth(labelWidth_);
 }
 
 // ---- Game data ----

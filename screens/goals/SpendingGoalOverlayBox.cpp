@@ -57,6 +57,7 @@ bool SpendingGoalOverlayBox::init(const Size& size, Callback callback) {
     box->setMaxLength(kMaxNoteLength);
     box->setDelegate(this);
     box->setName(kEditBoxName);
+    noteBox_ = box;
     box->setPosition(0, moneyBox_->getPositionY() - 0.1f * H - 0.13f * H);
     box->setVisible(false);
     addChild(box, 1);
@@ -85,7 +86,7 @@ bool SpendingGoalOverlayBox::init(const Size& size, Callback callback) {
 }
 
 EditBox* SpendingGoalOverlayBox::getEditBox() const {
-    return getChildByName<EditBox>(kEditBoxName);
+    return noteBox_.get();
 }
 
 double SpendingGoalOverlayBox::getAmount() {

@@ -56,4 +56,5 @@ class SpendingGoalOverlayBox : public OverlayBox {
     std::shared_ptr<GenericButton> submitButton_;
     std::shared_ptr<GenericPickerButton> dateButton_;
     std::shared_ptr<MoneyEditBox> moneyBox_;
+    std::shared_ptr<engine::EditBox> noteBox_;
 };

@@ -443,8 +443,8 @@ void HomeScene::deleteResponseCallback(GenericButton* button) {
         doDelete();
         return;
     }
-    if (auto* row = dynamic_cast<GenericSelector*>(getFrameLayer()->getChildByName(kSelectorName)))
-        row->repositionButtons();
+    if (selector_)
+        selector_->repositionButtons();
 }
 
 void HomeScene::doDelete() {

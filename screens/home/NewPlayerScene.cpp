@@ -55,6 +55,7 @@ bool NewPlayerScene::init() {
     note->setPosition(x, nicknameBox_->getPositionY() - E.height);
     note->setName(kNoteLabel);
     getFrameLayer()->addChild(note, 6);
+    note_ = note;
     required->setPosition(x, note->getPositionY() - 0.625f * E.height);
     getFrameLayer()->addChild(required, 6);
 
@@ -106,9 +107,9 @@ void NewPlayerScene::submitNewPlayerCallback(Node*) {
     ageRange_ = ageButton_->getSelectedOption();
     birthday_ = birthdayButton_->getSelectedOption();
     if (nickname_.empty()) {
-        if (auto* note = dynamic_cast<Label*>(getFrameLayer()->getChildByName(kNoteLabel))) {
-            note->setTextColor(Color4B(kRed));
-            note->setString(kNote);
+        if (note_) {
+            note_->setTextColor(Color4B(kRed));
+            note_->setString(kNote);
         }
     }
     if (ageRange_.empty())
@@ -142,9 +143,9 @@ void NewPlayerScene::registerPlayer() {
 }
 
 void NewPlayerScene::successResponse() {
-    if (auto* note = dynamic_cast<Label*>(getFrameLayer()->getChildByName(kNoteLabel))) {
-        note->setTextColor(Color4B(kGreen));
-        note->setString("Success!");
+    if (note_) {
+        note_->setTextColor(Color4B(kGreen));
+        note_->setString("Success!");
     }
     SceneManager::runHome();
 }

@@ -8,6 +8,7 @@ class ConfirmationOverlayBox;
 class GenericButton;
 
 namespace engine {
+class Label;
 class Scene;
 }  // namespace engine
 
@@ -39,4 +40,5 @@ class NewPlayerScene : public PlayerProfileScene {
 
     std::shared_ptr<ConfirmationOverlayBox> confirmBox_;
     std::shared_ptr<GenericButton> submitButton_;
+    std::shared_ptr<engine::Label> note_;
 };

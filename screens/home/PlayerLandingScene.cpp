@@ -237,9 +237,7 @@ float PlayerLandingScene::sectionSide() {
 
 void PlayerLandingScene::fitCaption(Label& label, float side) {
     label.setScale(1.f);
-    const float width = label.getContentSize().width;
-    if (width > 1.1f * side)
-        label.setScale(side / width);
+    label.scaleDownToWidth(side, 1.1f * side);
 }
 
 std::shared_ptr<Node> PlayerLandingScene::createSectionButton(

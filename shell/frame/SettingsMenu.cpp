@@ -96,6 +96,8 @@ bool SettingsMenu::init(std::vector<SettingsMenuItem> records, Callback helpCall
         text->setName(item.label);
         text->setTag(static_cast<int>(i));
         labelMenu_->addChild(text);
+        texts_.push_back(label);
+        textItems_.push_back(text);
         auto icon = MenuItemImage::createWithSpriteFrameNames(item.image, item.selectedImage, item.callback);
         const float h = icon->getContentSize().height;
         if (h > 0)
@@ -103,6 +105,7 @@ bool SettingsMenu::init(std::vector<SettingsMenuItem> records, Callback helpCall
         icon->setName(item.label);
         icon->setTag(static_cast<int>(i));
         iconMenu_->addChild(icon);
+        icons_.push_back(icon);
     }
     labelMenu_->alignItemsVertically();
     labelMenu_->setPosition(0.08f * T.width + I.width, 0);
@@ -161,13 +164,13 @@ void SettingsMenu::toggleMusic(Node*) {
 }
 
 void SettingsMenu::setItemWithIndex(const std::string& text, int index) {
-    if (auto entry = dynamic_cast<MenuItemLabel*>(labelMenu_->getChildByTag(index)))
-        if (auto label = dynamic_cast<Label*>(entry->getLabel()))
-            label->setString(text);
+    if (index < 0 || size_t(index) >= texts_.size())
+        return;
+    texts_[size_t(index)]->setString(text);
     const IconPair icons = iconsFor(text);
     if (!icons.normal)
         return;
-    if (auto icon = dynamic_cast<MenuItemSprite*>(iconMenu_->getChildByTag(index))) {
+    if (auto* icon = icons_[size_t(index)].get()) {
         if (auto normal = Sprite::createWithSpriteFrameName(icons.normal))
             icon->setNormalImage(normal);
         if (auto selected = Sprite::createWithSpriteFrameName(icons.selected))
@@ -178,11 +181,14 @@ void SettingsMenu::setItemWithIndex(const std::string& text, int index) {
 void SettingsMenu::setExitType(const std::string& type) {
     if (type == exitType_)
         return;
-    auto text = dynamic_cast<MenuItemLabel*>(labelMenu_->getChildByName(exitType_));
-    if (text)
-        if (auto label = dynamic_cast<Label*>(text->getLabel()))
-            label->setString(type);
-    auto icon = dynamic_cast<MenuItemSprite*>(iconMenu_->getChildByName(exitType_));
+    // The exit entry is the one still called by the old type.
+    size_t at = 0;
+    while (at < items_.size() && items_[at].label != exitType_) ++at;
+    const bool found = at < texts_.size();
+    Label* label = found ? texts_[at].get() : nullptr;
+    MenuItemImage* icon = found ? icons_[at].get() : nullptr;
+    if (label)
+        label->setString(type);
     if (icon) {
         const float width = icon->getContentSize().width * icon->getScaleX();
         const bool changeUser = type == "Change User";
@@ -203,8 +209,8 @@ void SettingsMenu::setExitType(const std::string& type) {
         if (item.label == exitType_)
             item.label = type;
     exitType_ = type;
-    if (text)
-        text->setName(type);
+    if (found)
+        textItems_[at]->setName(type);
     if (icon)
         icon->setName(type);
 }

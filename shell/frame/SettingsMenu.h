@@ -9,6 +9,9 @@
 
 namespace engine {
 class ColorLayer;
+class Label;
+class MenuItemImage;
+class MenuItemLabel;
 class Event;
 class Menu;
 class Touch;
@@ -64,5 +67,9 @@ class SettingsMenu : public engine::Node {
     float rowHeight_ = 0.f;
     std::shared_ptr<engine::Menu> labelMenu_;
     std::shared_ptr<engine::Menu> iconMenu_;
+    // Each entry's text, its item and its icon, in the entries' order.
+    std::vector<std::shared_ptr<engine::Label>> texts_;
+    std::vector<std::shared_ptr<engine::MenuItemLabel>> textItems_;
+    std::vector<std::shared_ptr<engine::MenuItemImage>> icons_;
     std::shared_ptr<engine::ColorLayer> shadowLayer_;
 };

@@ -43,7 +43,8 @@ enum IconDisplayType : int { ICON_PLAIN = 0, ICON_RINGED = 1 };
 // successResponse and errorResponse, and starts scheduleCheck after queuing its data action.
 class StyleNode : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // What the frame calls when its screen's scroll views are to be hidden: the frame is the sender.
+    using HideCallback = std::function<void(StyleNode*)>;
 
     static constexpr const char* kPollKey = "checkMgrState";
     static constexpr const char* kStylePollKey = "checkStyleMgrState";
@@ -120,7 +121,7 @@ class StyleNode : public engine::Node {
     void setDisplaySideMenu(bool on);
     void setDisplaySettingsMenu(bool on);
     void setExitType(const std::string& type);
-    void setHideSVCallback(Callback callback) { hideSVCallback_ = std::move(callback); }
+    void setHideSVCallback(HideCallback callback) { hideSVCallback_ = std::move(callback); }
 
     // The entries the frame builds for the current section (also what the menus were built from).
     std::vector<SideMenuItem> sideMenuEntries();
@@ -169,7 +170,7 @@ class StyleNode : public engine::Node {
     bool sideMenuEnabled_ = true;
     bool settingsMenuEnabled_ = true;
     bool videoPausedByMenu_ = false;
-    Callback hideSVCallback_;
+    HideCallback hideSVCallback_;
 
   private:
     void buildMenusAndPanels(const engine::Size& panelSize, float botBound);
@@ -181,7 +182,11 @@ class StyleNode : public engine::Node {
     void callHideSV();
     void pauseVideo();
     void resumeVideo();
-    Callback bound(void (StyleNode::*action)(engine::Node*));
+    // An action as the callback of whichever widget sends it: the widget's callback receives its own
+    // type, and the action takes any sender.
+    auto bound(void (StyleNode::*action)(engine::Node*)) {
+        return [this, action](auto* sender) { (this->*action)(sender); };
+    }
 
     std::shared_ptr<engine::Node> backgroundLayer_;
     std::shared_ptr<engine::Node> frameLayer_;

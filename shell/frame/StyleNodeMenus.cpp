@@ -35,10 +35,6 @@ bool sceneRunning() {
 }
 }  // namespace
 
-StyleNode::Callback StyleNode::bound(void (StyleNode::*action)(Node*)) {
-    return [this, action](Node* sender) { (this->*action)(sender); };
-}
-
 // --- Entries -------------------------------------------------------------------------------------------
 
 std::vector<SideMenuItem> StyleNode::sideMenuEntries() {

@@ -92,8 +92,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
     titleLabel_->setTextColor(Color4B::white());
     titleLabel_->setAnchorPoint({0.5f, 0.5f});
     titleLabel_->setPosition(0.5f * W, stripY + 0.5f * T);
-    if (titleLabel_->getContentSize().width > 0.95f * W)
-        titleLabel_->setScale(0.95f * W / titleLabel_->getContentSize().width);
+    titleLabel_->scaleDownToWidth(0.95f * W);
     addChild(titleLabel_, 3);
 
     if (auto topShadow = Sprite::create("shadow.png")) {

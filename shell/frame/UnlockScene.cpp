@@ -35,10 +35,7 @@ constexpr Color3B kGreen{0, 120, 70};
 
 // A label that would pass the window's edges is scaled down to fit inside them.
 void fitInsideWindow(Label& label, float winWidth) {
-    const float width = label.getContentSize().width * label.getScaleX();
-    const float room = 2.f * std::min(label.getPositionX(), winWidth - label.getPositionX());
-    if (width > room && width > 0)
-        label.setScale(label.getScaleX() * room / width);
+    label.scaleDownToWidth(2.f * std::min(label.getPositionX(), winWidth - label.getPositionX()));
 }
 
 }  // namespace

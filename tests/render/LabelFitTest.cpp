@@ -98,4 +98,65 @@ TEST_F(LabelFitTest, ANewTextOrBoxIsFittedAgainAndZeroTurnsTheFitOff) {
     EXPECT_GT(label->getLayout().getTextHeight(), 30) << "without the fit the text wraps past its box";
 }
 
+// The one-off fits leave a text that fits as it is and bring one that does not inside its room,
+// whole, by its font size or by its node's scale.
+TEST_F(LabelFitTest, OneOffFitsBringAWholeTextInsideItsRoom) {
+    const std::string text = "Mom sent me $5.00 for the garage";
+    auto make = [&] { return Label::createWithTTF(text, "Archer-Semibold.otf", 24.f); };
+    auto wide = make();
+    ASSERT_TRUE(wide);
+    const float natural = wide->getContentSize().width;
+
+    // Font size in steps, on one line: the first size that fits, never below the floor.
+    for (const float room : {natural + 10.f, 0.6f * natural, 0.1f * natural}) {
+        SCOPED_TRACE(room);
+        auto label = make();
+        Label::FontFit fit;
+        fit.box = Size(room, 0);
+        fit.minFontSize = 12.f;
+        label->shrinkFontToFit(fit);
+        EXPECT_GE(label->getFontSize(), 12.f);
+        EXPECT_EQ(label->getString(), text);
+        if (room > natural) {
+            EXPECT_EQ(label->getFontSize(), 24.f);
+        }
+        if (label->getContentSize().width > room) {
+            EXPECT_LT(label->getFontSize() * fit.step, 12.f)
+                << "a text still too wide stops only at the floor";
+        }
+        if (label->getFontSize() < 24.f) {
+            auto larger = Label::createWithTTF(text, "Archer-Semibold.otf", label->getFontSize() / fit.step);
+            EXPECT_GT(larger->getContentSize().width, room) << "the step before did not fit";
+        }
+    }
+
+    // Font size wrapped at a width, against a height: the lines come inside it.
+    auto tall = Label::createWithTTF(text, "Archer-Semibold.otf", 24.f, Size(120, 0));
+    Label::FontFit fit;
+    fit.box = Size(0, 40);
+    fit.wrapWidth = 120;
+    fit.minFontSize = 1.f;
+    tall->shrinkFontToFit(fit);
+    EXPECT_LE(tall->getContentSize().height, 40.f);
+    EXPECT_LT(tall->getFontSize(), 24.f);
+
+    // Font size in proportion, on one line.
+    auto proportional = make();
+    proportional->shrinkFontToWidth(natural + 1.f);
+    EXPECT_EQ(proportional->getFontSize(), 24.f);
+    proportional->shrinkFontToWidth(0.5f * natural);
+    EXPECT_FLOAT_EQ(proportional->getFontSize(), 12.f);
+
+    // Node scale: only past the limit, and then to the width.
+    auto scaled = make();
+    scaled->scaleDownToWidth(natural - 5.f, natural + 1.f);
+    EXPECT_EQ(scaled->getScaleX(), 1.f) << "within its limit";
+    scaled->scaleDownToWidth(0.5f * natural);
+    EXPECT_FLOAT_EQ(scaled->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(scaled->getScaleY(), 0.5f);
+    EXPECT_EQ(scaled->getFontSize(), 24.f);
+    scaled->scaleDownToHeight(0.25f * scaled->getContentSize().height);
+    EXPECT_FLOAT_EQ(scaled->getScaleY(), 0.25f);
+}
+
 }  // namespace

@@ -97,9 +97,7 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
     textLabel_->setAnchorPoint({0.5f, 1.f});
     const float room = std::max(0.f, H - bodyHeightFor(0.f, u));
     const float most = square ? std::min(kNormalText * u, room) : room;
-    const float textHeight = textLabel_->getContentSize().height;
-    if (textHeight > most + 0.5f && textHeight > 0)
-        textLabel_->setScale(most / textHeight);
+    textLabel_->scaleDownToHeight(most, most + 0.5f);
     // The text's top below the body's top edge.
     const float top = kTextTop * u;
     addChild(textLabel_, 2);

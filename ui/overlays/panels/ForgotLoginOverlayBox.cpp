@@ -49,6 +49,7 @@ bool ForgotLoginOverlayBox::init(const Size& size) {
     box->setDelegate(this);
     box->setPosition(0, sepY - boxH);
     addChild(box, 1, "editBox");
+    editBox_ = box;
 
     reset_ = GenericButton::create("Reset!", brand, [this](Node* sender) { menuSubmitCallback(sender); });
     reset_->setButtonSize(Size(0.7f * w, boxH));
@@ -63,7 +64,7 @@ bool ForgotLoginOverlayBox::init(const Size& size) {
 }
 
 EditBox* ForgotLoginOverlayBox::getEditBox() const {
-    return getChildByName<EditBox>("editBox");
+    return editBox_.get();
 }
 
 void ForgotLoginOverlayBox::editBoxEditingDidEnd(EditBox* editBox) {

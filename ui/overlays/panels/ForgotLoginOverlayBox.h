@@ -7,8 +7,9 @@
 class GenericButton;
 
 namespace engine {
+class EditBox;
 class Label;
-}
+}  // namespace engine
 
 // "Reset Password": the parent types the account's e-mail address and taps "Reset!"; the panel queues
 // the data manager's password reset and polls it. On success it stores false under "Remember" and
@@ -40,4 +41,5 @@ class ForgotLoginOverlayBox : public OverlayBox {
     std::string entered_;
     std::shared_ptr<engine::Label> title_;
     std::shared_ptr<GenericButton> reset_;
+    std::shared_ptr<engine::EditBox> editBox_;
 };

@@ -82,6 +82,7 @@ bool PassConfOverlayBox::init(const Size& size, Callback onSuccess, Callback onF
     box->setDelegate(this);
     box->setPosition(0, sepY - boxH - g);
     addChild(box, 1, "editBox");
+    editBox_ = box;
 
     auto linkLabel = Label::createWithTTF("Forgot password?", "Archer-Semibold.otf", 0.75f * 0.3f * boxH);
     linkLabel->setTextColor(Color4B::white());
@@ -111,7 +112,7 @@ bool PassConfOverlayBox::init(const Size& size, Callback onSuccess, Callback onF
 }
 
 EditBox* PassConfOverlayBox::getEditBox() const {
-    return getChildByName<EditBox>("editBox");
+    return editBox_.get();
 }
 
 void PassConfOverlayBox::clearEntry() {

@@ -9,8 +9,9 @@
 class GenericButton;
 
 namespace engine {
+class EditBox;
 class Label;
-}
+}  // namespace engine
 
 // The parent gate: asks for the parent's password before a parent-only area opens. The entry is
 // digested with MD5 and compared, exactly, with the digest the current login holds since sign-in; a
@@ -60,6 +61,7 @@ class PassConfOverlayBox : public OverlayBox {
     Callback onSuccess_;
     Callback onForgot_;
     std::shared_ptr<GenericButton> confirm_;
+    std::shared_ptr<engine::EditBox> editBox_;
     std::shared_ptr<engine::Label> prompt_;
     std::shared_ptr<engine::Node> forgotLink_;
 };

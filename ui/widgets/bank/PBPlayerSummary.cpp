@@ -119,11 +119,12 @@ std::shared_ptr<Node> PBPlayerSummary::getNode(const Size& columnSize, const std
         label->setPosition(valuePosition_);
         label->setName("valueLabel");
         const float limit = value.find('$') != std::string::npos ? valueFontSize_ : 0.6f * columnSize.height;
-        float fontSize = valueFontSize_;
-        while (label->getBoundingBox().size.height > limit && fontSize * kShrinkStep >= kSmallestFont) {
-            fontSize *= kShrinkStep;
-            label->setFontSize(fontSize);
-        }
+        Label::FontFit fit;
+        fit.box = Size(0, limit);
+        fit.wrapWidth = label->getDimensions().width;
+        fit.step = kShrinkStep;
+        fit.minFontSize = kSmallestFont;
+        label->shrinkFontToFit(fit);
         node->addChild(label);
     }
     return node;
@@ -134,20 +135,14 @@ std::shared_ptr<ColorLayer> PBPlayerSummary::getDivider() {
 }
 
 void PBPlayerSummary::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(false);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attachOnce(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); }, nullptr,
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); });
 }
 
 void PBPlayerSummary::onEnter() {
     // A clean-up drops the listener; a card moved into another list listens again.
-    if (listener_)
-        addEvents();
+    listener_.reattach(this);
     Node::onEnter();
 }
 

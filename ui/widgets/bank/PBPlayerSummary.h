@@ -8,13 +8,13 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "ui/widgets/touch/PassingListener.h"
 
 class PlayerData;
 
 namespace engine {
 class ColorLayer;
 class Event;
-class EventListenerTouchOneByOne;
 class Label;
 class Touch;
 }  // namespace engine
@@ -80,5 +80,5 @@ class PBPlayerSummary : public engine::Node {
     std::shared_ptr<engine::ColorLayer> background_;
     std::vector<std::shared_ptr<engine::Node>> columns_;
     std::vector<std::shared_ptr<engine::ColorLayer>> dividers_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    PassingListener listener_;
 };

@@ -76,9 +76,7 @@ void PanelDisplay::updateView() {
         if (mainLabel_) {
             mainLabel_->setTextColor(Color4B(kTextColor.r, kTextColor.g, kTextColor.b, 255));
             addChild(mainLabel_, 1);
-            const float width = mainLabel_->getContentSize().width;
-            if (width > 0.95f * w && width > 0)
-                mainLabel_->setScale(0.95f * w / width);
+            mainLabel_->scaleDownToWidth(0.95f * w);
         }
         background_ = NineSlice::create(kBackground, Rect::zero(), Rect(32, 32, 612, 375));
         if (background_) {

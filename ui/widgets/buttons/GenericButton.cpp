@@ -159,8 +159,7 @@ void GenericButton::scaleLabel() {
         return;
     }
     // Laid-out text is measured in whole pixels: a label wrapped at 0.8 of the body is not "wider".
-    if (own.width > std::ceil(0.8f * body.width) && own.width > 0)
-        label_->setScale(0.8f * body.width / own.width);
+    label_->scaleDownToWidth(0.8f * body.width, std::ceil(0.8f * body.width));
 }
 
 ButtonBase::RefusalRules GenericButton::refusalRules() const {

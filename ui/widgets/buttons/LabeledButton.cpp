@@ -107,9 +107,8 @@ void LabeledButton::setButtonSize(const Size& size) {
     if (own > 0)
         buttonSprite_->setScale(side / own);
     buttonSprite_->setPosition(0, -h / 2);
-    const float labelWidth = label_->getContentSize().width;
-    if (constrainLabel_ && labelWidth > 1.25f * W && labelWidth > 0)
-        label_->setScale(1.25f * W / labelWidth);
+    if (constrainLabel_)
+        label_->scaleDownToWidth(1.25f * W);
     setContentSize(size);
 }
 

@@ -82,9 +82,7 @@ void QuickButton::updateButton() {
     }
     buttonLabel_->setPosition(centre);
     buttonLabel_->setScale(1.f);
-    const float width = buttonLabel_->getContentSize().width;
-    if (width > 0.85f * size.width && width > 0)
-        buttonLabel_->setScale(0.85f * size.width / width);
+    buttonLabel_->scaleDownToWidth(0.85f * size.width);
 }
 
 ButtonBase::RefusalRules QuickButton::refusalRules() const {

@@ -64,20 +64,14 @@ bool LessonTile::inArea(const Touch& touch) const {
 }
 
 void LessonTile::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        listener_->setSwallowTouches(false);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.attachOnce(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); }, nullptr,
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); });
 }
 
 void LessonTile::onEnter() {
     // A clean-up drops the listener; a tile shown again must still answer taps.
-    if (listener_)
-        addEvents();
+    listener_.reattach(this);
     Node::onEnter();
 }
 

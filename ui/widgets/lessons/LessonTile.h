@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "ui/widgets/touch/PassingListener.h"
 
 class PlayerLessonData;
 
 namespace engine {
 class Event;
-class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 class Touch;
@@ -56,6 +56,6 @@ class LessonTile : public engine::Node {
   private:
     bool inArea(const engine::Touch& touch) const;
 
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    PassingListener listener_;
     engine::Vec2 placeAtBegan_;  // the tile's window position when the touch began
 };

@@ -5,11 +5,11 @@
 
 #include "engine/input/Event.h"
 #include "engine/scene/Node.h"
+#include "ui/widgets/touch/PassingListener.h"
 
 class GenericButton;
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 class Touch;
@@ -58,5 +58,5 @@ class ResourceObject : public engine::Node {
     std::shared_ptr<engine::Sprite> picture_;
     std::vector<std::shared_ptr<engine::Label>> labels_;
     std::shared_ptr<GenericButton> actionButton_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    PassingListener listener_;
 };

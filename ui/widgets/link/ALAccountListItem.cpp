@@ -91,15 +91,10 @@ void ALAccountListItem::setFontColor(const Color4B& color) {
 }
 
 void ALAccountListItem::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        // Not swallowed: a drag on a row scrolls the list.
-        listener_->setSwallowTouches(false);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    // Not swallowed: a drag on a row scrolls the list.
+    listener_.attachOnce(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); }, nullptr,
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); });
 }
 
 void ALAccountListItem::onEnter() {

@@ -2,10 +2,10 @@
 #include <memory>
 
 #include "ui/widgets/link/ALNode.h"
+#include "ui/widgets/touch/PassingListener.h"
 
 class ALAccountData;
 namespace engine {
-class EventListenerTouchOneByOne;
 class NineSlice;
 class Touch;
 class Event;
@@ -55,5 +55,5 @@ class ALAccountListItem : public ALNode {
     std::shared_ptr<engine::Label> nameLabel_;
     std::shared_ptr<engine::Label> balanceLabel_;
     std::shared_ptr<engine::Label> idLabel_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    PassingListener listener_;
 };

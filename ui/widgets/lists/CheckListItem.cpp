@@ -160,23 +160,17 @@ bool CheckListItem::init(const CheckListData& data, const Size& size, Callback c
 }
 
 void CheckListItem::addEvents() {
-    if (!listener_) {
-        listener_ = EventListenerTouchOneByOne::create();
-        // Not swallowed: the list behind the row scrolls with the same finger.
-        listener_->setSwallowTouches(false);
-        listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        listener_->onTouchCancelled = [this](Touch*, Event*) { touchHighlight_->setVisible(false); };
-    }
-    if (!listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    // Not swallowed: the list behind the row scrolls with the same finger.
+    listener_.attachOnce(
+        this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); },
+        [this](Touch* t, Event* e) { onTouchMoved(t, e); },
+        [this](Touch* t, Event* e) { onTouchEnded(t, e); },
+        [this](Touch*, Event*) { touchHighlight_->setVisible(false); });
 }
 
 void CheckListItem::onEnter() {
     // A row removed with clean-up lost its listener; back in a scene it reacts again.
-    if (listener_ && !listener_->isRegistered())
-        getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_.reattach(this);
     Node::onEnter();
 }
 

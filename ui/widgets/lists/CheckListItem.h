@@ -9,12 +9,12 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/lists/CheckListData.h"
+#include "ui/widgets/touch/PassingListener.h"
 
 namespace engine {
 class CheckBox;
 class ColorLayer;
 class Event;
-class EventListenerTouchOneByOne;
 class Label;
 class Sprite;
 class Touch;
@@ -107,5 +107,5 @@ class CheckListItem : public engine::Node {
     std::shared_ptr<engine::ColorLayer> touchHighlight_;
     std::shared_ptr<engine::ColorLayer> bgShader_;
     std::vector<std::shared_ptr<engine::Sprite>> iconSprites_;
-    std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    PassingListener listener_;
 };

@@ -56,9 +56,7 @@ bool TopMeterBox::build(const std::string& boxID, const std::string& header, con
 void TopMeterBox::fitHeader() {
     const float limit = 0.9f * getContentSize().width;
     headerLabel_->setScale(1.f);
-    const float width = headerLabel_->getContentSize().width;
-    if (width > limit && width > 0)
-        headerLabel_->setScale(limit / width);
+    headerLabel_->scaleDownToWidth(limit);
 }
 
 bool TopMeterBox::init(const std::string& boxID, const std::string& header, const std::string& value,

@@ -105,8 +105,8 @@ void GenericSelectorButton::setButtonSize(const Size& size) {
         label->setFontSize(kCaptionSize * H);
     label->setAnchorPoint(Vec2(0.5f, 0.f));
     label->setPosition(0, ringTop + kCaptionGap * H);
-    const float textWidth = label->getContentSize().width;
-    label->setScale(textWidth > kCaptionWidth * W && textWidth > 0 ? kCaptionWidth * W / textWidth : 1.f);
+    label->setScale(1.f);
+    label->scaleDownToWidth(kCaptionWidth * W);
 
     // The badges hang from the ring's top, below the caption.
     const float s = kBadgeShare * W;

@@ -104,12 +104,8 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
         button->setButtonSize(item);
         // The first and last columns stand this close to the scroll window's sides: a longer caption
         // ("Allowance") shrinks to fit there instead of being cut by the window.
-        if (Label* caption = button->getLabel()) {
-            const float room = 2.f * kFirstColumn * item.width;
-            const float wide = caption->getContentSize().width * caption->getScaleX();
-            if (wide > room && wide > 0)
-                caption->setScale(caption->getScaleX() * room / wide);
-        }
+        if (Label* caption = button->getLabel())
+            caption->scaleDownToWidth(2.f * kFirstColumn * item.width);
         button->setPosition(slotFor(i, n, item, hs));
         button->setTag(record.tag);
         scroller_->addChild(button, 1);
