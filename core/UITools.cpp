@@ -54,7 +54,8 @@ std::shared_ptr<engine::EditBox> UITools::getStandardEBConifg(const engine::Size
     box->setPlaceholderFont("fonts/Roboto-Regular.ttf", whole);
     box->setTextHorizontalAlignment(engine::TextHAlignment::CENTER);
     box->setFontColor(engine::Color3B::white());
-    box->setPlaceholderFontColor(engine::Color4B(88, 89, 91, 255));
+    // The fields are dark slate: a pale hint reads on them, as the white typed text does.
+    box->setPlaceholderFontColor(engine::Color4B(205, 210, 214, 255));
     box->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
     box->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
     box->setText("");

@@ -99,6 +99,13 @@ bool ParentBankScene::init() {
     const float shadowBottom = shadow ? shadow->getBoundingBox().getMinY() : contentTop_;
     panelSize_ = Size(s.width, shadowBottom - wizardTop);
     panelOrigin_ = Vec2(0.5f * (win.width - s.width), wizardTop);
+    // The link's panels write the section's dark grey: they stand on a light sheet, not the teal.
+    panelSheet_ = ColorLayer::create(Color4B::white(), panelSize_.width, panelSize_.height);
+    if (panelSheet_) {
+        panelSheet_->setPosition(panelOrigin_);
+        panelSheet_->setVisible(false);
+        getFrameLayer()->addChild(panelSheet_, 5);
+    }
     loginPanel_ = ALLoginNode::create(panelSize_, [this](Node* sender) { updateStepCheck(sender); });
     if (loginPanel_) {
         loginPanel_->setPosition(panelOrigin_);
@@ -221,8 +228,14 @@ void ParentBankScene::buildWizardBar() {
         stepButtons_->setPosition(0.5f * win.width, 0.5f * barHeight_ + 0.1f * barHeight_);
         wizardBar_->addChild(stepButtons_, 3);
         for (const char* label : {"Back", "Next"})
-            if (auto* b = stepButtons_->getButtonByLabel(label))
+            if (auto* b = stepButtons_->getButtonByLabel(label)) {
                 b->setLabelColor(Color4B(kTextColor));
+                // Dark letters on the light bar, as on the player bar: a shadow only blurs them.
+                if (Label* caption = b->getLabel()) {
+                    caption->disableShadow();
+                    caption->disableOutline();
+                }
+            }
     }
     pips_ = PipCounter::create(3);
     if (pips_) {
@@ -291,6 +304,8 @@ void ParentBankScene::setCurrentView(std::shared_ptr<Node> panel) {
     currentPanel_ = std::move(panel);
     if (currentPanel_)
         currentPanel_->setVisible(true);
+    if (panelSheet_)
+        panelSheet_->setVisible(currentPanel_ != nullptr);
 }
 
 void ParentBankScene::wipeEntries() {

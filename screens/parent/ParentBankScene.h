@@ -195,6 +195,7 @@ class ParentBankScene : public StyleNode {
     std::shared_ptr<ControlButtonSet> stepButtons_;
     std::shared_ptr<PipCounter> pips_;
     std::shared_ptr<ALLoginNode> loginPanel_;
+    std::shared_ptr<engine::ColorLayer> panelSheet_;  // under whichever link panel is shown
     std::shared_ptr<engine::Node> currentPanel_;
     ALMFAType currentMFAType_ = AL_MFA_NONE;
 };

@@ -361,6 +361,7 @@ const Opening kOpenings[] = {
     {"Player Home", "the help", {"at:33,925"}},
     {"Parent Bank", "a child's accounts", {"tap:Maya"}},
     {"Parent Bank", "the account link", {"tap:Maya", "tap:Link Account"}},
+    {"Parent Bank", "the account link's sign-in form", {"tap:Maya", "tap:Link Account", "tap:Continue"}},
     {"Parent Recurring",
      "the new recurring payment's second step",
      {"tap:New Recurring", "tap:Savings", "tap:Next"}},

@@ -30,10 +30,10 @@ TEST(HeadlessGallery, DrawsThePickersPageWithEachPanelOpen) {
     engine::Image list, date;
     ASSERT_TRUE(list.initWithImageFile(out.path() + "time_0001.000.png"));
     ASSERT_TRUE(date.initWithImageFile(out.path() + "time_0002.000.png"));
-    // 540 by 960: the white box along the bottom, the bar in the field's colour on top of it.
-    EXPECT_EQ(list.getPixel(2, 958), engine::Color4B(255, 255, 255, 255));
+    // 540 by 960: the panels' slate sheet along the bottom, the bar in the field's colour on top of it.
+    EXPECT_EQ(list.getPixel(2, 958), engine::Color4B(59, 79, 99, 255));
     EXPECT_EQ(list.getPixel(2, 530), engine::Color4B(0, 120, 70, 255));
-    EXPECT_EQ(date.getPixel(2, 958), engine::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(date.getPixel(2, 958), engine::Color4B(59, 79, 99, 255));
     EXPECT_EQ(date.getPixel(2, 530), engine::Color4B(246, 146, 30, 255));
     // The dark layer over the page's sky colour.
     EXPECT_NE(date.getPixel(2, 2), engine::Color4B(0, 144, 170, 255));
