@@ -533,8 +533,13 @@ void CFCoinGrab::setGameEnded(float) {
     };
     std::vector<std::shared_ptr<MenuItem>> items;
     auto next = [this](Node* sender) { menuNextCallback(sender); };
+    // Every line continues on a tap, so each is at least a finger tall.
+    const float finger = 0.05f * h_;
     for (const auto& text : texts) {
         auto label = Label::createWithTTF(text, kFont, size, Size(w_ * 0.8f, 0), TextHAlignment::CENTER);
+        if (label && label->getContentSize().height < finger)
+            label = Label::createWithTTF(text, kFont, size, Size(w_ * 0.8f, finger), TextHAlignment::CENTER,
+                                         TextVAlignment::CENTER);
         if (!label)
             continue;
         label->setTextColor(Color4B::white());

@@ -349,6 +349,7 @@ const Opening kOpenings[] = {
     {"Dig", "the game's help", {"at:508,30", "tap:Help me out!"}},
     {"Dig", "the quit question", {"at:508,30", "tap:Quit Level"}},
     {"Candy Factory", "the game menu", {"at:38,740"}},
+    {"CF Grab", "the grab's result", {"at:270,720", "wait:2", "at:270,720", "wait:25"}},
     {"Memory Singleplayer", "the game menu", {"at:27,932"}},
     {"Dig Intro", "the story", {"tap:Snoutly, good you're here! We need to discuss your next project. >"}},
     {"Parent Home", "the log-out confirmation", {"options menu", "tap:Log Out"}},
