@@ -536,12 +536,12 @@ void CFCoinGrab::setGameEnded(float) {
     // Every line continues on a tap, so each is at least a finger tall.
     const float finger = 0.05f * h_;
     for (const auto& text : texts) {
-        auto label = Label::createWithTTF(text, kFont, size, Size(w_ * 0.8f, 0), TextHAlignment::CENTER);
-        if (label && label->getContentSize().height < finger)
-            label = Label::createWithTTF(text, kFont, size, Size(w_ * 0.8f, finger), TextHAlignment::CENTER,
-                                         TextVAlignment::CENTER);
+        auto label = Label::createWithTTF(text, kFont, size, Size(w_ * 0.8f, 0), TextHAlignment::CENTER,
+                                          TextVAlignment::CENTER);
         if (!label)
             continue;
+        if (label->getContentSize().height < finger)
+            label->setDimensions(w_ * 0.8f, finger);
         label->setTextColor(Color4B::white());
         if (auto item = MenuItemLabel::create(label, next))
             items.push_back(item);
