@@ -139,10 +139,14 @@ void Label::shrinkFontToFit(const FontFit& fit) {
 }
 
 void Label::shrinkFontToWidth(float width) {
-    auto plain = createWithTTF(text_, fontName_, fontSize_);
-    const float natural = plain ? plain->getContentSize().width : 0.f;
-    if (natural > width && width > 0)
+    // Glyphs do not narrow quite in proportion to their size: a second pass takes what is left over.
+    for (int pass = 0; pass < 2 && width > 0; ++pass) {
+        auto plain = createWithTTF(text_, fontName_, fontSize_);
+        const float natural = plain ? plain->getContentSize().width : 0.f;
+        if (natural <= width)
+            return;
         setFontSize(fontSize_ * width / natural);
+    }
 }
 
 void Label::scaleDownToWidth(float width, float limit) {

@@ -108,7 +108,8 @@ class Label : public Node {
     // Lowers the font size a step at a time until the text fits the fit's room or the next step would
     // go below its floor.
     void shrinkFontToFit(const FontFit& fit);
-    // One line: when the text on its own lines is wider than `width`, the size drops in proportion.
+    // One line: when the text on its own lines is wider than `width`, the size drops in proportion (a
+    // second pass takes what glyphs that do not narrow in proportion leave over).
     void shrinkFontToWidth(float width);
     // Scales the label (its node, not its font) so its text is drawn `width` wide, when it is drawn
     // wider than `limit` (0: the width itself); a text within the limit keeps the scale it has.

@@ -111,12 +111,10 @@ void ClosetStoreItem::setItemSize(const Size& size) {
     }
     picture_->setPosition(0, -s / 16.f);
 
-    // A long name shrinks to keep clear of the price tag hanging from the card's upper right. Glyphs
-    // do not narrow quite in proportion to their size, so a second pass takes what is left over.
+    // A long name shrinks to keep clear of the price tag hanging from the card's upper right.
     const float room = 0.64f * s;
     nameLabel_->setFontSize(s / 8.f);
     nameLabel_->setString(info_.displayName);
-    nameLabel_->shrinkFontToWidth(room);
     nameLabel_->shrinkFontToWidth(room);
     nameLabel_->setPosition(0, 0.5f * s - s / 8.f);
 
