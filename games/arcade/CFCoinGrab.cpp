@@ -579,8 +579,7 @@ void CFCoinGrab::menuOptionCallback(Node* sender) {
     if (!gameMenu_ || SceneManager::isLeaving(this))
         return;
     const bool wasOpen = gameMenu_->isMenuShown();
-    if (gameMenu_)
-        gameMenu_->toggle(sender);
+    gameMenu_->toggle(sender);
     menuOpen_ = !wasOpen;
     resumePending_ = wasOpen;
 }

@@ -43,6 +43,16 @@ using namespace engine;
 namespace {
 const Color4B kTeal(27, 187, 194, 255);
 
+// Dark letters on the light bars: a shadow or an outline only blurs them.
+template <typename Button>
+void darkCaption(Button& button, const Color4B& color) {
+    button.setLabelColor(color);
+    if (Label* caption = button.getLabel()) {
+        caption->disableShadow();
+        caption->disableOutline();
+    }
+}
+
 std::shared_ptr<Sprite> avatarFor(const PlayerData& player) {
     if (CircleMaths::isInteger(player.avatarid))
         return Sprite::createWithSpriteFrameName("Avatar" + player.avatarid + ".png");
@@ -184,12 +194,7 @@ void ParentBankScene::buildPlayerBar() {
         if (!b)
             continue;
         b->setButtonSize(button);
-        b->setLabelColor(Color4B(kTextColor));
-        // Dark letters on the light bar: a shadow only blurs them.
-        if (Label* caption = b->getLabel()) {
-            caption->disableShadow();
-            caption->disableOutline();
-        }
+        darkCaption(*b, Color4B(kTextColor));
     }
     if (backButton_) {
         backButton_->setPosition(0.5f * win.width - 0.35f * win.width, 0.5f * barHeight_);
@@ -228,14 +233,8 @@ void ParentBankScene::buildWizardBar() {
         stepButtons_->setPosition(0.5f * win.width, 0.5f * barHeight_ + 0.1f * barHeight_);
         wizardBar_->addChild(stepButtons_, 3);
         for (const char* label : {"Back", "Next"})
-            if (auto* b = stepButtons_->getButtonByLabel(label)) {
-                b->setLabelColor(Color4B(kTextColor));
-                // Dark letters on the light bar, as on the player bar: a shadow only blurs them.
-                if (Label* caption = b->getLabel()) {
-                    caption->disableShadow();
-                    caption->disableOutline();
-                }
-            }
+            if (auto* b = stepButtons_->getButtonByLabel(label))
+                darkCaption(*b, Color4B(kTextColor));
     }
     pips_ = PipCounter::create(3);
     if (pips_) {
