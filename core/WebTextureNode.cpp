@@ -27,6 +27,20 @@ engine::TexturePtr textureFromBytes(const std::vector<char>& bytes) {
     return engine::Texture::create(std::move(image));
 }
 
+// A service picture is kept under its address and under its file's path, since screens show it by
+// either: the two keys always change together.
+void keepPicture(const engine::TexturePtr& texture, const std::string& url, const std::string& path) {
+    auto& cache = engine::TextureCache::getInstance();
+    cache.addTexture(texture, url);
+    cache.addTexture(texture, path);
+}
+
+void dropPicture(const std::string& url, const std::string& path) {
+    auto& cache = engine::TextureCache::getInstance();
+    cache.removeTextureForKey(url);
+    cache.removeTextureForKey(path);
+}
+
 }  // namespace
 
 std::shared_ptr<WebTextureNode> WebTextureNode::create(const std::string& url, const std::string& id) {
@@ -113,15 +127,14 @@ bool WebTextureNode::init(const std::string& url, const std::string& id) {
     if (cached && !files->existsNotEmpty(path)) {
         // The file went away (another id that had this address moved on and removed it): the cached
         // texture alone would name a file that is not there.
-        cache.removeTextureForKey(url);
-        cache.removeTextureForKey(path);
+        dropPicture(url, path);
         cached = nullptr;
     }
     if (cached) {
         engine::log("existing texture found, no need to redownload");
         texture_ = cached;
         fileName_ = path;
-        cache.addTexture(cached, path);
+        keepPicture(cached, url, path);
         return true;
     }
 
@@ -131,8 +144,7 @@ bool WebTextureNode::init(const std::string& url, const std::string& id) {
             engine::log("existing file found, no need to redownload");
             texture_ = texture;
             fileName_ = path;
-            cache.addTexture(texture, url);
-            cache.addTexture(texture, path);
+            keepPicture(texture, url, path);
             if (settings->getString(settingsKey(id)) != url) {
                 engine::log("Saving to defaults for id %s", id.c_str());
                 settings->setString(settingsKey(id), url);
@@ -189,8 +201,7 @@ void WebTextureNode::imageLoadComplete(engine::HttpClient*, engine::HttpResponse
     settings->flush();
     engine::log("WebTextureNode::imageLoadComplete %f",
                 static_cast<double>(texture->getPixelsWide()) * texture->getPixelsHigh());
-    engine::TextureCache::getInstance().addTexture(texture, url_);
-    engine::TextureCache::getInstance().addTexture(texture, path);
+    keepPicture(texture, url_, path);
 }
 
 engine::TexturePtr WebTextureNode::getTexture() const {
