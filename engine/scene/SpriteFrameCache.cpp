@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -104,13 +105,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
 bool SpriteFrameCache::addSpriteFramesUnlessPresent(const std::string& plist,
                                                     std::initializer_list<std::string> frames) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        bool all = true;
-        for (const auto& name : frames) all = all && frames_.count(name) > 0;
-        if (all)
-            return true;
-    }
+    if (std::all_of(frames.begin(), frames.end(),
+                    [this](const std::string& name) { return hasSpriteFrame(name); }))
+        return true;
     return addSpriteFramesWithFile(plist);
 }
 

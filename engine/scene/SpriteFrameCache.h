@@ -21,9 +21,8 @@ class SpriteFrameCache {
     // false, with a log line, when the sheet or its texture cannot be read.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
-    // Loads the sheet unless every named frame is already in the cache: a screen that shows before a
-    // large sheet is decoded draws the same pictures from a small sheet of its own, and whoever builds
-    // from those frames alone need not wait for the large one.
+    // Loads the sheet unless every named frame is already in the cache (another, smaller sheet may
+    // hold them), so a caller that needs only those frames does not wait for this sheet's decode.
     bool addSpriteFramesUnlessPresent(const std::string& plist, std::initializer_list<std::string> frames);
     // Reads a sheet's text against a texture already made (tests, generated sheets).
     bool addSpriteFramesWithContent(const std::string& plistXml, TexturePtr texture,
