@@ -22,17 +22,6 @@
 
 namespace {
 
-// The shared answer buffer: one text for all records, written only by the completion callback. Sends
-// never overlap in the app; the lock keeps it sound even if they ever do.
-std::mutex& answerMutex() {
-    static std::mutex m;
-    return m;
-}
-std::string& answerBuffer() {
-    static std::string buffer;
-    return buffer;
-}
-
 const json::Object& emptyObject() {
     static const json::Object empty;
     return empty;
@@ -112,6 +101,7 @@ std::string GenericData::sendCURL(const std::string& body) {
     useServiceCertificate();
 
     done_ = false;
+    answer_.clear();
     engine::HttpRequest request;
     request.method = engine::HttpMethod::Post;
     request.url = GlobalConfigs::API_URL;
@@ -123,10 +113,9 @@ std::string GenericData::sendCURL(const std::string& body) {
     request.callback = [this](engine::HttpClient* c, engine::HttpResponse* r) { droidResponse(c, r); };
     engine::HttpClient::shared()->sendImmediate(request);
 
-    if (done_) {
-        std::lock_guard<std::mutex> lock(answerMutex());
-        return answerBuffer();
-    }
+    // The immediate send runs the completion callback on this thread before it returns.
+    if (done_)
+        return answer_;
     engine::log("Request not completed but end of function reached");
     return kCallFailed;
 }
@@ -141,15 +130,12 @@ void GenericData::droidResponse(engine::HttpClient*, engine::HttpResponse* respo
         engine::log("%s completed", response->request->tag.c_str());
     }
     if (response->succeeded) {
-        std::string text = response->bodyText();
-        logAnswer("Response: %s", text);
-        std::lock_guard<std::mutex> lock(answerMutex());
-        answerBuffer() = std::move(text);
+        answer_ = response->bodyText();
+        logAnswer("Response: %s", answer_);
     } else {
         engine::log("response failed");
         engine::log("error buffer: %s", response->errorText.c_str());
-        std::lock_guard<std::mutex> lock(answerMutex());
-        answerBuffer().clear();
+        answer_.clear();
     }
     done_ = true;
 }
@@ -169,10 +155,11 @@ void GenericData::logAnswer(const char* format, const std::string& answer) {
     engine::log(format, cutForLog(answer).c_str());
 }
 
-size_t GenericData::writeCallback(const void* data, size_t size, size_t count, void*) {
+size_t GenericData::writeCallback(const void* data, size_t size, size_t count, void* user) {
+    if (!user)
+        return 0;
     const size_t n = size * count;
-    std::lock_guard<std::mutex> lock(answerMutex());
-    answerBuffer().append(static_cast<const char*>(data), n);
+    static_cast<GenericData*>(user)->answer_.append(static_cast<const char*>(data), n);
     return n;
 }
 

@@ -146,7 +146,8 @@ class GenericData {
     static void logAnswer(const char* format, const std::string& answer);
     // The same cut as text, for lines that carry more than the answer.
     static std::string cutForLog(const std::string& text);
-    // A transfer-library write function appending to the shared answer buffer.
+    // A transfer-library write function appending to the answer buffer of the record `user` points at
+    // (a GenericData*); without one nothing is taken and the transfer stops.
     static size_t writeCallback(const void* data, size_t size, size_t count, void* user);
 
     // --- Helpers for records and their owners -------------------------------------------------------
@@ -225,6 +226,9 @@ class GenericData {
 
     int retryCount_ = 0;
     bool done_ = false;
+    // This record's answer buffer, filled by its completion callback: each exchange reads only its own
+    // answer, whatever other records send at the same time.
+    std::string answer_;
     std::string lastResponse_;
     std::string lastError_;
     std::string lastCode_;

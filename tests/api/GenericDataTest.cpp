@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "api/GenericData.h"
 #include "api/LoginData.h"
@@ -213,6 +216,47 @@ TEST_F(GenericDataTest, StatusOnlyPolicyTouchesNeitherFlagNorMessageNorRetry) {
     EXPECT_TRUE(request.load());
     EXPECT_TRUE(SceneManager::isConnectionLost());
     EXPECT_TRUE(debugTexts().empty());
+}
+
+// A request that dawdles after its answer came in, so that other records' answers arrive before it reads
+// its own.
+class DawdlingRequest : public ProbeRequest {
+  public:
+    void droidResponse(engine::HttpClient* client, engine::HttpResponse* response) override {
+        ProbeRequest::droidResponse(client, response);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+// Each record reads its own answer, also when several send at the same time on different threads (the
+// data manager sends one at a time, but nothing in a record may count on that).
+TEST_F(GenericDataTest, RecordsSendingAtOnceEachReadTheirOwnAnswer) {
+    constexpr int kThreads = 8;
+    constexpr int kSends = 40;
+    for (int t = 0; t < kThreads; ++t)
+        service.on("probe" + std::to_string(t),
+                   Reply::json(R"({"status":"success","value":"answer of )" + std::to_string(t) + R"("})"));
+
+    std::atomic<int> crossed{0}, failed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &crossed, &failed] {
+            DawdlingRequest request;
+            request.action = "probe" + std::to_string(t);
+            request.rules = RequestPolicy::statusOnly();
+            const std::string mine = "answer of " + std::to_string(t);
+            for (int i = 0; i < kSends; ++i) {
+                if (!request.load())
+                    ++failed;
+                else if (request.value != mine)
+                    ++crossed;
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(crossed.load(), 0);
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(service.count("probe0"), static_cast<size_t>(kSends));
 }
 
 // --- Bodies -----------------------------------------------------------------------------------------------
