@@ -28,6 +28,12 @@ bool isDamaged(int rc) {
     return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
 }
 
+// Another connection holds the database: the same step works once it lets go.
+bool isContention(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
 std::string folderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -165,7 +171,9 @@ SqliteSettings::Load SqliteSettings::readAllLocked(std::map<std::string, std::st
     const char* step = "opening";
     auto outcome = [&](int rc) {
         what = std::string(step) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-        return isDamaged(rc) ? Load::Damaged : Load::Retry;
+        if (isDamaged(rc))
+            return Load::Damaged;
+        return isContention(rc) ? Load::Retry : Load::Unwritable;
     };
     int rc = SQLITE_OK;
     if (!exec(db_, "PRAGMA journal_mode=WAL", &rc) || !exec(db_, "PRAGMA synchronous=FULL", &rc))
@@ -241,6 +249,16 @@ SqliteSettings::Load SqliteSettings::loadLocked(bool waitForLocks) {
         reported_.clear();
         return result;
     }
+    if (result == Load::Unwritable) {
+        closeLocked();
+        if (readableNotWritable(path_))
+            return readWithoutWritingLocked() ? Load::Done : Load::Retry;
+        // A sound file that cannot be written now (a full disk): its values still count, so a saved
+        // sign-in survives; writes wait in memory until a flush gets through.
+        if (readWithoutWritingLocked(true))
+            return Load::Done;
+        result = Load::Retry;
+    }
     if (result == Load::Retry) {
         if (waitForLocks)
             reportLocked(formatted(
@@ -262,7 +280,12 @@ void SqliteSettings::reportLocked(const std::string& text) {
     log("%s", text.c_str());
 }
 
-bool SqliteSettings::readWithoutWritingLocked() {
+std::string SqliteSettings::unwritableNowText() const {
+    return formatted("Settings: %s cannot be written now; its values are read and changes are kept in memory",
+                     path_.c_str());
+}
+
+bool SqliteSettings::readWithoutWritingLocked(bool forNow) {
     closeLocked();
     std::map<std::string, std::string> rows;
     bool read = false;
@@ -278,7 +301,9 @@ bool SqliteSettings::readWithoutWritingLocked() {
             break;
     }
     if (!read) {
-        reportLocked(formatted("Settings: cannot read %s; settings are kept in memory only", path_.c_str()));
+        if (!forNow)
+            reportLocked(
+                formatted("Settings: cannot read %s; settings are kept in memory only", path_.c_str()));
         return false;
     }
     {
@@ -289,9 +314,11 @@ bool SqliteSettings::readWithoutWritingLocked() {
         }
     }
     loaded_ = true;
-    readOnly_ = true;
-    reportLocked(formatted("Settings: %s can be read but not written; changes are kept in memory only",
-                           path_.c_str()));
+    readOnly_ = !forNow;
+    reportLocked(forNow
+                     ? unwritableNowText()
+                     : formatted("Settings: %s can be read but not written; changes are kept in memory only",
+                                 path_.c_str()));
     return true;
 }
 
@@ -442,8 +469,10 @@ bool SqliteSettings::flush() {
         dirty_.merge(due);
         return false;
     };
-    if (!db_ && !openFreshLocked())
+    if (!db_ && !openFreshLocked()) {
+        reportLocked(unwritableNowText());
         return keepDue(rows);
+    }
     int error = SQLITE_OK;
     if (writeLocked(rows, error, rowCount)) {
         reported_.clear();

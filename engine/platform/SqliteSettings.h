@@ -49,7 +49,10 @@ class SqliteSettings : public MemorySettings {
     void changed(const std::string& key, const std::optional<std::string>& value) override;
 
   private:
-    enum class Load { Done, Retry, Damaged };
+    // Retry: another connection holds a lock, so waiting helps. Unwritable: the file is sound but cannot be
+    // prepared for writing now (a full disk, a read-only mount, an I/O error), so it is read without
+    // writing and writes wait in memory.
+    enum class Load { Done, Retry, Damaged, Unwritable };
 
     // "Locked": dbMutex_ is held; mutex_ is taken inside where values are touched.
     Load loadLocked(bool waitForLocks);
@@ -60,7 +63,10 @@ class SqliteSettings : public MemorySettings {
     bool openFreshLocked();
     bool replaceDamagedLocked(const std::string& what, bool salvage);
     // Reads a store that cannot be written without opening it for writing; false when it cannot be read.
-    bool readWithoutWritingLocked();
+    // forNow: the cause may pass (a full disk), so later flushes try to write again.
+    bool readWithoutWritingLocked(bool forNow = false);
+    // The one line said while the store cannot be written now.
+    std::string unwritableNowText() const;
     // Logs the text unless it was the last problem logged (cleared by a load or a write that worked).
     void reportLocked(const std::string& text);
     // Writes the rows in one transaction and records rowCount (the rows the database then holds).

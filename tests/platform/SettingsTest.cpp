@@ -16,6 +16,7 @@
 #include "engine/platform/RecordingSettings.h"
 #include "engine/platform/SqliteSettings.h"
 #include "support/LogCapture.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 #include "support/TestEnvironment.h"
 
@@ -402,3 +403,37 @@ TEST(Settings, PurgingLeavesNoOldCopyOfAnOverwrittenValue) {
 }
 
 }  // namespace
+
+// A store on a disk with no byte left: its values are read (the saved sign-in survives), changes live in
+// memory and the problem is said once however often the app flushes; once there is room, the next flush
+// writes them.
+TEST(Settings, AStoreOnAFullDiskIsReadKeepsChangesInMemoryAndWritesThemWhenThereIsRoom) {
+    testkit::SmallDisk disk(256 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << disk.why();
+    const std::string path = disk.path() + "settings.db";
+    {
+        engine::SqliteSettings s(path);
+        s.setString("_cw_login_", "{\"email\": \"ann@example.com\"}");
+        s.setInt("SMHighScore", 1200);
+        ASSERT_TRUE(s.flush());
+    }
+    ASSERT_TRUE(disk.fill());
+    {
+        testkit::LogCapture capture;
+        engine::SqliteSettings s(path);
+        EXPECT_EQ(s.getString("_cw_login_"), "{\"email\": \"ann@example.com\"}");
+        EXPECT_EQ(s.getInt("SMHighScore"), 1200);
+        s.setInt("SMHighScore", 1300);
+        for (int i = 0; i < 5; ++i) EXPECT_FALSE(s.flush());
+        EXPECT_EQ(s.getInt("SMHighScore"), 1300);
+        EXPECT_EQ(capture.lines().size(), 1u) << capture.joined();
+        EXPECT_FALSE(exists(path + ".corrupt")) << "a full disk is no damage";
+
+        disk.unfill();
+        EXPECT_TRUE(s.flush());
+    }
+    engine::SqliteSettings after(path);
+    EXPECT_EQ(after.getString("_cw_login_"), "{\"email\": \"ann@example.com\"}");
+    EXPECT_EQ(after.getInt("SMHighScore"), 1300);
+}

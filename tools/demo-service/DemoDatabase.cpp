@@ -2,6 +2,8 @@
 
 #include "tools/demo-service/DemoError.h"
 
+#include <cstdio>
+
 namespace demo {
 namespace {
 
@@ -31,10 +33,46 @@ DemoDatabase::DemoDatabase(const std::string& path) {
         throw DemoError("cannot open the database " + path + ": " + why);
     }
     sqlite3_busy_timeout(db_, 5000);
-    exec("PRAGMA journal_mode=WAL");
+    try {
+        exec("PRAGMA journal_mode=WAL");
+    } catch (const DemoError& e) {
+        // A sound file on a disk that takes no more bytes (full, or mounted read-only): its rows are still
+        // served, and every write is refused until the service starts again with room.
+        const int rc = sqlite3_extended_errcode(db_) & 0xff;
+        if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            throw;
+        sqlite3_close(db_);
+        db_ = nullptr;
+        openReadOnly(path, e.what());
+        return;
+    }
     // FULL syncs the WAL at every commit: a commit that returned survives a power cut, not only a kill.
     exec("PRAGMA synchronous=FULL");
     exec("PRAGMA foreign_keys=ON");
+}
+
+void DemoDatabase::openReadOnly(const std::string& path, const std::string& why) {
+    // As an immutable file: SQLite then needs no shared-memory file beside it, which could not be made.
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            uri += hex;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?mode=ro&immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DemoError("cannot open the database " + path + ": " + why);
+    }
+    readOnly_ = true;
+    std::fprintf(stderr, "demo service: %s cannot be written (%s); serving reads only\n", path.c_str(),
+                 why.c_str());
 }
 
 DemoDatabase::~DemoDatabase() {
@@ -130,7 +168,8 @@ int64_t DemoDatabase::lastInsertId() {
 
 void DemoDatabase::transaction(const std::function<void()>& work) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    exec("BEGIN IMMEDIATE");
+    // Read-only, no write lock can be had: the work reads in one snapshot and any write it tries fails.
+    exec(readOnly_ ? "BEGIN" : "BEGIN IMMEDIATE");
     try {
         work();
     } catch (...) {

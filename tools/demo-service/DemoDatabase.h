@@ -32,7 +32,8 @@ class SqlRow {
 
 class DemoDatabase {
   public:
-    // Opens (creating) the file; throws DemoError when it cannot.
+    // Opens (creating) the file; throws DemoError when it cannot. A sound file that cannot be written
+    // (its disk is full) is opened read-only instead: readOnly() tells, and every write then fails.
     explicit DemoDatabase(const std::string& path);
     ~DemoDatabase();
     DemoDatabase(const DemoDatabase&) = delete;
@@ -49,10 +50,13 @@ class DemoDatabase {
     // Runs the work in one immediate transaction under the database lock: committed when it returns,
     // rolled back when it throws (the exception goes on).
     void transaction(const std::function<void()>& work);
+    bool readOnly() const { return readOnly_; }
 
   private:
     sqlite3_stmt* prepare(const std::string& sql, const std::vector<SqlValue>& args);
+    void openReadOnly(const std::string& path, const std::string& why);
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
     std::recursive_mutex mutex_;
 };
 

@@ -112,14 +112,20 @@ DemoService::DemoService(DemoOptions options) : options_(std::move(options)) {
     prepareFolder();
     prepareCertificates();
     db_ = std::make_unique<DemoDatabase>(options_.dataDir + "demo.db");
-    DemoSeed::createSchema(*db_);
-    if (options_.reset || !DemoSeed::isSeeded(*db_))
-        DemoSeed::seed(*db_, todayDate(), options_.passwordIterations);
-    // A folder seeded before the service had its own videos pointed them at addresses with nothing
-    // behind them.
-    db_->run(
-        "UPDATE videos SET url = '/videos/lesson-' || id || '.webm' "
-        "WHERE url LIKE 'https://example.com/coinwick-demo/lesson-%'");
+    if (db_->readOnly()) {
+        // Nothing can be written: a seeded family is served as it stands, anything else cannot start.
+        if (options_.reset || !DemoSeed::isSeeded(*db_))
+            throw DemoError("cannot write the data folder " + options_.dataDir);
+    } else {
+        DemoSeed::createSchema(*db_);
+        if (options_.reset || !DemoSeed::isSeeded(*db_))
+            DemoSeed::seed(*db_, todayDate(), options_.passwordIterations);
+        // A folder seeded before the service had its own videos pointed them at addresses with nothing
+        // behind them.
+        db_->run(
+            "UPDATE videos SET url = '/videos/lesson-' || id || '.webm' "
+            "WHERE url LIKE 'https://example.com/coinwick-demo/lesson-%'");
+    }
     actions_ = std::make_unique<DemoActions>(*db_, options_);
     tls::TlsServer::Options server;
     server.certPem = certPem_ + caPem_;
@@ -176,7 +182,10 @@ void DemoService::prepareCertificates() {
         writeFile(dir + "server.pem", certPem_, false);
     }
     caPem_ = ca.certPem;
-    writeFile(assetsDir() + "cacert.der", CertificateMaker::pemToDer(ca.certPem), false);
+    // Written only when it is missing or differs, so a start needs no free disk space.
+    const std::string der = CertificateMaker::pemToDer(ca.certPem);
+    if (readFile(assetsDir() + "cacert.der") != der)
+        writeFile(assetsDir() + "cacert.der", der, false);
 }
 
 uint16_t DemoService::port() const {
