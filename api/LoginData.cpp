@@ -41,6 +41,11 @@ std::string LoginData::toLoadString() {
     addKey(body, "password", md5Password);
     addKey(body, "device", device);
     addKey(body, "version", GlobalConfigs::APP_VERSION);
+    // The key the service gave this device at an earlier sign-in: the service then knows the device, so
+    // someone guessing the password elsewhere never slows the owner down.
+    const std::string deviceKey = engine::SecureStore::shared()->get(kDeviceKeyEntry);
+    SecretRedactor::addSecretValue(deviceKey);
+    addOptionalKey(body, "devicekey", deviceKey);
     return body;
 }
 
@@ -73,6 +78,7 @@ bool LoginData::handleLoadResponse(const std::string& answer) {
                                    {"displayname", displayname},
                                    {"appname", appname}});
         SecretRedactor::addLoginSecrets(*this);
+        rememberDeviceKey(textOf(a, "devicekey"));
         GlobalConfigs::SYNC_ENABLED.store(leadingInt(sync_enabled) == 1);
         readPictures(objectOf(a, "assets"));
     });
@@ -143,6 +149,15 @@ std::string LoginData::toSaveString() {
     saved["ebanking"] = json::String(ebanking_name);
     saved["youthaccount"] = json::String(ysa_name);
     return json::Writer::ToString(saved);
+}
+
+void LoginData::rememberDeviceKey(const std::string& key) {
+    if (key.empty())
+        return;
+    SecretRedactor::addSecretValue(key);
+    auto secure = engine::SecureStore::shared();
+    if (secure->get(kDeviceKeyEntry) != key)
+        secure->set(kDeviceKeyEntry, key);
 }
 
 bool LoginData::writeSecrets() {

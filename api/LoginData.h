@@ -51,6 +51,9 @@ class LoginData : public GenericData {
     static constexpr const char* kStorageKey = "_cw_login_";
     static constexpr const char* kDigestEntry = "md5Password";
     static constexpr const char* kTokenEntry = "lastToken";
+    // The service's key for this device, kept across sign-outs: it tells the service the device signed
+    // in to the account before.
+    static constexpr const char* kDeviceKeyEntry = "deviceKey";
     static constexpr const char* kRecoverError = "Unable to recover login.";
 
     // --- Fields (named after the service's keys) ------------------------------------------------------
@@ -94,4 +97,6 @@ class LoginData : public GenericData {
   private:
     void readPictures(const json::Object& assets);
     bool writeSecrets();
+    // Keeps the device key a sign-in answer gives (none: the one kept stays).
+    static void rememberDeviceKey(const std::string& key);
 };

@@ -15,10 +15,11 @@
 
 namespace {
 
-constexpr std::string_view kFormKeys[] = {"password", "new_password", "token",     "code",    "credentials",
-                                          "mfa",      "md5Password",  "lastToken", "hashkey", "sync_pin"};
+constexpr std::string_view kFormKeys[] = {"password",    "new_password", "token",       "code",
+                                          "credentials", "mfa",          "md5Password", "lastToken",
+                                          "hashkey",     "sync_pin",     "devicekey"};
 constexpr std::string_view kJsonKeys[] = {"token",     "password", "new_password", "md5Password",
-                                          "lastToken", "hashkey",  "sync_pin"};
+                                          "lastToken", "hashkey",  "sync_pin",     "devicekey"};
 // The values masked by value; old ones drop out so the list stays short.
 constexpr size_t kMaxValues = 64;
 

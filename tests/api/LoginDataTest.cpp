@@ -7,12 +7,15 @@
 #include "core/GlobalConfigs.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
+#include "engine/platform/FileSecureStore.h"
 #include "engine/platform/Image.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/SqliteSettings.h"
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -50,6 +53,29 @@ TEST_F(LoginDataTest, TheBodyNamesAnEmailOrAUserName) {
         EXPECT_FALSE(login.load());
         EXPECT_EQ(service.last("login").body, body);
     }
+}
+
+// The key the service gives the device at a sign-in is kept in the protected storage, across a restart
+// and a sign-out, and shown at every later sign-in so the service knows the device; never logged.
+TEST_F(LoginDataTest, TheDeviceKeyOfASignInIsKeptAndShownAtTheNextOne) {
+    const std::string key = "dk-5f4dcc3b5aa765d61d8327deb882cf99";
+    service.on("login", R"({"status":"success","userid":"42","token":"tok-1","devicekey":")" + key + R"("})");
+    testkit::LogCapture log;
+    LoginData first("ann@example.com", kDigest, "Droid");
+    ASSERT_TRUE(first.load());
+    EXPECT_EQ(service.last("login").field("devicekey"), "") << "nothing to show before the first sign-in";
+    EXPECT_EQ(engine::SecureStore::shared()->get(LoginData::kDeviceKeyEntry), key);
+
+    env.reopenStores();
+    service.on("login", R"({"status":"success","userid":"42","token":"tok-2"})");
+    LoginData again("ann@example.com", kDigest, "Droid");
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(service.last("login").body,
+              "action=login&email=ann%40example.com&password=" + std::string(kDigest) +
+                  "&device=Droid&version=4.2.6&devicekey=" + key + "&is_child=0&is_parent=0");
+    EXPECT_EQ(engine::SecureStore::shared()->get(LoginData::kDeviceKeyEntry), key)
+        << "an answer without a key keeps the one kept";
+    EXPECT_FALSE(log.contains(key)) << log.joined();
 }
 
 TEST_F(LoginDataTest, ASuccessfulAnswerFillsEveryFieldAndAdvancesTheLoadBarSevenTimes) {
@@ -280,6 +306,35 @@ TEST_F(LoginDataTest, SavingWritesThePlainMembersAndKeepsTheSecretsApart) {
     EXPECT_EQ(restored.ysa_name, "Youth Savings");
     EXPECT_EQ(restored.md5Password, kDigest);
     EXPECT_EQ(restored.token, "tok-9");
+}
+
+// The saved sign-in on a full disk: both stores are still read, so the app signs in again by itself.
+TEST_F(LoginDataTest, TheSavedLoginIsRecoveredFromStoresOnAFullDisk) {
+    testkit::SmallDisk disk(512 * 1024);
+    if (!disk.available())
+        GTEST_SKIP() << disk.why();
+    // Each store is closed before the next one opens, as across a restart of the app.
+    auto onDisk = [&] {
+        engine::Settings::install(std::make_shared<engine::SqliteSettings>(disk.path() + "settings.db"));
+        engine::SecureStore::install(std::make_shared<engine::FileSecureStore>(disk.path() + "secure/"));
+    };
+    auto settings = engine::Settings::shared();
+    auto secure = engine::SecureStore::shared();
+    onDisk();
+    LoginData login("ann@example.com", kDigest, "Droid", "tok-9");
+    login.userid = "42";
+    ASSERT_TRUE(login.save());
+    engine::Settings::install(settings);
+    engine::SecureStore::install(secure);
+    ASSERT_TRUE(disk.fill());
+    onDisk();
+    LoginData restored;
+    EXPECT_TRUE(restored.recoverLogin());
+    EXPECT_EQ(restored.email, "ann@example.com");
+    EXPECT_EQ(restored.md5Password, kDigest);
+    EXPECT_EQ(restored.token, "tok-9");
+    engine::Settings::install(settings);
+    engine::SecureStore::install(secure);
 }
 
 TEST_F(LoginDataTest, UnusableSavedLoginsFailToRecover) {

@@ -19,11 +19,12 @@ namespace {
 class DemoAbuse : public DemoFixture {
   protected:
     void SetUp() override {
-        // Short delays, so the owner's wait can be sat out in a test.
+        // Short delays, so the owner's wait can be sat out in a test; long ones where no wait may pass
+        // during a test, however slow the machine.
         signInLimits.freeFailures = 3;
         signInLimits.freeAddressFailures = 6;
-        signInLimits.firstDelay = std::chrono::milliseconds(300);
-        signInLimits.maxDelay = std::chrono::milliseconds(400);
+        signInLimits.firstDelay = std::chrono::milliseconds(longWaits ? 60000 : 300);
+        signInLimits.maxDelay = std::chrono::milliseconds(longWaits ? 120000 : 400);
         DemoFixture::SetUp();
         login = signInRecord();
         ASSERT_TRUE(login);
@@ -62,6 +63,12 @@ class DemoAbuse : public DemoFixture {
 
     std::shared_ptr<LoginData> login;
     std::string auth;
+    bool longWaits = false;
+};
+
+class DemoAbuseLongWaits : public DemoAbuse {
+  protected:
+    DemoAbuseLongWaits() { longWaits = true; }
 };
 
 std::string dollars(int64_t cents) {
@@ -139,6 +146,27 @@ TEST_F(DemoAbuse, TheOwnerWaitsBrieflyAfterAGuesserAndThenSignsIn) {
     EXPECT_EQ(send(signInBody(parent.email, parent.password)).first, "success");
     EXPECT_EQ(send(signInBody(parent.email, "one-slip")).second, "A35");
     EXPECT_EQ(send(signInBody(parent.email, parent.password)).first, "success");
+}
+
+// The owner's device, given its key at an earlier sign-in, signs in at once while someone at the same
+// address guesses the password; the guesser is slowed all along, and a made-up key is no key.
+TEST_F(DemoAbuseLongWaits, TheOwnersKnownDeviceIsNeverSlowedByAGuesserAtItsAddress) {
+    const auto& parent = demo::DemoSeed::parentLogin();
+    auto [status, first] = post(signInBody(parent.email, parent.password));
+    const std::string key = nlohmann::json::parse(first, nullptr, false).value("devicekey", "");
+    ASSERT_EQ(key.size(), 64u) << first;
+    for (int i = 0; i < 12; ++i) {
+        send(signInBody(parent.email, "guess-" + std::to_string(i)));
+        EXPECT_EQ(send(signInBody(parent.email, parent.password) + "&devicekey=" + key).first, "success")
+            << i;
+    }
+    EXPECT_EQ(send(signInBody(parent.email, "guess-x")).second,
+              demo::DemoRefusals::code(demo::Refusal::SignInsSlowed));
+    EXPECT_EQ(send(signInBody(parent.email, parent.password) + "&devicekey=" + std::string(64, 'a')).second,
+              demo::DemoRefusals::code(demo::Refusal::SignInsSlowed));
+    // The key is kept only as a hash.
+    EXPECT_FALSE(demo->database().any("SELECT 1 FROM devices WHERE key_hash = ?", {key}));
+    EXPECT_TRUE(demo->database().any("SELECT 1 FROM devices"));
 }
 
 TEST_F(DemoAbuse, SixteenConnectionsGuessingAtOnceGetOnePasswordCheckPerWait) {

@@ -104,3 +104,52 @@ TEST(DemoSignInThrottle, SuccessesDoNotAddUpAgainstAnAddress) {
     }
     EXPECT_GT(throttle.begin("parent0@example.com", "10.0.0.5").count(), 0);
 }
+
+// Guessing one account from many addresses: the account's own count bounds the password checks however
+// many addresses take part, while the owner's device, known to the account, is let in at once throughout,
+// even from the guessers' own address.
+TEST(DemoSignInThrottle, GuessersFromManyAddressesGetBoundedChecksAndNeverSlowAKnownDevice) {
+    const std::string owner = "owner@example.com";
+    for (int addresses : {1, 16, 256}) {
+        SCOPED_TRACE(std::to_string(addresses) + " addresses");
+        demo::SignInLimits limits = longWaits();
+        limits.freeAccountFailures = 10;
+        demo::DemoSignInThrottle throttle(limits);
+        int checked = 0;
+        for (int round = 0; round < 8; ++round) {
+            for (int a = 0; a < addresses; ++a) {
+                const std::string address =
+                    "127.0." + std::to_string(a / 250) + "." + std::to_string(1 + a % 250);
+                if (throttle.begin(owner, address).count() > 0)
+                    continue;
+                ++checked;
+                throttle.finish(owner, address, Outcome::WrongPassword);
+            }
+            // The owner, on the device the account knows, shares the first guesser's address.
+            ASSERT_EQ(throttle.begin(owner, "127.0.0.1", "device-hash").count(), 0) << round;
+            throttle.finish(owner, "127.0.0.1", "device-hash", Outcome::Success);
+        }
+        // One address: its pair's free failures and one more; many: the account's, and one more.
+        const int bound = addresses == 1 ? limits.freeFailures + 1 : limits.freeAccountFailures + 1;
+        EXPECT_LE(checked, bound);
+        EXPECT_GE(checked, limits.freeFailures);
+        // A device the account does not know waits like any guesser once the account's count is used up.
+        if (addresses > 1)
+            EXPECT_GT(throttle.begin(owner, "192.168.1.20").count(), 0);
+    }
+}
+
+// A known device's own failures count against it alone, and its success clears only its own count.
+TEST(DemoSignInThrottle, AKnownDeviceIsSlowedByItsOwnFailuresOnly) {
+    demo::DemoSignInThrottle throttle(longWaits());
+    const std::string owner = "owner@example.com";
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(throttle.begin(owner, "127.0.0.1", "kitchen-tablet").count(), 0) << i;
+        throttle.finish(owner, "127.0.0.1", "kitchen-tablet", Outcome::WrongPassword);
+    }
+    EXPECT_GT(throttle.begin(owner, "127.0.0.1", "kitchen-tablet").count(), 0) << "its own slips slow it";
+    EXPECT_EQ(throttle.begin(owner, "127.0.0.1", "phone").count(), 0) << "another known device is its own";
+    throttle.finish(owner, "127.0.0.1", "phone", Outcome::Success);
+    EXPECT_EQ(throttle.begin(owner, "127.0.0.1").count(), 0) << "nor do they count against the account";
+    throttle.finish(owner, "127.0.0.1", Outcome::Other);
+}

@@ -40,9 +40,9 @@ std::string failureLine(const std::string& log) {
     return log.substr(at, log.find('\n', at) - at);
 }
 
-// Session bookkeeping, not the family's data: sign-in tokens, the navigation log and the chore
+// Session bookkeeping, not the family's data: sign-in tokens and device keys, the navigation log and the chore
 // report's signing secret (made when the parent first opens the chores).
-const std::set<std::string> kBookkeeping = {"tokens", "owner_log", "meta"};
+const std::set<std::string> kBookkeeping = {"tokens", "devices", "owner_log", "meta"};
 
 // The rows the app writes the first time the parent's section opens on a family without the parent's
 // own player: the player, its three accounts and its game rows.

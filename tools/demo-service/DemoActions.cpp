@@ -269,7 +269,9 @@ Json DemoActions::ownerMessage(int64_t ownerId) {
 // wait. The attempt counts before its password is checked, so guesses sent together get one check.
 Json DemoActions::signIn(const DemoRequest& r, const std::string& address) {
     const std::string name = r.has("email") ? r.text("email") : r.text("username");
-    const auto wait = throttle_.begin(name, address);
+    // A device that signed in to this account before is slowed by its own failures only.
+    const std::string known = knownDevice(name, r.optional("devicekey"));
+    const auto wait = throttle_.begin(name, address, known);
     if (wait.count() > 0) {
         const long long seconds = (wait.count() + 999) / 1000;
         throw DemoError(Refusal::SignInsSlowed,
@@ -279,16 +281,47 @@ Json DemoActions::signIn(const DemoRequest& r, const std::string& address) {
     using Outcome = DemoSignInThrottle::Outcome;
     try {
         Json answer = login(r, Session{});
-        throttle_.finish(name, address, Outcome::Success);
+        throttle_.finish(name, address, known, Outcome::Success);
         return answer;
     } catch (const DemoError& e) {
-        throttle_.finish(name, address,
+        throttle_.finish(name, address, known,
                          e.refusal() == Refusal::WrongPassword ? Outcome::WrongPassword : Outcome::Other);
         throw;
     } catch (...) {
-        throttle_.finish(name, address, Outcome::Other);
+        throttle_.finish(name, address, known, Outcome::Other);
         throw;
     }
+}
+
+std::string DemoActions::knownDevice(const std::string& account, const std::string& key) {
+    if (key.empty() || key.size() > 128)
+        return "";
+    const std::string hash = DemoPasswords::sha256Hex(key);
+    return db_.any(
+               "SELECT 1 FROM devices d JOIN users u ON u.id = d.user_id WHERE d.key_hash = ? AND u.email = "
+               "?",
+               {hash, account})
+               ? hash
+               : "";
+}
+
+std::string DemoActions::deviceKeyFor(int64_t userId, const std::string& presented) {
+    if (!presented.empty() && presented.size() <= 128) {
+        const std::string hash = DemoPasswords::sha256Hex(presented);
+        if (db_.any("SELECT 1 FROM devices WHERE key_hash = ? AND user_id = ?", {hash, userId})) {
+            db_.run("UPDATE devices SET last_used = ? WHERE key_hash = ?", {now(), hash});
+            return presented;
+        }
+    }
+    const std::string key = DemoPasswords::randomHex(32);
+    db_.run("INSERT INTO devices(key_hash, user_id, last_used) VALUES(?, ?, ?)",
+            {DemoPasswords::sha256Hex(key), userId, now()});
+    // An account keeps the devices it used last; older keys are forgotten.
+    db_.run(
+        "DELETE FROM devices WHERE user_id = ? AND key_hash NOT IN (SELECT key_hash FROM devices WHERE "
+        "user_id = ? ORDER BY last_used DESC, rowid DESC LIMIT ?)",
+        {userId, userId, int64_t(kDevicesKept)});
+    return key;
 }
 
 Json DemoActions::login(const DemoRequest& r, const Session&) {
@@ -331,6 +364,7 @@ Json DemoActions::login(const DemoRequest& r, const Session&) {
         assets["closetitems"] = closet;
         answer = {{"email", user["email"]},
                   {"token", token},
+                  {"devicekey", deviceKeyFor(userId, r.optional("devicekey"))},
                   {"ownername", o["ownername"]},
                   {"nickname", user["nickname"]},
                   {"userid", user["id"]},

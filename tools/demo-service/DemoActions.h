@@ -58,6 +58,12 @@ class DemoActions {
 
     Session session(const DemoRequest& request);
     std::string issueToken(int64_t userId);
+    // The stored hash of the device key when it is one the account was given, else "".
+    std::string knownDevice(const std::string& account, const std::string& key);
+    // The key a sign-in answer gives the device: the one it showed when the account knows it, else a new
+    // one (the account keeps its last kDevicesKept).
+    std::string deviceKeyFor(int64_t userId, const std::string& presented);
+    static constexpr int kDevicesKept = 20;
     SqlRow player(const Session& s, const std::string& name);
     SqlRow playerById(const Session& s, const std::string& idText);
     static std::string accountType(const std::string& word);

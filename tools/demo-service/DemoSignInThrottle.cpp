@@ -10,10 +10,10 @@ constexpr size_t kPruneAbove = 10000;  // keeps a flood of made-up names from gr
 // The longest an attempt waits for those under way before it (each a password check) to end.
 constexpr std::chrono::seconds kLongestQueue{10};
 
-std::string accountKey(const std::string& account, const std::string& address) {
-    std::string key = "a:";
-    for (char c : account) key += char(std::tolower(static_cast<unsigned char>(c)));
-    return key + " " + address;
+std::string lowered(const std::string& text) {
+    std::string out;
+    for (char c : text) out += char(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
 }  // namespace
@@ -25,25 +25,38 @@ std::chrono::milliseconds DemoSignInThrottle::waitLocked(const std::string& key,
     return std::chrono::ceil<std::chrono::milliseconds>(it->second.allowedAt - now);
 }
 
-std::chrono::milliseconds DemoSignInThrottle::begin(const std::string& account, const std::string& address) {
+std::vector<DemoSignInThrottle::Rule> DemoSignInThrottle::rulesOf(const std::string& account,
+                                                                  const std::string& address,
+                                                                  const std::string& knownDevice) const {
+    const std::string name = lowered(account);
+    if (!knownDevice.empty())
+        return {{"d:" + name + " " + knownDevice, limits_.freeFailures}};
+    return {{"a:" + name + " " + address, limits_.freeFailures},
+            {"p:" + address, limits_.freeAddressFailures},
+            {"u:" + name, limits_.freeAccountFailures}};
+}
+
+std::chrono::milliseconds DemoSignInThrottle::begin(const std::string& account, const std::string& address,
+                                                    const std::string& knownDevice) {
     std::unique_lock<std::mutex> lock(mutex_);
-    const std::string pair = accountKey(account, address);
-    const std::string place = "p:" + address;
+    const std::vector<Rule> rules = rulesOf(account, address, knownDevice);
     // Never waits for ever: past this, the attempt is told to come back.
     const auto giveUp = Clock::now() + kLongestQueue;
     for (;;) {
         const auto now = Clock::now();
-        const auto wait = std::max(waitLocked(pair, now), waitLocked(place, now));
+        auto wait = std::chrono::milliseconds(0);
+        for (const Rule& rule : rules) wait = std::max(wait, waitLocked(rule.key, now));
         if (wait.count() > 0)
             return wait;
         pruneLocked(now);
-        Count& p = counts_[pair];
-        Count& a = counts_[place];
-        const bool free = p.failures + p.underWay < limits_.freeFailures &&
-                          a.failures + a.underWay < limits_.freeAddressFailures;
-        if (free || (p.underWay == 0 && a.underWay == 0)) {
-            ++p.underWay;
-            ++a.underWay;
+        bool free = true, alone = true;
+        for (const Rule& rule : rules) {
+            const Count& c = counts_[rule.key];
+            free = free && c.failures + c.underWay < rule.freeFailures;
+            alone = alone && c.underWay == 0;
+        }
+        if (free || alone) {
+            for (const Rule& rule : rules) ++counts_[rule.key].underWay;
             return std::chrono::milliseconds(0);
         }
         if (now >= giveUp)
@@ -52,26 +65,26 @@ std::chrono::milliseconds DemoSignInThrottle::begin(const std::string& account, 
     }
 }
 
-void DemoSignInThrottle::finish(const std::string& account, const std::string& address, Outcome outcome) {
+void DemoSignInThrottle::finish(const std::string& account, const std::string& address,
+                                const std::string& knownDevice, Outcome outcome) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto now = Clock::now();
-        const std::string pair = accountKey(account, address);
-        const std::string place = "p:" + address;
-        for (const std::string* key : {&pair, &place}) {
-            auto it = counts_.find(*key);
+        const std::vector<Rule> rules = rulesOf(account, address, knownDevice);
+        for (const Rule& rule : rules) {
+            auto it = counts_.find(rule.key);
             if (it != counts_.end() && it->second.underWay > 0)
                 --it->second.underWay;
         }
         if (outcome == Outcome::Success) {
-            Count& p = counts_[pair];
-            p.failures = 0;
-            p.allowedAt = {};
-            if (p.underWay == 0)
-                counts_.erase(pair);
+            // Only the attempt's own place is cleared: the account's count from elsewhere stands.
+            Count& own = counts_[rules.front().key];
+            own.failures = 0;
+            own.allowedAt = {};
+            if (own.underWay == 0)
+                counts_.erase(rules.front().key);
         } else if (outcome == Outcome::WrongPassword) {
-            failLocked(pair, limits_.freeFailures, now);
-            failLocked(place, limits_.freeAddressFailures, now);
+            for (const Rule& rule : rules) failLocked(rule.key, rule.freeFailures, now);
         }
     }
     ended_.notify_all();

@@ -223,7 +223,7 @@ grep -q "Coinwick demo service stopped" "$log" || fail "the demo service was not
 ! grep -qE "ERROR: AddressSanitizer|runtime error:" "$log" || fail "the sanitizers reported an error in the app's log"
 
 # Exactly one new transaction ($1.00 into Maya's savings, today), her savings balance up by $1.00, and
-# no other row changed anywhere. Sign-ins (tokens), the screens' visit log and the key the service makes
+# no other row changed anywhere. Sign-ins (tokens, device keys), the screens' visit log and the key the service makes
 # on first use to sign its chore-report links are traces of any visit, not changes to the family.
 step=$((step + 1))
 sqlite3 "$data/demo.db" ".backup '$work/after.db'"
@@ -242,7 +242,7 @@ SELECT 'account row: ' || player_id || ' ' || type FROM (SELECT player_id, type,
 SQL
 # Every other table, row for row, both ways.
 tables=$(sqlite3 "$work/after.db" "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT IN
-  ('transactions', 'accounts', 'tokens', 'owner_log', 'meta') AND name NOT LIKE 'sqlite_%' ORDER BY name")
+  ('transactions', 'accounts', 'tokens', 'devices', 'owner_log', 'meta') AND name NOT LIKE 'sqlite_%' ORDER BY name")
 for t in $tables; do
   n=$(sqlite3 "$work/after.db" "ATTACH '$work/before.db' AS b;
     SELECT (SELECT count(*) FROM (SELECT * FROM main.\"$t\" EXCEPT SELECT * FROM b.\"$t\")) +
