@@ -176,17 +176,18 @@ ScreenPictures bankPictures() {
                           {PigPieChart::kPig, PigPieChart::kFilling}};
 }
 
-std::vector<ScreenRow> appRows() {
+}  // namespace
+
+std::vector<ScreenRow> appScreenRows() {
     using SC = SectionChange;
-    // "Parent Management" shows the "Parent Bank" screen; "Account Sync" opens nothing. The runner's
-    // own screens keep what the run left behind.
+    // The runner's own screens keep what the run left behind.
     std::vector<ScreenRow> rows{
         ScreenRow(
-            "Unlock", &SceneManager::runUnlock, [] { return UnlockScene::scene(); }, Section::None)
+            "Unlock", [] { return UnlockScene::scene(); }, Section::None)
             .keeping()
             .switching(Switch::Direct),
         ScreenRow(
-            "Home", &SceneManager::runHome, [] { return HomeScene::scene(); }, Section::None)
+            "Home", [] { return HomeScene::scene(); }, Section::None)
             .setting(SC::BothOff)
             .switching(Switch::Plain)
             .loading([] {
@@ -195,158 +196,142 @@ std::vector<ScreenRow> appRows() {
                     {"EditBoxBG.png", SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png"}};
             }),
         ScreenRow(
-            "Player Home", &SceneManager::runPlayerHome, [] { return PlayerLandingScene::scene(); },
-            Section::Child)
+            "Player Home", [] { return PlayerLandingScene::scene(); }, Section::Child)
             .setting(SC::Child),
         ScreenRow(
-            "Bank", &SceneManager::runNewIncome, [] { return BankScene::scene(); }, Section::Child)
+            "Bank", [] { return BankScene::scene(); }, Section::Child)
             .loading(&bankPictures),
         ScreenRow(
-            "New Player", &SceneManager::runNewAccount, [] { return NewPlayerScene::scene(); },
-            Section::None),
+            "New Player", [] { return NewPlayerScene::scene(); }, Section::None),
         ScreenRow(
-            "Edit Player", &SceneManager::runEditAccount, [] { return EditPlayerScene::scene(); },
-            Section::Child),
+            "Edit Player", [] { return EditPlayerScene::scene(); }, Section::Child),
         ScreenRow(
-            "Parent Home", &SceneManager::runParentHome, [] { return ParentLandingScene::scene(); },
-            Section::Parent)
+            "Parent Home", [] { return ParentLandingScene::scene(); }, Section::Parent)
             .setting(SC::Parent),
         ScreenRow(
-            "Parent Bank", &SceneManager::runParentBank, [] { return ParentBankScene::scene(); },
-            Section::Parent)
+            "Parent Bank", [] { return ParentBankScene::scene(); }, Section::Parent)
             .setting(SC::Parent),
-        ScreenRow("Parent Management", &SceneManager::runParentManagement, nullptr, Section::Parent)
-            .setting(SC::Parent),
+        ScreenRow("Parent Management", nullptr, Section::Parent).showing("Parent Bank"),
         ScreenRow(
-            "Parent Chores", &SceneManager::runParentChores, [] { return ParentChoresScene::scene(); },
-            Section::Parent)
+            "Parent Chores", [] { return ParentChoresScene::scene(); }, Section::Parent)
             .setting(SC::Parent),
         ScreenRow(
-            "Parent Chores Management", &SceneManager::runParentChoresManagement,
-            [] { return ParentChoresManagementScene::scene(); }, Section::Parent)
+            "Parent Chores Management", [] { return ParentChoresManagementScene::scene(); }, Section::Parent)
             .setting(SC::Parent),
         ScreenRow(
-            "Parent Edit", &SceneManager::runEditParent, [] { return EditParentScene::scene(); },
-            Section::Parent)
+            "Parent Edit", [] { return EditParentScene::scene(); }, Section::Parent)
             .setting(SC::Parent),
         ScreenRow(
-            "Resources", &SceneManager::runResources, [] { return ResourcesScene::scene(); }, Section::Parent)
+            "Resources", [] { return ResourcesScene::scene(); }, Section::Parent)
             .setting(SC::Parent),
-        ScreenRow("Account Sync", &SceneManager::runAccountSync, nullptr, Section::None),
+        ScreenRow("Account Sync", nullptr, Section::None).openingNothing(),
         ScreenRow(
-            "Chores", &SceneManager::runChores, [] { return ChoresScene::scene(); }, Section::Child),
+            "Chores", [] { return ChoresScene::scene(); }, Section::Child),
         ScreenRow(
-            "Chores Minigame", &SceneManager::runChoresMiniGame, [] { return TrashShootOutScene::scene(); },
-            Section::Child)
+            "Chores Minigame", [] { return TrashShootOutScene::scene(); }, Section::Child)
             .switching(Switch::Plain),
         ScreenRow(
-            "Goals", &SceneManager::runGoal, [] { return GoalScene::scene(); }, Section::Child),
+            "Goals", [] { return GoalScene::scene(); }, Section::Child),
         ScreenRow(
-            "PFM", &SceneManager::runSummary, [] { return HistoryScene::scene(); }, Section::Child)
+            "PFM", [] { return HistoryScene::scene(); }, Section::Child)
             .loading(&bankPictures),
         ScreenRow(
-            "Reconcile", &SceneManager::runReconcile, [] { return ReconcileScene::scene(); },
-            Section::Parent),
+            "Reconcile", [] { return ReconcileScene::scene(); }, Section::Parent),
         ScreenRow(
-            "Lessons", &SceneManager::runLessons, [] { return LessonsScene::createScene(); }, Section::Child),
+            "Lessons", [] { return LessonsScene::createScene(); }, Section::Child),
         ScreenRow(
-            "Achievements", &SceneManager::runAchievements, [] { return AchievementScene::scene(); },
-            Section::Child),
+            "Achievements", [] { return AchievementScene::scene(); }, Section::Child),
         ScreenRow(
-            "Parent Recurring", &SceneManager::runEditRecurring, [] { return ParentRecurringScene::scene(); },
-            Section::Parent),
+            "Parent Recurring", [] { return ParentRecurringScene::scene(); }, Section::Parent),
         ScreenRow(
-            "Register", &SceneManager::runNewUser, [] { return NewUserScene::scene(); }, Section::None)
+            "Register", [] { return NewUserScene::scene(); }, Section::None)
             .switching(Switch::Direct),
         ScreenRow(
-            "Games", &SceneManager::runGames, [] { return GameScene::scene(); }, Section::Child)
+            "Games", [] { return GameScene::scene(); }, Section::Child)
             .leaving(&quietForGames)
             .switchingFrom(&gamesEffect)
             .loading([] { return GameScene::pictures(); }),
         ScreenRow(
-            "Closet", &SceneManager::runCloset, [] { return ClosetScene::scene(); }, Section::Child)
+            "Closet", [] { return ClosetScene::scene(); }, Section::Child)
             .switching(Switch::Plain)
             .loading([] { return ClosetScene::pictures(); }),
         ScreenRow(
-            "Closet Store", &SceneManager::runClosetStore, [] { return ClosetStoreScene::scene(); },
-            Section::Child)
+            "Closet Store", [] { return ClosetStoreScene::scene(); }, Section::Child)
             .loading([] { return ClosetStoreScene::pictures(); }),
         // The candy factory starts its music anew.
         ScreenRow(
-            "Candy Factory", &SceneManager::runFactory, [] { return CandyFactory::scene(); }, Section::Child)
+            "Candy Factory", [] { return CandyFactory::scene(); }, Section::Child)
             .leaving([] { SceneManager::setMusicLoaded(false); })
             .neverQueued()
             .loading([] { return CandyFactory::pictures(); }),
         ScreenRow(
-            "CF Jelly", &SceneManager::runFactoryBonus, [] { return CFGelly::scene(); }, Section::Child)
+            "CF Jelly", [] { return CFGelly::scene(); }, Section::Child)
             .neverQueued()
             .loading([] { return CFGelly::pictures(); }),
         ScreenRow(
-            "CF Grab", &SceneManager::runFactoryGrab, [] { return CFCoinGrab::scene(); }, Section::Child)
+            "CF Grab", [] { return CFCoinGrab::scene(); }, Section::Child)
             .neverQueued()
             .loading([] { return CFCoinGrab::pictures(); }),
         ScreenRow(
-            "Dig Intro", &SceneManager::runSDIntro, [] { return SDIntro::scene(); }, Section::Child)
+            "Dig Intro", [] { return SDIntro::scene(); }, Section::Child)
             .neverQueued()
             .loading([] { return SDIntro::pictures(); }),
         ScreenRow(
-            "Dig Select", &SceneManager::runSDSelect, [] { return SDWorldSelect::scene(); }, Section::Child)
+            "Dig Select", [] { return SDWorldSelect::scene(); }, Section::Child)
             .loading([] { return SDWorldSelect::pictures(); }),
         ScreenRow(
-            "Dig", &SceneManager::runPigDig, [] { return SnoutlyDig::scene(); }, Section::Child)
+            "Dig", [] { return SnoutlyDig::scene(); }, Section::Child)
             .neverQueued()
             .loading([] { return SnoutlyDig::pictures(); }),
         ScreenRow(
-            "Memory Setup", &SceneManager::runSMSetup, [] { return SMHomeScene::scene(); }, Section::Child)
+            "Memory Setup", [] { return SMHomeScene::scene(); }, Section::Child)
             .loading([] { return SMHomeScene::pictures(); }),
         ScreenRow(
-            "Memory Multiplayer", &SceneManager::runSMGame, [] { return SMGame::scene(); }, Section::Child)
+            "Memory Multiplayer", [] { return SMGame::scene(); }, Section::Child)
             .neverQueued(),
         ScreenRow(
-            "Memory Singleplayer", &SceneManager::runSMOnePlayer, [] { return SMOnePlayer::scene(); },
-            Section::Child)
+            "Memory Singleplayer", [] { return SMOnePlayer::scene(); }, Section::Child)
             .neverQueued()
             .loading([] { return SMOnePlayer::pictures(); }),
         ScreenRow(
-            "Dash Intro", &SceneManager::runDash, [] { return IntroScene::createScene(); }, Section::Child)
+            "Dash Intro", [] { return IntroScene::createScene(); }, Section::Child)
             .loading([] { return IntroScene::pictures(); }),
         ScreenRow(
-            "Dash", &SceneManager::runDashGame, [] { return DashScene::createScene(); }, Section::Child)
+            "Dash", [] { return DashScene::createScene(); }, Section::Child)
             .keeping()
             .switching(Switch::Plain)
             .neverQueued()
             .loading([] { return DashScene::pictures(); }),
         ScreenRow(
-            "Dash Toll", &SceneManager::runDashToll, [] { return ForkScene::createScene(); }, Section::Child)
+            "Dash Toll", [] { return ForkScene::createScene(); }, Section::Child)
             .keeping()
             .switching(Switch::Down)
             .neverQueued(),
         ScreenRow(
-            "Dash Deposit", &SceneManager::runDashBank, [] { return WinScene::createScene(); },
-            Section::Child)
+            "Dash Deposit", [] { return WinScene::createScene(); }, Section::Child)
             .keeping()
             .switching(Switch::Down)
             .neverQueued(),
         ScreenRow(
-            "Dash Gameover", &SceneManager::runDashLose, [] { return LoseScene::createScene(); },
-            Section::Child)
+            "Dash Gameover", [] { return LoseScene::createScene(); }, Section::Child)
             .keeping()
             .switching(Switch::Plain)
             .neverQueued(),
         ScreenRow(
-            "Village Selector", &SceneManager::runVillageSelector, [] { return SVSelector::scene(); },
-            Section::Child)
+            "Village Selector", [] { return SVSelector::scene(); }, Section::Child)
             .loading([] { return SVSelector::pictures(); }),
         ScreenRow(
-            "Village", &SceneManager::runSVGame, [] { return SVMain::scene(); }, Section::Child)
+            "Village", [] { return SVMain::scene(); }, Section::Child)
             .loading([] { return SVMain::pictures(); }),
         // The splash and the lost-connection screen are run their own ways; the back key never
         // returns to them.
         ScreenRow(
-            "Welcome!", nullptr, [] { return SplashScene::scene(); }, Section::None)
+            "Welcome!", [] { return SplashScene::scene(); }, Section::None)
+            .runApart()
             .neverQueued(),
         ScreenRow(
-            "Connection Lost", nullptr, [] { return LostConnectionScene::scene(); }, Section::None)
+            "Connection Lost", [] { return LostConnectionScene::scene(); }, Section::None)
+            .runApart()
             .neverQueued(),
     };
     for (auto& row : rows) {
@@ -354,14 +339,4 @@ std::vector<ScreenRow> appRows() {
             row.enter = it->second;
     }
     return rows;
-}
-
-}  // namespace
-
-void installAppScreens() {
-    ScreenTableHost::install(appRows());
-}
-
-void registerAppScreens() {
-    installAppScreens();
 }

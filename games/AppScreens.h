@@ -1,8 +1,8 @@
 #pragma once
+#include <vector>
 
-// Installs the app's screen table into the shell (ScreenTableHost); start-up and the test kit, before
-// the engine runs.
-void installAppScreens();
-// Installs the table anew, every row with its own builder and pictures, over the start-up's
-// placeholders.
-void registerAppScreens();
+#include "shell/ScreenRow.h"
+
+// The app's screen table, every row with its builder and pictures: the hosts hand it to the start-up
+// (shell/frame/AppDelegate), which installs it once into the shell (ScreenTableHost).
+std::vector<ScreenRow> appScreenRows();

@@ -53,29 +53,30 @@ class SceneManager : public ShellState {
     static void setMusicLoaded(bool loaded) { musicLoaded_.store(loaded, std::memory_order_release); }
 
     // --- Screens by title ------------------------------------------------------------------------------
-    // The screen table's rows hold each screen's builder and pictures; these put another in a row (a
-    // host's placeholders, a test's screens). "Unlock", "Welcome!" and "Connection Lost" have rows too.
+    // The screen table's rows hold each screen's builder and pictures, installed once at start-up; these
+    // put another in a row (a test's screens), false for a title with no row. "Unlock", "Welcome!" and
+    // "Connection Lost" have rows too.
     // A switch to a screen whose pictures (asked for at each switch: a screen may need other pictures by
     // the level or the time of day) are not all loaded yet decodes them on the workers first, the shown
     // screen staying up meanwhile, and builds the screen at the tick after they are ready; a later
     // switch gives a waiting one up.
     using SceneBuilder = ScreenRow::Builder;
-    static void setScreenBuilder(const std::string& title, SceneBuilder builder);
+    static bool setScreenBuilder(const std::string& title, SceneBuilder builder);
     static bool hasScreenBuilder(const std::string& title);
     using PictureList = ScreenRow::Pictures;
-    static void setScreenPictures(const std::string& title, PictureList pictures);
+    static bool setScreenPictures(const std::string& title, PictureList pictures);
     // What the frame of every screen in the parent's or the child's section shows besides the
     // screen's own pictures (installed by the frame at start-up).
     static void setSectionPictures(PictureList pictures);
     // Whether a switch is waiting for its screen's pictures.
     static bool isWaitingForPictures();
     // The titles of the screen table in its own order (42 rows).
-    static const std::vector<std::string>& getScreenTitles();
-    // The screen table: title to run operation.
+    static std::vector<std::string> getScreenTitles();
+    // The screen table: title to run operation (each runs its row by its title).
     using RunOperation = std::function<void()>;
-    static const std::map<std::string, RunOperation>& getAllScenes();
+    static std::map<std::string, RunOperation> getAllScenes();
 
-    // The run operations, one per row; engine thread (runUnlock also from a worker: it is posted whole).
+    // The run operations, one per row, each a caller of runScreen with its row's title.
     static void runUnlock();
     static void runHome();
     static void runPlayerHome();
@@ -125,7 +126,9 @@ class SceneManager : public ShellState {
     // Back to the child's bank page (title "Bank", page turned backwards).
     static void runAccount();
     // Runs the row of `title` as the table gives it: its clean-up, section flags, title (back queue as
-    // for any switch), pictures, builder and switch effect; `effect` stands in for the row's own.
+    // for any switch), pictures, builder and switch effect; `effect` stands in for the row's own. A row
+    // that shows another runs that one; a row that opens nothing does nothing. Any thread: a caller off
+    // the engine thread (the request records, the login renewal) hands the whole run over to it.
     static void runScreen(const std::string& title, std::optional<ScreenRow::Switch> effect = std::nullopt);
     // Shows a screen that has no row in the table (a build reaches it its own way) under `title`:
     // cleans up, sets the title (back queue as for any switch) and switches without an effect.
@@ -133,8 +136,9 @@ class SceneManager : public ShellState {
     // The direct switch to the lost-connection screen: title "Connection Lost" set without the back-queue
     // rule, so the previous title and the queue stay. Any thread (carried over to the engine thread).
     static void runConnectionLost();
-    // The first screen: runs the "Welcome!" screen as the director's first scene.
-    static void runWelcome();
+    // The first screen: runs the "Welcome!" row's screen as the director's first scene, or `standIn` in
+    // its place (a host that opens another screen first).
+    static void runWelcome(const std::shared_ptr<engine::Scene>& standIn = nullptr);
 
     // The current title moves to the previous one, the new one is set, then the back-queue rule runs.
     static void setCurrentSceneTitle(const std::string& title);

@@ -62,7 +62,7 @@ std::shared_ptr<engine::Scene> buildScreen(const std::string& title) {
 // Titles whose screens are never returned to by the back key: the games' inner screens, the splash
 // and the lost-connection screen.
 bool neverQueued(const std::string& title) {
-    const ScreenRow* row = ScreenTableHost::find(title);
+    const auto row = ScreenTableHost::find(title);
     return row && row->backQueue == ScreenRow::BackQueue::NeverQueued;
 }
 
@@ -76,12 +76,12 @@ std::string joined(const std::vector<std::string>& titles) {
 
 // --- Builders and the table ----------------------------------------------------------------------------
 
-void SceneManager::setScreenBuilder(const std::string& title, SceneBuilder builder) {
-    ScreenTableHost::setBuilder(title, std::move(builder));
+bool SceneManager::setScreenBuilder(const std::string& title, SceneBuilder builder) {
+    return ScreenTableHost::setBuilder(title, std::move(builder));
 }
 
-void SceneManager::setScreenPictures(const std::string& title, PictureList pictures) {
-    ScreenTableHost::setPictures(title, std::move(pictures));
+bool SceneManager::setScreenPictures(const std::string& title, PictureList pictures) {
+    return ScreenTableHost::setPictures(title, std::move(pictures));
 }
 
 void SceneManager::setSectionPictures(PictureList pictures) {
@@ -97,20 +97,32 @@ bool SceneManager::hasScreenBuilder(const std::string& title) {
     return static_cast<bool>(ScreenTableHost::builderOf(title));
 }
 
-const std::vector<std::string>& SceneManager::getScreenTitles() {
+std::vector<std::string> SceneManager::getScreenTitles() {
     return ScreenTableHost::runTitles();
 }
 
-const std::map<std::string, SceneManager::RunOperation>& SceneManager::getAllScenes() {
-    return ScreenTableHost::runs();
+std::map<std::string, SceneManager::RunOperation> SceneManager::getAllScenes() {
+    std::map<std::string, RunOperation> runs;
+    for (const auto& title : ScreenTableHost::runTitles()) runs.emplace(title, [title] { runScreen(title); });
+    return runs;
 }
 
 // --- One row's run -------------------------------------------------------------------------------------
 
 void SceneManager::runScreen(const std::string& title, std::optional<ScreenRow::Switch> effect) {
-    const ScreenRow* row = ScreenTableHost::find(title);
+    if (!engine::isEngineThread()) {
+        engine::runOnEngineThread([title, effect] { runScreen(title, effect); });
+        return;
+    }
+    const auto row = ScreenTableHost::find(title);
     if (!row) {
         engine::log("SceneManager: no row for %s", title.c_str());
+        return;
+    }
+    if (row->opensNothing)
+        return;
+    if (!row->shows.empty()) {
+        runScreen(row->shows, effect);
         return;
     }
     if (row->cleanup == ScreenRow::Cleanup::Scene)
@@ -200,15 +212,8 @@ void SceneManager::directSwitch(const std::shared_ptr<engine::Scene>& scene) {
 
 // --- The run operations: each runs its row -------------------------------------------------------------
 
-void SceneManager::runUnlock() {
-    // Worker callers (the request records, the login renewal) hand the whole switch over.
-    if (!engine::isEngineThread()) {
-        engine::runOnEngineThread([] { runUnlock(); });
-        return;
-    }
-    runScreen("Unlock");
-}
 // clang-format off
+void SceneManager::runUnlock() { runScreen("Unlock"); }
 void SceneManager::runHome() { runScreen("Home"); }
 void SceneManager::runPlayerHome() { runScreen("Player Home"); }
 void SceneManager::runNewIncome() { runScreen("Bank"); }
@@ -216,14 +221,12 @@ void SceneManager::runNewAccount() { runScreen("New Player"); }
 void SceneManager::runEditAccount() { runScreen("Edit Player"); }
 void SceneManager::runParentHome() { runScreen("Parent Home"); }
 void SceneManager::runParentBank() { runScreen("Parent Bank"); }
-// The management entry is the parent's bank page under its own title.
-void SceneManager::runParentManagement() { runScreen("Parent Bank"); }
+void SceneManager::runParentManagement() { runScreen("Parent Management"); }
 void SceneManager::runParentChores() { runScreen("Parent Chores"); }
 void SceneManager::runParentChoresManagement() { runScreen("Parent Chores Management"); }
 void SceneManager::runEditParent() { runScreen("Parent Edit"); }
 void SceneManager::runResources() { runScreen("Resources"); }
-// Opens nothing: the row is there for its title.
-void SceneManager::runAccountSync() {}
+void SceneManager::runAccountSync() { runScreen("Account Sync"); }
 void SceneManager::runChores() { runScreen("Chores"); }
 void SceneManager::runChoresMiniGame() { runScreen("Chores Minigame"); }
 void SceneManager::runGoal() { runScreen("Goals"); }
@@ -288,8 +291,8 @@ void SceneManager::runConnectionLost() {
         directSwitch(scene);
 }
 
-void SceneManager::runWelcome() {
-    if (auto scene = buildScreen("Welcome!"))
+void SceneManager::runWelcome(const std::shared_ptr<engine::Scene>& standIn) {
+    if (auto scene = standIn ? standIn : buildScreen("Welcome!"))
         directSwitch(scene);
 }
 

@@ -10,13 +10,13 @@ namespace engine {
 class Scene;
 }
 
-// One screen of the app, all it takes to run it: the title it shows, the scene manager's run operation
-// for it (none for the splash and the lost-connection screen, which have their own), the builder of
-// its scene (none for a row that shows another row's screen or nothing), the section it belongs to,
-// the clean-up before the switch, the section flags its run sets, the switch effect, whether the back
-// key ever returns to it, the pictures its builder loads (none listed: it loads its own as it builds)
-// and what its usual way in sets and loads beyond its section's entry. The defaults are the common
-// run: clean up, leave the section flags, turn the page forward, queue for the back key.
+// One screen of the app, all it takes to run it: the title it shows, the builder of its scene (none for
+// a row that shows another row's screen or opens nothing), the section it belongs to, the clean-up
+// before the switch, the section flags its run sets, the switch effect, whether the back key ever
+// returns to it, the pictures its builder loads (none listed: it loads its own as it builds) and what
+// its usual way in sets and loads beyond its section's entry. Every row is run by its title
+// (SceneManager::runScreen); the defaults are the common run: clean up, leave the section flags, turn
+// the page forward, queue for the back key.
 struct ScreenRow {
     enum class Section { None, Parent, Child };
     enum class BackQueue { Queued, NeverQueued };
@@ -27,8 +27,8 @@ struct ScreenRow {
     using Pictures = std::function<ScreenPictures()>;
 
     ScreenRow() = default;
-    ScreenRow(std::string title, void (*run)(), Builder builder, Section section)
-        : title(std::move(title)), run(run), builder(std::move(builder)), section(section) {}
+    ScreenRow(std::string title, Builder builder, Section section)
+        : title(std::move(title)), builder(std::move(builder)), section(section) {}
 
     // The facts that differ from the common run, set in the table's one line per screen.
     ScreenRow& switching(Switch how) {
@@ -62,9 +62,27 @@ struct ScreenRow {
         pictures = std::move(list);
         return *this;
     }
+    // Its run is the run of another row: that row's screen, under that row's title.
+    ScreenRow& showing(std::string other) {
+        shows = std::move(other);
+        return *this;
+    }
+    // Its run does nothing: the row is there for its title.
+    ScreenRow& openingNothing() {
+        opensNothing = true;
+        return *this;
+    }
+    // Run by an operation of its own (the splash, the lost-connection screen), never by its title: the
+    // back move and the title map do not know it.
+    ScreenRow& runApart() {
+        runByTitle = false;
+        return *this;
+    }
+
+    // Whether running the row builds a screen of its own.
+    bool hasOwnScreen() const { return !opensNothing && shows.empty(); }
 
     std::string title;
-    void (*run)() = nullptr;
     Builder builder;
     Section section = Section::None;
     Cleanup cleanup = Cleanup::Scene;
@@ -74,6 +92,9 @@ struct ScreenRow {
     std::function<Switch(const std::string& leaving)> effectFrom;
     BackQueue backQueue = BackQueue::Queued;
     Pictures pictures;
+    std::string shows;
+    bool opensNothing = false;
+    bool runByTitle = true;
     // For a screen opened by its title alone (the headless host, the tests), after the sign-in and the
     // section's entry: sets and queues what the way in to it would have (the lists it reads, the
     // player it works on, what the screen before it hands over). None when the section's entry is all.

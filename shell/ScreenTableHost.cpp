@@ -1,15 +1,15 @@
 #include "shell/ScreenTableHost.h"
 
 #include <mutex>
-#include <set>
+
+#include "engine/base/Log.h"
 
 namespace {
 
 struct Table {
+    std::mutex mutex;
+    bool installed = false;
     std::vector<ScreenRow> rows;
-    std::vector<std::string> runTitles;
-    std::map<std::string, std::function<void()>> runs;
-    std::set<std::string> ownScreens;
 };
 
 Table& held() {
@@ -17,12 +17,7 @@ Table& held() {
     return t;
 }
 
-// Guards the builders and pictures, which may be set from any thread.
-std::mutex& rowsMutex() {
-    static std::mutex m;
-    return m;
-}
-
+// Under the table's lock.
 ScreenRow* rowOf(const std::string& title) {
     for (auto& row : held().rows)
         if (row.title == title)
@@ -32,81 +27,86 @@ ScreenRow* rowOf(const std::string& title) {
 
 }  // namespace
 
-void ScreenTableHost::install(std::vector<ScreenRow> rows) {
-    Table t;
-    t.rows = std::move(rows);
-    for (const auto& row : t.rows) {
-        if (row.builder)
-            t.ownScreens.insert(row.title);
-        if (!row.run)
-            continue;
-        t.runTitles.push_back(row.title);
-        t.runs.emplace(row.title, row.run);
+bool ScreenTableHost::install(std::vector<ScreenRow> rows) {
+    std::lock_guard<std::mutex> lock(held().mutex);
+    if (held().installed) {
+        engine::log("ScreenTableHost: the screen table is installed already; another install is refused");
+        return false;
     }
-    std::lock_guard<std::mutex> lock(rowsMutex());
-    held() = std::move(t);
+    held().rows = std::move(rows);
+    held().installed = true;
+    return true;
 }
 
-const std::vector<std::string>& ScreenTableHost::runTitles() {
-    return held().runTitles;
+bool ScreenTableHost::isInstalled() {
+    std::lock_guard<std::mutex> lock(held().mutex);
+    return held().installed;
 }
 
-const std::map<std::string, std::function<void()>>& ScreenTableHost::runs() {
-    return held().runs;
-}
-
-const std::vector<ScreenRow>& ScreenTableHost::rows() {
+std::vector<ScreenRow> ScreenTableHost::rows() {
+    std::lock_guard<std::mutex> lock(held().mutex);
     return held().rows;
 }
 
-const ScreenRow* ScreenTableHost::find(const std::string& title) {
-    return rowOf(title);
+std::optional<ScreenRow> ScreenTableHost::find(const std::string& title) {
+    std::lock_guard<std::mutex> lock(held().mutex);
+    const ScreenRow* row = rowOf(title);
+    return row ? std::optional<ScreenRow>(*row) : std::nullopt;
+}
+
+std::vector<std::string> ScreenTableHost::runTitles() {
+    std::lock_guard<std::mutex> lock(held().mutex);
+    std::vector<std::string> titles;
+    for (const auto& row : held().rows)
+        if (row.runByTitle)
+            titles.push_back(row.title);
+    return titles;
 }
 
 ScreenRow::Builder ScreenTableHost::builderOf(const std::string& title) {
-    std::lock_guard<std::mutex> lock(rowsMutex());
+    std::lock_guard<std::mutex> lock(held().mutex);
     const ScreenRow* row = rowOf(title);
     return row ? row->builder : ScreenRow::Builder{};
 }
 
 ScreenRow::Pictures ScreenTableHost::picturesOf(const std::string& title) {
-    std::lock_guard<std::mutex> lock(rowsMutex());
+    std::lock_guard<std::mutex> lock(held().mutex);
     const ScreenRow* row = rowOf(title);
     return row ? row->pictures : ScreenRow::Pictures{};
 }
 
-bool ScreenTableHost::hasOwnScreen(const std::string& title) {
-    return held().ownScreens.count(title) != 0;
+bool ScreenTableHost::setBuilder(const std::string& title, ScreenRow::Builder builder) {
+    std::lock_guard<std::mutex> lock(held().mutex);
+    ScreenRow* row = rowOf(title);
+    if (!row) {
+        engine::log("ScreenTableHost: no row for %s; its builder is refused", title.c_str());
+        return false;
+    }
+    row->builder = std::move(builder);
+    return true;
 }
 
-void ScreenTableHost::setBuilder(const std::string& title, ScreenRow::Builder builder) {
-    std::lock_guard<std::mutex> lock(rowsMutex());
-    if (ScreenRow* row = rowOf(title)) {
-        row->builder = std::move(builder);
-        return;
+bool ScreenTableHost::setPictures(const std::string& title, ScreenRow::Pictures pictures) {
+    std::lock_guard<std::mutex> lock(held().mutex);
+    ScreenRow* row = rowOf(title);
+    if (!row) {
+        engine::log("ScreenTableHost: no row for %s; its pictures are refused", title.c_str());
+        return false;
     }
-    ScreenRow row;
-    row.title = title;
-    row.builder = std::move(builder);
-    held().rows.push_back(std::move(row));
-}
-
-void ScreenTableHost::setPictures(const std::string& title, ScreenRow::Pictures pictures) {
-    std::lock_guard<std::mutex> lock(rowsMutex());
-    if (ScreenRow* row = rowOf(title)) {
-        row->pictures = std::move(pictures);
-        return;
-    }
-    ScreenRow row;
-    row.title = title;
-    row.pictures = std::move(pictures);
-    held().rows.push_back(std::move(row));
+    row->pictures = std::move(pictures);
+    return true;
 }
 
 void ScreenTableHost::clearBuildersForTests() {
-    std::lock_guard<std::mutex> lock(rowsMutex());
+    std::lock_guard<std::mutex> lock(held().mutex);
     for (auto& row : held().rows) {
         row.builder = nullptr;
         row.pictures = nullptr;
     }
+}
+
+void ScreenTableHost::uninstallForTests() {
+    std::lock_guard<std::mutex> lock(held().mutex);
+    held().rows.clear();
+    held().installed = false;
 }

@@ -1,35 +1,37 @@
 #pragma once
-#include <functional>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/ScreenRow.h"
 
-// How the shell holds the screen table without including a screen: the layer above every screen
-// installs the rows at start-up (the hosts and the test kit), and the scene manager, the frame and the
-// hosts read them from here. Installed once, before the engine runs; the rows are read on any thread
-// after that, their builders and pictures through the locked readers.
+// How the shell holds the screen table without including a screen: the product's start-up (the app
+// delegate, given the table by the host that links the screens) installs the rows once, before the
+// engine runs, and the scene manager, the frame and the hosts read them from here. The rows are fixed
+// from then on: a second install and a row for a new title are refused. Only a row's builder and
+// pictures may be put in anew (the tests' own screens). Every read and write holds the table's lock,
+// and the readers hand out copies, so a row can be read on any thread.
 class ScreenTableHost {
   public:
-    static void install(std::vector<ScreenRow> rows);
+    // False, and the table unchanged, when one is installed already.
+    static bool install(std::vector<ScreenRow> rows);
+    static bool isInstalled();
     // Every row in the table's order; empty before the install.
-    static const std::vector<ScreenRow>& rows();
-    // The row of a title; null for a title with no row.
-    static const ScreenRow* find(const std::string& title);
-    // The titles of the rows with a run operation, in order, and their run operations by title.
-    static const std::vector<std::string>& runTitles();
-    static const std::map<std::string, std::function<void()>>& runs();
+    static std::vector<ScreenRow> rows();
+    // The row of a title; none for a title with no row.
+    static std::optional<ScreenRow> find(const std::string& title);
+    // The titles of the rows run by their titles, in order.
+    static std::vector<std::string> runTitles();
 
     // A row's builder and pictures (empty for a title with no row, or none set).
     static ScreenRow::Builder builderOf(const std::string& title);
     static ScreenRow::Pictures picturesOf(const std::string& title);
-    // Whether the installed table gives the row a screen of its own (its builder before any change).
-    static bool hasOwnScreen(const std::string& title);
-    // Puts another builder or picture list in a row (a host's placeholders, a test's screens); a
-    // title with no row gets a row of its own, run by nothing.
-    static void setBuilder(const std::string& title, ScreenRow::Builder builder);
-    static void setPictures(const std::string& title, ScreenRow::Pictures pictures);
+    // Puts another builder or picture list in the row of `title` (a test's screens); false, and
+    // nothing changed, for a title with no row.
+    static bool setBuilder(const std::string& title, ScreenRow::Builder builder);
+    static bool setPictures(const std::string& title, ScreenRow::Pictures pictures);
     // Takes every builder and picture list out of the rows, the other facts staying (tests).
     static void clearBuildersForTests();
+    // Forgets the table, so that a test can install one as the start-up does.
+    static void uninstallForTests();
 };

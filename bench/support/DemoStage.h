@@ -29,6 +29,7 @@
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/TempFolder.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 
@@ -76,10 +77,11 @@ class DemoStage {
         director_ = engine::Director::getInstance();
         director_->setWinSize(size_);
         renderer_.attachTo(*director_);
-        app_ = std::make_unique<AppDelegate>(registerScreens);
+        app_ = std::make_unique<AppDelegate>(screenCatalogue(), linkAchievements);
         app_->prepare();
-        SceneManager::setScreenBuilder("Welcome!", [] { return PlaceholderScreen::scene("Welcome!"); });
-        SceneManager::runWelcome();
+        // The test kit installed the table first, without builders.
+        testkit::useAppScreens();
+        SceneManager::runWelcome(PlaceholderScreen::scene("Welcome!"));
         for (int i = 0; i < 30; ++i) director_->tick(kDt);
         const auto& login = demo::DemoSeed::parentLogin();
         signedIn_ = ScreenEntry::signIn(login.email, login.password, [this] { return settle(); }).empty();

@@ -22,7 +22,7 @@ std::string ScreenEntry::signIn(const std::string& email, const std::string& pas
 }
 
 bool ScreenEntry::enter(const std::string& title, const Settle& settle) {
-    const ScreenRow* row = ScreenTableHost::find(title);
+    const auto row = ScreenTableHost::find(title);
     if (!row)
         return true;
     auto dm = DataManager::getInstance();

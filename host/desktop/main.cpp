@@ -31,7 +31,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionScene.h"
 #include "engine/widgets/Keyboard.h"
-#include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/common/WindowFit.h"
 #include "host/desktop/DesktopInput.h"
@@ -92,8 +91,6 @@ int main(int argc, char** argv) {
     // Build settings (settings file, environment) and the log redactor come before anything else runs.
     GlobalConfigs::loadAtStartup();
     SecretRedactor::install();
-    // The screen table, which the options and the start-up read.
-    installAppScreens();
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(
@@ -127,7 +124,7 @@ int main(int argc, char** argv) {
     engine::Renderer renderer(int(design.width), int(design.height));
     renderer.attachTo(*director);
     // The app opens on its first screen ("Welcome!"); --demo shows the engine's demo scene instead.
-    AppDelegate app(registerScreens);
+    AppDelegate app(screenCatalogue(), linkAchievements);
     if (o.demo) {
         director->runWithScene(engine::DemoScene::create(design));
     } else if (!app.launch()) {

@@ -34,7 +34,6 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/VideoPlayer.h"
-#include "games/AppScreens.h"
 #include "host/common/ScreenCatalogue.h"
 #include "host/common/ScreenEntry.h"
 #include "host/common/WindowFit.h"
@@ -77,27 +76,18 @@ void usage() {
 
 // --- Opening one screen by its title ---------------------------------------------------------------------
 
-// The titles --screen accepts: every row of the screen table.
-std::vector<std::string> screenTitles() {
-    std::vector<std::string> titles;
-    for (const auto& row : ScreenTableHost::rows()) titles.push_back(row.title);
-    return titles;
-}
-
 // Exit code 2 and a message for a title that opens nothing; 0 when it can be opened.
 int checkScreenTitle(const std::string& title) {
-    if (title == "Account Sync") {
-        std::fprintf(stderr, "screen title \"Account Sync\" opens no screen\n");
+    if (const auto row = ScreenTableHost::find(title)) {
+        if (!row->opensNothing)
+            return 0;
+        std::fprintf(stderr, "screen title \"%s\" opens no screen\n", title.c_str());
         return 2;
     }
-    for (const auto& known : screenTitles()) {
-        if (known == title)
-            return 0;
-    }
     std::fprintf(stderr, "unknown screen title \"%s\"; known titles:\n", title.c_str());
-    for (const auto& known : screenTitles()) {
-        if (known != "Account Sync")
-            std::fprintf(stderr, "  %s\n", known.c_str());
+    for (const auto& row : ScreenTableHost::rows()) {
+        if (!row.opensNothing)
+            std::fprintf(stderr, "  %s\n", row.title.c_str());
     }
     return 2;
 }
@@ -145,9 +135,7 @@ void openScreen(AppDelegate& app, const Options& o, float dt) {
     app.prepare();
     // Another screen asked for: a still stand-in holds the first place, so the splash's own start-up
     // (the saved sign-in, the way to the sign-in screen) does not run behind it.
-    if (o.screen != "Welcome!")
-        SceneManager::setScreenBuilder("Welcome!", [] { return PlaceholderScreen::scene("Welcome!"); });
-    SceneManager::runWelcome();
+    SceneManager::runWelcome(o.screen != "Welcome!" ? PlaceholderScreen::scene("Welcome!") : nullptr);
     if (!o.signIn.empty())
         signInForScreen(o.signIn, o.screen, dt);
     if (o.screen == "Welcome!")
@@ -259,8 +247,8 @@ int main(int argc, char** argv) {
     // Build settings (settings file, environment) and the log redactor come before anything else runs.
     GlobalConfigs::loadAtStartup();
     SecretRedactor::install();
-    // The screen table, which the options and the start-up read.
-    installAppScreens();
+    // The start-up installs the screen table, which the options read.
+    AppDelegate app(screenCatalogue(), linkAchievements);
     Options o;
     if (!parse(argc, argv, o)) {
         usage();
@@ -298,7 +286,6 @@ int main(int argc, char** argv) {
     director->setAnimationInterval(dt);
     engine::Renderer renderer(int(win.width), int(win.height));
     renderer.attachTo(*director);
-    AppDelegate app(registerScreens);
     if (!o.gallery.empty()) {
         // A gallery sends nothing, whatever service is configured.
         DataManager::getInstance()->setWorkerLauncher(std::make_shared<GalleryWorkerLauncher>());

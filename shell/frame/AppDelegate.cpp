@@ -9,24 +9,15 @@
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/SnoutlyThinkerLayer.h"
-#include "shell/frame/LostConnectionScene.h"
-#include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/SplashScene.h"
-#include "shell/frame/UnlockScene.h"
 #include "ui/dialogs/BankThinkerPUB.h"
 #include "ui/overlays/TipManager.h"
 
-AppDelegate::AppDelegate(ScreenRegistration registerScreens) : registerScreens_(std::move(registerScreens)) {}
-
-void AppDelegate::registerPlaceholders() {
-    // Every row with a screen of its own shows at least its placeholder; the screens the host links
-    // replace theirs.
-    for (const auto& row : ScreenTableHost::rows()) {
-        if (ScreenTableHost::hasOwnScreen(row.title))
-            SceneManager::setScreenBuilder(row.title,
-                                           [title = row.title] { return PlaceholderScreen::scene(title); });
-    }
-    SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+AppDelegate::AppDelegate(std::vector<ScreenRow> screens, LinkedParts linkParts)
+    : linkParts_(std::move(linkParts)) {
+    // Before anything reads the table: the hosts read it for their options.
+    if (!screens.empty())
+        ScreenTableHost::install(std::move(screens));
 }
 
 void AppDelegate::installBusyIndicators() {
@@ -52,17 +43,14 @@ bool AppDelegate::prepare() {
     if (!DataManager::getInstance())
         return false;
 
-    registerPlaceholders();
     // The bars of a section's screens show the current player's avatar button with its ring and
     // alerts: decoded with each screen's own pictures, not in its first frame.
     SceneManager::setSectionPictures([] {
         return ScreenPictures{{"Avatar.plist"},
                               {"AvatarBorderRing.png", "AlertIcon.png", "MissedChoresAlert.png"}};
     });
-    SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
-    SceneManager::setScreenBuilder("Unlock", [] { return UnlockScene::scene(); });
-    if (registerScreens_)
-        registerScreens_();
+    if (linkParts_)
+        linkParts_();
     prepared_ = true;
     return true;
 }

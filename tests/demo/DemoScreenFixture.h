@@ -15,10 +15,10 @@
 #include "core/GlobalConfigs.h"
 #include "core/MD5.h"
 #include "data/DataManager.h"
-#include "host/common/ScreenCatalogue.h"
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 
@@ -51,9 +51,9 @@ class DemoScreenFixture : public testkit::ScreenTest {
         demo.reset();
     }
 
-    // The screens the test opens by title: the hosts' own registration unless a test names its own
-    // (the others stay placeholders).
-    virtual void registerBuilders() { registerScreens(); }
+    // The screens the test opens by title: the app's own unless a test names its own (the others stay
+    // placeholders).
+    virtual void registerBuilders() { testkit::useAppScreens(); }
     // A test's own service settings (the lesson videos' folder, ...).
     virtual void adjustOptions(demo::DemoOptions&) {}
     // Lets the service's answers and the screens' polls that follow them all run.

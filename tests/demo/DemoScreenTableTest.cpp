@@ -21,7 +21,6 @@
 #include "data/DataManager.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
-#include "games/AppScreens.h"
 #include "host/common/ScreenEntry.h"
 #include "host/headless/ScreenTexts.h"
 #include "shell/SceneManager.h"
@@ -37,6 +36,7 @@
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 #include "ui/overlays/TipManager.h"
@@ -97,7 +97,7 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
         env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
         // The real builders of every row, over the placeholders.
-        registerAppScreens();
+        testkit::useAppScreens();
     }
     void TearDown() override {
         ScreenTest::TearDown();
@@ -114,7 +114,7 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
 
     // Opens the row's screen as the headless host does; the screen shown.
     engine::Node* open(const ScreenRow& row) {
-        if (row.run) {
+        if (row.runByTitle) {
             EXPECT_EQ(SceneManager::getAllScenes().count(row.title), 1u) << "the title map holds every run";
             return showTitle(row.title, 10.0);
         }
@@ -131,7 +131,7 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
 };
 
 TEST_P(DemoScreenTable, TheRowsScreenIsBuiltShownUnderItsTitleAndDraws) {
-    const ScreenRow& row = ScreenTableHost::rows().at(GetParam());
+    const ScreenRow row = ScreenTableHost::rows().at(GetParam());
     SCOPED_TRACE(row.title);
     signInFor(row);
     if (HasFatalFailure())
@@ -139,8 +139,7 @@ TEST_P(DemoScreenTable, TheRowsScreenIsBuiltShownUnderItsTitleAndDraws) {
 
     // The row the screen shows: "Parent Management" is the parent's bank page under that title.
     const std::string shown = row.title == "Parent Management" ? "Parent Bank" : row.title;
-    const ScreenRow* shownRow = ScreenTableHost::find(shown);
-    ASSERT_TRUE(shownRow && shownRow->builder);
+    ASSERT_TRUE(ScreenTableHost::builderOf(shown));
     engine::Node* screen = open(row);
     ASSERT_TRUE(screen);
     // The splash runs first, before any title is set.
@@ -177,7 +176,7 @@ TEST_P(DemoScreenTable, TheRowsScreenIsBuiltShownUnderItsTitleAndDraws) {
 // over each other, every control inside the window and a finger wide, no text past its card or the
 // window.
 TEST_P(DemoScreenTable, TheRowsScreenIsLaidOutForAPerson) {
-    const ScreenRow& row = ScreenTableHost::rows().at(GetParam());
+    const ScreenRow row = ScreenTableHost::rows().at(GetParam());
     SCOPED_TRACE(row.title);
     signInFor(row);
     if (HasFatalFailure())
@@ -196,7 +195,7 @@ TEST_P(DemoScreenTable, TheRowsScreenIsLaidOutForAPerson) {
 // Every text on each screen reads on what is drawn around it, in the app's own colours, as the
 // screen stands once its way in has settled: 4.5:1 for body text, 3:1 for large text.
 TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
-    const ScreenRow& row = ScreenTableHost::rows().at(GetParam());
+    const ScreenRow row = ScreenTableHost::rows().at(GetParam());
     SCOPED_TRACE(row.title);
     std::ifstream styles(testkit::sourceDir() + "/assets/SceneStyles.json");
     writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
@@ -205,7 +204,7 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
         return;
     ASSERT_TRUE(open(row));
     // As the pictures show it: a run screen once its lists have slid in; the splash as it opens.
-    driver.frames(row.run ? 90 : 2);
+    driver.frames(row.runByTitle ? 90 : 2);
 
     testkit::RenderProbe probe(540, 960, engine::Color4B(0, 0, 0, 255));
     std::set<std::string> faint;
@@ -416,7 +415,7 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     SCOPED_TRACE(std::string(opening.title) + ": " + opening.what);
     std::ifstream styles(testkit::sourceDir() + "/assets/SceneStyles.json");
     writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
-    const ScreenRow* row = ScreenTableHost::find(opening.title);
+    const auto row = ScreenTableHost::find(opening.title);
     ASSERT_TRUE(row);
     signInFor(*row);
     if (HasFatalFailure())
@@ -468,11 +467,11 @@ INSTANTIATE_TEST_SUITE_P(EveryOpening, DemoScreenOpenings, testing::Range(size_t
                          });
 
 std::vector<size_t> everyRowButTheEmptyOne() {
-    installAppScreens();
+    testkit::installScreenTable();
     std::vector<size_t> indices;
     const auto& rows = ScreenTableHost::rows();
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].title != "Account Sync")  // its run operation opens nothing
+        if (!rows[i].opensNothing)
             indices.push_back(i);
     return indices;
 }
@@ -480,7 +479,8 @@ std::vector<size_t> everyRowButTheEmptyOne() {
 INSTANTIATE_TEST_SUITE_P(EveryTitle, DemoScreenTable, testing::ValuesIn(everyRowButTheEmptyOne()),
                          [](const testing::TestParamInfo<size_t>& info) {
                              std::string name;
-                             for (char c : ScreenTableHost::rows().at(info.param).title)
+                             const std::string title = ScreenTableHost::rows().at(info.param).title;
+                             for (char c : title)
                                  if (std::isalnum(static_cast<unsigned char>(c)))
                                      name += c;
                              return name;

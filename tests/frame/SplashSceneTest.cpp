@@ -19,6 +19,7 @@
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/SplashScene.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 
 using testkit::Reply;
 
@@ -173,6 +174,7 @@ TEST_F(SplashSceneTest, FrameAndLogo) {
 
 TEST_F(SplashSceneTest, TheAppStartsOnTheSplashAndPausesInTheBackground) {
     service.on("getownersubowners", kOwnersOk);
+    testkit::useAppScreens({"Unlock"});
     AppDelegate app;
     ASSERT_TRUE(app.launch());
     EXPECT_DOUBLE_EQ(driver.director().getAnimationInterval(), 1.0 / 60.0);

@@ -4,6 +4,8 @@
 #include "engine/scene/TransitionMoveInT.h"
 #include "engine/scene/TransitionPageTurn.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
+#include "support/LogCapture.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -95,6 +97,26 @@ TEST_F(ScreenTable, TheTableHoldsEveryTitleInItsOrder) {
     }
     EXPECT_EQ(SceneManager::getScreenTitles(), titles);
     EXPECT_EQ(SceneManager::getAllScenes().size(), 42u);
+}
+
+// The rows are fixed once installed: no second table, no row for a new title; a row's builder and
+// pictures may be put in anew.
+TEST_F(ScreenTable, ARowForANewTitleAndASecondTableAreRefused) {
+    const auto titles = SceneManager::getScreenTitles();
+    const size_t rows = ScreenTableHost::rows().size();
+    testkit::LogCapture log;
+    EXPECT_FALSE(ScreenTableHost::install({ScreenRow(
+        "Elsewhere", [] { return engine::Scene::create(); }, ScreenRow::Section::None)}));
+    EXPECT_FALSE(SceneManager::setScreenBuilder("Elsewhere", [] { return engine::Scene::create(); }));
+    EXPECT_FALSE(SceneManager::setScreenPictures("Elsewhere", [] { return ScreenPictures{}; }));
+    EXPECT_TRUE(log.contains("no row for Elsewhere; its builder is refused"));
+    EXPECT_FALSE(ScreenTableHost::find("Elsewhere"));
+    EXPECT_FALSE(SceneManager::hasScreenBuilder("Elsewhere"));
+    EXPECT_EQ(ScreenTableHost::rows().size(), rows);
+    EXPECT_EQ(SceneManager::getScreenTitles(), titles);
+
+    EXPECT_TRUE(SceneManager::setScreenBuilder("Goals", [] { return engine::Scene::create("mine"); }));
+    EXPECT_EQ(ScreenTableHost::builderOf("Goals")()->getName(), "mine");
 }
 
 TEST_F(ScreenTable, EveryRowSwitchesAsItsTableLineSays) {

@@ -20,6 +20,7 @@
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
 #include "support/ShellTeardown.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/lists/ListTools.h"
@@ -61,7 +62,7 @@ void ScreenTest::SetUp() {
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     AchievementManager::install();
     // Every title shows its placeholder until a test registers its own screen.
-    AppDelegate::registerPlaceholders();
+    showPlaceholders();
     service.on("addownerlog", R"({"status":"success"})");
     auto first = driver.runEmptyScene("first");
     SceneManager::noteSceneRunning(true);

@@ -2,15 +2,13 @@
 
 #include "engine/platform/FileSecureStore.h"
 #include "engine/platform/SqliteSettings.h"
-#include "games/AppScreens.h"
-#include "shell/ScreenTableHost.h"
 #include "support/TestCertificates.h"
+#include "support/TestScreens.h"
 
 namespace {
-// The screen table, as the hosts install it at start-up, before any test runs; each test puts in the
-// builders and pictures of the screens it shows.
-[[maybe_unused]] const bool screenTableInstalled =
-    (installAppScreens(), ScreenTableHost::clearBuildersForTests(), true);
+// The screen table, as the start-up installs it, before any test runs; each test puts in the builders
+// and pictures of the screens it shows.
+[[maybe_unused]] const bool screenTableInstalled = (testkit::installScreenTable(), true);
 }  // namespace
 
 namespace testkit {

@@ -1,0 +1,41 @@
+#include "support/TestScreens.h"
+
+#include <algorithm>
+
+#include "games/AppScreens.h"
+#include "shell/ScreenTableHost.h"
+#include "shell/frame/LostConnectionScene.h"
+#include "shell/frame/PlaceholderScreen.h"
+
+namespace testkit {
+
+void installScreenTable() {
+    if (ScreenTableHost::isInstalled())
+        return;
+    auto rows = appScreenRows();
+    for (auto& row : rows) {
+        row.builder = nullptr;
+        row.pictures = nullptr;
+    }
+    ScreenTableHost::install(std::move(rows));
+}
+
+void showPlaceholders() {
+    for (const auto& row : ScreenTableHost::rows()) {
+        if (row.hasOwnScreen())
+            ScreenTableHost::setBuilder(row.title,
+                                        [title = row.title] { return PlaceholderScreen::scene(title); });
+    }
+    ScreenTableHost::setBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+}
+
+void useAppScreens(const std::vector<std::string>& titles) {
+    for (auto& row : appScreenRows()) {
+        if (!titles.empty() && std::find(titles.begin(), titles.end(), row.title) == titles.end())
+            continue;
+        ScreenTableHost::setBuilder(row.title, std::move(row.builder));
+        ScreenTableHost::setPictures(row.title, std::move(row.pictures));
+    }
+}
+
+}  // namespace testkit

@@ -1,0 +1,20 @@
+#pragma once
+// The screen table in the tests: the app's rows as the start-up installs them, but with no builder or
+// picture list, so that each test puts in the screens it shows (SceneManager::setScreenBuilder), a
+// placeholder for every row, or the app's own builders.
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// Installs the app's rows without their builders and pictures unless a table is installed (every test
+// binary does so before its tests run).
+void installScreenTable();
+// Every row with a screen of its own builds its placeholder (the frame and the title); the
+// lost-connection screen stays the real one, which the shell's lost-connection tests show.
+void showPlaceholders();
+// The app's own builders and pictures in the rows of `titles` (every row when empty), as the product's
+// start-up installs them.
+void useAppScreens(const std::vector<std::string>& titles = {});
+
+}  // namespace testkit
