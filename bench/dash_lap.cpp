@@ -15,6 +15,7 @@
 #include "host/headless/pages/DashTrackGallery.h"
 #include "shell/SceneManager.h"
 #include "support/StageSize.h"
+#include "tests/games/DashParts.h"
 
 namespace {
 
@@ -33,14 +34,14 @@ void BM_DashLapFrame(benchmark::State& state) {
     DashTrackGallery::withFixedDraws(47, [&] { scene = DashScene::createScene(); });
     auto* lap =
         scene->getChildren().empty() ? nullptr : dynamic_cast<DashScene*>(scene->getChildren().front().get());
-    if (!lap || !lap->getLevelGenerator()) {
+    if (!lap || !dashparts::generator(*lap)) {
         state.SkipWithError("the lap could not be built");
         return;
     }
     DashTrackGallery::withFixedDraws(10, [&] {
-        lap->placeSet(lap->getLevelGenerator()->getNextSet(), {0, 4.f * kH});
+        lap->placeSet(dashparts::generator(*lap)->getNextSet(), {0, 4.f * kH});
     });
-    for (const auto& set : lap->getActiveSets()) {
+    for (const auto& set : dashparts::activeSets(*lap)) {
         auto robot = Hazard::create();
         robot->setType("Robot");
         robot->setPosition(0.5f * kW, 0.8f * kH);
@@ -49,7 +50,7 @@ void BM_DashLapFrame(benchmark::State& state) {
     // The four sets about a third of a screen apart over the window.
     auto placeSets = [&] {
         float y = -0.2f * kH;
-        for (const auto& set : lap->getActiveSets()) {
+        for (const auto& set : dashparts::activeSets(*lap)) {
             set->setPositionY(y);
             y += 0.35f * kH;
         }
@@ -73,7 +74,7 @@ void BM_DashLapFrame(benchmark::State& state) {
             // speed moves a set by two thirds of a screen, so none leaves the track.
             state.PauseTiming();
             placeSets();
-            lap->getRunner()->dashSnoutly();
+            dashparts::runner(*lap)->dashSnoutly();
             DataStorage::setSpeed(2.0f);
             state.ResumeTiming();
         }

@@ -16,6 +16,7 @@
 #include "shell/SceneManager.h"
 #include "support/StageSize.h"
 #include "support/TestEnvironment.h"
+#include "tests/games/village/VillageParts.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void BM_VillageLifeFrame(benchmark::State& state) {
     const float dt = 1.f / 60.f;
     auto liven = [&] {
         game->updateCharacters(0);
-        for (auto* site : game->getSites())
+        for (auto* site : villageparts::sites(*game))
             if (site->getSitePos() != SVSite::kRoadPlot && site->isTreat())
                 game->generateTreat(site);
         game->handWriting(0);
@@ -64,7 +65,7 @@ void BM_VillageLifeFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["residents"] = double(game->getResidents().size());
+    state.counters["residents"] = double(villageparts::residents(*game).size());
     state.counters["treats"] = double(game->getTreats().size());
     renderer.detach();
     director->reset();

@@ -21,6 +21,7 @@
 #include "shell/SceneManager.h"
 #include "support/StageSize.h"
 #include "support/TestEnvironment.h"
+#include "tests/games/village/VillageParts.h"
 
 namespace {
 
@@ -57,18 +58,20 @@ void BM_VillagePlayBusyNightFrame(benchmark::State& state) {
     const float dt = 1.f / 60.f;
     director->tick(dt);
     game->handleUserTouch(game->getSite(6)->getPosition());  // the library drops no treats
-    for (auto* site : game->getSites())
+    for (auto* site : villageparts::sites(*game))
         if (site->isTreat() && site->getSitePos() != SVSite::kRoadPlot)
             game->generateTreat(site);
-    game->getGulls()->moveGulls(0);
+    villageparts::gulls(*game)->moveGulls(0);
     for (int i = 0; i < 60; ++i) director->tick(dt);  // the vehicle is on its way to the stop
-    if (game->getTreats().size() < 5 || !game->getOpenMenu() || !game->isNight() ||
-        !game->getRoadStrip()->getVehicle() || !game->getRoadStrip()->getLight()->isVisible())
-        state.SkipWithError(
-            ("the village is not at its busy moment: treats " + std::to_string(game->getTreats().size()) +
-             " menu " + std::to_string(!!game->getOpenMenu()) + " night " + std::to_string(game->isNight()) +
-             " vehicle " + std::to_string(!!game->getRoadStrip()->getVehicle()))
-                .c_str());
+    if (game->getTreats().size() < 5 || !villageparts::openMenu(*game) || !game->isNight() ||
+        !villageparts::roadStrip(*game)->getVehicle() ||
+        !villageparts::roadStrip(*game)->getLight()->isVisible())
+        state.SkipWithError(("the village is not at its busy moment: treats " +
+                             std::to_string(game->getTreats().size()) + " menu " +
+                             std::to_string(!!villageparts::openMenu(*game)) + " night " +
+                             std::to_string(game->isNight()) + " vehicle " +
+                             std::to_string(!!villageparts::roadStrip(*game)->getVehicle()))
+                                .c_str());
     for (auto _ : state) {
         director->tick(dt);
         benchmark::ClobberMemory();

@@ -156,6 +156,7 @@ void DashScene::generateBackground(float) {
     // Only an exact 3:4 window takes the wide picture.
     const char* picture = H > 0 && W / H == 0.75f ? "DDDashBGwide.png" : "DDDashBG.png";
     background_ = Node::create();
+    background_->setName("background");
     backgroundTiles_.clear();
     float y = 0.5f * H;
     for (int i = 0; i < 3; ++i) {
@@ -200,8 +201,10 @@ void DashScene::generateLapLabel(float) {
     lapLabel_ = Label::createWithTTF("Lap " + std::to_string(DataStorage::getLap()), kFont, f,
                                      Size(scaledScreen_.width, 0.1f * scaledScreen_.height),
                                      TextHAlignment::CENTER, TextVAlignment::CENTER);
-    if (lapLabel_)
+    if (lapLabel_) {
+        lapLabel_->setName("lapLabel");
         lapLabel_->setPosition(0.5f * winSize_.width, UITools::getTopOfScreen() - 0.55f * f);
+    }
 }
 
 void DashScene::generateInitialSets(float) {

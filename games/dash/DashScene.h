@@ -114,48 +114,22 @@ class DashScene : public engine::Node {
     void takeDashOffCooldown(float dt);
     void setSpeedNormal(float dt);
     void switchLow(float dt);
-    // The dash button of the current control mode (null when it could not be made).
-    engine::Node* currentDashButton() const;
 
     // Controls (DashSceneControls.cpp).
     void generateControlToggle(float dt);
     void generateJoystickControls();
     void generateTouchControls();
-    // Whether a window point lies on the control toggle or the menu button.
-    bool onHudButton(const engine::Vec2& at) const;
     void switchControls(engine::Node* sender);
     void toggleCooldown(float dt);
 
-    // For tests, the headless host and the benchmark.
-    int getRunPoints() const { return runPoints_; }
     bool isLeaving() const;
-    int getEndMarkers() const { return endMarkers_; }
-    bool getProgressCooldown() const { return progressCooldown_; }
-    bool getDashCooldown() const { return dashCooldown_; }
-    bool getToggleBlocked() const { return toggleBlocked_; }
-    DDSnoutly* getRunner() const { return runner_.get(); }
-    LevelGenerator* getLevelGenerator() const { return levelGenerator_.get(); }
-    const std::vector<std::shared_ptr<engine::Node>>& getActiveSets() const { return activeSets_; }
-    const std::vector<std::shared_ptr<engine::Sprite>>& getBackgroundTiles() const {
-        return backgroundTiles_;
-    }
-    engine::Node* getBackground() const { return background_.get(); }
-    engine::Label* getLapLabel() const { return lapLabel_.get(); }
-    SingleTouchButton* getControlToggle() const { return controlToggle_.get(); }
-    JoyStick* getJoyStick() const { return joyStick_.get(); }
-    RepeaterButton* getStickDashButton() const { return stickDashButton_.get(); }
-    RepeaterButton* getStickJumpButton() const { return stickJumpButton_.get(); }
-    SingleTouchButton* getTouchDashButton() const { return touchDashButton_.get(); }
-    TouchTracking* getTouchTracking() const { return touchTracking_.get(); }
-    ProgressMeter* getProgressMeter() const { return progressMeter_.get(); }
-    engine::Node* getDashMeter() const { return dashMeter_.get(); }
-    SnoutlyPointsMeter* getPointsMeter() const { return pointsMeter_.get(); }
-    SideBuildings* getSideBuildings() const { return sideBuildings_.get(); }
-    GameMenu* getGameMenu() const { return gameMenu_.get(); }
-    engine::Sprite* getGlow() const;
-    const engine::Size& getScaledScreen() const { return scaledScreen_; }
 
   private:
+    // The dash button of the current control mode (null when it could not be made).
+    engine::Node* currentDashButton() const;
+    // Whether a window point lies on the control toggle or the menu button.
+    bool onHudButton(const engine::Vec2& at) const;
+    engine::Sprite* getGlow() const;
     void tutorialGate();
     void setIconFrame(int tag, bool full);
     void testSectionChildren(engine::Node& set);

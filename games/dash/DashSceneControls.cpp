@@ -52,6 +52,7 @@ void DashScene::generateTouchControls() {
     touchDashButton_ = SingleTouchButton::createWithSpriteFrame(kDashUp, kDashDown,
                                                                 [this](Node* sender) { dashTapped(sender); });
     if (touchDashButton_) {
+        touchDashButton_->setName("dashButton");
         touchDashButton_->setButtonSize(Size(0.2f * sw, 0.2f * sw));
         touchDashButton_->setPosition(0.15f * W, 0.17f * H);
         addChild(touchDashButton_, kHudZ);
@@ -94,6 +95,7 @@ void DashScene::generateJoystickControls() {
         RepeaterButton::createWithSpriteFrame("DDJumpButtonUnselected.png", "DDJumpButtonSelected.png",
                                               [this](Node* sender) { jumpTapped(sender); });
     if (stickJumpButton_) {
+        stickJumpButton_->setName("stickJumpButton");
         stickJumpButton_->setButtonSize(Size(0.2f * sw, 0.2f * sw));
         stickJumpButton_->setPosition(0.8f * W, 0.07f * H);
         addChild(stickJumpButton_, kControlZ);
@@ -101,6 +103,7 @@ void DashScene::generateJoystickControls() {
     stickDashButton_ = RepeaterButton::createWithSpriteFrame(kDashUp, kDashDown,
                                                              [this](Node* sender) { dashTapped(sender); });
     if (stickDashButton_) {
+        stickDashButton_->setName("stickDashButton");
         stickDashButton_->setButtonSize(Size(0.2f * sw, 0.2f * sw));
         stickDashButton_->setPosition(0.9f * W, 0.17f * H);
         addChild(stickDashButton_, kControlZ);

@@ -31,6 +31,7 @@ void DashScene::generateDashMeter(float) {
     const float W = winSize_.width, H = winSize_.height;
     const float x = (DataStorage::getJoystickControls() ? 0.9f : 0.1f) * W;
     dashMeter_ = Node::create();
+    dashMeter_->setName("dashMeter");
     const int charges = DataStorage::getDashes();
     for (int i = 0; i < DataStorage::kMaxDashes; ++i) {
         auto icon = Sprite::createWithSpriteFrameName(kChargeEmpty);

@@ -132,6 +132,7 @@ bool SVMain::init() {
     // Help pages, hidden until asked for; each is decoded when it is shown (a page is as large as a
     // quarter of the village's own pictures) and let go when the help closes.
     helpPicture_ = Sprite::create();
+    helpPicture_->setName("helpPicture");
     helpPicture_->setVisible(false);
     addChild(helpPicture_, 99);
     auto back = frameItem("SVleftbtn.png", "SVleftbtnfade.png", [this](Node* s) { prevHelpTip(s); });
@@ -145,6 +146,7 @@ bool SVMain::init() {
     helpButtons_->alignItemsHorizontallyWithPadding(0.05f * w_);
     helpButtonHeight_ = back->getContentSize().height * buttonScale;
     helpButtons_->setPosition(0.5f * w_, h_ - helpButtonHeight_ / 2);
+    helpButtons_->setName("helpButtons");
     helpButtons_->setVisible(false);
     addChild(helpButtons_, 100);
     helpShade_ = ColorLayer::create(Color4B(0, 0, 0, 200), w_, h_);
@@ -157,6 +159,7 @@ bool SVMain::init() {
     pauseButton_ = DoubleAreaButton::create("menubtn.png", "menubtn.png",
                                             [this](Node* sender) { menuOptionCallback(sender); });
     if (pauseButton_) {
+        pauseButton_->setName("pauseButton");
         pauseButton_->setButtonSize(Size(0.1f * w_, 0.1f * w_));
         // A touch area a little larger than the picture, all of it inside the window and clear of
         // the info panel's right-hand column.
@@ -188,6 +191,7 @@ bool SVMain::init() {
     const Size lockSize(lockItem_->getContentSize().width * lockItem_->getScaleX(),
                         lockItem_->getContentSize().height * lockItem_->getScaleY());
     lockMenu_ = Menu::create({lockItem_});
+    lockMenu_->setName("lockMenu");
     lockMenu_->setPosition(w_ - 0.65f * lockSize.width, 0.2f * h_ - lockSize.height);
     addChild(lockMenu_, 7);
 

@@ -90,29 +90,21 @@ class SVMain : public engine::Node {
     void nextHelpTip(engine::Node* sender);
     void closeHelpTip(engine::Node* sender);
     void toggleSiteLocked(engine::Node* sender);
-    // The frame the help picture shows for a page.
-    static std::string helpFrame(int page);
 
     // --- Daily pay-out and treats (SVMainTreats.cpp) --------------------------------------------------
     void checkIfApply();
     std::string getLastDate() const;
     void updateTreatRoll(float dt);
     void generateTreat(SVSite* site);
-    // Touch step 3: collects the first live treat under the point; false when there is none.
-    bool collectTreatAt(const engine::Vec2& point);
 
     // --- Residents (SVMainResidents.cpp) --------------------------------------------------------------
     void createCharacters();
     void updateCharacters(float dt);
-    // Touch step 2: taps the first resident under the point; false when none was tapped.
-    bool touchCharacters(const engine::Vec2& point);
     SVCharacter* createCharacter(SVSite* site);
     // The tap on a resident with hit points: points paid, shown rising over it, saved.
     void flashCharacter(SVCharacter* resident);
     void playDoorOpen();
     void playDoorClose();
-    const std::vector<SVCharacter*>& getResidents() const { return residents_; }
-    const std::vector<engine::Sprite*>& getShadows() const { return shadows_; }
     static constexpr const char* kRewardName = "residentReward";
 
     // --- First-visit guide (SVMainTutorial.cpp) -------------------------------------------------------
@@ -155,30 +147,12 @@ class SVMain : public engine::Node {
     static constexpr const char* kNightTint = "nightTint";
     static constexpr const char* kLeaveText = "Leave Village";
 
-    const std::vector<SVSite*>& getSites() const { return sites_; }
     SVSite* getSite(int plot) const;
-    SVVillage* getPanel() const { return panel_; }
-    SVRoadStrip* getRoadStrip() const { return roadStrip_; }
-    SVGull* getGulls() const { return gulls_; }
-    GameMenu* getGameMenu() const { return gameMenu_.get(); }
-    SVSiteMenu* getOpenMenu() const { return openMenu_; }
-    SVSite* getOpenSite() const { return openSite_; }
-    engine::MenuItemToggle* getLockItem() const { return lockItem_.get(); }
-    engine::Menu* getLockMenu() const { return lockMenu_.get(); }
-    DoubleAreaButton* getPauseButton() const { return pauseButton_.get(); }
-    engine::Sprite* getHelpPicture() const { return helpPicture_.get(); }
     // The page file the help shows; empty while it is closed.
     const std::string& getHelpPageFile() const { return helpPageFile_; }
-    engine::Menu* getHelpButtons() const { return helpButtons_.get(); }
     const std::vector<SVTreat*>& getTreats() const { return treats_; }
     const std::vector<SVTreat*>& getRemovalList() const { return removal_; }
-    const std::vector<std::string>& getBuildingList() const { return buildings_; }
-    const SVBuildingData& getCatalogue() const { return catalogue_; }
-    const std::string& getVillageName() const { return villageName_; }
-    const std::string& getSlotPrefix() const { return prefix_; }
-    float getVillageScale() const { return villageScale_; }
     float getPlotSize() const { return plotSize_; }
-    int getPoints() const { return points_; }
     int getHelpPage() const { return helpPage_; }
     bool isNight() const { return night_; }
     bool isReady() const { return ready_; }
@@ -186,11 +160,16 @@ class SVMain : public engine::Node {
     bool isLocked() const { return locked_; }
     bool isOverlayOpen() const { return overlayOpen_; }
     bool isPlotMenuOpen() const { return plotMenuOpen_; }
-    bool isSoundOn() const { return soundOn_; }
     bool isTutorialOn() const { return tutorialOn_; }
     bool isTutorialAbandoned() const { return tutorialAbandoned_; }
 
   protected:
+    // The frame the help picture shows for a page.
+    static std::string helpFrame(int page);
+    // Touch step 3: collects the first live treat under the point; false when there is none.
+    bool collectTreatAt(const engine::Vec2& point);
+    // Touch step 2: taps the first resident under the point; false when none was tapped.
+    bool touchCharacters(const engine::Vec2& point);
     // Decodes and shows the help page `helpPage_` names, fitted above its buttons.
     void showHelpPage();
     void openSiteMenu(SVSite* site, bool fromGrid);

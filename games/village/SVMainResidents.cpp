@@ -66,6 +66,7 @@ SVCharacter* SVMain::createCharacter(SVSite* site) {
         shadow->setScaleX(resident->getWidth() / frameWidth);
     shadow->setPosition(resident->getPositionX(), resident->getPositionY() - resident->getHeight() / 2);
     shadow->setOpacity(0);
+    shadow->setName("residentShadow");
     addChild(shadow, 5);
     shadows_.push_back(shadow.get());
     return resident.get();

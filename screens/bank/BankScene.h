@@ -52,8 +52,6 @@ class BankScene : public StyleNode {
     virtual void loadPage();
     virtual void updateAll(float dt);
     virtual void updateList(float dt);
-    // The top of the control row's captions, in the list panel's space.
-    float captionTopInList() const;
     virtual void extendList(engine::Node* sender);
     virtual void updateBalance(float dt);
     virtual void updatePieChart(float dt);
@@ -79,39 +77,9 @@ class BankScene : public StyleNode {
     virtual void bubbleButtonCallback(engine::Node* sender);
     virtual void scrollViewListener(engine::Node* sender, engine::ScrollView::EventType type);
 
-    // The screen's parts, for tests and the frame.
-    const std::vector<std::shared_ptr<TransLineItem>>& getRows() const { return rows_; }
-    const std::vector<std::shared_ptr<engine::ColorLayer>>& getDividers() const { return dividers_; }
-    int getPageCount() const { return pageCount_; }
-    const std::string& getRegisterTitle() const { return registerTitle_; }
-    const std::vector<std::string>& getDepositOptions() const { return depositOptions_; }
-    const std::vector<std::string>& getWithdrawOptions() const { return withdrawOptions_; }
-    TransLineItem* getSelectedRow() const { return selectedRow_.lock().get(); }
-    engine::Node* getBankView() const { return bankView_.get(); }
-    engine::Node* getPFMView() const { return pfmView_.get(); }
-    engine::Node* getTransactionView() const { return transView_.get(); }
-    engine::Node* getBalancePanel() const { return balancePanel_.get(); }
-    engine::Node* getListPanel() const { return listPanel_.get(); }
-    engine::ScrollView* getListScrollView() const { return scrollView_.get(); }
-    ListMoreButton* getMoreButton() const { return moreButton_.get(); }
-    ListPickerManager* getNotePicker() const { return notePicker_.get(); }
-    PigPieChart* getPieChart() const { return pieChart_.get(); }
-    const std::vector<std::shared_ptr<ColorBubbleButton>>& getBubbles() const { return bubbles_; }
-    StepController* getStepController() const { return stepController_.get(); }
-    ConfirmationDialog* getConfirmation() const { return confirmation_.get(); }
-    engine::Label* getStepLabel() const { return stepLabel_.get(); }
-    PipCounter* getPipCounter() const { return pipCounter_.get(); }
-    ControlButtonSet* getMainButtons() const { return mainButtons_.get(); }
-    ControlButtonSet* getPFMButtons() const { return pfmButtons_.get(); }
-    ControlButtonSet* getStepButtons() const { return stepButtons_.get(); }
-    StepTransType getTransType() const { return transType_; }
-    const std::string& getAmount() const { return amount_; }
-    const std::string& getCategory() const { return category_; }
-    const std::string& getDate() const { return date_; }
-    // From "Save" until the new transaction's answer is in.
-    bool getIsSaving() const { return saving_; }
-
   private:
+    // The top of the control row's captions, in the list panel's space.
+    float captionTopInList() const;
     void setStepLabel();
     // The right button of the step row follows the current page's completeness.
     void enableRightButton();

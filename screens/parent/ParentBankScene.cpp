@@ -146,6 +146,7 @@ void ParentBankScene::buildTransactionArea() {
     const Size s = UITools::getScaleScreen();
     const Size area(0.98f * s.width, std::max(0.f, contentHeight_ - 2.f * barHeight_));
     transArea_ = Node::create();
+    transArea_->setName("transArea");
     transArea_->setContentSize(area);
     transArea_->setPosition(0.5f * (win.width - area.width), contentTop_ - barHeight_ - area.height);
     transArea_->setVisible(false);
@@ -169,6 +170,7 @@ void ParentBankScene::buildPlayerBar() {
     const Size s = UITools::getScaleScreen();
     const float bot = getTopAndBot()->getBotBound();
     playerBar_ = Node::create();
+    playerBar_->setName("playerBar");
     playerBar_->setContentSize(Size(win.width, barHeight_));
     playerBar_->setPosition(0, bot);
     playerBar_->setVisible(false);
@@ -201,6 +203,7 @@ void ParentBankScene::buildPlayerBar() {
         playerBar_->addChild(backButton_, 3);
     }
     if (linkButton_) {
+        linkButton_->setName("linkButton");
         linkButton_->setPosition(0.5f * win.width, 0.5f * barHeight_);
         playerBar_->addChild(linkButton_, 3);
         if (!linkAvailable())
@@ -211,6 +214,7 @@ void ParentBankScene::buildPlayerBar() {
 void ParentBankScene::buildWizardBar() {
     const Size win = Director::getInstance()->getWinSize();
     wizardBar_ = Node::create();
+    wizardBar_->setName("wizardBar");
     wizardBar_->setContentSize(Size(win.width, barHeight_));
     wizardBar_->setPosition(0, getTopAndBot()->getBotBound());
     wizardBar_->setVisible(false);
@@ -229,6 +233,7 @@ void ParentBankScene::buildWizardBar() {
     buttons[1].callback = [this](Node* sender) { nextStepCallback(sender); };
     stepButtons_ = ControlButtonSet::create(buttons);
     if (stepButtons_) {
+        stepButtons_->setName("stepButtons");
         // The row lays its buttons out around its own origin.
         stepButtons_->setPosition(0.5f * win.width, 0.5f * barHeight_ + 0.1f * barHeight_);
         wizardBar_->addChild(stepButtons_, 3);
@@ -238,6 +243,7 @@ void ParentBankScene::buildWizardBar() {
     }
     pips_ = PipCounter::create(3);
     if (pips_) {
+        pips_->setName("pips");
         const float w = pips_->getContentSize().width;
         if (w > 0)
             pips_->setScale(0.18f * win.width / w);
@@ -329,6 +335,7 @@ void ParentBankScene::updateView() {
     const float listHeight = std::max(0.f, area.height - 0.5f * cardSize_.height);
     if (!childArea_) {
         childArea_ = Node::create();
+        childArea_->setName("childrenArea");
         childArea_->setContentSize(area);
         childArea_->setPosition(0.5f * (win.width - area.width), getTopAndBot()->getBotBound());
         getFrameLayer()->addChild(childArea_, 3);

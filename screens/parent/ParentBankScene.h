@@ -111,35 +111,9 @@ class ParentBankScene : public StyleNode {
     virtual void selectorCallback(engine::Node*) {}
     virtual void scrollViewListener(engine::Node*, engine::ScrollView::EventType) {}
 
+  private:
     // The support address for the e-mail: one plain address, else empty.
     static std::string plainAddress(const std::string& address);
-
-    int getRequestKind() const { return requestKind_; }
-    bool getResumeLink() const { return resumeLink_; }
-    bool getHasLinkAccounts() const { return hasLinkAccounts_; }
-    int getListPages() const { return listPages_; }
-    ALMFAType getCurrentMFAType() const { return currentMFAType_; }
-    engine::Node* getChildrenArea() const { return childArea_.get(); }
-    engine::Node* getTransArea() const { return transArea_.get(); }
-    engine::Node* getPlayerBar() const { return playerBar_.get(); }
-    engine::Node* getWizardBar() const { return wizardBar_.get(); }
-    LabeledButton* getLinkButton() const { return linkButton_.get(); }
-    ControlButtonSet* getStepButtons() const { return stepButtons_.get(); }
-    PipCounter* getPips() const { return pips_.get(); }
-    ALLoginNode* getLoginPanel() const { return loginPanel_.get(); }
-    engine::Node* getCurrentPanel() const { return currentPanel_.get(); }
-    const std::vector<std::shared_ptr<PanelDisplay>>& getCards() const { return cards_; }
-    PanelDisplay* getSelectedCard() const { return selectedCard_; }
-    PBPlayerSummary* getSummaryCard() const { return summary_.get(); }
-    const std::vector<std::shared_ptr<TransLineItem>>& getRows() const { return rows_; }
-    const std::vector<std::shared_ptr<engine::ColorLayer>>& getRules() const { return rules_; }
-    ListMoreButton* getMoreButton() const { return moreButton_.get(); }
-    ConfirmationDialog* getLinkDialog() const { return linkDialog_.get(); }
-    ConfirmationDialog* getConfirmDialog() const { return confirmDialog_.get(); }
-    engine::Size getPanelSize() const { return panelSize_; }
-    engine::Vec2 getPanelOrigin() const { return panelOrigin_; }
-
-  private:
     void buildTransactionArea();
     void buildPlayerBar();
     void buildWizardBar();

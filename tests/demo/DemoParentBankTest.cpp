@@ -15,6 +15,7 @@
 #include "engine/widgets/EditBox.h"
 #include "screens/parent/ParentBankScene.h"
 #include "shell/SceneManager.h"
+#include "support/SceneTree.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
 #include "tools/demo-service/DemoSeed.h"
@@ -29,6 +30,7 @@
 #include "ui/widgets/link/ALAccountListScroller.h"
 #include "ui/widgets/link/ALLoginNode.h"
 #include "ui/widgets/link/ALMFAQuestion.h"
+#include "ui/widgets/link/ALNode.h"
 
 using namespace engine;
 
@@ -70,6 +72,16 @@ class DemoParentBank : public testkit::ScreenTest {
         keyboard.close();
         driver.frames(1);
     }
+    // The page's parts, read from the running scene's tree.
+    std::vector<PanelDisplay*> cards() {
+        return testkit::findAll<PanelDisplay>(testkit::findNamed(running().get(), "childrenArea"));
+    }
+    LabeledButton* linkButton() { return testkit::findNamed<LabeledButton>(running().get(), "linkButton"); }
+    ControlButtonSet* stepButtons() {
+        return testkit::findNamed<ControlButtonSet>(running().get(), "stepButtons");
+    }
+    // The link panel in view.
+    engine::Node* shownPanel() { return testkit::shownOutermost<ALNode>(running().get()); }
     ConfirmationDialog* dialog(ParentBankScene& page) {
         for (const auto& c : page.getOverlayLayer()->getChildren())
             if (auto* d = dynamic_cast<ConfirmationDialog*>(c.get()); d && d->isShowing())
@@ -103,45 +115,45 @@ TEST_F(DemoParentBank, AParentLinksAChildsSavingsAtTheDemoBank) {
     ASSERT_TRUE(page);
     settleAll();
     PanelDisplay* card = nullptr;
-    for (const auto& c : page->getCards())
+    for (const auto& c : cards())
         if (c->getName() == name)
-            card = c.get();
+            card = c;
     ASSERT_TRUE(card);
     page->selectPlayer(card);
     settleAll();
-    ASSERT_TRUE(page->getLinkButton()->getButtonEnabled()) << "the bank's sign-in fields loaded";
-    tapOrigin(*page->getLinkButton());
+    ASSERT_TRUE(linkButton()->getButtonEnabled()) << "the bank's sign-in fields loaded";
+    tapOrigin(*linkButton());
     confirm(*page);  // "What is it?" -> "Continue"
 
-    auto* form = page->getLoginPanel();
-    ASSERT_EQ(page->getCurrentPanel(), form);
+    auto* form = testkit::findFirst<ALLoginNode>(running().get());
+    ASSERT_EQ(shownPanel(), form);
     ASSERT_EQ(form->getEditBoxes().size(), 2u);
     typeInto(*form->getEditBoxes()[0], demo::DemoSeed::bankUser());
     typeInto(*form->getEditBoxes()[1], demo::DemoSeed::bankPassword());
-    tapOrigin(*page->getStepButtons()->getButtonByLabel("Next"));
+    tapOrigin(*stepButtons()->getButtonByLabel("Next"));
     settleAll();
 
-    auto* question = dynamic_cast<ALMFAQuestion*>(page->getCurrentPanel());
+    auto* question = dynamic_cast<ALMFAQuestion*>(shownPanel());
     ASSERT_TRUE(question) << "the bank asks its security question after its polls";
     ASSERT_EQ(question->getEditBoxes().size(), 1u);
     EXPECT_EQ(question->getResponses()[0].label, "What was the name of your first pet?");
     typeInto(*question->getEditBoxes()[0], demo::DemoSeed::bankAnswer());
-    tapOrigin(*page->getStepButtons()->getButtonByLabel("Next"));
+    tapOrigin(*stepButtons()->getButtonByLabel("Next"));
     settleAll();
 
-    auto* list = dynamic_cast<ALAccountListScroller*>(page->getCurrentPanel());
+    auto* list = dynamic_cast<ALAccountListScroller*>(shownPanel());
     ASSERT_TRUE(list);
     ASSERT_FALSE(list->getRows().empty());
     tapOrigin(*list->getRows()[0]);
     const std::string account = list->getSelectedData()->name;
-    tapOrigin(*page->getStepButtons()->getButtonByLabel("Sync"));
+    tapOrigin(*stepButtons()->getButtonByLabel("Sync"));
     confirm(*page);  // "Link <name>'s account" -> "Yes"
     settleAll();
 
-    EXPECT_TRUE(page->getChildrenArea()->isVisible());
+    EXPECT_TRUE(testkit::findNamed(running().get(), "childrenArea")->isVisible());
     EXPECT_EQ(dm->getPlayerDataByName(name)->syncname, account);
     const auto panels = [&] {
-        for (const auto& c : page->getCards())
+        for (const auto& c : cards())
             if (c->getName() == name)
                 return c->getPanelData();
         return std::vector<PanelData>{};

@@ -26,7 +26,7 @@ constexpr float kW = 540, kH = 960;
 constexpr float kL = 135, kR = 405;  // the lane band of a 540 x 960 window
 
 bool iconFull(DashScene& lap, int tag) {
-    auto* icon = lap.getDashMeter()->getChildByTag<Sprite>(tag);
+    auto* icon = dashparts::dashMeter(lap)->getChildByTag<Sprite>(tag);
     return icon && icon->isFrameDisplayed(
                        SpriteFrameCache::getInstance().getSpriteFrameByName("DDDashChargeFull.png"));
 }
@@ -60,10 +60,10 @@ TEST_F(DashLapTest, JumpIgnoredInTheAirInMudAndWhileStopped) {
     const Case cases[] = {
         {"in the air",
          [](DashLapTest& t) {
-             t.lap->getRunner()->jumpSnoutly();
+             dashparts::runner(*t.lap)->jumpSnoutly();
              t.driver.seconds(0.2);
          }},
-        {"in mud", [](DashLapTest& t) { t.lap->getRunner()->preventJump(); }},
+        {"in mud", [](DashLapTest& t) { dashparts::runner(*t.lap)->preventJump(); }},
         {"stopped", [](DashLapTest&) { DataStorage::setGameRunning(false); }},
     };
     for (const auto& c : cases) {
@@ -84,19 +84,19 @@ TEST_F(DashLapTest, ADashSpendsOneChargeDoublesTheSpeedAndLiftsTheRunner) {
     EXPECT_EQ(DataStorage::getDashes(), 2);
     EXPECT_EQ(played("CarEngine.mp3"), 1u);
     EXPECT_FLOAT_EQ(DataStorage::getSpeed(), 2.0f);
-    EXPECT_EQ(lap->getRunner()->getLocalZOrder(), DDSnoutly::kAirZ);
+    EXPECT_EQ(dashparts::runner(*lap)->getLocalZOrder(), DDSnoutly::kAirZ);
     EXPECT_TRUE(iconFull(*lap, 0) && iconFull(*lap, 1));
     EXPECT_FALSE(iconFull(*lap, 2));
     driver.seconds(0.7);  // 1 s after the dash: still invulnerable
     lap->dashTapped(nullptr);
     EXPECT_EQ(DataStorage::getDashes(), 2);
     EXPECT_EQ(played("CarEngine.mp3"), 1u);
-    EXPECT_TRUE(lap->getDashCooldown());
+    EXPECT_TRUE(lap->isScheduled("takeDashOffCooldown")) << "the tap started a cool-down";
     driver.seconds(0.75);  // 1.75 s
     EXPECT_FLOAT_EQ(DataStorage::getSpeed(), 1.0f);
-    EXPECT_EQ(lap->getRunner()->getLocalZOrder(), DDSnoutly::kAirZ);
+    EXPECT_EQ(dashparts::runner(*lap)->getLocalZOrder(), DDSnoutly::kAirZ);
     driver.seconds(0.3);  // 2.05 s
-    EXPECT_EQ(lap->getRunner()->getLocalZOrder(), DDSnoutly::kGroundZ);
+    EXPECT_EQ(dashparts::runner(*lap)->getLocalZOrder(), DDSnoutly::kGroundZ);
     lap->dashTapped(nullptr);
     EXPECT_EQ(DataStorage::getDashes(), 1);
 }
@@ -105,31 +105,38 @@ TEST_F(DashLapTest, ADashTapWithoutChargesOnlyStartsTheCooldown) {
     DataStorage::setDashes(0);
     ASSERT_TRUE(running());
     lap->dashTapped(nullptr);
-    EXPECT_TRUE(lap->getDashCooldown());
     EXPECT_EQ(played("CarEngine.mp3"), 0u);
     EXPECT_FLOAT_EQ(DataStorage::getSpeed(), 1.0f);
+    // Cooling down: a charge now is not spent by a tap.
+    DataStorage::setDashes(1);
+    lap->dashTapped(nullptr);
+    EXPECT_EQ(DataStorage::getDashes(), 1);
+    EXPECT_EQ(played("CarEngine.mp3"), 0u);
     driver.seconds(0.55);
-    EXPECT_FALSE(lap->getDashCooldown());
+    // Cooled down: the next tap dashes.
+    lap->dashTapped(nullptr);
+    EXPECT_EQ(DataStorage::getDashes(), 0);
+    EXPECT_EQ(played("CarEngine.mp3"), 1u);
 }
 
 TEST_F(DashLapTest, FiveChargesGlowAndADashFlashesANewGlow) {
     DataStorage::setDashes(5);
     ASSERT_TRUE(running());
-    Sprite* glow = lap->getGlow();
+    Sprite* glow = dashparts::glow(*lap);
     ASSERT_TRUE(glow);
     EXPECT_EQ(glow->getLocalZOrder(), DashScene::kGlowZ);
     EXPECT_EQ(glow->getBlendMode(), BlendMode::Additive);
-    EXPECT_EQ(glow->getPosition(), lap->getTouchDashButton()->getPosition());
+    EXPECT_EQ(glow->getPosition(), dashparts::touchDashButton(*lap)->getPosition());
 
     lap->dashTapped(nullptr);
-    ASSERT_TRUE(lap->getGlow());
-    EXPECT_TRUE(lap->getGlow()->getActionByTag(DashScene::kGlowFadeTag));
+    ASSERT_TRUE(dashparts::glow(*lap));
+    EXPECT_TRUE(dashparts::glow(*lap)->getActionByTag(DashScene::kGlowFadeTag));
     driver.seconds(0.25);
     ASSERT_EQ(glows(*lap), 1u);
-    EXPECT_FALSE(lap->getGlow()->getActionByTag(DashScene::kGlowFadeTag));
+    EXPECT_FALSE(dashparts::glow(*lap)->getActionByTag(DashScene::kGlowFadeTag));
     driver.seconds(0.2);
-    ASSERT_TRUE(lap->getGlow());
-    EXPECT_TRUE(lap->getGlow()->getActionByTag(DashScene::kGlowFadeTag));
+    ASSERT_TRUE(dashparts::glow(*lap));
+    EXPECT_TRUE(dashparts::glow(*lap)->getActionByTag(DashScene::kGlowFadeTag));
     driver.seconds(0.25);
     EXPECT_EQ(glows(*lap), 0u);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(iconFull(*lap, i)) << i;
@@ -161,7 +168,7 @@ TEST_F(DashLapTest, TheSteeringFingerTakesTheRunnerWithinTheLaneBand) {
         touch.begin({c.x, 600}, id);
         driver.seconds(0.6);
         EXPECT_FLOAT_EQ(runnerAt().x, c.expected) << c.x;
-        EXPECT_FLOAT_EQ(lap->getRunner()->getShadow()->getPositionX(), c.expected) << c.x;
+        EXPECT_FLOAT_EQ(dashparts::runner(*lap)->getShadow()->getPositionX(), c.expected) << c.x;
         touch.end(id++);
     }
 }
@@ -214,7 +221,7 @@ TEST_F(DashLapTest, ARiseOfAFifthOfTheScreenDashes) {
 
 TEST_F(DashLapTest, ATouchOnTheDashButtonDoesNotSteer) {
     ASSERT_TRUE(running());
-    const Vec2 button = lap->getTouchDashButton()->getPosition();
+    const Vec2 button = dashparts::touchDashButton(*lap)->getPosition();
     EXPECT_FLOAT_EQ(button.x, 0.15f * kW);
     EXPECT_FLOAT_EQ(button.y, 0.17f * kH);
     touch.begin(button, 1);
@@ -227,16 +234,16 @@ TEST_F(DashLapTest, ATouchOnTheDashButtonDoesNotSteer) {
 TEST_F(DashLapTest, TapsOnTheControlToggleAndTheMenuButtonDoNotSteer) {
     ASSERT_TRUE(running());
     auto* menu = lap->getChildByName(DashScene::kMenuName);
-    ASSERT_TRUE(menu && !menu->getChildren().empty() && lap->getControlToggle());
+    ASSERT_TRUE(menu && !menu->getChildren().empty() && dashparts::controlToggle(*lap));
     const Vec2 item = menu->convertToWorldSpace(menu->getChildren().front()->getPosition());
     touch.tap(item, 1);
     driver.seconds(0.6);
     EXPECT_FLOAT_EQ(runnerAt().x, kW / 2) << "the menu button";
-    ASSERT_TRUE(lap->getGameMenu()->isMenuShown());
+    ASSERT_TRUE(dashparts::gameMenu(*lap)->isMenuShown());
     lap->showGameMenu(nullptr);
     driver.seconds(1.0);
     ASSERT_TRUE(DataStorage::getGameRunning());
-    touch.tap(lap->getControlToggle()->getPosition(), 2);
+    touch.tap(dashparts::controlToggle(*lap)->getPosition(), 2);
     driver.seconds(0.6);
     EXPECT_FLOAT_EQ(runnerAt().x, kW / 2) << "the control toggle";
 }
@@ -255,7 +262,7 @@ TEST_F(DashLapTest, TheTouchControlDoesNothingWhileTheRunStandsStill) {
     driver.seconds(0.6);
     EXPECT_FLOAT_EQ(runnerAt().x, kW / 2);
     EXPECT_EQ(played("Jump.wav"), 0u);
-    EXPECT_FALSE(lap->getTouchTracking()->getSteeringTouch());
+    EXPECT_FALSE(dashparts::touchTracking(*lap)->getSteeringTouch());
 }
 
 // --- Stick control ---------------------------------------------------------------------------------
@@ -267,8 +274,8 @@ TEST_F(DashLapTest, TheStickMovesHalfAsFarOnAWindowOf768) {
         driver.director().setWinSize({width, 1024});
         DataStorage::setJoystickControls(true);
         ASSERT_TRUE(running());
-        ASSERT_TRUE(lap->getJoyStick());
-        const Vec2 rest = lap->getJoyStick()->getKnobRest();
+        ASSERT_TRUE(dashparts::joyStick(*lap));
+        const Vec2 rest = dashparts::joyStick(*lap)->getKnobRest();
         const float from = runnerAt().x;
         touch.begin(rest, 1);
         touch.move(rest + Vec2(40, 0), 1);
@@ -284,7 +291,7 @@ TEST_F(DashLapTest, TheStickMovesHalfAsFarOnAWindowOf768) {
 TEST_F(DashLapTest, AKnobHeldRightAtTheRightEndKeepsTheRunnerThere) {
     DataStorage::setJoystickControls(true);
     ASSERT_TRUE(running());
-    JoyStick* stick = lap->getJoyStick();
+    JoyStick* stick = dashparts::joyStick(*lap);
     ASSERT_TRUE(stick);
     runnerSprite()->setPositionX(kR);
     const Vec2 rest = stick->getKnobRest();
@@ -309,19 +316,20 @@ TEST_F(DashLapTest, AKnobHeldRightAtTheRightEndKeepsTheRunnerThere) {
 TEST_F(DashLapTest, TwoTogglesWithinASecondSwitchOnceAndTheGlowFollows) {
     DataStorage::setDashes(5);
     ASSERT_TRUE(running());
-    SingleTouchButton* toggle = lap->getControlToggle();
+    SingleTouchButton* toggle = dashparts::controlToggle(*lap);
     ASSERT_TRUE(toggle);
     EXPECT_EQ(toggle->getUnselectedImage(), "DDTouchToggle.png");
     const Vec2 at = toggle->getPosition();
     touch.tap(at, 5);
     EXPECT_TRUE(DataStorage::getJoystickControls());
-    ASSERT_TRUE(lap->getJoyStick() && lap->getStickDashButton() && lap->getStickJumpButton());
-    EXPECT_FALSE(lap->getTouchTracking());
-    EXPECT_FALSE(lap->getTouchDashButton());
+    ASSERT_TRUE(dashparts::joyStick(*lap) && dashparts::stickDashButton(*lap) &&
+                dashparts::stickJumpButton(*lap));
+    EXPECT_FALSE(dashparts::touchTracking(*lap));
+    EXPECT_FALSE(dashparts::touchDashButton(*lap));
     EXPECT_EQ(toggle->getUnselectedImage(), "DDJoystickToggle.png");
-    EXPECT_EQ(lap->getGlow()->getPosition(), lap->getStickDashButton()->getPosition());
-    EXPECT_FLOAT_EQ(lap->getProgressMeter()->getPositionX(), 0.1f * kW);
-    for (const auto& icon : lap->getDashMeter()->getChildren())
+    EXPECT_EQ(dashparts::glow(*lap)->getPosition(), dashparts::stickDashButton(*lap)->getPosition());
+    EXPECT_FLOAT_EQ(dashparts::progressMeter(*lap)->getPositionX(), 0.1f * kW);
+    for (const auto& icon : dashparts::dashMeter(*lap)->getChildren())
         EXPECT_FLOAT_EQ(icon->getPositionX(), 0.9f * kW);
 
     driver.seconds(0.5);
@@ -330,10 +338,10 @@ TEST_F(DashLapTest, TwoTogglesWithinASecondSwitchOnceAndTheGlowFollows) {
     driver.seconds(0.6);
     touch.tap(at, 7);
     EXPECT_FALSE(DataStorage::getJoystickControls());
-    ASSERT_TRUE(lap->getTouchDashButton());
-    EXPECT_FALSE(lap->getJoyStick());
-    EXPECT_EQ(lap->getGlow()->getPosition(), lap->getTouchDashButton()->getPosition());
-    EXPECT_FLOAT_EQ(lap->getProgressMeter()->getPositionX(), 0.9f * kW);
+    ASSERT_TRUE(dashparts::touchDashButton(*lap));
+    EXPECT_FALSE(dashparts::joyStick(*lap));
+    EXPECT_EQ(dashparts::glow(*lap)->getPosition(), dashparts::touchDashButton(*lap)->getPosition());
+    EXPECT_FLOAT_EQ(dashparts::progressMeter(*lap)->getPositionX(), 0.9f * kW);
     EXPECT_EQ(glows(*lap), 1u);
 }
 

@@ -30,6 +30,7 @@
 #include "support/FrameDriver.h"
 #include "support/SaveActionsFixture.h"
 #include "support/TouchInjector.h"
+#include "tests/games/DashParts.h"
 
 namespace dashtest {
 
@@ -109,13 +110,13 @@ class DashLapTest : public datakit::SaveActionsFixture {
     }
     void skipTutorial() { engine::Settings::shared()->setBool("DDTutorialAmy", true); }
 
-    engine::Sprite* runnerSprite() const { return lap->getRunner()->getSprite(); }
+    engine::Sprite* runnerSprite() const { return dashparts::runner(*lap)->getSprite(); }
     // The runner's place in the scene (its node stays at the origin).
     engine::Vec2 runnerAt() const { return runnerSprite()->getPosition(); }
 
     // A hazard of the fixture table in the first set, over the runner (or `offset` from it).
     Hazard* placeHazard(const std::string& name, engine::Vec2 offset = {}) {
-        auto& set = lap->getActiveSets().front();
+        engine::Node* set = dashparts::activeSets(*lap).front();
         auto hazard = Hazard::create();
         hazard->setType(name);
         const engine::Vec2 at = runnerAt() + offset;
@@ -124,7 +125,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
         return hazard.get();
     }
     // Moves the first set so its bottom is at the screen's bottom.
-    void firstSetToBottom() { lap->getActiveSets().front()->setPositionY(-1.f); }
+    void firstSetToBottom() { dashparts::activeSets(*lap).front()->setPositionY(-1.f); }
 
     size_t played(const std::string& file) const {
         const auto files = audio->effectFiles();

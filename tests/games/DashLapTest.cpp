@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/UITools.h"
 #include "engine/scene/Label.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DashScene.h"
@@ -36,24 +37,24 @@ TEST_F(DashLapTest, BuildsTheTrackTheMetersAndTheLayers) {
     ASSERT_TRUE(start());
     EXPECT_EQ(lap->getName(), "Dash");
     EXPECT_FLOAT_EQ(DataStorage::getSpeed(), 1.0f);
-    ASSERT_EQ(lap->getActiveSets().size(), 3u);
+    ASSERT_EQ(dashparts::activeSets(*lap).size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(lap->getActiveSets()[size_t(i)]->getPositionY(), float(i + 1) * 960.f);
-        EXPECT_EQ(lap->getActiveSets()[size_t(i)]->getLocalZOrder(), DashScene::kSetZ);
+        EXPECT_FLOAT_EQ(dashparts::activeSets(*lap)[size_t(i)]->getPositionY(), float(i + 1) * 960.f);
+        EXPECT_EQ(dashparts::activeSets(*lap)[size_t(i)]->getLocalZOrder(), DashScene::kSetZ);
     }
-    const auto& tiles = lap->getBackgroundTiles();
+    const auto& tiles = dashparts::backgroundTiles(*lap);
     ASSERT_EQ(tiles.size(), 3u);
     EXPECT_FLOAT_EQ(tiles[0]->getPositionY(), 480.f);
     EXPECT_FLOAT_EQ(tiles[1]->getPositionY(), 480.f + 959.f);
     EXPECT_FLOAT_EQ(tiles[2]->getPositionY(), 480.f + 2 * 959.f);
-    EXPECT_EQ(lap->getLapLabel()->getString(), "Lap 1");
-    EXPECT_EQ(lap->getRunner()->getLocalZOrder(), DDSnoutly::kGroundZ);
-    EXPECT_EQ(lap->getLevelGenerator()->getLocalZOrder(), DashScene::kGeneratorZ);
-    EXPECT_EQ(lap->getGameMenu()->getLocalZOrder(), DashScene::kMenuZ);
+    EXPECT_EQ(dashparts::lapLabel(*lap)->getString(), "Lap 1");
+    EXPECT_EQ(dashparts::runner(*lap)->getLocalZOrder(), DDSnoutly::kGroundZ);
+    EXPECT_EQ(dashparts::generator(*lap)->getLocalZOrder(), DashScene::kGeneratorZ);
+    EXPECT_EQ(dashparts::gameMenu(*lap)->getLocalZOrder(), DashScene::kMenuZ);
     ASSERT_TRUE(lap->getChildByName(DashScene::kMenuName));
     EXPECT_EQ(lap->getChildByName(DashScene::kToggleName)->getLocalZOrder(), DashScene::kHudZ);
-    EXPECT_TRUE(lap->getTouchTracking());
-    EXPECT_FALSE(lap->getJoyStick());
+    EXPECT_TRUE(dashparts::touchTracking(*lap));
+    EXPECT_FALSE(dashparts::joyStick(*lap));
     // The music once per game, looped; the effects loaded ahead.
     EXPECT_EQ(audio->musicFile(), "Go Cart.mp3");
     EXPECT_TRUE(audio->isMusicLooping());
@@ -68,7 +69,8 @@ TEST_F(DashLapTest, BuildsTheTrackTheMetersAndTheLayers) {
     for (const auto& event : audio->events()) EXPECT_NE(event.rfind("music ", 0), 0u) << event;
     // The menu's four entries.
     const char* entries[] = {"Keep Playing!", "Sound: On", "Music: On", "End Dash"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(lap->getGameMenu()->getEntryLabel(i)->getString(), entries[i]) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dashparts::gameMenu(*lap)->getEntryLabel(i)->getString(), entries[i]) << i;
 }
 
 TEST_F(DashLapTest, TheHeadsUpPiecesLieInsideTheWindow) {
@@ -85,25 +87,26 @@ TEST_F(DashLapTest, TheHeadsUpPiecesLieInsideTheWindow) {
                 << what << " at " << width << ": " << low.x << "," << low.y << " " << high.x << "," << high.y;
         };
         // Buttons draw their picture centred on their position.
-        for (Node* button :
-             {static_cast<Node*>(lap->getControlToggle()), static_cast<Node*>(lap->getTouchDashButton())}) {
+        for (Node* button : {static_cast<Node*>(dashparts::controlToggle(*lap)),
+                             static_cast<Node*>(dashparts::touchDashButton(*lap))}) {
             const Size size = button->getContentSize();
             EXPECT_TRUE(window.containsPoint(button->getPosition() - Vec2(size.width / 2, size.height / 2)) &&
                         window.containsPoint(button->getPosition() + Vec2(size.width / 2, size.height / 2)))
                 << button->getName() << " at " << width;
         }
         inside(*lap->getChildByName(DashScene::kMenuName)->getChildren().front(), "menu button");
-        for (const auto& piece : lap->getPointsMeter()->getChildren()) inside(*piece, "points meter");
-        for (const auto& piece : lap->getProgressMeter()->getChildren()) inside(*piece, "progress meter");
-        for (const auto& icon : lap->getDashMeter()->getChildren()) inside(*icon, "charge icon");
+        for (const auto& piece : dashparts::pointsMeter(*lap)->getChildren()) inside(*piece, "points meter");
+        for (const auto& piece : dashparts::progressMeter(*lap)->getChildren())
+            inside(*piece, "progress meter");
+        for (const auto& icon : dashparts::dashMeter(*lap)->getChildren()) inside(*icon, "charge icon");
         // The lap label's letters, one font size tall and centred on its position (the label sits
         // 0.55 font sizes under the top of the screen).
-        Label* label = lap->getLapLabel();
-        const float font = 0.04f * lap->getScaledScreen().height;
+        Label* label = dashparts::lapLabel(*lap);
+        const float font = 0.04f * UITools::getScaleScreen().height;
         EXPECT_LE(label->getPositionY() + font / 2, 960.f) << width;
-        EXPECT_GE(label->getPositionY() - font / 2, lap->getPointsMeter()->getPositionY()) << width;
-        EXPECT_EQ(lap->getPointsMeter()->getFirstLabel()->getString(), "150");
-        EXPECT_EQ(lap->getPointsMeter()->getSecondLabel()->getString(), "35");
+        EXPECT_GE(label->getPositionY() - font / 2, dashparts::pointsMeter(*lap)->getPositionY()) << width;
+        EXPECT_EQ(dashparts::pointsMeter(*lap)->getFirstLabel()->getString(), "150");
+        EXPECT_EQ(dashparts::pointsMeter(*lap)->getSecondLabel()->getString(), "35");
     }
 }
 
@@ -113,7 +116,7 @@ TEST_F(DashLapTest, TheWideBackgroundOnlyOnAnExactThreeByFourWindow) {
          std::vector<std::pair<float, bool>>{{720, true}, {719, false}, {540, false}}) {
         driver.director().setWinSize({width, 960});
         ASSERT_TRUE(start());
-        auto texture = lap->getBackgroundTiles().front()->getTexture();
+        auto texture = dashparts::backgroundTiles(*lap).front()->getTexture();
         ASSERT_TRUE(texture);
         // The wide placeholder is 720 points wide, the plain one 540.
         EXPECT_EQ(texture->getContentSize().width, wide ? 720.f : 540.f) << width;
@@ -144,18 +147,18 @@ TEST_F(DashLapTest, PointsRule) {
         DataStorage::setFirstDash(c.firstRun);
         DataStorage::setLevelScore(c.levelScore);
         ASSERT_TRUE(start()) << c.what;
-        EXPECT_EQ(lap->getRunPoints(), c.shownAtStart) << c.what;
-        EXPECT_EQ(lap->getPointsMeter()->getCurrentPoints(), c.shownAtStart) << c.what;
+        EXPECT_EQ(dashparts::runPoints(*lap), c.shownAtStart) << c.what;
+        EXPECT_EQ(dashparts::pointsMeter(*lap)->getCurrentPoints(), c.shownAtStart) << c.what;
         lap->changeMoney(c.loss);
-        EXPECT_EQ(lap->getRunPoints(), c.after) << c.what;
-        EXPECT_EQ(lap->getPointsMeter()->getCurrentPoints(), c.after) << c.what;
+        EXPECT_EQ(dashparts::runPoints(*lap), c.after) << c.what;
+        EXPECT_EQ(dashparts::pointsMeter(*lap)->getCurrentPoints(), c.after) << c.what;
     }
 }
 
 TEST_F(DashLapTest, RunningOutOfPointsShowsGameOverOnceAndEndDashCannotReplaceIt) {
     ASSERT_TRUE(running(30));
     lap->changeMoney(45);
-    EXPECT_EQ(lap->getRunPoints(), 0);
+    EXPECT_EQ(dashparts::runPoints(*lap), 0);
     EXPECT_EQ(asked["Dash Gameover"], 1);
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dash Gameover");
     EXPECT_TRUE(lap->isLeaving());
@@ -194,12 +197,12 @@ TEST_F(DashLapTest, TheMenuStopsTheTrackAndTheTouchControl) {
     lap->showGameMenu(item);
     EXPECT_FALSE(DataStorage::getGameRunning());
     driver.seconds(0.5);
-    EXPECT_TRUE(lap->getGameMenu()->isMenuShown());
-    const float y = lap->getActiveSets().front()->getPositionY();
+    EXPECT_TRUE(dashparts::gameMenu(*lap)->isMenuShown());
+    const float y = dashparts::activeSets(*lap).front()->getPositionY();
     const float x = runnerAt().x;
     driver.seconds(0.5);
-    EXPECT_FLOAT_EQ(lap->getActiveSets().front()->getPositionY(), y);
-    lap->getTouchTracking()->clearTouches();
+    EXPECT_FLOAT_EQ(dashparts::activeSets(*lap).front()->getPositionY(), y);
+    dashparts::touchTracking(*lap)->clearTouches();
     touch.begin({600, 300}, 3);  // a finger that would steer right
     driver.seconds(0.6);
     touch.end(3);
@@ -208,7 +211,7 @@ TEST_F(DashLapTest, TheMenuStopsTheTrackAndTheTouchControl) {
     lap->showGameMenu(item);
     EXPECT_TRUE(DataStorage::getGameRunning());
     driver.frame();
-    EXPECT_LT(lap->getActiveSets().front()->getPositionY(), y);
+    EXPECT_LT(dashparts::activeSets(*lap).front()->getPositionY(), y);
 }
 
 TEST_F(DashLapTest, BackKeyIgnoredDuringATransition) {
@@ -255,15 +258,15 @@ TEST_F(DashLapTest, ANewPlayersFirstRunShowsTheTutorialAndStoresTheFlagFlushed) 
 TEST_F(DashLapTest, TheTutorialsTextsStandClearOfTheProgressMeter) {
     ASSERT_TRUE(start());
     auto* tutorial = lap->getChildByName<Tutorial>(DashScene::kTutorialName);
-    ASSERT_TRUE(tutorial && lap->getProgressMeter());
+    ASSERT_TRUE(tutorial && dashparts::progressMeter(*lap));
     Rect meter = Rect::zero();
-    for (const auto& child : lap->getProgressMeter()->getChildren()) {
+    for (const auto& child : dashparts::progressMeter(*lap)->getChildren()) {
         if (!child->isVisible())
             continue;
         const Rect b = child->getBoundingBox();
         for (const Vec2 corner : {b.origin, Vec2(b.getMaxX(), b.getMaxY()), Vec2(b.getMinX(), b.getMaxY()),
                                   Vec2(b.getMaxX(), b.getMinY())}) {
-            const Vec2 p = lap->getProgressMeter()->convertToWorldSpace(corner);
+            const Vec2 p = dashparts::progressMeter(*lap)->convertToWorldSpace(corner);
             meter = meter.size.width > 0 ? meter.unionWithRect(Rect(p.x, p.y, 0.01f, 0.01f))
                                          : Rect(p.x, p.y, 0.01f, 0.01f);
         }
@@ -326,7 +329,7 @@ TEST_F(DashLapTest, LapTwoShowsTheGoBannerAndRunsAfterOneAndAHalfSeconds) {
     auto* label = dynamic_cast<Label*>(banner->getChildren().front().get());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->getString(), "Lap 2");
-    EXPECT_EQ(lap->getLapLabel()->getString(), "Lap 2");
+    EXPECT_EQ(dashparts::lapLabel(*lap)->getString(), "Lap 2");
     driver.seconds(1.45);
     EXPECT_FALSE(DataStorage::getGameRunning());
     driver.seconds(0.1);
@@ -338,9 +341,9 @@ TEST_F(DashLapTest, LapTwoShowsTheGoBannerAndRunsAfterOneAndAHalfSeconds) {
 TEST_F(DashLapTest, ASecondRunMovesFromItsFirstFrame) {
     ASSERT_TRUE(running());
     EXPECT_TRUE(DataStorage::getGameRunning());
-    EXPECT_LT(lap->getActiveSets().front()->getPositionY(), 960.f);
+    EXPECT_LT(dashparts::activeSets(*lap).front()->getPositionY(), 960.f);
     EXPECT_EQ(bannersOn(*lap), 0u);
-    EXPECT_NE(lap->getRunner()->getSprite()->getActionByTag(DDSnoutly::kRunTag), nullptr);
+    EXPECT_NE(dashparts::runner(*lap)->getSprite()->getActionByTag(DDSnoutly::kRunTag), nullptr);
 }
 
 }  // namespace

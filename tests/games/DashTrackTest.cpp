@@ -27,22 +27,23 @@ TEST_F(DashLapTest, TheTrackStepsDownByItsSpeed) {
     ASSERT_TRUE(running());
     for (float speed : {1.f, 2.f}) {
         DataStorage::setSpeed(speed);
-        const float set = lap->getActiveSets().front()->getPositionY();
-        const float tile = lap->getBackgroundTiles()[1]->getPositionY();
+        const float set = dashparts::activeSets(*lap).front()->getPositionY();
+        const float tile = dashparts::backgroundTiles(*lap)[1]->getPositionY();
         driver.frame();
-        EXPECT_NEAR(lap->getActiveSets().front()->getPositionY() - set, -kStep * speed, 1e-3) << speed;
-        EXPECT_NEAR(lap->getBackgroundTiles()[1]->getPositionY() - tile, -kStep * speed, 1e-3) << speed;
+        EXPECT_NEAR(dashparts::activeSets(*lap).front()->getPositionY() - set, -kStep * speed, 1e-3) << speed;
+        EXPECT_NEAR(dashparts::backgroundTiles(*lap)[1]->getPositionY() - tile, -kStep * speed, 1e-3)
+            << speed;
     }
 }
 
 TEST_F(DashLapTest, ATileAtMinusHalfAScreenWrapsAboveTheOthers) {
     ASSERT_TRUE(running());
     DataStorage::setSpeed(0);  // the frame moves nothing, so the edge is met exactly
-    lap->getBackgroundTiles()[0]->setPositionY(-480.f);
-    lap->getBackgroundTiles()[1]->setPositionY(-479.f);
+    dashparts::backgroundTiles(*lap)[0]->setPositionY(-480.f);
+    dashparts::backgroundTiles(*lap)[1]->setPositionY(-479.f);
     driver.frame();
-    EXPECT_FLOAT_EQ(lap->getBackgroundTiles()[0]->getPositionY(), 2.5f * 960 - 3);
-    EXPECT_FLOAT_EQ(lap->getBackgroundTiles()[1]->getPositionY(), -479.f);
+    EXPECT_FLOAT_EQ(dashparts::backgroundTiles(*lap)[0]->getPositionY(), 2.5f * 960 - 3);
+    EXPECT_FLOAT_EQ(dashparts::backgroundTiles(*lap)[1]->getPositionY(), -479.f);
 }
 
 TEST_F(DashLapTest, ProgressCountsASetOnceAsItsBottomPassesTheScreensBottom) {
@@ -55,23 +56,23 @@ TEST_F(DashLapTest, ProgressCountsASetOnceAsItsBottomPassesTheScreensBottom) {
         DataStorage::setProgress(6);
         ASSERT_TRUE(running());
         DataStorage::setSpeed(0);
-        lap->getActiveSets()[0]->setPositionY(c.y);
+        dashparts::activeSets(*lap)[0]->setPositionY(c.y);
         driver.frame();
         EXPECT_EQ(DataStorage::getProgress(), 6 + c.counted) << c.y;
-        EXPECT_EQ(lap->getProgressCooldown(), c.counted == 1) << c.y;
+        EXPECT_EQ(lap->isScheduled("setProgressCooldown"), c.counted == 1) << c.y;
         if (c.counted) {
-            EXPECT_FLOAT_EQ(lap->getProgressMeter()->getPercentage(), 7 * 0.05f) << c.y;
+            EXPECT_FLOAT_EQ(dashparts::progressMeter(*lap)->getPercentage(), 7 * 0.05f) << c.y;
         }
     }
     // Two sets in the window within a second count once; the second counts after the cool-down.
     DataStorage::setProgress(0);
     ASSERT_TRUE(running());
     DataStorage::setSpeed(0);
-    lap->getActiveSets()[0]->setPositionY(-10.f);
-    lap->getActiveSets()[1]->setPositionY(-5.f);
+    dashparts::activeSets(*lap)[0]->setPositionY(-10.f);
+    dashparts::activeSets(*lap)[1]->setPositionY(-5.f);
     driver.seconds(0.9);
     EXPECT_EQ(DataStorage::getProgress(), 1);
-    lap->getActiveSets()[0]->setPositionY(500.f);
+    dashparts::activeSets(*lap)[0]->setPositionY(500.f);
     driver.seconds(0.2);
     EXPECT_EQ(DataStorage::getProgress(), 2);
 }
@@ -82,14 +83,13 @@ void runToTheEnd(DashLapTest& t, const char* stop, int points) {
     DashScene& lap = *t.lap;
     testkit::FrameDriver& driver = t.driver;
     auto& asked = t.asked;
-    Node* second = lap.getActiveSets()[1].get();
+    Node* second = dashparts::activeSets(lap)[1];
     float secondY = second->getPositionY();
     Node* marker = nullptr;
     float expected = 0;
     for (int frame = 0; frame < 60 * 30 && !lap.isLeaving(); ++frame) {
-        const bool secondOn =
-            std::find_if(lap.getActiveSets().begin(), lap.getActiveSets().end(),
-                         [&](const auto& s) { return s.get() == second; }) != lap.getActiveSets().end();
+        const auto sets = dashparts::activeSets(lap);
+        const bool secondOn = std::find(sets.begin(), sets.end(), second) != sets.end();
         if (secondOn)
             secondY = second->getPositionY();
         driver.frame();
@@ -104,8 +104,8 @@ void runToTheEnd(DashLapTest& t, const char* stop, int points) {
             // Three set heights above the place the second set had when it left.
             expected = secondY - kStep + 3 * 960;
             EXPECT_NEAR(marker->getPositionY(), expected, 1e-2);
-            EXPECT_EQ(lap.getEndMarkers(), 1);
-            EXPECT_EQ(lap.getLevelGenerator()->getSetsLeft(), 0u);
+            EXPECT_EQ(markers, 1u) << "the end marker is placed once";
+            EXPECT_EQ(dashparts::generator(lap)->getSetsLeft(), 0u);
         }
     }
     ASSERT_TRUE(marker);
@@ -114,7 +114,7 @@ void runToTheEnd(DashLapTest& t, const char* stop, int points) {
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), stop);
     EXPECT_EQ(DataStorage::getLevelScore(), points);
     EXPECT_FALSE(lap.isUpdateScheduled());
-    EXPECT_FLOAT_EQ(lap.getBackgroundTiles().back()->getPositionY(), 480.f + 2);
+    EXPECT_FLOAT_EQ(dashparts::backgroundTiles(lap).back()->getPositionY(), 480.f + 2);
 }
 
 TEST_F(DashLapTest, TheFirstRunEndsAtTheTollStopWhenTheEndMarkerReachesTheBottom) {
@@ -157,11 +157,11 @@ TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
     using State = std::function<void(DashLapTest&)>;
     const State ground = [](DashLapTest&) {};
     const State air = [](DashLapTest& t) {
-        t.lap->getRunner()->jumpSnoutly();
+        dashparts::runner(*t.lap)->jumpSnoutly();
         t.driver.seconds(0.1);
     };
-    const State dashing = [](DashLapTest& t) { t.lap->getRunner()->dashSnoutly(); };
-    const State hit = [](DashLapTest& t) { t.lap->getRunner()->startHit(); };
+    const State dashing = [](DashLapTest& t) { dashparts::runner(*t.lap)->dashSnoutly(); };
+    const State hit = [](DashLapTest& t) { dashparts::runner(*t.lap)->startHit(); };
     struct Case {
         const char* state;
         const State* prepare;
@@ -187,7 +187,7 @@ TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
         DataStorage::setGameRunning(true);
         driver.frame();
         const std::string what = std::string(c.state) + " / " + c.hazard;
-        EXPECT_EQ(lap->getRunPoints(), 100 - c.loss) << what;
+        EXPECT_EQ(dashparts::runPoints(*lap), 100 - c.loss) << what;
         EXPECT_EQ(hazard->isVisible(), c.visible) << what;
         const bool struck = std::string(c.hazard) == "Mud" || c.loss > 0;
         EXPECT_EQ(played("dropping-1.wav") - oofs, struck ? 1u : 0u) << what;
@@ -196,7 +196,7 @@ TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
     ASSERT_TRUE(running(100));
     placeHazard("Mud");
     driver.frame();
-    EXPECT_FALSE(lap->getRunner()->getStatus(DDSnoutly::kCanJump));
+    EXPECT_FALSE(dashparts::runner(*lap)->getStatus(DDSnoutly::kCanJump));
     const size_t jumps = played("Jump.wav");
     lap->jumpTapped(nullptr);
     EXPECT_EQ(played("Jump.wav"), jumps);
@@ -212,11 +212,11 @@ TEST_F(DashLapTest, ABeamCostsTenOnlyToAGroundedUnprotectedRunnerAndGoes) {
         {"ground", [](DashLapTest&) {}, 10},
         {"air",
          [](DashLapTest& t) {
-             t.lap->getRunner()->jumpSnoutly();
+             dashparts::runner(*t.lap)->jumpSnoutly();
              t.driver.seconds(0.1);
          },
          0},
-        {"dash", [](DashLapTest& t) { t.lap->getRunner()->dashSnoutly(); }, 0},
+        {"dash", [](DashLapTest& t) { dashparts::runner(*t.lap)->dashSnoutly(); }, 0},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(running(100));
@@ -230,7 +230,7 @@ TEST_F(DashLapTest, ABeamCostsTenOnlyToAGroundedUnprotectedRunnerAndGoes) {
         beam->setPosition(0, -400);
         DataStorage::setGameRunning(true);
         driver.frame();
-        EXPECT_EQ(lap->getRunPoints(), 100 - c.loss) << c.what;
+        EXPECT_EQ(dashparts::runPoints(*lap), 100 - c.loss) << c.what;
         EXPECT_EQ(robot->getLazers().empty(), c.loss > 0) << c.what;
         EXPECT_EQ(beam->getParent() == nullptr, c.loss > 0) << c.what;
     }
@@ -241,18 +241,18 @@ TEST_F(DashLapTest, NoSecondLossWithinAThirdOfASecond) {
     placeHazard("Cone");
     placeHazard("Car");
     driver.frame();
-    EXPECT_EQ(lap->getRunPoints(), 90);
+    EXPECT_EQ(dashparts::runPoints(*lap), 90);
     driver.seconds(0.2);
     placeHazard("Cone");
     Hazard* robot = placeHazard("Robot", {0, 400});
     robot->triggerShoot(0);
     robot->getLazers().front()->setPosition(0, -400);
     driver.frame();
-    EXPECT_EQ(lap->getRunPoints(), 90);
+    EXPECT_EQ(dashparts::runPoints(*lap), 90);
     driver.seconds(0.15);
     placeHazard("Cone");
     driver.frame();
-    EXPECT_LT(lap->getRunPoints(), 90);
+    EXPECT_LT(dashparts::runPoints(*lap), 90);
 }
 
 TEST_F(DashLapTest, ADashPassesEverything) {
@@ -268,18 +268,18 @@ TEST_F(DashLapTest, ADashPassesEverything) {
         robot->getLazers().front()->setPosition(0, -400);
         driver.seconds(0.15);
     }
-    EXPECT_EQ(lap->getRunPoints(), 100);
+    EXPECT_EQ(dashparts::runPoints(*lap), 100);
 }
 
 TEST_F(DashLapTest, PickupsPayOnceAndOrbsAddACharge) {
     ASSERT_TRUE(running(298));
-    auto& set = lap->getActiveSets().front();
+    Node* set = dashparts::activeSets(*lap).front();
     auto coin = PowerUp::create(PowerUp::kCoin, {40, 40});
     coin->setName(HazardSet::kPowerUpName);
     coin->setPosition(runnerAt().x, runnerAt().y - set->getPositionY());
     set->addChild(coin, 3);
     driver.frames(3);
-    EXPECT_EQ(lap->getRunPoints(), 300);
+    EXPECT_EQ(dashparts::runPoints(*lap), 300);
     EXPECT_EQ(played("coinpickup.wav"), 1u);
 
     auto orb = PowerUp::create(PowerUp::kDashOrb, {40, 40});

@@ -15,6 +15,7 @@
 #include "games/village/SVVillage.h"
 #include "support/LayoutAudit.h"
 #include "support/RenderProbe.h"
+#include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillagePlayFixture.h"
 #include "ui/widgets/touch/SVPen.h"
 
@@ -26,10 +27,10 @@ class VillageMenu : public VillagePlay {
   protected:
     SVSiteMenu* open(int plot) {
         if (plot == SVSite::kRoadPlot)
-            tap({100, game->getRoadStrip()->getPositionY()});
+            tap({100, villageparts::roadStrip(*game)->getPositionY()});
         else
             tap(plotAt(plot));
-        return game->getOpenMenu();
+        return villageparts::openMenu(*game);
     }
     // Taps a named or tagged item of one of the menu's rows.
     void press(engine::Menu* row, const std::string& name) {
@@ -284,7 +285,7 @@ TEST_F(VillageMenu, EveryChangeRewritesThePlotsSavesThePointsAndRefreshesTheVill
     ASSERT_TRUE(play());
     settle();
     const size_t before = written().size();
-    auto* strip = game->getRoadStrip();
+    auto* strip = villageparts::roadStrip(*game);
     engine::Sprite* car = strip->getVehicle();
     ASSERT_TRUE(car);
 
@@ -312,7 +313,8 @@ TEST_F(VillageMenu, EveryChangeRewritesThePlotsSavesThePointsAndRefreshesTheVill
     sign(menu);
     press(menu->getCheckRow(), "confirm");
     EXPECT_FALSE(game->getSite(3)->getBuffs().empty());
-    EXPECT_EQ(game->getPanel()->getNet(), game->getPanel()->totalIncome() - game->getPanel()->totalUpkeep());
+    EXPECT_EQ(villageparts::panel(*game)->getNet(),
+              villageparts::panel(*game)->totalIncome() - villageparts::panel(*game)->totalUpkeep());
 
     const auto rows = written();
     std::vector<std::vector<std::string>> after(rows.begin() + long(before), rows.end());

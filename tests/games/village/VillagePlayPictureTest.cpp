@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
+#include "tests/games/village/VillageParts.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST_F(VillagePlayPicture, ThePanelsTextsShowAndOnlyTheBirdsAndTheVehicleWaitOut
 
         std::vector<std::string> shown;
         for (const auto& l : visibleLabels()) shown.push_back(l.text);
-        auto* panel = game->getPanel();
+        auto* panel = villageparts::panel(*game);
         for (const std::string& text :
              {std::string("Pig Town"), std::string("Income"), std::string("Expenses"), std::string("Net"),
               std::string("Stars"), panel->getRatingLabel()->getString(),
@@ -114,15 +115,16 @@ TEST_F(VillagePlayPicture, APlotMenuAChequeAndTheHelpPagesFitTheWindow) {
             probe.save(std::string(folder) + "/" + shot + ".png");
     };
     game->handleUserTouch(game->getSite(3)->getPosition());
-    ASSERT_TRUE(game->getOpenMenu());
+    ASSERT_TRUE(villageparts::openMenu(*game));
     EXPECT_TRUE(labelShown("School"));
     check("village_menu");
-    game->getOpenMenu()->drawCheckMenu(game->getOpenMenu()->getPageRow()->getChildByTag(1));
-    ASSERT_TRUE(game->getOpenMenu()->isCheckOpen());
+    villageparts::openMenu(*game)->drawCheckMenu(
+        villageparts::openMenu(*game)->getPageRow()->getChildByTag(1));
+    ASSERT_TRUE(villageparts::openMenu(*game)->isCheckOpen());
     EXPECT_TRUE(labelShown("University"));
     check("village_cheque");
-    game->getOpenMenu()->menuBackCallback(nullptr);
-    game->getOpenMenu()->menuBackCallback(nullptr);
+    villageparts::openMenu(*game)->menuBackCallback(nullptr);
+    villageparts::openMenu(*game)->menuBackCallback(nullptr);
     game->siteUnselected();
     game->openHelpTip(nullptr);
     check("village_help");

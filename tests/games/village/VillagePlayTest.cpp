@@ -17,6 +17,7 @@
 #include "games/village/SVVillage.h"
 #include "support/ScriptedDraws.h"
 #include "tests/games/PauseTarget.h"
+#include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillagePlayFixture.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
@@ -40,8 +41,8 @@ TEST_F(VillagePlay, TheHourFixesDayOrNightForTheScreensLife) {
             EXPECT_EQ(tint->getOpacity(), 80);
             EXPECT_EQ(tint->getLocalZOrder(), 10);
         }
-        ASSERT_TRUE(game->getGulls());
-        EXPECT_EQ(game->getGulls()->isBats(), c.night);
+        ASSERT_TRUE(villageparts::gulls(*game));
+        EXPECT_EQ(villageparts::gulls(*game)->isBats(), c.night);
         // The hour moving on later changes nothing.
         today.set(2026, 12, 23, c.night ? 12 : 22, 0);
         driver.seconds(1);
@@ -57,7 +58,7 @@ TEST_F(VillagePlay, ThePauseTargetLiesInsideTheWindow) {
         driver.director().setWinSize({width, 960});
         village({});
         ASSERT_TRUE(play());
-        auto* pause = game->getPauseButton();
+        auto* pause = villageparts::pauseButton(*game);
         ASSERT_TRUE(pause);
         const engine::Rect area = pauseTargetInWindow(*pause, width, 960.f);
         // Its outer corner, nearest the window's edges, opens the pause menu.
@@ -71,7 +72,7 @@ TEST_F(VillagePlay, SetUpPlacesThePlotsTheRoadStripAndThePanel) {
     ASSERT_TRUE(play());
     EXPECT_TRUE(game->isReady());
     EXPECT_EQ(game->getName(), "Village");
-    ASSERT_EQ(game->getSites().size(), 10u);
+    ASSERT_EQ(villageparts::sites(*game).size(), 10u);
     for (int p = 0; p < 10; ++p) {
         SCOPED_TRACE(p);
         auto* site = game->getSite(p);
@@ -84,16 +85,16 @@ TEST_F(VillagePlay, SetUpPlacesThePlotsTheRoadStripAndThePanel) {
     EXPECT_EQ(game->getSite(0)->getName(), "Small Library");
     EXPECT_EQ(game->getSite(9)->getName(), "Cars");
     EXPECT_FLOAT_EQ(game->getPlotSize(), 336 * 0.25f * 540 / 400);
-    ASSERT_TRUE(game->getRoadStrip());
-    EXPECT_EQ(game->getRoadStrip()->getPosition(), Vec2(270, 0.93f * 960));
-    ASSERT_TRUE(game->getRoadStrip()->getVehicle());
-    ASSERT_TRUE(game->getPanel());
-    EXPECT_EQ(game->getPanel()->getPosition(), Vec2(270, 96));
-    EXPECT_EQ(game->getPanel()->getVillageName(), "Pig Town");
-    ASSERT_TRUE(game->getLockItem());
-    EXPECT_EQ(game->getLockItem()->getSelectedIndex(), 0u);
-    ASSERT_TRUE(game->getGameMenu());
-    EXPECT_FALSE(game->getGameMenu()->isMenuShown());
+    ASSERT_TRUE(villageparts::roadStrip(*game));
+    EXPECT_EQ(villageparts::roadStrip(*game)->getPosition(), Vec2(270, 0.93f * 960));
+    ASSERT_TRUE(villageparts::roadStrip(*game)->getVehicle());
+    ASSERT_TRUE(villageparts::panel(*game));
+    EXPECT_EQ(villageparts::panel(*game)->getPosition(), Vec2(270, 96));
+    EXPECT_EQ(villageparts::panel(*game)->getVillageName(), "Pig Town");
+    ASSERT_TRUE(villageparts::lockItem(*game));
+    EXPECT_EQ(villageparts::lockItem(*game)->getSelectedIndex(), 0u);
+    ASSERT_TRUE(villageparts::gameMenu(*game));
+    EXPECT_FALSE(villageparts::gameMenu(*game)->isMenuShown());
 }
 
 namespace {
@@ -143,12 +144,12 @@ TEST_F(VillageTouch, TheDetailsListIsOneAtATimeAndSwallowsItsTouches) {
     const Vec2 plot = plotAt(0);
     ASSERT_TRUE(std::fabs(plot.y - 480) < 0.5f * details->getPanelHeight());
     tap(plot);
-    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_FALSE(villageparts::openMenu(*game));
     // Closed, the next band tap builds it afresh, still one, and the plot answers again.
     details->menuCloseCallback(nullptr);
     tap(plot);
-    EXPECT_TRUE(game->getOpenMenu());
-    game->getOpenMenu()->menuBackCallback(nullptr);
+    EXPECT_TRUE(villageparts::openMenu(*game));
+    villageparts::openMenu(*game)->menuBackCallback(nullptr);
     tap(panelLeft);
     EXPECT_EQ(detailsShown(), 1);
     auto* fresh = game->getChildByName(SVMain::kDetailsName);
@@ -161,50 +162,50 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
     ASSERT_TRUE(play());
     // A plot menu.
     tap(plotAt(1));
-    auto* menu = game->getOpenMenu();
+    auto* menu = villageparts::openMenu(*game);
     ASSERT_TRUE(menu);
     EXPECT_TRUE(game->isPlotMenuOpen());
     tap(panelLeft);
     tap(plotAt(0));
     EXPECT_EQ(detailsShown(), 0);
-    EXPECT_EQ(game->getOpenMenu(), menu);
+    EXPECT_EQ(villageparts::openMenu(*game), menu);
     menu->menuBackCallback(nullptr);
     EXPECT_FALSE(game->isPlotMenuOpen());
     // The next tap takes the closed menu away.
     tap(panelLeft);
-    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_FALSE(villageparts::openMenu(*game));
     EXPECT_EQ(detailsShown(), 1);
 
     // The pause menu, opened by its button.
     const int clicks = played(SVMain::kClick);
-    tap(game->getPauseButton()->getPosition());
+    tap(villageparts::pauseButton(*game)->getPosition());
     EXPECT_TRUE(game->isOverlayOpen());
     EXPECT_EQ(played(SVMain::kClick), clicks + 2);  // the scene's and the opening menu's own
     driver.seconds(0.5);
-    game->menuOptionCallback(game->getPauseButton());  // already open: no click of the scene's
+    game->menuOptionCallback(villageparts::pauseButton(*game));  // already open: no click of the scene's
     EXPECT_EQ(played(SVMain::kClick), clicks + 2);
-    EXPECT_TRUE(game->getGameMenu()->isMenuShown());
+    EXPECT_TRUE(villageparts::gameMenu(*game)->isMenuShown());
     tap(plotAt(0));
-    EXPECT_FALSE(game->getOpenMenu());
-    game->menuBackCallback(game->getPauseButton());
+    EXPECT_FALSE(villageparts::openMenu(*game));
+    game->menuBackCallback(villageparts::pauseButton(*game));
     EXPECT_FALSE(game->isOverlayOpen());
     driver.seconds(0.5);
 
     // The help pages.
     game->openHelpTip(nullptr);
     EXPECT_TRUE(game->isOverlayOpen());
-    EXPECT_TRUE(game->getHelpPicture()->isVisible());
+    EXPECT_TRUE(villageparts::helpPicture(*game)->isVisible());
     tap(plotAt(0));
     tap(panelLeft);
-    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_FALSE(villageparts::openMenu(*game));
     EXPECT_EQ(detailsShown(), 1);
     game->closeHelpTip(nullptr);
     EXPECT_FALSE(game->isOverlayOpen());
-    EXPECT_FALSE(game->getHelpPicture()->isVisible());
+    EXPECT_FALSE(villageparts::helpPicture(*game)->isVisible());
     // The details list still covers the plot: closed, the plot answers again.
     dynamic_cast<SVDetails*>(game->getChildByName(SVMain::kDetailsName))->menuCloseCallback(nullptr);
     tap(plotAt(0));
-    EXPECT_TRUE(game->getOpenMenu());
+    EXPECT_TRUE(villageparts::openMenu(*game));
 }
 
 TEST_F(VillageTouch, ATreatLyingOnAPlotIsCollectedAndNoMenuOpens) {
@@ -219,7 +220,7 @@ TEST_F(VillageTouch, ATreatLyingOnAPlotIsCollectedAndNoMenuOpens) {
     const int before = SceneManager::getPigPoints();
     tap(at);
     EXPECT_EQ(played("coins.wav"), 1);
-    EXPECT_FALSE(game->getOpenMenu());
+    EXPECT_FALSE(villageparts::openMenu(*game));
     EXPECT_TRUE(game->getTreats().empty());
     EXPECT_EQ(SceneManager::getPigPoints(), before + 2);
 }
@@ -227,28 +228,28 @@ TEST_F(VillageTouch, ATreatLyingOnAPlotIsCollectedAndNoMenuOpens) {
 TEST_F(VillageTouch, LockedPlotsAndRoadOpenNothingButTheDetailsListStillOpens) {
     village({"Small Library", "No", "No", "No", "No", "No", "No", "No", "No", "Cars"});
     ASSERT_TRUE(play());
-    auto* item = game->getLockItem();
-    tap(game->getLockMenu()->convertToWorldSpace(item->getPosition()));
+    auto* item = villageparts::lockItem(*game);
+    tap(villageparts::lockMenu(*game)->convertToWorldSpace(item->getPosition()));
     EXPECT_TRUE(game->isLocked());
     EXPECT_EQ(item->getSelectedIndex(), 1u);
     EXPECT_EQ(played("drip.wav"), 1);
     tap(plotAt(1));  // empty
     tap(plotAt(0));  // built
-    tap({100, game->getRoadStrip()->getPositionY()});
-    EXPECT_FALSE(game->getOpenMenu());
+    tap({100, villageparts::roadStrip(*game)->getPositionY()});
+    EXPECT_FALSE(villageparts::openMenu(*game));
     EXPECT_EQ(detailsShown(), 0);
     tap(panelLeft);
     EXPECT_EQ(detailsShown(), 1);
     // Right of the lock button's left margin nothing opens.
-    tap({game->getLockMenu()->getPositionX() - 0.04f * 540, 96});
+    tap({villageparts::lockMenu(*game)->getPositionX() - 0.04f * 540, 96});
     EXPECT_EQ(detailsShown(), 1);
     // Unlocked again, the road opens the road plot's menu, unnamed.
-    tap(game->getLockMenu()->convertToWorldSpace(item->getPosition()));
+    tap(villageparts::lockMenu(*game)->convertToWorldSpace(item->getPosition()));
     EXPECT_FALSE(game->isLocked());
-    tap({100, game->getRoadStrip()->getPositionY()});
-    ASSERT_TRUE(game->getOpenMenu());
-    EXPECT_EQ(game->getOpenSite(), game->getSite(9));
-    EXPECT_EQ(game->getOpenMenu()->getName(), "");
+    tap({100, villageparts::roadStrip(*game)->getPositionY()});
+    ASSERT_TRUE(villageparts::openMenu(*game));
+    EXPECT_EQ(villageparts::openMenu(*game)->getSite(), game->getSite(9));
+    EXPECT_EQ(villageparts::openMenu(*game)->getName(), "");
 }
 
 TEST_F(VillageTouch, TheHelpPagesWrapAndTheCreditUnionHasItsOwnThirdPage) {
@@ -257,7 +258,7 @@ TEST_F(VillageTouch, TheHelpPagesWrapAndTheCreditUnionHasItsOwnThirdPage) {
         edition(creditUnion);
         ASSERT_TRUE(play());
         game->openHelpTip(nullptr);
-        auto* picture = game->getHelpPicture();
+        auto* picture = villageparts::helpPicture(*game);
         EXPECT_EQ(game->getHelpPage(), 1);
         EXPECT_EQ(game->getHelpPageFile(), "SVtutorial1.png");
         EXPECT_GT(picture->getContentSize().width, 0.f);
@@ -278,7 +279,7 @@ TEST_F(VillageTouch, TheHelpPagesWrapAndTheCreditUnionHasItsOwnThirdPage) {
         EXPECT_EQ(game->getHelpPageFile(), creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png");
         EXPECT_TRUE(picture->isVisible());
         // The picture sits above its buttons.
-        EXPECT_GT(picture->getBoundingBox().getMinY(), game->getHelpButtons()->getPositionY());
+        EXPECT_GT(picture->getBoundingBox().getMinY(), villageparts::helpButtons(*game)->getPositionY());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "games/village/SVCharacter.h"
 #include "games/village/SVSiteMenu.h"
 #include "games/village/SVVillage.h"
+#include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillagePlayFixture.h"
 
 using namespace engine;
@@ -40,8 +41,8 @@ class VillageResidents : public villageplay::VillagePlay {
         script(std::move(values));
         return play();
     }
-    SVCharacter* resident(size_t i) const { return game->getResidents()[i]; }
-    Sprite* shadow(size_t i) const { return game->getShadows()[i]; }
+    SVCharacter* resident(size_t i) const { return villageparts::residents(*game)[i]; }
+    Sprite* shadow(size_t i) const { return villageparts::shadows(*game)[i]; }
     Vec2 at(int plot) const { return game->getSite(plot)->getPosition(); }
     void expectAt(size_t i, int plot) const {
         // Within a frame's walk.
@@ -56,15 +57,15 @@ class VillageResidents : public villageplay::VillagePlay {
 TEST_F(VillageResidents, EveryGridBuildingWithAResidentGetsOneWithAShadow) {
     ASSERT_TRUE(
         open({"Park", "No", "Ice Creamery", "No", "Mayor's House", "No", "No", "No", "No", "Buses"}, {}));
-    ASSERT_EQ(game->getResidents().size(), 3u);
-    ASSERT_EQ(game->getShadows().size(), 3u);
+    ASSERT_EQ(villageparts::residents(*game).size(), 3u);
+    ASSERT_EQ(villageparts::shadows(*game).size(), 3u);
     EXPECT_EQ(resident(0)->getName(), "SVcatbeard0.png");
     EXPECT_EQ(resident(1)->getName(), "SVcandyworker0.png");
     EXPECT_EQ(resident(2)->getName(), "Snoutly");
     ASSERT_TRUE(resident(2)->getMascot());
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_FLOAT_EQ(resident(i)->getCharacterScale(), 0.57f * game->getVillageScale());
+        EXPECT_FLOAT_EQ(resident(i)->getCharacterScale(), 0.57f * (0.25f * 540 / 400));
         EXPECT_EQ(resident(i)->getLocalZOrder(), 6);
         EXPECT_EQ(shadow(i)->getLocalZOrder(), 5);
         EXPECT_EQ(resident(i)->getHitPoints(), 0);
@@ -84,7 +85,7 @@ TEST_F(VillageResidents, EveryGridBuildingWithAResidentGetsOneWithAShadow) {
 TEST_F(VillageResidents, TheSixthOfAKindWearsADrawnPicture) {
     // Five parks wear pictures 0 to 4; the sixth draws 7, so picture 7 % 4 + 1 = 4.
     ASSERT_TRUE(open({"Park", "Park", "Park", "Park", "No", "Park", "Park"}, {7}));
-    ASSERT_EQ(game->getResidents().size(), 6u);
+    ASSERT_EQ(villageparts::residents(*game).size(), 6u);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(resident(i)->getName(), "SVcatbeard" + std::to_string(i) + ".png");
     EXPECT_EQ(resident(5)->getName(), "SVcatbeard4.png");
@@ -101,13 +102,13 @@ TEST_F(VillageResidents, ThirtyFourStaysInAndThirtySixShowsAtTheDoor) {
     EXPECT_EQ(shadow(0)->getOpacity(), 0);
     EXPECT_EQ(shadow(1)->getOpacity(), 60);
     EXPECT_EQ(resident(1)->getHitPoints(), 0);
-    EXPECT_EQ(game->getResidents()[1]->getMascot()->getBody()->getOpacity(), 255);
+    EXPECT_EQ(villageparts::residents(*game)[1]->getMascot()->getBody()->getOpacity(), 255);
     driver.seconds(2.3);
     EXPECT_EQ(played("doorclose.wav"), 0);
     driver.seconds(0.2);
     EXPECT_EQ(played("doorclose.wav"), 1);
     EXPECT_EQ(shadow(1)->getOpacity(), 0);
-    EXPECT_EQ(game->getResidents()[1]->getMascot()->getBody()->getOpacity(), 0);
+    EXPECT_EQ(villageparts::residents(*game)[1]->getMascot()->getBody()->getOpacity(), 0);
     expectAt(1, 4);
 }
 
@@ -203,9 +204,9 @@ TEST_F(VillageResidents, ATapPaysByTheStarsOnceForEachHitPoint) {
         points(10);
         service.clearRequests();
         ASSERT_TRUE(open(c.plots, {}));
-        ASSERT_EQ(game->getPanel()->getStars(), c.stars);
+        ASSERT_EQ(villageparts::panel(*game)->getStars(), c.stars);
         SVCharacter* mayor = nullptr;
-        for (auto* r : game->getResidents())
+        for (auto* r : villageparts::residents(*game))
             if (r->getBuildingName() == "Mayor's House")
                 mayor = r;
         ASSERT_TRUE(mayor);
@@ -220,8 +221,9 @@ TEST_F(VillageResidents, ATapPaysByTheStarsOnceForEachHitPoint) {
         ASSERT_TRUE(label);
         EXPECT_EQ(label->getString(), "+" + std::to_string(c.reward));
         EXPECT_EQ(label->getLocalZOrder(), 10);
-        EXPECT_NE(game->getPanel()->getPointsLabel()->getString().find(std::to_string(10 + c.reward)),
-                  std::string::npos);
+        EXPECT_NE(
+            villageparts::panel(*game)->getPointsLabel()->getString().find(std::to_string(10 + c.reward)),
+            std::string::npos);
         bool saved = false;
         for (const auto& row : written())
             saved = saved || (row[0] == "SnoutlyPoints" && row[1] == std::to_string(10 + c.reward));

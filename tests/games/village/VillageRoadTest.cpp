@@ -7,6 +7,7 @@
 #include "games/village/SVGull.h"
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVTreat.h"
+#include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillagePlayFixture.h"
 
 using namespace villageplay;
@@ -19,7 +20,7 @@ class VillageRoad : public VillagePlay {
     void drawsOf(int raw) {
         SVMain::setDraw([raw](int low, int high) { return high == SVMain::kRandMax ? raw : low; });
     }
-    SVRoadStrip* strip() const { return game->getRoadStrip(); }
+    SVRoadStrip* strip() const { return villageparts::roadStrip(*game); }
     Vec2 vehicleAt() const { return strip()->getVehicle()->getPosition(); }
     static bool shows(const engine::Sprite& sprite, const std::string& frame) {
         return sprite.isFrameDisplayed(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(frame));
@@ -179,7 +180,7 @@ TEST_F(VillageRoad, ANewKindReplacesTheVehicleAndRestartsTheScheduleTheSameKindC
 
 TEST_F(VillageRoad, TheBirdsCircleTheVillageOneLegEveryFifteenSeconds) {
     ASSERT_TRUE(play());
-    auto* gulls = game->getGulls();
+    auto* gulls = villageparts::gulls(*game);
     ASSERT_TRUE(gulls);
     EXPECT_EQ(gulls->getPosition(), Vec2(270, 480));
     auto* flock = gulls->getFlock();

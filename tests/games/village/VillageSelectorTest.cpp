@@ -35,6 +35,7 @@
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
 #include "support/TouchInjector.h"
+#include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillageRows.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
@@ -511,7 +512,7 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     wait(1.5);
     auto* game = dynamic_cast<SVMain*>(shown());
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->getVillageName(), "Pig Town");
+    EXPECT_EQ(villageparts::panel(*game)->getVillageName(), "Pig Town");
     ASSERT_TRUE(game->getTutorialHand());
 
     // The tutorial, followed step by step.
@@ -540,8 +541,8 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Plot4"), "Mayor's House");
 
     // Leave through the pause menu.
-    tapAt(testkit::TouchInjector::centreOf(*game->getPauseButton()));
-    auto& entries = game->getGameMenu()->getButtonMenu()->getChildren();
+    tapAt(testkit::TouchInjector::centreOf(*villageparts::pauseButton(*game)));
+    auto& entries = villageparts::gameMenu(*game)->getButtonMenu()->getChildren();
     ASSERT_EQ(entries.size(), 5u);
     touch.tap(testkit::TouchInjector::centreOf(*entries[4]));
     wait(1);

@@ -9,6 +9,7 @@
 #include "games/kit/GameMenu.h"
 #include "games/village/SVTreat.h"
 #include "games/village/SVVillage.h"
+#include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillagePlayFixture.h"
 
 using namespace villageplay;
@@ -66,10 +67,10 @@ TEST_F(VillageTreats, TheDailyPayOut) {
         village(c.plots, c.date);
         points(c.start);
         ASSERT_TRUE(play());
-        const int net = game->getPanel()->getNet();
+        const int net = villageparts::panel(*game)->getNet();
         EXPECT_EQ(net, c.plots == mayor ? 15 : -25);
         EXPECT_EQ(SceneManager::getPigPoints(), c.start + c.days * net);
-        EXPECT_EQ(game->getPanel()->getPointsLabel()->getString(),
+        EXPECT_EQ(villageparts::panel(*game)->getPointsLabel()->getString(),
                   std::to_string(SceneManager::getPigPoints()));
         EXPECT_EQ(treatsOn(4), c.days > 0 && c.plots == mayor ? 1 : 0);
         std::vector<std::vector<std::string>> expected;
@@ -154,7 +155,7 @@ TEST_F(VillageTreats, ATreatPaysTwiceTheStarsButAtLeastTwo) {
         village(c.plots);
         points(50);
         ASSERT_TRUE(play());
-        ASSERT_EQ(game->getPanel()->getStars(), c.stars);
+        ASSERT_EQ(villageparts::panel(*game)->getStars(), c.stars);
         game->generateTreat(game->getSite(4));
         driver.seconds(0.6);
         ASSERT_EQ(game->getTreats().size(), 1u);
@@ -165,7 +166,7 @@ TEST_F(VillageTreats, ATreatPaysTwiceTheStarsButAtLeastTwo) {
         EXPECT_EQ(SceneManager::getPigPoints(), 50 + c.reward);
         EXPECT_TRUE(treat->getIsExpiring());
         EXPECT_FALSE(game->getSite(4)->hasTreat());
-        EXPECT_EQ(game->getPanel()->getPointsLabel()->getString(), std::to_string(50 + c.reward));
+        EXPECT_EQ(villageparts::panel(*game)->getPointsLabel()->getString(), std::to_string(50 + c.reward));
         EXPECT_EQ(written(),
                   (std::vector<std::vector<std::string>>{{"SnoutlyPoints", std::to_string(50 + c.reward)}}));
         bool label = false;

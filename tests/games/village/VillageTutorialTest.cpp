@@ -13,6 +13,7 @@
 #include "games/village/SVCheckMenu.h"
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSiteMenu.h"
+#include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillagePlayFixture.h"
 
 using namespace engine;
@@ -186,7 +187,7 @@ TEST_F(VillageTutorial, TheRoadMenuAndTheLockLeaveItWaiting) {
     village({});
     ASSERT_TRUE(play());
     // A menu from the road strip is not the tutorial's.
-    tap(Vec2(0.5f * 540, game->getRoadStrip()->getPositionY()));
+    tap(Vec2(0.5f * 540, villageparts::roadStrip(*game)->getPositionY()));
     ASSERT_TRUE(game->isPlotMenuOpen());
     EXPECT_FALSE(menu());
     driver.seconds(0.3);
@@ -196,7 +197,7 @@ TEST_F(VillageTutorial, TheRoadMenuAndTheLockLeaveItWaiting) {
     tap(Vec2(10, 10));  // removes the road menu
 
     // Locked, plot 4 opens nothing and the hand keeps tapping.
-    tap(testkit::TouchInjector::centreOf(*game->getLockItem()));
+    tap(testkit::TouchInjector::centreOf(*villageparts::lockItem(*game)));
     ASSERT_TRUE(game->isLocked());
     tap(plotAt(4));
     EXPECT_FALSE(menu());

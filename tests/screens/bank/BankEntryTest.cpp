@@ -37,11 +37,11 @@ class BankEntryTest : public bankkit::BankScreenTest {
         ASSERT_NE(screen, nullptr);
     }
     void start(const char* button) {
-        ASSERT_TRUE(tapLabel(screen->getMainButtons(), button));
-        ASSERT_NE(screen->getStepController(), nullptr);
+        ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), button));
+        ASSERT_NE(first<StepController>(), nullptr);
     }
     Node* page(int i) {
-        Node* view = screen->getTransactionView();
+        Node* view = part("transView");
         int n = 0;
         for (const auto& child : view->getChildren())
             if (child->getChildByName(i == 0 ? BankStepManager::kMoneyBox : BankStepManager::kScroller) &&
@@ -71,14 +71,14 @@ class BankEntryTest : public bankkit::BankScreenTest {
         bool operator==(const Row&) const = default;
     };
     Row row() {
-        const auto& buttons = screen->getStepButtons()->getButtons();
+        const auto& buttons = buttonRow("stepButtons")->getButtons();
         return {buttons[0]->getLabelText(), buttons[1]->getLabelText(), buttons[1]->getButtonEnabled(),
-                screen->getStepLabel()->getString()};
+                part<Label>("stepLabel")->getString()};
     }
     // The screen's check runs every 0.2 s and the page notices the change on its next frame.
     void checkWindow() { driver.seconds(0.2 + driver.frameSeconds()); }
-    void tapRight() { ASSERT_TRUE(tapButton(screen->getStepButtons()->getButtons()[1].get())); }
-    void tapLeft() { ASSERT_TRUE(tapButton(screen->getStepButtons()->getButtons()[0].get())); }
+    void tapRight() { ASSERT_TRUE(tapButton(buttonRow("stepButtons")->getButtons()[1].get())); }
+    void tapLeft() { ASSERT_TRUE(tapButton(buttonRow("stepButtons")->getButtons()[0].get())); }
     // Page 1 with the amount, then page 2 with the category, then "Finish".
     void enter(double amount, const std::string& category) {
         moneyBox()->setAmount(amount);
@@ -90,13 +90,15 @@ class BankEntryTest : public bankkit::BankScreenTest {
         driver.seconds(0.6);
     }
     void save() {
-        ASSERT_NE(screen->getConfirmation(), nullptr);
-        ASSERT_TRUE(tapButton(screen->getConfirmation()->getConfirmButton()));
+        ASSERT_NE(first<ConfirmationDialog>(), nullptr);
+        ASSERT_TRUE(tapButton(first<ConfirmationDialog>()->getConfirmButton()));
     }
     std::string dialogMessage() {
-        auto* dialog = screen->getConfirmation();
+        auto* dialog = first<ConfirmationDialog>();
         return dialog ? dialog->getData().message : "";
     }
+
+    PipCounter* pips() { return part<PipCounter>("pipCounter"); }
 
     BankScene* screen = nullptr;
 };
@@ -149,9 +151,9 @@ TEST_F(BankEntryTest, TheAmountIsLimitedByTheKindOfEntry) {
 TEST_F(BankEntryTest, TheStepRowFollowsThePages) {
     start("Deposit");
     EXPECT_EQ(row(), (Row{"Back", "Next", false, "Step 1 of 3"}));
-    EXPECT_EQ(screen->getPipCounter()->getActivePip(), 0);
-    EXPECT_TRUE(screen->getTransactionView()->isVisible());
-    EXPECT_FALSE(screen->getBankView()->isVisible());
+    EXPECT_EQ(pips()->getActivePip(), 0);
+    EXPECT_TRUE(part("transView")->isVisible());
+    EXPECT_FALSE(part("bankView")->isVisible());
 
     const struct {
         const char* what;
@@ -174,15 +176,29 @@ TEST_F(BankEntryTest, TheStepRowFollowsThePages) {
         checkWindow();
         EXPECT_EQ(row(), s.expected);
     }
-    EXPECT_EQ(screen->getAmount(), "12.50");
     EXPECT_EQ(screen->getContextLabel()->getString(), "Where from?");
-    EXPECT_EQ(screen->getPipCounter()->getActivePip(), 1);
+    EXPECT_EQ(pips()->getActivePip(), 1);
+    // The amount taken is the one on the first page.
+    tapRight();
+    driver.seconds(0.6);
+    EXPECT_EQ(dialogMessage(), "You Deposited $12.50 from Gift on January 01, 2017");
+    ASSERT_TRUE(tapButton(first<ConfirmationDialog>()->getRejectButton()));
+    driver.seconds(0.5);
 
+    start("Deposit");
+    moneyBox()->setAmount(12.5);
+    checkWindow();
+    tapRight();
+    checkWindow();
     moneyBox()->setAmount(0.004);
     tapLeft();
     checkWindow();
     EXPECT_EQ(row(), (Row{"Back", "Next", false, "Step 1 of 3"}));
-    EXPECT_EQ(screen->getAmount(), "") << "rounds to no cents";
+    // It rounds to no cents: there is no amount, and Next leads nowhere.
+    tapButton(buttonRow("stepButtons")->getButtons()[1].get());
+    checkWindow();
+    EXPECT_EQ(row(), (Row{"Back", "Next", false, "Step 1 of 3"}));
+    EXPECT_EQ(screen->getContextLabel()->getString(), "How much did you deposit?");
 }
 
 TEST_F(BankEntryTest, TheAmountFiledIsTheAmountTheBoxShows) {
@@ -199,31 +215,45 @@ TEST_F(BankEntryTest, TheAmountFiledIsTheAmountTheBoxShows) {
         moneyBox()->setAmount(c.amount);
         checkWindow();
         EXPECT_EQ(moneyBox()->getEditBox()->getText(), std::string("$") + c.text);
-        EXPECT_EQ(screen->getAmount(), c.text);
+        tapRight();
+        grid()->setSelectedItem("Gift");
+        checkWindow();
+        tapRight();
+        driver.seconds(0.6);
+        ASSERT_NE(first<ConfirmationDialog>(), nullptr);
+        EXPECT_EQ(first<ConfirmationDialog>()->getData().highlights[0], std::string("$") + c.text);
+        ASSERT_TRUE(tapButton(first<ConfirmationDialog>()->getRejectButton()));
+        driver.seconds(0.5);
+        start("Deposit");
     }
+    // The last amount of the table, filed.
+    enter(0.005, "Gift");
+    save();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(service.count("addtransaction"), 1u);
+    EXPECT_EQ(service.last("addtransaction").field("amount"), "0.01");
 }
 
 TEST_F(BankEntryTest, ADepositIsConfirmedAndSavedOnce) {
     start("Deposit");
     enter(12.5, "Gift");
     EXPECT_EQ(dialogMessage(), "You Deposited $12.50 from Gift on January 01, 2017");
-    EXPECT_EQ(screen->getConfirmation()->getData().highlights, (std::vector<std::string>{"$12.50", "Gift"}));
-    EXPECT_EQ(screen->getConfirmation()->getData().confirmText, "Save");
-    EXPECT_EQ(screen->getConfirmation()->getData().rejectText, "Cancel");
-    EXPECT_TRUE(screen->getBankView()->isVisible());
-    EXPECT_FALSE(screen->getTransactionView()->isVisible());
+    EXPECT_EQ(first<ConfirmationDialog>()->getData().highlights,
+              (std::vector<std::string>{"$12.50", "Gift"}));
+    EXPECT_EQ(first<ConfirmationDialog>()->getData().confirmText, "Save");
+    EXPECT_EQ(first<ConfirmationDialog>()->getData().rejectText, "Cancel");
+    EXPECT_TRUE(part("bankView")->isVisible());
+    EXPECT_FALSE(part("transView")->isVisible());
     EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
 
     save();
-    EXPECT_TRUE(screen->getIsSaving());
     // A second "Save", and Deposit or Withdraw, while the first is on its way do nothing.
-    tapButton(screen->getConfirmation()->getConfirmButton());
-    screen->transConfirmCallback(screen->getConfirmation());
-    tapLabel(screen->getMainButtons(), "Withdraw");
-    EXPECT_FALSE(screen->getTransactionView()->isVisible());
+    tapButton(first<ConfirmationDialog>()->getConfirmButton());
+    screen->transConfirmCallback(first<ConfirmationDialog>());
+    tapLabel(buttonRow("mainButtons"), "Withdraw");
+    EXPECT_FALSE(part("transView")->isVisible());
     ASSERT_TRUE(settle());
     driver.seconds(0.3);
-    EXPECT_FALSE(screen->getIsSaving());
     ASSERT_EQ(service.count("addtransaction"), 1u);
     auto sent = service.last("addtransaction");
     EXPECT_EQ(sent.field("playername"), "Ada");
@@ -231,7 +261,10 @@ TEST_F(BankEntryTest, ADepositIsConfirmedAndSavedOnce) {
     EXPECT_EQ(sent.field("note"), "Gift");
     EXPECT_EQ(sent.field("date"), "2017-01-01");
     EXPECT_EQ(sent.field("accounttype"), "Savings");
-    EXPECT_EQ(screen->getRows()[0]->getTransData()->id, "t9") << "the list is redrawn";
+    EXPECT_EQ(rows()[0]->getTransData()->id, "t9") << "the list is redrawn";
+    // Once the answer is in, a new entry starts.
+    start("Withdraw");
+    EXPECT_TRUE(part("transView")->isVisible());
 }
 
 TEST_F(BankEntryTest, AWithdrawalIsFiledAsANegativeAmount) {
@@ -248,24 +281,30 @@ TEST_F(BankEntryTest, AWithdrawalIsFiledAsANegativeAmount) {
 TEST_F(BankEntryTest, CancelFilesNothingAndASecondEntryStartsClean) {
     start("Deposit");
     enter(3, "Chores");
-    ASSERT_NE(screen->getConfirmation(), nullptr);
-    ASSERT_TRUE(tapButton(screen->getConfirmation()->getRejectButton()));
+    ASSERT_NE(first<ConfirmationDialog>(), nullptr);
+    ASSERT_TRUE(tapButton(first<ConfirmationDialog>()->getRejectButton()));
     settle();
     driver.seconds(0.5);
     EXPECT_EQ(service.count("addtransaction"), 0u);
-    EXPECT_EQ(screen->getRows()[0]->getTransData()->id, "t0");
+    EXPECT_EQ(rows()[0]->getTransData()->id, "t0");
 
     start("Withdraw");
     EXPECT_EQ(row(), (Row{"Back", "Next", false, "Step 1 of 3"}));
-    EXPECT_EQ(screen->getPipCounter()->getActivePip(), 0);
-    EXPECT_EQ(screen->getAmount(), "");
-    EXPECT_EQ(screen->getCategory(), "");
+    EXPECT_EQ(pips()->getActivePip(), 0);
     EXPECT_DOUBLE_EQ(moneyBox()->getAmount(), 0);
-    EXPECT_EQ(screen->getTransType(), STEP_WITHDRAWAL);
     int pages = 0;
-    for (const auto& child : screen->getTransactionView()->getChildren())
+    for (const auto& child : part("transView")->getChildren())
         pages += child->getChildByName(BankStepManager::kMoneyBox) != nullptr;
     EXPECT_EQ(pages, 1) << "the old pages are gone";
+    checkWindow();
+    EXPECT_EQ(screen->getContextLabel()->getString(), "How much did you withdraw?");
+    // No category is carried over: with an amount, the second page waits for one.
+    moneyBox()->setAmount(3);
+    checkWindow();
+    tapRight();
+    checkWindow();
+    EXPECT_EQ(row(), (Row{"Prev", "Finish", false, "Step 2 of 3"}));
+    EXPECT_EQ(grid()->getSelectedItem(), "");
 }
 
 TEST_F(BankEntryTest, AFailedSaveLetsTheChildTryAgain) {
@@ -275,10 +314,9 @@ TEST_F(BankEntryTest, AFailedSaveLetsTheChildTryAgain) {
     save();
     settle();
     driver.seconds(0.3);
-    EXPECT_FALSE(screen->getIsSaving());
     EXPECT_EQ(service.count("addtransaction"), 1u);
     start("Deposit");
-    EXPECT_TRUE(screen->getTransactionView()->isVisible());
+    EXPECT_TRUE(part("transView")->isVisible());
 }
 
 }  // namespace

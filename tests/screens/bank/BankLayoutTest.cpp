@@ -48,13 +48,13 @@ TEST_F(BankLayoutTest, TheBankViewsShowTheirTextsInsideTheWindow) {
     expectShown({"Savings Register", "Balance", "$12.50", "More", "Deposit", "Withdraw", "PFM"}, 4);
     shoot("bank");
 
-    ASSERT_TRUE(tapLabel(screen->getMainButtons(), "PFM"));
+    ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "PFM"));
     driver.seconds(0.5);
     expectShown({"Spending", "Presents", "Toys", "Other", "Back"});
     shoot("bank-pfm");
 
-    ASSERT_TRUE(tapLabel(screen->getPFMButtons(), "Back"));
-    ASSERT_TRUE(tapLabel(screen->getMainButtons(), "Deposit"));
+    ASSERT_TRUE(tapLabel(buttonRow("pfmButtons"), "Back"));
+    ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "Deposit"));
     driver.seconds(0.5);
     expectShown({"How much did you deposit?", "Step 1 of 3", "Maximum Deposit: $1000.00", "Back", "Next"});
     shoot("bank-deposit");

@@ -8,6 +8,7 @@
 
 #include "api/TransactionData.h"
 #include "core/GlobalConfigs.h"
+#include "core/JsonFileReader.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -29,22 +30,26 @@ namespace {
 class BankSceneTest : public bankkit::BankScreenTest {
   protected:
     // The rows the list fills (scrolling hides rows outside the view, but never their dividers).
-    std::vector<std::string> rowIds(BankScene& screen) {
+    std::vector<std::string> rowIds() {
         std::vector<std::string> ids;
-        for (size_t j = 0; j < screen.getRows().size(); ++j)
-            if (screen.getDividers()[j]->isVisible())
-                ids.push_back(screen.getRows()[j]->getTransData()->id);
+        const auto all = rows();
+        const auto lines = dividers();
+        for (size_t j = 0; j < all.size() && j < lines.size(); ++j)
+            if (lines[j]->isVisible())
+                ids.push_back(all[j]->getTransData()->id);
         return ids;
     }
-    void tapMore(BankScene& screen) {
-        ASSERT_NE(screen.getMoreButton(), nullptr);
-        auto* more = screen.getMoreButton();
-        ASSERT_TRUE(touch.tap(more->getParent()->convertToWorldSpace(more->getPosition())));
+    ListMoreButton* more() { return first<ListMoreButton>(); }
+    ListPickerManager* notePicker() { return first<ListPickerManager>(); }
+    void tapMore() {
+        auto* button = more();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(touch.tap(button->getParent()->convertToWorldSpace(button->getPosition())));
         driver.seconds(0.3);
     }
     // Where the list stands: 1 scrolled to the top, 0 to the bottom.
-    static float scrolledFromBottom(BankScene& screen) {
-        auto* view = screen.getListScrollView();
+    float scrolledFromBottom() {
+        auto* view = list();
         const float range = view->getInnerContainerSize().height - view->getContentSize().height;
         return range > 0 ? -view->getInnerContainer()->getPositionY() / range : 0.f;
     }
@@ -69,18 +74,22 @@ TEST_F(BankSceneTest, TheRegisterShowsFourRowsAPageAndMoreForTheRest) {
         load(bankkit::deposits(c.count));
         auto* screen = showBank();
         ASSERT_NE(screen, nullptr);
-        for (int i = 0; i < c.moreTaps; ++i) tapMore(*screen);
-        EXPECT_EQ(screen->getRows().size(), c.rows);
-        EXPECT_EQ(rowIds(*screen).size(), c.rows);
-        EXPECT_EQ(screen->getMoreButton() != nullptr, c.more);
+        for (int i = 0; i < c.moreTaps; ++i) tapMore();
+        EXPECT_EQ(rows().size(), c.rows);
+        EXPECT_EQ(rowIds().size(), c.rows);
+        EXPECT_EQ(more() != nullptr, c.more);
         EXPECT_EQ(labelShown("No Transactions Found"), c.count == 0);
-        EXPECT_EQ(screen->getPageCount(), c.moreTaps);
         if (c.count > 0 && c.moreTaps > 0) {
-            EXPECT_NEAR(scrolledFromBottom(*screen), c.scrolledToBottom ? 0.f : 1.f, 0.01f);
+            EXPECT_NEAR(scrolledFromBottom(), c.scrolledToBottom ? 0.f : 1.f, 0.01f);
         }
         if (c.count > 0) {
-            EXPECT_EQ(screen->getRows()[0]->getTransData()->id, "t0");
+            EXPECT_EQ(rows()[0]->getTransData()->id, "t0");
         }
+        // The pages opened stay open: a longer list fills the first page and one more a tap of More.
+        load(bankkit::deposits(20, "u"));
+        screen->successResponse();
+        driver.seconds(0.3);
+        EXPECT_EQ(rowIds().size(), size_t(4 + 4 * c.moreTaps));
     }
 }
 
@@ -88,17 +97,17 @@ TEST_F(BankSceneTest, ScrollingShowsOnlyTheRowsInTheView) {
     load(bankkit::deposits(9));
     auto* screen = showBank();
     ASSERT_NE(screen, nullptr);
-    tapMore(*screen);
-    tapMore(*screen);
+    tapMore();
+    tapMore();
     driver.seconds(0.5);  // the scroll to the bottom and its events
-    const auto& rows = screen->getRows();
-    ASSERT_EQ(rows.size(), 9u);
-    EXPECT_FALSE(rows.front()->isVisible()) << "scrolled out at the top";
-    EXPECT_TRUE(rows.back()->isVisible());
-    EXPECT_EQ(rowIds(*screen).size(), 9u) << "every row is still filled";
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 9u);
+    EXPECT_FALSE(all.front()->isVisible()) << "scrolled out at the top";
+    EXPECT_TRUE(all.back()->isVisible());
+    EXPECT_EQ(rowIds().size(), 9u) << "every row is still filled";
     // A hidden row takes no tap.
-    EXPECT_FALSE(touch.tap(rows.front()->convertToWorldSpace(rows.front()->getNoteButton()->getPosition())) &&
-                 screen->getNotePicker()->isVisible());
+    EXPECT_FALSE(touch.tap(all.front()->convertToWorldSpace(all.front()->getNoteButton()->getPosition())) &&
+                 notePicker()->isVisible());
 }
 
 TEST_F(BankSceneTest, ANewTransactionKeepsThePageAndScrollsToTheTop) {
@@ -111,18 +120,18 @@ TEST_F(BankSceneTest, ANewTransactionKeepsThePageAndScrollsToTheTop) {
         load(bankkit::deposits(c.count));
         auto* screen = showBank();
         ASSERT_NE(screen, nullptr);
-        for (int i = 0; i < c.moreTaps; ++i) tapMore(*screen);
-        ASSERT_EQ(screen->getMoreButton(), nullptr);
-        const size_t rows = screen->getRows().size();
+        for (int i = 0; i < c.moreTaps; ++i) tapMore();
+        ASSERT_EQ(more(), nullptr);
+        const size_t shown = rows().size();
         dm->queueDataAction(DM_ACTION(addTransactionFP), {"Ada", "5.00", "Gift", "2017-06-15", "Savings"}, 1);
         ASSERT_TRUE(settle());
         screen->successResponse();
         driver.seconds(0.3);
-        const auto ids = rowIds(*screen);
-        ASSERT_EQ(ids.size(), rows) << "the page count stays";
+        const auto ids = rowIds();
+        ASSERT_EQ(ids.size(), shown) << "the page count stays";
         EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 4), c.first);
-        EXPECT_NE(screen->getMoreButton(), nullptr);
-        auto* view = screen->getListScrollView();
+        EXPECT_NE(more(), nullptr);
+        auto* view = list();
         EXPECT_NEAR(view->getInnerContainer()->getPositionY(),
                     view->getContentSize().height - view->getInnerContainerSize().height, 0.5f)
             << "scrolled to the top";
@@ -134,20 +143,20 @@ TEST_F(BankSceneTest, AShorterListHidesTheRowsItNoLongerFills) {
     load(bankkit::deposits(6));
     auto* screen = showBank();
     ASSERT_NE(screen, nullptr);
-    tapMore(*screen);
-    ASSERT_EQ(rowIds(*screen).size(), 6u);
+    tapMore();
+    ASSERT_EQ(rowIds().size(), 6u);
     load({{"n0", "-2.00", "Toys"}, {"n1", "4.00", "Chores"}});
     screen->successResponse();
     driver.seconds(0.3);
-    ASSERT_EQ(screen->getRows().size(), 6u) << "rows are kept";
-    EXPECT_EQ(rowIds(*screen), (std::vector<std::string>{"n0", "n1"}));
-    for (size_t j = 2; j < 6; ++j) EXPECT_FALSE(screen->getDividers()[j]->isVisible());
-    EXPECT_EQ(screen->getMoreButton(), nullptr);
+    ASSERT_EQ(rows().size(), 6u) << "rows are kept";
+    EXPECT_EQ(rowIds(), (std::vector<std::string>{"n0", "n1"}));
+    for (size_t j = 2; j < 6; ++j) EXPECT_FALSE(dividers()[j]->isVisible());
+    EXPECT_EQ(more(), nullptr);
 
     load({});
     screen->successResponse();
     driver.seconds(0.3);
-    EXPECT_TRUE(rowIds(*screen).empty());
+    EXPECT_TRUE(rowIds().empty());
     EXPECT_TRUE(labelShown("No Transactions Found"));
 }
 
@@ -158,13 +167,13 @@ TEST_F(BankSceneTest, AChildWithoutALinkHasTheSavingsRegister) {
     EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
     EXPECT_TRUE(labelShown("Balance"));
     EXPECT_TRUE(labelShown("$12.50"));
-    auto* deposit = screen->getMainButtons()->getButtonByLabel("Deposit");
-    auto* withdraw = screen->getMainButtons()->getButtonByLabel("Withdraw");
+    auto* deposit = buttonRow("mainButtons")->getButtonByLabel("Deposit");
+    auto* withdraw = buttonRow("mainButtons")->getButtonByLabel("Withdraw");
     ASSERT_NE(deposit, nullptr);
     ASSERT_NE(withdraw, nullptr);
     EXPECT_EQ(deposit->getTag(), 0);
     EXPECT_EQ(withdraw->getTag(), 1);
-    EXPECT_EQ(screen->getBalancePanel()->getChildByName("balanceUpdateLabel"), nullptr);
+    EXPECT_EQ(part("balancePanel")->getChildByName("balanceUpdateLabel"), nullptr);
 }
 
 TEST_F(BankSceneTest, ALinkedChildSeesTheLinkedAccount) {
@@ -179,11 +188,11 @@ TEST_F(BankSceneTest, ALinkedChildSeesTheLinkedAccount) {
         auto* screen = showBank();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->getContextLabel()->getString(), "Youth Saver");
-        EXPECT_EQ(screen->getMainButtons()->getButtonByLabel("Deposit"), nullptr);
-        EXPECT_EQ(screen->getMainButtons()->getButtonByLabel("Withdraw"), nullptr);
-        EXPECT_NE(screen->getMainButtons()->getButtonByLabel("PFM"), nullptr);
+        EXPECT_EQ(buttonRow("mainButtons")->getButtonByLabel("Deposit"), nullptr);
+        EXPECT_EQ(buttonRow("mainButtons")->getButtonByLabel("Withdraw"), nullptr);
+        EXPECT_NE(buttonRow("mainButtons")->getButtonByLabel("PFM"), nullptr);
         EXPECT_TRUE(labelShown(sync ? "$40.25" : "$12.50"));
-        auto* update = dynamic_cast<Label*>(screen->getBalancePanel()->getChildByName("balanceUpdateLabel"));
+        auto* update = dynamic_cast<Label*>(part("balancePanel")->getChildByName("balanceUpdateLabel"));
         if (sync) {
             ASSERT_NE(update, nullptr);
             EXPECT_EQ(update->getString(), "Last updated: January 05, 2017");
@@ -201,17 +210,17 @@ TEST_F(BankSceneTest, TheLegendRowsAreAFingerTallUnderThePie) {
     load({{"a", "-3.00", "Toys"}, {"b", "-1.00", "Food"}});
     auto* screen = showBank();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(tapLabel(screen->getMainButtons(), "PFM"));
-    ASSERT_NE(screen->getPieChart(), nullptr);
-    ASSERT_EQ(screen->getBubbles().size(), 8u);
-    const Node& view = *screen->getPFMView();
+    ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "PFM"));
+    ASSERT_NE(part<PigPieChart>("pieChart"), nullptr);
+    ASSERT_EQ(testkit::findAll<ColorBubbleButton>(part("pfmView")).size(), 8u);
+    const Node& view = *part("pfmView");
     const Size V = view.getContentSize();
     const Vec2 foot = view.convertToWorldSpace({0, -V.height / 2});
     const Size win = Director::getInstance()->getVisibleSize();
-    const float pieBottom = worldBox(*screen->getPieChart()).getMinY() + 0.5f;
+    const float pieBottom = worldBox(*part<PigPieChart>("pieChart")).getMinY() + 0.5f;
     std::vector<Rect> areas;
     for (size_t i = 0; i < 8; ++i) {
-        const ColorBubbleButton& b = *screen->getBubbles()[i];
+        const ColorBubbleButton& b = *testkit::findAll<ColorBubbleButton>(part("pfmView"))[i];
         SCOPED_TRACE(b.getLabelText());
         const Rect r = b.getTouchRect();
         const Vec2 low = b.convertToWorldSpace(r.origin);
@@ -246,33 +255,33 @@ TEST_F(BankSceneTest, PFMShowsThePieAndBackReturns) {
     load({{"a", "-3.00", "Toys"}, {"b", "-1.00", "Food"}, {"c", "8.00", "Gift"}});
     auto* screen = showBank();
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(tapLabel(screen->getMainButtons(), "PFM"));
+    ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "PFM"));
     EXPECT_EQ(screen->getContextLabel()->getString(), "Spending");
-    EXPECT_TRUE(screen->getPFMView()->isVisible());
-    EXPECT_FALSE(screen->getBankView()->isVisible());
-    EXPECT_TRUE(screen->getPFMButtons()->isVisible());
-    ASSERT_NE(screen->getPieChart(), nullptr);
-    EXPECT_EQ(screen->getBubbles().size(), 8u);
-    EXPECT_FLOAT_EQ(screen->getPieChart()->getItemByName("Toys").total, 75.f);
-    EXPECT_EQ(screen->getBubbles()[1]->getTotal(), "$3");
+    EXPECT_TRUE(part("pfmView")->isVisible());
+    EXPECT_FALSE(part("bankView")->isVisible());
+    EXPECT_TRUE(buttonRow("pfmButtons")->isVisible());
+    ASSERT_NE(part<PigPieChart>("pieChart"), nullptr);
+    EXPECT_EQ(testkit::findAll<ColorBubbleButton>(part("pfmView")).size(), 8u);
+    EXPECT_FLOAT_EQ(part<PigPieChart>("pieChart")->getItemByName("Toys").total, 75.f);
+    EXPECT_EQ(testkit::findAll<ColorBubbleButton>(part("pfmView"))[1]->getTotal(), "$3");
     EXPECT_EQ(effectsPlayed("menuclickv3.mp3"), 1u);
     // The model keeps the notes it was given.
     EXPECT_EQ(dm->getAllSavingsForPlayer()[0]->note, "Toys");
 
-    ASSERT_TRUE(tapLabel(screen->getPFMButtons(), "Back"));
+    ASSERT_TRUE(tapLabel(buttonRow("pfmButtons"), "Back"));
     EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
-    EXPECT_TRUE(screen->getBankView()->isVisible());
-    EXPECT_FALSE(screen->getPFMView()->isVisible());
+    EXPECT_TRUE(part("bankView")->isVisible());
+    EXPECT_FALSE(part("pfmView")->isVisible());
     // The pie of the hidden view takes no taps.
-    EXPECT_FALSE(touch.tap(screen->getPieChart()->convertToWorldSpace({0, 0})) &&
-                 screen->getPieChart()->getLastTrick() >= 0);
+    EXPECT_FALSE(touch.tap(part<PigPieChart>("pieChart")->convertToWorldSpace({0, 0})) &&
+                 part<PigPieChart>("pieChart")->getLastTrick() >= 0);
 }
 
 TEST_F(BankSceneTest, ANoteChangeOffersTheRowsKindOfNotesAndIsSaved) {
     load({{"w1", "-3.00", "Toys"}, {"d1", "5.00", "Mystery"}, {"z1", "0", "Gift"}});
     auto* screen = showBank();
     ASSERT_NE(screen, nullptr);
-    auto* picker = screen->getNotePicker();
+    auto* picker = notePicker();
     ASSERT_NE(picker, nullptr);
     const struct {
         size_t row;
@@ -281,10 +290,11 @@ TEST_F(BankSceneTest, ANoteChangeOffersTheRowsKindOfNotesAndIsSaved) {
     } cases[] = {{0, true, "Toys"}, {1, false, "Allowance"}, {2, false, "Gift"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
-        tapNote(*screen->getRows()[c.row]);
+        tapNote(*rows()[c.row]);
         EXPECT_TRUE(picker->isVisible());
         EXPECT_EQ(picker->getOptions(),
-                  c.withdrawal ? screen->getWithdrawOptions() : screen->getDepositOptions());
+                  JsonFileReader::strVecFromFileAndKey(
+                      BankScene::kOptionsFile, c.withdrawal ? "withdraw_options" : "deposit_options"));
         EXPECT_EQ(picker->getSelectedOption(), c.selected);
         EXPECT_EQ(picker->getListPicker()->getSelectedOption(), c.selected);
         EXPECT_FALSE(SceneManager::getOverlayOpen()) << "the sheet raises no flag";
@@ -292,7 +302,7 @@ TEST_F(BankSceneTest, ANoteChangeOffersTheRowsKindOfNotesAndIsSaved) {
     }
 
     service.on("updatetransaction", R"({"status":"success","note":"Allowance"})");
-    tapNote(*screen->getRows()[1]);
+    tapNote(*rows()[1]);
     driver.seconds(0.6);
     auto* done = picker->getDoneButton();
     ASSERT_TRUE(touch.tap(picker->convertToWorldSpace(done->getPosition())));
@@ -303,13 +313,13 @@ TEST_F(BankSceneTest, ANoteChangeOffersTheRowsKindOfNotesAndIsSaved) {
     EXPECT_EQ(sent.field("playername"), "Ada");
     EXPECT_EQ(sent.field("transactionid"), "d1");
     EXPECT_EQ(sent.field("new_note"), "Allowance");
-    auto* note = dynamic_cast<Label*>(screen->getRows()[1]->getNoteButton()->getChildByName("noteLabel"));
+    auto* note = dynamic_cast<Label*>(rows()[1]->getNoteButton()->getChildByName("noteLabel"));
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->getString(), "Allowance");
 
     // An unchanged note is saved all the same.
     service.on("updatetransaction", R"({"status":"success","note":"Toys"})");
-    tapNote(*screen->getRows()[0]);
+    tapNote(*rows()[0]);
     driver.seconds(0.6);
     ASSERT_TRUE(touch.tap(picker->convertToWorldSpace(done->getPosition())));
     ASSERT_TRUE(settle());
@@ -322,14 +332,18 @@ TEST_F(BankSceneTest, AFailedNoteChangeKeepsTheRowAsItWas) {
     service.on("updatetransaction", R"({"status":"error","message":"Transaction not found","code":"T01"})");
     auto* screen = showBank();
     ASSERT_NE(screen, nullptr);
-    tapNote(*screen->getRows()[0]);
-    screen->getNotePicker()->setSelectedOption("Chores");
-    screen->getNotePicker()->doneButtonCB(nullptr);
+    tapNote(*rows()[0]);
+    notePicker()->setSelectedOption("Chores");
+    notePicker()->doneButtonCB(nullptr);
     settle();
     driver.seconds(0.5);
     EXPECT_EQ(service.count("updatetransaction"), 1u);
-    EXPECT_EQ(screen->getRows()[0]->getTransData()->note, "Gift");
-    EXPECT_EQ(screen->getSelectedRow(), screen->getRows()[0].get());
+    EXPECT_EQ(rows()[0]->getTransData()->note, "Gift");
+    // The row stays the selected one: Done again files its note once more.
+    notePicker()->doneButtonCB(nullptr);
+    settle();
+    ASSERT_EQ(service.count("updatetransaction"), 2u);
+    EXPECT_EQ(service.last("updatetransaction").field("transactionid"), "d1");
 }
 
 TEST_F(BankSceneTest, RunAccountShowsTheBankAndItsFirstDrawingComesASecondLater) {
@@ -340,14 +354,33 @@ TEST_F(BankSceneTest, RunAccountShowsTheBankAndItsFirstDrawingComesASecondLater)
     ASSERT_TRUE(settle());
     auto* screen = dynamic_cast<BankScene*>(shownScreen());
     ASSERT_NE(screen, nullptr);
-    EXPECT_TRUE(screen->getBankView()->isVisible());
-    EXPECT_FALSE(screen->getPFMView()->isVisible());
-    EXPECT_FALSE(screen->getTransactionView()->isVisible());
-    EXPECT_FALSE(screen->getStepButtons()->isVisible());
+    EXPECT_TRUE(part("bankView")->isVisible());
+    EXPECT_FALSE(part("pfmView")->isVisible());
+    EXPECT_FALSE(part("transView")->isVisible());
+    EXPECT_FALSE(buttonRow("stepButtons")->isVisible());
     EXPECT_EQ(screen->getContextLabel()->getString(), "Savings Register");
     driver.seconds(1.2);
-    EXPECT_EQ(rowIds(*screen), (std::vector<std::string>{"t0", "t1", "t2"}));
-    EXPECT_NE(screen->getPieChart(), nullptr);
+    EXPECT_EQ(rowIds(), (std::vector<std::string>{"t0", "t1", "t2"}));
+    EXPECT_NE(part<PigPieChart>("pieChart"), nullptr);
+}
+
+// What the child sees of the register, the pie and the first step, line by line.
+TEST_F(BankSceneTest, TheScreensSceneTreeIsAsExpected) {
+    load({{"a", "-3.00", "Toys"},
+          {"b", "5.00", "Gift"},
+          {"c", "1.00", "Chores"},
+          {"d", "-2.00", "Food"},
+          {"e", "4.00", "Gift"}});
+    auto* screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*screen), "bank-register"));
+    ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "PFM"));
+    driver.seconds(0.5);
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*screen), "bank-pfm"));
+    ASSERT_TRUE(tapLabel(buttonRow("pfmButtons"), "Back"));
+    ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "Deposit"));
+    driver.seconds(0.5);
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*screen), "bank-deposit"));
 }
 
 }  // namespace

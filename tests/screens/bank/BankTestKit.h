@@ -16,11 +16,15 @@
 #include "data/DataManager.h"
 #include "data/DataModel.h"
 #include "engine/base/Rect.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "screens/bank/BankScene.h"
 #include "screens/bank/HistoryScene.h"
 #include "shell/SceneManager.h"
+#include "support/SceneTree.h"
 #include "support/ScreenTest.h"
+#include "ui/widgets/bank/TransLineItem.h"
 #include "ui/widgets/buttons/ControlButtonSet.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
@@ -110,6 +114,28 @@ class BankScreenTest : public testkit::ScreenTest {
             if (l.text == text)
                 return true;
         return false;
+    }
+    // The shown screen's parts, read from the running scene's tree by name or kind.
+    template <class T = engine::Node>
+    T* part(const std::string& name) {
+        return testkit::findNamed<T>(running().get(), name);
+    }
+    template <class T>
+    T* first() {
+        return testkit::findFirst<T>(running().get());
+    }
+    ControlButtonSet* buttonRow(const std::string& name) { return part<ControlButtonSet>(name); }
+    engine::ScrollView* list() { return part<engine::ScrollView>("scrollView"); }
+    // The register's rows, top first, filled or not.
+    std::vector<TransLineItem*> rows() { return testkit::findAll<TransLineItem>(list()); }
+    // The line under each row, in the rows' order; a row the list no longer fills has its line hidden.
+    std::vector<engine::ColorLayer*> dividers() {
+        std::vector<engine::ColorLayer*> out;
+        if (auto* view = list())
+            for (const auto& child : view->getInnerContainer()->getChildren())
+                if (auto* line = dynamic_cast<engine::ColorLayer*>(child.get()))
+                    out.push_back(line);
+        return out;
     }
 
     std::shared_ptr<LoginData> login;

@@ -28,6 +28,7 @@
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
 #include "support/RenderProbe.h"
+#include "support/SceneTree.h"
 #include "support/ScreenTest.h"
 #include "ui/dialogs/BankThinkerPUB.h"
 #include "ui/dialogs/ConfirmationDialog.h"
@@ -45,6 +46,7 @@
 #include "ui/widgets/link/ALLoginNode.h"
 #include "ui/widgets/link/ALMFAChoice.h"
 #include "ui/widgets/link/ALMFAQuestion.h"
+#include "ui/widgets/link/ALNode.h"
 
 using namespace engine;
 
@@ -135,12 +137,35 @@ class ParentBankTest : public testkit::ScreenTest {
             settle();
         return page;
     }
-    PanelDisplay* card(ParentBankScene& page, const std::string& name) {
-        for (const auto& c : page.getCards())
+    // The page's parts, read from the running scene's tree.
+    template <class T = Node>
+    T* part(const std::string& name) {
+        return testkit::findNamed<T>(running().get(), name);
+    }
+    std::vector<PanelDisplay*> cards() { return testkit::findAll<PanelDisplay>(part("childrenArea")); }
+    PanelDisplay* card(ParentBankScene&, const std::string& name) {
+        for (auto* c : cards())
             if (c->getName() == name)
-                return c.get();
+                return c;
         return nullptr;
     }
+    LabeledButton* linkButton() { return part<LabeledButton>("linkButton"); }
+    ControlButtonSet* stepButtons() { return part<ControlButtonSet>("stepButtons"); }
+    PipCounter* pips() { return part<PipCounter>("pips"); }
+    ALLoginNode* loginPanel() { return testkit::findFirst<ALLoginNode>(running().get()); }
+    // The link panel shown: the one wizard panel in view (not one nested in another).
+    Node* shownPanel() { return testkit::shownOutermost<ALNode>(running().get()); }
+    // The register's rows and the rule under each.
+    std::vector<TransLineItem*> rows() { return testkit::findAll<TransLineItem>(part("transArea")); }
+    std::vector<ColorLayer*> rules() {
+        std::vector<ColorLayer*> out;
+        if (auto* view = testkit::findNamed<ScrollView>(part("transArea"), "scrollView"))
+            for (const auto& child : view->getInnerContainer()->getChildren())
+                if (auto* line = dynamic_cast<ColorLayer*>(child.get()))
+                    out.push_back(line);
+        return out;
+    }
+    ListMoreButton* more() { return testkit::findFirst<ListMoreButton>(part("transArea")); }
     void choose(ParentBankScene& page, const std::string& name) {
         page.selectPlayer(card(page, name));
         settle();
@@ -173,20 +198,20 @@ class ParentBankTest : public testkit::ScreenTest {
     }
     std::string banner(ParentBankScene& page) { return page.getErrorMgr()->getLabel()->getString(); }
     bool nextEnabled(ParentBankScene& page, const char* label = "Next") {
-        auto* b = page.getStepButtons()->getButtonByLabel(label);
+        auto* b = stepButtons()->getButtonByLabel(label);
         return b && b->getButtonEnabled();
     }
     // Opens the sign-in step for Maya: the explanation first, since no link has begun.
     ALLoginNode* openSignIn(ParentBankScene& page) {
         choose(page, "Maya");
-        EXPECT_TRUE(touch.tap(origin(*page.getLinkButton())));
+        EXPECT_TRUE(touch.tap(origin(*linkButton())));
         auto* explain = dialogTitled(page, "What is it?");
         EXPECT_TRUE(explain);
         if (!explain)
             return nullptr;
         tapDialog(explain->getConfirmButton());
-        EXPECT_EQ(page.getCurrentPanel(), page.getLoginPanel());
-        return page.getLoginPanel();
+        EXPECT_EQ(shownPanel(), loginPanel());
+        return loginPanel();
     }
 
     std::shared_ptr<RecordingHostBridge> bridge;
@@ -197,7 +222,7 @@ TEST_F(ParentBankTest, ChildrenCardsShowBalanceGoalAndTheLinkState) {
     setChildren({child("2", "Maya"), child("3", "Leo", "Kids Savings")});
     auto* page = showPage();
     ASSERT_TRUE(page);
-    ASSERT_EQ(page->getCards().size(), 2u);
+    ASSERT_EQ(cards().size(), 2u);
     const auto maya = card(*page, "Maya")->getPanelData();
     ASSERT_EQ(maya.size(), 3u);
     EXPECT_EQ(maya[0].header, "Balance");
@@ -209,8 +234,8 @@ TEST_F(ParentBankTest, ChildrenCardsShowBalanceGoalAndTheLinkState) {
     EXPECT_EQ(leo[0].value, "$80.25") << "a linked child shows the linked account";
     EXPECT_EQ(leo[2].value, "Kids Savings");
     EXPECT_EQ(page->getContextLabel()->getString(), "Account List");
-    EXPECT_TRUE(page->getChildrenArea()->isVisible());
-    EXPECT_TRUE(offWindow(page->getChildrenArea()).empty());
+    EXPECT_TRUE(part("childrenArea")->isVisible());
+    EXPECT_TRUE(offWindow(part("childrenArea")).empty());
 }
 
 TEST_F(ParentBankTest, WithSyncOffCardsHaveTwoPanelsAndTheLinkButtonIsOff) {
@@ -221,7 +246,7 @@ TEST_F(ParentBankTest, WithSyncOffCardsHaveTwoPanelsAndTheLinkButtonIsOff) {
     EXPECT_EQ(card(*page, "Maya")->getPanelData().size(), 2u);
     EXPECT_NEAR(card(*page, "Maya")->getContentSize().width, 0.257f * UITools::getScaleScreen().width, 0.01f);
     choose(*page, "Maya");
-    EXPECT_FALSE(page->getLinkButton()->getButtonEnabled());
+    EXPECT_FALSE(linkButton()->getButtonEnabled());
 }
 
 TEST_F(ParentBankTest, TheLinkButtonAndTheAccountLoadedFollowTheChildsLink) {
@@ -243,8 +268,8 @@ TEST_F(ParentBankTest, TheLinkButtonAndTheAccountLoadedFollowTheChildsLink) {
         dm->setMFAChallenges({});
         service.clearRequests();
         choose(*page, "Maya");
-        EXPECT_EQ(page->getLinkButton()->getLabelText(), c.label);
-        EXPECT_TRUE(page->getLinkButton()->getButtonEnabled());
+        EXPECT_EQ(linkButton()->getLabelText(), c.label);
+        EXPECT_TRUE(linkButton()->getButtonEnabled());
         EXPECT_EQ(service.last("gettransactions").field("accounttype"), c.account);
         dm->setDetailStatus(AL_DETAIL_NONE);
     }
@@ -263,13 +288,13 @@ TEST_F(ParentBankTest, TheRegisterShowsFourRowsAPageAndStartsAgainForAnotherChil
         auto* page = showPage();
         ASSERT_TRUE(page);
         choose(*page, "Maya");
-        EXPECT_TRUE(page->getTransArea()->isVisible());
-        EXPECT_TRUE(page->getPlayerBar()->isVisible());
+        EXPECT_TRUE(part("transArea")->isVisible());
+        EXPECT_TRUE(part("playerBar")->isVisible());
         EXPECT_EQ(page->getContextLabel()->getString(), "Maya's account");
-        EXPECT_EQ(page->getRows().size(), c.rows);
-        EXPECT_EQ(page->getRules().size(), c.rows);
-        EXPECT_EQ(page->getMoreButton() != nullptr, c.more);
-        EXPECT_EQ(page->getTransArea()->getChildByName("noneFoundLabel") != nullptr, c.transactions == 0);
+        EXPECT_EQ(rows().size(), c.rows);
+        EXPECT_EQ(rules().size(), c.rows);
+        EXPECT_EQ(more() != nullptr, c.more);
+        EXPECT_EQ(part("transArea")->getChildByName("noneFoundLabel") != nullptr, c.transactions == 0);
         if (c.transactions == 0) {
             bool shown = false;
             for (const auto& l : visibleLabels()) shown |= l.text == "No Transactions Found";
@@ -277,20 +302,22 @@ TEST_F(ParentBankTest, TheRegisterShowsFourRowsAPageAndStartsAgainForAnotherChil
         }
         if (!c.more)
             continue;
-        // "More" pages on; the last page has no "More".
-        while (page->getMoreButton()) {
-            page->extendList(page->getMoreButton());
+        // "More" pages on, a page a time; the last page has no "More".
+        int pages = 0;
+        while (auto* button = more()) {
+            page->extendList(button);
             driver.frames(3);
+            ++pages;
         }
-        EXPECT_EQ(page->getRows().size(), size_t(c.transactions));
-        EXPECT_EQ(page->getListPages(), (c.transactions - 1) / 4);
+        EXPECT_EQ(rows().size(), size_t(c.transactions));
+        EXPECT_EQ(pages, (c.transactions - 1) / 4);
 
-        // Another child after paging: four rows again, one rule under each.
+        // Another child after paging: four rows again, one rule under each, and "More" for the rest.
         page->backToList(page);
         choose(*page, "Leo");
-        EXPECT_EQ(page->getRows().size(), 4u);
-        EXPECT_EQ(page->getRules().size(), 4u);
-        EXPECT_EQ(page->getListPages(), 0);
+        EXPECT_EQ(rows().size(), 4u);
+        EXPECT_EQ(rules().size(), 4u);
+        EXPECT_NE(more(), nullptr);
     }
 }
 
@@ -323,14 +350,14 @@ TEST_F(ParentBankTest, LinkAnswersRouteByTheirStatus) {
         typeInto(*form->getEditBoxes()[0], "zq-user");
         typeInto(*form->getEditBoxes()[1], "zq-pass");
         ASSERT_TRUE(nextEnabled(*page));
-        tapButton(*page->getStepButtons(), "Next");
+        tapButton(*stepButtons(), "Next");
         settleAll();
         EXPECT_EQ(service.count("loginaccountsync"), 1u);
         if (!c.banner.empty()) {
             EXPECT_EQ(banner(*page), c.banner);
         }
-        EXPECT_EQ(page->getLoginPanel()->isVisible(), c.signInStays);
-        EXPECT_EQ(page->getChildrenArea()->isVisible(), !c.signInStays);
+        EXPECT_EQ(loginPanel()->isVisible(), c.signInStays);
+        EXPECT_EQ(part("childrenArea")->isVisible(), !c.signInStays);
         service.clearRequests();
         dm->setDetailStatus(AL_DETAIL_NONE);
     }
@@ -345,12 +372,12 @@ TEST_F(ParentBankTest, AFailedChallengeFetchDropsTheChallengesAndReturnsToTheLis
     ASSERT_TRUE(form);
     typeInto(*form->getEditBoxes()[0], "u");
     typeInto(*form->getEditBoxes()[1], "p");
-    tapButton(*page->getStepButtons(), "Next");
+    tapButton(*stepButtons(), "Next");
     settleAll();
     EXPECT_EQ(service.count("getmfa"), 1u) << "no challenge came with the answer: fetched";
     EXPECT_EQ(banner(*page), "Issue communicating with Ostrander Federal Credit Union");
     EXPECT_TRUE(dm->getMFAChallenges().empty());
-    EXPECT_TRUE(page->getChildrenArea()->isVisible());
+    EXPECT_TRUE(part("childrenArea")->isVisible());
 }
 
 TEST_F(ParentBankTest, AChallengeNoPanelAnswersIsFetchedAgainOnlyThreeTimes) {
@@ -364,11 +391,11 @@ TEST_F(ParentBankTest, AChallengeNoPanelAnswersIsFetchedAgainOnlyThreeTimes) {
     ASSERT_TRUE(form);
     typeInto(*form->getEditBoxes()[0], "u");
     typeInto(*form->getEditBoxes()[1], "p");
-    tapButton(*page->getStepButtons(), "Next");
+    tapButton(*stepButtons(), "Next");
     settleAll();
     EXPECT_EQ(service.count("getmfa"), size_t(ParentBankScene::kMaxRefetches));
     EXPECT_EQ(banner(*page), "Issue communicating with Ostrander Federal Credit Union");
-    EXPECT_TRUE(page->getChildrenArea()->isVisible());
+    EXPECT_TRUE(part("childrenArea")->isVisible());
 }
 
 TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
@@ -386,48 +413,48 @@ TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
 
     auto* form = openSignIn(*page);
     ASSERT_TRUE(form && form->getEditBoxes().size() == 2u);
-    EXPECT_EQ(page->getPips()->getActivePip(), 0);
+    EXPECT_EQ(pips()->getActivePip(), 0);
     EXPECT_FALSE(nextEnabled(*page));
     typeInto(*form->getEditBoxes()[0], "zq-user-71");
     typeInto(*form->getEditBoxes()[1], "p&ss=%w9");
     ASSERT_TRUE(nextEnabled(*page));
-    tapButton(*page->getStepButtons(), "Next");
+    tapButton(*stepButtons(), "Next");
     settleAll();
     EXPECT_EQ(service.last("loginaccountsync").field("credentials"),
               R"([{"guid" : "g-pass","value" : "p&ss=%w9"},{"guid" : "g-user","value" : "zq-user-71"}])");
 
     // Two questions in one panel.
-    auto* questions = dynamic_cast<ALMFAQuestion*>(page->getCurrentPanel());
+    auto* questions = dynamic_cast<ALMFAQuestion*>(shownPanel());
     ASSERT_TRUE(questions);
-    EXPECT_EQ(page->getPips()->getActivePip(), 1);
+    EXPECT_EQ(pips()->getActivePip(), 1);
     ASSERT_EQ(questions->getEditBoxes().size(), 2u);
     typeInto(*questions->getEditBoxes()[0], "ans-red-3");
     typeInto(*questions->getEditBoxes()[1], "ans-blue-4");
-    tapButton(*page->getStepButtons(), "Next");
+    tapButton(*stepButtons(), "Next");
     settleAll();
     EXPECT_EQ(service.requestsFor("submitmfa")[0].field("mfa"),
               R"([{"guid" : "q1","value" : "ans-red-3"},{"guid" : "q2","value" : "ans-blue-4"}])");
 
     // A choice of where to send a code.
-    auto* choice = dynamic_cast<ALMFAChoice*>(page->getCurrentPanel());
+    auto* choice = dynamic_cast<ALMFAChoice*>(shownPanel());
     ASSERT_TRUE(choice);
     ASSERT_EQ(choice->getButtons().size(), 2u);
     EXPECT_EQ(choice->getButtons()[1]->getText(), "Phone: XXX-4444");
     EXPECT_TRUE(touch.tap(origin(*choice->getButtons()[1])));
     driver.frames(2);
-    tapButton(*page->getStepButtons(), "Next");
+    tapButton(*stepButtons(), "Next");
     settleAll();
     EXPECT_EQ(service.requestsFor("submitmfa")[1].field("mfa"), R"([{"guid" : "o1","value" : "1"}])");
 
     // The code, typed; then the bank works a while.
-    auto* code = dynamic_cast<ALMFAQuestion*>(page->getCurrentPanel());
+    auto* code = dynamic_cast<ALMFAQuestion*>(shownPanel());
     ASSERT_TRUE(code);
     ASSERT_EQ(code->getEditBoxes().size(), 1u);
     typeInto(*code->getEditBoxes()[0], "778899");
     // Workers that wait to be run, as a thread would keep the manager busy while the bank works.
     auto deferred = std::make_shared<datakit::DeferredLauncher>();
     dm->setWorkerLauncher(deferred);
-    tapButton(*page->getStepButtons(), "Next");
+    tapButton(*stepButtons(), "Next");
     bool waited = driver.until(
         [&] {
             if (popUp->isShowing())
@@ -446,10 +473,10 @@ TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
     EXPECT_EQ(service.count("poll"), 2u);
 
     // The accounts: "Sync" with the link images, enabled once one is chosen.
-    auto* list = dynamic_cast<ALAccountListScroller*>(page->getCurrentPanel());
+    auto* list = dynamic_cast<ALAccountListScroller*>(shownPanel());
     ASSERT_TRUE(list);
-    EXPECT_EQ(page->getPips()->getActivePip(), 2);
-    auto* sync = page->getStepButtons()->getButtonByLabel("Sync");
+    EXPECT_EQ(pips()->getActivePip(), 2);
+    auto* sync = stepButtons()->getButtonByLabel("Sync");
     ASSERT_TRUE(sync);
     EXPECT_EQ(sync->getNormalImage(), ParentBankScene::kLinkImage);
     EXPECT_FALSE(sync->getButtonEnabled());
@@ -457,9 +484,9 @@ TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
     driver.frames(2);
     EXPECT_EQ(list->getSelectedData()->id, "acc1");
     EXPECT_TRUE(nextEnabled(*page, "Sync"));
-    tapButton(*page->getStepButtons(), "Sync");
-    EXPECT_EQ(page->getPips()->getActivePip(), 3) << "past the last pip: none lit";
-    EXPECT_TRUE(page->getStepButtons()->getButtonByLabel("Next"));
+    tapButton(*stepButtons(), "Sync");
+    EXPECT_EQ(pips()->getActivePip(), 3) << "past the last pip: none lit";
+    EXPECT_TRUE(stepButtons()->getButtonByLabel("Next"));
 
     auto* confirm = dialogTitled(*page, "Link Maya's account");
     ASSERT_TRUE(confirm);
@@ -468,15 +495,21 @@ TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
     settle();
     EXPECT_EQ(service.count("updateplayer"), 1u);
     EXPECT_EQ(service.last("updateplayer").field("new_syncid"), "acc1");
-    EXPECT_EQ(page->getRequestKind(), ParentBankScene::kLoadAccounts);
-    EXPECT_TRUE(page->getChildrenArea()->isVisible());
+    EXPECT_TRUE(part("childrenArea")->isVisible());
+    EXPECT_EQ(shownPanel(), nullptr) << "the wizard is closed";
     EXPECT_EQ(card(*page, "Maya")->getPanelData()[2].value, "Kids Savings");
 
     // Nothing typed for the bank was logged, nor is it held any longer.
     for (const char* secret : {"zq-user-71", "p&ss=%w9", "ans-red-3", "ans-blue-4", "778899"})
         EXPECT_FALSE(log.contains(secret)) << secret;
-    for (const auto& [guid, value] : page->getLoginPanel()->getParams()) EXPECT_EQ(value, "") << guid;
-    for (const auto& box : page->getLoginPanel()->getEditBoxes()) EXPECT_EQ(box->getText(), "");
+    for (const auto& [guid, value] : loginPanel()->getParams()) EXPECT_EQ(value, "") << guid;
+    for (const auto& box : loginPanel()->getEditBoxes()) EXPECT_EQ(box->getText(), "");
+
+    // The page waits for no link answer any longer: a late one leaves the list as it is.
+    page->successResponse();
+    driver.frames(2);
+    EXPECT_TRUE(part("childrenArea")->isVisible());
+    EXPECT_EQ(shownPanel(), nullptr);
 }
 
 TEST_F(ParentBankTest, HelpAsksTheQuestionsThenRetriesOrWritesToSupport) {
@@ -488,12 +521,12 @@ TEST_F(ParentBankTest, HelpAsksTheQuestionsThenRetriesOrWritesToSupport) {
     auto* page = showPage();
     ASSERT_TRUE(page);
     choose(*page, "Maya");
-    page->linkPopUp(page->getLinkButton());
+    page->linkPopUp(linkButton());
     // Accounts held from an earlier link: the continue panel first, "Next" ready at once.
-    ASSERT_TRUE(dynamic_cast<ALAccountsContinue*>(page->getCurrentPanel()));
+    ASSERT_TRUE(dynamic_cast<ALAccountsContinue*>(shownPanel()));
     EXPECT_TRUE(nextEnabled(*page));
-    tapButton(*page->getStepButtons(), "Next");
-    auto* list = dynamic_cast<ALAccountListScroller*>(page->getCurrentPanel());
+    tapButton(*stepButtons(), "Next");
+    auto* list = dynamic_cast<ALAccountListScroller*>(shownPanel());
     ASSERT_TRUE(list);
     driver.frames(10);
     EXPECT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*list->getHelpLabel())));
@@ -517,7 +550,7 @@ TEST_F(ParentBankTest, HelpAsksTheQuestionsThenRetriesOrWritesToSupport) {
               (std::vector<std::string>{"Ostrander Federal Credit Union Support <youth@ostrander.example>",
                                         "Marlow. YOUTH ACCOUNT SUPPORT", "Let us know how we can help:"}));
     EXPECT_FALSE(dialogTitled(*page, "Maya has an account")) << "the retry dialog went";
-    EXPECT_EQ(page->getCurrentPanel(), list) << "the wizard stays on the list";
+    EXPECT_EQ(shownPanel(), list) << "the wizard stays on the list";
 
     // Try again: the link starts over at the sign-in.
     page->dontSeeAccount(list);
@@ -525,8 +558,18 @@ TEST_F(ParentBankTest, HelpAsksTheQuestionsThenRetriesOrWritesToSupport) {
     tapDialog(dialogTitled(*page, "Maya has an account")->getConfirmButton());
     EXPECT_EQ(dm->getDetailStatus(), AL_DETAIL_NONE);
     EXPECT_EQ(SceneManager::getCurrentLogin()->mx_userid, "");
-    EXPECT_EQ(page->getCurrentPanel(), page->getLoginPanel());
-    EXPECT_EQ(page->getRequestKind(), ParentBankScene::kSignIn);
+    EXPECT_EQ(shownPanel(), loginPanel());
+    // The next answer is the sign-in's: what the form sends is a new sign-in. (The right-hand step
+    // button is tapped by place: it keeps the account list's caption here.)
+    service.on("loginaccountsync", linkAnswer("denied"));
+    typeInto(*loginPanel()->getEditBoxes()[0], "u");
+    typeInto(*loginPanel()->getEditBoxes()[1], "p");
+    ASSERT_EQ(stepButtons()->getButtons().size(), 2u);
+    EXPECT_TRUE(touch.tap(origin(*stepButtons()->getButtons()[1])));
+    driver.frames(2);
+    settleAll();
+    EXPECT_EQ(service.count("loginaccountsync"), 1u);
+    EXPECT_EQ(banner(*page), "Incorrect credentials");
 }
 
 TEST_F(ParentBankTest, OnlyOnePlainAddressReachesTheSupportLine) {
@@ -539,7 +582,18 @@ TEST_F(ParentBankTest, OnlyOnePlainAddressReachesTheSupportLine) {
                           {"a@b.c\r\nBcc: x@y.z", ""},
                           {"a@b.c, x@y.z", ""},
                           {"a@b.c>; x@y.z", ""}};
-    for (const auto& c : cases) EXPECT_EQ(ParentBankScene::plainAddress(c.given), c.passed) << c.given;
+    auto* page = showPage();
+    ASSERT_TRUE(page);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        SceneManager::updateCurrentLogin([&](LoginData& l) { l.ysa_email = c.given; });
+        const size_t before = bridge->calls().size();
+        page->contactFI(nullptr);
+        ASSERT_EQ(bridge->calls().size(), before + 1);
+        ASSERT_FALSE(bridge->calls().back().args.empty());
+        EXPECT_EQ(bridge->calls().back().args[0],
+                  "Ostrander Federal Credit Union Support <" + std::string(c.passed) + ">");
+    }
 }
 
 TEST_F(ParentBankTest, APendingChallengeOpensTheWizardForTheFirstChild) {
@@ -547,11 +601,18 @@ TEST_F(ParentBankTest, APendingChallengeOpensTheWizardForTheFirstChild) {
     dm->setMFAChallenges({std::make_shared<ALMFAData>("a", "q1", "First pet?")});
     auto* page = showPage();
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->getResumeLink());
-    EXPECT_TRUE(page->getWizardBar()->isVisible());
-    EXPECT_TRUE(dynamic_cast<ALMFAQuestion*>(page->getCurrentPanel()));
+    EXPECT_TRUE(part("wizardBar")->isVisible()) << "the link resumes without a tap";
+    auto* question = dynamic_cast<ALMFAQuestion*>(shownPanel());
+    ASSERT_TRUE(question);
     EXPECT_EQ(page->getContextLabel()->getString(), "Sync Maya");
-    EXPECT_EQ(page->getRequestKind(), ParentBankScene::kChallenges);
+    // The page waits on the challenge: its answer is what Next sends.
+    service.on("submitmfa", linkAnswer("denied"));
+    ASSERT_EQ(question->getEditBoxes().size(), 1u);
+    typeInto(*question->getEditBoxes()[0], "Rex");
+    tapButton(*stepButtons(), "Next");
+    settleAll();
+    ASSERT_EQ(service.count("submitmfa"), 1u);
+    EXPECT_EQ(service.last("submitmfa").field("mfa"), R"([{"guid" : "q1","value" : "Rex"}])");
 }
 
 TEST_F(ParentBankTest, TheChildrenListAndTheSignInStepShowTheirTextsInsideTheWindow) {
@@ -577,7 +638,7 @@ TEST_F(ParentBankTest, TheChildrenListAndTheSignInStepShowTheirTextsInsideTheWin
     for (const char* text :
          {"Account List", "Tap a player's name to view details", "Maya", "Leo", "Balance", "Goal"})
         EXPECT_TRUE(shownInside(text)) << text;
-    EXPECT_TRUE(offWindow(page->getChildrenArea()).empty());
+    EXPECT_TRUE(offWindow(part("childrenArea")).empty());
     shoot("parent-bank-list");
 
     auto* form = openSignIn(*page);
@@ -585,10 +646,22 @@ TEST_F(ParentBankTest, TheChildrenListAndTheSignInStepShowTheirTextsInsideTheWin
     driver.seconds(0.3);
     EXPECT_TRUE(shownInside("Enter your Ostrander Federal Credit Union online banking credentials"));
     EXPECT_TRUE(offWindow(form).empty());
-    for (const auto& o : offWindow(page->getWizardBar()))
+    for (const auto& o : offWindow(part("wizardBar")))
         ADD_FAILURE() << o.what << " at " << o.box.origin.x << "," << o.box.origin.y << " "
                       << o.box.size.width << "x" << o.box.size.height;
     shoot("parent-bank-sign-in");
+}
+
+// What the parent sees of the children list and of one child's register, line by line.
+TEST_F(ParentBankTest, ThePagesSceneTreeIsAsExpected) {
+    service.on("gettransactions", transactions(5));
+    auto* page = showPage();
+    ASSERT_TRUE(page);
+    driver.seconds(0.6);
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*page), "parent-bank-list"));
+    choose(*page, "Maya");
+    driver.seconds(0.6);
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*page), "parent-bank-register"));
 }
 
 }  // namespace

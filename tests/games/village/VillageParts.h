@@ -1,0 +1,90 @@
+#pragma once
+// The village play scene as a test sees it: its parts read from its scene tree by kind and name, not
+// handed out by the scene.
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemToggle.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "games/kit/GameMenu.h"
+#include "games/village/SVCharacter.h"
+#include "games/village/SVGull.h"
+#include "games/village/SVMain.h"
+#include "games/village/SVRoadStrip.h"
+#include "games/village/SVSite.h"
+#include "games/village/SVSiteMenu.h"
+#include "games/village/SVVillage.h"
+#include "ui/widgets/buttons/DoubleAreaButton.h"
+
+namespace villageparts {
+
+// The scene's own children of kind T (named `name` when one is given), in child order.
+template <class T>
+std::vector<T*> own(const SVMain& game, const char* name = nullptr) {
+    std::vector<T*> out;
+    for (const auto& child : game.getChildren())
+        if (auto* found = dynamic_cast<T*>(child.get()); found && (!name || child->getName() == name))
+            out.push_back(found);
+    return out;
+}
+template <class T>
+T* first(const SVMain& game, const char* name = nullptr) {
+    auto all = own<T>(game, name);
+    return all.empty() ? nullptr : all.front();
+}
+
+// The ten plots, by plot number.
+inline std::vector<SVSite*> sites(const SVMain& game) {
+    auto all = own<SVSite>(game);
+    std::stable_sort(all.begin(), all.end(),
+                     [](SVSite* a, SVSite* b) { return a->getSitePos() < b->getSitePos(); });
+    return all;
+}
+inline SVVillage* panel(const SVMain& game) {
+    return first<SVVillage>(game);
+}
+inline SVRoadStrip* roadStrip(const SVMain& game) {
+    return first<SVRoadStrip>(game);
+}
+inline SVGull* gulls(const SVMain& game) {
+    return first<SVGull>(game);
+}
+inline GameMenu* gameMenu(const SVMain& game) {
+    return first<GameMenu>(game);
+}
+// The plot menu on the scene (open, or closed and not yet taken away by the next touch).
+inline SVSiteMenu* openMenu(const SVMain& game) {
+    return first<SVSiteMenu>(game);
+}
+inline DoubleAreaButton* pauseButton(const SVMain& game) {
+    return first<DoubleAreaButton>(game, "pauseButton");
+}
+inline engine::Menu* lockMenu(const SVMain& game) {
+    return first<engine::Menu>(game, "lockMenu");
+}
+inline engine::MenuItemToggle* lockItem(const SVMain& game) {
+    auto* menu = lockMenu(game);
+    if (!menu)
+        return nullptr;
+    for (const auto& child : menu->getChildren())
+        if (auto* toggle = dynamic_cast<engine::MenuItemToggle*>(child.get()))
+            return toggle;
+    return nullptr;
+}
+inline engine::Sprite* helpPicture(const SVMain& game) {
+    return first<engine::Sprite>(game, "helpPicture");
+}
+inline engine::Menu* helpButtons(const SVMain& game) {
+    return first<engine::Menu>(game, "helpButtons");
+}
+// The residents and their shadows, same index.
+inline std::vector<SVCharacter*> residents(const SVMain& game) {
+    return own<SVCharacter>(game);
+}
+inline std::vector<engine::Sprite*> shadows(const SVMain& game) {
+    return own<engine::Sprite>(game, "residentShadow");
+}
+
+}  // namespace villageparts
