@@ -246,13 +246,20 @@ void DataManager::addAccountSyncFP(std::vector<std::string> params) {
             }
         }
         // A child whose service answer held no linked account gets its record now: without it the
-        // child's card would read a balance and goal of $0 until the next load.
+        // child's card would read a balance and goal of $0 until the next load. The goal is read from
+        // the linked account from now on, so the new record carries the savings goal, as the service's does.
         auto player = editPlayer(m, playerNamed(m, params[0]), [&](PlayerData& p) {
             p.syncname = request.newSyncName;
             if (!p.syncAccount) {
                 p.syncAccount = std::make_shared<AccountData>();
                 p.syncAccount->type = "Sync";
                 p.syncAccount->ytdbalance = "0.00";
+                if (p.savingsAccount) {
+                    p.syncAccount->goal = p.savingsAccount->goal;
+                    p.syncAccount->note = p.savingsAccount->note;
+                    p.syncAccount->start = p.savingsAccount->start;
+                    p.syncAccount->end = p.savingsAccount->end;
+                }
             }
         });
         editAccount(m, player, &PlayerData::syncAccount, [&](AccountData& a) { a.balance = balance; });

@@ -7,6 +7,7 @@
 # COINWICK_ASSETS, and COINWICK_DEMO_LOGIN names the demo sign-in. The service is stopped when the app
 # ends, whatever way it ends. With COINWICK_API_URL already set, or with --no-demo, nothing is started and
 # the app talks to the address given. --headless runs coinwick_headless instead of the desktop window.
+# COINWICK_DEMO_TODAY=YYYY-MM-DD runs the demo service as that date (the family days or weeks later).
 set -euo pipefail
 if [[ $# -lt 1 || ! -d "$1" ]]; then
   echo "usage: bash scripts/launch.sh BUILD_DIR [--no-demo] [--reset-demo] [--headless] [app arguments...]" >&2
@@ -84,8 +85,11 @@ if ((use_demo)); then
   [[ -d "$build/lesson-videos" ]] && videos=(--videos "$build/lesson-videos")
   # And the service's own pictures, drawn by the art kit.
   [[ -d "$build/demo-pictures" ]] && videos+=(--pictures "$build/demo-pictures")
+  # The date the service runs as, to see the family a day, a week or a month later.
+  today=()
+  [[ -n "${COINWICK_DEMO_TODAY:-}" ]] && today=(--today "$COINWICK_DEMO_TODAY")
   "$service" --data "$data" --url-file "$work/url" ${reset[@]+"${reset[@]}"} ${cloud[@]+"${cloud[@]}"} \
-    ${videos[@]+"${videos[@]}"} &
+    ${videos[@]+"${videos[@]}"} ${today[@]+"${today[@]}"} &
   service_pid=$!
   # The service writes its address once it answers.
   for _ in $(seq 1 600); do

@@ -103,7 +103,7 @@ class ReconcileScene : public StyleNode {
     static std::vector<std::string> infoRows(const TransactionData& transaction);
     std::shared_ptr<TransactionData> accountTransaction() const;
     std::shared_ptr<TransactionData> registerTransaction() const;
-    // A register entry that already names the bank transaction as its match.
+    // A register entry that already names the bank transaction as its match, with its date and amount.
     bool isMatchedInRegister(const TransactionData& account) const;
     std::string playerName() const;
     // Queues the register side's change; the bank transaction's mark follows once it succeeded (none

@@ -1,6 +1,7 @@
 // The matching screen's match button: which change the two cards ask for, the confirmation, the data
 // actions in their two steps, and the points and coins of a finished match.
 #include <cmath>
+#include <cstdlib>
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
@@ -8,6 +9,7 @@
 #include "core/CircleMaths.h"
 #include "core/DateManager.h"
 #include "core/ErrorManager.h"
+#include "core/MoneyText.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -40,8 +42,16 @@ std::shared_ptr<TransactionData> ReconcileScene::registerTransaction() const {
 }
 
 bool ReconcileScene::isMatchedInRegister(const TransactionData& account) const {
+    // The register side of a match takes the bank row's id, date and amount; an entry that names the id
+    // but differs in either was matched to another row that once had that id, and is no partner of this.
+    const auto sameAmount = [](const std::string& a, const std::string& b) {
+        return MoneyText::dollars(std::strtod(a.c_str(), nullptr)) ==
+               MoneyText::dollars(std::strtod(b.c_str(), nullptr));
+    };
+    const auto day = [](const std::string& date) { return date.substr(0, date.find(' ')); };
     for (const auto& entry : DataManager::getInstance()->getAllSavingsForPlayer())
-        if (entry && !account.id.empty() && entry->syncid == account.id)
+        if (entry && !account.id.empty() && entry->syncid == account.id &&
+            day(entry->date) == day(account.date) && sameAmount(entry->amount, account.amount))
             return true;
     return false;
 }

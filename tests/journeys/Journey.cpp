@@ -1,9 +1,11 @@
 #include "Journey.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "support/CheckoutDirs.h"
@@ -36,7 +38,29 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
+std::string Journey::dateFromToday(int days) {
+    // Counted from today's noon, so a change of summer time never moves the day.
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    local.tm_hour = 12;
+    local.tm_min = local.tm_sec = 0;
+    local.tm_mday += days;
+    local.tm_isdst = -1;
+    std::mktime(&local);
+    char text[16];
+    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    return text;
+}
+
 std::string Journey::expand(std::string text) {
+    static const std::regex shifted(R"(\{TODAY([+-])([0-9]{1,4})\})");
+    std::smatch m;
+    while (std::regex_search(text, m, shifted)) {
+        const int days = std::stoi(m[2].str());
+        text.replace(size_t(m.position(0)), size_t(m.length(0)),
+                     dateFromToday(m[1].str() == "+" ? days : -days));
+    }
     replaceAll(text, "{DAY}", today("%a"));
     replaceAll(text, "{DATE}", today("%B ") + std::to_string(std::stoi(today("%d"))) + today(", %Y"));
     replaceAll(text, "{TODAY}", today("%Y-%m-%d"));
@@ -80,6 +104,8 @@ Journey Journey::read(const std::string& name, std::string* error) {
             j.blocked_ = line.substr(11);
         else if (startsWith(line, "#! after "))
             j.after_ = line.substr(9);
+        else if (startsWith(line, "#! days-later "))
+            j.daysLater_ = std::atoi(line.c_str() + 14);
         who = who || startsWith(line, "# Who:");
         what = what || startsWith(line, "# What:");
         rows = rows || startsWith(line, "# Rows:");

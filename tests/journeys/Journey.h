@@ -14,7 +14,10 @@ namespace journeys {
 //   #! blocked WHY  kept out of the default run until the fault named is mended
 //   #! after NAME   begins where the journey NAME ends: NAME is walked first on the same data folder, and
 //                   only this walk's own changes are checked (NAME's are its own test's)
-// {DAY}, {DATE}, {TODAY}, {YEAR} and {WEEKDAY} stand for today (see expand()).
+//   #! days-later N the walk's service is started again as N days after today (COINWICK_DEMO_TODAY): the
+//                   family as it is found after that many days
+// {DAY}, {DATE}, {TODAY}, {YEAR} and {WEEKDAY} stand for today, {TODAY+N} and {TODAY-N} for the date N
+// days later or earlier (see expand()).
 class Journey {
   public:
     // Reads the journey; `error` tells what was wrong with it when the returned journey is empty.
@@ -30,15 +33,19 @@ class Journey {
     const std::string& after() const { return after_; }
     const std::vector<std::string>& opens() const { return opens_; }
     bool wantsParentPlayer() const { return parentPlayer_; }
+    int daysLater() const { return daysLater_; }
 
     // Today's words in a script or row: {DAY} "Mon", {DATE} "December 28, 2026", {TODAY} "2026-12-28",
-    // {YEAR} "2026", {WEEKDAY} 0 for Sunday.
+    // {YEAR} "2026", {WEEKDAY} 0 for Sunday; {TODAY+8} "2027-01-05", {TODAY-3} "2026-12-25".
     static std::string expand(std::string text);
+    // Today's date moved by `days`, "YYYY-MM-DD".
+    static std::string dateFromToday(int days);
 
   private:
     std::string name_, script_, screen_, blocked_, after_;
     std::vector<std::string> expected_, opens_;
     bool parentPlayer_ = false;
+    int daysLater_ = 0;
 };
 
 }  // namespace journeys

@@ -40,9 +40,10 @@ std::string failureLine(const std::string& log) {
     return log.substr(at, log.find('\n', at) - at);
 }
 
-// Session bookkeeping, not the family's data: sign-in tokens and device keys, the navigation log and the chore
-// report's signing secret (made when the parent first opens the chores).
-const std::set<std::string> kBookkeeping = {"tokens", "devices", "owner_log", "meta"};
+// Session bookkeeping, not the family's data: sign-in tokens and device keys, the navigation log, the
+// chore report's signing secret (made when the parent first opens the chores) and SQLite's count of the
+// ids handed out.
+const std::set<std::string> kBookkeeping = {"tokens", "devices", "owner_log", "meta", "sqlite_sequence"};
 
 // The rows the app writes the first time the parent's section opens on a family without the parent's
 // own player: the player, its three accounts and its game rows.
@@ -90,11 +91,15 @@ class Walk : public ::testing::TestWithParam<std::string> {
     static std::string host() { return testkit::binaryDir() + "/coinwick_headless"; }
 
     // Runs a script through the launch script, against the demo service on this journey's data
-    // folder; the exit status, with the output kept in `log`.
-    int launch(const std::string& script, const std::string& logName, const std::string& screen = {}) {
+    // folder; the exit status, with the output kept in `log`. The service runs as `daysLater` days after
+    // today.
+    int launch(const std::string& script, const std::string& logName, const std::string& screen = {},
+               int daysLater = 0) {
         const std::string logPath = shots + logName;
         std::string command =
             "env -u COINWICK_API_URL -u COINWICK_SERVER_URL -u COINWICK_DEMO_LOGIN -u COINWICK_ASSETS "
+            "-u COINWICK_DEMO_TODAY " +
+            (daysLater ? "COINWICK_DEMO_TODAY=" + Journey::dateFromToday(daysLater) + " " : std::string()) +
             // Third-party libraries keep a few allocations to the end; leaks are the unit tests' business.
             "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy COINWICK_DEMO_DATA=" +
             data + " XDG_DATA_HOME=" + home.path() + " bash " + testkit::sourceDir() + "/scripts/launch.sh " +
@@ -127,7 +132,8 @@ TEST_P(Walk, EveryChangeReachesTheServiceAndNothingElse) {
     const auto before = DatabaseDiff::dump(data + "/demo.db", &error);
     ASSERT_TRUE(error.empty()) << error;
 
-    const int rc = launch(home.write(GetParam() + ".txt", journey.script()), "journey.log", journey.screen());
+    const int rc = launch(home.write(GetParam() + ".txt", journey.script()), "journey.log", journey.screen(),
+                          journey.daysLater());
     ASSERT_EQ(rc, 0) << GetParam() << ".txt, " << failureLine(log) << "\n(pictures and log in " << shots
                      << ")";
     const auto after = DatabaseDiff::dump(data + "/demo.db", &error);

@@ -101,8 +101,10 @@ Json DemoActions::run(const DemoRequest& request, const std::string& address) {
     Json answer;
     db_.transaction([&] {
         Session s;
-        if (entry.needsSession)
+        if (entry.needsSession) {
             s = session(request);
+            passTime(s.userId);
+        }
         answer = (this->*entry.handler)(request, s);
     });
     return answer;
@@ -130,6 +132,15 @@ DemoActions::Session DemoActions::session(const DemoRequest& request) {
     if (!userid.empty() && userid != row["user_id"])
         throw DemoError(Refusal::NotSignedIn, "Authentication failed");
     return Session{row.integer("user_id"), row.integer("owner_id")};
+}
+
+std::string DemoActions::today() const {
+    return options_.today.empty() ? todayDate() : options_.today;
+}
+
+void DemoActions::passTime(int64_t userId) {
+    payDueRecurrings(userId);
+    rollRecurringChores(userId);
 }
 
 std::string DemoActions::issueToken(int64_t userId) {
@@ -184,7 +195,7 @@ void DemoActions::addToBalance(int64_t playerId, const std::string& type, int64_
 }
 
 int64_t DemoActions::ytd(int64_t playerId, const std::string& type) {
-    const std::string yearStart = todayDate().substr(0, 4) + "-01-01";
+    const std::string yearStart = today().substr(0, 4) + "-01-01";
     return db_
         .one(
             "SELECT COALESCE(SUM(amount), 0) AS total FROM transactions WHERE player_id = ? AND accounttype "
@@ -483,7 +494,7 @@ Json DemoActions::dailyTip(const DemoRequest&, const Session&) {
     const SqlRow tip = tipOfTheDay();
     if (tip.columns.empty())
         return {{"dailytip", Json::object()}};
-    return {{"dailytip", {{"id", tip["id"]}, {"date", todayDate()}, {"note", tip["note"]}}}};
+    return {{"dailytip", {{"id", tip["id"]}, {"date", today()}, {"note", tip["note"]}}}};
 }
 
 SqlRow DemoActions::tipOfTheDay() {

@@ -29,6 +29,8 @@ class DemoActions {
     static constexpr size_t kOwnerLogIdLength = 12;
     static constexpr int64_t kOwnerLogPerMinute = 120;
     static constexpr int64_t kOwnerLogKept = 5000;
+    // A lesson's quiz is passed with this many right (and at least four in five), as the app's result says.
+    static constexpr int64_t kLessonPassRight = 4;
 
     DemoActions(DemoDatabase& db, const DemoOptions& options);
 
@@ -57,6 +59,13 @@ class DemoActions {
     };
 
     Session session(const DemoRequest& request);
+    // The date the service runs as.
+    std::string today() const;
+    // What the family service does on its own between two visits, done when the family's data is next
+    // asked for: recurring payments that fell due are paid, recurring chores get their weeks' tickets.
+    void passTime(int64_t userId);
+    void payDueRecurrings(int64_t userId);
+    void rollRecurringChores(int64_t userId);
     std::string issueToken(int64_t userId);
     // The stored hash of the device key when it is one the account was given, else "".
     std::string knownDevice(const std::string& account, const std::string& key);
@@ -72,6 +81,7 @@ class DemoActions {
     int64_t ytd(int64_t playerId, const std::string& type);
     int64_t balance(int64_t playerId, const std::string& type);
     void addToBalance(int64_t playerId, const std::string& type, int64_t cents);
+    void shareGoal(int64_t playerId, const std::string& fromType);
     Json transactionJson(const SqlRow& row);
     Json choreJson(const SqlRow& row);
     Json occurrenceJson(const SqlRow& row);

@@ -1,4 +1,6 @@
 // Chores, their occurrences and the notifications between a family's parent and children.
+#include <algorithm>
+
 #include "tools/demo-service/DemoActions.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoError.h"
@@ -204,6 +206,47 @@ Json DemoActions::updateChore(const DemoRequest& r, const Session& s) {
             {"submitted", u["submitted"]}};
 }
 
+// A weekly chore's roll-over: for each weekday the chore has tickets on, its newest ticket a week old or
+// older gets one successor per week passed since, on the same weekday, "Assigned"; the newest ticket is
+// closed ("Inactive") when it was never handed in, and the tickets in between stay "Assigned", missed, for
+// the parent to see. The chore counts the new tickets and moves its last date on. The newest ticket of each
+// weekday is then under a week old, so asking again adds nothing.
+void DemoActions::rollRecurringChores(int64_t userId) {
+    const std::string now = today();
+    for (const SqlRow& c :
+         db_.query("SELECT c.* FROM chores c JOIN players p ON p.id = c.player_id WHERE p.user_id = ? AND "
+                   "c.recurring = '1' AND c.status = 'Active' ORDER BY c.id",
+                   {userId})) {
+        const int64_t choreId = c.integer("id");
+        int64_t added = 0;
+        std::string latest = c["lastdate"];
+        for (const SqlRow& t :
+             db_.query("SELECT o.* FROM occurrences o WHERE o.chore_id = ? AND o.id = (SELECT "
+                       "n.id FROM occurrences n WHERE n.chore_id = o.chore_id AND n.day = o.day "
+                       "ORDER BY n.date DESC, n.id DESC LIMIT 1) ORDER BY o.date, o.id",
+                       {choreId})) {
+            const long age = daysBetween(t["date"], now);
+            if (t["date"].empty() || age < 7)
+                continue;
+            if (t["status"] == "Assigned")
+                db_.run("UPDATE occurrences SET status = 'Inactive' WHERE id = ?", {t.integer("id")});
+            for (long week = 1; week <= age / 7; ++week) {
+                const std::string date = addDays(t["date"], int(7 * week));
+                db_.run(
+                    "INSERT INTO occurrences(player_id, chore_id, day, date, timeofday, note, description, "
+                    "amount, reward, status) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, 'Assigned')",
+                    {t.integer("player_id"), choreId, t["day"], date, t["timeofday"], t["note"],
+                     t["description"], t.integer("amount"), t["reward"]});
+                ++added;
+                latest = std::max(latest, date);
+            }
+        }
+        if (added > 0)
+            db_.run("UPDATE chores SET assigned = assigned + ?, lastdate = ? WHERE id = ?",
+                    {added, latest, choreId});
+    }
+}
+
 Json DemoActions::getOccurrences(const DemoRequest& r, const Session& s) {
     std::string sql = std::string("SELECT ") + kOccurrenceColumns + " WHERE p.user_id = ?";
     std::vector<SqlValue> args{s.userId};
@@ -324,7 +367,7 @@ Json DemoActions::addNotification(const DemoRequest& r, const Session& s) {
     db_.run(
         "INSERT INTO notifications(user_id, player_id, amount, type, note, date, target, transactionid) "
         "VALUES(?, ?, ?, ?, ?, ?, ?, ?)",
-        {s.userId, p.integer("id"), cents, type, r.optional("note"), todayDate(), target,
+        {s.userId, p.integer("id"), cents, type, r.optional("note"), today(), target,
          r.optional("transactionid")});
     return {{"notificationid", std::to_string(db_.lastInsertId())}};
 }

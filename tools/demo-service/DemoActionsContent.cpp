@@ -156,21 +156,24 @@ Json DemoActions::updatePlayerLesson(const DemoRequest& r, const Session& s) {
     const int64_t total = r.count("total_questions");
     if (right > total || total > 100)
         throw DemoError(Refusal::BadValue, "Invalid questions_right.");
-    const std::string today = todayDate();
+    const std::string day = today();
     db_.run(
         "INSERT INTO player_lessons(player_id, lesson_id, questions_right, total_questions, first_attempt, "
         "last_attempt) VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(player_id, lesson_id) DO UPDATE SET "
         "questions_right = excluded.questions_right, total_questions = excluded.total_questions, "
         "last_attempt = excluded.last_attempt",
-        {playerId, lesson.integer("id"), right, total, today, today});
+        {playerId, lesson.integer("id"), right, total, day, day});
     SqlRow saved = db_.one("SELECT id FROM player_lessons WHERE player_id = ? AND lesson_id = ?",
                            {playerId, lesson.integer("id")}, "Lesson not found.");
     Json answer = {{"player_lesson", saved["id"]}};
-    // A first finished lesson earns its achievement, which the answer carries.
+    // A first passed lesson earns its achievement, which the answer carries; the pass is the app's own,
+    // four right of five. A failed result is stored and earns nothing. The service credits no points: the
+    // app adds the achievement's reward to the points it shows, and saves them.
+    const bool passed = right >= kLessonPassRight && right * 5 >= total * 4;
     int64_t achievement = 0;
-    if (DemoRequest::isWhole(lesson["achievement_id"], achievement) &&
+    if (passed && DemoRequest::isWhole(lesson["achievement_id"], achievement) &&
         db_.any("SELECT 1 FROM achievements WHERE id = ?", {achievement}) &&
-        db_.run("INSERT OR IGNORE INTO player_achievements VALUES(?, ?, ?)", {playerId, achievement, today}) >
+        db_.run("INSERT OR IGNORE INTO player_achievements VALUES(?, ?, ?)", {playerId, achievement, day}) >
             0) {
         SqlRow a = db_.one(
             "SELECT a.*, pa.achieved AS achieved FROM achievements a JOIN player_achievements pa ON "

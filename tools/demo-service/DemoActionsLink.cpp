@@ -71,9 +71,11 @@ Json DemoActions::bankAccounts(int64_t userId) {
 // What the bank shows of an account once a child's savings are linked to it, as the linked account's
 // transactions: the child's savings entries of the last 90 days as the bank booked them (the family
 // moved that money into the account), and this month's dividend, which the register cannot know of.
-// So the parent has entries to pair and one to add. A link to another account replaces the old one's.
+// So the parent has entries to pair and one to add. A link to another account replaces the old one's, and
+// the register forgets its matches with the old account's rows: those rows are gone, and a match must
+// never point at a row of an account the child is no longer linked to.
 void DemoActions::importBankHistory(int64_t playerId, const SqlRow& bankAccount) {
-    const std::string today = todayDate();
+    const std::string today = this->today();
     db_.run("DELETE FROM transactions WHERE player_id = ? AND accounttype = 'Sync'", {playerId});
     for (const SqlRow& t : db_.query("SELECT amount, date FROM transactions WHERE player_id = ? AND "
                                      "accounttype = 'Savings' AND syncid = '' AND date >= date(?, '-90 "
@@ -90,6 +92,11 @@ void DemoActions::importBankHistory(int64_t playerId, const SqlRow& bankAccount)
             "INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, 'Sync', ?, "
             "'Dividend', ?)",
             {playerId, dividend, today.substr(0, 8) + "01"});
+    db_.run(
+        "UPDATE transactions SET syncid = '', syncdate = '' WHERE player_id = ? AND accounttype <> 'Sync' "
+        "AND "
+        "(syncid <> '' OR syncdate <> '')",
+        {playerId});
 }
 
 Json DemoActions::getCredentials(const DemoRequest&, const Session&) {
@@ -181,7 +188,7 @@ Json DemoActions::getSyncBalance(const DemoRequest& r, const Session& s) {
         db_.query("SELECT balance FROM bank_accounts WHERE id = ? AND user_id = ?", {p["syncid"], s.userId});
     if (p["syncid"].empty() || bank.empty())
         return {{"code", 200}, {"syncbalance", "nosync"}, {"last_updated", ""}};
-    const std::string now = todayDate();
+    const std::string now = today();
     db_.run("UPDATE accounts SET balance = ?, last_update = ? WHERE player_id = ? AND type = 'Sync'",
             {bank.front().integer("balance"), now, p.integer("id")});
     return {{"code", 200}, {"syncbalance", money(bank.front().integer("balance"))}, {"last_updated", now}};

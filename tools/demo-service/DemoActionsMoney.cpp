@@ -83,7 +83,9 @@ Json DemoActions::updatePlayer(const DemoRequest& r, const Session& s) {
             "INSERT INTO accounts(player_id, type, balance, last_update) VALUES(?, 'Sync', ?, ?) "
             "ON CONFLICT(player_id, type) DO UPDATE SET balance = excluded.balance, last_update = "
             "excluded.last_update",
-            {id, bank.front().integer("balance"), todayDate()});
+            {id, bank.front().integer("balance"), today()});
+        // A linked child's goal is read from the linked account: it carries the savings goal along.
+        shareGoal(id, "Savings");
         // Linking again to the same account keeps what is there, matches included.
         if (p["syncid"] != syncId)
             importBankHistory(id, bank.front());
@@ -94,6 +96,21 @@ Json DemoActions::updatePlayer(const DemoRequest& r, const Session& s) {
     return {{"playername", q["playername"]}, {"birthday", q["birthday"]}, {"hidden", q["hidden"]},
             {"avatarid", q["avatarid"]},     {"agerange", q["agerange"]}, {"syncid", q["syncid"]},
             {"syncname", q["syncname"]}};
+}
+
+// The savings goal is one goal, whether the child's savings are linked or not: the app reads it from the
+// linked account once there is one, and the goal screen saves it to either, so a change to the one reaches
+// the other.
+void DemoActions::shareGoal(int64_t playerId, const std::string& fromType) {
+    if (fromType != "Savings" && fromType != "Sync")
+        return;
+    db_.run(
+        "UPDATE accounts SET (goal, note, start, end) = (SELECT goal, note, start, end FROM accounts WHERE "
+        "player_id = ? AND type = ?) WHERE player_id = ? AND type = ? AND EXISTS (SELECT 1 FROM accounts "
+        "WHERE "
+        "player_id = ? AND type = ?)",
+        {playerId, fromType, playerId, std::string(fromType == "Savings" ? "Sync" : "Savings"), playerId,
+         fromType});
 }
 
 Json DemoActions::updateAccount(const DemoRequest& r, const Session& s) {
@@ -118,6 +135,8 @@ Json DemoActions::updateAccount(const DemoRequest& r, const Session& s) {
             db_.run(std::string("UPDATE accounts SET ") + field + " = ? WHERE player_id = ? AND type = ?",
                     {r.date(key), id, type});
     }
+    if (r.has("new_goal") || r.has("new_note") || r.has("new_start") || r.has("new_end"))
+        shareGoal(id, type);
     SqlRow a =
         db_.one("SELECT * FROM accounts WHERE player_id = ? AND type = ?", {id, type}, "No such account.");
     return {{"balance", money(a.integer("balance"))},
@@ -134,6 +153,7 @@ Json DemoActions::resetAccount(const DemoRequest& r, const Session& s) {
     balance(p.integer("id"), type);
     db_.run("UPDATE accounts SET goal = '', note = '', start = '', end = '' WHERE player_id = ? AND type = ?",
             {p.integer("id"), type});
+    shareGoal(p.integer("id"), type);
     return {{"goal", ""}, {"note", ""}, {"start", ""}, {"end", ""}};
 }
 
@@ -180,7 +200,7 @@ Json DemoActions::addTransaction(const DemoRequest& r, const Session& s) {
     const std::string type = accountType(word);
     const int64_t cents = r.cents("amount");
     checkBalance(cents);
-    const std::string date = r.optional("date").empty() ? todayDate() : r.date("date");
+    const std::string date = r.optional("date").empty() ? today() : r.date("date");
     std::string note = r.optional("note");
     if (note.empty())
         note = cents < 0 ? "Withdrawal" : "Deposit";
@@ -271,6 +291,51 @@ std::string frequencyOf(const DemoRequest& r, const std::string& field) {
 
 }  // namespace
 
+// Every payment that fell due since its last date, once per period: the money into its account on the
+// day it fell due, with the income notice the child's hub shows (the payment's note, as the app's own
+// first payment carries), and the last date moved on by the periods paid, so asking again pays nothing
+// more and the days of an unfinished period still count towards the next.
+void DemoActions::payDueRecurrings(int64_t userId) {
+    const std::string now = today();
+    for (const SqlRow& row :
+         db_.query("SELECT r.* FROM recurrings r JOIN players p ON p.id = r.player_id WHERE p.user_id = ? "
+                   "ORDER BY r.id",
+                   {userId})) {
+        int64_t frequency = 0;
+        const std::string last = DemoRequest::normalDate(row["lastdate"]);
+        if (!DemoRequest::isWhole(row["frequency"], frequency) || frequency < 1 || last.empty())
+            continue;
+        const long days = daysBetween(last, now);
+        if (days < frequency)
+            continue;
+        const int64_t playerId = row.integer("player_id");
+        const std::string& account = row["account"];
+        if (!db_.any("SELECT 1 FROM accounts WHERE player_id = ? AND type = ?", {playerId, account}))
+            continue;
+        const int64_t cents = row.integer("amount");
+        const std::string note = row["note"].empty() ? (cents < 0 ? "Withdrawal" : "Deposit") : row["note"];
+        std::string paidTo = last;
+        for (long period = 1; period <= days / frequency; ++period) {
+            // A balance the cap refuses waits: the payment stays due and nothing else is held up.
+            const int64_t after = balance(playerId, account) + cents;
+            if (after > kMaxBalance || after < -kMaxBalance)
+                break;
+            const std::string date = addDays(last, int(period * frequency));
+            db_.run(
+                "INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, ?, ?, ?, ?)",
+                {playerId, account, cents, note, date});
+            addToBalance(playerId, account, cents);
+            db_.run(
+                "INSERT INTO notifications(user_id, player_id, amount, status, type, note, date, target, "
+                "transactionid) VALUES(?, ?, ?, 'New', 'Income', ?, ?, 'Player', '')",
+                {userId, playerId, cents, row["note"], date});
+            paidTo = date;
+        }
+        if (paidTo != last)
+            db_.run("UPDATE recurrings SET lastdate = ? WHERE id = ?", {paidTo, row.integer("id")});
+    }
+}
+
 Json DemoActions::getRecurrings(const DemoRequest& r, const Session& s) {
     SqlRow p = player(s, r.text("playername"));
     Json list = Json::array();
@@ -285,7 +350,7 @@ Json DemoActions::addRecurring(const DemoRequest& r, const Session& s) {
     const int64_t cents = r.cents("amount");
     checkBalance(cents, Refusal::RecurringTooLarge);
     const std::string frequency = frequencyOf(r, "frequency");
-    const std::string start = r.optional("startdate").empty() ? todayDate() : r.date("startdate");
+    const std::string start = r.optional("startdate").empty() ? today() : r.date("startdate");
     const std::string last = r.optional("lastdate").empty() ? start : r.date("lastdate");
     const std::string account = r.optional("account").empty() ? "Spending" : accountType(r.text("account"));
     db_.run(

@@ -1,7 +1,9 @@
 #include "tools/demo-service/DemoSeed.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
 #include <vector>
 
 #include "core/ContentNames.h"
@@ -18,6 +20,11 @@ constexpr const char* kSeedVersion = "5";
 const char* kSchema =
 #include "tools/demo-service/DemoSchema.sql.inc"
     ;
+
+// The tables whose ids a client keeps (players, register entries, payments, chores, notifications, lesson
+// results): never handed out twice.
+const char* const kKeptIdTables[] = {"users",  "players",     "transactions",  "recurrings",
+                                     "chores", "occurrences", "notifications", "player_lessons"};
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
 long daysFromCivil(int y, int m, int d) {
@@ -194,6 +201,64 @@ const char* DemoSeed::bankAnswer() {
 
 void DemoSeed::createSchema(DemoDatabase& db) {
     db.exec(kSchema);
+    keepIdsUnique(db);
+}
+
+// A folder made before these tables' ids were AUTOINCREMENT hands a freed id out again, so an id a client
+// kept (a register entry's match, a notification's transaction) could name a new row. Each such table is
+// copied into its present form, whose counter then starts past every id in use or referred to.
+void DemoSeed::keepIdsUnique(DemoDatabase& db) {
+    const std::string schema = kSchema;
+    std::vector<std::string> tables;
+    for (const char* table : kKeptIdTables) {
+        const auto rows =
+            db.query("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?", {std::string(table)});
+        if (!rows.empty() && rows.front()["sql"].find("AUTOINCREMENT") == std::string::npos)
+            tables.push_back(table);
+    }
+    if (tables.empty())
+        return;
+    // Dropping a table with its children's foreign keys on would delete the children too.
+    db.exec("PRAGMA foreign_keys=OFF");
+    try {
+        db.transaction([&] {
+            for (const std::string& table : tables) {
+                const std::string head = "CREATE TABLE IF NOT EXISTS " + table + "(";
+                const size_t from = schema.find(head);
+                const size_t to = schema.find(");", from);
+                if (from == std::string::npos || to == std::string::npos)
+                    throw std::runtime_error("no schema for " + table);
+                std::string columns;
+                for (const SqlRow& c : db.query("SELECT name FROM pragma_table_info(?)", {table}))
+                    columns += (columns.empty() ? "\"" : ", \"") + c["name"] + "\"";
+                db.exec("CREATE TABLE " + table + "_ids(" +
+                        schema.substr(from + head.size(), to + 1 - from - head.size()) + ";");
+                db.exec("INSERT INTO " + table + "_ids(" + columns + ") SELECT " + columns + " FROM " +
+                        table);
+                db.exec("DROP TABLE " + table);
+                db.exec("ALTER TABLE " + table + "_ids RENAME TO " + table);
+            }
+            // A transaction id may live on in a match, a notification or a paid chore after its row went.
+            if (std::find(tables.begin(), tables.end(), "transactions") != tables.end()) {
+                const int64_t highest =
+                    db.one(
+                          "SELECT MAX(COALESCE((SELECT MAX(id) FROM transactions), 0), "
+                          "COALESCE((SELECT MAX(CAST(syncid AS INTEGER)) FROM transactions), 0), "
+                          "COALESCE((SELECT MAX(CAST(transactionid AS INTEGER)) FROM notifications), 0), "
+                          "COALESCE((SELECT MAX(paid_transaction) FROM occurrences), 0)) AS n",
+                          {}, "")
+                        .integer("n");
+                db.run("DELETE FROM sqlite_sequence WHERE name = 'transactions'");
+                db.run("INSERT INTO sqlite_sequence(name, seq) VALUES('transactions', ?)", {highest});
+            }
+            if (!db.query("PRAGMA foreign_key_check").empty())
+                throw std::runtime_error("the copied tables break their foreign keys");
+        });
+    } catch (...) {
+        db.exec("PRAGMA foreign_keys=ON");
+        throw;
+    }
+    db.exec("PRAGMA foreign_keys=ON");
 }
 
 bool DemoSeed::isSeeded(DemoDatabase& db) {
@@ -234,6 +299,9 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
                                   "players",        "tokens",       "users",
                                   "owners",         "meta"})
             db.run(std::string("DELETE FROM ") + table);
+        // A seed afresh is a new family: its ids start again, as the journeys' fixed ids expect.
+        if (db.any("SELECT 1 FROM sqlite_master WHERE name = 'sqlite_sequence'"))
+            db.run("DELETE FROM sqlite_sequence");
 
         Seeder s{db, today, passwordIterations};
         const std::string owner = "Ostrander FCU";
@@ -542,6 +610,10 @@ void DemoSeed::seed(DemoDatabase& db, const std::string& today, int passwordIter
 
 std::string addDays(const std::string& date, int days) {
     return civilFromDays(toDays(date) + days);
+}
+
+long daysBetween(const std::string& from, const std::string& to) {
+    return toDays(to) - toDays(from);
 }
 
 std::string todayDate() {

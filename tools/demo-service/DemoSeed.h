@@ -26,6 +26,7 @@ class DemoSeed {
     static const char* bankPassword();
     static const char* bankAnswer();
 
+    // Makes the tables (an older folder's tables are brought to their present form).
     static void createSchema(DemoDatabase& db);
     // True when the database holds a seed of this service's version.
     static bool isSeeded(DemoDatabase& db);
@@ -33,11 +34,15 @@ class DemoSeed {
     static void addPlayerRows(DemoDatabase& db, int64_t playerId);
     // Empties every table and seeds afresh, dates counted back from today ("YYYY-MM-DD").
     static void seed(DemoDatabase& db, const std::string& today, int passwordIterations);
+
+  private:
+    static void keepIdsUnique(DemoDatabase& db);
 };
 
 // Day arithmetic on "YYYY-MM-DD" dates.
 std::string addDays(const std::string& date, int days);
 std::string todayDate();
-int weekdayOf(const std::string& date);  // 0 Sunday .. 6 Saturday
+long daysBetween(const std::string& from, const std::string& to);  // whole days from `from` to `to`
+int weekdayOf(const std::string& date);                            // 0 Sunday .. 6 Saturday
 
 }  // namespace demo

@@ -109,6 +109,12 @@ DemoService::DemoService(DemoOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty())
         throw DemoError("no data folder given");
     options_.dataDir = withSlash(options_.dataDir);
+    if (!options_.today.empty()) {
+        const std::string given = options_.today;
+        options_.today = DemoRequest::normalDate(given);
+        if (options_.today.empty() || given.find(' ') != std::string::npos)
+            throw DemoError("not a date to run as (YYYY-MM-DD): " + given);
+    }
     prepareFolder();
     prepareCertificates();
     db_ = std::make_unique<DemoDatabase>(options_.dataDir + "demo.db");
@@ -119,7 +125,7 @@ DemoService::DemoService(DemoOptions options) : options_(std::move(options)) {
     } else {
         DemoSeed::createSchema(*db_);
         if (options_.reset || !DemoSeed::isSeeded(*db_))
-            DemoSeed::seed(*db_, todayDate(), options_.passwordIterations);
+            DemoSeed::seed(*db_, today(), options_.passwordIterations);
         // A folder seeded before the service had its own videos pointed them at addresses with nothing
         // behind them.
         db_->run(
@@ -206,6 +212,10 @@ std::string DemoService::caDer() const {
 
 std::string DemoService::assetsDir() const {
     return options_.dataDir + "assets/";
+}
+
+std::string DemoService::today() const {
+    return options_.today.empty() ? todayDate() : options_.today;
 }
 
 DemoDatabase& DemoService::database() {
@@ -297,8 +307,7 @@ tls::HttpReply DemoService::handleGet(const tls::HttpRequest& http) {
         const int64_t user = DemoChoreReport::userOf(*db_, field("k"));
         if (user == 0)
             return errorReply("Not found.", Refusal::NotFound, 404);
-        return tls::HttpReply::bytes(DemoChoreReport::page(*db_, user, todayDate()),
-                                     "text/html; charset=utf-8");
+        return tls::HttpReply::bytes(DemoChoreReport::page(*db_, user, today()), "text/html; charset=utf-8");
     }
     return errorReply("Not found.", Refusal::NotFound, 404);
 }

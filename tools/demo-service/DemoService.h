@@ -26,6 +26,8 @@ struct DemoOptions {
     uint16_t port = 0;                           // 0: a free port
     long tokenSeconds = 7 * 24 * 3600;           // how long a sign-in's token stays valid
     bool reset = false;                          // seed afresh even when a database exists
+    std::string today;                           // the date the service runs as ("YYYY-MM-DD"); empty: the
+                                                 // computer's own date
     std::string cloudHost = "s3.amazonaws.com";  // picture addresses name this host; the app fetches
                                                  // them through the service's picture proxy
     int passwordIterations = 210000;             // PBKDF2 rounds for new password hashes
@@ -57,6 +59,8 @@ class DemoService {
     // Where the CA's DER form is written, as the asset "cacert.der": <dataDir>/assets/cacert.der.
     std::string assetsDir() const;
     const DemoOptions& options() const { return options_; }
+    // The date the service runs as: the option's, else the computer's.
+    std::string today() const;
     DemoDatabase& database();
 
     void stop();

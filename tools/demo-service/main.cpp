@@ -1,6 +1,7 @@
 // coinwick_demo_service: the local stand-in for the family service that the run command starts.
 //   coinwick_demo_service [--data DIR] [--port N] [--token-seconds N] [--reset] [--url-file FILE]
-//                         [--cloud-host HOST] [--videos DIR] [--pictures DIR] [--log]
+//                         [--cloud-host HOST] [--videos DIR] [--pictures DIR] [--today YYYY-MM-DD] [--log]
+// --today (or COINWICK_DEMO_TODAY) runs the service as another date, to see the family days later.
 // It listens on 127.0.0.1 only, prints its address and the demo sign-in, writes its API address to the
 // --url-file once it answers, and stops cleanly on SIGINT or SIGTERM.
 #include <pthread.h>
@@ -34,7 +35,8 @@ void usage() {
     std::fprintf(stderr,
                  "usage: coinwick_demo_service [--data DIR] [--port N] [--token-seconds N] [--reset]\n"
                  "                             [--url-file FILE] [--cloud-host HOST] [--videos DIR] "
-                 "[--pictures DIR] [--log]\n");
+                 "[--pictures DIR]\n"
+                 "                             [--today YYYY-MM-DD] [--log]\n");
 }
 
 }  // namespace
@@ -42,6 +44,8 @@ void usage() {
 int main(int argc, char** argv) {
     demo::DemoOptions options;
     options.dataDir = defaultDataDir();
+    if (const char* today = std::getenv("COINWICK_DEMO_TODAY"); today && *today)
+        options.today = today;
     std::string urlFile;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -62,6 +66,9 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--pictures" && v) {
             options.pictureDir = v;
+            ++i;
+        } else if (a == "--today" && v) {
+            options.today = v;
             ++i;
         } else if (a == "--cloud-host" && v) {
             options.cloudHost = v;
@@ -94,6 +101,8 @@ int main(int argc, char** argv) {
                     login.password.c_str());
         std::printf("Data folder: %s (start with --reset to seed it afresh)\n",
                     service.options().dataDir.c_str());
+        if (!service.options().today.empty())
+            std::printf("Running as %s\n", service.today().c_str());
         std::fflush(stdout);
         if (!urlFile.empty()) {
             const std::string temp = urlFile + ".tmp";
