@@ -28,6 +28,7 @@ std::string AddTransactionData::toSaveString() {
     addKey(body, "accounttype", accounttype);
     addKey(body, "note", note);
     addOptionalKey(body, "date", date);
+    addOptionalKey(body, "choretransactionid", choretransactionid);
     return body;
 }
 

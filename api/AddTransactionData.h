@@ -21,6 +21,8 @@ class AddTransactionData : public GenericData {
     std::string note;
     std::string date;
     std::string accounttype;
+    // The chore occurrence a reward pays for; sent only when set, so the service pays one occurrence once.
+    std::string choretransactionid;
     // From the answer.
     std::string balance;
     std::string ytdbalance;

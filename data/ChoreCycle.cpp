@@ -43,14 +43,17 @@ void queueChoreUpdate(DataManager& dm, const ChoreData& chore, const std::string
     params[0] = child;
     params[1] = chore.id;
     params[position] = value;
-    dm.queueDataAction(DataQueueItem(DM_ACTION(updateChore), std::move(params), kForeground, group));
+    // The counter is sent as its new value, so sending it again changes nothing.
+    dm.queueDataAction(
+        DataQueueItem(DM_ACTION(updateChore), std::move(params), kForeground, group).resendSafely());
 }
 
 void queueOccurrenceStatus(DataManager& dm, const std::string& child, const ChoreTransactionData& occurrence,
                            const std::string& status) {
     dm.queueDataAction(DataQueueItem(DM_ACTION(updateChoreTransaction),
                                      {child, occurrence.id, status, "", "", "", "", "", "", ""}, kForeground,
-                                     occurrenceGroup(occurrence)));
+                                     occurrenceGroup(occurrence))
+                           .resendSafely());
 }
 
 void queueWord(DataManager& dm, const std::string& child, const std::string& amount, const std::string& note,
@@ -60,15 +63,18 @@ void queueWord(DataManager& dm, const std::string& child, const std::string& amo
 }
 
 // The deposit runs in the foreground, first of its occurrence's steps: when the service refuses it,
-// the screen sees the failure and drops the rest, so the occurrence is not approved unpaid.
+// the screen sees the failure and drops the rest, so the occurrence is not approved unpaid. It names
+// the occurrence, which the service pays once: sent again after a lost answer, or approved again after
+// a reload, it books nothing more.
 void approveWithoutCounter(DataManager& dm, const ChoreData& chore, const ChoreTransactionData& occurrence,
                            bool deposit) {
     const std::string child = childOf(chore, &occurrence);
     if (deposit && std::strtod(chore.amount.c_str(), nullptr) > 0) {
-        dm.queueDataAction(
-            DataQueueItem(DM_ACTION(addTransactionFP),
-                          {child, chore.amount, chore.note, DateManager::getTodaysDateDB(), "Spending"},
-                          kForeground, occurrenceGroup(occurrence)));
+        dm.queueDataAction(DataQueueItem(DM_ACTION(addTransactionFP),
+                                         {child, chore.amount, chore.note, DateManager::getTodaysDateDB(),
+                                          "Spending", occurrence.id},
+                                         kForeground, occurrenceGroup(occurrence))
+                               .resendSafely());
     }
     queueOccurrenceStatus(dm, child, occurrence, "Approved");
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <random>
+#include <set>
 
 #include "api/ALMFAData.h"
 #include "api/GameData.h"
@@ -17,12 +19,14 @@
 #include "core/LoadingBar.h"
 #include "core/StringTools.h"
 #include "core/json/Reader.h"
+#include "core/json/Writer.h"
 #include "data/BusyLayer.h"
 #include "data/RecordSearch.h"
 #include "data/ThinkerStandIn.h"
 #include "data/ThreadWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -87,11 +91,30 @@ bool refersInto(const RecordList<T>& list, const RecordList<T>& owners) {
 
 }  // namespace
 
+// The actions an item kept past the app's end may name: values set outright and the chore reward,
+// which the service pays once per occurrence. Anything else is held only while the app runs.
+DataAction DataManager::restorableAction(const std::string& name) {
+    static const DataAction actions[] = {DM_ACTION(updateGame), DM_ACTION(updateChore),
+                                         DM_ACTION(updateChoreTransaction), DM_ACTION(addTransactionFP)};
+    for (const auto& action : actions)
+        if (action.name() == name)
+            return action;
+    return {};
+}
+
+bool DataManager::keptPastEnd(const DataQueueItem& item) {
+    if (!restorableAction(item.action.name()))
+        return false;
+    // A payment is kept only when it names the chore occurrence it pays for.
+    return item.action.name() != "addTransactionFP" || (item.params.size() > 5 && !item.params[5].empty());
+}
+
 using records::firstWhere;
 
 struct DataManager::Run {
     DataManager* manager;
     uint64_t generation;
+    bool resend = false;
     int finalState = -1;
 };
 
@@ -107,7 +130,9 @@ int DataManager::getRunningResult() const {
 // Node life
 
 DataManager::DataManager()
-    : launcher_(std::make_shared<ThreadWorkerLauncher>()), signInAction_(DM_ACTION(login)) {}
+    : nextUnsentId_(std::random_device{}() | 1ull),
+      launcher_(std::make_shared<ThreadWorkerLauncher>()),
+      signInAction_(DM_ACTION(login)) {}
 
 DataManager::~DataManager() {
     // No worker may outlive the manager it writes. The model frees itself with its records; the
@@ -251,6 +276,9 @@ void DataManager::onEngineThread(std::function<void(DataManager&)> fn) {
 // Queue and polling
 
 void DataManager::queueDataAction(DataQueueItem item) {
+    const bool recorded = item.resendable && keptPastEnd(item);
+    if (recorded && item.journalId == 0)
+        item.journalId = nextUnsentId_.fetch_add(1);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (staleLocked()) {
@@ -259,6 +287,9 @@ void DataManager::queueDataAction(DataQueueItem item) {
         }
         actionQueue_.push_back(std::move(item));
     }
+    // Written before anything is sent: an app ended from here on still finds the step at its next start.
+    if (recorded)
+        keepUnsentRecord();
     onEngineThread([](DataManager& self) { self.scheduleCheckState(); });
 }
 
@@ -349,8 +380,11 @@ std::vector<DataQueueItem> DataManager::getActionQueue() const {
 }
 
 void DataManager::popFrontLocked() {
-    if (!actionQueue_.empty())
-        actionQueue_.pop_front();
+    if (actionQueue_.empty())
+        return;
+    if (actionQueue_.front().journalId != 0)
+        unsentChanged_.store(true);
+    actionQueue_.pop_front();
 }
 
 void DataManager::clearError() {
@@ -368,6 +402,9 @@ void DataManager::clearError() {
 void DataManager::clearActionQueue() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (std::any_of(actionQueue_.begin(), actionQueue_.end(),
+                        [](const DataQueueItem& item) { return item.journalId != 0; }))
+            unsentChanged_.store(true);
         actionQueue_.clear();
         ++generation_;
     }
@@ -386,7 +423,13 @@ int DataManager::dropQueuedGroup(const std::string& group) {
         ++first;
     const auto before = actionQueue_.size();
     actionQueue_.erase(std::remove_if(first, actionQueue_.end(),
-                                      [&](const DataQueueItem& item) { return item.group == group; }),
+                                      [&](const DataQueueItem& item) {
+                                          if (item.group != group)
+                                              return false;
+                                          if (item.journalId != 0)
+                                              unsentChanged_.store(true);
+                                          return true;
+                                      }),
                        actionQueue_.end());
     return static_cast<int>(before - actionQueue_.size());
 }
@@ -425,6 +468,10 @@ void DataManager::checkState(float) {
         std::string title = ShellState::getCurrentSceneTitle();
         if (title != "Connection Lost" && title != "Unlock") {
             engine::log("DM: CheckState, connection lost");
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                holdUnfinishedStepsLocked();
+            }
             clearActionQueue();
             ShellState::switchToConnectionLost();
             return;
@@ -458,11 +505,19 @@ void DataManager::checkState(float) {
                 refreshCurrentLogin();
             } else {
                 engine::log("DM: CheckState -> Refresh Maxed!");
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    holdUnfinishedStepsLocked();
+                }
                 clearActionQueue();
                 clearError();
                 ShellState::switchToConnectionLost();
             }
         } else if (empty) {
+            managerState_.store(kReady, std::memory_order_release);
+        } else if (ShellState::isConnectionLost() && holdsFrontStep()) {
+            // Met on the connection-lost or sign-in screen: a step resumed there lost its answer again.
+            engine::log("DM: CheckState -> Problem, step held for the connection");
             managerState_.store(kReady, std::memory_order_release);
         } else if (background) {
             engine::log("DM: CheckState -> Problem in Background!");
@@ -482,6 +537,9 @@ void DataManager::checkState(float) {
         std::lock_guard<std::mutex> lock(mutex_);
         popFrontLocked();
     }
+
+    if (unsentChanged_.exchange(false))
+        keepUnsentRecord();
 
     if (getActionQueueEmpty()) {
         resetIndicator();
@@ -516,7 +574,7 @@ void DataManager::nextQueueStep() {
 }
 
 void DataManager::runAction(const DataQueueItem& item, uint64_t generation) {
-    Run run{this, generation};
+    Run run{this, generation, item.resent};
     Run* outer = currentRun_;
     currentRun_ = &run;
     try {
@@ -545,6 +603,162 @@ void DataManager::runAction(const DataQueueItem& item, uint64_t generation) {
     } else {
         engine::log("DM: result of %s ignored, its queue was cleared", item.action.name().c_str());
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps a lost connection or an ended app interrupted
+
+void DataManager::holdUnfinishedStepsLocked() {
+    if (actionQueue_.empty())
+        return;
+    auto login = getCurrentLogin();
+    const std::string email = login ? login->email : std::string();
+    if (heldFor_ != email) {
+        heldSteps_.clear();
+        heldFor_ = email;
+    }
+    bool front = true;
+    for (const auto& item : actionQueue_) {
+        // The front item's answer is what went missing: it goes again only when that is harmless.
+        if (front ? item.resendable : (item.resendable || !item.group.empty())) {
+            heldSteps_.push_back(item);
+            heldSteps_.back().resent = heldSteps_.back().resent || front;
+        }
+        front = false;
+    }
+    if (!heldSteps_.empty())
+        engine::log("DM: %d steps held until the connection is back", static_cast<int>(heldSteps_.size()));
+}
+
+bool DataManager::holdsFrontStep() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (actionQueue_.empty() || workerBusy_.load(std::memory_order_acquire))
+        return false;
+    const DataQueueItem front = actionQueue_.front();
+    if (!front.resendable && front.group.empty())
+        return false;
+    auto login = getCurrentLogin();
+    const std::string email = login ? login->email : std::string();
+    if (heldFor_ != email) {
+        heldSteps_.clear();
+        heldFor_ = email;
+    }
+    if (front.resendable) {
+        heldSteps_.push_back(front);
+        heldSteps_.back().resent = true;
+    }
+    actionQueue_.pop_front();
+    if (!front.group.empty()) {
+        for (auto it = actionQueue_.begin(); it != actionQueue_.end();) {
+            if (it->group != front.group) {
+                ++it;
+                continue;
+            }
+            heldSteps_.push_back(*it);
+            it = actionQueue_.erase(it);
+        }
+    }
+    return true;
+}
+
+void DataManager::resumeUnfinishedSteps(const std::string& email) {
+    std::vector<DataQueueItem> resumed;
+    std::set<uint64_t> known;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (heldFor_ == email)
+            resumed = std::move(heldSteps_);
+        heldSteps_.clear();
+        heldFor_.clear();
+        for (const auto& item : actionQueue_) known.insert(item.journalId);
+        for (const auto& item : resumed) known.insert(item.journalId);
+    }
+    // What an ended app left: each entry is safe to send again, so one that did reach the service
+    // changes nothing there.
+    const std::string saved = engine::Settings::shared()->getString(kUnsentKey + email);
+    if (!saved.empty()) {
+        json::Array entries;
+        try {
+            json::Reader::Read_i(entries, saved);
+        } catch (const json::Exception& e) {
+            engine::log("DM: unreadable unsent steps: %s", e.what());
+        }
+        for (const json::UnknownElement& element : entries) {
+            if (!element.Is<json::Object>())
+                continue;
+            const json::Object& entry = element.CastTo<json::Object>();
+            auto field = [&](const char* key) {
+                auto it = entry.Find(key);
+                return it != entry.end() && it->element.Is<json::String>()
+                           ? it->element.CastTo<json::String>().Value()
+                           : std::string();
+            };
+            DataAction action = restorableAction(field("action"));
+            const uint64_t id = std::strtoull(field("id").c_str(), nullptr, 10);
+            auto params = entry.Find("params");
+            if (!action || id == 0 || known.count(id) || params == entry.end() ||
+                !params->element.Is<json::Array>())
+                continue;
+            DataQueueItem item(action, {}, toInt(field("priority")), field("group"));
+            for (const json::UnknownElement& param : params->element.CastTo<json::Array>())
+                item.params.push_back(param.Is<json::String>() ? param.CastTo<json::String>().Value() : "");
+            item.resendable = true;
+            item.resent = true;
+            item.journalId = id;
+            known.insert(id);
+            resumed.push_back(std::move(item));
+        }
+    }
+    if (resumed.empty())
+        return;
+    engine::log("DM: %d unfinished steps resumed", static_cast<int>(resumed.size()));
+    for (auto& item : resumed) queueDataAction(std::move(item));
+    keepUnsentRecord();
+}
+
+void DataManager::keepUnsentRecord() {
+    std::lock_guard<std::mutex> writer(unsentMutex_);
+    std::string email, ids;
+    json::Array entries;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto login = getCurrentLogin();
+        if (!login)
+            return;
+        email = login->email;
+        auto add = [&](const DataQueueItem& item) {
+            if (item.journalId == 0 || !keptPastEnd(item))
+                return;
+            json::Object entry;
+            entry["id"] = json::String(std::to_string(item.journalId));
+            entry["action"] = json::String(item.action.name());
+            entry["priority"] = json::String(std::to_string(item.priority));
+            entry["group"] = json::String(item.group);
+            json::Array params;
+            for (const auto& param : item.params) params.Insert(json::UnknownElement(json::String(param)));
+            entry["params"] = params;
+            entries.Insert(json::UnknownElement(entry));
+            ids += std::to_string(item.journalId) + ",";
+        };
+        for (const auto& item : actionQueue_) add(item);
+        if (heldFor_ == email)
+            for (const auto& item : heldSteps_) add(item);
+    }
+    if (email == unsentWrittenFor_ && ids == unsentWritten_)
+        return;
+    auto settings = engine::Settings::shared();
+    if (entries.Empty())
+        settings->remove(kUnsentKey + email);
+    else
+        settings->setString(kUnsentKey + email, json::Writer::ToString(entries));
+    if (!settings->flush())
+        engine::log("DM: the unsent steps could not be kept");
+    unsentWritten_ = ids;
+    unsentWrittenFor_ = email;
+}
+
+bool DataManager::isResend() const {
+    return currentRun_ && currentRun_->manager == this && currentRun_->resend;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -690,6 +904,7 @@ void DataManager::announceAchievements() {
             return;
         earned = model_.gotAchievements;
     }
+    std::string credited, player;
     for (const auto& achievement : earned) {
         if (achievementSink_)
             achievementSink_(achievement);
@@ -701,11 +916,20 @@ void DataManager::announceAchievements() {
             continue;
         long long sum = static_cast<long long>(toInt(points->value)) + toInt(achievement->reward);
         sum = std::clamp<long long>(sum, INT_MIN, INT_MAX);
-        replaceGameValue(model_, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey,
-                         std::to_string(static_cast<int>(sum)));
+        credited = std::to_string(static_cast<int>(sum));
+        replaceGameValue(model_, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey, credited);
+        if (model_.currentPlayer)
+            player = model_.currentPlayer->playername;
     }
     engine::log("DM: %d achievements announced", static_cast<int>(earned.size()));
     clearGotAchievements();
+    // The service does not add an achievement's reward to the points: the points the child is shown
+    // are saved here, as their new value, so a restart finds them and a repeat adds nothing.
+    if (!credited.empty() && !player.empty())
+        queueDataAction(DataQueueItem(DM_ACTION(updateGame),
+                                      {player, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey, credited},
+                                      2)
+                            .resendSafely());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -878,6 +1102,7 @@ void DataManager::login(std::vector<std::string> params) {
         return;
     if (!record->save())
         engine::log("DM: the login could not be saved");
+    resumeUnfinishedSteps(record->email);
     completeLoadBarTask();
     succeedWith(*record, kExecutionTime | kResponse);
 }

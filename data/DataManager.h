@@ -340,9 +340,16 @@ class DataManager : public engine::Node {
     static constexpr size_t kChoreIdSlot = 10;
     static constexpr size_t kSavedOccurrencesSlot = 11;
 
+    // ---- Steps a lost connection or an ended app interrupted ----
+    // Settings key (followed by the login's e-mail) of the items that are safe to send again and not
+    // known to be done: an app ended part-way through a step finds them at its next sign-in.
+    static constexpr const char* kUnsentKey = "_cw_unsent_";
+
   protected:
     // Replaces the parameters of the running action's queued item (refused on a stale worker).
     void keepRunningParams(std::vector<std::string> params);
+    // Inside a running action: whether its item is being sent again after its answer was lost.
+    bool isResend() const;
 
   protected:
     // ---- The action contract ----
@@ -403,6 +410,19 @@ class DataManager : public engine::Node {
     void finish(int state);
     void announceAchievements();
     void popFrontLocked();
+    // Keeps, for the next sign-in, what a cleared queue would lose of a step: the front item when it is
+    // safe to send again (its answer is what went missing) and every item behind it that belongs to a
+    // step or is safe to send again.
+    void holdUnfinishedStepsLocked();
+    // After a sign-in of `email`: queues the held items again, and those an ended app left unsent.
+    void resumeUnfinishedSteps(const std::string& email);
+    // Writes the items that are safe to send again and still to do (queued or held) to the settings.
+    void keepUnsentRecord();
+    // Holds the failed front item's step when a lost connection is met where the queue goes on: true
+    // when the front item was one.
+    bool holdsFrontStep();
+    static DataAction restorableAction(const std::string& name);
+    static bool keptPastEnd(const DataQueueItem& item);
     int highestPriorityLocked() const;
     void resetIndicator();
     void hideThinkerLayer();
@@ -414,6 +434,8 @@ class DataManager : public engine::Node {
 
     mutable std::mutex mutex_;  // the queue, the model and the texts below
     std::deque<DataQueueItem> actionQueue_;
+    std::vector<DataQueueItem> heldSteps_;  // waiting for the connection to come back
+    std::string heldFor_;                   // the e-mail of the login they belong to
     DataModel model_;
     std::string lastResponse_;
     std::string lastError_;
@@ -430,6 +452,11 @@ class DataManager : public engine::Node {
     std::atomic<bool> keepLoadBar_{false};
     std::atomic<int> thinkerStyle_{0};
     std::atomic<int> loadBarTasksDone_{0};
+    std::atomic<bool> unsentChanged_{false};  // an item of the unsent record left the queue
+    std::atomic<uint64_t> nextUnsentId_;
+    std::mutex unsentMutex_;     // one writer of the unsent record at a time; guards the two below
+    std::string unsentWritten_;  // the ids last written
+    std::string unsentWrittenFor_;
 
     std::shared_ptr<WorkerLauncher> launcher_;
     DataAction signInAction_;

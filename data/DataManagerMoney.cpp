@@ -1,5 +1,6 @@
 // The data manager's money actions (transactions, transfers, the bank link of a player, recurring
 // payments and their catch-up, account updates) and the profile, password and goal saves.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "api/AddNotificationData.h"
 #include "api/AddRecurringData.h"
 #include "api/AddTransactionData.h"
+#include "api/GetRecurringData.h"
+#include "api/GetTransactionsData.h"
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "api/RecurringData.h"
@@ -89,6 +92,12 @@ Register registerFor(DataModel& m, const std::string& accountType) {
     return {&m.givingTransactions, &PlayerData::givingAccount, false};
 }
 
+// Two amounts that read as the same number of cents ("3", "3.00").
+bool sameCents(const std::string& a, const std::string& b) {
+    return std::llround(std::strtod(a.c_str(), nullptr) * 100) ==
+           std::llround(std::strtod(b.c_str(), nullptr) * 100);
+}
+
 // Files a saved addition in its list and takes the account's balances from the answer.
 void fileAddition(DataModel& m, const std::string& playerName, const AddTransactionData& saved,
                   bool savingsAtFront) {
@@ -105,6 +114,10 @@ void fileAddition(DataModel& m, const std::string& playerName, const AddTransact
             a.ytdbalance = twoDecimals(saved.ytdbalance);
         });
     }
+    // A payment the service already held (a repeat it answered with the booked one) is filed once.
+    if (std::any_of(reg.list->begin(), reg.list->end(),
+                    [&](const auto& held) { return held && !saved.id.empty() && held->id == saved.id; }))
+        return;
     if (reg.savings && savingsAtFront)
         reg.list->insert(reg.list->begin(), transaction);
     else
@@ -187,6 +200,24 @@ void DataManager::addTransactionFP(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 5))
         return;
     AddTransactionData request(params[0], params[1], params[2], params[3], params[4]);
+    if (params.size() > 5)
+        request.choretransactionid = params[5];
+    if (isResend() && request.choretransactionid.empty()) {
+        // Its answer was lost: the account may hold it already (the service pays a chore's occurrence
+        // once by itself).
+        GetTransactionsData booked(params[0], params[4]);
+        if (!booked.load())
+            return failWith(booked);
+        const std::string note = params[2].empty() ? AddTransactionData::defaultNote(params[1]) : params[2];
+        const std::string date = params[3].empty() ? DateManager::getTodaysDateDB() : params[3];
+        for (const auto& t : booked.transactions) {
+            if (t && t->note == note && t->date == date && sameCents(t->amount, params[1])) {
+                engine::log("DM: a payment sent again was booked already");
+                setLastResponse(t->id);
+                return succeedWith(booked);
+            }
+        }
+    }
     if (!request.save())
         return failWith(request);
     apply([&](DataModel& m) { fileAddition(m, params[0], request, true); });
@@ -341,6 +372,20 @@ void DataManager::addRecurring(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 7))
         return;
     AddRecurringData request(params[0], params[1], params[2], params[3], params[4], params[5], params[6]);
+    if (isResend()) {
+        // Its answer was lost: the service may have set it up already.
+        GetRecurringData held(params[0]);
+        if (!held.load())
+            return failWith(held);
+        for (const auto& r : held.recurrings) {
+            if (r && sameCents(r->amount, params[1]) && r->note == params[2] && r->startdate == params[3] &&
+                r->frequency == params[5] && r->account == params[6]) {
+                engine::log("DM: a recurring payment sent again was set up already");
+                setLastResponse(r->id);
+                return succeedWith(held);
+            }
+        }
+    }
     if (!request.save())
         return failWith(request);
     apply([&](DataModel& m) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,10 +40,23 @@ struct DataQueueItem {
     std::vector<std::string> params;
     int priority = 0;
     std::string group;
+    // Sending it again has the same effect as sending it once (a value set outright, or a payment the
+    // service books once per key): after a lost answer it is sent again, and until it is done it is
+    // kept where an ended app finds it at its next sign-in.
+    bool resendable = false;
+    // Its entry in that record (0: none yet).
+    uint64_t journalId = 0;
+    // Sent before, its answer lost: an action that cannot be sent twice safely looks first.
+    bool resent = false;
 
     DataQueueItem() = default;
     DataQueueItem(DataAction action, std::vector<std::string> params, int priority, std::string group = {})
         : action(std::move(action)), params(std::move(params)), priority(priority), group(std::move(group)) {}
 
     bool isBackground() const { return priority != 0 && priority != 1; }
+    // The same item, marked as safe to send again.
+    DataQueueItem& resendSafely() {
+        resendable = true;
+        return *this;
+    }
 };

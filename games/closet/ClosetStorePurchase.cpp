@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "api/ClosetItemData.h"
+#include "api/PlayerData.h"
 #include "core/CircleMaths.h"
 #include "core/GameDataKeys.h"
+#include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
 #include "data/DataQueueItem.h"
 #include "engine/base/Log.h"
@@ -109,23 +111,40 @@ void ClosetStoreScene::savePurchased(float) {
     if (!dm)
         return;
     const std::string owner = ownerName();
-    // The three saves are one operation: when one fails, the ones after it are dropped, and only the
-    // items whose own list went through are charged for.
+    // One step, points first: the new points, then the three lists. Each save sets its value outright,
+    // so the manager sends a save again when its answer is lost and keeps the step until it is done,
+    // also past the app's end: no moment leaves an item owned and unpaid. When the service refuses
+    // a save, the ones after it are dropped and only the items whose own list went through stay bought.
     pending_.group = "ClosetPurchase" + std::to_string(++purchaseCount_);
     pending_.lists.clear();
+    int charge = 0;
+    for (const Bought& b : pending_.bought) charge += b.price;
+    SnoutlyPointsLabel* label = getPointsLabel();
+    auto player = dm->getCurrentPlayer();
+    pending_.pointsBefore = label ? label->getSnoutlyPoints() : 0;
+    pending_.pointsSaved = label && player;
+    if (pending_.pointsSaved) {
+        const int points = std::min(pending_.pointsBefore - charge, GlobalConfigs::MAX_POINTS);
+        dm->queueDataAction(DataQueueItem(DM_ACTION(updateGame),
+                                          {player->playername, GameDataKeys::kPointsGame,
+                                           GameDataKeys::kPointsKey, std::to_string(points)},
+                                          1, pending_.group)
+                                .resendSafely());
+    }
     for (int c = 0; c < 3; ++c) {
         pending_.lists.push_back(ClosetText::writeOwnedList(ownedFor(c)));
         dm->queueDataAction(
             DataQueueItem(DM_ACTION(updateGame),
                           {owner, GameDataKeys::kClosetGame, kCategories[c].key, pending_.lists.back()}, 1,
-                          pending_.group));
+                          pending_.group)
+                .resendSafely());
     }
     scheduleCheck();
 }
 
 void ClosetStoreScene::successResponse() {
     if (isPurchasePending())
-        finishPurchase(3);
+        finishPurchase(int(pending_.pointsSaved) + 3);
 }
 
 void ClosetStoreScene::errorResponse() {
@@ -139,33 +158,37 @@ void ClosetStoreScene::errorResponse() {
         scheduleCheck();
         return;
     }
-    // The saves run one at a time in category order: those still waiting come after the one that failed.
+    // The saves run one at a time in order: those still waiting come after the one that failed.
     const auto queue = dm->getActionQueue();
     const int waiting = int(std::count_if(
         queue.begin(), queue.end(), [&](const DataQueueItem& item) { return item.group == pending_.group; }));
     dm->dropQueuedGroup(pending_.group);
-    finishPurchase(std::max(0, 3 - waiting - 1));
+    finishPurchase(std::max(0, int(pending_.pointsSaved) + 3 - waiting - 1));
 }
 
-void ClosetStoreScene::finishPurchase(int saved) {
+void ClosetStoreScene::finishPurchase(int steps) {
     Pending done = std::move(pending_);
     pending_ = Pending{};
     auto dm = DataManager::getInstance();
+    // Points refused: nothing was paid, so nothing is bought.
+    const int saved = done.pointsSaved ? std::max(0, steps - 1) : steps;
+    const bool paid = !done.pointsSaved || steps > 0;
     // The service holds these lists now; the manager keeps its own copy only for the current player's
     // name, and the parent section writes under the login's id.
-    for (int c = 0; c < saved && c < int(done.lists.size()); ++c)
+    for (int c = 0; paid && c < saved && c < int(done.lists.size()); ++c)
         if (dm)
             dm->putGameDataByGameAndKey(GameDataKeys::kClosetGame, kCategories[c].key, done.lists[size_t(c)]);
-    int charge = 0;
-    bool kept = false, reverted = false;
+    int charge = 0, refund = 0;
+    bool reverted = false;
     for (const Bought& b : done.bought) {
-        if (b.category < saved) {
+        if (paid && b.category < saved) {
             charge += b.price;
-            kept = true;
             continue;
         }
         // Not bought after all: Buy it! may be pressed for it again.
         reverted = true;
+        if (paid)
+            refund += b.price;
         auto& owned = ownedFor(b.category);
         auto it = std::find(owned.rbegin(), owned.rend(), b.name);
         if (it != owned.rend())
@@ -176,9 +199,14 @@ void ClosetStoreScene::finishPurchase(int saved) {
             item->showPriceTag();
         }
     }
-    if (kept) {
-        if (SnoutlyPointsLabel* label = getPointsLabel()) {
-            label->setSnoutlyPoints(label->getSnoutlyPoints() - charge);
+    if (SnoutlyPointsLabel* label = getPointsLabel(); label && (charge > 0 || refund > 0)) {
+        label->setSnoutlyPoints(done.pointsBefore - charge);
+        if (done.pointsSaved) {
+            SceneManager::setPigPoints(label->getSnoutlyPoints());
+            // The points went out before a list the service refused: the item not kept is paid back.
+            if (refund > 0)
+                label->saveSnoutlyPoints();
+        } else {
             label->saveSnoutlyPoints();
         }
     }

@@ -99,8 +99,9 @@ class ClosetStoreScene : public StyleNode {
     std::string& selectedFor(int category);
     std::string ownerName() const;
     void setMeterBackground(const std::string& background);
-    // A purchase's list saves are over: `saved` of the three (in category order) went through.
-    void finishPurchase(int saved);
+    // A purchase's saves are over: the first `steps` of them (the points, then the lists in category
+    // order) went through.
+    void finishPurchase(int steps);
 
     std::string selectedHatName_;
     std::string selectedCoatName_;
@@ -123,6 +124,8 @@ class ClosetStoreScene : public StyleNode {
         std::string group;
         std::vector<Bought> bought;
         std::vector<std::string> lists;  // the three texts written, in category order
+        int pointsBefore = 0;            // the points shown before the purchase
+        bool pointsSaved = false;        // the step opens with the points save
     };
     Pending pending_;
     int purchaseCount_ = 0;

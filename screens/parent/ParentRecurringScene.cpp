@@ -162,11 +162,8 @@ void ParentRecurringScene::successResponse() {
         return;
     }
     if (addingNew_) {
-        if (newChain_.queueNext()) {
-            scheduleCheck();
-            return;
-        }
         addingNew_ = false;
+        newGroup_.clear();
     }
     updateScroller(0);
 }
@@ -179,7 +176,8 @@ void ParentRecurringScene::errorResponse() {
     }
     if (addingNew_) {
         addingNew_ = false;
-        newChain_.clear();
+        DataManager::getInstance()->dropQueuedGroup(newGroup_);
+        newGroup_.clear();
         // What went through is in the data manager's records.
         updateScroller(0);
     }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/DataActionChain.h"
 #include "screens/parent/PlayerRecurringData.h"
 #include "shell/frame/StyleNode.h"
 
@@ -85,7 +84,8 @@ class ParentRecurringScene : public StyleNode {
     bool addingNew_ = false;
     std::vector<PlayerRecurringData> pairs_;
     std::string selectedRecurring_;
-    DataActionChain newChain_;
+    std::string newGroup_;  // the group of the new payment's steps under way
+    int newCount_ = 0;
     std::shared_ptr<DynamicScrollView> listView_;
     std::shared_ptr<ParentRecurringOverlayBox> editPanel_;
     std::shared_ptr<SbSParentTransOB> newWizard_;

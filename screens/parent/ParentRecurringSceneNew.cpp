@@ -62,6 +62,11 @@ void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
         source = child ? child->savingsAccount : nullptr;
     }
 
+    // One step in one group: when the service refuses a part, the screen drops the rest, so no money
+    // leaves one account without arriving in the other. The payments and the set-up are safe to send
+    // again (sent again, each first looks whether the service holds it already), so a lost answer
+    // holds the step until the connection is back instead of leaving it half done.
+    const std::string group = "recurring:new" + std::to_string(++newCount_);
     std::vector<DataQueueItem> items;
     if (sourceNames && !allKids && DataManager::isStrInVec(activity, *sourceNames)) {
         const double balance = SbSTransactionOB::balanceOf(source);
@@ -71,24 +76,30 @@ void ParentRecurringScene::overlayNewSubmit(engine::Node*) {
         // An empty (or overdrawn) source account has nothing to give.
         if (amount == "0.00" || amount.front() == '-')
             return;
-        items.emplace_back(DM_ACTION(addTransactionFP),
-                           std::vector<std::string>{player, "-" + amount, activity, date, sourceName}, 1);
+        items.push_back(
+            DataQueueItem(DM_ACTION(addTransactionFP),
+                          std::vector<std::string>{player, "-" + amount, activity, date, sourceName}, 1,
+                          group)
+                .resendSafely());
     }
     if (type == TransType::Withdraw) {
         amount = "-" + amount;
         if (acct == TransType::Spending)
             notice = wallet[2];
     }
-    items.emplace_back(DM_ACTION(addRecurring),
-                       std::vector<std::string>{player, amount, activity, date, date, frequency, account}, 1);
-    items.emplace_back(DM_ACTION(addTransactionFP),
-                       std::vector<std::string>{player, amount, activity, date, account}, 1);
+    items.push_back(
+        DataQueueItem(DM_ACTION(addRecurring),
+                      std::vector<std::string>{player, amount, activity, date, date, frequency, account}, 1,
+                      group)
+            .resendSafely());
+    items.push_back(DataQueueItem(DM_ACTION(addTransactionFP),
+                                  std::vector<std::string>{player, amount, activity, date, account}, 1, group)
+                        .resendSafely());
     items.emplace_back(DM_ACTION(addNotification),
-                       std::vector<std::string>{player, "Player", amount, notice, "Income", ""}, 0);
+                       std::vector<std::string>{player, "Player", amount, notice, "Income", ""}, 0, group);
 
-    // One at a time: the next action is queued by successResponse once this one went through.
     addingNew_ = true;
-    newChain_.set(std::move(items));
-    newChain_.queueNext();
+    newGroup_ = group;
+    for (auto& item : items) dm->queueDataAction(std::move(item));
     scheduleCheck();
 }

@@ -67,7 +67,7 @@ TEST_F(ChoreCycleTest, AnApprovalDepositsTheRewardOnlyWhenThereIsOne) {
     ChoreCycle::approve(*dm, chore, ticket);
     EXPECT_EQ(queued(),
               (std::vector<Queued>{
-                  {"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1},
+                  {"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending", "t1"}, 1},
                   status("t1", "Approved"),
                   choreUpdate(13, "3"),
                   word("2.50", "after dinner", "Approval"),
@@ -85,12 +85,15 @@ TEST_F(ChoreCycleTest, SeveralAtOnceSendOneCounterUpdateFirst) {
     second.id = "t2";
     RecordList<ChoreTransactionData> both = {std::make_shared<ChoreTransactionData>(ticket),
                                              std::make_shared<ChoreTransactionData>(second)};
-    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1};
+    // Each reward names the occurrence it pays for.
+    auto deposit = [](const std::string& id) {
+        return Queued{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending", id}, 1};
+    };
 
     ChoreCycle::approveAll(*dm, chore, both);
     EXPECT_EQ(queued(),
-              (std::vector<Queued>{choreUpdate(13, "4"), deposit, status("t1", "Approved"),
-                                   word("2.50", "after dinner", "Approval"), deposit,
+              (std::vector<Queued>{choreUpdate(13, "4"), deposit("t1"), status("t1", "Approved"),
+                                   word("2.50", "after dinner", "Approval"), deposit("t2"),
                                    status("t2", "Approved"), word("2.50", "after dinner", "Approval")}));
 
     dm->clearActionQueue();
@@ -105,7 +108,8 @@ TEST_F(ChoreCycleTest, AnOccurrenceAlreadyPaidIsApprovedWithoutASecondDeposit) {
     second.id = "t2";
     RecordList<ChoreTransactionData> both = {std::make_shared<ChoreTransactionData>(ticket),
                                              std::make_shared<ChoreTransactionData>(second)};
-    const Queued deposit{"addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending"}, 1};
+    const Queued deposit{
+        "addTransactionFP", {"Amy", "2.50", "after dinner", "2026-12-23", "Spending", "t2"}, 1};
     const Queued approval = word("2.50", "after dinner", "Approval");
 
     ChoreCycle::approve(*dm, chore, ticket, false);

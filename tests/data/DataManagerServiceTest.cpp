@@ -2,6 +2,8 @@
 // the sign-in renewal end to end and the connection-lost reaction to a failed exchange.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "api/GameData.h"
 #include "api/GenericData.h"
 #include "shell/SceneManager.h"
@@ -147,10 +149,20 @@ TEST_F(DataServiceTest, AchievementsOfAnAnswerBecomePopUpsAndPointsAtTheNextChec
     check();  // runs the save; its answer files the achievements
     EXPECT_EQ(dm->getGotAchievements().size(), 2u);
     EXPECT_TRUE(popUps.empty());
+    service.on("updategamedata", R"({"status":"success"})");
     check();
     EXPECT_EQ(popUps, (std::vector<std::string>{"Saver", "Giver"}));
     EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "115");
     EXPECT_TRUE(dm->getGotAchievements().empty());
+    // The points shown are saved, as their new value, once.
+    check(3);
+    const auto saves = service.requestsFor("updategamedata");
+    ASSERT_FALSE(saves.empty());
+    EXPECT_EQ(saves.back().field("name"), "SnoutlyPoints");
+    EXPECT_EQ(saves.back().field("value"), "115");
+    EXPECT_EQ(
+        std::count_if(saves.begin(), saves.end(), [](const auto& r) { return r.field("value") == "115"; }),
+        1);
     ASSERT_EQ(dm->getAllAchievements().size(), 2u);
 
     // A known achievement earned again is the same record, updated, not a second one.

@@ -136,6 +136,8 @@ TEST_F(DataManagerFixture, DeleteAllEmptiesTheAccountAndPlayerLevelsAndErasesThe
     dm->apply(fillModel);
     dm->setCurrentPlayer(dm->getAllPlayersForUser()[0]);
     check(2);  // the clearing queued by setCurrentPlayer
+    // That check also announced the model's earned achievement, queuing its points save.
+    dm->clearActionQueue();
     dm->apply(fillModel);
     auto heldPlayer = dm->getCurrentPlayer();
     auto heldChore = dm->getAllChoresForUser()[0];

@@ -430,7 +430,7 @@ TEST_F(ClosetStoreSceneTest, CancelAndClosingWriteNothing) {
     }
 }
 
-TEST_F(ClosetStoreSceneTest, PurchaseWritesTheThreeListsThenThePoints) {
+TEST_F(ClosetStoreSceneTest, PurchaseWritesThePointsThenTheThreeLists) {
     own("TopHat, ", "", "", 200);
     auto* s = open();
     ASSERT_TRUE(s);
@@ -438,23 +438,25 @@ TEST_F(ClosetStoreSceneTest, PurchaseWritesTheThreeListsThenThePoints) {
     tryOn(*s, "coats", "SoccerJersey");
     press(*s, "Buy it!");
     driver.seconds(1.0);
-    // The choice, then the queue as the screen left it: three saves at priority 1, as one group.
+    // The choice, then the queue as the screen left it: four saves at priority 1, as one group, each
+    // safe to send again.
     ASSERT_TRUE(touch.tap(centre(*s->getPurchasePanel()->getOptionButton(0))));
     const auto queue = dm->getActionQueue();
-    ASSERT_EQ(queue.size(), 3u);
+    ASSERT_EQ(queue.size(), 4u);
     for (const auto& item : queue) {
         EXPECT_EQ(item.priority, 1);
         EXPECT_EQ(item.group, queue[0].group);
         EXPECT_FALSE(item.group.empty());
+        EXPECT_TRUE(item.resendable);
     }
-    EXPECT_EQ(points(*s), 200);  // charged once the lists are saved
+    EXPECT_EQ(points(*s), 200);  // shown charged once the step is done
     settle();
     const auto writes = saved();
     ASSERT_EQ(writes.size(), 4u);
-    EXPECT_EQ(writes[0], (Saved{"Amy", "Closet", "ClosetHats", "TopHat, PartyHat, "}));
-    EXPECT_EQ(writes[1], (Saved{"Amy", "Closet", "ClosetCoats", "SoccerJersey, "}));
-    EXPECT_EQ(writes[2], (Saved{"Amy", "Closet", "ClosetAccs", ""}));
-    EXPECT_EQ(writes[3], (Saved{"Amy", "SnoutlyPoints", "SnoutlyPoints", "80"}));
+    EXPECT_EQ(writes[0], (Saved{"Amy", "SnoutlyPoints", "SnoutlyPoints", "80"}));
+    EXPECT_EQ(writes[1], (Saved{"Amy", "Closet", "ClosetHats", "TopHat, PartyHat, "}));
+    EXPECT_EQ(writes[2], (Saved{"Amy", "Closet", "ClosetCoats", "SoccerJersey, "}));
+    EXPECT_EQ(writes[3], (Saved{"Amy", "Closet", "ClosetAccs", ""}));
     EXPECT_EQ(points(*s), 80);
     EXPECT_EQ(dm->getGameDataByGameAndKey("Closet", "ClosetHats"), "TopHat, PartyHat, ");
     EXPECT_EQ(s->getOwnedCoats(), (std::vector<std::string>{"SoccerJersey"}));
@@ -472,10 +474,11 @@ TEST_F(ClosetStoreSceneTest, PurchaseWritesTheThreeListsThenThePoints) {
 
 TEST_F(ClosetStoreSceneTest, AFailedListSaveChargesOnlyWhatWentThrough) {
     own("", "", "", 200);
-    // Hats go through, coats fail (the accessories' save is then dropped), then everything succeeds.
+    // The points and the hats go through, coats fail (the accessories' save is then dropped), then
+    // everything succeeds.
     service.onSequence("updategamedata",
-                       {R"({"status":"success"})", R"({"status":"error","message":"Closet full"})",
-                        R"({"status":"success"})"});
+                       {R"({"status":"success"})", R"({"status":"success"})",
+                        R"({"status":"error","message":"Closet full"})", R"({"status":"success"})"});
     auto* s = open();
     ASSERT_TRUE(s);
     tryOn(*s, "hats", "PartyHat");       // 50
@@ -484,10 +487,11 @@ TEST_F(ClosetStoreSceneTest, AFailedListSaveChargesOnlyWhatWentThrough) {
     answer(*s, 0);
     ASSERT_FALSE(s->isPurchasePending());
     auto writes = saved();
-    ASSERT_EQ(writes.size(), 3u);  // hats, coats, then only the points
-    EXPECT_EQ(writes[0].key, "ClosetHats");
-    EXPECT_EQ(writes[1].key, "ClosetCoats");
-    EXPECT_EQ(writes[2], (Saved{"Amy", "SnoutlyPoints", "SnoutlyPoints", "150"}));
+    ASSERT_EQ(writes.size(), 4u);  // the points, hats, coats, then the coat's price paid back
+    EXPECT_EQ(writes[0], (Saved{"Amy", "SnoutlyPoints", "SnoutlyPoints", "80"}));
+    EXPECT_EQ(writes[1].key, "ClosetHats");
+    EXPECT_EQ(writes[2].key, "ClosetCoats");
+    EXPECT_EQ(writes[3], (Saved{"Amy", "SnoutlyPoints", "SnoutlyPoints", "150"}));
     EXPECT_TRUE(s->getErrorMgr()->getLabel()->isVisible());
     EXPECT_FALSE(s->getErrorMgr()->getLabel()->getString().empty());
     // The hat is bought; the coat is for sale again, still worn, and counts in the total.
@@ -506,10 +510,10 @@ TEST_F(ClosetStoreSceneTest, AFailedListSaveChargesOnlyWhatWentThrough) {
     answer(*s, 0);
     writes = saved();
     ASSERT_EQ(writes.size(), 4u);
-    EXPECT_EQ(writes[0], (Saved{"Amy", "Closet", "ClosetHats", "PartyHat, "}));
-    EXPECT_EQ(writes[1], (Saved{"Amy", "Closet", "ClosetCoats", "SoccerJersey, "}));
-    EXPECT_EQ(writes[2], (Saved{"Amy", "Closet", "ClosetAccs", ""}));
-    EXPECT_EQ(writes[3], (Saved{"Amy", "SnoutlyPoints", "SnoutlyPoints", "80"}));
+    EXPECT_EQ(writes[0], (Saved{"Amy", "SnoutlyPoints", "SnoutlyPoints", "80"}));
+    EXPECT_EQ(writes[1], (Saved{"Amy", "Closet", "ClosetHats", "PartyHat, "}));
+    EXPECT_EQ(writes[2], (Saved{"Amy", "Closet", "ClosetCoats", "SoccerJersey, "}));
+    EXPECT_EQ(writes[3], (Saved{"Amy", "Closet", "ClosetAccs", ""}));
     EXPECT_TRUE(coat->getItemPurchased());
 }
 
@@ -523,8 +527,8 @@ TEST_F(ClosetStoreSceneTest, AFailedFirstSaveKeepsThePoints) {
     press(*s, "Buy it!");
     answer(*s, 0);
     const auto writes = saved();
-    ASSERT_EQ(writes.size(), 1u);  // the hats' save failed; nothing else was sent
-    EXPECT_EQ(writes[0].key, "ClosetHats");
+    ASSERT_EQ(writes.size(), 1u);  // the points' save failed; nothing else was sent
+    EXPECT_EQ(writes[0].key, "SnoutlyPoints");
     EXPECT_EQ(points(*s), 200);
     EXPECT_FALSE(card(*s, "coats", "SoccerJersey")->getItemPurchased());
     EXPECT_TRUE(s->getOwnedCoats().empty());
@@ -543,8 +547,11 @@ TEST_F(ClosetStoreSceneTest, ParentSectionWritesUnderTheLoginsIdAndRemembersTheP
     s->getPointsLabel()->setSnoutlyPoints(100);
     press(*s, "Buy it!");
     answer(*s, 0);
-    const auto writes = saved();
-    ASSERT_GE(writes.size(), 3u);
+    std::vector<Saved> writes;
+    for (const auto& w : saved())
+        if (w.game == "Closet")
+            writes.push_back(w);
+    ASSERT_EQ(writes.size(), 3u);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(writes[i].player, login->userid);
     EXPECT_EQ(writes[0].value, "PartyHat, ");
     EXPECT_EQ(dm->getGameDataByGameAndKey("Closet", "ClosetHats"), "PartyHat, ");

@@ -204,12 +204,29 @@ Json DemoActions::addTransaction(const DemoRequest& r, const Session& s) {
     std::string note = r.optional("note");
     if (note.empty())
         note = cents < 0 ? "Withdrawal" : "Deposit";
+    // A chore's reward names its occurrence: one occurrence is paid once, however often the payment
+    // reaches the service (an answer lost on the way back, then the parent approving again). A repeat
+    // is answered with the payment already booked.
+    int64_t occurrence = 0;
+    if (!r.optional("choretransactionid").empty()) {
+        occurrence = r.id("choretransactionid");
+        SqlRow o = db_.one("SELECT paid_transaction FROM occurrences WHERE id = ? AND player_id = ?",
+                           {occurrence, id}, "Chore not found.");
+        auto paid = db_.query("SELECT id FROM transactions WHERE id = ? AND player_id = ?",
+                              {o.integer("paid_transaction"), id});
+        if (!o["paid_transaction"].empty() && !paid.empty())
+            return {{"balance", money(balance(id, type))},
+                    {"id", paid.front()["id"]},
+                    {"ytdbalances", ytdBalances(id, word)}};
+    }
     const int64_t now = balance(id, type);
     checkBalance(now + cents);
     db_.run("INSERT INTO transactions(player_id, accounttype, amount, note, date) VALUES(?, ?, ?, ?, ?)",
             {id, type, cents, note, date});
     const int64_t newId = db_.lastInsertId();
     addToBalance(id, type, cents);
+    if (occurrence != 0)
+        db_.run("UPDATE occurrences SET paid_transaction = ? WHERE id = ?", {newId, occurrence});
     return {{"balance", money(balance(id, type))},
             {"id", std::to_string(newId)},
             {"ytdbalances", ytdBalances(id, word)}};

@@ -19,15 +19,16 @@ Queued counter(const std::string& chore, size_t position, const std::string& val
     p[position] = value;
     return {"updateChore", p, 1};
 }
-Queued deposit(const std::string& amount = "5.00") {
-    return {"addTransactionFP", {"Amy", amount, "Sweep", "2026-12-23", "Spending"}, 1};
+// The reward names the occurrence it pays for.
+Queued deposit(const std::string& id, const std::string& amount = "5.00") {
+    return {"addTransactionFP", {"Amy", amount, "Sweep", "2026-12-23", "Spending", id}, 1};
 }
 Queued word(const std::string& amount, const std::string& note, const std::string& type,
             const std::string& player = "Amy") {
     return {"addNotification", {player, "Player", amount, note, type, ""}, 2};
 }
 std::vector<Queued> approval(const std::string& id, const std::string& amount = "5.00") {
-    return {deposit(amount), status(id, "Approved"), word(amount, "Sweep", "Approval")};
+    return {deposit(id, amount), status(id, "Approved"), word(amount, "Sweep", "Approval")};
 }
 std::vector<Queued> join(std::vector<std::vector<Queued>> parts) {
     std::vector<Queued> all;
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DecisionCase{.name = "ApproveOne",
                      .rows = {"s1"},
-                     .queued = {deposit(), status("s1", "Approved"), counter("c1", 13, "5"),
+                     .queued = {deposit("s1"), status("s1", "Approved"), counter("c1", 13, "5"),
                                 word("5.00", "Sweep", "Approval")},
                      .left = {"s2", "s3"}},
         DecisionCase{

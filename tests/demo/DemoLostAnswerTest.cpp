@@ -1,0 +1,559 @@
+// Every write a person makes, through a proxy that loses the service's answer once the service's database
+// shows the write: the app meets a lost connection, signs in again, reloads, and the person takes the
+// next step they would (approving a chore that is still listed again, handing it in again, ...). The
+// database then holds one effect, and what the app reloaded (what its screens show) is the service's.
+// Then the app ended part-way through a step and started again: the step is finished, once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "DemoFixture.h"
+#include "api/ChoreData.h"
+#include "api/ChoreTransactionData.h"
+#include "api/GameData.h"
+#include "api/PlayerData.h"
+#include "api/RecurringData.h"
+#include "api/ShellState.h"
+#include "core/DateManager.h"
+#include "core/GameDataKeys.h"
+#include "data/ChoreCycle.h"
+#include "data/DataModel.h"
+#include "engine/platform/Settings.h"
+#include "support/LoopbackProxy.h"
+
+using namespace demotest;
+
+namespace {
+
+class DemoLostAnswer : public DemoFixture {
+  public:
+    void SetUp() override {
+        DemoFixture::SetUp();
+        proxy = std::make_unique<testkit::LoopbackProxy>(demo->port());
+        ASSERT_NE(proxy->port(), 0);
+        GlobalConfigs::API_URL = proxy->url("/api");
+        ASSERT_TRUE(signIn());
+        reload();
+    }
+    void TearDown() override {
+        DemoFixture::TearDown();
+        proxy.reset();
+    }
+
+    int64_t number(const std::string& sql, const std::vector<demo::SqlValue>& args = {}) {
+        auto rows = demo->database().query(sql, args);
+        return rows.empty() || rows.front().columns.empty()
+                   ? -1
+                   : std::stoll(rows.front().columns.begin()->second);
+    }
+    // The family and its chores as the home screen loads them, and the child's own data when one is
+    // current.
+    void reload() {
+        run(DM_ACTION(loadHome));
+        EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+        settle();
+        if (!child.empty()) {
+            auto p = dm->getPlayerDataByName(child);
+            ASSERT_TRUE(p);
+            dm->setCurrentPlayer(p);
+            dm->setManagedPlayer(p);
+            run(DM_ACTION(loadPlayerHome), {p->id});
+            settle();
+            run(DM_ACTION(loadRecurringForPlayer));
+            settle();
+        }
+    }
+    // As the connection-lost screen does: signs in again with the saved login, then the screens reload.
+    void reconnect() {
+        ASSERT_TRUE(signIn());
+        settle();
+        EXPECT_FALSE(ShellState::isConnectionLost());
+        reload();
+    }
+    // The app ended and started again: a new data manager; the saved login signs in.
+    void restart() {
+        dm->getWorkerLauncher().joinAll();
+        auto fresh = engine::createNode<datakit::TestDataManager>();
+        ASSERT_TRUE(fresh);
+        DataManager::setInstance(fresh);
+        fresh->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
+        dm = fresh;
+        SceneManager::setCurrentLogin(nullptr);
+        ShellState::setConnectionLost(false);
+        ASSERT_TRUE(dm->recoverSavedLogin());
+        settle();
+        ASSERT_TRUE(DataManager::getCurrentLogin());
+        reload();
+    }
+
+    std::shared_ptr<ChoreData> choreNoted(const std::string& note, const std::string& player) {
+        for (const auto& c : dm->getAllChoresForUser())
+            if (c && c->note == note && c->playername == player)
+                return dm->getChoreByID(c->id);
+        return nullptr;
+    }
+    std::shared_ptr<ChoreTransactionData> occurrence(const std::string& id) {
+        return dm->getChoreTransactionByID(id);
+    }
+    std::string shownSpending(const std::string& name) {
+        auto p = dm->getPlayerDataByName(name);
+        return p && p->spendingAccount ? p->spendingAccount->balance : "none";
+    }
+    std::string points() {
+        return dm->getGameDataByGameAndKey(GameDataKeys::kPointsGame, GameDataKeys::kPointsKey);
+    }
+
+    std::unique_ptr<testkit::LoopbackProxy> proxy;
+    std::string child;  // the child whose own data the reload loads
+};
+
+// Leo's handed-in "Take out the trash" ($2.00) and what its approval or rejection changes.
+struct ChoreCase {
+    const char* name;
+    const char* decision;  // "approve" or "reject"
+    const char* cutWhen;   // SQL counting the rows that show the write whose answer is lost
+};
+
+class DemoLostChoreAnswer : public DemoLostAnswer, public testing::WithParamInterface<ChoreCase> {};
+
+TEST_P(DemoLostChoreAnswer, TheDecisionTakesEffectOnceAndTheReloadShowsIt) {
+    const ChoreCase& c = GetParam();
+    const bool approve = std::string(c.decision) == "approve";
+    auto chore = choreNoted("Take out the trash", "Leo");
+    ASSERT_TRUE(chore);
+    std::shared_ptr<ChoreTransactionData> submitted;
+    for (const auto& o : chore->activechores)
+        if (o->status == "Submitted")
+            submitted = o;
+    ASSERT_TRUE(submitted);
+    const std::string id = submitted->id;
+    const char* kRewards =
+        "SELECT COUNT(*) FROM transactions t JOIN players p ON p.id = t.player_id "
+        "WHERE p.playername = 'Leo' AND t.note = 'Take out the trash'";
+    const char* kNotices =
+        "SELECT COUNT(*) FROM notifications n JOIN players p ON p.id = n.player_id "
+        "WHERE p.playername = 'Leo' AND n.note = 'Take out the trash' AND n.type = ?";
+    const std::string notice = approve ? "Approval" : "Decline";
+    const int64_t rewards = number(kRewards), notices = number(kNotices, {notice});
+    const int64_t approved = number("SELECT approved FROM chores WHERE id = ?", {chore->id});
+    const int64_t assigned = number("SELECT assigned FROM chores WHERE id = ?", {chore->id});
+    const int64_t spending = number(
+        "SELECT a.balance FROM accounts a JOIN players p ON p.id = a.player_id "
+        "WHERE p.playername = 'Leo' AND a.type = 'Spending'");
+    const int64_t cutBefore = number(c.cutWhen, {chore->id, id});
+    proxy->cutAnswerOnceWhen([&] { return number(c.cutWhen, {chore->id, id}) > cutBefore; });
+
+    if (approve)
+        ChoreCycle::approve(*dm, *chore, *submitted);
+    else
+        ChoreCycle::reject(*dm, *chore, *submitted);
+    settle();
+    ASSERT_EQ(proxy->cuts(), 1u);
+    reconnect();
+
+    // The parent's next tap: the occurrence still waiting under "Submitted Chores" is decided again.
+    auto now = occurrence(id);
+    ASSERT_TRUE(now);
+    if (now->status == "Submitted") {
+        auto reloaded = choreNoted("Take out the trash", "Leo");
+        ASSERT_TRUE(reloaded);
+        if (approve)
+            ChoreCycle::approve(*dm, *reloaded, *now);
+        else
+            ChoreCycle::reject(*dm, *reloaded, *now);
+        settle();
+        reload();
+    }
+
+    const std::string status = approve ? "Approved" : "Rejected";
+    EXPECT_EQ(demo->database().one("SELECT status FROM occurrences WHERE id = ?", {std::stoll(id)},
+                                   "none")["status"],
+              status);
+    EXPECT_EQ(number(kRewards), rewards + (approve ? 1 : 0)) << "rewards paid";
+    EXPECT_EQ(number(kNotices, {notice}), notices + 1) << "notices to the child";
+    EXPECT_EQ(number("SELECT approved FROM chores WHERE id = ?", {chore->id}), approved + (approve ? 1 : 0));
+    EXPECT_EQ(number("SELECT assigned FROM chores WHERE id = ?", {chore->id}), assigned + (approve ? 0 : 1));
+    const int64_t paid = spending + (approve ? 200 : 0);
+    EXPECT_EQ(number("SELECT a.balance FROM accounts a JOIN players p ON p.id = a.player_id "
+                     "WHERE p.playername = 'Leo' AND a.type = 'Spending'"),
+              paid);
+    // What the app holds after the reload is the service's.
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.2f", double(paid) / 100.0);
+    EXPECT_EQ(shownSpending("Leo"), shown);
+    ASSERT_TRUE(occurrence(id));
+    EXPECT_EQ(occurrence(id)->status, status);
+    auto reloaded = choreNoted("Take out the trash", "Leo");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->approved, std::to_string(approved + (approve ? 1 : 0)));
+}
+
+const ChoreCase kChoreCases[] = {
+    {"RewardLost", "approve",
+     "SELECT COUNT(*) + 0 * ?1 * ?2 FROM transactions WHERE note = 'Take out the trash'"},
+    {"ApprovalStatusLost", "approve",
+     "SELECT COUNT(*) FROM occurrences WHERE chore_id = ?1 AND id = ?2 AND status = 'Approved'"},
+    {"ApprovedCounterLost", "approve", "SELECT approved + 0 * ?2 FROM chores WHERE id = ?1"},
+    {"ApprovalNoticeLost", "approve",
+     "SELECT COUNT(*) + 0 * ?1 * ?2 FROM notifications WHERE type = 'Approval' AND note = 'Take out the "
+     "trash'"},
+    {"RejectionStatusLost", "reject",
+     "SELECT COUNT(*) FROM occurrences WHERE chore_id = ?1 AND id = ?2 AND status = 'Rejected'"},
+    {"AssignedCounterLost", "reject", "SELECT assigned + 0 * ?2 FROM chores WHERE id = ?1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Chores, DemoLostChoreAnswer, testing::ValuesIn(kChoreCases),
+                         [](const testing::TestParamInfo<ChoreCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- The other writes ----------------------------------------------------------------------------------
+
+const char* kLostNote = "Lost answer";
+
+// Maya's weekly allowance, as the recurring payments screen lists it.
+std::shared_ptr<RecurringData> allowance(DataManager& dm) {
+    for (const auto& r : dm.getAllRecursForPlayer())
+        if (r && r->frequency == "7")
+            return r;
+    return nullptr;
+}
+
+// A purchase as the clothing store takes it: the new points first, then the three lists, one step.
+void buyMask(DataManager& dm, const std::string& child, int points) {
+    const std::string hats = dm.getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats");
+    const std::string group = "ClosetPurchase-test";
+    dm.queueDataAction(DataQueueItem(DM_ACTION(updateGame),
+                                     {child, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey,
+                                      std::to_string(points - 60)},
+                                     1, group)
+                           .resendSafely());
+    for (const auto& [key, value] :
+         {std::pair<std::string, std::string>{"ClosetHats", hats + "CalicoMask, "},
+          {"ClosetCoats", dm.getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetCoats")},
+          {"ClosetAccs", dm.getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetAccs")}})
+        dm.queueDataAction(
+            DataQueueItem(DM_ACTION(updateGame), {child, GameDataKeys::kClosetGame, key, value}, 1, group)
+                .resendSafely());
+}
+
+// A new weekly $3.00 into Maya's spending as the recurring payments screen sets it up: the payment,
+// today's first payment and the child's notice, one step.
+void newAllowance(DataManager& dm) {
+    const std::string today = DateManager::getTodaysDateDB();
+    const std::string group = "recurring:test";
+    dm.queueDataAction(DataQueueItem(DM_ACTION(addRecurring),
+                                     {"Maya", "3.00", kLostNote, today, today, "7", "Spending"}, 1, group)
+                           .resendSafely());
+    dm.queueDataAction(
+        DataQueueItem(DM_ACTION(addTransactionFP), {"Maya", "3.00", kLostNote, today, "Spending"}, 1, group)
+            .resendSafely());
+    dm.queueDataAction(DataQueueItem(DM_ACTION(addNotification),
+                                     {"Maya", "Player", "3.00", "income for Spending", "Income", ""}, 0,
+                                     group));
+}
+
+struct WriteCase {
+    const char* name;
+    const char* child;  // whose own data the screens load ("" for the family's only)
+    // A number the write changes in the database; the answer is lost once it moved.
+    std::function<int64_t(DemoLostAnswer&)> effect;
+    int64_t change;  // how far it moves, once
+    std::function<void(DemoLostAnswer&)> write;
+    // The person's next step on the screen after the reload (none: they look and see it done).
+    std::function<void(DemoLostAnswer&)> next;
+    // What the app reloaded shows the write.
+    std::function<void(DemoLostAnswer&)> shown;
+};
+
+class DemoLostWriteAnswer : public DemoLostAnswer, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(DemoLostWriteAnswer, TheWriteTakesEffectOnceAndTheReloadShowsIt) {
+    const WriteCase& c = GetParam();
+    child = c.child;
+    reload();
+    const int64_t before = c.effect(*this);
+    proxy->cutAnswerOnceWhen([&] { return c.effect(*this) != before; });
+    c.write(*this);
+    settle();
+    ASSERT_EQ(proxy->cuts(), 1u) << "the write never showed in the database";
+    reconnect();
+    if (c.next) {
+        c.next(*this);
+        settle();
+        reload();
+    }
+    EXPECT_EQ(c.effect(*this), before + c.change);
+    if (c.shown)
+        c.shown(*this);
+}
+
+int64_t count(DemoLostAnswer& t, const std::string& sql) {
+    return t.number(sql);
+}
+
+const WriteCase kWriteCases[] = {
+    {"Deposit", "",
+     [](DemoLostAnswer& t) {
+         return count(t, "SELECT COUNT(*) FROM transactions WHERE note = 'Lost answer'");
+     },
+     1,
+     [](DemoLostAnswer& t) {
+         t.dm->queueDataAction(DM_ACTION(addTransactionFP), {"Maya", "5.00", kLostNote, "", "Savings"}, 1);
+     },
+     nullptr,
+     [](DemoLostAnswer& t) {
+         auto maya = t.dm->getPlayerDataByName("Maya");
+         ASSERT_TRUE(maya && maya->savingsAccount);
+         char shown[32];
+         std::snprintf(
+             shown, sizeof shown, "%.2f",
+             double(t.number("SELECT balance FROM accounts WHERE player_id = 1 AND type = 'Savings'")) /
+                 100.0);
+         EXPECT_EQ(maya->savingsAccount->balance, shown);
+     }},
+    {"Withdrawal", "",
+     [](DemoLostAnswer& t) {
+         return count(t, "SELECT COUNT(*) FROM transactions WHERE note = 'Lost answer'");
+     },
+     1,
+     [](DemoLostAnswer& t) {
+         t.dm->queueDataAction(DM_ACTION(addTransactionFP), {"Maya", "-1.00", kLostNote, "", "Spending"}, 1);
+     },
+     nullptr, nullptr},
+    {"RecurringSetUpLost", "Maya",
+     [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM recurrings WHERE note = 'Lost answer'"); },
+     1, [](DemoLostAnswer& t) { newAllowance(*t.dm); }, nullptr,
+     [](DemoLostAnswer& t) {
+         EXPECT_EQ(count(t, "SELECT COUNT(*) FROM transactions WHERE note = 'Lost answer' AND amount = 300"),
+                   1)
+             << "today's first payment";
+         size_t listed = 0;
+         for (const auto& r : t.dm->getAllRecursForPlayer()) listed += r->note == kLostNote;
+         EXPECT_EQ(listed, 1u);
+     }},
+    {"RecurringFirstPaymentLost", "Maya",
+     [](DemoLostAnswer& t) {
+         return count(t, "SELECT COUNT(*) FROM transactions WHERE note = 'Lost answer'");
+     },
+     1, [](DemoLostAnswer& t) { newAllowance(*t.dm); }, nullptr,
+     [](DemoLostAnswer& t) {
+         EXPECT_EQ(count(t, "SELECT COUNT(*) FROM recurrings WHERE note = 'Lost answer'"), 1);
+         EXPECT_EQ(
+             count(t,
+                   "SELECT COUNT(*) FROM notifications WHERE note = 'income for Spending' AND amount = 300"),
+             1)
+             << "the child's notice";
+     }},
+    {"RecurringEdit", "Maya",
+     [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM recurrings WHERE amount = 475"); }, 1,
+     [](DemoLostAnswer& t) {
+         auto r = allowance(*t.dm);
+         ASSERT_TRUE(r);
+         t.dm->queueDataAction(DM_ACTION(updateRecurringPmt), {"Maya", r->id, "4.75", "", "", "", "", ""}, 1);
+     },
+     nullptr,
+     [](DemoLostAnswer& t) {
+         auto r = allowance(*t.dm);
+         ASSERT_TRUE(r);
+         EXPECT_EQ(std::stod(r->amount), 4.75);
+     }},
+    {"RecurringDelete", "Maya",
+     [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM recurrings WHERE frequency = '7'"); }, -1,
+     [](DemoLostAnswer& t) {
+         auto r = allowance(*t.dm);
+         ASSERT_TRUE(r);
+         t.dm->queueDataAction(DM_ACTION(removeRecur), {"Maya", r->id}, 1);
+     },
+     nullptr, [](DemoLostAnswer& t) { EXPECT_FALSE(allowance(*t.dm)); }},
+    {"ChoreAdd", "",
+     [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM chores WHERE note = 'Lost answer'"); }, 1,
+     [](DemoLostAnswer& t) {
+         const std::string today = DateManager::getTodaysDateDB();
+         const auto mdy = DateManager::parseDateIntoAmJulianFormat(today);
+         const std::string day = std::to_string(DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2])) + ",";
+         t.dm->queueDataAction(DM_ACTION(addChore),
+                               {"Maya", day, "0", today, kLostNote, "1.00", "", kLostNote, "ANY"}, 1);
+     },
+     // Not listed after the reload: the parent assigns it again.
+     [](DemoLostAnswer& t) {
+         if (t.choreNoted(kLostNote, "Maya"))
+             return;
+         const std::string today = DateManager::getTodaysDateDB();
+         const auto mdy = DateManager::parseDateIntoAmJulianFormat(today);
+         const std::string day = std::to_string(DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2])) + ",";
+         t.dm->queueDataAction(DM_ACTION(addChore),
+                               {"Maya", day, "0", today, kLostNote, "1.00", "", kLostNote, "ANY"}, 1);
+     },
+     [](DemoLostAnswer& t) { EXPECT_TRUE(t.choreNoted(kLostNote, "Maya")); }},
+    {"ChoreHandIn", "",
+     [](DemoLostAnswer& t) {
+         return count(t,
+                      "SELECT (SELECT COUNT(*) FROM occurrences WHERE note = 'Make your bed' AND status = "
+                      "'Submitted') + 10 * (SELECT submitted FROM chores WHERE note = 'Make your bed')");
+     },
+     11,
+     [](DemoLostAnswer& t) {
+         auto chore = t.choreNoted("Make your bed", "Maya");
+         ASSERT_TRUE(chore);
+         for (const auto& o : chore->activechores)
+             if (o->status == "Assigned" && o->date == DateManager::getTodaysDateDB())
+                 return ChoreCycle::handIn(*t.dm, *chore, *o);
+         FAIL() << "no chore of today to hand in";
+     },
+     // The ticket still shows: the child throws it in again.
+     [](DemoLostAnswer& t) {
+         auto chore = t.choreNoted("Make your bed", "Maya");
+         ASSERT_TRUE(chore);
+         for (const auto& o : chore->activechores)
+             if (o->status == "Assigned" && o->date == DateManager::getTodaysDateDB())
+                 return ChoreCycle::handIn(*t.dm, *chore, *o);
+     },
+     nullptr},
+    {"GoalSave", "Maya",
+     [](DemoLostAnswer& t) {
+         return count(
+             t, "SELECT COUNT(*) FROM accounts WHERE player_id = 1 AND type = 'Savings' AND goal = '42.00'");
+     },
+     1,
+     [](DemoLostAnswer& t) {
+         t.dm->queueDataAction(DM_ACTION(updateAccount),
+                               {"Maya", "Savings", "", "42.00", "Saving", DateManager::getTodaysDateDB(),
+                                DateManager::getCurrentYear() + "-12-31"},
+                               1);
+     },
+     nullptr,
+     [](DemoLostAnswer& t) {
+         auto maya = t.dm->getPlayerDataByName("Maya");
+         ASSERT_TRUE(maya && maya->savingsAccount);
+         EXPECT_EQ(std::stod(maya->savingsAccount->goal), 42.0);
+     }},
+    {"PurchasePointsLost", "Maya",
+     [](DemoLostAnswer& t) {
+         return count(
+             t,
+             "SELECT (SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints' AND "
+             "value = '190') + 10 * (SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = "
+             "'ClosetHats' AND value LIKE '%CalicoMask%')");
+     },
+     11, [](DemoLostAnswer& t) { buyMask(*t.dm, "Maya", std::stoi(t.points())); },
+     // The store shows the mask for sale while it is not owned: the child buys it again.
+     [](DemoLostAnswer& t) {
+         if (t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats").find("CalicoMask") ==
+             std::string::npos)
+             buyMask(*t.dm, "Maya", std::stoi(t.points()));
+     },
+     [](DemoLostAnswer& t) { EXPECT_EQ(t.points(), "190"); }},
+    {"PurchaseListLost", "Maya",
+     [](DemoLostAnswer& t) {
+         return count(
+             t,
+             "SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats' AND value LIKE "
+             "'%CalicoMask%'");
+     },
+     1, [](DemoLostAnswer& t) { buyMask(*t.dm, "Maya", std::stoi(t.points())); },
+     [](DemoLostAnswer& t) {
+         if (t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats").find("CalicoMask") ==
+             std::string::npos)
+             buyMask(*t.dm, "Maya", std::stoi(t.points()));
+     },
+     [](DemoLostAnswer& t) {
+         EXPECT_EQ(t.points(), "190");
+         EXPECT_EQ(t.number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"),
+                   190);
+     }},
+    {"GameSave", "Maya",
+     [](DemoLostAnswer& t) {
+         return count(
+             t, "SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = 'LostAnswer' AND value = '7'");
+     },
+     1,
+     [](DemoLostAnswer& t) {
+         t.dm->queueDataAction(DM_ACTION(updateGame), {"Maya", "Dash", "LostAnswer", "7"}, 2);
+     },
+     nullptr, [](DemoLostAnswer& t) { EXPECT_EQ(t.dm->getGameDataByGameAndKey("Dash", "LostAnswer"), "7"); }},
+    {"LessonResult", "Leo",
+     [](DemoLostAnswer& t) {
+         return count(t, "SELECT COUNT(*) FROM player_lessons WHERE player_id = 2 AND lesson_id = 2");
+     },
+     1,
+     [](DemoLostAnswer& t) {
+         t.dm->queueDataAction(DM_ACTION(updatePlayerLesson), {"2", "5", "5"}, 1);
+     },
+     nullptr, nullptr},
+    {"ProfileEdit", "",
+     [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM players WHERE playername = 'Leon'"); }, 1,
+     [](DemoLostAnswer& t) {
+         t.dm->queueDataAction(DM_ACTION(updatePlayer), {"Leo", "Leon", "", "", "", ""}, 1);
+     },
+     nullptr, [](DemoLostAnswer& t) { EXPECT_TRUE(t.dm->getPlayerDataByName("Leon")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, DemoLostWriteAnswer, testing::ValuesIn(kWriteCases),
+                         [](const testing::TestParamInfo<WriteCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// ---- The app ended part-way ----------------------------------------------------------------------------
+
+// Maya buys the mask (60 of her 250 points); the app ends after `sent` of the step's four saves went out
+// (their answers in or not), and starts again: the points and the lists agree, once.
+class DemoPurchaseEnded : public DemoLostAnswer, public testing::WithParamInterface<int> {};
+
+TEST_P(DemoPurchaseEnded, PointsAndItemsAgreeAfterTheNextStart) {
+    child = "Maya";
+    reload();
+    ASSERT_EQ(points(), "250");
+    buyMask(*dm, "Maya", 250);
+    for (int i = 0; i < GetParam(); ++i) check();
+    restart();
+    EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"), 190);
+    const std::string hats = demo->database().one(
+        "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
+    EXPECT_NE(hats.find("CalicoMask, "), std::string::npos) << hats;
+    EXPECT_EQ(hats.find("CalicoMask"), hats.rfind("CalicoMask")) << hats;
+    // What the child sees after the start.
+    EXPECT_EQ(points(), "190");
+    EXPECT_EQ(dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats"), hats);
+    // Nothing is left to send at the next start.
+    EXPECT_EQ(
+        engine::Settings::shared()->getString(DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email),
+        "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEnded, testing::Values(0, 1, 2, 3, 4));
+
+// Leo passes "Smart Shopping" and earns "Smart Shopper" (25 points): the points he is shown are the
+// service's after the app ends and starts again, also when the answer to their save was lost.
+class DemoAchievementEnded : public DemoLostAnswer, public testing::WithParamInterface<bool> {};
+
+TEST_P(DemoAchievementEnded, TheRewardShownIsSavedOnce) {
+    const bool saveAnswerLost = GetParam();
+    child = "Leo";
+    reload();
+    ASSERT_EQ(points(), "120");
+    if (saveAnswerLost)
+        proxy->cutAnswerOnceWhen([&] {
+            return number("SELECT value FROM gamedata WHERE player_id = 2 AND name = 'SnoutlyPoints'") == 145;
+        });
+    run(DM_ACTION(updatePlayerLesson), {"4", "5", "5"});
+    ASSERT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+    settle();
+    EXPECT_EQ(points(), "145") << "the reward shown";
+    EXPECT_EQ(proxy->cuts(), saveAnswerLost ? 1u : 0u);
+    restart();
+    EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 2 AND name = 'SnoutlyPoints'"), 145);
+    EXPECT_EQ(points(), "145");
+    // Another start adds nothing more.
+    restart();
+    EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 2 AND name = 'SnoutlyPoints'"), 145);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveAnswer, DemoAchievementEnded, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Lost" : "Heard");
+                         });
+
+}  // namespace
