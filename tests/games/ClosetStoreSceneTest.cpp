@@ -669,3 +669,16 @@ TEST_F(ClosetStoreSceneTest, TooFewPointsWithTheSoundOffOnlyFlashes) {
     EXPECT_FALSE(s->getPurchasePanel()->getIsOut());
     SoundManager::setSoundState(true);
 }
+
+// The store with a helmet, a jersey and a cape tried on: no picture on the shelves or on the mascot
+// is shown larger than it is drawn.
+TEST_F(ClosetStoreSceneTest, NoPictureOfTheStoreOrTheTryOnIsBlownUp) {
+    own("", "", "");
+    auto* s = open();
+    ASSERT_TRUE(s);
+    tryOn(*s, "hats", "FootballHelmet");
+    tryOn(*s, "coats", "FootballJersey");
+    tryOn(*s, "accs", "CalicoCape");
+    driver.seconds(1.0);
+    for (const std::string& line : gametest::upscaledPictures(*s)) ADD_FAILURE() << line;
+}

@@ -31,6 +31,7 @@
 #include "support/TouchInjector.h"
 #include "tests/games/DigFixture.h"
 #include "tests/games/KitFixture.h"
+#include "tests/games/PictureScan.h"
 
 using namespace engine;
 using SDPlayRules::Cell;
@@ -739,3 +740,33 @@ TEST_F(DigPlay, GridTapsDoNothingWhileThePauseMenuOrTheHelpPagesAreOpen) {
 }
 
 }  // namespace
+
+// What the dig shows through a win with a bonus, with its help pages open beforehand: no picture is
+// shown larger than it is drawn (the treasure grows to three times its size on the board only as far
+// as its own pixels allow), and the grown treasure stands clear of both stamps.
+TEST_F(DigMoves, NoPictureOfTheWinIsBlownUpAndTheTreasureStaysInSight) {
+    level(7, 50, {{P25}, {ART}}, "0,0");
+    ASSERT_TRUE(play(7));
+    auto scan = [&](const char* when) {
+        for (const std::string& line : gametest::upscaledPictures(*dig))
+            ADD_FAILURE() << when << ": " << line;
+    };
+    dig->getHelpMenu()->setVisible(true);
+    scan("help pages");
+    dig->getHelpMenu()->setVisible(false);
+    tapTile(0, 1);
+    driver.seconds(2.6);
+    tapTile(0, 0);
+    for (int step = 0; step < 16; ++step) {  // through gameWon, the stamp's strikes and the bonus
+        driver.seconds(0.25);
+        scan(("win, frame " + std::to_string(step)).c_str());
+    }
+    ASSERT_TRUE(dig->isWon());
+    ASSERT_TRUE(dig->getBonusStamp()->isVisible());
+    const Rect treasure = dig->getArtifact()->getBoundingBox();
+    EXPECT_GT(treasure.size.width, 1.5f * 0.85f * dig->getLevelBuilder()->getTileSize().width) << "it grew";
+    for (Menu* stamp : {dig->getApprovedStamp(), dig->getBonusStamp()}) {
+        const Rect box = stamp->getChildren().front()->getBoundingBox();
+        EXPECT_FALSE(box.intersectsRect(treasure)) << "a stamp covers the treasure";
+    }
+}
