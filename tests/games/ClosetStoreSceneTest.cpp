@@ -21,6 +21,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/ScreenTest.h"
+#include "tests/games/PictureScan.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"

@@ -98,13 +98,11 @@ void pattern(Canvas& cv, const std::string& name, const Shape& body, const Box& 
             cv.fill(Shape::circle(panel.x + panel.w * (0.22f + 0.28f * i), panel.cy(), 0.3f * panel.h),
                     lights[i]);
     } else if (name == "panda") {
-        // A white belly; black shoulders and arms.
-        const Shape arms = Shape::roundRect(b.x, b.y, b.w, 0.3f * b.h, 0)
-                               .unite(Shape::roundRect(b.x, b.y, 0.24f * b.w, b.h, 0))
-                               .unite(Shape::roundRect(b.x + 0.76f * b.w, b.y, 0.24f * b.w, b.h, 0));
-        inside(arms, kBlack);
-        inside(Shape::ellipse(b.cx(), b.y + 0.66f * b.h, 0.2f * b.w, 0.26f * b.h),
-               Color4B(0xee, 0xe8, 0xe0, 255));
+        // A white front; black arms and a black band round the shoulders, as a panda wears them.
+        inside(Shape::roundRect(b.x, b.y, 0.3f * b.w, b.h, 0)
+                   .unite(Shape::roundRect(b.x + 0.7f * b.w, b.y, 0.3f * b.w, b.h, 0))
+                   .unite(Shape::roundRect(b.x, b.y, b.w, 0.14f * b.h, 0)),
+               kBlack);
     }
 }
 
