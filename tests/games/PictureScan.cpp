@@ -16,12 +16,15 @@ namespace gametest {
 
 namespace {
 
+// The art list's pictures that have detail to lose: a smooth fade (a shadow strip) looks the same
+// stretched to any size, so it is left out.
 const std::vector<std::string>& artNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
         std::ifstream in(testkit::sourceDir() + "/assets/art.json");
         std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
-            if (j.is_object() && j.contains("name") && j.contains("size") && j["name"].is_string())
+            if (j.is_object() && j.contains("name") && j.contains("size") && j["name"].is_string() &&
+                j.value("shape", "") != "fade")
                 all.push_back(j["name"].get<std::string>());
             if (j.is_structured())
                 for (const auto& v : j) walk(v);

@@ -23,6 +23,7 @@
 #include "engine/platform/Image.h"
 #include "support/TempFolder.h"
 #include "tools/art/ArtBook.h"
+#include "tools/art/Canvas.h"
 #include "tools/art/Caption.h"
 
 using engine::Image;
@@ -694,9 +695,12 @@ Image shownPart(const Image& img) {
                 x0 = std::min(x0, x), x1 = std::max(x1, x);
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
-    if (x1 < x0)
-        return Image(48, 48);
-    Image part(x1 - x0 + 1, y1 - y0 + 1);
+    Image part;
+    if (x1 < x0) {
+        part.initWithColor(48, 48, engine::Color4B(0, 0, 0, 0));
+        return part;
+    }
+    part.initWithColor(x1 - x0 + 1, y1 - y0 + 1, engine::Color4B(0, 0, 0, 0));
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) part.setPixel(x - x0, y - y0, img.getPixel(x, y));
     return art::scaleImage(part, 48, 48);

@@ -164,8 +164,9 @@ TEST_F(InfoPanelsTest, TheCreditsNameEveryFontAndSoundOfTheBuild) {
     for (const std::string& f : fonts)
         EXPECT_NE(credit.find(f), std::string::npos) << f << " is not credited";
     size_t sounds = 0;
+    const auto soundList = read("sounds.json");
     for (const char* list : {"effects", "music"})
-        for (const auto& entry : read("sounds.json").at(list)) {
+        for (const auto& entry : soundList.at(list)) {
             const std::string name = entry.at("name").get<std::string>();
             const std::string wav = name.substr(0, name.rfind('.')) + ".wav";
             EXPECT_NE(credit.find(wav), std::string::npos) << wav << " is not credited";
