@@ -1,6 +1,8 @@
 #include "core/MoneyText.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 std::string MoneyText::dollars(double amount) {
     // The widest double in "%.2f" is 309 digits, the point and two decimals.
@@ -11,6 +13,16 @@ std::string MoneyText::dollars(double amount) {
 
 std::string MoneyText::withDollarSign(double amount) {
     return "$" + dollars(amount);
+}
+
+std::string MoneyText::storedWithDollarSign(const std::string& amount) {
+    if (amount.empty())
+        return withDollarSign(0);
+    char* end = nullptr;
+    const double value = std::strtod(amount.c_str(), &end);
+    const bool number =
+        end && *end == '\0' && std::isfinite(value) && amount.find_first_of("xXnNiI") == std::string::npos;
+    return number ? withDollarSign(value) : "$" + amount;
 }
 
 std::string MoneyText::cents(int64_t cents) {

@@ -12,6 +12,10 @@ class MoneyText {
     static std::string dollars(double amount);
     // "$" and dollars(amount): "$12.50", "$-3.00".
     static std::string withDollarSign(double amount);
+    // An amount as the service stores it ("2", "1.5", "12.00", "-3") as "$" and its dollars with two
+    // decimals ("$2.00", "$1.50", "$12.00", "$-3.00"), so every row of a list reads alike; a text
+    // that is not wholly a finite number is kept as it is, after the "$"; no text counts as 0.
+    static std::string storedWithDollarSign(const std::string& amount);
     // Whole cents as dollars with two decimals: 1250 gives "12.50", -5 gives "-0.05", 0 gives "0.00".
     static std::string cents(int64_t cents);
 };

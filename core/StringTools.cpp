@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/MoneyText.h"
 
@@ -168,4 +169,23 @@ size_t StringTools::utf8Length(const std::string& text, size_t bytes) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             ++count;
     return count;
+}
+
+std::string StringTools::fillName(const std::string& format, const std::string& name) {
+    std::string out;
+    for (size_t at = 0; at < format.size();) {
+        const size_t mark = format.find("%s", at);
+        if (mark == std::string::npos) {
+            out += format.substr(at);
+            break;
+        }
+        out += format.substr(at, mark - at);
+        at = mark + 2;
+        const bool stopFollows = at < format.size() && std::strchr(".,;:!?", format[at]) != nullptr;
+        if (stopFollows && !name.empty() && name.back() == '.')
+            out += name.substr(0, name.size() - 1);
+        else
+            out += name;
+    }
+    return out;
 }

@@ -35,4 +35,8 @@ class StringTools {
     static size_t utf8SafeCut(const std::string& text, size_t pos);
     // Characters (UTF-8 code points) in the first `bytes` bytes; the whole text by default.
     static size_t utf8Length(const std::string& text, size_t bytes = std::string::npos);
+    // The format with every "%s" replaced by the name. A name that ends in a full stop ("Marlow.")
+    // gives it up where the text goes on with a stop or a comma of its own, so no sentence shows
+    // "Marlow.." or "Marlow.,".
+    static std::string fillName(const std::string& format, const std::string& name);
 };

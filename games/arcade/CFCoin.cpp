@@ -33,7 +33,7 @@ float CFCoin::sizeFactor(int kind) {
 }
 
 const char* CFCoin::treatName(int kind) {
-    static constexpr std::array<const char*, 4> treats = {"Lollipop", "Gumball", "Pop Corn", "Candy Bar"};
+    static constexpr std::array<const char*, 4> treats = {"Lollipop", "Gumball", "Popcorn", "Candy Bar"};
     return kind >= 0 && kind < 4 ? treats[size_t(kind)] : "";
 }
 

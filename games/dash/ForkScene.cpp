@@ -225,7 +225,8 @@ void ForkScene::evaluateState(float) {
                    {"You are out of attempts! You will have to pay the toll this time.", "Okay..."});
     } else {
         char again[64];
-        std::snprintf(again, sizeof again, "Let's try again! - %i tries left", triesLeft_);
+        std::snprintf(again, sizeof again, "Let's try again! - %i %s left", triesLeft_,
+                      triesLeft_ == 1 ? "try" : "tries");
         loadPrompt(1, &ForkScene::payOrPlayChoice,
                    {"Do you want to try another question or pay the toll of 20% of your Snoutly Points?",
                     again, "I'll pay the toll."});

@@ -474,8 +474,17 @@ void SnoutlyDig::proceedToNextLev(float) {
 
 void SnoutlyDig::gameWon(float) {
     won_ = true;
-    artifact_->runAction(
-        Spawn::create(MoveTo::create(1.0f, Vec2(W_ / 2, H_ / 2)), ScaleBy::create(1.0f, 3.0f)));
+    // The treasure grows to three times its size on the board, but never past the size it is drawn
+    // at, and rises to just above the "Approved!" stamp in the middle of the window, so that neither
+    // stamp covers it.
+    const Size cs = artifact_->getContentSize();
+    const float scale = std::min(3.0f * artifact_->getScale(), 1.0f);
+    float stampTop = 0.5f * H_;
+    if (auto* item = approved_->getChildren().empty() ? nullptr : approved_->getChildren().front().get())
+        stampTop = item->getBoundingBox().getMaxY();
+    const float half = 0.5f * cs.height * scale;
+    const float y = std::min(stampTop + 0.02f * H_ + half, H_ - UITools::getTopBarHeight() - half);
+    artifact_->runAction(Spawn::create(MoveTo::create(1.0f, Vec2(W_ / 2, y)), ScaleTo::create(1.0f, scale)));
     glow_->setVisible(false);
     GameTimers::scheduleOnce(
         *this, [this](float) { wonRound(1.0f); }, 1.0f, "wonRound");

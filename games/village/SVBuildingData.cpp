@@ -95,7 +95,7 @@ void SVBuildingData::createBuildingData() {
              "Mayor's Mansion", "Snoutly", "SVmayorhouse1.png", "SVmayorhouse1NIGHT.png", true,
              "SVmayortreat.png", false, "Zero Points"));
     buildings.push_back(kind(1500, 60, 40, 5, "Posh", "Mayor's Mansion",
-                             "This massive mansion while expensive, brings a Posh Aura to your village.",
+                             "This massive mansion, while expensive, brings a Posh Aura to your village.",
                              "No", "Snoutly", "SVmayorhouse2.png", "SVmayorhouse2NIGHT.png", true,
                              "SVmayortreat.png", false, "One Thousand Five Hundred Points"));
     const bool creditUnion = SceneManager::getIsCreditUnion();
@@ -131,8 +131,8 @@ void SVBuildingData::createBuildingData() {
         "The Mail Office increases the income of adjacent buildings. It is also quite fancy.", "No",
         "SVpostmaster", "SVmail2.png", "SVmail2NIGHT.png", false, "No", false, "Seven Hundred Fifty Points"));
     buildings.push_back(kind(300, 15, 18, 0, "No", "Ice Creamery",
-                             "The Ice Creamery is has a chance to spawn a treat every so often.",
-                             "Dairy Duke", "SVcandyworker", "SVicecream1.png", "SVicecream1NIGHT.png", true,
+                             "The Ice Creamery has a chance to spawn a treat every so often.", "Dairy Duke",
+                             "SVcandyworker", "SVicecream1.png", "SVicecream1NIGHT.png", true,
                              "SVicecreamtreat.png", true, "Three Hundred Points"));
     buildings.push_back(kind(800, 20, 25, 2, "No", "Dairy Duke",
                              "The Dairy Duke is the Duke of Ice Cream. Profits and ice cream treats abound!",

@@ -130,7 +130,7 @@ void GoalScene::updateView(float) {
 
 void GoalScene::updateContextBar() {
     const std::string year = DateManager::getCurrentYear();
-    std::string text = "Set Savings Goal For " + year;
+    std::string text = "Set Savings Goal for " + year;
     if (auto account = switchAwareGoalAccount(); account && !account->goal.empty()) {
         text = "Savings Goal for " + year;
         if (goalOf(*account) <= savedOf(*account))

@@ -17,7 +17,7 @@ class EditPlayerScene : public PlayerProfileScene {
   public:
     static constexpr engine::Color3B kGreenBar{139, 197, 65};
     static constexpr const char* kNote =
-        "Note: Nickname must be at least 1 characters and may not contain any non-alphanumeric characters";
+        "Note: Nickname must be at least 1 character and may not contain any non-alphanumeric characters";
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<EditPlayerScene> create();

@@ -664,7 +664,7 @@ void ParentBankScene::errorResponse() {
             backToList(this);
             break;
         case kLinkAccount:
-            showBanner("Account link issue has occured");
+            showBanner("Account link issue has occurred");
             backToList(this);
             break;
         default:

@@ -4,6 +4,7 @@
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
 #include "core/GlobalConfigs.h"
+#include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Browser.h"
@@ -101,23 +102,22 @@ std::vector<SettingsMenuItem> StyleNode::settingsMenuEntries() {
 std::vector<StyleNode::HelpTip> StyleNode::helpTips() {
     const bool cu = SceneManager::getIsCreditUnion();
     const std::string app = SceneManager::getAppName();
-    std::string intro =
-        cu ? "With " + app +
-                 ", you are the financial institution for your kids. You can manager your family accounts "
-                 "virtually, helping your child learn to manage their income in a fun and easy way, without "
-                 "the "
-                 "hassel of cash"
-           : "With " + app +
-                 ", you are the bank for your kids. You can manage your family bank virtually, helping your "
-                 "child "
-                 "learn to manage their income in a fun and easy way, without the hassel of cash.";
+    std::string intro = StringTools::fillName(
+        cu ? "With %s, you are the financial institution for your kids. You can manage your "
+             "family accounts virtually, helping your child learn to manage their income in "
+             "a fun and easy way, without the hassle of cash."
+           : "With %s, you are the bank for your kids. You can manage your family bank "
+             "virtually, helping your child learn to manage their income in a fun and easy "
+             "way, without the hassle of cash.",
+        app);
     return {
         {intro, "None"},
         {std::string(cu ? "My Accounts:" : "Bank:") +
              " View your child(ren)'s activity, manage accounts, create recurring payments, and review their "
              "account history.",
          "BankButtonUnselected.png"},
-        {"Games: Play all of the same games your children love and have access to Snoutly' closet and store.",
+        {"Games: Play all of the same games your children love and have access to Snoutly's closet and "
+         "store.",
          "GamesButtonUnselected.png"},
         {"Goal Setting: Your child(ren) can set three goals. How much do they want to save and give for the "
          "year as "
@@ -187,7 +187,7 @@ void StyleNode::buildPanels(const Size& P, float botBound, bool running, bool ac
     std::vector<TipEntry> tips;
     for (const auto& tip : helpTips()) tips.push_back(TipEntry{tip.text, tip.iconFrame});
     auto login = DataManager::getCurrentLogin();
-    helpBox_ = HelpTipOverlayBox::create(P, tips, "Click to see our Youtube video!",
+    helpBox_ = HelpTipOverlayBox::create(P, tips, "Click to see our YouTube video!",
                                          login ? login->youtube : "", kPanelColor);
     place(helpBox_);
     if (running) {

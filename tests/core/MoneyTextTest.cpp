@@ -68,3 +68,16 @@ TEST(MoneyText, CentsAndDollarsAgreeForWholeCents) {
         EXPECT_EQ(MoneyText::cents(c), MoneyText::dollars(static_cast<double>(c) / 100.0)) << c;
     }
 }
+
+// A list shows every stored amount in one form, however the service wrote it.
+TEST(MoneyText, StoredAmountsReadAlikeWithTheirSign) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"2", "$2.00"},     {"1.5", "$1.50"},  {"12.00", "$12.00"}, {"-3", "$-3.00"},
+        {"0.005", "$0.01"}, {"", "$0.00"},     {"abc", "$abc"},     {"12abc", "$12abc"},
+        {"inf", "$inf"},    {"0x10", "$0x10"}, {"nan", "$nan"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MoneyText::storedWithDollarSign(c.stored), c.shown) << c.stored;
+}

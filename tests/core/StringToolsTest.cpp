@@ -159,3 +159,24 @@ TEST(StringTools, Utf8LengthCountsCharactersNotBytes) {
     EXPECT_EQ(StringTools::utf8Length("\xf0\x9f\x92\xb0$"), 2u);   // a four-byte sign, then "$"
     EXPECT_EQ(StringTools::utf8Length("ab", 99), 2u);
 }
+
+// A name that ends in a full stop gives it up where the sentence goes on with a stop of its own.
+TEST(StringTools, FillNameKeepsOneFullStop) {
+    const struct {
+        const char* format;
+        const char* name;
+        const char* text;
+    } cases[] = {
+        {"users of %s.", "Marlow.", "users of Marlow."},
+        {"If you enjoy using %s, would you", "Marlow.", "If you enjoy using Marlow, would you"},
+        {"New to %s? Start", "Marlow.", "New to Marlow? Start"},
+        {"Welcome to %s!", "Marlow.", "Welcome to Marlow!"},
+        {"Rate %s", "Marlow.", "Rate Marlow."},
+        {"This is your %s hub.", "Marlow.", "This is your Marlow. hub."},
+        {"users of %s.", "Piggy", "users of Piggy."},
+        {"%s and %s.", "A.", "A. and A."},
+        {"no name here", "Marlow.", "no name here"},
+        {"%s", "", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringTools::fillName(c.format, c.name), c.text) << c.format;
+}

@@ -466,6 +466,56 @@ INSTANTIATE_TEST_SUITE_P(EveryOpening, DemoScreenOpenings, testing::Range(size_t
                              return name;
                          });
 
+// Texts that once showed a slip, each as its screen shows it now to the demo family: the words
+// shown, and the slip they had gone.
+struct MendedText {
+    const char* title;
+    std::vector<std::string> steps;
+    const char* shown;
+    const char* slip;
+};
+
+const MendedText kMendedTexts[] = {
+    {"Parent Home",
+     {"options menu", "tap:Agreements"},
+     "Below are links to the agreements currently in effect for users of Marlow.",
+     "Marlow.."},
+    {"Edit Player",
+     {},
+     "Note: Nickname must be at least 1 character and may not contain any non-alphanumeric characters",
+     "1 characters"},
+    {"Parent Home", {"options menu", "tap:Help"}, "without the hassle of cash", "hassel"},
+    {"Parent Home", {"options menu", "tap:Help"}, "You can manage your family", "manager your"},
+    {"Parent Home", {"options menu", "tap:Help"}, "have access to Snoutly's closet and store.", "Snoutly' "},
+    {"Parent Home", {"options menu", "tap:Help"}, "Click to see our YouTube video!", "Youtube"},
+};
+
+class DemoMendedTexts : public DemoScreenOpenings {};
+
+TEST_P(DemoMendedTexts, TheScreenShowsTheMendedWords) {
+    const MendedText& c = kMendedTexts[GetParam()];
+    SCOPED_TRACE(std::string(c.title) + ": " + c.shown);
+    const ScreenRow* row = ScreenTableHost::find(c.title);
+    ASSERT_TRUE(row);
+    signInFor(*row);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(open(*row));
+    driver.frames(90);
+    TipManager::getInstance()->clearAllShownTips();
+    for (const std::string& step : c.steps) {
+        take(step);
+        if (HasFatalFailure())
+            return;
+    }
+    const std::string shown = ScreenTexts::read().describe();
+    EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(c.slip), std::string::npos) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMendedText, DemoMendedTexts,
+                         testing::Range(size_t(0), std::size(kMendedTexts)));
+
 std::vector<size_t> everyRowButTheEmptyOne() {
     testkit::installScreenTable();
     std::vector<size_t> indices;

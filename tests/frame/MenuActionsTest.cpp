@@ -163,13 +163,13 @@ TEST_F(MenuActionsTest, HelpTipsFollowTheInstitution) {
     auto tips = StyleNode::helpTips();
     ASSERT_EQ(tips.size(), 6u);
     EXPECT_EQ(tips[0].iconFrame, "None");
-    EXPECT_EQ(tips[0].text.rfind("With Marlow., you are the financial institution for your kids.", 0), 0u);
+    EXPECT_EQ(tips[0].text.rfind("With Marlow, you are the financial institution for your kids.", 0), 0u);
     EXPECT_EQ(tips[1].text.rfind("My Accounts: View", 0), 0u);
     EXPECT_EQ(tips[5].iconFrame, "ResourcesButtonUnselected.png");
     signIn();
     brandAsBank();
     tips = StyleNode::helpTips();
-    EXPECT_EQ(tips[0].text.rfind("With Marlow., you are the bank for your kids.", 0), 0u);
+    EXPECT_EQ(tips[0].text.rfind("With Marlow, you are the bank for your kids.", 0), 0u);
     EXPECT_EQ(tips[0].text.back(), '.');
     EXPECT_EQ(tips[1].text.rfind("Bank: View", 0), 0u);
 }

@@ -21,6 +21,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/ScreenTest.h"
+#include "tests/games/PictureScan.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
@@ -675,4 +676,17 @@ TEST_F(ClosetStoreSceneTest, TooFewPointsWithTheSoundOffOnlyFlashes) {
     EXPECT_NE(s->getFigure()->getBody()->getActionByTag(Snoutly::kFlashTag), nullptr);
     EXPECT_FALSE(s->getPurchasePanel()->getIsOut());
     SoundManager::setSoundState(true);
+}
+
+// The store with a helmet, a jersey and a cape tried on: no picture on the shelves or on the mascot
+// is shown larger than it is drawn.
+TEST_F(ClosetStoreSceneTest, NoPictureOfTheStoreOrTheTryOnIsBlownUp) {
+    own("", "", "");
+    auto* s = open();
+    ASSERT_TRUE(s);
+    tryOn(*s, "hats", "FootballHelmet");
+    tryOn(*s, "coats", "FootballJersey");
+    tryOn(*s, "accs", "CalicoCape");
+    driver.seconds(1.0);
+    for (const std::string& line : gametest::upscaledPictures(*s)) ADD_FAILURE() << line;
 }

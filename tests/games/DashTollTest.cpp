@@ -179,13 +179,13 @@ TEST_F(DashToll, ThreeWrongAnswersLeadToTheTollWhoseOkayPays) {
     ASSERT_TRUE(open());
     scriptQuestions(3);
     toFirstQuestion();
-    for (const char* left : {"2", "1"}) {
+    for (const char* left : {"2 tries", "1 try"}) {
         answerWrong();
         EXPECT_EQ(fork->getNotePad()->getMode(), 1);
         EXPECT_EQ(prompt(),
                   "Do you want to try another question or pay the toll of 20% of your Snoutly Points?");
         EXPECT_EQ(rowTexts(),
-                  (Strings{std::string("Let's try again! - ") + left + " tries left", "I'll pay the toll."}));
+                  (Strings{std::string("Let's try again! - ") + left + " left", "I'll pay the toll."}));
         touch.tap(row(0));  // try again
         driver.seconds(1.05);
         EXPECT_EQ(fork->getNotePad()->getMode(), 0);
@@ -223,7 +223,7 @@ TEST_F(DashToll, ChangingTheMindCostsNoTryAndGoingAheadPaysTheToll) {
     EXPECT_EQ(fork->getNotePad()->getMode(), 0);
     EXPECT_EQ(fork->getTriesLeft(), 2);
     answerWrong();
-    EXPECT_EQ(rowTexts()[0], "Let's try again! - 1 tries left");
+    EXPECT_EQ(rowTexts()[0], "Let's try again! - 1 try left");
     touch.tap(row(1));
     driver.seconds(1.05);
     touch.tap(row(0));  // "Yes, go ahead."

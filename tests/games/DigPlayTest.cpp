@@ -31,6 +31,7 @@
 #include "support/TouchInjector.h"
 #include "tests/games/DigFixture.h"
 #include "tests/games/KitFixture.h"
+#include "tests/games/PictureScan.h"
 
 using namespace engine;
 using SDPlayRules::Cell;
@@ -739,3 +740,36 @@ TEST_F(DigPlay, GridTapsDoNothingWhileThePauseMenuOrTheHelpPagesAreOpen) {
 }
 
 }  // namespace
+
+// The first level as a child plays it, with its help pages open beforehand, through its win: no
+// picture is shown larger than it is drawn (the treasure grows to three times its size on the board
+// only as far as its own pixels allow), and the grown treasure stands clear of both stamps.
+TEST_F(DigPlay, NoPictureOfTheWinIsBlownUpAndTheTreasureStaysInSight) {
+    SDSessionData::setIntroWatched(true);
+    ASSERT_TRUE(play(1));
+    auto scan = [&](const std::string& when) {
+        for (const std::string& line : gametest::upscaledPictures(*dig))
+            ADD_FAILURE() << when << ": " << line;
+    };
+    dig->getHelpMenu()->setVisible(true);
+    scan("help pages");
+    dig->getHelpMenu()->setVisible(false);
+    scan("the level");
+    const float onBoard = dig->getArtifact()->getBoundingBox().size.width;
+    const std::vector<Cell> path = {{0, 3}, {0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {3, 0}};
+    for (size_t i = 0; i < path.size(); ++i) {
+        tapTile(path[i].column, path[i].row);
+        driver.seconds(i == 0 ? 2.6 : 1.35);
+    }
+    for (int step = 0; step < 12; ++step) {  // through gameWon, the stamp's strikes and the bonus
+        driver.seconds(0.25);
+        scan("win, frame " + std::to_string(step));
+    }
+    ASSERT_TRUE(dig->isWon());
+    const Rect treasure = dig->getArtifact()->getBoundingBox();
+    EXPECT_GT(treasure.size.width, 1.5f * onBoard) << "it grew";
+    for (Menu* stamp : {dig->getApprovedStamp(), dig->getBonusStamp()}) {
+        const Rect box = stamp->getChildren().front()->getBoundingBox();
+        EXPECT_FALSE(box.intersectsRect(treasure)) << "a stamp covers the treasure";
+    }
+}

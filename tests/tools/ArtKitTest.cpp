@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -22,6 +23,7 @@
 #include "engine/platform/Image.h"
 #include "support/TempFolder.h"
 #include "tools/art/ArtBook.h"
+#include "tools/art/Canvas.h"
 #include "tools/art/Caption.h"
 
 using engine::Image;
@@ -679,4 +681,106 @@ TEST(ArtKit, TheJellyShowsTheCoinsCaughtInIt) {
     const int median = alphas[alphas.size() / 2];
     EXPECT_LT(median, 200) << "the dome hides what is under it";
     EXPECT_GT(median, 80) << "the dome is not there";
+}
+
+namespace {
+
+// The picture's opaque part, cut to its own bounds and scaled to a square: where a piece sits and
+// how large it is drawn no longer count, only what it shows.
+Image shownPart(const Image& img) {
+    int x0 = img.getWidth(), y0 = img.getHeight(), x1 = -1, y1 = -1;
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < img.getWidth(); ++x)
+            if (img.getPixel(x, y).a > 32) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    Image part;
+    if (x1 < x0) {
+        part.initWithColor(48, 48, engine::Color4B(0, 0, 0, 0));
+        return part;
+    }
+    part.initWithColor(x1 - x0 + 1, y1 - y0 + 1, engine::Color4B(0, 0, 0, 0));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) part.setPixel(x - x0, y - y0, img.getPixel(x, y));
+    return art::scaleImage(part, 48, 48);
+}
+
+// Opaque pixels in one row or one column, as a share of that row's or column's length.
+float rowFill(const Image& img, float fy) {
+    const int y = std::clamp(int(fy * img.getHeight()), 0, img.getHeight() - 1);
+    int n = 0;
+    for (int x = 0; x < img.getWidth(); ++x) n += img.getPixel(x, y).a > 128;
+    return float(n) / float(img.getWidth());
+}
+float columnFill(const Image& img, float fx) {
+    const int x = std::clamp(int(fx * img.getWidth()), 0, img.getWidth() - 1);
+    int n = 0;
+    for (int y = 0; y < img.getHeight(); ++y) n += img.getPixel(x, y).a > 128;
+    return float(n) / float(img.getHeight());
+}
+float opaqueShare(const Image& img) {
+    int n = 0;
+    for (int y = 0; y < img.getHeight(); ++y)
+        for (int x = 0; x < img.getWidth(); ++x) n += img.getPixel(x, y).a > 128;
+    return float(n) / float(img.getWidth() * img.getHeight());
+}
+
+}  // namespace
+
+// Everything the closet sells is a picture of its own, worn on the mascot and on the store's shelf:
+// compared by what they show (each cut to its own bounds), no two items look alike, so a helmet and
+// a jersey never wear one football.
+TEST(ArtKit, NoTwoClosetItemsDrawTheSamePicture) {
+    std::ifstream in(testkit::sourceDir() + "/assets/closetdata.json");
+    const json closet = json::parse(in);
+    std::vector<json> items;
+    std::function<void(const json&)> walk = [&](const json& j) {
+        if (j.is_object() && j.contains("fileName"))
+            items.push_back(j);
+        if (j.is_structured())
+            for (const auto& v : j) walk(v);
+    };
+    walk(closet);
+    ASSERT_GT(items.size(), 40u);
+    for (const char* field : {"fileName", "displayFileName"}) {
+        std::vector<std::pair<std::string, Image>> shown;
+        for (const json& item : items) {
+            const art::ArtEntry* e = entryNamed(item.at(field).get<std::string>());
+            ASSERT_NE(e, nullptr);
+            shown.push_back({item.at("name").get<std::string>(), shownPart(drawOrFail(*e))});
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_GT(changedShare(shown[i].second, shown[j].second), 0.1f)
+                    << "\"" << shown[i].first << "\" and \"" << shown[j].first << "\" look alike (" << field
+                    << ")";
+    }
+}
+
+// The dig's help arrows and its win stamp are drawn as the things they are, not as plain blocks: a
+// block fills nearly all of its picture and is as tall at one end as at the other; an arrow narrows to
+// its point and has a shaft thinner than its head, and a stamp is far narrower at its handle than at
+// its foot. A plain block of the same size fails each measure.
+TEST(ArtKit, TheDigsArrowsAndStampAreNotPlainShapes) {
+    auto arrowLike = [](const Image& img) {
+        return opaqueShare(img) < 0.75f && columnFill(img, 0.92f) < 0.5f * columnFill(img, 0.55f) &&
+               columnFill(img, 0.25f) < 0.6f * columnFill(img, 0.55f);
+    };
+    auto stampLike = [](const Image& img) {
+        return opaqueShare(img) < 0.8f && rowFill(img, 0.35f) < 0.45f * rowFill(img, 0.7f) &&
+               rowFill(img, 0.15f) < 0.8f * rowFill(img, 0.9f);
+    };
+    const art::ArtEntry* arrow = entryNamed("SDarrowrightcyan.png");
+    const art::ArtEntry* stamp = entryNamed("SDsmashstamp.png");
+    ASSERT_TRUE(arrow && stamp);
+    EXPECT_TRUE(arrowLike(drawOrFail(*arrow)));
+    EXPECT_TRUE(stampLike(drawOrFail(*stamp)));
+    for (const art::ArtEntry* e : {arrow, stamp}) {
+        art::ArtEntry block = *e;
+        block.shape = "round";
+        const Image plain = drawOrFail(block);
+        EXPECT_FALSE(arrowLike(plain)) << e->name;
+        EXPECT_FALSE(stampLike(plain)) << e->name;
+    }
 }

@@ -195,7 +195,7 @@ TEST_F(RatePrompt, Layout) {
     EXPECT_EQ(prompt->getTexts()[0]->getString(), "Rate Marlow.");
     EXPECT_EQ(
         prompt->getTexts()[1]->getString(),
-        "If you enjoy using Marlow., would you mind taking a moment to rate it? Thanks for your support!");
+        "If you enjoy using Marlow, would you mind taking a moment to rate it? Thanks for your support!");
     ASSERT_EQ(prompt->getButtons().size(), 3u);
     const char* labels[] = {"Sure! Rate Marlow.", "Remind me later.", "No, thanks."};
     const float b = 0.15f * 960;

@@ -88,7 +88,7 @@ TEST_F(TipsTest, TheTextsAreMadeWhenATipIsShownFromTheLoginOfThatMoment) {
         return std::string("?");
     };
     EXPECT_EQ(table[7].name, "ParentChoresBegin");
-    EXPECT_EQ(text(TK_NoPlayers), "New to Marlow.? Start by making a new player!");
+    EXPECT_EQ(text(TK_NoPlayers), "New to Marlow? Start by making a new player!");
     EXPECT_EQ(text(TK_AccountSync),
               "Login to your eBanking account and sync youth account accounts with your kids!");
     EXPECT_EQ(text(TK_ParentResources), "Tips, tools, and programs from Ostrander Federal Credit Union");

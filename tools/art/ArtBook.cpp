@@ -20,6 +20,7 @@
 #include "tools/art/SceneryArt.h"
 #include "tools/art/SurfaceArt.h"
 #include "tools/art/Symbol.h"
+#include "tools/art/WornArt.h"
 
 using nlohmann::json;
 
@@ -112,6 +113,8 @@ bool ArtBook::draw(const ArtEntry& e, engine::Image& out, std::string* error) co
         return fail("unknown kind \"" + e.kind + "\"");
     if (!e.symbol.empty() && !Symbol::known(e.symbol))
         return fail("unknown symbol \"" + e.symbol + "\"");
+    if (!e.garment.empty() && !WornArt::known(e.garment))
+        return fail("unknown garment \"" + e.garment + "\"");
     if (!e.pictogram.empty()) {
         if (!pictograms().isOpen())
             return fail("cannot open the emoji font " + style_.emojiFont);

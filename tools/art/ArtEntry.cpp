@@ -58,6 +58,8 @@ std::optional<ArtEntry> ArtEntry::fromJson(const json& j, std::string* error) {
     e.shape = str("shape");
     e.symbol = str("symbol");
     e.state = str("state");
+    e.garment = str("garment");
+    e.pattern = str("pattern");
     if (e.state.empty())
         e.state = "normal";
     e.turn = j.value("turn", 0.f);

@@ -25,7 +25,9 @@ struct ArtEntry {
     std::string shape;                     // a face or outline shape, or a symbol drawn by code
     std::string symbol;                    // arrow-left, check, cross, plus, minus, bars, ...
     std::string state;                     // normal, pressed, selected, active, inactive, full, empty
-    float turn = 0;  // a spinning frame's turn, 0 to 1: the picture seen that far round its upright axis
+    std::string garment;  // a worn piece drawn by code: helmet, furhat, ears, shirt, suit, cape, boots, puff
+    std::string pattern;  // a garment's pattern: calico, santa, pumpkin, robot, panda
+    float turn = 0;       // a spinning frame's turn, 0 to 1: the picture seen that far round its upright axis
     bool still =
         false;  // an animated figure that keeps its outline (worn pieces line up): only its face moves
     bool slash = false;    // a red stroke across the pictogram: "off"

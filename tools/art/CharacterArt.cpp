@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/art/Caption.h"
 #include "tools/art/CreatureArt.h"
 
 using engine::Color4B;
@@ -149,6 +150,36 @@ void CharacterArt::backPig(Canvas& cv, const Box& b, Color4B c, float lift, bool
     }
 }
 
+namespace {
+
+// The goal's empty pig reads like a measuring jug: a dashed line and its share at a quarter, half and
+// three quarters of the way up. The filled pig grows from the middle of the picture's foot, so its top
+// passes each line just as the savings reach that share.
+void drawLevelMarks(Canvas& cv, const ArtStyle& style, const Shape& pig, const Box& b, Color4B ink) {
+    float top = b.h;
+    for (int y = 0; y < int(b.h) && top == b.h; ++y)
+        for (int x = 0; x < int(b.w); x += 2)
+            if (pig.depth(x + 0.5f, y + 0.5f) > 0) {
+                top = float(y);
+                break;
+            }
+    const Shape inside = pig.grow(-std::max(3.f, b.side() * 0.05f));
+    const float dash = std::max(4.f, b.w * 0.03f), width = std::max(1.f, b.h * 0.012f);
+    const char* shares[] = {"25%", "50%", "75%"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = b.h - (b.h - top) * 0.25f * float(i + 1);
+        for (float x = 0; x < b.w; x += 2 * dash)
+            cv.fill(Shape::roundRect(x, y - width / 2, dash, width, 0).intersect(inside), ink);
+        engine::Image text =
+            Caption::render(style.captionFont, shares[i], int(b.w * 0.14f), int(b.h * 0.08f));
+        if (!text.empty())
+            cv.paintMask(text, int(b.w * 0.5f - text.getWidth() / 2.f), int(y - width - text.getHeight()),
+                         ink);
+    }
+}
+
+}  // namespace
+
 void CharacterArt::draw(ArtPainter& p) {
     const ArtEntry& e = p.entry();
     Canvas& cv = p.canvas();
@@ -169,6 +200,8 @@ void CharacterArt::draw(ArtPainter& p) {
         const Shape s = e.shape == "pig-outline" ? frontPig(b) : sidePig(b);
         cv.fill(s, darken(c, 0.3f));
         cv.fill(s.grow(-line * 1.3f), c);
+        if (e.shape == "pig-side-outline")
+            drawLevelMarks(cv, p.style(), s, b, darken(c, 0.45f));
         return;
     }
     if (e.shape == "pig") {

@@ -8,6 +8,7 @@
 #include "tools/art/Caption.h"
 #include "tools/art/GroundArt.h"
 #include "tools/art/ShapeArt.h"
+#include "tools/art/WornArt.h"
 
 using engine::Color4B;
 
@@ -42,7 +43,15 @@ void ItemArt::draw(ArtPainter& p) {
     if (const Box zone = wornZone(shape, b); zone.w > 0) {
         // A piece the mascot wears: drawn where that part of the mascot sits in a picture of the
         // mascot's own size, since worn pictures are centred on the figure.
-        p.pictogram(zone);
+        if (!e.garment.empty())
+            WornArt::draw(p, zone);
+        else
+            p.pictogram(zone);
+        return;
+    }
+    if (!e.garment.empty()) {
+        // The same piece on the store's shelf, filling its picture.
+        WornArt::draw(p, WornArt::shelfBox(e.garment, b.inset(b.side() * 0.06f)));
         return;
     }
     if (ShapeArt::draw(p))
@@ -155,6 +164,50 @@ void ItemArt::draw(ArtPainter& p) {
                                 {b.w * 0.45f, top},
                                 {b.w * 0.05f, top}}),
                 withAlpha(Color4B(0xff, 0xf3, 0xb0, 255), 0.35f));
+        return;
+    }
+    if (shape == "stamp") {
+        // A rubber stamp standing upright: a round wooden knob on a turned neck, a wide block and the
+        // red rubber face along its foot.
+        const float line = std::max(2.f, b.side() * 0.02f);
+        const Color4B wood = c, block(0x4a, 0x4e, 0x54, 255), rubber(0xc6, 0x28, 0x28, 255);
+        const Shape knob = Shape::ellipse(b.cx(), b.h * 0.15f, b.w * 0.3f, b.h * 0.13f);
+        const Shape neck = Shape::polygon({{b.cx() - b.w * 0.1f, b.h * 0.24f},
+                                           {b.cx() + b.w * 0.1f, b.h * 0.24f},
+                                           {b.cx() + b.w * 0.2f, b.h * 0.5f},
+                                           {b.cx() - b.w * 0.2f, b.h * 0.5f}});
+        const Shape collar =
+            Shape::roundRect(b.w * 0.22f, b.h * 0.48f, b.w * 0.56f, b.h * 0.07f, b.h * 0.02f);
+        const Shape base = Shape::roundRect(b.w * 0.05f, b.h * 0.55f, b.w * 0.9f, b.h * 0.3f, b.h * 0.025f);
+        const Shape pad = Shape::roundRect(b.w * 0.03f, b.h * 0.85f, b.w * 0.94f, b.h * 0.12f, b.h * 0.015f);
+        for (const auto& [part, colour] :
+             {std::pair{pad, rubber}, std::pair{base, block}, std::pair{neck, wood}, std::pair{collar, block},
+              std::pair{knob, wood}}) {
+            cv.fill(part, darken(colour, 0.5f));
+            cv.fill(part.grow(-line), lighten(colour, 0.18f), darken(colour, 0.12f), part.y0, part.y1);
+        }
+        // Turned wood catches the light down its left side.
+        const Color4B shine = withAlpha(Color4B(255, 255, 255, 255), 0.35f);
+        cv.fill(Shape::ellipse(b.cx() - b.w * 0.12f, b.h * 0.1f, b.w * 0.08f, b.h * 0.04f), shine);
+        cv.fill(
+            Shape::segment(b.cx() - b.w * 0.08f, b.h * 0.27f, b.cx() - b.w * 0.15f, b.h * 0.47f, b.w * 0.02f),
+            shine);
+        cv.fill(Shape::roundRect(b.w * 0.09f, b.h * 0.58f, b.w * 0.82f, b.h * 0.03f, b.h * 0.01f),
+                withAlpha(Color4B(255, 255, 255, 255), 0.18f));
+        // The rubber's raised letters, seen edge-on as ridges.
+        for (float x = b.w * 0.1f; x < b.w * 0.9f; x += b.w * 0.09f)
+            cv.fill(Shape::roundRect(x, b.h * 0.955f, b.w * 0.05f, b.h * 0.02f, 1), darken(rubber, 0.3f));
+        return;
+    }
+    if (shape == "arrow") {
+        // A bold arrow pointing right across the whole picture (flipped by the screen to point left).
+        const float line = std::max(1.5f, b.side() * 0.06f);
+        const Shape arrow =
+            Shape::roundRect(b.w * 0.04f, b.h * 0.32f, b.w * 0.56f, b.h * 0.36f, b.h * 0.06f)
+                .unite(Shape::polygon(
+                    {{b.w * 0.5f, b.h * 0.04f}, {b.w * 0.97f, b.h * 0.5f}, {b.w * 0.5f, b.h * 0.96f}}));
+        cv.fill(arrow.grow(line * 0.5f), darken(c, 0.6f));
+        cv.fill(arrow.grow(-line * 0.5f), lighten(c, 0.35f), darken(c, 0.12f), 0, b.h);
         return;
     }
     if (shape == "wedge") {

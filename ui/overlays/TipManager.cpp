@@ -5,6 +5,7 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Settings.h"
@@ -28,10 +29,7 @@ TipManager::ShownPlayersSource& shownPlayersSource() {
 }
 
 std::string withOne(const char* format, const std::string& value) {
-    const int n = std::snprintf(nullptr, 0, format, value.c_str());
-    std::string out(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-    std::snprintf(out.data(), out.size() + 1, format, value.c_str());
-    return out;
+    return StringTools::fillName(format, value);
 }
 
 std::string withTwo(const char* format, const std::string& a, const std::string& b) {
@@ -56,13 +54,13 @@ std::vector<Tip> buildTable() {
         {TK_PlayerBankSync, "PlayerBankSync",
          "Retrieving your " + youthAccount +
              " transactions and balances can take some time. Please be patient!"},
-        {TK_ParentBank, "ParentBank", "Record, approve, or deny your kids transactions!"},
+        {TK_ParentBank, "ParentBank", "Record, approve, or deny your kids' transactions!"},
         {TK_PlayerChores, "PlayerChores", "Get those chores done!"},
         {TK_ParentChoresBegin, "ParentChoresBegin", "Assign your first chore here!"},
         {TK_ParentAccountSync, "ParentAccountSync",
          "Logging into " + eBanking + " and retreiving your " + youthAccount +
              " accounts can take some time. Please be patient!"},
-        {TK_ParentChores, "ParentChores", "Assign, approve, deny, or cancel your kids Chores!"},
+        {TK_ParentChores, "ParentChores", "Assign, approve, deny, or cancel your kids' chores!"},
         {TK_ParentChoresRecurring, "ParentChoresRecurring", "Set whether the chore should recur weekly!"},
         {TK_PlayerGoals, "PlayerGoals", "Set goals and get 100 Snoutly Points when you reach one!"},
         {TK_ParentResources, "ParentResources", withOne("Tips, tools, and programs from %s", bankBrand)},

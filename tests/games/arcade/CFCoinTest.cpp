@@ -45,7 +45,7 @@ TEST_F(CFCoinTest, KindsSizesPicturesAndTouchArea) {
     };
     const Case cases[] = {{0, "front", "penny", "penny.png", 0.85f, "Lollipop"},
                           {1, "back", "nickel", "nickelback.png", 0.95f, "Gumball"},
-                          {2, "front", "dime", "dime.png", 0.75f, "Pop Corn"},
+                          {2, "front", "dime", "dime.png", 0.75f, "Popcorn"},
                           {3, "back", "quarter", "quarterback.png", 1.0f, "Candy Bar"},
                           {7, "front", "bonus", nullptr, 0.95f, ""}};
     for (const auto& c : cases) {

@@ -200,7 +200,7 @@ TEST_F(CandyFactoryTest, ThePromptNamesTheCoinAndItsTreat) {
     auto* f = factory();
     ASSERT_TRUE(f);
     const char* expected[] = {"Find the penny to buy the Lollipop.", "Find the nickel to buy the Gumball.",
-                              "Find the dime to buy the Pop Corn.", "Find the quarter to buy the Candy Bar."};
+                              "Find the dime to buy the Popcorn.", "Find the quarter to buy the Candy Bar."};
     for (const auto& coin : f->getCoins())
         EXPECT_EQ(CandyFactory::promptFor(*coin), expected[coin->getCoinNum()]);
     // A later round asks for the coin its draw names (the dime, kind 2).
@@ -208,8 +208,8 @@ TEST_F(CandyFactoryTest, ThePromptNamesTheCoinAndItsTreat) {
     drag(*f->getTargetCoin(), machine);
     driver.seconds(2.6);
     EXPECT_EQ(f->getTargetCoin()->getCoinNum(), 2);
-    EXPECT_EQ(message(*f), "Find the dime to buy the Pop Corn.");
-    EXPECT_TRUE(labelShown("Find the dime to buy the Pop Corn."));
+    EXPECT_EQ(message(*f), "Find the dime to buy the Popcorn.");
+    EXPECT_TRUE(labelShown("Find the dime to buy the Popcorn."));
 }
 
 TEST_F(CandyFactoryTest, TheTutorialShowsOncePerPlayerName) {

@@ -100,7 +100,7 @@ TEST_F(GoalSceneTest, TheViewOfEachGoalAccount) {
         std::string label;
         std::string goalText;
     } cases[] = {
-        {"none", nullptr, nullptr, "", "Set Savings Goal For " + year, 0, "New",
+        {"none", nullptr, nullptr, "", "Set Savings Goal for " + year, 0, "New",
          "Goal: $0.00\n\nYou've saved $0.00 which is 0%"},
         {"goal 0.00", account("0.00", "5.00"), nullptr, "",
          "Congratulations!\nYou've reached your " + year + " goal of", 0, "New",
@@ -115,7 +115,7 @@ TEST_F(GoalSceneTest, TheViewOfEachGoalAccount) {
         // The switch is off: the context bar and the mascot follow the savings, the rest the linked
         // account.
         {"sync name, switch off", account("", "0.00"), account("80.00", "20.00"), "Bank",
-         "Set Savings Goal For " + year, 0, "Edit", "Goal: $80.00\n\nYou've saved $20.00 which is 25%"},
+         "Set Savings Goal for " + year, 0, "Edit", "Goal: $80.00\n\nYou've saved $20.00 which is 25%"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,10 @@
 // The text panels: help, credits, agreements and the notice with its link.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "core/GlobalConfigs.h"
 #include "data/DataManager.h"
@@ -8,7 +13,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/MenuItemLabel.h"
+#include "engine/widgets/ScrollView.h"
 #include "shell/SceneManager.h"
+#include "support/CheckoutDirs.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"
@@ -105,13 +112,70 @@ TEST_F(InfoPanelsTest, CreditsShowTheAssetTextsAndTheVersion) {
     auto p = opened(CreditsOverlayBox::create(kSize));
     EXPECT_EQ(p->getVersionLabel()->getString(), "Version: 4.2.6");
     const std::string credit = p->getCreditLabel()->getString();
-    EXPECT_EQ(std::count(credit.begin(), credit.end(), '\n'), 3);  // four lines
+    EXPECT_EQ(credit, CreditsOverlayBox::creditText("Credit"));
     EXPECT_FALSE(p->getDeveloperLabel()->getString().empty());
-    EXPECT_NEAR(p->getCreditLabel()->getPositionY(), 0.18f * kSize.height, 0.01);
+    // The credit box is centred where the credit line stands, 0.18 h above the panel's middle.
+    auto* view = p->getCreditView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_NEAR(view->getPositionY() + 0.5f * view->getContentSize().height, 0.18f * kSize.height, 0.01);
     EXPECT_NEAR(p->getDeveloperLabel()->getPositionY(), -0.16f * kSize.height, 0.01);
     EXPECT_TRUE(touch.tap(onOpen(0, 0.47f)));
     settle();
     EXPECT_FALSE(p->getIsOut());
+}
+
+// The credits are longer than their box: they open at their first line and a drag upwards brings the
+// later lines into the box; nothing of them is drawn outside it.
+TEST_F(InfoPanelsTest, TheCreditsScrollInTheirBox) {
+    auto p = opened(CreditsOverlayBox::create(kSize));
+    auto* view = p->getCreditView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(p->getCreditLabel()->getContentSize().height, 2 * view->getContentSize().height);
+    const float top = view->getInnerContainer()->getPositionY();
+    const Vec2 middle = view->convertToWorldSpace(
+        Vec2(0.5f * view->getContentSize().width, 0.5f * view->getContentSize().height));
+    ASSERT_TRUE(touch.begin(middle));
+    touch.drag(middle + Vec2(0, 0.2f * kSize.height), 8, &driver);
+    touch.end();
+    driver.seconds(1.0);
+    EXPECT_GT(view->getInnerContainer()->getPositionY(), top + 0.1f * kSize.height);
+    EXPECT_TRUE(p->getIsOut());
+}
+
+// Every typeface file the build draws with (the font map's faces and fallback, the art's caption and
+// emoji fonts) and every sound the build writes (one WAV per entry of the sound list) is named in the
+// credits, so a new one cannot ship uncredited.
+TEST_F(InfoPanelsTest, TheCreditsNameEveryFontAndSoundOfTheBuild) {
+    auto read = [](const std::string& file) {
+        std::ifstream in(testkit::sourceDir() + "/assets/" + file);
+        return nlohmann::json::parse(in);
+    };
+    const std::string credit = CreditsOverlayBox::creditText("Credit");
+    auto base = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+    std::set<std::string> fonts;
+    const auto fontMap = read("fonts.json");
+    fonts.insert(base(fontMap.at("fallback").get<std::string>()));
+    for (const auto& [name, file] : fontMap.at("fonts").items()) fonts.insert(base(file.get<std::string>()));
+    for (const auto& [file, metrics] : fontMap.at("metrics").items()) fonts.insert(base(file));
+    const auto style = read("art.json").at("style");
+    fonts.insert(base(style.at("captionFont").get<std::string>()));
+    fonts.insert(base(style.at("emojiFont").get<std::string>()));
+    EXPECT_GE(fonts.size(), 9u);
+    for (const std::string& f : fonts)
+        EXPECT_NE(credit.find(f), std::string::npos) << f << " is not credited";
+    size_t sounds = 0;
+    const auto soundList = read("sounds.json");
+    for (const char* list : {"effects", "music"})
+        for (const auto& entry : soundList.at(list)) {
+            const std::string name = entry.at("name").get<std::string>();
+            const std::string wav = name.substr(0, name.rfind('.')) + ".wav";
+            EXPECT_NE(credit.find(wav), std::string::npos) << wav << " is not credited";
+            ++sounds;
+        }
+    EXPECT_GT(sounds, 50u);
+    for (const char* library : {"eSpeak NG", "FFmpeg", "SDL2", "libcurl", "OpenSSL", "SQLite", "FreeType"})
+        EXPECT_NE(credit.find(library), std::string::npos) << library;
+    EXPECT_EQ(credit.find("example."), std::string::npos) << "placeholder text";
 }
 
 // --- Agreements ---------------------------------------------------------------------------------------

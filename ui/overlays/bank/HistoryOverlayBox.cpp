@@ -4,6 +4,7 @@
 
 #include "api/TransactionData.h"
 #include "core/DateManager.h"
+#include "core/MoneyText.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/ColorLayer.h"
@@ -184,7 +185,7 @@ bool HistoryOverlayBox::isTransInVec(const std::shared_ptr<TransactionData>& t, 
 }
 
 std::vector<std::string> HistoryOverlayBox::convertTransactionsToString(const TransactionData& t) {
-    return {DateManager::formatDateForDisplay(t.date), t.note, "$" + t.amount};
+    return {DateManager::formatDateForDisplay(t.date), t.note, MoneyText::storedWithDollarSign(t.amount)};
 }
 
 void HistoryOverlayBox::scrollViewListener(Node* /*sender*/, int /*type*/) {}

@@ -2,6 +2,7 @@
 
 #include "core/GlobalConfigs.h"
 #include "core/NodeTools.h"
+#include "core/StringTools.h"
 #include "data/DataManager.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Browser.h"
@@ -47,9 +48,10 @@ bool AgreementsOverlayBox::init(const Size& size) {
     auto textLabel = [&](const std::string& text, float y) {
         return CreditsOverlayBox::addTextBox(*this, text, textBox, y);
     };
-    intro_ = textLabel(std::string("Below are links to the agreements currently in effect for users of ") +
-                           SceneManager::kBuiltInAppName + ".",
-                       0.36f * h - 0.6f * 0.2f * h);
+    intro_ = textLabel(
+        StringTools::fillName("Below are links to the agreements currently in effect for users of %s.",
+                              SceneManager::kBuiltInAppName),
+        0.36f * h - 0.6f * 0.2f * h);
     const float sepY = intro_->getPositionY() - 0.1f * h - 0.01f * h;
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, sepY), grey);
     terms_ = textLabel("Terms of Service", sepY - 0.12f * h);

@@ -1,9 +1,12 @@
 #include "ui/overlays/panels/CreditsOverlayBox.h"
 
+#include <algorithm>
+
 #include "core/GlobalConfigs.h"
 #include "core/JsonFileReader.h"
 #include "data/DataManager.h"
 #include "engine/scene/Label.h"
+#include "engine/widgets/ScrollView.h"
 
 using namespace engine;
 
@@ -64,8 +67,27 @@ bool CreditsOverlayBox::init(const Size& size) {
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, 0.4f * h - 0.03f * h - 0.01f * h), brand);
 
     auto textLabel = [&](const std::string& text, float y) { return addTextBox(*this, text, textBox, y); };
-    credit_ = textLabel(creditText("Credit"), 0.36f * h - 0.6f * 0.3f * h);
-    const float lowerSep = credit_->getPositionY() - 0.15f * h - 0.01f * h;
+    // The credits name every typeface, sound and library of the build, far more than the box holds:
+    // they wrap at the box's width and scroll inside it.
+    const float creditY = 0.36f * h - 0.6f * 0.3f * h;
+    credit_ = Label::createWithTTF(creditText("Credit"), "Archer-Semibold.otf", a, Size(textBox.width, 0),
+                                   TextHAlignment::CENTER, TextVAlignment::TOP);
+    credit_->setTextColor(Color4B::white());
+    creditView_ = ScrollView::create();
+    creditView_->setDirection(ScrollView::Direction::VERTICAL);
+    creditView_->setAnchorPoint({0, 0});
+    creditView_->setContentSize(textBox);
+    creditView_->setPosition(-0.5f * textBox.width, creditY - 0.5f * textBox.height);
+    creditView_->setBounceEnabled(true);
+    creditView_->setTouchEnabled(true);
+    const Size inner(textBox.width, std::max(textBox.height, credit_->getContentSize().height));
+    creditView_->setInnerContainerSize(inner);
+    credit_->setAnchorPoint({0.5f, 1.f});
+    credit_->setPosition(0.5f * inner.width, inner.height);
+    creditView_->addChild(credit_, 1);
+    creditView_->jumpToTop();
+    addChild(creditView_, 1);
+    const float lowerSep = creditY - 0.15f * h - 0.01f * h;
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, lowerSep), grey);
     developer_ = textLabel(creditText("Developer"), lowerSep - 0.18f * h);
     createBorderWithSizeAt(bar, Vec2(-0.45f * w, developer_->getPositionY() + 0.15f * h - 3 * a - 0.01f * h),

@@ -6,10 +6,12 @@
 
 namespace engine {
 class Label;
-}
+class ScrollView;
+}  // namespace engine
 
-// The settings menu's credits: the music credit and a developer line (both from the asset
-// "credits.json") and the application version. The top strip closes it.
+// The settings menu's credits: what the build's music, sounds, typefaces and libraries are and their
+// licences, scrolling in its box, and a developer line (both from the asset "credits.json"), and the
+// application version. The top strip closes it.
 class CreditsOverlayBox : public OverlayBox {
   public:
     static std::shared_ptr<CreditsOverlayBox> create(const engine::Size& size);
@@ -20,6 +22,7 @@ class CreditsOverlayBox : public OverlayBox {
 
     engine::Label* getHeading() const { return heading_.get(); }
     engine::Label* getCreditLabel() const { return credit_.get(); }
+    engine::ScrollView* getCreditView() const { return creditView_.get(); }
     engine::Label* getDeveloperLabel() const { return developer_.get(); }
     engine::Label* getVersionLabel() const { return version_.get(); }
 
@@ -38,6 +41,7 @@ class CreditsOverlayBox : public OverlayBox {
   private:
     std::shared_ptr<engine::Label> heading_;
     std::shared_ptr<engine::Label> credit_;
+    std::shared_ptr<engine::ScrollView> creditView_;
     std::shared_ptr<engine::Label> developer_;
     std::shared_ptr<engine::Label> version_;
 };

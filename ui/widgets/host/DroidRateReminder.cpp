@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GlobalConfigs.h"
+#include "core/StringTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventListener.h"
@@ -22,9 +23,7 @@ namespace {
 constexpr const char* kFont = "Archer-Semibold.otf";
 
 std::string withEdition(const char* format) {
-    char text[256];
-    std::snprintf(text, sizeof text, format, DroidRateReminder::kEdition);
-    return text;
+    return StringTools::fillName(format, DroidRateReminder::kEdition);
 }
 
 }  // namespace
