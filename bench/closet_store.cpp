@@ -34,7 +34,7 @@ void BM_ClosetStoreRackFrame(benchmark::State& state) {
         for (auto& info : ClosetStoreScene::catalogueItems("closetdata.json", member, array, "hat"))
             if (items.size() < 40)
                 items.push_back(std::move(info));
-    auto rack = ClosetStoreScroller::create(items, [](engine::Node*) {});
+    auto rack = ClosetStoreScroller::create(items, [](ClosetStoreItem*) {});
     rack->setPosition(0, 0.7f * kH);
     rack->setCurvature("up");
     scene->addChild(rack, 6);
