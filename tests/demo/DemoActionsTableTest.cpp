@@ -400,7 +400,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          }},
         {"addchoredata",
          [&] {
-             AddChoreData request("Leo", "1,3", "1", "2026-01-05", "Water the plants", "0.75", "",
+             // Dated today: a weekly chore whose ticket is a week old or older gets its weeks' tickets.
+             AddChoreData request("Leo", "1,3", "1", demo::todayDate(), "Water the plants", "0.75", "",
                                   "Water them", "AM", "Active");
              ASSERT_TRUE(request.save());
              EXPECT_FALSE(request.newChoreId.empty());
@@ -409,8 +410,8 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
          }},
         {"addchoretransactiondata",
          [&] {
-             AddChoreTransactionData request("Leo", choreId, "1", "2026-01-05", "Water the plants", "0.75",
-                                             "", "Water them", "AM", "Assigned");
+             AddChoreTransactionData request("Leo", choreId, "1", demo::todayDate(), "Water the plants",
+                                             "0.75", "", "Water them", "AM", "Assigned");
              ASSERT_TRUE(request.save());
              EXPECT_FALSE(request.newOccurrenceId.empty());
              occurrenceId = request.newOccurrenceId;
@@ -462,12 +463,12 @@ TEST_F(DemoActionsTable, EveryActionAnswersWhatItsRecordReads) {
              UpdateGenericData request("updateplayerlesson",
                                        {{"lesson_id", "1"},
                                         {"player_id", leoId},
-                                        {"questions_right", "2"},
-                                        {"total_questions", "3"}},
+                                        {"questions_right", "5"},
+                                        {"total_questions", "5"}},
                                        "player_lesson");
              ASSERT_TRUE(request.save());
              EXPECT_FALSE(request.result.empty());
-             // Leo's first lesson earns its achievement, carried by the answer.
+             // Leo's first lesson, passed, earns its achievement, carried by the answer.
              EXPECT_NE(request.lastAchievement().find("First Lesson"), std::string::npos);
          }},
         {"updateplayervideodata",

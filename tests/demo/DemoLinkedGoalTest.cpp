@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "DemoScreenFixture.h"
+#include "DemoLinkScreenFixture.h"
 #include "api/ALAccountData.h"
 #include "data/DataModel.h"
 #include "host/common/ScreenEntry.h"
@@ -13,23 +13,8 @@
 
 namespace {
 
-class DemoLinkedGoal : public demotest::DemoScreenFixture {
+class DemoLinkedGoal : public demotest::DemoLinkScreenFixture {
   protected:
-    void SetUp() override {
-        DemoScreenFixture::SetUp();
-        GlobalConfigs::SYNC_ENABLED = true;
-        dm->setLinkPollPause([] {});
-        const auto& parent = demo::DemoSeed::parentLogin();
-        ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled()), "");
-    }
-    void TearDown() override {
-        GlobalConfigs::SYNC_ENABLED = false;
-        DemoScreenFixture::TearDown();
-    }
-    std::function<bool()> settled() {
-        return [this] { return settle(30.0); };
-    }
-
     // Each screen that shows Maya's goal, opened as the headless host opens it, holds `goal` (the
     // parent's card in whole dollars) and not the words of a missing one.
     void expectGoalShown(const std::string& cents) {
@@ -59,22 +44,6 @@ class DemoLinkedGoal : public demotest::DemoScreenFixture {
             {type}, "no account");
         return a["goal"] + " " + a["note"] + " " + a["start"] + " " + a["end"];
     }
-    // Through the bank's sign-in and question to its accounts, then Maya's savings linked to the first.
-    void linkMaya() {
-        const auto run = [&](DataAction action, std::vector<std::string> params) {
-            dm->queueDataAction(std::move(action), std::move(params), 1);
-            ASSERT_TRUE(settle(30.0));
-        };
-        run(DM_ACTION(loginAccountLink),
-            {"CRED-USER", demo::DemoSeed::bankUser(), "CRED-PASS", demo::DemoSeed::bankPassword()});
-        run(DM_ACTION(submitALMFA), {"guid", "MFA-1", "value", demo::DemoSeed::bankAnswer()});
-        auto accounts = dm->read([](const DataModel& m) { return m.alAccounts; });
-        ASSERT_FALSE(accounts.empty());
-        run(DM_ACTION(addAccountSyncFP), {"Maya", accounts[0]->id, accounts[0]->name});
-        ASSERT_EQ(
-            demo->database().one("SELECT syncid FROM players WHERE playername = 'Maya'", {}, "")["syncid"],
-            accounts[0]->id);
-    }
 };
 
 }  // namespace
@@ -84,7 +53,7 @@ TEST_F(DemoLinkedGoal, TheGoalShowsEverywhereBeforeAndAfterTheLinkAndItsLaterSav
     ASSERT_EQ(seeded.substr(0, 13), "50.00 Saving ");
     expectGoalShown("$50.00");
 
-    linkMaya();
+    linkMaya(0);
     EXPECT_EQ(stored("Sync"), seeded) << "the linked account carries the goal, its name and its dates";
     expectGoalShown("$50.00");
 

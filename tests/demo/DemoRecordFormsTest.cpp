@@ -31,6 +31,12 @@ namespace {
 
 class DemoRecordForms : public DemoFixture {
   protected:
+    // The forms below carry fixed dates: the service runs as the day the recurring payments were last
+    // paid, so none of them falls due while it is read back.
+    void SetUp() override {
+        runAs = "2026-02-26";
+        DemoFixture::SetUp();
+    }
     // The family's player of that name, as the app loads it.
     std::shared_ptr<PlayerData> loaded(const std::string& name) {
         OwnerData owner;

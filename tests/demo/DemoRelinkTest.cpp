@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "DemoScreenFixture.h"
+#include "DemoLinkScreenFixture.h"
 #include "api/ALAccountData.h"
 #include "api/TransactionData.h"
 #include "data/DataModel.h"
@@ -24,38 +24,11 @@
 
 namespace {
 
-class DemoRelink : public demotest::DemoScreenFixture {
+class DemoRelink : public demotest::DemoLinkScreenFixture {
   protected:
     void SetUp() override {
-        DemoScreenFixture::SetUp();
-        GlobalConfigs::SYNC_ENABLED = true;
-        dm->setLinkPollPause([] {});
-        const auto& parent = demo::DemoSeed::parentLogin();
-        ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled()), "");
+        DemoLinkScreenFixture::SetUp();
         dm->setCurrentPlayer(dm->getPlayerDataByName("Maya"));
-    }
-    void TearDown() override {
-        GlobalConfigs::SYNC_ENABLED = false;
-        DemoScreenFixture::TearDown();
-    }
-    std::function<bool()> settled() {
-        return [this] { return settle(30.0); };
-    }
-    void run(DataAction action, std::vector<std::string> params = {}) {
-        dm->queueDataAction(std::move(action), std::move(params), 1);
-        ASSERT_TRUE(settle(30.0));
-    }
-    // Through the bank's sign-in and question to its accounts, then Maya's savings linked to `which`.
-    void linkMaya(size_t which) {
-        run(DM_ACTION(loginAccountLink),
-            {"CRED-USER", demo::DemoSeed::bankUser(), "CRED-PASS", demo::DemoSeed::bankPassword()});
-        run(DM_ACTION(submitALMFA), {"guid", "MFA-1", "value", demo::DemoSeed::bankAnswer()});
-        auto accounts = dm->read([](const DataModel& m) { return m.alAccounts; });
-        ASSERT_GT(accounts.size(), which);
-        run(DM_ACTION(addAccountSyncFP), {"Maya", accounts[which]->id, accounts[which]->name});
-        ASSERT_EQ(
-            demo->database().one("SELECT syncid FROM players WHERE playername = 'Maya'", {}, "")["syncid"],
-            accounts[which]->id);
     }
     std::vector<demo::SqlRow> rows(const std::string& where, const std::vector<demo::SqlValue>& args = {}) {
         return demo->database().query(
