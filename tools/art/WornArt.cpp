@@ -277,10 +277,10 @@ bool WornArt::known(const std::string& garment) {
 Box WornArt::shelfBox(const std::string& garment, const Box& room) {
     // Width over height of each garment standing alone.
     const float aspect = garment == "ears"                         ? 0.8f
-                         : garment == "cape"                       ? 0.9f
+                         : garment == "cape"                       ? 0.75f
                          : garment == "boots"                      ? 1.5f
                          : garment == "puff"                       ? 1.f
-                         : garment == "shirt" || garment == "suit" ? 1.15f
+                         : garment == "shirt" || garment == "suit" ? 0.8f
                                                                    : 1.35f;
     const float w = std::min(room.w, room.h * aspect), h = w / aspect;
     return {room.cx() - w / 2, room.cy() - h / 2, w, h};
