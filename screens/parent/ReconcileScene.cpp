@@ -8,7 +8,6 @@
 #include "api/PlayerData.h"
 #include "api/TransactionData.h"
 #include "core/DateManager.h"
-#include "core/MoneyText.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -64,8 +63,8 @@ CheckListData ReconcileScene::rowFor(const TransactionData& transaction) {
     CheckListData row;
     row.id = transaction.id;
     row.fieldKeys = columnKeys();
-    row.fieldValues = {DateManager::formatDateForDisplayDropYear(transaction.date),
-                       MoneyText::storedWithDollarSign(transaction.amount), transaction.note};
+    row.fieldValues = {DateManager::formatDateForDisplayDropYear(transaction.date), "$" + transaction.amount,
+                       transaction.note};
     return row;
 }
 

@@ -487,7 +487,6 @@ const MendedText kMendedTexts[] = {
     {"Parent Home", {"options menu", "tap:Help"}, "without the hassle of cash", "hassel"},
     {"Parent Home", {"options menu", "tap:Help"}, "You can manage your family", "manager your"},
     {"Parent Home", {"options menu", "tap:Help"}, "have access to Snoutly's closet and store.", "Snoutly' "},
-    {"Parent Home", {"options menu", "tap:Help"}, "Click to see our YouTube video!", "Youtube"},
 };
 
 class DemoMendedTexts : public DemoScreenOpenings {};

@@ -237,10 +237,10 @@ void drawBoots(ArtPainter& p, const Box& b, Color4B c) {
     Canvas& cv = p.canvas();
     const float line = std::max(1.5f, b.side() * 0.05f);
     for (float side : {-1.f, 1.f}) {
-        const float cx = b.cx() + side * 0.27f * b.w, w = 0.3f * b.w;
+        const float cx = b.cx() + side * 0.24f * b.w, w = 0.28f * b.w;
         const Shape shaft = Shape::roundRect(cx - w / 2, b.y, w, 0.8f * b.h, 0.25f * w);
         const Shape toe =
-            Shape::ellipse(cx + side * 0.12f * b.w, b.y + 0.78f * b.h, 0.22f * b.w, 0.22f * b.h);
+            Shape::ellipse(cx + side * 0.06f * b.w, b.y + 0.78f * b.h, 0.19f * b.w, 0.22f * b.h);
         const Shape boot = shaft.unite(toe);
         piece(cv, boot, c, line);
         for (float f : {0.25f, 0.5f})
@@ -277,10 +277,10 @@ bool WornArt::known(const std::string& garment) {
 Box WornArt::shelfBox(const std::string& garment, const Box& room) {
     // Width over height of each garment standing alone.
     const float aspect = garment == "ears"                         ? 0.8f
-                         : garment == "cape"                       ? 0.9f
+                         : garment == "cape"                       ? 0.75f
                          : garment == "boots"                      ? 1.5f
                          : garment == "puff"                       ? 1.f
-                         : garment == "shirt" || garment == "suit" ? 1.15f
+                         : garment == "shirt" || garment == "suit" ? 0.8f
                                                                    : 1.35f;
     const float w = std::min(room.w, room.h * aspect), h = w / aspect;
     return {room.cx() - w / 2, room.cy() - h / 2, w, h};
