@@ -38,7 +38,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 
 }  // namespace
 
-std::string Journey::dateFromToday(int days) {
+std::string Journey::dateFromToday(int days, const char* format) {
     // Counted from today's noon, so a change of summer time never moves the day.
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -48,18 +48,19 @@ std::string Journey::dateFromToday(int days) {
     local.tm_mday += days;
     local.tm_isdst = -1;
     std::mktime(&local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
     return text;
 }
 
 std::string Journey::expand(std::string text) {
-    static const std::regex shifted(R"(\{TODAY([+-])([0-9]{1,4})\})");
+    static const std::regex shifted(R"(\{(TODAY|WEEKDAYNAME|WEEKDAY)([+-])([0-9]{1,4})\})");
     std::smatch m;
     while (std::regex_search(text, m, shifted)) {
-        const int days = std::stoi(m[2].str());
+        const int days = std::stoi(m[3].str());
+        const char* format = m[1].str() == "TODAY" ? "%Y-%m-%d" : m[1].str() == "WEEKDAY" ? "%w" : "%A";
         text.replace(size_t(m.position(0)), size_t(m.length(0)),
-                     dateFromToday(m[1].str() == "+" ? days : -days));
+                     dateFromToday(m[2].str() == "+" ? days : -days, format));
     }
     replaceAll(text, "{DAY}", today("%a"));
     replaceAll(text, "{DATE}", today("%B ") + std::to_string(std::stoi(today("%d"))) + today(", %Y"));

@@ -17,7 +17,7 @@ namespace journeys {
 //   #! days-later N the walk's service is started again as N days after today (COINWICK_DEMO_TODAY): the
 //                   family as it is found after that many days
 // {DAY}, {DATE}, {TODAY}, {YEAR} and {WEEKDAY} stand for today, {TODAY+N} and {TODAY-N} for the date N
-// days later or earlier (see expand()).
+// days later or earlier, {WEEKDAY-N} and {WEEKDAYNAME-N} for its weekday's number and name (see expand()).
 class Journey {
   public:
     // Reads the journey; `error` tells what was wrong with it when the returned journey is empty.
@@ -36,10 +36,11 @@ class Journey {
     int daysLater() const { return daysLater_; }
 
     // Today's words in a script or row: {DAY} "Mon", {DATE} "December 28, 2026", {TODAY} "2026-12-28",
-    // {YEAR} "2026", {WEEKDAY} 0 for Sunday; {TODAY+8} "2027-01-05", {TODAY-3} "2026-12-25".
+    // {YEAR} "2026", {WEEKDAY} 0 for Sunday; {TODAY+8} "2027-01-05", {TODAY-3} "2026-12-25",
+    // {WEEKDAY-1} "0" and {WEEKDAYNAME-1} "Sunday" on a Monday.
     static std::string expand(std::string text);
-    // Today's date moved by `days`, "YYYY-MM-DD".
-    static std::string dateFromToday(int days);
+    // Today's date moved by `days`, in the strftime format ("YYYY-MM-DD" by default).
+    static std::string dateFromToday(int days, const char* format = "%Y-%m-%d");
 
   private:
     std::string name_, script_, screen_, blocked_, after_;
