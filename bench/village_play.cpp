@@ -63,13 +63,13 @@ void BM_VillagePlayBusyNightFrame(benchmark::State& state) {
             game->generateTreat(site);
     villageparts::gulls(*game)->moveGulls(0);
     for (int i = 0; i < 60; ++i) director->tick(dt);  // the vehicle is on its way to the stop
-    if (game->getTreats().size() < 5 || !villageparts::openMenu(*game) || !game->isNight() ||
+    if (game->getTreats().size() < 5 || !villageparts::openMenu(*game) || !villageparts::night(*game) ||
         !villageparts::roadStrip(*game)->getVehicle() ||
         !villageparts::roadStrip(*game)->getLight()->isVisible())
         state.SkipWithError(("the village is not at its busy moment: treats " +
                              std::to_string(game->getTreats().size()) + " menu " +
                              std::to_string(!!villageparts::openMenu(*game)) + " night " +
-                             std::to_string(game->isNight()) + " vehicle " +
+                             std::to_string(villageparts::night(*game)) + " vehicle " +
                              std::to_string(!!villageparts::roadStrip(*game)->getVehicle()))
                                 .c_str());
     for (auto _ : state) {

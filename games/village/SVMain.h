@@ -154,10 +154,8 @@ class SVMain : public engine::Node {
     const std::vector<SVTreat*>& getRemovalList() const { return removal_; }
     float getPlotSize() const { return plotSize_; }
     int getHelpPage() const { return helpPage_; }
-    bool isNight() const { return night_; }
     bool isReady() const { return ready_; }
     bool isLeaving() const;
-    bool isLocked() const { return locked_; }
     bool isOverlayOpen() const { return overlayOpen_; }
     bool isPlotMenuOpen() const { return plotMenuOpen_; }
     bool isTutorialOn() const { return tutorialOn_; }

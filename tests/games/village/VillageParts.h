@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Node.h"
@@ -78,6 +79,15 @@ inline engine::Sprite* helpPicture(const SVMain& game) {
 }
 inline engine::Menu* helpButtons(const SVMain& game) {
     return first<engine::Menu>(game, "helpButtons");
+}
+// Night: the scene wears its blue tint.
+inline bool night(const SVMain& game) {
+    return first<engine::ColorLayer>(game, SVMain::kNightTint) != nullptr;
+}
+// Plot changes are locked: the lock toggle shows its second face.
+inline bool locked(const SVMain& game) {
+    auto* item = lockItem(game);
+    return item && item->getSelectedIndex() == 1;
 }
 // The residents and their shadows, same index.
 inline std::vector<SVCharacter*> residents(const SVMain& game) {

@@ -70,7 +70,7 @@ TEST_F(VillagePlayPicture, ThePanelsTextsShowAndOnlyTheBirdsAndTheVehicleWaitOut
         driver.frame();
         auto* game = dynamic_cast<SVMain*>(scene->getChildren().front().get());
         ASSERT_TRUE(game);
-        EXPECT_EQ(game->isNight(), hour == 21);
+        EXPECT_EQ(villageparts::night(*game), hour == 21);
         // At set-up the vehicle has just left its waiting place; look once it waits at the other end.
         driver.seconds(10);
 

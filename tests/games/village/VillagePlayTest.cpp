@@ -32,7 +32,7 @@ TEST_F(VillagePlay, TheHourFixesDayOrNightForTheScreensLife) {
         SCOPED_TRACE(testing::Message() << c.hour << ":" << c.minute);
         today.set(2026, 12, 23, c.hour, c.minute);
         ASSERT_TRUE(play());
-        EXPECT_EQ(game->isNight(), c.night);
+        EXPECT_EQ(villageparts::night(*game), c.night);
         EXPECT_EQ(SceneManager::getDayorNight(), c.night ? "night" : "day");
         auto* tint = dynamic_cast<ColorLayer*>(game->getChildByName(SVMain::kNightTint));
         EXPECT_EQ(tint != nullptr, c.night);
@@ -46,7 +46,7 @@ TEST_F(VillagePlay, TheHourFixesDayOrNightForTheScreensLife) {
         // The hour moving on later changes nothing.
         today.set(2026, 12, 23, c.night ? 12 : 22, 0);
         driver.seconds(1);
-        EXPECT_EQ(game->isNight(), c.night);
+        EXPECT_EQ(villageparts::night(*game), c.night);
     }
 }
 
@@ -230,7 +230,7 @@ TEST_F(VillageTouch, LockedPlotsAndRoadOpenNothingButTheDetailsListStillOpens) {
     ASSERT_TRUE(play());
     auto* item = villageparts::lockItem(*game);
     tap(villageparts::lockMenu(*game)->convertToWorldSpace(item->getPosition()));
-    EXPECT_TRUE(game->isLocked());
+    EXPECT_TRUE(villageparts::locked(*game));
     EXPECT_EQ(item->getSelectedIndex(), 1u);
     EXPECT_EQ(played("drip.wav"), 1);
     tap(plotAt(1));  // empty
@@ -245,7 +245,7 @@ TEST_F(VillageTouch, LockedPlotsAndRoadOpenNothingButTheDetailsListStillOpens) {
     EXPECT_EQ(detailsShown(), 1);
     // Unlocked again, the road opens the road plot's menu, unnamed.
     tap(villageparts::lockMenu(*game)->convertToWorldSpace(item->getPosition()));
-    EXPECT_FALSE(game->isLocked());
+    EXPECT_FALSE(villageparts::locked(*game));
     tap({100, villageparts::roadStrip(*game)->getPositionY()});
     ASSERT_TRUE(villageparts::openMenu(*game));
     EXPECT_EQ(villageparts::openMenu(*game)->getSite(), game->getSite(9));

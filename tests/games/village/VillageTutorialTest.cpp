@@ -198,7 +198,7 @@ TEST_F(VillageTutorial, TheRoadMenuAndTheLockLeaveItWaiting) {
 
     // Locked, plot 4 opens nothing and the hand keeps tapping.
     tap(testkit::TouchInjector::centreOf(*villageparts::lockItem(*game)));
-    ASSERT_TRUE(game->isLocked());
+    ASSERT_TRUE(villageparts::locked(*game));
     tap(plotAt(4));
     EXPECT_FALSE(menu());
     driver.seconds(1.5);
