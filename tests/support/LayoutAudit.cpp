@@ -461,6 +461,7 @@ void LayoutAudit::notePanel(engine::Node& node) {
     // What rises over a screen, while it is out: a slide-in panel, a slide-out box, a message box, a tip.
     Rect box = Rect::zero();
     std::string what;
+    bool isTip = false;
     if (auto* panel = dynamic_cast<OverlayBox*>(&node)) {
         if (!panel->getIsOut() || !panel->getBackground())
             return;
@@ -485,6 +486,7 @@ void LayoutAudit::notePanel(engine::Node& node) {
         box = world(*tip->getBackground(), Rect(0, 0, tip->getBackground()->getContentSize().width,
                                                 tip->getBackground()->getContentSize().height));
         what = "tip \"" + tip->getText() + "\"";
+        isTip = true;
     } else {
         return;
     }
@@ -492,18 +494,21 @@ void LayoutAudit::notePanel(engine::Node& node) {
         return;
     box = intersect(box, Rect(0, 0, window_.width, window_.height));
     if (!isEmpty(box))
-        panels_.push_back({what, box, order_});
+        panels_.push_back({what, box, order_, isTip});
 }
 
 void LayoutAudit::checkPanels() {
-    // A panel stands on the bar, not over it: the bar keeps its buttons and logo in sight.
-    // Two panels open at once, one over the other: the one behind shows round the one in front.
+    // Two panels open at once, one over the other: the one behind shows round the one in front. (A tip
+    // over a panel explains it.)
     for (size_t i = 0; i < panels_.size(); ++i)
         for (size_t j = i + 1; j < panels_.size(); ++j) {
+            if (panels_[i].tip || panels_[j].tip)
+                continue;
             const Rect both = intersect(panels_[i].box, panels_[j].box);
             if (!isEmpty(both))
                 faults_.push_back({Kind::StackedControls, panels_[i].what, panels_[j].what, both});
         }
+    // A panel stands on the bar, not over it: the bar keeps its buttons and logo in sight.
     if (barOrder_ < 0)
         return;
     for (const Panel& p : panels_)

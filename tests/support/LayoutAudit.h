@@ -112,6 +112,7 @@ class LayoutAudit {
         std::string what;
         engine::Rect box;
         int order;
+        bool tip;  // a tip stands over what it explains on purpose
     };
     std::vector<Panel> panels_;
     float barTop_ = -1.f;  // the window y of the frame's bottom bar's top edge; < 0 without a bar
