@@ -487,6 +487,8 @@ void SVSiteMenu::drawCheckMenu(Node* sender) {
     SoundManager::playSound(kClick);
 
     checkOpen_ = true;
+    // The cheque brings its own back and confirm buttons: the page's pair would show beside them.
+    showPageRows(false);
     check_ = SVCheckMenu::create(record, action);
     if (check_) {
         check_->setPosition(0, 0);
@@ -529,7 +531,14 @@ void SVSiteMenu::hideMenu() {
     check_.reset();
     checkRow_.reset();
     checkOpen_ = false;
+    showPageRows(true);
     setVisible(false);
+}
+
+void SVSiteMenu::showPageRows(bool shown) {
+    for (auto* row : {pageRow_.get(), backRow_.get()})
+        if (row)
+            row->setVisible(shown);
 }
 
 void SVSiteMenu::menuBuyCallback(Node*) {
@@ -587,6 +596,7 @@ void SVSiteMenu::menuBackCallback(Node*) {
         checkRow_.reset();
         check_.reset();
         checkOpen_ = false;
+        showPageRows(true);
         return;
     }
     if (title_ && title_->getString() == kIndexTitle) {

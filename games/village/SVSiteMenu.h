@@ -125,6 +125,8 @@ class SVSiteMenu : public engine::Node, public engine::EditBoxDelegate {
     std::shared_ptr<engine::Sprite> buildingPicture_, residentPicture_;
     std::shared_ptr<engine::Sprite> incomeIcon_, upkeepIcon_, starsIcon_, auraIcon_, buffsIcon_;
     std::shared_ptr<engine::Menu> pageRow_, backRow_;
+    // The page's back and buy rows, hidden while the cheque and its own rows are up.
+    void showPageRows(bool shown);
     std::shared_ptr<engine::Menu> checkRow_;
     std::shared_ptr<SVCheckMenu> check_;
     std::shared_ptr<engine::Menu> indexRow_;

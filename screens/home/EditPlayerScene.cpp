@@ -42,7 +42,7 @@ bool EditPlayerScene::init() {
 
     if (!addAvatarRow(false, 6))
         return false;
-    avatarRow_->selectOption(avatarId_);
+    showStoredAvatar();
 
     const Size scale = UITools::getScaleScreen();
     const Size E(0.7f * scale.width, 0.1f * scale.height);

@@ -23,6 +23,7 @@
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/notices/ZovozIdoveBox.h"
 #include "ui/overlays/panels/NoPlayersOB.h"
+#include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/buttons/DescriptiveQuickButton.h"
 #include "ui/widgets/host/ZovozIdoveButton.h"
 
@@ -256,11 +257,20 @@ void ParentLandingScene::showZovozIdoveCallback(Node*) {
         return;
     SoundManager::playSound("menuswipe.mp3");
     const Vec2 at = qcButton_->getPosition();
-    if (qcBox_->getIsShown())
+    if (qcBox_->getIsShown()) {
         qcBox_->hideQC(at);
-    else
-        qcBox_->showQC(Vec2(at.x - 0.5f * qcBox_->getContentSize().width,
-                            at.y - 0.5f * qcBox_->getContentSize().height));
+        return;
+    }
+    // One pop-up at a time: the news does not open over the help.
+    if (OverlayBox* help = getHelpBox(); help && help->getIsOut())
+        help->slideIn();
+    qcBox_->showQC(
+        Vec2(at.x - 0.5f * qcBox_->getContentSize().width, at.y - 0.5f * qcBox_->getContentSize().height));
+}
+
+void ParentLandingScene::closeOwnPopUps() {
+    if (qcBox_ && qcBox_->getIsShown() && qcButton_)
+        qcBox_->hideQC(qcButton_->getPosition());
 }
 
 int ParentLandingScene::hasActiveChores(const std::vector<std::shared_ptr<ChoreData>>& chores) const {

@@ -34,6 +34,8 @@ class ParentLandingScene : public StyleNode {
     void menuGamesCallback(engine::Node* sender);
     void menuAccountSyncCallback(engine::Node* sender);
     void showZovozIdoveCallback(engine::Node* sender);
+    // The news closes when the help opens.
+    void closeOwnPopUps() override;
     // How many occurrences of the chores wait for the parent among the shown children.
     int hasActiveChores(const std::vector<std::shared_ptr<ChoreData>>& chores) const;
 

@@ -50,6 +50,8 @@ void PlayerLandingScene::buildNotifications() {
         if (tabBottom < gamesTop)
             y = std::min(y + gamesTop - tabBottom, top - height);
     }
+    // Out, the box stands on the bottom bar, not over it.
+    y = std::max(y, getTopAndBot()->getBotBound());
     notifications_->setPosition(win.width, y);
     notifications_->setName(kNotificationsName);
     getOverlayLayer()->addChild(notifications_, 1);

@@ -127,12 +127,27 @@ std::shared_ptr<GenericPickerButton> PlayerProfileScene::makePicker(const std::s
     return button;
 }
 
+std::string PlayerProfileScene::avatarIdOf(const std::string& caption) {
+    if (CircleMaths::isInteger(caption))
+        return caption;
+    return DataManager::getInstance()->getAvatarIDIDByKey(caption);
+}
+
 void PlayerProfileScene::selectAvatar(GenericSelectorButton* button) {
     if (!button)
         return;
-    avatarId_ = button->getSelectorData().caption;
-    if (!CircleMaths::isInteger(avatarId_))
-        avatarId_ = DataManager::getInstance()->getAvatarIDIDByKey(avatarId_);
+    avatarId_ = avatarIdOf(button->getSelectorData().caption);
+}
+
+void PlayerProfileScene::showStoredAvatar() {
+    // The row is keyed by captions (a login avatar's name), the child by the avatar's id.
+    if (!avatarRow_ || avatarId_.empty())
+        return;
+    for (const auto& button : avatarRow_->getAllButtons()) {
+        const std::string& caption = button->getSelectorData().caption;
+        if (avatarIdOf(caption) == avatarId_)
+            return avatarRow_->selectOption(caption);
+    }
 }
 
 void PlayerProfileScene::editBoxEditingDidBegin(EditBox*) {}

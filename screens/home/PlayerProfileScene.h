@@ -30,6 +30,8 @@ class PlayerProfileScene : public StyleNode, public engine::EditBoxDelegate {
     // The avatar button's callback: a built-in avatar is kept as its number, a downloaded one as its
     // second id.
     void selectAvatar(GenericSelectorButton* button);
+    // The id an avatar of the row is saved as, from its caption.
+    static std::string avatarIdOf(const std::string& caption);
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     // The nickname is taken, cleaned, when editing ends.
     void editBoxEditingDidEnd(engine::EditBox* box) override;
@@ -50,6 +52,9 @@ class PlayerProfileScene : public StyleNode, public engine::EditBoxDelegate {
     std::vector<GenericPageSelectorData> avatarList(bool preselect);
     // The avatar row under the top bar, in the content layer at z.
     bool addAvatarRow(bool preselect, int z);
+    // Centres the row on the avatar whose id is the one held (the child's stored avatar); an id the row
+    // lacks leaves the row as it is.
+    void showStoredAvatar();
     // The nickname box of size `size` under the avatar row, in the content layer at z.
     bool addNicknameBox(const engine::Size& size, const std::string& text, const std::string& placeholder,
                         int z);

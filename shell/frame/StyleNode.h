@@ -99,6 +99,8 @@ class StyleNode : public engine::Node {
     void openSideMenu(engine::Node* sender);
     void openSettings(engine::Node* sender);
     void openHelp(engine::Node* sender);
+    // Called before the help opens: a screen closes its own pop-ups, so the help never opens over one.
+    virtual void closeOwnPopUps() {}
     void sideMenuChangeUser(engine::Node* sender);
     void sideMenuHome(engine::Node* sender);
     void sideMenuBank(engine::Node* sender);

@@ -281,10 +281,12 @@ void StyleNode::openHelp(Node*) {
         settingsMenu_->hideMenu(this);
     if (!helpBox_)
         return;
-    if (helpBox_->getIsOut())
+    if (helpBox_->getIsOut()) {
         helpBox_->slideIn();
-    else
+    } else {
+        closeOwnPopUps();
         helpBox_->slideOut();
+    }
 }
 
 void StyleNode::pauseVideo() {

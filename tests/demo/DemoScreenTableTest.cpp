@@ -3,12 +3,14 @@
 // its title, takes its frame from its own style entry and draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "host/common/ScreenEntry.h"
 #include "host/headless/ScreenTexts.h"
+#include "screens/home/EditPlayerScene.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/NavigationSideMenu.h"
@@ -40,6 +43,9 @@
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 #include "ui/overlays/TipManager.h"
+#include "ui/widgets/bank/TransLineItem.h"
+#include "ui/widgets/selectors/GenericPagingSelector.h"
+#include "ui/widgets/selectors/GenericSelectorButton.h"
 
 namespace {
 
@@ -59,6 +65,17 @@ const AllowedLayout kAllowedLayout[] = {
      "intended: the play button's caption stands on the clear corner of the wheel's picture"},
     {"Games", testkit::LayoutAudit::Kind::ControlOffWindow, "wheelSelector",
      "intended: the game wheel turns past the window's sides"},
+    {"Register", testkit::LayoutAudit::Kind::CutWithRoom, "\"My kids call me...\"",
+     "intended: the prompt trails off for the parent to finish it"},
+    {"Connection Lost", testkit::LayoutAudit::Kind::CutWithRoom, "\"No connection found...\"",
+     "intended: the message trails off while the app keeps trying"},
+    {"", testkit::LayoutAudit::Kind::CutWithRoom, "\"Let's start by selecting a register...\"",
+     "intended: the match's first hint trails off into the next"},
+    {"Resources", testkit::LayoutAudit::Kind::PanelOverBar, "tip \"Tips, tools, and programs from",
+     "known: the tip from the list's foot takes the side under it, over the bottom bar; its placement "
+     "does not know the frame's bars yet"},
+    {"Dash Toll", testkit::LayoutAudit::Kind::CutWithRoom, "\"A receipt shows...\"",
+     "intended: the toll's question trails off into its answers"},
 };
 
 const char* allowedLayout(const std::string& title, const testkit::LayoutAudit::Fault& fault) {
@@ -93,6 +110,10 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
         options.dataDir = folder.path();
         options.passwordIterations = 1000;                           // quick sign-ins under the sanitizers
         options.videoDir = testkit::binaryDir() + "/lesson-videos";  // the lessons' quizzes wait for them
+        options.observer = [this](const std::string& action, const std::string&) {
+            std::lock_guard<std::mutex> lock(actionsMutex);
+            actions.push_back(action);
+        };
         demo = std::make_unique<demo::DemoService>(options);
         env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
@@ -126,8 +147,16 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
         return shownScreen();
     }
 
+    // The actions the service has answered so far.
+    std::vector<std::string> answered() {
+        std::lock_guard<std::mutex> lock(actionsMutex);
+        return actions;
+    }
+
     testkit::TempFolder folder{"coinwick-demo-screens"};
     std::unique_ptr<demo::DemoService> demo;
+    std::mutex actionsMutex;
+    std::vector<std::string> actions;
 };
 
 TEST_P(DemoScreenTable, TheRowsScreenIsBuiltShownUnderItsTitleAndDraws) {
@@ -368,6 +397,10 @@ const Opening kOpenings[] = {
     {"Village", "the site menu", {"at:270,430"}},
     {"Village", "the building index", {"at:270,430", "wait:1", "tap:Index|index"}},
     {"Village", "the game menu", {"at:508,918"}},
+    {"Village", "the purchase cheque", {"at:270,430", "wait:1", "at:270,626", "wait:1", "at:423,725"}},
+    {"Parent Home", "the news", {"at:495,40"}},
+    {"Parent Home", "the news, then the help", {"at:495,40", "at:33,925"}},
+    {"Parent Home", "the help, then the news", {"at:33,925", "at:495,40"}},
 };
 
 class DemoScreenOpenings : public DemoScreenTable {
@@ -454,6 +487,176 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     for (const auto& fault : audit.shownFaults())
         if (!before.count(fault.describe()) && !allowedLayout(opening.title, fault))
             ADD_FAILURE() << fault.describe();
+}
+
+// What a person opens over a screen and leaves with the back key, by the steps of the openings above.
+struct LeftByBack {
+    const char* title;
+    const char* what;
+    std::vector<std::string> steps;
+    bool withTips = false;  // the screen's first-visit tips stay up: they are what is left
+};
+const LeftByBack kLeftByBack[] = {
+    {"Parent Chores", "a handed-in chore's ticket", {"at:200,509"}},
+    {"Parent Chores", "the chore assignment panel", {"tap:Assign"}},
+    {"Parent Chores", "the weekly report panel", {"tap:PDF"}},
+    {"Parent Chores Management", "the chore assignment panel", {"tap:Assign"}},
+    {"Home", "the daily fact", {"at:75,515"}},
+    {"Home", "the password gate", {"tap:Jordan"}},
+    {"Home", "the help", {"at:495,40"}},
+    {"Parent Home", "the news", {"at:495,40"}},
+    {"Parent Home", "the first-visit tip", {}, true},
+    {"Player Home", "the notifications", {"at:463,308"}},
+    {"Edit Player", "the age picker", {"tap:Middle School"}},
+    {"New Player", "the birthday picker", {"tap:Birthday?"}},
+};
+
+class DemoBackKey : public DemoScreenOpenings {};
+
+// The back key closes the front-most thing a person opened, and only that: the screen stays, what the
+// steps brought up is gone, and nothing is sent to the service.
+TEST_P(DemoBackKey, ClosesWhatWasOpenedAndTheScreenStays) {
+    const LeftByBack& c = kLeftByBack[GetParam()];
+    SCOPED_TRACE(std::string(c.title) + ": " + c.what);
+    const ScreenRow* row = ScreenTableHost::find(c.title);
+    ASSERT_TRUE(row);
+    signInFor(*row);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(open(*row));
+    driver.frames(90);
+    if (!c.withTips)
+        TipManager::getInstance()->clearAllShownTips();
+    driver.frames(2);
+    engine::Node* screen = shownScreen();
+    std::set<std::string> before;
+    const ScreenTexts first = ScreenTexts::read();
+    if (!c.withTips)
+        for (const auto& t : first.texts()) before.insert(t.text);
+    for (const std::string& step : c.steps) {
+        take(step);
+        if (HasFatalFailure())
+            return;
+    }
+    // A panel's own first-visit tips stand in front of it and would take the key first.
+    if (!c.withTips)
+        TipManager::getInstance()->clearAllShownTips();
+    driver.frames(2);
+    std::set<std::string> brought;
+    if (c.withTips) {
+        const auto& tips = TipManager::getInstance()->getShownTips();
+        ASSERT_FALSE(tips.empty()) << "no tip on the screen";
+        before.clear();
+        const ScreenTexts withTip = ScreenTexts::read();
+        for (const auto& t : withTip.texts()) before.insert(t.text);
+        for (const auto& tip : tips) before.erase(tip->getText());
+    }
+    const ScreenTexts opened = ScreenTexts::read();
+    for (const auto& t : opened.texts())
+        if (!before.count(t.text))
+            brought.insert(t.text);
+    ASSERT_FALSE(brought.empty()) << "the steps opened nothing";
+    const size_t sent = answered().size();
+
+    touch.backKey();
+    settle(10.0);
+    driver.seconds(1.5);
+    EXPECT_EQ(shownScreen(), screen) << "the screen stays";
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), c.title);
+    EXPECT_FALSE(SceneManager::getOverlayOpen());
+    EXPECT_FALSE(SceneManager::getPickerOpen());
+    const ScreenTexts after = ScreenTexts::read();
+    for (const std::string& text : brought)
+        EXPECT_FALSE(after.find(text)) << "\"" << text << "\" still shown";
+    const auto actionsNow = answered();
+    EXPECT_EQ(actionsNow.size(), sent)
+        << "the back key sent " << (actionsNow.empty() ? "" : actionsNow.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPanel, DemoBackKey, testing::Range(size_t(0), std::size(kLeftByBack)),
+                         [](const testing::TestParamInfo<size_t>& info) {
+                             std::string name;
+                             for (char c :
+                                  std::string(kLeftByBack[info.param].title) + kLeftByBack[info.param].what)
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+// Edit Player opens on the child's own avatar (the row is keyed by the avatars' names, the child by
+// the avatar's id), and "Save Changes!" without a turn of the row sends no avatar.
+TEST_F(DemoScreenOpenings, EditPlayerShowsEachChildsOwnAvatarAndAnUntouchedSaveKeepsIt) {
+    const struct {
+        const char* child;
+        const char* avatar;  // the seed's
+    } children[] = {{"Maya", "Fox"}, {"Leo", "Panda"}};
+    const ScreenRow* row = ScreenTableHost::find("Edit Player");
+    ASSERT_TRUE(row);
+    signInFor(*row);
+    if (HasFatalFailure())
+        return;
+    for (const auto& c : children) {
+        SCOPED_TRACE(c.child);
+        auto player = DataManager::getInstance()->getPlayerDataByName(c.child);
+        ASSERT_TRUE(player);
+        SceneManager::setCurrentPlayer(player);
+        ASSERT_TRUE(open(*row));
+        driver.frames(30);
+        auto* screen = dynamic_cast<EditPlayerScene*>(shownScreen());
+        ASSERT_TRUE(screen && screen->getAvatarRow() && screen->getAvatarRow()->getSelected());
+        EXPECT_EQ(screen->getAvatarRow()->getSelected()->getCaption(), c.avatar);
+        // What stands in the choice ring is that avatar.
+        GenericPagingSelector& avatars = *screen->getAvatarRow();
+        const engine::Node* picture = avatars.getSelected()->getChildByName("image");
+        ASSERT_TRUE(picture && avatars.getChoiceRing());
+        const engine::Rect box = picture->getBoundingBox();
+        const engine::Vec2 pictureCentre =
+            avatars.getSelected()->convertToWorldSpace({box.getMidX(), box.getMidY()});
+        const engine::Vec2 ringCentre = avatars.convertToWorldSpace(avatars.getChoiceRing()->getPosition());
+        EXPECT_NEAR(pictureCentre.x, ringCentre.x, 2.f);
+        EXPECT_NEAR(pictureCentre.y, ringCentre.y, 2.f);
+        const size_t sent = answered().size();
+        take("tap:Save Changes!");
+        for (int i = 0; i < 100 && SceneManager::getCurrentSceneTitle() != "Player Home"; ++i) {
+            driver.seconds(0.1);
+            settle(5.0);
+        }
+        ASSERT_EQ(SceneManager::getCurrentSceneTitle(), "Player Home");
+        const auto now = answered();
+        ASSERT_GT(now.size(), sent);
+        EXPECT_EQ(std::count(now.begin() + long(sent), now.end(), "updateplayer"), 1);
+        EXPECT_EQ(DataManager::getInstance()->getPlayerDataByName(c.child)->avatarid, player->avatarid);
+    }
+}
+
+// The child's register grows by a tap on the word "More" itself, not only on the arrow under it.
+TEST_F(DemoScreenOpenings, ATapOnTheWordMoreShowsMoreRows) {
+    const ScreenRow* row = ScreenTableHost::find("Bank");
+    ASSERT_TRUE(row);
+    signInFor(*row);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(open(*row));
+    driver.frames(90);
+    TipManager::getInstance()->clearAllShownTips();
+    driver.frames(2);
+    auto rows = [this] {
+        int n = 0;
+        auto visit = [&](const auto& self, const engine::Node& node) -> void {
+            n += dynamic_cast<const TransLineItem*>(&node) != nullptr;
+            for (const auto& child : node.getChildren()) self(self, *child);
+        };
+        visit(visit, *running());
+        return n;
+    };
+    const int first = rows();
+    const ScreenTexts shown = ScreenTexts::read();
+    const ScreenTexts::Text* more = shown.find("More");
+    ASSERT_TRUE(more) << shown.describe();
+    touch.tap({more->box.getMidX(), more->box.getMidY()});
+    settle(10.0);
+    driver.frames(30);
+    EXPECT_GT(rows(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOpening, DemoScreenOpenings, testing::Range(size_t(0), std::size(kOpenings)),

@@ -19,18 +19,28 @@
 #include "engine/widgets/Widget.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/StyleNode.h"
+#include "shell/frame/TopAndBotBars.h"
 #include "support/RenderProbe.h"
+#include "ui/overlays/TipPopUpBox.h"
+#include "ui/overlays/notices/TipSlideoutBox.h"
+#include "ui/overlays/notices/ZovozIdoveBox.h"
+#include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/bank/ColorBubbleButton.h"
+#include "ui/widgets/bank/ListMoreButton.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 #include "ui/widgets/buttons/QuickButton.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
+#include "ui/widgets/chores/ChorePagingSelector.h"
 #include "ui/widgets/chores/DaySelector.h"
 #include "ui/widgets/chores/TimeOfDaySelector.h"
 #include "ui/widgets/host/ContactButton.h"
 #include "ui/widgets/host/ZovozIdoveButton.h"
+#include "ui/widgets/selectors/GenericPagingSelector.h"
+#include "ui/widgets/selectors/PageSelector.h"
+#include "ui/widgets/text/CheckBoxLinkText.h"
 
 namespace testkit {
 
@@ -86,10 +96,18 @@ Rect contentBox(const engine::Node& node) {
         return world(node, legend->getTouchRect());
     if (auto* slider = dynamic_cast<const engine::Slider*>(&node))
         return world(node, slider->getHitArea());
+    // The paging rows take touches about their centre line, from their left end.
+    if (dynamic_cast<const GenericPagingSelector*>(&node) || dynamic_cast<const ChorePagingSelector*>(&node))
+        return world(node, Rect(0, -s.height / 2, s.width, s.height));
+    if (dynamic_cast<const PageSelector*>(&node))
+        return world(node, Rect(0, -s.height, s.width, 2 * s.height));
+    if (auto* more = dynamic_cast<const ListMoreButton*>(&node); more && more->getParent())
+        return world(*more->getParent(), more->getTouchRect());
     // A text button, a one-touch picture button and the time-of-day pair lay themselves out around their
     // position, not up and right of it.
     if (dynamic_cast<const GenericButton*>(&node) || dynamic_cast<const SingleTouchButton*>(&node) ||
-        dynamic_cast<const TimeOfDaySelector*>(&node) || dynamic_cast<const DaySelector*>(&node))
+        dynamic_cast<const TimeOfDaySelector*>(&node) || dynamic_cast<const DaySelector*>(&node) ||
+        dynamic_cast<const CheckBoxLinkText*>(&node))
         return world(node, Rect(-s.width / 2, -s.height / 2, s.width, s.height));
     return world(node, Rect(0, 0, s.width, s.height));
 }
@@ -314,6 +332,14 @@ const char* LayoutAudit::name(Kind kind) {
             return "text past the window";
         case Kind::Contrast:
             return "text too faint on its background";
+        case Kind::PressMissesWord:
+            return "press area leaves out its word";
+        case Kind::CutWithRoom:
+            return "text cut with room beside it";
+        case Kind::StackedControls:
+            return "controls of one kind stacked";
+        case Kind::PanelOverBar:
+            return "panel over the bottom bar";
     }
     return "?";
 }
@@ -333,6 +359,8 @@ LayoutAudit::LayoutAudit(engine::Node& root, engine::Size window, float minTouch
     : root_(root), window_(window), minTouch_(minTouch) {
     collect(root);
     checkLabels();
+    checkStacked();
+    checkPanels();
 }
 
 void LayoutAudit::collect(engine::Node& node) {
@@ -342,6 +370,15 @@ void LayoutAudit::collect(engine::Node& node) {
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(*children[i]);
     const int order = order_++;
+    if (auto* bars = dynamic_cast<TopAndBotBars*>(node.getParent());
+        bars && bars->getBottomBar() == &node && shownInTree(node)) {
+        const Rect bar = world(node, Rect(0, 0, node.getContentSize().width, node.getContentSize().height));
+        if (!isEmpty(bar)) {
+            barTop_ = bar.getMaxY();
+            barOrder_ = order;
+        }
+    }
+    notePanel(node);
     if (auto* label = dynamic_cast<engine::Label*>(&node); label && !label->getString().empty()) {
         const Rect raw = inkBox(*label);
         const Rect clip = clipOf(*label, window_);
@@ -367,7 +404,7 @@ void LayoutAudit::checkControl(engine::Node& node) {
     } else if (auto* widget = dynamic_cast<engine::Widget*>(&node)) {
         touchable =
             widget->isEnabled() && widget->isTouchEnabled() && !dynamic_cast<engine::ScrollView*>(widget);
-    } else if (dynamic_cast<ButtonBase*>(&node)) {
+    } else if (dynamic_cast<ButtonBase*>(&node) || dynamic_cast<ListMoreButton*>(&node)) {
         touchable = true;
     }
     if (!touchable || !shownInTree(node))
@@ -379,10 +416,105 @@ void LayoutAudit::checkControl(engine::Node& node) {
     // Scrolled out of its window, or parked wholly off the window on purpose (a closed slide-out).
     if (isEmpty(shown) || isEmpty(intersect(shown, win)))
         return;
+    const std::string what = describeNode(node);
     if (!inside(shown, win, 1.f))
-        faults_.push_back({Kind::ControlOffWindow, describeNode(node), "", box});
+        faults_.push_back({Kind::ControlOffWindow, what, "", box});
     if (box.size.width < minTouch_ - 0.5f || box.size.height < minTouch_ - 0.5f)
-        faults_.push_back({Kind::ControlTooSmall, describeNode(node), "", box});
+        faults_.push_back({Kind::ControlTooSmall, what, "", box});
+    controls_.push_back({&node, shown, what});
+
+    // The words it draws are pressed where they stand: each shown label of the control lies in its
+    // press area (a shadow's pixel or two aside).
+    auto visit = [&](const auto& self, const engine::Node& n) -> void {
+        for (const auto& child : n.getChildren()) {
+            if (!child->isVisible() || child->getOpacity() == 0)
+                continue;
+            if (auto* label = dynamic_cast<const engine::Label*>(child.get())) {
+                const Rect ink = intersect(intersect(inkBox(*label), clip), win);
+                if (!label->getString().empty() && !isEmpty(ink) && !inside(ink, box, 2.f))
+                    faults_.push_back({Kind::PressMissesWord, what,
+                                       "\"" + label->getString() + "\" at " + boxText(ink), box, label});
+                continue;
+            }
+            self(self, *child);
+        }
+    };
+    visit(visit, node);
+}
+
+void LayoutAudit::checkStacked() {
+    // Two controls of one kind and caption over each other: the one in front hides the other only in
+    // part, and a person sees two of the same.
+    for (size_t i = 0; i < controls_.size(); ++i)
+        for (size_t j = i + 1; j < controls_.size(); ++j) {
+            const Control& a = controls_[i];
+            const Control& b = controls_[j];
+            if (typeid(*a.node) != typeid(*b.node) || a.what != b.what)
+                continue;
+            const Rect both = intersect(a.box, b.box);
+            if (area(both) > 0.25f * std::min(area(a.box), area(b.box)))
+                faults_.push_back({Kind::StackedControls, a.what, b.what, both});
+        }
+}
+
+void LayoutAudit::notePanel(engine::Node& node) {
+    // What rises over a screen, while it is out: a slide-in panel, a slide-out box, a message box, a tip.
+    Rect box = Rect::zero();
+    std::string what;
+    bool isTip = false;
+    if (auto* panel = dynamic_cast<OverlayBox*>(&node)) {
+        if (!panel->getIsOut() || !panel->getBackground())
+            return;
+        box = world(*panel, panel->getBackgroundRect());
+        what = panel->getHeaderLabel() ? "\"" + panel->getHeaderLabel()->getString() + "\""
+                                       : typeid(node).name();
+    } else if (auto* slide = dynamic_cast<TipSlideoutBox*>(&node)) {
+        if (!slide->getIsOut() || !slide->getBackground())
+            return;
+        box = world(*slide->getBackground(), Rect(0, 0, slide->getBackground()->getContentSize().width,
+                                                  slide->getBackground()->getContentSize().height));
+        what = slide->getHeaderLabel() ? "\"" + slide->getHeaderLabel()->getString() + "\"" : "a slide-out";
+    } else if (auto* message = dynamic_cast<ZovozIdoveBox*>(&node)) {
+        if (!message->getIsShown() || !message->getBackground())
+            return;
+        box = world(*message->getBackground(), Rect(0, 0, message->getBackground()->getContentSize().width,
+                                                    message->getBackground()->getContentSize().height));
+        what = "the message box";
+    } else if (auto* tip = dynamic_cast<TipPopUpBox*>(&node)) {
+        if (tip->isClosing() || !tip->getBackground())
+            return;
+        box = world(*tip->getBackground(), Rect(0, 0, tip->getBackground()->getContentSize().width,
+                                                tip->getBackground()->getContentSize().height));
+        what = "tip \"" + tip->getText() + "\"";
+        isTip = true;
+    } else {
+        return;
+    }
+    if (!shownInTree(node))
+        return;
+    box = intersect(box, Rect(0, 0, window_.width, window_.height));
+    if (!isEmpty(box))
+        panels_.push_back({what, box, order_, isTip});
+}
+
+void LayoutAudit::checkPanels() {
+    // Two panels open at once, one over the other: the one behind shows round the one in front. (A tip
+    // over a panel explains it.)
+    for (size_t i = 0; i < panels_.size(); ++i)
+        for (size_t j = i + 1; j < panels_.size(); ++j) {
+            if (panels_[i].tip || panels_[j].tip)
+                continue;
+            const Rect both = intersect(panels_[i].box, panels_[j].box);
+            if (!isEmpty(both))
+                faults_.push_back({Kind::StackedControls, panels_[i].what, panels_[j].what, both});
+        }
+    // A panel stands on the bar, not over it: the bar keeps its buttons and logo in sight.
+    if (barOrder_ < 0)
+        return;
+    for (const Panel& p : panels_)
+        if (p.order > barOrder_ && p.box.getMinY() < barTop_ - 2.f)
+            faults_.push_back(
+                {Kind::PanelOverBar, p.what, "", intersect(p.box, Rect(0, 0, window_.width, barTop_))});
 }
 
 void LayoutAudit::checkLabels() {
@@ -419,6 +551,7 @@ void LayoutAudit::checkLabels() {
         }
 
         checkCardUnder(a);
+        checkCutWithRoom(a);
 
         // A row of a scrolled list is its text's card too: the pictures the row draws (its band, its
         // buttons) span where its text may go.
@@ -458,10 +591,10 @@ void LayoutAudit::checkRowPictures(const Shown& a, const engine::Node& row, cons
     }
 }
 
-void LayoutAudit::checkCardUnder(const Shown& a) {
+const LayoutAudit::Picture* LayoutAudit::cardUnder(const Shown& a) const {
     // The card a text is drawn on: the last picture drawn before it under most of its shown ink (a
     // backdrop as big as the window is no card, and a card it is drawn over is hidden: a panel's sheet
-    // over the screen's shelves). The text is on it whole, clear of its edges.
+    // over the screen's shelves).
     const Rect ink = intersect(a.ink, Rect(0, 0, window_.width, window_.height));
     const Picture* card = nullptr;
     for (const Picture& p : pictures_) {
@@ -469,14 +602,75 @@ void LayoutAudit::checkCardUnder(const Shown& a) {
             continue;
         card = area(p.box) > 0.8f * window_.width * window_.height ? nullptr : &p;
     }
+    return card;
+}
+
+void LayoutAudit::checkCardUnder(const Shown& a) {
+    // The text is on its card whole, clear of its edges.
+    const Picture* card = cardUnder(a);
     if (!card)
         return;
+    const Rect ink = intersect(a.ink, Rect(0, 0, window_.width, window_.height));
     const float clear = 2.f;
     const Rect within(card->box.getMinX() + clear, card->box.getMinY() + clear,
                       card->box.size.width - 2 * clear, card->box.size.height - 2 * clear);
     if (!inside(ink, within, 0.f))
         faults_.push_back({Kind::PastCard, "\"" + a.label->getString() + "\"",
                            "on " + describeNode(*card->node) + " " + boxText(card->box), ink, a.label});
+}
+
+void LayoutAudit::checkCutWithRoom(const Shown& a) {
+    // A text that ends in dots was cut short; it had room when what lies beside it (its card's edge,
+    // the next text or picture on its line, the window's edge) leaves space for a few more letters.
+    const std::string& text =
+        a.label->getDrawnString().empty() ? a.label->getString() : a.label->getDrawnString();
+    auto endsWith = [&](const std::string& tail) {
+        return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (!endsWith("...") && !endsWith("\xE2\x80\xA6"))
+        return;
+    const Rect ink = a.ink;
+    const Picture* card = cardUnder(a);
+    float left = 0.f, right = window_.width;
+    if (card)
+        left = std::max(left, card->box.getMinX()), right = std::min(right, card->box.getMaxX());
+    auto sameLine = [&](const Rect& r) {
+        const float overlap = std::min(r.getMaxY(), ink.getMaxY()) - std::max(r.getMinY(), ink.getMinY());
+        return overlap > 0.5f * std::min(r.size.height, ink.size.height);
+    };
+    auto bound = [&](const Rect& r) {
+        if (!sameLine(r))
+            return;
+        if (r.getMinX() >= ink.getMaxX() - 1.f)
+            right = std::min(right, r.getMinX());
+        else if (r.getMaxX() <= ink.getMinX() + 1.f)
+            left = std::max(left, r.getMaxX());
+    };
+    for (const Shown& o : labels_)
+        if (o.label != a.label)
+            bound(o.ink);
+    for (const Picture& p : pictures_)
+        if (&p != card && (!card || area(p.box) < 0.5f * area(card->box)) && isEmpty(intersect(p.box, ink)))
+            bound(p.box);
+    const engine::Size dims = a.label->getDimensions();
+    const float anchor = a.label->getAnchorPoint().x;
+    float roomRight = right - ink.getMaxX(), roomLeft = ink.getMinX() - left;
+    // A label given a width of its own is cut to it; the room is what that width leaves.
+    if (dims.width > 0) {
+        const Rect own =
+            world(*a.label, Rect(0, 0, a.label->getContentSize().width, a.label->getContentSize().height));
+        roomRight = std::min(roomRight, own.getMaxX() - ink.getMaxX());
+        roomLeft = std::min(roomLeft, ink.getMinX() - own.getMinX());
+    }
+    // A text that grows about its middle needs room on both sides.
+    const float room =
+        std::fabs(anchor - 0.5f) < 0.01f && dims.width <= 0 ? 2.f * std::min(roomLeft, roomRight) : roomRight;
+    const float glyphs = 2.5f * ink.size.height;
+    if (room >= glyphs) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.0f free beside it", room);
+        faults_.push_back({Kind::CutWithRoom, "\"" + a.label->getString() + "\"", buf, ink, a.label});
+    }
 }
 
 namespace {

@@ -26,7 +26,19 @@ class RenderProbe;
 //   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
 class LayoutAudit {
   public:
-    enum class Kind { CutGlyphs, Overlap, ControlOffWindow, ControlTooSmall, PastCard, PastWindow, Contrast };
+    enum class Kind {
+        CutGlyphs,
+        Overlap,
+        ControlOffWindow,
+        ControlTooSmall,
+        PastCard,
+        PastWindow,
+        Contrast,
+        PressMissesWord,
+        CutWithRoom,
+        StackedControls,
+        PanelOverBar,
+    };
     struct Fault {
         Kind kind;
         std::string what;   // the label's text or the control's name/type
@@ -78,12 +90,33 @@ class LayoutAudit {
     void checkRowPictures(const Shown& shown, const engine::Node& row, const engine::Rect& band);
     void checkLabels();
     void checkControl(engine::Node& node);
+    // The picture a text is drawn on (see checkCardUnder); null when none.
+    const Picture* cardUnder(const Shown& shown) const;
+    void checkCutWithRoom(const Shown& shown);
+    void checkStacked();
+    void checkPanels();
+    void notePanel(engine::Node& node);
 
     engine::Node& root_;
     engine::Size window_;
     float minTouch_;
     std::vector<Shown> labels_;
     std::vector<Picture> pictures_;
+    struct Control {
+        const engine::Node* node;
+        engine::Rect box;  // shown (clipped) press area
+        std::string what;
+    };
+    std::vector<Control> controls_;
+    struct Panel {
+        std::string what;
+        engine::Rect box;
+        int order;
+        bool tip;  // a tip stands over what it explains on purpose
+    };
+    std::vector<Panel> panels_;
+    float barTop_ = -1.f;  // the window y of the frame's bottom bar's top edge; < 0 without a bar
+    int barOrder_ = -1;
     int order_ = 0;
     std::vector<Fault> faults_;
     std::set<const engine::Label*> hidden_;  // letters checkContrast found covered

@@ -2,6 +2,7 @@
 // ink (whether or not the text is the card's child), and the small pictures beside a list row's text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/LayoutAudit.h"
@@ -120,3 +123,103 @@ TEST_F(LayoutAuditTest, AListRowsTextRunsIntoNoneOfItsIcons) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control of the size given, at a window point, in a menu of its own: a plain menu item.
+std::shared_ptr<engine::Menu> control(Size size, Vec2 at, const std::string& name = "") {
+    auto item = engine::MenuItem::create([](Node*) {});
+    item->setContentSize(size);
+    item->setPosition(0, 0);
+    if (!name.empty())
+        item->setName(name);
+    auto menu = engine::Menu::create({item});
+    menu->setPosition(at);
+    return menu;
+}
+
+std::vector<std::string> faultsOf(Node& root, LayoutAudit::Kind kind) {
+    std::vector<std::string> out;
+    const LayoutAudit audit(root, kWindow);
+    for (const auto& f : audit.faults())
+        if (f.kind == kind)
+            out.push_back(f.describe());
+    return out;
+}
+
+}  // namespace
+
+// What a person meets beside the glyphs and the cards: a word drawn outside the area that takes the
+// press, a text cut short with room beside it, and two controls of one kind stacked.
+TEST_F(LayoutAuditTest, PressAreasCutTextsAndStackedControls) {
+    const struct {
+        const char* what;
+        LayoutAudit::Kind kind;
+        std::function<void(Node& root)> build;
+        bool fault;
+    } cases[] = {
+        {"a word on its control", LayoutAudit::Kind::PressMissesWord,
+         [](Node& root) {
+             auto menu = control({300, 100}, {540, 960});
+             menu->getChildren()[0]->addChild(text("More", {150, 50}));
+             root.addChild(menu);
+         },
+         false},
+        {"a word half above its control", LayoutAudit::Kind::PressMissesWord,
+         [](Node& root) {
+             auto menu = control({300, 60}, {540, 960});
+             menu->getChildren()[0]->addChild(text("More", {150, 60}));
+             root.addChild(menu);
+         },
+         true},
+        {"a text cut with the card's width free beside it", LayoutAudit::Kind::CutWithRoom,
+         [](Node& root) {
+             root.addChild(picture(900, 100, {540, 1000}), 0);
+             auto cut = text("Weekly...", {0, 1000});
+             cut->setAnchorPoint({0, 0.5f});
+             cut->setPosition(120, 1000);
+             root.addChild(cut, 1);
+         },
+         true},
+        {"a text cut against the amount beside it", LayoutAudit::Kind::CutWithRoom,
+         [](Node& root) {
+             root.addChild(picture(900, 100, {540, 1000}), 0);
+             auto cut = text("Weekly...", {0, 1000});
+             cut->setAnchorPoint({0, 0.5f});
+             cut->setPosition(120, 1000);
+             root.addChild(cut, 1);
+             auto amount = text("$12.00", {0, 1000});
+             amount->setAnchorPoint({0, 0.5f});
+             amount->setPosition(cut->getBoundingBox().getMaxX() + 10, 1000);
+             root.addChild(amount, 1);
+         },
+         false},
+        {"two back arrows stacked", LayoutAudit::Kind::StackedControls,
+         [](Node& root) {
+             root.addChild(control({120, 120}, {200, 300}, "back"));
+             root.addChild(control({120, 120}, {230, 320}, "back"));
+         },
+         true},
+        {"two back arrows side by side", LayoutAudit::Kind::StackedControls,
+         [](Node& root) {
+             root.addChild(control({120, 120}, {200, 300}, "back"));
+             root.addChild(control({120, 120}, {400, 300}, "back"));
+         },
+         false},
+        {"a back arrow over a buy button", LayoutAudit::Kind::StackedControls,
+         [](Node& root) {
+             root.addChild(control({120, 120}, {200, 300}, "back"));
+             root.addChild(control({120, 120}, {230, 320}, "buy"));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = Node::create();
+        c.build(*root);
+        scene->addChild(root);
+        const auto found = faultsOf(*root, c.kind);
+        EXPECT_EQ(found.size(), c.fault ? 1u : 0u) << (found.empty() ? "" : found[0]);
+        root->removeFromParent();
+    }
+}

@@ -207,6 +207,9 @@ void TipPopUpBox::addEvents() {
     listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
     listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    // The back key closes it as a tap on its body does: the tip comes back next time.
+    backKey_.attach(
+        this, [this] { return !closing_; }, [this] { closeAnimation(); });
 }
 
 bool TipPopUpBox::onTouchBegan(Touch* touch, Event*) {

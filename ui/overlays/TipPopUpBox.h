@@ -7,6 +7,7 @@
 #include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
+#include "ui/widgets/touch/BackKeyCloser.h"
 
 namespace engine {
 class Event;
@@ -26,8 +27,8 @@ enum TPUB_Orientation : int32_t {
 // The "Quick Tip" bubble: a speech bubble (square, or shaped around its text) with a pointer, a title,
 // the tip's text hanging from under the title, and a close cross. Shown once per flag key: setKeyToCheck()
 // removes the bubble at once when the settings store already holds true under the key; the cross stores true
-// there and closes it. A tap on the body or handleTouchClose() closes it without storing anything, so the tip
-// comes back next time.
+// there and closes it. A tap on the body, the back key or handleTouchClose() closes it without storing
+// anything, so the tip comes back next time.
 class TipPopUpBox : public engine::Node {
   public:
     // `body`: the body's size, one of bodySizes(text); empty for the square.
@@ -98,6 +99,7 @@ class TipPopUpBox : public engine::Node {
     std::shared_ptr<engine::Sprite> background_;
     std::shared_ptr<engine::Sprite> pointer_;
     std::shared_ptr<DoubleAreaButton> closeButton_;
+    BackKeyCloser backKey_;
     bool closing_ = false;
     float bodyShift_ = 0.f;
     engine::Rect targetBox_;

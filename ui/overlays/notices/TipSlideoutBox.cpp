@@ -79,11 +79,14 @@ bool TipSlideoutBox::init(const std::string& header, const std::string& iconFile
 
 void TipSlideoutBox::addEvents() {
     listener_.attach(this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); });
+    backKey_.attach(
+        this, [this] { return out_; }, [this] { slideIn(); });
 }
 
 void TipSlideoutBox::onEnter() {
     // Back in a scene after a clean-up dropped the listener, the tab must work again.
     listener_.reattach(this);
+    backKey_.reattach(this);
     Node::onEnter();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "ui/widgets/touch/BackKeyCloser.h"
 #include "ui/widgets/touch/SwallowingListener.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Touch;
 // origin is its lower-left corner; "right" (exactly) makes it belong to the right edge, anything else
 // to the left.
 //
-// While a picker or an overlay is open it takes no touch at all. Otherwise, besides the tab, it
+// While it is out the back key slides it back. While a picker or an overlay is open it takes no touch
+// at all. Otherwise, besides the tab, it
 // swallows touches on its body while out or sliding and on the dim layer while that shows, so the
 // screen beneath does not react to taps meant for the box.
 class TipSlideoutBox : public engine::Node {
@@ -66,4 +68,5 @@ class TipSlideoutBox : public engine::Node {
     std::shared_ptr<engine::ColorLayer> dimLayer_;
     std::shared_ptr<engine::Label> headerLabel_;
     SwallowingListener listener_;
+    BackKeyCloser backKey_;
 };

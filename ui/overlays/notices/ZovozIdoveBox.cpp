@@ -120,10 +120,20 @@ bool ZovozIdoveBox::init(const Size& size) {
 
 void ZovozIdoveBox::addEvents() {
     listener_.attach(this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); });
+    // The back key closes it as a tap on its header does.
+    backKey_.attach(
+        this, [this] { return shown_ || animating_; },
+        [this] {
+            if (!shown_ || animating_)
+                return;
+            SoundManager::playSound("menuswipe.mp3");
+            hideQC(homePoint_);
+        });
 }
 
 void ZovozIdoveBox::onEnter() {
     listener_.reattach(this);
+    backKey_.reattach(this);
     Node::onEnter();
 }
 

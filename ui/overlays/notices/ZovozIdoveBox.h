@@ -4,6 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/scene/Node.h"
+#include "ui/widgets/touch/BackKeyCloser.h"
 #include "ui/widgets/touch/SwallowingListener.h"
 
 class MessageData;
@@ -22,7 +23,7 @@ class Touch;
 // position is its visual centre.
 //
 // While shown or growing and shrinking it swallows touches on its background (a tap on the header
-// sends it back home); while closed it takes nothing.
+// sends it back home, as the back key does); while closed it takes nothing.
 class ZovozIdoveBox : public engine::Node {
   public:
     static std::shared_ptr<ZovozIdoveBox> create(const engine::Size& size);
@@ -72,4 +73,5 @@ class ZovozIdoveBox : public engine::Node {
     std::shared_ptr<engine::Label> textLabel_;
     std::shared_ptr<engine::Menu> linkMenu_;
     SwallowingListener listener_;
+    BackKeyCloser backKey_;
 };

@@ -56,6 +56,8 @@ bool OverlayBox::init(const Size& size) {
     }
 
     registerListener();
+    backKey_.attach(
+        this, [this] { return isOut_; }, [this] { closeByBackKey(); });
     return true;
 }
 
@@ -90,6 +92,7 @@ void OverlayBox::onEnter() {
     // A clean-up drops the listener; a panel added to a screen again must still cover what is beneath.
     if (listener_ && !listener_->isRegistered())
         getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    backKey_.reattach(this);
     Node::onEnter();
 }
 
@@ -192,6 +195,10 @@ void OverlayBox::slideIn() {
     }
     if (updater_)
         unscheduleUpdate();
+}
+
+void OverlayBox::closeByBackKey() {
+    slideIn();
 }
 
 void OverlayBox::finishSliding(float) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
 #include "ui/widgets/art/WidgetArt.h"
+#include "ui/widgets/touch/BackKeyCloser.h"
 
 class CoverableList;
 class ErrorManager;
@@ -37,6 +38,9 @@ class Widget;
 // top-strip tap registered (addEvents) a tap in the top tenth of an open, resting background closes
 // the panel. A closed panel takes nothing.
 //
+// The back key: while the panel is out and shown it is the panel's (closeByBackKey), so the front-most
+// open panel closes and the screen behind it stays.
+//
 // The panel is the delegate of the edit boxes ("editBox") its subclasses put on it: when editing
 // ends it filters the text down to the characters the service accepts.
 class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
@@ -59,6 +63,9 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
     // clear of it then), with the screen list switched off; either may be null.
     void slideOutOver(engine::Node* covered, const std::shared_ptr<CoverableList>& list);
     virtual void slideIn();
+    // What the back key does while the panel is out: it closes the panel, as a tap on its top strip
+    // does (whatever the strip's own setting), and a panel that owes its entries a clean-up adds it.
+    virtual void closeByBackKey();
     virtual void finishSliding(float dt);
     virtual void hideChildren();
     virtual void showChildren(float dt);
@@ -164,6 +171,7 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
     std::shared_ptr<engine::Sprite> bg_;
     engine::Size bgPicture_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
+    BackKeyCloser backKey_;
     // Per touch id: whether its later phases go to onTouchMoved/onTouchEnded (false: only swallowed).
     std::map<int, bool> claimed_;
 };

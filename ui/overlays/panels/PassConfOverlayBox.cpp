@@ -4,8 +4,6 @@
 #include "core/MD5.h"
 #include "core/TouchTarget.h"
 #include "data/DataManager.h"
-#include "engine/input/EventListener.h"
-#include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSlice.h"
@@ -32,22 +30,6 @@ bool PassConfOverlayBox::init(const Size& size, Callback onSuccess, Callback onF
     onForgot_ = std::move(onForgot);
     entered_.clear();
     setContentSize(size);
-
-    // The way out without the password: the back key closes the gate and nothing behind it opens.
-    // The panel is in front of its screen, so the screen's own back move never hears the key.
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [this](KeyCode key, Event* event) {
-        if (key == KeyCode::BACK && getIsOut())
-            event->stopPropagation();
-    };
-    keys->onKeyReleased = [this](KeyCode key, Event* event) {
-        if (key != KeyCode::BACK || !getIsOut())
-            return;
-        event->stopPropagation();
-        clearEntry();
-        slideIn();
-    };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
 
     const float w = size.width, h = size.height;
     const float u = 0.03f * h, g = 1.35f * u;
@@ -113,6 +95,11 @@ bool PassConfOverlayBox::init(const Size& size, Callback onSuccess, Callback onF
 
 EditBox* PassConfOverlayBox::getEditBox() const {
     return editBox_.get();
+}
+
+void PassConfOverlayBox::closeByBackKey() {
+    clearEntry();
+    slideIn();
 }
 
 void PassConfOverlayBox::clearEntry() {

@@ -31,6 +31,8 @@ class PassConfOverlayBox : public OverlayBox {
 
     // Every opening starts from an empty box and the white prompt.
     void slideOut() override;
+    // The way out without the password: the entry is emptied and nothing behind the gate opens.
+    void closeByBackKey() override;
 
     // The password is taken exactly as typed: no character filter here.
     void editBoxEditingDidEnd(engine::EditBox* editBox) override;

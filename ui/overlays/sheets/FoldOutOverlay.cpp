@@ -120,11 +120,19 @@ void FoldOutOverlay::addEvents() {
         this, [this](Touch* t, Event* e) { return onTouchBegan(t, e); },
         [this](Touch* t, Event* e) { onTouchMoved(t, e); },
         [this](Touch* t, Event* e) { onTouchEnded(t, e); });
+    // Anywhere but away the key is the sheet's; it folds shut once it lies open.
+    backKey_.attach(
+        this, [this] { return state_ != Away; },
+        [this] {
+            if (state_ == Open)
+                foldClose(0);
+        });
 }
 
 void FoldOutOverlay::onEnter() {
     // A sheet removed with clean-up lost its listener; on another visit it must take touches again.
     listener_.reattach(this);
+    backKey_.reattach(this);
     Node::onEnter();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "ui/widgets/touch/BackKeyCloser.h"
 #include "ui/widgets/touch/SwallowingListener.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ enum FoldState : int32_t {
 };
 
 // A sheet of paper folded in three: it flies in, unfolds its upper and lower thirds around the
-// middle one over a dimmed window, lies open until a release on its tab icon or beside it, then folds
+// middle one over a dimmed window, lies open until a release on its tab icon or beside it (or the
+// back key), then folds
 // shut and flies away downward. Subclasses put their content on the background picture (getMainBG,
 // in the picture's own unscaled coordinates); a growing and shrinking clipping frame reveals it third
 // by third. The sheet's origin is the centre of the drawn paper.
@@ -113,6 +115,7 @@ class FoldOutOverlay : public engine::Node {
     std::shared_ptr<engine::Sprite> tabIcon_;
     std::shared_ptr<engine::ColorLayer> dimLayer_;
     SwallowingListener listener_;
+    BackKeyCloser backKey_;
     engine::Size size_;
     engine::Vec2 flapScale_{1.f, 1.f};
     bool touchFromOpen_ = false;  // the claimed touch began while the sheet lay open

@@ -1,5 +1,7 @@
 #include "ui/widgets/bank/ListMoreButton.h"
 
+#include <algorithm>
+
 #include "core/NodeTools.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
@@ -32,7 +34,8 @@ void ListMoreButton::updateVisuals() {
     const float h = getContentSize().height;
     const float arrowHeight = kArrowShare * h;
     const float fontSize = h - arrowHeight;
-    const float labelY = 0.5f * h;
+    // The word over the arrow, the pair centred on the button's position, where its touch area is.
+    const float labelY = 0.5f * h - 0.5f * fontSize;
     if (fontSize > 0) {
         if (auto label = Label::createWithTTF(kText, kFont, fontSize)) {
             label->setTextColor(Color4B(88, 89, 91, 255));
@@ -54,7 +57,9 @@ void ListMoreButton::onEnter() {
 }
 
 Rect ListMoreButton::getTouchRect() const {
-    const Size s(getContentSize().width * getScaleX(), getContentSize().height * getScaleY());
+    // A finger's height at least, however thin the row under the list is drawn.
+    const Size s(getContentSize().width * getScaleX(),
+                 std::max(getContentSize().height * getScaleY(), kMinPressHeight));
     const Vec2& p = getPosition();
     return Rect(p.x - s.width / 2, p.y - s.height / 2, s.width, s.height);
 }

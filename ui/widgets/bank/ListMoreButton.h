@@ -12,10 +12,10 @@ class Event;
 class Touch;
 }  // namespace engine
 
-// The "More" row under a paged transaction list: the word "More" over a teal arrow, drawn around the
-// button's own position. A touch begun and ended in the button's size centred on its position calls
-// the callback with the button; nothing is taken while the button or an ancestor is hidden. The
-// picker and overlay flags are the owner's business.
+// The "More" row under a paged transaction list: the word "More" over a teal arrow, the pair centred
+// on the button's own position. A touch begun and ended in the button's size centred on its position
+// (at least a finger tall, so word and arrow are both under it) calls the callback with the button; nothing
+// is taken while the button or an ancestor is hidden. The picker and overlay flags are the owner's business.
 class ListMoreButton : public engine::Node {
   public:
     using Callback = std::function<void(engine::Node*)>;
@@ -24,6 +24,7 @@ class ListMoreButton : public engine::Node {
     static constexpr const char* kSheet = "BankSpriteSheet.plist";
     static constexpr const char* kText = "More";
     static constexpr float kArrowShare = 0.65f;
+    static constexpr float kMinPressHeight = 44.f;
 
     static std::shared_ptr<ListMoreButton> create(const engine::Size& size, Callback callback);
     using Node::init;
@@ -33,7 +34,8 @@ class ListMoreButton : public engine::Node {
     virtual void updateVisuals();
     void onEnter() override;
 
-    // The touch area in the parent's space: the content size centred on the position.
+    // The touch area in the parent's space: the content size centred on the position, at least
+    // kMinPressHeight tall.
     engine::Rect getTouchRect() const;
 
   protected:

@@ -1,5 +1,6 @@
 #include "ui/widgets/buttons/LabeledButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Touch.h"
@@ -168,7 +169,15 @@ void LabeledButton::setFontPercent(float percent) {
 }
 
 Rect LabeledButton::getHitRect() const {
-    return Rect(buttonSprite_->getBoundingBox().origin, getContentSize());
+    const Rect area(buttonSprite_->getBoundingBox().origin, getContentSize());
+    // A caption wider than the button is pressed where it is drawn too: the area widens to it.
+    if (area.size.width <= 0 || area.size.height <= 0 || !label_ || !label_->isVisible() ||
+        label_->getString().empty())
+        return area;
+    const Rect caption = label_->getBoundingBox();
+    const float x0 = std::min(area.getMinX(), caption.getMinX());
+    const float x1 = std::max(area.getMaxX(), caption.getMaxX());
+    return Rect(x0, area.getMinY(), x1 - x0, area.size.height);
 }
 
 ButtonBase::RefusalRules LabeledButton::refusalRules() const {

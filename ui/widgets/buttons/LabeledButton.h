@@ -58,7 +58,8 @@ class LabeledButton : public ButtonBase {
     const std::string& getNormalImage() const { return normal_.getName(); }
     const std::string& getSelectedImage() const { return selected_.getName(); }
     engine::Label* getLabel() const { return label_.get(); }
-    // In the button's own space.
+    // In the button's own space: from the picture's lower-left corner, the button's size, widened to a
+    // caption wider than that.
     virtual engine::Rect getHitRect() const;
 
     static constexpr const char* kFont = "Archer-Semibold.otf";

@@ -85,6 +85,7 @@ class GenericPickerButton : public PickerField {
     // A tap above "Done!" while this button's own panel is open in the button (the plain variant).
     bool closesOnTap(const engine::Vec2& windowPoint) const override;
     void closeOnTap() override { closePicker(this); }
+    bool panelUp() const override { return open_; }
     // The host node in the host variant, else the button itself.
     engine::Node* panelHost();
     engine::Vec2 windowPointIn(engine::Node& node, const engine::Vec2& windowPoint) const;

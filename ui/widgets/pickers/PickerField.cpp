@@ -14,6 +14,10 @@ void PickerField::addEvents() {
     }
     if (!listener_->isRegistered())
         getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
+    if (!backKey_.isAttached())
+        backKey_.attach(
+            this, [this] { return panelUp(); }, [this] { closeOnTap(); });
+    backKey_.reattach(this);
 }
 
 void PickerField::onEnter() {

@@ -69,6 +69,7 @@ class SelectorEditBoxButton : public PickerField, public engine::EditBoxDelegate
     // A tap above "Done!" while this field's own panel is open, shown or not.
     bool closesOnTap(const engine::Vec2& windowPoint) const override;
     void closeOnTap() override { closePersonPicker(this); }
+    bool panelUp() const override { return pickerOpen_; }
     void takeDownPanel();
 
     std::weak_ptr<engine::Node> hostNode_;

@@ -7,8 +7,10 @@
 #include "engine/base/Clock.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
+#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 #include "ui/widgets/selectors/SelectorBar.h"
 
@@ -56,13 +58,22 @@ bool GenericPagingSelector::init(const Size& size, const std::vector<GenericPage
         button->setButtonSize(size);
         const size_t slot = buttons_.size() + 2 < 4 ? buttons_.size() + 2 : 4;
         button->setPosition(slots_[slot]);
-        button->setButtonOpacity(kDimmedOpacity);
+        dim(*button, true);
         addChild(button, 1);
         buttons_.push_back(button);
     }
     if (!buttons_.empty()) {
         selected_ = buttons_.front().get();
-        selected_->setButtonOpacity(255);
+        dim(*selected_, false);
+        // The mark stays on the centre slot, around the avatar's own ring, under the avatars.
+        if (auto* picture = selected_->getChildByName("frameImage")) {
+            choiceRing_ = WidgetArt::pictureOrEmpty(kChoiceRing);
+            const Rect ring = picture->getBoundingBox();
+            WidgetArt::scaleToSize(*choiceRing_, Size(1.08f * ring.size.width, 1.08f * ring.size.height));
+            choiceRing_->setPosition(slots_[kCentre] + Vec2(ring.getMidX(), ring.getMidY()));
+            choiceRing_->setName("choiceRing");
+            addChild(choiceRing_, 0);
+        }
     }
 
     // Above the avatars.
@@ -100,12 +111,9 @@ void GenericPagingSelector::turn(int direction, bool animated) {
         if (i < 0)
             continue;
         const int to = i + direction;
-        if (to == kCentre) {
-            button.setButtonOpacity(255);
+        if (to == kCentre)
             selected_ = &button;
-        } else {
-            button.setButtonOpacity(kDimmedOpacity);
-        }
+        dim(button, to != kCentre);
         const Vec2 target = slots_[static_cast<size_t>(to)];
         if (animated)
             button.runAction(MoveTo::create(kTurnSeconds, target));
@@ -145,6 +153,12 @@ void GenericPagingSelector::positionLeft(float) {
 void GenericPagingSelector::positionRight(float) {
     if (!atEnd(+1))
         turn(+1, false);
+}
+
+void GenericPagingSelector::dim(GenericSelectorButton& button, bool dimmed) {
+    button.setButtonOpacity(dimmed ? kDimmedCaptionOpacity : 255);
+    if (dimmed)
+        button.setPictureOpacity(kDimmedOpacity);
 }
 
 void GenericPagingSelector::activateMenuCallback(float) {

@@ -13,16 +13,19 @@
 class GenericSelectorButton;
 
 // A full-width bar of avatars on five fixed slots that turns one page at a time: the avatar in the
-// centre slot is the selected one, its neighbours are dimmed, the rest are parked outside the window.
-// A swipe or a tap on either end of the bar turns a page; 0.2 s after a turn the new centre avatar's
-// callback runs. Tapping an avatar selects nothing.
+// centre slot is the selected one, standing in a bright choice ring that stays at the centre, its
+// neighbours' pictures plainly dimmed, the rest parked outside the window. A swipe or a tap on either
+// end of the bar turns a page; 0.2 s after a turn the new centre avatar's callback runs. Tapping an
+// avatar selects nothing: what stands in the ring is the choice.
 //
 // The selector's origin is the left end of the bar, on its centre line. It shares the button family's
 // touch plumbing (a swallowing one-by-one listener that survives a clean-up).
 class GenericPagingSelector : public ButtonBase {
   public:
-    // The neighbours' opacity: dimmed beside the choice, their captions still readable.
-    static constexpr uint8_t kDimmedOpacity = 215;
+    // The neighbours' pictures, plainly dimmed beside the choice; their captions stay readable.
+    static constexpr uint8_t kDimmedOpacity = 110;
+    static constexpr uint8_t kDimmedCaptionOpacity = 215;
+    static constexpr const char* kChoiceRing = "AvatarChoiceRing.png";
 
     static std::shared_ptr<GenericPagingSelector> create(const engine::Size& buttonSize,
                                                          const std::vector<GenericPageSelectorData>& records);
@@ -32,8 +35,11 @@ class GenericPagingSelector : public ButtonBase {
 
     GenericSelectorButton* getSelected() const { return selected_; }
     std::vector<std::shared_ptr<GenericSelectorButton>> getAllButtons() const { return buttons_; }
-    // Brings the avatar with that caption to the centre at once, with no callback.
+    // Brings the avatar with that caption to the centre at once, with no callback (an unknown caption
+    // brings the first).
     void selectOption(const std::string& caption);
+    // The ring around the centre slot that marks the choice.
+    engine::Node* getChoiceRing() const { return choiceRing_.get(); }
     void setAlertByPlayerName(const std::string& name, bool on);
     void setMissedByPlayerName(const std::string& name, bool on);
 
@@ -66,6 +72,7 @@ class GenericPagingSelector : public ButtonBase {
     void turn(int direction, bool animated);
     bool atEnd(int direction) const;
     bool turnPage(int direction);
+    static void dim(GenericSelectorButton& button, bool dimmed);
     void swipe(const engine::Vec2& point);
 
     engine::Rect rightZone_;
@@ -77,5 +84,6 @@ class GenericPagingSelector : public ButtonBase {
     engine::Vec2 touchStart_;
     bool hasPaged_ = false;
     GenericSelectorButton* selected_ = nullptr;  // one of buttons
+    std::shared_ptr<engine::Node> choiceRing_;
     std::vector<std::shared_ptr<GenericSelectorButton>> buttons_;
 };

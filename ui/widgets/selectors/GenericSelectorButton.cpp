@@ -131,6 +131,11 @@ void GenericSelectorButton::setButtonOpacity(int opacity) {
     for (const char* name : {"image", "frameImage", "label"}) getChildByName(name)->setOpacity(value);
 }
 
+void GenericSelectorButton::setPictureOpacity(int opacity) {
+    const auto value = static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity);
+    for (const char* name : {"image", "frameImage"}) getChildByName(name)->setOpacity(value);
+}
+
 void GenericSelectorButton::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     for (const auto& child : getChildren()) child->setOpacity(opacity);

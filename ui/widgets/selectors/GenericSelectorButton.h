@@ -29,6 +29,8 @@ class GenericSelectorButton : public engine::Node {
     void setButtonSizeNoLabel(const engine::Size& size);
     // Picture, ring and caption; the badges keep theirs.
     void setButtonOpacity(int opacity);
+    // The picture and its ring only, the caption left as it is.
+    void setPictureOpacity(int opacity);
     void setAlertState(bool on);
     void setMissedState(bool on);
     engine::Size getButtonSize() const { return getContentSize(); }
