@@ -518,7 +518,7 @@ class DemoBackKey : public DemoScreenOpenings {};
 TEST_P(DemoBackKey, ClosesWhatWasOpenedAndTheScreenStays) {
     const LeftByBack& c = kLeftByBack[GetParam()];
     SCOPED_TRACE(std::string(c.title) + ": " + c.what);
-    const ScreenRow* row = ScreenTableHost::find(c.title);
+    const auto row = ScreenTableHost::find(c.title);
     ASSERT_TRUE(row);
     signInFor(*row);
     if (HasFatalFailure())
@@ -590,7 +590,7 @@ TEST_F(DemoScreenOpenings, EditPlayerShowsEachChildsOwnAvatarAndAnUntouchedSaveK
         const char* child;
         const char* avatar;  // the seed's
     } children[] = {{"Maya", "Fox"}, {"Leo", "Panda"}};
-    const ScreenRow* row = ScreenTableHost::find("Edit Player");
+    const auto row = ScreenTableHost::find("Edit Player");
     ASSERT_TRUE(row);
     signInFor(*row);
     if (HasFatalFailure())
@@ -631,7 +631,7 @@ TEST_F(DemoScreenOpenings, EditPlayerShowsEachChildsOwnAvatarAndAnUntouchedSaveK
 
 // The child's register grows by a tap on the word "More" itself, not only on the arrow under it.
 TEST_F(DemoScreenOpenings, ATapOnTheWordMoreShowsMoreRows) {
-    const ScreenRow* row = ScreenTableHost::find("Bank");
+    const auto row = ScreenTableHost::find("Bank");
     ASSERT_TRUE(row);
     signInFor(*row);
     if (HasFatalFailure())
@@ -697,7 +697,7 @@ class DemoMendedTexts : public DemoScreenOpenings {};
 TEST_P(DemoMendedTexts, TheScreenShowsTheMendedWords) {
     const MendedText& c = kMendedTexts[GetParam()];
     SCOPED_TRACE(std::string(c.title) + ": " + c.shown);
-    const ScreenRow* row = ScreenTableHost::find(c.title);
+    const auto row = ScreenTableHost::find(c.title);
     ASSERT_TRUE(row);
     signInFor(*row);
     if (HasFatalFailure())
