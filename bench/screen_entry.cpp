@@ -12,7 +12,8 @@
 // opened, whose switch drops the pictures nobody holds, and the text pictures are forgotten, while what
 // the app keeps for good (the loading bar's sheet, the open fonts) stays loaded.
 //
-// "Village by day" and "Village at night" are the village entered at 12:00 and 21:00 (first entry only).
+// Every row of the screen table is entered; "Village by day" and "Village at night" are the village
+// entered at 12:00 and 21:00 (first entry only).
 // 540x960 unless COINWICK_BENCH_SIZE="WxH" says otherwise.
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -34,19 +35,30 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/LabelArtCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/AppScreens.h"
+#include "shell/ScreenTableHost.h"
 #include "support/DemoStage.h"
 
 extern char** environ;
 
 namespace {
 
-const char* const kTitles[] = {"Home",         "Player Home",    "Bank",
-                               "PFM",          "Games",          "Closet",
-                               "Closet Store", "Candy Factory",  "CF Jelly",
-                               "CF Grab",      "Dig Intro",      "Dig Select",
-                               "Dig",          "Memory Setup",   "Memory Singleplayer",
-                               "Dash Intro",   "Dash",           "Village Selector",
-                               "Village",      "Village by day", "Village at night"};
+// Every row of the screen table that opens a screen by its run operation, then the village at two
+// times of day (first entry only).
+const std::vector<std::string>& titles() {
+    static const std::vector<std::string> list = [] {
+        if (!ScreenTableHost::isInstalled())
+            ScreenTableHost::install(appScreenRows());
+        std::vector<std::string> out;
+        for (const auto& row : ScreenTableHost::rows())
+            if (row.runByTitle && !row.opensNothing)
+                out.push_back(row.title);
+        out.push_back("Village by day");
+        out.push_back("Village at night");
+        return out;
+    }();
+    return list;
+}
 
 // "<title> at night" and "<title> by day" enter the screen with the local clock moved on to 21:00 or
 // 12:00 (the village's night or day sheets); the clock then runs on as it does.
@@ -188,8 +200,8 @@ void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
 }
 
 void registerAll() {
-    for (const char* title : kTitles) {
-        benchmark::RegisterBenchmark(("BM_FirstEntry/" + std::string(title)).c_str(),
+    for (const std::string& title : titles()) {
+        benchmark::RegisterBenchmark(("BM_FirstEntry/" + title).c_str(),
                                      [title](benchmark::State& s) { BM_FirstEntry(s, title); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
@@ -197,10 +209,10 @@ void registerAll() {
             ->Repetitions(5)
             ->ReportAggregatesOnly(true);
     }
-    for (const char* title : kTitles) {
+    for (const std::string& title : titles()) {
         if (timeOfDay(title))
             continue;  // the warm mean is at the clock's own time
-        benchmark::RegisterBenchmark(("BM_ScreenEntryFrame/" + std::string(title)).c_str(),
+        benchmark::RegisterBenchmark(("BM_ScreenEntryFrame/" + title).c_str(),
                                      [title](benchmark::State& s) { BM_ScreenEntryFrame(s, title); })
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()

@@ -176,6 +176,53 @@ ScreenPictures bankPictures() {
                           {PigPieChart::kPig, PigPieChart::kFilling}};
 }
 
+// The logo the frame of a screen outside the sections shows at its foot.
+std::string depositLogo() {
+    return SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png";
+}
+
+// The tip pop-up and its close mark, shown when a screen's data brings a tip.
+ScreenPictures tipPictures() {
+    return ScreenPictures{{}, {"TipPopUpBoxBG.png", "TipPopUpBoxPointer.png", "WhiteXMark.png"}};
+}
+
+// The coloured caption boxes of the lists' headings.
+ScreenPictures colorLabelPictures() {
+    return ScreenPictures{{}, {"CW_ColorLabelBG.png", "CW_ColorLabelFG.png"}};
+}
+
+// The meters and sliders of the amount pickers.
+ScreenPictures meterPictures() {
+    return ScreenPictures{{},
+                          {"MeterTopBG.png", "TopMeterContainer.png", "SliderBG.png",
+                           "SliderButtonSelected.png", "SliderButtonUnselected.png"}};
+}
+
+ScreenPictures backButtonPictures() {
+    return ScreenPictures{{}, {"WhiteBackButtonSelected.png", "WhiteBackButtonUnselected.png"}};
+}
+
+// The parent's chore pages: the chore sheet, the score card, the day bubbles and the assigning panel.
+ScreenPictures parentChoresPictures() {
+    ScreenPictures list{{"ChoresUISpriteSheet.plist"},
+                        {"AssignBG.png", "ChoresPDFButtonUnselected.png", "ChoresXBoxActive.png",
+                         "ChoresXBoxInactive.png", "EditBoxBG.png", "SelectorBubbleActive.png",
+                         "SelectorBubbleInactive.png", "SmallSelectorBar.png", "XButtonUnselected.png"}};
+    return list.add(meterPictures()).add(backButtonPictures());
+}
+
+// The parent's bank page and the screen it stands for.
+ScreenPictures parentBankPictures() {
+    return ScreenPictures{{"BankSpriteSheet.plist", "CW_ComponentsSS.plist", "CW_StepByStepIcons.plist",
+                           "SDLevelSelSpriteSheet.plist"},
+                          {"ParentBankPanel.png"}};
+}
+
+// The runner's own screens over the track they keep.
+ScreenPictures dashPictures(const ScreenPictures& more) {
+    return DashScene::pictures().add(more);
+}
+
 }  // namespace
 
 std::vector<ScreenRow> appScreenRows() {
@@ -185,7 +232,10 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "Unlock", [] { return UnlockScene::scene(); }, Section::None)
             .keeping()
-            .switching(Switch::Direct),
+            .switching(Switch::Direct)
+            .loading([] {
+                return ScreenPictures{{}, {"ContactUsUnselected.png", "EditBoxBG.png", depositLogo()}};
+            }),
         ScreenRow(
             "Home", [] { return HomeScene::scene(); }, Section::None)
             .setting(SC::BothOff)
@@ -193,59 +243,142 @@ std::vector<ScreenRow> appScreenRows() {
             .loading([] {
                 return ScreenPictures{
                     {"Avatar.plist"},
-                    {"EditBoxBG.png", SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png"}};
+                    {"EditBoxBG.png", depositLogo(), "AlertIcon.png", "AvatarBorderRing.png",
+                     "ContactUsUnselected.png", "MissedChoresAlert.png", "SelectorBar.png",
+                     "TrashCanButton.png", "WhiteArrowRight.png"}};
             }),
         ScreenRow(
             "Player Home", [] { return PlayerLandingScene::scene(); }, Section::Child)
-            .setting(SC::Child),
+            .setting(SC::Child)
+            .loading([] {
+                return ScreenPictures{{},
+                                      {"AlertBackground.png", "SlideOutMenuDivider.png",
+                                       "TrashCanUnselected.png", "helicopter.png"}};
+            }),
         ScreenRow(
             "Bank", [] { return BankScene::scene(); }, Section::Child)
             .loading(&bankPictures),
         ScreenRow(
-            "New Player", [] { return NewPlayerScene::scene(); }, Section::None),
+            "New Player", [] { return NewPlayerScene::scene(); }, Section::None)
+            .loading([] {
+                return ScreenPictures{{"Avatar.plist"},
+                                      {"AlertIcon.png", "AvatarBorderRing.png", "EditBoxBG.png",
+                                       "MissedChoresAlert.png", depositLogo(), "SelectorBar.png"}};
+            }),
         ScreenRow(
-            "Edit Player", [] { return EditPlayerScene::scene(); }, Section::Child),
+            "Edit Player", [] { return EditPlayerScene::scene(); }, Section::Child)
+            .loading([] {
+                return ScreenPictures{{}, {"EditBoxBG.png", "SelectorBar.png"}};
+            }),
         ScreenRow(
             "Parent Home", [] { return ParentLandingScene::scene(); }, Section::Parent)
-            .setting(SC::Parent),
+            .setting(SC::Parent)
+            .loading([] {
+                ScreenPictures list{
+                    {"CW_DescriptiveQuickButtonSS.plist", "ZovozIdoveSS.plist"},
+                    {"LearnMoreButtonSelected.png", "LearnMoreButtonUnselected.png", "PlusIconUnselected.png",
+                     "ZovozIdoveBG.png", "ZovozIdoveGlowSprite.png"}};
+                return list.add(colorLabelPictures()).add(tipPictures());
+            }),
         ScreenRow(
             "Parent Bank", [] { return ParentBankScene::scene(); }, Section::Parent)
-            .setting(SC::Parent),
-        ScreenRow("Parent Management", nullptr, Section::Parent).showing("Parent Bank"),
+            .setting(SC::Parent)
+            .loading(&parentBankPictures),
+        ScreenRow("Parent Management", nullptr, Section::Parent)
+            .showing("Parent Bank")
+            .loading(&parentBankPictures),
         ScreenRow(
             "Parent Chores", [] { return ParentChoresScene::scene(); }, Section::Parent)
-            .setting(SC::Parent),
+            .setting(SC::Parent)
+            .loading([] {
+                return parentChoresPictures().add(
+                    ScreenPictures{{}, {"CheckButtonUnselected.png", "SelectorBar.png"}});
+            }),
         ScreenRow(
             "Parent Chores Management", [] { return ParentChoresManagementScene::scene(); }, Section::Parent)
-            .setting(SC::Parent),
+            .setting(SC::Parent)
+            .loading([] {
+                ScreenPictures list{
+                    {},
+                    {"MeterStand.png", "MeterTopBGTALL.png", "SaveBG.png", "ScoreCardBG.png",
+                     "ScoreCardBotFoldSec.png", "ScoreCardPaperClip.png", "ScoreCardTopFoldSec.png"}};
+                return list.add(parentChoresPictures()).add(tipPictures());
+            }),
         ScreenRow(
             "Parent Edit", [] { return EditParentScene::scene(); }, Section::Parent)
-            .setting(SC::Parent),
+            .setting(SC::Parent)
+            .loading([] {
+                return ScreenPictures{{}, {"EditBoxBG.png"}}.add(backButtonPictures());
+            }),
         ScreenRow(
             "Resources", [] { return ResourcesScene::scene(); }, Section::Parent)
-            .setting(SC::Parent),
+            .setting(SC::Parent)
+            .loading(&tipPictures),
         ScreenRow("Account Sync", nullptr, Section::None).openingNothing(),
         ScreenRow(
-            "Chores", [] { return ChoresScene::scene(); }, Section::Child),
+            "Chores", [] { return ChoresScene::scene(); }, Section::Child)
+            .loading([] {
+                ScreenPictures list{{"ChoreIcons.plist", "ChoresUISpriteSheet.plist"},
+                                    {"ScoreCardBG.png", "ScoreCardBotFoldSec.png", "ScoreCardPaperClip.png",
+                                     "ScoreCardTopFoldSec.png", "SelectorBar.png", "SmallSelectorBar.png"}};
+                return list.add(tipPictures());
+            }),
         ScreenRow(
             "Chores Minigame", [] { return TrashShootOutScene::scene(); }, Section::Child)
-            .switching(Switch::Plain),
+            .switching(Switch::Plain)
+            .loading([] {
+                return ScreenPictures{
+                    {"ChoreIcons.plist", "ChoresUISpriteSheet.plist"},
+                    {"ChoresMiniGamePrompt.png", "KidChoresTrashCanGlow.png", "YouDidItBanner.png"}};
+            }),
         ScreenRow(
-            "Goals", [] { return GoalScene::scene(); }, Section::Child),
+            "Goals", [] { return GoalScene::scene(); }, Section::Child)
+            .loading([] {
+                ScreenPictures list{{"GoalSnoutly.plist", "GoalsSpriteSheet.plist"},
+                                    {"EditBox_White.png", "Goal_MoneyBoxBG.png"}};
+                return list.add(colorLabelPictures()).add(meterPictures());
+            }),
         ScreenRow(
             "PFM", [] { return HistoryScene::scene(); }, Section::Child)
             .loading(&bankPictures),
         ScreenRow(
-            "Reconcile", [] { return ReconcileScene::scene(); }, Section::Parent),
+            "Reconcile", [] { return ReconcileScene::scene(); }, Section::Parent)
+            .loading([] {
+                ScreenPictures list{{"BankSpriteSheet.plist", "CW_StepByStepIcons.plist"},
+                                    {"CW_SyncIcon.png"}};
+                return list.add(colorLabelPictures()).add(tipPictures());
+            }),
         ScreenRow(
-            "Lessons", [] { return LessonsScene::createScene(); }, Section::Child),
+            "Lessons", [] { return LessonsScene::createScene(); }, Section::Child)
+            .loading([] {
+                ScreenPictures list{{"CW_StepByStepIcons.plist", "LessonsSpriteSheet.plist"},
+                                    {"GreenCheckMark.png"}};
+                return list.add(colorLabelPictures());
+            }),
         ScreenRow(
-            "Achievements", [] { return AchievementScene::scene(); }, Section::Child),
+            "Achievements", [] { return AchievementScene::scene(); }, Section::Child)
+            .loading([] {
+                return ScreenPictures{{"GoalsSpriteSheet.plist", "LessonsSpriteSheet.plist"},
+                                      {"snoutlycoin.png"}};
+            }),
         ScreenRow(
-            "Parent Recurring", [] { return ParentRecurringScene::scene(); }, Section::Parent),
+            "Parent Recurring", [] { return ParentRecurringScene::scene(); }, Section::Parent)
+            .loading([] {
+                ScreenPictures list{
+                    {"BankSpriteSheet.plist", "CW_ParentSpendChoiceSS.plist", "CW_SpendChoiceSS.plist",
+                     "CW_StepByStepIcons.plist"},
+                    {"EditBoxBG.png", "GreenCheckMark.png", "SendBG.png", "WhiteArrowRight.png"}};
+                return list.add(colorLabelPictures()).add(meterPictures());
+            }),
         ScreenRow(
             "Register", [] { return NewUserScene::scene(); }, Section::None)
-            .switching(Switch::Direct),
+            .switching(Switch::Direct)
+            .loading([] {
+                ScreenPictures list{
+                    {},
+                    {"EditBoxBG.png", depositLogo(), "SelectorBubbleEmpty.png", "SelectorBubbleFull.png"}};
+                return list.add(backButtonPictures());
+            }),
         ScreenRow(
             "Games", [] { return GameScene::scene(); }, Section::Child)
             .leaving(&quietForGames)
@@ -254,7 +387,11 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "Closet", [] { return ClosetScene::scene(); }, Section::Child)
             .switching(Switch::Plain)
-            .loading([] { return ClosetScene::pictures(); }),
+            .loading([] {
+                return ClosetScene::pictures().add(ScreenPictures{
+                    {"snoutlyblinks.plist"},
+                    {"ClosetDecorationDoodad.png", "ClosetLighting.png", "GreenCheckMark.png"}});
+            }),
         ScreenRow(
             "Closet Store", [] { return ClosetStoreScene::scene(); }, Section::Child)
             .loading([] { return ClosetStoreScene::pictures(); }),
@@ -263,7 +400,9 @@ std::vector<ScreenRow> appScreenRows() {
             "Candy Factory", [] { return CandyFactory::scene(); }, Section::Child)
             .leaving([] { SceneManager::setMusicLoaded(false); })
             .neverQueued()
-            .loading([] { return CandyFactory::pictures(); }),
+            .loading([] {
+                return CandyFactory::pictures().add(ScreenPictures{{}, {"SDdirtbits1-1.png"}});
+            }),
         ScreenRow(
             "CF Jelly", [] { return CFGelly::scene(); }, Section::Child)
             .neverQueued()
@@ -288,7 +427,11 @@ std::vector<ScreenRow> appScreenRows() {
             .loading([] { return SMHomeScene::pictures(); }),
         ScreenRow(
             "Memory Multiplayer", [] { return SMGame::scene(); }, Section::Child)
-            .neverQueued(),
+            .neverQueued()
+            .loading([] {
+                return SMOnePlayer::pictures().add(ScreenPictures{
+                    {}, {"SMoneplayerBG.png", "SMrefueled.png", "SMtapfornext.png", "resetArrow.png"}});
+            }),
         ScreenRow(
             "Memory Singleplayer", [] { return SMOnePlayer::scene(); }, Section::Child)
             .neverQueued()
@@ -306,17 +449,33 @@ std::vector<ScreenRow> appScreenRows() {
             "Dash Toll", [] { return ForkScene::createScene(); }, Section::Child)
             .keeping()
             .switching(Switch::Down)
-            .neverQueued(),
+            .neverQueued()
+            .loading([] {
+                return dashPictures(ScreenPictures{{"DDTrackSnoutly.plist"},
+                                                   {"DDDashBG.png", "DDInfoBG.png", "DDLeftSideStrip2.png",
+                                                    "DDRightSideStrip1.png", "DDSnoutlyCoin.png"}});
+            }),
         ScreenRow(
             "Dash Deposit", [] { return WinScene::createScene(); }, Section::Child)
             .keeping()
             .switching(Switch::Down)
-            .neverQueued(),
+            .neverQueued()
+            .loading([] {
+                return dashPictures(ScreenPictures{{"DDTrackSnoutly.plist", "SVPenSS.plist"},
+                                                   {"DDBankBG.png", "DDInfoBG.png", "DDLeftSideStrip2.png",
+                                                    "DDSliderBG.png", "DDSnoutlyCoin.png"}});
+            }),
         ScreenRow(
             "Dash Gameover", [] { return LoseScene::createScene(); }, Section::Child)
             .keeping()
             .switching(Switch::Plain)
-            .neverQueued(),
+            .neverQueued()
+            .loading([] {
+                return dashPictures(
+                    ScreenPictures{{},
+                                   {"DDDashBG.png", "DDHighScoreBG.png", "DDInfoBG.png", "snoutlycoin.png",
+                                    "snoutlycoinbronze.png", "snoutlycoinsilver.png"}});
+            }),
         ScreenRow(
             "Village Selector", [] { return SVSelector::scene(); }, Section::Child)
             .loading([] { return SVSelector::pictures(); }),
@@ -332,7 +491,10 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "Connection Lost", [] { return LostConnectionScene::scene(); }, Section::None)
             .runApart()
-            .neverQueued(),
+            .neverQueued()
+            .loading([] {
+                return ScreenPictures{{}, {"EditBoxBG.png", depositLogo()}};
+            }),
     };
     for (auto& row : rows) {
         if (auto it = entries().find(row.title); it != entries().end())

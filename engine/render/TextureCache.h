@@ -1,5 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -35,9 +37,32 @@ class TextureCache {
     void removeAllTextures();
     size_t size() const;
 
+    // What nobody else holds is kept only within this many bytes of pixels (four a pixel): past it,
+    // those pictures go, the longest kept first. What is in use stays however large and does not
+    // count; a picture just decoded for a screen about to be built is the newest, so it goes last.
+    static constexpr size_t kBudgetBytes = 48u << 20;
+    // The pixels' bytes of everything kept, in use or not.
+    size_t bytes() const;
+
+    // Told the asset name of every picture decoded from its file on the engine thread (a screen's
+    // entry or a frame held up by it), so the benchmarks and tests can name what a list missed. Any
+    // thread may set it; it is called outside the cache's lock.
+    using DecodeObserver = std::function<void(const std::string& assetName)>;
+    static void setEngineThreadDecodeObserver(DecodeObserver observer);
+
   private:
+    struct Entry {
+        TexturePtr texture;
+        uint64_t added = 0;
+    };
+    // Under the lock: keeps the texture under the key, then trims to the budget.
+    TexturePtr keepLocked(const std::string& key, TexturePtr texture, bool replace);
+    void eraseLocked(std::unordered_map<std::string, Entry>::iterator it);
+
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, Entry> textures_;
+    size_t bytes_ = 0;
+    uint64_t addedClock_ = 0;
     std::unordered_map<std::string, std::shared_future<TexturePtr>> loading_;
 };
 

@@ -69,13 +69,35 @@ std::shared_ptr<const LabelArt> LabelArtCache::get(const std::string& key, const
         art->glow = part(3);
         art->glowPad = 2 * e.glowRadius;
     }
-    if (art_.size() > 4 * kRecent)
+    // The names of pictures gone are swept once they outnumber the kept ones well.
+    if (art_.size() > 2 * recent_.size() + 256)
         std::erase_if(art_, [](const auto& kv) { return kv.second.expired(); });
     art_[key] = art;
     recent_.push_back(art);
-    if (recent_.size() > kRecent)
+    recentBytes_ += bytesOf(*art);
+    // The newest is kept even alone over the budget: its label is about to draw it.
+    while (recentBytes_ > kKeptBytes && recent_.size() > 1) {
+        recentBytes_ -= bytesOf(*recent_.front());
         recent_.pop_front();
+    }
     return art;
+}
+
+size_t LabelArtCache::bytesOf(const LabelArt& art) {
+    auto area = [&art](int pad) { return size_t(art.width + 2 * pad) * size_t(art.height + 2 * pad); };
+    size_t pixels = area(0);
+    if (art.shadow.valid())
+        pixels += area(art.shadowPad);
+    if (art.outline.valid())
+        pixels += area(art.outlinePad);
+    if (art.glow.valid())
+        pixels += area(art.glowPad);
+    return 4 * pixels;
+}
+
+size_t LabelArtCache::keptBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return recentBytes_;
 }
 
 size_t LabelArtCache::size() const {
@@ -87,6 +109,7 @@ void LabelArtCache::clear() {
     std::lock_guard<std::mutex> lock(mutex_);
     art_.clear();
     recent_.clear();
+    recentBytes_ = 0;
 }
 
 }  // namespace engine

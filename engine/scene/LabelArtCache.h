@@ -43,12 +43,20 @@ class LabelArtCache {
     size_t size() const;
     void clear();
 
-  private:
-    static constexpr size_t kRecent = 256;  // pictures kept after their last label lets go
+    // The pictures kept after their last label lets go are bounded by their pixels' bytes, not their
+    // number: an amount that changes every frame makes a new text each time, and a long one weighs
+    // a hundred short ones. The least recently made go first.
+    static constexpr size_t kKeptBytes = 8u << 20;
+    // The bytes of the kept pictures (the text and its effects, four bytes a pixel).
+    size_t keptBytes() const;
+    // What one text's pictures take, from its size and effects (known before they are drawn).
+    static size_t bytesOf(const LabelArt& art);
 
+  private:
     mutable std::mutex mutex_;
     std::unordered_map<std::string, std::weak_ptr<const LabelArt>> art_;
     std::deque<std::shared_ptr<const LabelArt>> recent_;
+    size_t recentBytes_ = 0;
 };
 
 }  // namespace engine

@@ -47,7 +47,6 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
     const float e = fontSize_;
     const float Ih = entrySize_.height;
     contentHeight_ = 2 * e + n * (e + Ih);
-    const float titleY = win.height / 2 + contentHeight_ / 2 - Ih;
 
     backdrop_ = ColorLayer::create(Color4B(0, 0, 0, 200), win.width, win.height);
     backdrop_->setPosition(0, 0);
@@ -64,6 +63,26 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
     box_->setVisible(false);
     addChild(box_, 1, "containerBG");
 
+    setContentSize({boxSize_.width, contentHeight_ + Ih});
+    // The entries show only once the menu is opened: their texts are laid out after the entry frame,
+    // or at once when something asks for them first.
+    scheduleOnce([this](float) { ensureItems(); }, 0.f, "buildItems");
+    return true;
+}
+
+void GameMenu::ensureItems() const {
+    if (itemsBuilt_)
+        return;
+    itemsBuilt_ = true;
+    const_cast<GameMenu*>(this)->buildItems();
+}
+
+void GameMenu::buildItems() {
+    const Size win = Director::getInstance()->getWinSize();
+    const float e = fontSize_;
+    const float Ih = entrySize_.height;
+    const float titleY = win.height / 2 + contentHeight_ / 2 - Ih;
+
     items_ = Node::create();
     items_->setPosition(-win.width, 0);
     items_->setVisible(false);
@@ -72,7 +91,7 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
     title_ = Label::createWithTTF(kTitle, kFont, 1.25f * e, Size(entrySize_.width, 1.25f * e),
                                   TextHAlignment::CENTER, TextVAlignment::TOP);
     if (!title_)
-        return false;
+        return;
     title_->setTextColor(kGrey);
     title_->setPosition(win.width / 2, titleY);
     items_->addChild(title_, 4);
@@ -83,7 +102,7 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
         auto label = Label::createWithTTF(piece.text, kFont, e, Size(entrySize_.width, 0),
                                           TextHAlignment::CENTER, TextVAlignment::TOP);
         if (!label)
-            return false;
+            return;
         label->setTextColor(piece.text == GameMenuPiece::kKeepPlaying ? kGreen : kGrey);
         label->setPosition(win.width / 2, titleY - 2 * e - 2 * e * float(i));
         label->setTag(int(i));
@@ -97,7 +116,7 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
                     callback(sender);
             });
         if (!button)
-            return false;
+            return;
         if (Node* face = button->getNormalImage())
             face->setColor(kFace);
         const Size bs = button->getContentSize();
@@ -108,16 +127,14 @@ bool GameMenu::init(const std::vector<GameMenuPiece>& pieces) {
     }
     buttons_ = Menu::createWithArray(buttons);
     if (!buttons_)
-        return false;
+        return;
     buttons_->setPosition(win.width / 2, win.height / 2 - e);
     buttons_->alignItemsVerticallyWithPadding(e - 0.7f * Ih);
     items_->addChild(buttons_, 3);
-
-    setContentSize({boxSize_.width, contentHeight_ + Ih});
-    return true;
 }
 
 Label* GameMenu::getEntryLabel(int index) const {
+    ensureItems();
     if (index < 0 || size_t(index) >= labels_.size())
         return nullptr;
     return labels_[size_t(index)].get();
@@ -128,6 +145,7 @@ Label* GameMenu::getEntryLabel(int index) const {
 void GameMenu::showMenu(const Vec2& point) {
     if (shown_ || moving_)
         return;
+    ensureItems();
     SoundManager::playSound("menuclickv3.mp3");
     shown_ = true;
     origin_ = point;

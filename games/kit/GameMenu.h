@@ -57,16 +57,29 @@ class GameMenu : public engine::Node {
     const engine::Vec2& getOrigin() const { return origin_; }
     engine::ColorLayer* getBackdrop() const { return backdrop_.get(); }
     engine::Sprite* getBox() const { return box_.get(); }
-    engine::Node* getItemsNode() const { return items_.get(); }
-    engine::Menu* getButtonMenu() const { return buttons_.get(); }
-    engine::Label* getTitleLabel() const { return title_.get(); }
+    engine::Node* getItemsNode() const {
+        ensureItems();
+        return items_.get();
+    }
+    engine::Menu* getButtonMenu() const {
+        ensureItems();
+        return buttons_.get();
+    }
+    engine::Label* getTitleLabel() const {
+        ensureItems();
+        return title_.get();
+    }
     // The label of entry `index`; null out of range.
     engine::Label* getEntryLabel(int index) const;
 
   private:
+    // The title, entries and their buttons, built once before their first use.
+    void ensureItems() const;
+    void buildItems();
     // The first piece whose stored text is one of the two, or -1.
     int findPiece(const char* on, const char* off) const;
 
+    mutable bool itemsBuilt_ = false;
     bool shown_ = false;
     bool moving_ = false;
     std::vector<GameMenuPiece> pieces_;

@@ -3,9 +3,11 @@
 #include "core/LoadingBar.h"
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/SnoutlyThinkerLayer.h"
@@ -27,16 +29,40 @@ void AppDelegate::installBusyIndicators() {
     TipManager::install();
 }
 
+ScreenPictures AppDelegate::startupPictures() {
+    return ScreenPictures{
+        {SplashScene::kSheet, "NavigationAndBGSpriteSheet.plist", LoadingBar::kSheet,
+         "SnoutlyThinkerWheel.plist", "CWClockSS.plist"},
+        {"ThinkerWheelBG.png", "shadow.png", "CoinwickHorizontal.png", "DropDownPanelBG.png",
+         "PoweredByLogo.png",
+         // The frame of the screens outside the sections: the splash's, the sign-in's.
+         "EditBoxBG.png", SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png"}};
+}
+
+void AppDelegate::keepStartupPictures() {
+    static std::vector<engine::TexturePtr> kept;
+    const ScreenPictures startup = startupPictures();
+    for (const auto& sheet : startup.sheets)
+        if (sheet != SplashScene::kSheet)
+            engine::SpriteFrameCache::getInstance().holdSpriteFramesFromFile(sheet);
+    for (const auto& name : startup.pictures)
+        if (auto texture = engine::TextureCache::getInstance().getTextureForKey(name))
+            kept.push_back(texture);
+}
+
+ScreenPictures AppDelegate::sectionPictures() {
+    return ScreenPictures{{"Avatar.plist"},
+                          {"AvatarBorderRing.png", "AlertIcon.png", "MissedChoresAlert.png"}};
+}
+
 bool AppDelegate::prepare() {
     if (prepared_)
         return true;
     engine::markEngineThread();
     // The start-up's pictures (the busy indicators', the loading bar's, the splash's) decode on the
     // workers while the rest of the start-up runs; each is waited for only where it is first used.
-    engine::PicturePreloader::preload({SplashScene::kSheet, "NavigationAndBGSpriteSheet.plist",
-                                       LoadingBar::kSheet, "SnoutlyThinkerWheel.plist", "CWClockSS.plist"});
-    engine::PicturePreloader::preloadPictures({"ThinkerWheelBG.png", "shadow.png", "CoinwickHorizontal.png",
-                                               "DropDownPanelBG.png", "PoweredByLogo.png"});
+    const ScreenPictures startup = startupPictures();
+    engine::PicturePreloader::whenLoaded(startup.sheets, startup.pictures, &keepStartupPictures);
     engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0);
     SceneManager::installSwitches();
     installBusyIndicators();
@@ -45,10 +71,7 @@ bool AppDelegate::prepare() {
 
     // The bars of a section's screens show the current player's avatar button with its ring and
     // alerts: decoded with each screen's own pictures, not in its first frame.
-    SceneManager::setSectionPictures([] {
-        return ScreenPictures{{"Avatar.plist"},
-                              {"AvatarBorderRing.png", "AlertIcon.png", "MissedChoresAlert.png"}};
-    });
+    SceneManager::setSectionPictures(&sectionPictures);
     if (linkParts_)
         linkParts_();
     prepared_ = true;

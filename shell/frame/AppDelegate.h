@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Application.h"
+#include "shell/ScreenPictures.h"
 #include "shell/ScreenRow.h"
 
 // The app's start-up: installs the screen table the host gives it (shell/ includes no screen; the rows
@@ -23,6 +24,16 @@ class AppDelegate : public engine::Application {
     // Hands the data manager the shell's busy layer and the bank-wait pop-up (start-up and the test
     // fixtures; idempotent).
     static void installBusyIndicators();
+    // What the start-up decodes on the workers and keeps (the busy indicators', the loading bar's,
+    // the splash's), and what the frame of a section's screen shows of the family (the avatar button,
+    // its ring and alerts), decoded with each screen's own list.
+    static ScreenPictures startupPictures();
+    static ScreenPictures sectionPictures();
+    // Keeps the start-up's pictures but the splash's for good once they are decoded: the busy
+    // indicators may show on any frame and the frame of every screen draws from the navigation sheet,
+    // so a switch that drops what nobody shows must not leave them to be decoded again on the engine
+    // thread.
+    static void keepStartupPictures();
 
   protected:
     bool applicationDidFinishLaunching() override;

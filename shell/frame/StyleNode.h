@@ -145,14 +145,40 @@ class StyleNode : public engine::Node {
     DoubleAreaButton* getSideMenuButton() const { return sideMenuButton_.get(); }
     DoubleAreaButton* getSettingsButton() const { return settingsButton_.get(); }
     DoubleAreaButton* getHelpButton() const { return helpButton_.get(); }
-    NavigationSideMenu* getSideMenu() const { return sideMenu_.get(); }
-    SettingsMenu* getSettingsMenu() const { return settingsMenu_.get(); }
-    OverlayBox* getPassConfBox() const { return passConfBox_.get(); }
-    OverlayBox* getLogoutBox() const { return logoutBox_.get(); }
-    OverlayBox* getCreditsBox() const { return creditsBox_.get(); }
-    OverlayBox* getAgreementsBox() const { return agreementsBox_.get(); }
-    OverlayBox* getForgotLoginBox() const { return forgotLoginBox_.get(); }
-    OverlayBox* getHelpBox() const { return helpBox_.get(); }
+    // The menus and panels are hidden until opened, so they are built after the entry frame; asking
+    // for one builds them now if that has not happened yet.
+    NavigationSideMenu* getSideMenu() const {
+        ensureMenus();
+        return sideMenu_.get();
+    }
+    SettingsMenu* getSettingsMenu() const {
+        ensureMenus();
+        return settingsMenu_.get();
+    }
+    OverlayBox* getPassConfBox() const {
+        ensureMenus();
+        return passConfBox_.get();
+    }
+    OverlayBox* getLogoutBox() const {
+        ensureMenus();
+        return logoutBox_.get();
+    }
+    OverlayBox* getCreditsBox() const {
+        ensureMenus();
+        return creditsBox_.get();
+    }
+    OverlayBox* getAgreementsBox() const {
+        ensureMenus();
+        return agreementsBox_.get();
+    }
+    OverlayBox* getForgotLoginBox() const {
+        ensureMenus();
+        return forgotLoginBox_.get();
+    }
+    OverlayBox* getHelpBox() const {
+        ensureMenus();
+        return helpBox_.get();
+    }
     // The title this frame is built for (a placeholder stands for a title that is not current).
     virtual std::string frameTitle() const;
 
@@ -176,6 +202,8 @@ class StyleNode : public engine::Node {
 
   private:
     void buildMenusAndPanels(const engine::Size& panelSize, float botBound);
+    // Builds the menus and panels now when they are still waiting for the frame after the entry.
+    void ensureMenus() const;
     void buildMenus(const engine::Size& panelSize, float botBound, bool sceneRunning);
     void buildPanels(const engine::Size& panelSize, float botBound, bool sceneRunning, bool accountEdit);
     void pollStep(const char* key, bool stylePoll);
@@ -212,4 +240,6 @@ class StyleNode : public engine::Node {
     std::shared_ptr<engine::Label> contextLabel_;
     std::shared_ptr<engine::Sprite> contextShadow_;
     float videoResumeAt_ = 0.f;
+    // The build of the menus and panels, until it has run.
+    mutable std::function<void()> pendingMenus_;
 };

@@ -134,7 +134,10 @@ std::vector<StyleNode::HelpTip> StyleNode::helpTips() {
 void StyleNode::buildMenusAndPanels(const Size& panelSize, float botBound) {
     const bool running = sceneRunning();
     if (!menusWhenSheetReady_) {
-        buildMenus(panelSize, botBound, running);
+        // Nothing of them shows in the entry frame: they are built in the next one, or at once when
+        // something asks for one before it.
+        pendingMenus_ = [this, panelSize, botBound, running] { buildMenus(panelSize, botBound, running); };
+        scheduleOnce([this](float) { ensureMenus(); }, 0.f, "buildMenus");
         return;
     }
     std::weak_ptr<Node> weak = shared_from_this();
@@ -143,6 +146,14 @@ void StyleNode::buildMenusAndPanels(const Size& panelSize, float botBound) {
                                      if (weak.lock())
                                          buildMenus(panelSize, botBound, running);
                                  });
+}
+
+void StyleNode::ensureMenus() const {
+    if (!pendingMenus_)
+        return;
+    auto build = std::move(pendingMenus_);
+    pendingMenus_ = nullptr;
+    build();
 }
 
 void StyleNode::buildMenus(const Size& panelSize, float botBound, bool running) {
@@ -236,6 +247,13 @@ void StyleNode::setDisplaySettingsMenu(bool on) {
 }
 
 void StyleNode::setExitType(const std::string& type) {
+    if (pendingMenus_) {
+        pendingMenus_ = [this, build = std::move(pendingMenus_), type] {
+            build();
+            setExitType(type);
+        };
+        return;
+    }
     if (settingsMenu_)
         settingsMenu_->setExitType(type);
 }
@@ -243,6 +261,7 @@ void StyleNode::setExitType(const std::string& type) {
 // --- Corner actions ------------------------------------------------------------------------------------
 
 void StyleNode::openSideMenu(Node*) {
+    ensureMenus();
     if (SceneManager::getPickerOpen() || SceneManager::getOverlayOpen() || !sideMenu_ ||
         sideMenu_->getIsMoving() || !sideMenuEnabled_)
         return;
@@ -259,6 +278,7 @@ void StyleNode::openSideMenu(Node*) {
 }
 
 void StyleNode::openSettings(Node*) {
+    ensureMenus();
     if (SceneManager::getPickerOpen() || SceneManager::getOverlayOpen() || !settingsMenu_ ||
         !settingsMenuEnabled_)
         return;
@@ -274,6 +294,7 @@ void StyleNode::openSettings(Node*) {
 }
 
 void StyleNode::openHelp(Node*) {
+    ensureMenus();
     if (SceneManager::getPickerOpen())
         return;
     SoundManager::playSound(kClickSound);
@@ -428,6 +449,7 @@ void StyleNode::sideMenuGoals(Node*) {
 // --- Settings actions ----------------------------------------------------------------------------------
 
 void StyleNode::openCredits(Node*) {
+    ensureMenus();
     if (SceneManager::getPickerOpen())
         return;
     SoundManager::playSound(kClickSound);
@@ -438,6 +460,7 @@ void StyleNode::openCredits(Node*) {
 }
 
 void StyleNode::openAgreements(Node*) {
+    ensureMenus();
     if (SceneManager::getPickerOpen())
         return;
     SoundManager::playSound(kClickSound);
@@ -448,6 +471,7 @@ void StyleNode::openAgreements(Node*) {
 }
 
 void StyleNode::settingsEditAccount(Node*) {
+    ensureMenus();
     if (SceneManager::getIsParentSection()) {
         callHideSV();
         SceneManager::runEditParent();
@@ -461,6 +485,7 @@ void StyleNode::settingsEditAccount(Node*) {
 }
 
 void StyleNode::settingsEditAccountResponse(Node*) {
+    ensureMenus();
     if (!passConfBox_ || !passConfBox_->getIsOut())
         return;
     passConfBox_->slideIn();
@@ -478,6 +503,7 @@ void StyleNode::settingsEditAccountResponse(Node*) {
 }
 
 void StyleNode::settingsForgotPW(Node*) {
+    ensureMenus();
     if (!forgotLoginBox_ || forgotLoginBox_->getIsOut())
         return;
     if (passConfBox_)
@@ -491,6 +517,7 @@ void StyleNode::settingsEditPlayer(Node*) {
 }
 
 void StyleNode::settingsMenuExit(Node*) {
+    ensureMenus();
     if (settingsMenu_ && settingsMenu_->isVisible())
         settingsMenu_->hideMenu(this);
     const std::string type = settingsMenu_ ? settingsMenu_->getExitType() : "Change User";
@@ -512,6 +539,7 @@ void StyleNode::settingsMenuExit(Node*) {
 }
 
 void StyleNode::settingsMenuExitResponse(GenericButton* button) {
+    ensureMenus();
     const std::string text = button ? button->getText() : "";
     if (text != "Log Out") {
         if (logoutBox_)

@@ -11,6 +11,8 @@
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Blend.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/ClippingRectangleNode.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DemoScene.h"
@@ -291,6 +293,49 @@ TEST_F(LabelArtTest, LabelsOfTheSameTextAndEffectsShareOnePicture) {
     // Other effects are another picture, drawn differently.
     EXPECT_NE(pixels(*c), pa);
     EXPECT_EQ(cache.size(), 2u);
+}
+
+// Every new amount is a new text: the pictures kept for texts no label shows any more stay within the
+// cache's byte budget however many come, whether short or long, plain or with effects, while the
+// latest ones are still there to be shared.
+TEST_F(LabelArtTest, TheTextsKeptAfterTheirLabelsStayUnderTheByteBudget) {
+    auto& cache = engine::LabelArtCache::getInstance();
+    cache.clear();
+    auto font = engine::FontCache::getInstance().getFont("Bryant-Bold.ttf", 30);
+    ASSERT_TRUE(font);
+    engine::LabelArtCache::Effects effects;
+    std::shared_ptr<const engine::LabelArt> latest;
+    std::string latestKey;
+    size_t made = 0;
+    for (int n = 0; n < 10000; ++n) {
+        // Now and then a long wrapped text with a shadow and an outline, which weighs many short ones.
+        const bool long_ = n % 50 == 0;
+        const std::string text =
+            long_ ? "Savings balance after the weekly deposit: $" + std::to_string(n) + ".00 of your goal"
+                  : "$" + std::to_string(n) + "." + std::to_string(n % 100);
+        effects.shadowBlur = long_ ? 2 : -1;
+        effects.outlineWidth = long_ ? 1 : -1;
+        const float wrap = long_ ? 240.f : 0.f;
+        engine::TextLayout layout;
+        layout.build(*font, text, wrap, engine::Size(), engine::TextHAlignment::LEFT,
+                     engine::TextVAlignment::TOP);
+        latestKey =
+            engine::LabelArtCache::makeKey(*font, text, wrap, engine::Size(), engine::TextHAlignment::LEFT,
+                                           engine::TextVAlignment::TOP, effects);
+        latest = cache.get(latestKey, layout, font, effects);
+        made += engine::LabelArtCache::bytesOf(*latest);
+        ASSERT_LE(cache.keptBytes(), engine::LabelArtCache::kKeptBytes) << "after " << n + 1 << " texts";
+    }
+    EXPECT_GT(made, 4 * engine::LabelArtCache::kKeptBytes) << "the texts together are well over the budget";
+    EXPECT_GT(cache.keptBytes(), engine::LabelArtCache::kKeptBytes / 2) << "the budget is used, not emptied";
+    // The newest text is still shared once its label has gone.
+    const engine::LabelArt* kept = latest.get();
+    latest.reset();
+    engine::TextLayout again;
+    again.build(*font, "$9999.99", 0.f, engine::Size(), engine::TextHAlignment::LEFT,
+                engine::TextVAlignment::TOP);
+    EXPECT_EQ(cache.get(latestKey, again, font, effects).get(), kept);
+    cache.clear();
 }
 
 }  // namespace

@@ -303,3 +303,32 @@ TEST(TextureCache, KeyedByTextAndSafeToFillFromAWorker) {
     EXPECT_EQ(cache.size(), 1u);  // only the texture this test still holds
     cache.removeAllTextures();
 }
+
+// Pictures nobody draws any more are kept only within the byte budget, the longest kept going first;
+// one in use stays whatever it weighs, and so does the one just added.
+TEST(TextureCache, KeepsWhatNobodyHoldsWithinItsByteBudget) {
+    auto& cache = engine::TextureCache::getInstance();
+    cache.removeAllTextures();
+    Image big;
+    ASSERT_TRUE(big.initWithColor(1024, 1024, engine::Color4B(10, 20, 30, 255)));  // 4 MB of pixels
+    const size_t each = 4u * 1024 * 1024;
+    auto held = cache.addImage(big, "held.png");
+    // Replacing a key counts its bytes once.
+    held = cache.addImage(big, "held.png");
+    EXPECT_EQ(cache.bytes(), each);
+    const size_t count = 2 * engine::TextureCache::kBudgetBytes / each;
+    // The held picture is in use, so it is not counted against the budget, nor is the newest, which its
+    // caller was holding while it was kept.
+    for (size_t i = 0; i < count; ++i) {
+        cache.addImage(big, "picture" + std::to_string(i) + ".png");
+        ASSERT_LE(cache.bytes() - 2 * each, engine::TextureCache::kBudgetBytes) << "after " << i + 1;
+    }
+    EXPECT_GE(cache.bytes() - each, engine::TextureCache::kBudgetBytes - each)
+        << "the budget is used, not emptied";
+    EXPECT_TRUE(cache.getTextureForKey("held.png")) << "in use, so kept";
+    EXPECT_TRUE(cache.getTextureForKey("picture" + std::to_string(count - 1) + ".png")) << "the newest";
+    EXPECT_FALSE(cache.getTextureForKey("picture0.png")) << "the longest kept went first";
+    held.reset();
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.bytes(), 0u);
+}

@@ -1,0 +1,164 @@
+// Every row of the screen table names the sheets and pictures its screen loads as it is built and as
+// its data arrives, so they are decoded on the workers before the switch and no picture is decoded on
+// the engine thread in the entry frame or when an answer comes. Each screen is entered signed in to the demo
+// family, as a fresh process would: the picture caches hold only what the start-up keeps.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/GlobalConfigs.h"
+#include "engine/base/EngineThread.h"
+#include "engine/platform/Files.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/PicturePreloader.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "games/AppScreens.h"
+#include "host/common/ScreenEntry.h"
+#include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
+#include "shell/frame/AppDelegate.h"
+#include "support/CheckoutDirs.h"
+#include "support/ScreenTest.h"
+#include "support/TempFolder.h"
+#include "support/TestScreens.h"
+#include "tools/demo-service/DemoSeed.h"
+#include "tools/demo-service/DemoService.h"
+
+namespace {
+
+// A picture a screen is known to decode on the engine thread though its list names it, each with its
+// reason: kept narrow, so no other picture or screen can hide behind it.
+struct KnownDecode {
+    const char* title;
+    const char* picture;
+    const char* why;
+};
+const KnownDecode kKnownDecodes[] = {
+    {"Candy Factory", "SDdirtbits1-1.png",
+     "known: the factory decodes the mascot's crumbs in its build but holds no node of them, so they are "
+     "dropped before the mascot first eats and decoded again then"},
+};
+
+bool knownDecode(const std::string& title, const std::string& picture) {
+    for (const auto& k : kKnownDecodes)
+        if (title == k.title && picture == k.picture)
+            return true;
+    return false;
+}
+
+class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParamInterface<std::string> {
+  protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        demo::DemoOptions options;
+        options.dataDir = folder.path();
+        options.passwordIterations = 1000;  // quick sign-ins under the sanitizers
+        options.videoDir = testkit::binaryDir() + "/lesson-videos";
+        demo = std::make_unique<demo::DemoService>(options);
+        env.writeAsset("cacert.der", demo->caDer());
+        GlobalConfigs::API_URL = demo->apiUrl();
+        testkit::useAppScreens();
+        SceneManager::setSectionPictures(&AppDelegate::sectionPictures);
+    }
+    void TearDown() override {
+        engine::TextureCache::setEngineThreadDecodeObserver(nullptr);
+        engine::PicturePreloader::setReadyAtOnce(true);
+        SceneManager::setSectionPictures(nullptr);
+        ScreenTest::TearDown();
+        demo.reset();
+    }
+
+    // The caches as a fresh process has them when its first screen is asked for: the start-up's
+    // pictures, kept for good, and the family's own pictures the sign-in brought, nothing else.
+    void startFresh() {
+        engine::PicturePreloader::settle();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::TextureCache::getInstance().removeUnusedTextures();
+        const ScreenPictures startup = AppDelegate::startupPictures();
+        bool loaded = false;
+        engine::PicturePreloader::setReadyAtOnce(false);
+        engine::PicturePreloader::whenLoaded(startup.sheets, startup.pictures, [&] { loaded = true; });
+        engine::PicturePreloader::settle();
+        engine::drainEngineThreadQueue();
+        ASSERT_TRUE(loaded);
+        AppDelegate::keepStartupPictures();
+    }
+
+    // The pictures decoded on the engine thread from the run of the row until its screen has drawn and
+    // taken in the answers it asked for, its list decoded on the workers as the app does.
+    std::set<std::string> engineThreadDecodesEntering(const std::string& title) {
+        std::mutex mutex;
+        std::set<std::string> decoded;
+        // The family's own pictures the service sends (avatars, resource pictures) are read back from
+        // the writable folder as their answers come: they are not the screen's to list.
+        const std::string served = engine::Files::shared()->writablePath();
+        engine::TextureCache::setEngineThreadDecodeObserver([&](const std::string& name) {
+            if (name.rfind(served, 0) == 0)
+                return;
+            std::lock_guard<std::mutex> lock(mutex);
+            decoded.insert(name);
+        });
+        engine::PicturePreloader::setReadyAtOnce(false);
+        if (title == "Welcome!")
+            SceneManager::runWelcome();
+        else if (title == "Connection Lost")
+            SceneManager::runConnectionLost();
+        else
+            SceneManager::getAllScenes().at(title)();
+        // The switch waits for the list on the workers; it is built at the tick after they are ready.
+        engine::PicturePreloader::settle();
+        driver.frames(2);
+        // And while the screen's own data arrives: what an answer brings is decoded before it shows.
+        settle(10.0);
+        engine::TextureCache::setEngineThreadDecodeObserver(nullptr);
+        engine::PicturePreloader::setReadyAtOnce(true);
+        std::lock_guard<std::mutex> lock(mutex);
+        return decoded;
+    }
+
+    testkit::TempFolder folder{"coinwick-demo-screen-pictures"};
+    std::unique_ptr<demo::DemoService> demo;
+};
+
+TEST_P(DemoScreenPictures, TheRowsListNamesEveryPictureItsScreenLoadsOnTheWayIn) {
+    const std::string title = GetParam();
+    const auto& parent = demo::DemoSeed::parentLogin();
+    auto settled = [this] { return settle(30.0); };
+    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
+    ASSERT_TRUE(ScreenEntry::enter(title, settled));
+    startFresh();
+    if (HasFatalFailure())
+        return;
+
+    std::string names;
+    for (const auto& name : engineThreadDecodesEntering(title))
+        if (!knownDecode(title, name))
+            names += " " + name;
+    EXPECT_TRUE(names.empty()) << title << " decodes on the engine thread, missing from its list:" << names;
+    EXPECT_TRUE(running()) << "the switch has happened";
+}
+
+std::vector<std::string> everyRowThatOpensAScreen() {
+    testkit::installScreenTable();
+    std::vector<std::string> titles;
+    for (const auto& row : ScreenTableHost::rows())
+        if (!row.opensNothing)
+            titles.push_back(row.title);
+    return titles;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTitle, DemoScreenPictures, testing::ValuesIn(everyRowThatOpensAScreen()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name;
+                             for (char c : info.param)
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+}  // namespace
