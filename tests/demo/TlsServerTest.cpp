@@ -402,7 +402,7 @@ class Crowd {
         Hello,       // a ClientHello record, a byte a second
         Record,      // after the handshake, one request record, a byte a second
         Body,        // a request announcing 1 MiB, its body a byte a second
-        SteadyBody,  // a request announcing 32 MiB, its body 8 KiB every 50 ms: far above the least rate
+        SteadyBody,  // a request announcing 1 MiB, its body 8 KiB every 50 ms: far above the least rate
         Reader,      // after the handshake, 32 requests for a large answer at once, never reading one
         P384,        // a replayed ClientHello asking for P-384, again as soon as the server answers
         Silent,      // connected, never a byte
@@ -448,8 +448,7 @@ class Crowd {
             for (int i = 0; i < 32; ++i) requests += "GET /big HTTP/1.1\r\nHost: x\r\n\r\n";
             m.tls->send(requests);
         } else {
-            m.tls->send(std::string("POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: ") +
-                        (kind_ == Kind::SteadyBody ? "33554432" : "1048576") + "\r\n\r\n");
+            m.tls->send("POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 1048576\r\n\r\n");
         }
         return m;
     }
@@ -577,13 +576,15 @@ TEST(TlsServer, SlowAndSilentCrowdsNeverKeepANormalClientWaiting) {
 namespace {
 
 // The limits the attack table's server runs with: few workers (any attacker that held one would show at
-// once), a cap of 128 connections that the crowds pass, and 8 MiB for requests and answers held.
+// once), a cap of 128 connections that the crowds pass, bodies of 1 MiB at most (the demo service's) and
+// 8 MiB for requests and answers held.
 tls::TlsServer::Options attackOptions() {
     auto o = quickOptions();
     o.headerTimeout = 5s;
     o.idle = 30s;
     o.requestDeadline = 60s;
     o.maxConnections = 128;
+    o.maxBody = 1024 * 1024;
     o.maxBuffered = 8 * 1024 * 1024;
     return o;
 }
@@ -882,7 +883,7 @@ TEST(TlsServer, AttacksFromManyAddressesNeverStallANormalClientNorGrowTheHeap) {
         std::vector<std::string> from;
     };
     const std::vector<Case> cases = {
-        {"192 bodies of 32 MiB at 160 KiB/s from 127.0.0.1 and 127.0.0.2",
+        {"192 bodies of 1 MiB at 160 KiB/s from 127.0.0.1 and 127.0.0.2",
          Crowd::Kind::SteadyBody,
          192,
          {"127.0.0.1", "127.0.0.2"}},
@@ -944,4 +945,61 @@ TEST(TlsServer, AttacksFromManyAddressesNeverStallANormalClientNorGrowTheHeap) {
     }
     const int status = server.stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(TlsServer, AHeadOverItsLimitIsRefusedHoweverItArrives) {
+    struct Case {
+        size_t headBytes;  // the whole head, its blank line included, sent in one write
+        bool served;
+    };
+    const std::vector<Case> cases = {
+        {60 * 1024, true}, {64 * 1024, true}, {64 * 1024 + 1, false}, {70 * 1024, false}};
+    auto options = quickOptions();
+    options.headerTimeout = 5s;
+    options.requestDeadline = 5s;
+    Counting counting;
+    tls::TlsServer server(options, counting.handler());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headBytes);
+        const std::string start = "GET /a HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Pad: ";
+        const std::string head = start + std::string(c.headBytes - start.size() - 4, 'p') + "\r\n\r\n";
+        ASSERT_EQ(head.size(), c.headBytes);
+        RawClient client(server.port());
+        ASSERT_TRUE(client.ok());
+        const std::string answer = client.exchange(head);
+        EXPECT_EQ(answer.rfind(c.served ? "HTTP/1.1 200" : "HTTP/1.1 400", 0), 0u) << answer.substr(0, 40);
+    }
+}
+
+TEST(TlsServer, AReplyWaitingOnItsDelayOrItsReaderHoldsNoWorker) {
+    auto options = quickOptions();
+    options.workers = 1;
+    options.headerTimeout = 10s;
+    options.idle = 10s;
+    options.requestDeadline = 10s;
+    Counting counting;
+    tls::TlsServer server(options, [&counting](tls::HttpRequest& r) {
+        if (r.path == "/late") {
+            tls::HttpReply reply = tls::HttpReply::json("{}");
+            reply.delay = 4s;
+            return reply;
+        }
+        if (r.path == "/big")
+            return tls::HttpReply::bytes(std::string(4 * 1024 * 1024, 'v'), "video/webm");
+        return counting.handler()(r);
+    });
+    // The one worker's requests: an answer held back for 4 s, and 4 MiB that nobody reads.
+    RawClient late(server.port());
+    RawClient stuck(server.port());
+    ASSERT_TRUE(late.ok() && stuck.ok());
+    ASSERT_TRUE(late.send("GET /late HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(stuck.send("GET /big HTTP/1.1\r\nHost: x\r\n\r\nGET /big HTTP/1.1\r\nHost: x\r\n\r\n"));
+    std::this_thread::sleep_for(200ms);  // both handled, their replies waiting
+    const auto start = Clock::now();
+    RawClient client(server.port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_NE(client.exchange(kGet).find("HTTP/1.1 200 OK"), std::string::npos);
+    EXPECT_LT(Clock::now() - start, 3500ms) << "answered before the late reply's delay ended";
+    EXPECT_NE(late.readAll(5s).find("HTTP/1.1 200 OK"), std::string::npos)
+        << "the late one answered after all";
 }
