@@ -47,6 +47,12 @@ constexpr bool kAddressSanitizer = true;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
+// ThreadSanitizer, too, maps its own memory as the program runs.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
@@ -652,8 +658,8 @@ class HeapWatch {
 // otherwise). Set to "attack", it serves with the attack table's limits and answers "mem" on its standard
 // input with the most heap it held since the last "mem" and what it holds now. Otherwise it limits its
 // descriptors to 64 (and, without AddressSanitizer, which reserves terabytes of address space up front,
-// its address space to a little over what it uses, so no further thread could be made). It prints its
-// port and serves until its standard input says "stop".
+// or ThreadSanitizer, whose allocator maps more as it goes, its address space to a little over what it uses,
+// so no further thread could be made). It prints its port and serves until its standard input says "stop".
 TEST(TlsServerFloodChild, ServesUntilTold) {
     const char* mode = std::getenv("COINWICK_FLOOD_CHILD");
     if (!mode)
@@ -669,7 +675,7 @@ TEST(TlsServerFloodChild, ServesUntilTold) {
         rlimit files{64, 64};
         ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
     }
-    if (!attack && !kAddressSanitizer) {
+    if (!attack && !kAddressSanitizer && !kThreadSanitizer) {
         std::ifstream status("/proc/self/status");
         std::string line;
         long kb = 0;

@@ -251,6 +251,7 @@ TlsServer::TlsServer(Options options, Handler handler)
         dispatcher_ = startThread([this] { dispatchLoop(); });
         for (size_t i = 0; i < std::max<size_t>(1, options_.workers); ++i) {
             workers_.push_back(startThread([this] { workerLoop(); }));
+            workersMade_ = workers_.size();
         }
     } catch (const std::exception& e) {
         failure = e.what();
@@ -523,7 +524,7 @@ void TlsServer::toWorker(std::unique_ptr<Connection>& c, bool handshake) {
 }
 
 bool TlsServer::handshakeShareFree(const std::string& peer) const {
-    const size_t workers = std::max<size_t>(1, workers_.size());
+    const size_t workers = std::max<size_t>(1, workersMade_.load());
     const size_t total = std::max<size_t>(1, workers * 3 / 4);
     const size_t perAddress = std::max<size_t>(1, workers / 4);
     auto it = handshakesFrom_.find(peer);

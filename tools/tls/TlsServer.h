@@ -201,6 +201,7 @@ class TlsServer {
     uint64_t accepted_ = 0;
     std::thread dispatcher_;
     std::vector<std::thread> workers_;
+    std::atomic<size_t> workersMade_{0};  // workers_.size(), for the dispatcher while they are made
 };
 
 // The reason phrase of an HTTP status ("OK", "Not Found", ...).
