@@ -47,14 +47,14 @@ constexpr bool kAddressSanitizer = true;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 // ThreadSanitizer, too, maps its own memory as the program runs.
 #if defined(__SANITIZE_THREAD__)
 constexpr bool kThreadSanitizer = true;
 #else
 constexpr bool kThreadSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
 #endif
 
 // A TCP connection to the port on 127.0.0.1, from the loopback address given (127.0.0.x) when one is.
