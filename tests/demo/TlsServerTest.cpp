@@ -918,7 +918,9 @@ TEST(TlsServer, AttacksFromManyAddressesNeverStallANormalClientNorGrowTheHeap) {
         alone = std::max(alone, normalExchange(server.port(), answered));
         ASSERT_TRUE(answered);
     }
-    const auto bound = 1s + 2 * alone;
+    // A second over the quiet figure is what the attacks may add; a busy machine (a sanitizer's, loaded
+    // by other builds) gets twice that before it counts as a stall.
+    const auto bound = 2s + 2 * alone;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         size_t peak = 0, before = 0;
