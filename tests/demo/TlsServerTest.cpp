@@ -14,8 +14,12 @@
 #include <unistd.h>
 
 #include <dirent.h>
+#include <malloc.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -46,9 +50,27 @@ constexpr bool kAddressSanitizer = false;
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
+// ThreadSanitizer, too, maps its own memory as the program runs.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
 
-int tcpConnect(uint16_t port, bool blocking = true) {
+// A TCP connection to the port on 127.0.0.1, from the loopback address given (127.0.0.x) when one is.
+int tcpConnect(uint16_t port, bool blocking = true, const char* from = nullptr) {
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    if (fd < 0)
+        return -1;
+    if (from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &local.sin_addr);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            ::close(fd);
+            return -1;
+        }
+    }
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -81,9 +103,12 @@ bool closedWithin(int fd, std::chrono::milliseconds limit) {
 // A TLS client that trusts anything (the server's certificate is not what these tests are about).
 class RawClient {
   public:
-    explicit RawClient(uint16_t port) {
+    // From the loopback address given, offering only the key-exchange groups given ("P-384"), when set.
+    explicit RawClient(uint16_t port, const char* from = nullptr, const char* groups = nullptr) {
         ctx_ = SSL_CTX_new(TLS_client_method());
-        fd_ = tcpConnect(port);
+        if (groups)
+            SSL_CTX_set1_groups_list(ctx_, groups);
+        fd_ = tcpConnect(port, true, from);
         ssl_ = SSL_new(ctx_);
         SSL_set_fd(ssl_, fd_);
         timeval tv{20, 0};
@@ -352,18 +377,45 @@ TEST(TlsServer, BodiesOverTheLimitAreRefusedBeforeTheyAreRead) {
 
 namespace {
 
-// A crowd of one kind of slow or silent client, driven by one thread: each sends its next byte every
-// second (when it trickles), and a client the server cuts off connects again at once.
+// The ClientHello a client offering only P-384 sends first: made once, then replayed as it stands (the
+// replayer spends nothing on it, the server what the curve costs).
+const std::string& p384Hello() {
+    static const std::string hello = [] {
+        SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+        SSL_CTX_set1_groups_list(ctx, "P-384");
+        SSL* ssl = SSL_new(ctx);
+        BIO* in = BIO_new(BIO_s_mem());
+        BIO* out = BIO_new(BIO_s_mem());
+        SSL_set_bio(ssl, in, out);
+        SSL_set_connect_state(ssl);
+        SSL_do_handshake(ssl);
+        char* data = nullptr;
+        const long n = BIO_get_mem_data(out, &data);
+        std::string bytes(data, size_t(n));
+        SSL_free(ssl);
+        SSL_CTX_free(ctx);
+        return bytes;
+    }();
+    return hello;
+}
+
+// A crowd of one kind of slow or silent client, driven by one thread: each sends its next bytes every
+// second (every 50 ms for a steady body), and a client the server cuts off connects again at once. The
+// members come from the loopback addresses given, in turn (127.0.0.1 when none).
 class Crowd {
   public:
     enum class Kind {
-        Hello,   // a ClientHello record, a byte a second
-        Record,  // after the handshake, one request record, a byte a second
-        Body,    // a request announcing 1 MiB, its body a byte a second
-        Silent,  // connected, never a byte
+        Hello,       // a ClientHello record, a byte a second
+        Record,      // after the handshake, one request record, a byte a second
+        Body,        // a request announcing 1 MiB, its body a byte a second
+        SteadyBody,  // a request announcing 1 MiB, its body 8 KiB every 50 ms: far above the least rate
+        Reader,      // after the handshake, 32 requests for a large answer at once, never reading one
+        P384,        // a replayed ClientHello asking for P-384, again as soon as the server answers
+        Silent,      // connected, never a byte
     };
-    Crowd(uint16_t port, Kind kind, int count) : port_(port), kind_(kind) {
-        for (int i = 0; i < count; ++i) members_.push_back(open());
+    Crowd(uint16_t port, Kind kind, int count, std::vector<std::string> from = {})
+        : port_(port), kind_(kind), from_(std::move(from)) {
+        for (int i = 0; i < count; ++i) members_.push_back(open(i));
         driver_ = std::thread([this] { drive(); });
     }
     ~Crowd() {
@@ -377,21 +429,33 @@ class Crowd {
     struct Member {
         int fd = -1;
         std::unique_ptr<RawClient> tls;
+        int index = 0;
     };
-    Member open() {
+    const char* from(int index) const {
+        return from_.empty() ? nullptr : from_[size_t(index) % from_.size()].c_str();
+    }
+    Member open(int index) {
         Member m;
-        if (kind_ == Kind::Hello || kind_ == Kind::Silent) {
-            m.fd = tcpConnect(port_, kind_ == Kind::Silent ? false : true);
+        m.index = index;
+        if (kind_ == Kind::Hello || kind_ == Kind::Silent || kind_ == Kind::P384) {
+            m.fd = tcpConnect(port_, kind_ != Kind::Silent, from(index));
             if (kind_ == Kind::Hello)
                 (void)!::write(m.fd, "\x16\x03\x01\x02\x00", 5);  // a handshake record of 512 bytes to come
+            if (kind_ == Kind::P384)
+                (void)!::send(m.fd, p384Hello().data(), p384Hello().size(), MSG_NOSIGNAL);
             return m;
         }
-        m.tls = std::make_unique<RawClient>(port_);
+        m.tls = std::make_unique<RawClient>(port_, from(index));
         m.fd = m.tls->fd();
-        if (kind_ == Kind::Record)
+        if (kind_ == Kind::Record) {
             (void)!::write(m.fd, "\x17\x03\x03\x01\x00", 5);  // an application record of 256 bytes to come
-        else
+        } else if (kind_ == Kind::Reader) {
+            std::string requests;
+            for (int i = 0; i < 32; ++i) requests += "GET /big HTTP/1.1\r\nHost: x\r\n\r\n";
+            m.tls->send(requests);
+        } else {
             m.tls->send("POST /api HTTP/1.1\r\nHost: x\r\nContent-Length: 1048576\r\n\r\n");
+        }
         return m;
     }
     static void close(Member& m) {
@@ -402,34 +466,45 @@ class Crowd {
         m.fd = -1;
     }
     // Whether the server ended the connection (or answered); the session tickets after a handshake do not.
-    bool cutOff(Member& m) {
-        if (kind_ == Kind::Body) {
+    bool cutOff(Member& m, short events) {
+        if (kind_ == Kind::Reader)
+            return events & (POLLRDHUP | POLLHUP | POLLERR);  // its answers are never read
+        if (kind_ == Kind::Body || kind_ == Kind::SteadyBody) {
             bool closed = false;
             return !m.tls->readAll(1ms, &closed).empty() || closed;
         }
         char bytes[4096];
         const ssize_t n = ::recv(m.fd, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (kind_ == Kind::P384 && n > 0)
+            return true;  // answered: the next replay
         return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     }
     void drive() {
-        auto nextByte = Clock::now() + 1s;
+        const auto period = kind_ == Kind::SteadyBody ? std::chrono::milliseconds(50) : 1000ms;
+        const std::string steady(8192, 'b');
+        auto nextBytes = Clock::now() + period;
         while (!stop_) {
             std::vector<pollfd> fds;
-            for (auto& m : members_) fds.push_back({m.fd, POLLIN, 0});
+            const short events = kind_ == Kind::Reader ? short(POLLRDHUP) : short(POLLIN);
+            for (auto& m : members_) fds.push_back({m.fd, events, 0});
             ::poll(fds.data(), fds.size(), 50);
             for (size_t i = 0; i < members_.size() && !stop_; ++i) {
-                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)) || !cutOff(members_[i]))
+                if (!(fds[i].revents & (events | POLLHUP | POLLERR)) || !cutOff(members_[i], fds[i].revents))
                     continue;
+                const int index = members_[i].index;
                 close(members_[i]);  // straight back
-                members_[i] = open();
+                members_[i] = open(index);
                 ++reconnects_;
             }
-            if (kind_ == Kind::Silent || Clock::now() < nextByte)
+            if (kind_ == Kind::Silent || kind_ == Kind::Reader || kind_ == Kind::P384 ||
+                Clock::now() < nextBytes)
                 continue;
-            nextByte += 1s;
+            nextBytes += period;
             for (auto& m : members_) {
                 if (kind_ == Kind::Body)
                     m.tls->send("b");
+                else if (kind_ == Kind::SteadyBody)
+                    m.tls->send(steady);
                 else
                     (void)!::send(m.fd, "x", 1, MSG_NOSIGNAL);
             }
@@ -438,6 +513,7 @@ class Crowd {
 
     uint16_t port_;
     Kind kind_;
+    std::vector<std::string> from_;
     std::vector<Member> members_;
     std::atomic<bool> stop_{false};
     std::atomic<int> reconnects_{0};
@@ -503,18 +579,103 @@ TEST(TlsServer, SlowAndSilentCrowdsNeverKeepANormalClientWaiting) {
 
 // --- A flood in a process of its own ---------------------------------------------------------------------
 
-// The server process of the next test: started by it with COINWICK_FLOOD_CHILD set (skipped otherwise).
-// It limits its descriptors to 64 (and, without AddressSanitizer, which reserves terabytes of address
-// space up front, its address space to a little over what it uses, so no further thread could be made),
-// prints its port and serves until its standard input says "stop".
+namespace {
+
+// The limits the attack table's server runs with: few workers (any attacker that held one would show at
+// once), a cap of 128 connections that the crowds pass, bodies of 1 MiB at most (the demo service's) and
+// 8 MiB for requests and answers held.
+tls::TlsServer::Options attackOptions() {
+    auto o = quickOptions();
+    o.headerTimeout = 5s;
+    o.idle = 30s;
+    o.requestDeadline = 60s;
+    o.maxConnections = 128;
+    o.maxBody = 1024 * 1024;
+    o.maxBuffered = 8 * 1024 * 1024;
+    return o;
+}
+
+// "/big" is answered with 256 KiB, anything else as Counting does.
+tls::TlsServer::Handler bigAnswers(Counting& counting) {
+    return [inner = counting.handler()](tls::HttpRequest& r) {
+        if (r.path == "/big")
+            return tls::HttpReply::bytes(std::string(256 * 1024, 'v'), "video/webm");
+        return inner(r);
+    };
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' allocator says what it has handed out (their malloc statistics are not glibc's).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// The heap this process holds (what the allocator has handed out and not had back), sampled every few
+// milliseconds on a thread of its own to keep the most.
+class HeapWatch {
+  public:
+    static size_t held() {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        const auto info = ::mallinfo2();
+        return info.uordblks + info.hblkhd;
+#endif
+    }
+    void start() {
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                const size_t now = held();
+                size_t was = peak_.load();
+                while (now > was && !peak_.compare_exchange_weak(was, now)) {
+                }
+                std::this_thread::sleep_for(2ms);
+            }
+        });
+    }
+    void stop() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    ~HeapWatch() {
+        stop();
+    }
+    // The most held since the last call, and what is held now.
+    std::pair<size_t, size_t> takePeak() {
+        const size_t now = held();
+        return {std::max(peak_.exchange(now), now), now};
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::atomic<size_t> peak_{0};
+    std::thread thread_;
+};
+
+}  // namespace
+
+// The server process of the flood tests: started by them with COINWICK_FLOOD_CHILD set (skipped
+// otherwise). Set to "attack", it serves with the attack table's limits and answers "mem" on its standard
+// input with the most heap it held since the last "mem" and what it holds now. Otherwise it limits its
+// descriptors to 64 (and, without AddressSanitizer, which reserves terabytes of address space up front,
+// or ThreadSanitizer, whose allocator maps more as it goes, its address space to a little over what it uses,
+// so no further thread could be made). It prints its port and serves until its standard input says "stop".
 TEST(TlsServerFloodChild, ServesUntilTold) {
-    if (!std::getenv("COINWICK_FLOOD_CHILD"))
-        GTEST_SKIP() << "run by TlsServer.AFloodOfIdleConnectionsNeitherSpinsNorEndsTheService";
+    const char* mode = std::getenv("COINWICK_FLOOD_CHILD");
+    if (!mode)
+        GTEST_SKIP() << "run by the flood tests of TlsServer";
+    const bool attack = std::string(mode) == "attack";
     Counting counting;
-    tls::TlsServer server(quickOptions(), counting.handler());
-    rlimit files{64, 64};
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
-    if (!kAddressSanitizer) {
+    auto options = attack ? attackOptions() : quickOptions();
+    // The idle flood must reach the server to use up its descriptors, not wait in the kernel for bytes.
+    options.deferSilent = attack;
+    tls::TlsServer server(options, attack ? bigAnswers(counting) : counting.handler());
+    HeapWatch heap;
+    if (!attack) {
+        rlimit files{64, 64};
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
+    }
+    if (!attack && !kAddressSanitizer && !kThreadSanitizer) {
         std::ifstream status("/proc/self/status");
         std::string line;
         long kb = 0;
@@ -525,11 +686,19 @@ TEST(TlsServerFloodChild, ServesUntilTold) {
         rlimit space{rlim_t(kb + 32 * 1024) * 1024, RLIM_INFINITY};
         ASSERT_EQ(::setrlimit(RLIMIT_AS, &space), 0);
     }
+    if (attack)
+        heap.start();
     std::printf("port %u\n", unsigned(server.port()));
     std::fflush(stdout);
     std::string word;
     while (std::cin >> word && word != "stop") {
+        if (word == "mem") {
+            const auto [peak, now] = heap.takePeak();
+            std::printf("mem %zu %zu\n", peak, now);
+            std::fflush(stdout);
+        }
     }
+    heap.stop();
     server.stop();
 }
 
@@ -549,49 +718,106 @@ std::chrono::milliseconds cpuTime(pid_t pid) {
     return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
 }
 
+// This test program run again as TlsServerFloodChild.ServesUntilTold, in the mode given: its port, its
+// words on standard input and the lines it prints.
+class ServerProcess {
+  public:
+    explicit ServerProcess(const std::string& mode) {
+        int toChild[2], fromChild[2];
+        if (::pipe2(toChild, O_CLOEXEC) != 0 || ::pipe2(fromChild, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        char self[4096] = {};
+        if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+            return;
+        std::string filter = "--gtest_filter=TlsServerFloodChild.ServesUntilTold";
+        char* argv[] = {self, filter.data(), nullptr};
+        std::vector<std::string> env = {"COINWICK_FLOOD_CHILD=" + mode};
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        if (::posix_spawn(&pid_, self, &actions, nullptr, argv, envp.data()) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        in_ = toChild[1];
+        out_ = fromChild[0];
+        const std::string line = readLine("port ", 60s);
+        if (!line.empty())
+            port_ = uint16_t(std::atoi(line.c_str() + 5));
+    }
+    ~ServerProcess() {
+        if (in_ >= 0)
+            ::close(in_);
+        if (out_ >= 0)
+            ::close(out_);
+        int status = 0;
+        if (pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    pid_t pid() const { return pid_; }
+    uint16_t port() const { return port_; }
+    const std::string& printed() const { return printed_; }
+    void tell(const std::string& word) { (void)!::write(in_, word.data(), word.size()); }
+    // The first whole line printed from now on that starts with the prefix ("" when none came in time).
+    std::string readLine(const std::string& prefix, std::chrono::milliseconds limit) {
+        for (auto end = Clock::now() + limit;;) {
+            for (size_t at = 0; at < printed_.size();) {
+                const size_t eol = printed_.find('\n', at);
+                if (eol == std::string::npos)
+                    break;
+                std::string line = printed_.substr(at, eol - at);
+                at = eol + 1;
+                if (line.rfind(prefix, 0) == 0) {
+                    printed_.erase(0, at);
+                    return line;
+                }
+            }
+            if (Clock::now() >= end)
+                return "";
+            pollfd p{out_, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0)
+                continue;
+            char chunk[512];
+            const ssize_t n = ::read(out_, chunk, sizeof chunk);
+            if (n <= 0)
+                return "";
+            printed_.append(chunk, size_t(n));
+        }
+    }
+    // Asks it to stop and waits for its end; its exit status.
+    int stop() {
+        tell("stop\n");
+        ::close(in_);
+        in_ = -1;
+        int status = -1;
+        if (::waitpid(pid_, &status, 0) != pid_)
+            return -1;
+        pid_ = 0;
+        return status;
+    }
+
+  private:
+    pid_t pid_ = 0;
+    uint16_t port_ = 0;
+    int in_ = -1, out_ = -1;
+    std::string printed_;
+};
+
 }  // namespace
 
 TEST(TlsServer, AFloodOfIdleConnectionsNeitherSpinsNorEndsTheService) {
-    int toChild[2], fromChild[2];
-    ASSERT_EQ(::pipe2(toChild, O_CLOEXEC), 0);
-    ASSERT_EQ(::pipe2(fromChild, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-    char self[4096] = {};
-    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    std::string filter = "--gtest_filter=TlsServerFloodChild.ServesUntilTold";
-    char* argv[] = {self, filter.data(), nullptr};
-    std::vector<std::string> env = {"COINWICK_FLOOD_CHILD=1"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t child = 0;
-    ASSERT_EQ(::posix_spawn(&child, self, &actions, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    auto tell = [&](const std::string& word) { (void)!::write(toChild[1], word.data(), word.size()); };
-
-    // Its port, from the lines it prints.
-    uint16_t port = 0;
-    std::string out;
-    for (auto end = Clock::now() + 60s; port == 0 && Clock::now() < end;) {
-        pollfd p{fromChild[0], POLLIN, 0};
-        if (::poll(&p, 1, 1000) <= 0)
-            continue;
-        char chunk[512];
-        const ssize_t n = ::read(fromChild[0], chunk, sizeof chunk);
-        if (n <= 0)
-            break;
-        out.append(chunk, size_t(n));
-        const size_t at = out.find("port ");
-        if (at != std::string::npos && out.find('\n', at) != std::string::npos)
-            port = uint16_t(std::atoi(out.c_str() + at + 5));
-    }
-    ASSERT_NE(port, 0) << out;
+    ServerProcess server("1");
+    const pid_t child = server.pid();
+    const uint16_t port = server.port();
+    ASSERT_NE(port, 0) << server.printed();
 
     std::vector<int> crowd;
     for (int i = 0; i < 300; ++i) crowd.push_back(tcpConnect(port, false));
@@ -618,9 +844,170 @@ TEST(TlsServer, AFloodOfIdleConnectionsNeitherSpinsNorEndsTheService) {
     EXPECT_LT(cpuTime(child) - idleBefore, 400ms) << "CPU time in a second of idling";
     EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "the service ended without being told";
 
-    tell("stop\n");
-    ::close(toChild[1]);
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    status = server.stop();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ::close(fromChild[0]);
+}
+
+TEST(TlsServer, OffersOnlyTheFastKeyExchanges) {
+    struct Case {
+        const char* groups;  // all the client offers
+        bool served;
+    };
+    const std::vector<Case> cases = {
+        {"X25519", true}, {"P-256", true}, {"P-384", false}, {"P-521", false}, {"ffdhe2048", false},
+    };
+    Counting counting;
+    tls::TlsServer server(quickOptions(), counting.handler());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups);
+        RawClient client(server.port(), nullptr, c.groups);
+        EXPECT_EQ(client.ok(), c.served);
+        if (c.served) {
+            EXPECT_NE(client.exchange(kGet).find("HTTP/1.1 200 OK"), std::string::npos);
+        }
+    }
+}
+
+TEST(TlsServer, AttacksFromManyAddressesNeverStallANormalClientNorGrowTheHeap) {
+    // The crowds write to connections the server has cut (no server in this process ignores it for them).
+    std::signal(SIGPIPE, SIG_IGN);
+    // The silent crowd needs a descriptor each, on top of what the program holds.
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    const int silent = int(std::min<rlim_t>(5000, files.rlim_cur > 600 ? files.rlim_cur - 500 : 100));
+    auto addresses = [](int first, int count) {
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) out.push_back("127.0.0." + std::to_string(first + i));
+        return out;
+    };
+    struct Case {
+        std::string what;
+        Crowd::Kind kind;
+        int count;
+        std::vector<std::string> from;
+    };
+    const std::vector<Case> cases = {
+        {"192 bodies of 1 MiB at 160 KiB/s from 127.0.0.1 and 127.0.0.2",
+         Crowd::Kind::SteadyBody,
+         192,
+         {"127.0.0.1", "127.0.0.2"}},
+        {"64 readers asking for 32 answers of 256 KiB at once, reading none", Crowd::Kind::Reader, 64, {}},
+        {"256 replayed ClientHellos asking for P-384", Crowd::Kind::P384, 256, {"127.0.0.3"}},
+        {"600 ClientHellos a byte a second from 24 addresses", Crowd::Kind::Hello, 600, addresses(10, 24)},
+        {std::to_string(silent) + " silent connections opened again as soon as they close",
+         Crowd::Kind::Silent,
+         silent,
+         {}},
+    };
+    ServerProcess server("attack");
+    ASSERT_NE(server.port(), 0) << server.printed();
+    // The heap the server may add under any crowd: what it may hold for requests and answers, the TLS
+    // state of each connection, and room for the allocator's own.
+    const auto options = attackOptions();
+    const size_t heapBound = options.maxBuffered + options.maxConnections * 96 * 1024 + 8 * 1024 * 1024;
+    auto heap = [&server](size_t& peak, size_t& now) {
+        server.tell("mem\n");
+        const std::string line = server.readLine("mem ", 10s);
+        return std::sscanf(line.c_str(), "mem %zu %zu", &peak, &now) == 2;
+    };
+    std::chrono::milliseconds alone{0};
+    for (int i = 0; i < 3; ++i) {
+        bool answered = false;
+        alone = std::max(alone, normalExchange(server.port(), answered));
+        ASSERT_TRUE(answered);
+    }
+    // A second over the quiet figure is what the attacks may add; a busy machine (a sanitizer's, loaded
+    // by other builds) gets twice that before it counts as a stall.
+    const auto bound = 2s + 2 * alone;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t peak = 0, before = 0;
+        ASSERT_TRUE(heap(peak, before));
+        std::chrono::milliseconds worst{0};
+        int answered = 0, reconnects = 0;
+        {
+            Crowd crowd(server.port(), c.kind, c.count, c.from);
+            std::this_thread::sleep_for(1500ms);  // the crowd settles in, the bodies pile up
+            for (int i = 0; i < 3; ++i) {
+                bool ok = false;
+                const auto took = normalExchange(server.port(), ok);
+                answered += ok;
+                EXPECT_TRUE(ok) << i;
+                EXPECT_LT(took, bound)
+                    << i << ": " << took.count() << " ms, alone " << alone.count() << " ms";
+                worst = std::max(worst, took);
+            }
+            reconnects = crowd.reconnects();
+        }
+        size_t now = 0;
+        ASSERT_TRUE(heap(peak, now));
+        const size_t added = peak > before ? peak - before : 0;
+        EXPECT_LT(added, heapBound) << "heap added under the crowd";
+        std::printf(
+            "%s: %d of 3 answered, in %lld ms at most (alone %lld ms); heap +%zu KiB at most; %d "
+            "reconnects\n",
+            c.what.c_str(), answered, (long long)worst.count(), (long long)alone.count(), added / 1024,
+            reconnects);
+    }
+    const int status = server.stop();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(TlsServer, AHeadOverItsLimitIsRefusedHoweverItArrives) {
+    struct Case {
+        size_t headBytes;  // the whole head, its blank line included, sent in one write
+        bool served;
+    };
+    const std::vector<Case> cases = {
+        {60 * 1024, true}, {64 * 1024, true}, {64 * 1024 + 1, false}, {70 * 1024, false}};
+    auto options = quickOptions();
+    options.headerTimeout = 5s;
+    options.requestDeadline = 5s;
+    Counting counting;
+    tls::TlsServer server(options, counting.handler());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headBytes);
+        const std::string start = "GET /a HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Pad: ";
+        const std::string head = start + std::string(c.headBytes - start.size() - 4, 'p') + "\r\n\r\n";
+        ASSERT_EQ(head.size(), c.headBytes);
+        RawClient client(server.port());
+        ASSERT_TRUE(client.ok());
+        const std::string answer = client.exchange(head);
+        EXPECT_EQ(answer.rfind(c.served ? "HTTP/1.1 200" : "HTTP/1.1 400", 0), 0u) << answer.substr(0, 40);
+    }
+}
+
+TEST(TlsServer, AReplyWaitingOnItsDelayOrItsReaderHoldsNoWorker) {
+    auto options = quickOptions();
+    options.workers = 1;
+    options.headerTimeout = 10s;
+    options.idle = 10s;
+    options.requestDeadline = 10s;
+    Counting counting;
+    tls::TlsServer server(options, [&counting](tls::HttpRequest& r) {
+        if (r.path == "/late") {
+            tls::HttpReply reply = tls::HttpReply::json("{}");
+            reply.delay = 4s;
+            return reply;
+        }
+        if (r.path == "/big")
+            return tls::HttpReply::bytes(std::string(4 * 1024 * 1024, 'v'), "video/webm");
+        return counting.handler()(r);
+    });
+    // The one worker's requests: an answer held back for 4 s, and 4 MiB that nobody reads.
+    RawClient late(server.port());
+    RawClient stuck(server.port());
+    ASSERT_TRUE(late.ok() && stuck.ok());
+    ASSERT_TRUE(late.send("GET /late HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    ASSERT_TRUE(stuck.send("GET /big HTTP/1.1\r\nHost: x\r\n\r\nGET /big HTTP/1.1\r\nHost: x\r\n\r\n"));
+    std::this_thread::sleep_for(200ms);  // both handled, their replies waiting
+    const auto start = Clock::now();
+    RawClient client(server.port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_NE(client.exchange(kGet).find("HTTP/1.1 200 OK"), std::string::npos);
+    EXPECT_LT(Clock::now() - start, 3500ms) << "answered before the late reply's delay ended";
+    EXPECT_NE(late.readAll(5s).find("HTTP/1.1 200 OK"), std::string::npos)
+        << "the late one answered after all";
 }

@@ -1,7 +1,6 @@
 #include "tools/tls/TlsExchange.h"
 
 #include <openssl/err.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <cctype>
@@ -14,8 +13,12 @@ namespace {
 
 constexpr size_t kMaxHeader = 64 * 1024;
 constexpr size_t kMaxLine = 1024;  // a chunk's size line or a trailer line
-// Read from one connection in one go, so a fast sender does not keep the dispatcher from the others.
+// Read from (or written to) one connection in one go, so a fast client does not keep the dispatcher from
+// the others.
 constexpr size_t kReadPerRound = 256 * 1024;
+constexpr size_t kWritePerRound = 256 * 1024;
+// A streamed body is made up this much at a time.
+constexpr size_t kStreamPiece = 16 * 1024;
 
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -77,6 +80,11 @@ bool parseLength(const std::string& text, size_t& length) {
 TlsExchange::TlsExchange(SSL* ssl, const TlsServer::Options& limits, Clock::time_point accepted)
     : ssl_(ssl), limits_(limits), start_(accepted) {}
 
+TlsExchange::~TlsExchange() {
+    if (writing_ && report_)
+        report_->end(true);
+}
+
 bool TlsExchange::retryable(int r) {
     const int error = SSL_get_error(ssl_, r);
     if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
@@ -107,6 +115,8 @@ void TlsExchange::begin(Clock::time_point start) {
 }
 
 TlsExchange::Clock::time_point TlsExchange::deadline() const {
+    if (writing_)
+        return started_ ? writeEnd_ : due_;
     const Clock::time_point whole = start_ + limits_.requestDeadline;
     if (!secured_ || !headDone_)
         return std::min(whole, start_ + limits_.headerTimeout);
@@ -120,10 +130,14 @@ bool TlsExchange::hasBuffered() const {
     return !buffer_.empty() || SSL_has_pending(ssl_) == 1;
 }
 
+size_t TlsExchange::held() const {
+    return buffer_.capacity() + request_.body.capacity() + out_.capacity();
+}
+
 void TlsExchange::next() {
     request_ = HttpRequest{};
     headDone_ = chunked_ = false;
-    length_ = bodyBytes_ = chunkLeft_ = 0;
+    length_ = bodyBytes_ = chunkLeft_ = headScanned_ = 0;
     chunk_ = Chunk::Size;
     wantWrite_ = false;
 }
@@ -154,9 +168,16 @@ TlsExchange::Read TlsExchange::readAvailable(Clock::time_point now) {
 
 TlsExchange::Read TlsExchange::parse(Clock::time_point now) {
     if (!headDone_) {
-        const size_t headerEnd = buffer_.find("\r\n\r\n");
-        if (headerEnd == std::string::npos)
+        // Searched from where the last search stopped, so a head trickled in tiny records costs no more
+        // than one sent whole.
+        const size_t headerEnd = buffer_.find("\r\n\r\n", headScanned_);
+        if (headerEnd == std::string::npos) {
+            headScanned_ = buffer_.size() < 3 ? 0 : buffer_.size() - 3;
             return buffer_.size() >= kMaxHeader ? Read::Bad : Read::Pending;
+        }
+        // However much arrived in one read, a head past the limit is refused.
+        if (headerEnd + 4 > kMaxHeader)
+            return Read::Bad;
         if (!parseHead(buffer_.substr(0, headerEnd), request_))
             return Read::Bad;
         buffer_.erase(0, headerEnd + 4);
@@ -177,7 +198,7 @@ TlsExchange::Read TlsExchange::parse(Clock::time_point now) {
         if (length_ > limits_.maxBody)
             return Read::TooLarge;
         if (lower(request_.header("expect")) == "100-continue" && (chunked_ || buffer_.size() < length_)) {
-            if (!writeAll("HTTP/1.1 100 Continue\r\n\r\n", std::chrono::milliseconds(0)))
+            if (!writeNow("HTTP/1.1 100 Continue\r\n\r\n"))
                 return Read::Closed;
         }
     }
@@ -238,77 +259,105 @@ TlsExchange::Read TlsExchange::parseChunks() {
     }
 }
 
-bool TlsExchange::writeAll(const std::string& data, std::chrono::milliseconds wait) {
+bool TlsExchange::writeNow(const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
         size_t n = 0;
         const int r = SSL_write_ex(ssl_, data.data() + done, data.size() - done, &n);
-        if (r == 1) {
-            done += n;
-            continue;
+        if (r != 1) {
+            retryable(r);
+            return false;
         }
-        if (!retryable(r) || wait.count() <= 0)
-            return false;
-        // No progress for `wait`: the client is not taking the reply.
-        pollfd p{SSL_get_fd(ssl_), short(wantWrite_ ? POLLOUT : POLLIN), 0};
-        if (::poll(&p, 1, int(wait.count())) <= 0 || (p.revents & (POLLERR | POLLNVAL)))
-            return false;
+        done += n;
     }
     wantWrite_ = false;
     return true;
 }
 
-// Writes the reply's streamed body; false when the client went away first.
-bool TlsExchange::writeStream(const HttpReply& reply, const std::function<bool()>& stopping) {
-    static const std::string kFiller(16 * 1024, 'x');
-    size_t left = reply.streamBytes;
-    for (;;) {
-        if (stopping())
-            return false;
-        if (!reply.streamEndless && left == 0)
-            return true;
-        const size_t n = reply.streamEndless ? kFiller.size() : std::min(left, kFiller.size());
-        bool ok;
-        if (reply.streamEndless) {
-            char size[32];
-            std::snprintf(size, sizeof size, "%zx\r\n", n);
-            ok = writeAll(size + kFiller.substr(0, n) + "\r\n", limits_.sendTimeout);
-        } else {
-            ok = writeAll(kFiller.substr(0, n), limits_.sendTimeout);
-        }
-        if (!ok)
-            return false;
-        left -= reply.streamEndless ? 0 : n;
-        if (reply.report)
-            reply.report->add(n);
-    }
+void TlsExchange::startReply(HttpReply reply, bool closeAfter, Clock::time_point now) {
+    streamed_ = reply.streamBytes > 0 || reply.streamEndless;
+    endless_ = reply.streamEndless;
+    streamLeft_ = reply.streamBytes;
+    report_ = streamed_ ? reply.report : nullptr;
+    // An endless stream ends only with the connection.
+    closeAfter_ = closeAfter || endless_;
+    out_ = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
+    out_ += "Content-Type: " + reply.contentType + "\r\n";
+    for (const auto& [name, value] : reply.headers) out_ += name + ": " + value + "\r\n";
+    if (endless_)
+        out_ += "Transfer-Encoding: chunked\r\n";
+    else
+        out_ +=
+            "Content-Length: " + std::to_string(streamed_ ? reply.streamBytes : reply.body.size()) + "\r\n";
+    out_ += closeAfter ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    if (!streamed_)
+        out_ += reply.body;
+    outAt_ = outBody_ = 0;
+    due_ = now + std::max(std::chrono::milliseconds(0), reply.delay);
+    writeEnd_ = due_ + limits_.sendTimeout;
+    wantWrite_ = true;
+    writing_ = true;
+    started_ = false;
 }
 
-bool TlsExchange::writeReply(const HttpReply& reply, bool closeAfter, const std::function<bool()>& stopping) {
-    const bool streamed = reply.streamBytes > 0 || reply.streamEndless;
-    std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonPhrase(reply.status) + "\r\n";
-    out += "Content-Type: " + reply.contentType + "\r\n";
-    for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
-    if (reply.streamEndless)
-        out += "Transfer-Encoding: chunked\r\n";
-    else
-        out += "Content-Length: " + std::to_string(streamed ? reply.streamBytes : reply.body.size()) + "\r\n";
-    out += closeAfter ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    if (!streamed)
-        out += reply.body;
-    bool written = writeAll(out, limits_.sendTimeout);
-    if (written && streamed)
-        written = writeStream(reply, stopping);
-    if (streamed && reply.report)
-        reply.report->end(!written);
-    return written;
+bool TlsExchange::nextPiece() {
+    if (!streamed_ || (!endless_ && streamLeft_ == 0))
+        return false;
+    static const std::string kFiller(kStreamPiece, 'x');
+    const size_t n = endless_ ? kStreamPiece : std::min(streamLeft_, kStreamPiece);
+    if (endless_) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%zx\r\n", n);
+        out_ = size + kFiller.substr(0, n) + "\r\n";
+    } else {
+        out_.assign(kFiller, 0, n);
+        streamLeft_ -= n;
+    }
+    outAt_ = 0;
+    outBody_ = n;
+    return true;
+}
+
+TlsExchange::Write TlsExchange::writeAvailable(Clock::time_point now) {
+    if (!writing_)
+        return Write::Done;
+    if (now < due_)
+        return Write::Pending;
+    started_ = true;
+    for (size_t round = 0; round < kWritePerRound;) {
+        if (outAt_ == out_.size()) {
+            if (report_ && outBody_ > 0)
+                report_->add(outBody_);
+            outBody_ = 0;
+            if (!nextPiece()) {
+                out_ = std::string();
+                outAt_ = 0;
+                writing_ = false;
+                wantWrite_ = false;
+                if (report_)
+                    report_->end(false);
+                report_.reset();
+                return Write::Done;
+            }
+        }
+        size_t n = 0;
+        const int r = SSL_write_ex(ssl_, out_.data() + outAt_, out_.size() - outAt_, &n);
+        if (r == 1) {
+            outAt_ += n;
+            round += n;
+            continue;
+        }
+        if (!retryable(r))
+            return Write::Closed;
+        return now >= writeEnd_ ? Write::TimedOut : Write::Pending;
+    }
+    return now >= writeEnd_ ? Write::TimedOut : Write::Pending;
 }
 
 void TlsExchange::refuse(int status, const std::string& body) {
-    writeAll("HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) +
-                 "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                 "\r\nConnection: close\r\n\r\n" + body,
-             std::chrono::milliseconds(0));
+    writeNow("HTTP/1.1 " + std::to_string(status) + " " + reasonPhrase(status) +
+             "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+             "\r\nConnection: close\r\n\r\n" + body);
 }
 
 bool TlsExchange::discardAvailable() {

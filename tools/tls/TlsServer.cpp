@@ -37,6 +37,12 @@ constexpr std::chrono::milliseconds kAcceptBackoff{100};
 constexpr int kAcceptsPerRound = 64;
 // How long a refused body is read and dropped before the connection closes.
 constexpr std::chrono::milliseconds kDrainTime{1000};
+// A new connection that has sent nothing for this long (or half the head's time, if less) gives way
+// before any other at the cap: a client that means to talk has spoken by then.
+constexpr std::chrono::milliseconds kTimeToSpeak{1000};
+// What a request head (and the read round past it) may hold: connections under it are not worth closing
+// for the bytes' budget.
+constexpr size_t kHeadRoom = 64 * 1024;
 
 using Clock = std::chrono::steady_clock;
 
@@ -176,6 +182,13 @@ TlsServer::TlsServer(Options options, Handler handler)
     std::call_once(once, [] { std::signal(SIGPIPE, SIG_IGN); });
 
     tls_->ctx = SSL_CTX_new(TLS_server_method());
+    // Only the key exchanges that cost little to compute: a client asking for a slow one (P-384, P-521,
+    // finite-field groups) would have the server spend milliseconds on each replayed ClientHello.
+    SSL_CTX_set1_groups_list(tls_->ctx, "X25519:P-256");
+    // Replies are written as the socket takes them, a part at a time; buffers of quiet connections are
+    // given back.
+    SSL_CTX_set_mode(tls_->ctx, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER |
+                                    SSL_MODE_RELEASE_BUFFERS);
     if (options_.tls10Only) {
         SSL_CTX_set_min_proto_version(tls_->ctx, TLS1_VERSION);
         SSL_CTX_set_max_proto_version(tls_->ctx, TLS1_VERSION);
@@ -213,6 +226,8 @@ TlsServer::TlsServer(Options options, Handler handler)
     int one = 1;
     if (listenFd_ >= 0 && options_.port != 0)
         ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (listenFd_ >= 0 && options_.deferSilent)
+        ::setsockopt(listenFd_, IPPROTO_TCP, TCP_DEFER_ACCEPT, &one, sizeof one);  // seconds
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -236,6 +251,7 @@ TlsServer::TlsServer(Options options, Handler handler)
         dispatcher_ = startThread([this] { dispatchLoop(); });
         for (size_t i = 0; i < std::max<size_t>(1, options_.workers); ++i) {
             workers_.push_back(startThread([this] { workerLoop(); }));
+            workersMade_ = workers_.size();
         }
     } catch (const std::exception& e) {
         failure = e.what();
@@ -297,10 +313,10 @@ void TlsServer::stop() {
     std::vector<std::unique_ptr<Connection>> left;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        for (auto* list : {&ready_, &returned_}) {
-            for (auto& c : *list) left.push_back(std::move(c));
-            list->clear();
-        }
+        for (auto& c : ready_) left.push_back(std::move(c));
+        for (auto& c : returned_) left.push_back(std::move(c));
+        ready_.clear();
+        returned_.clear();
     }
     for (auto& c : held_) left.push_back(std::move(c));
     held_.clear();
@@ -313,24 +329,36 @@ void TlsServer::stop() {
 }
 
 struct TlsServer::Connection {
-    enum class State { Handshake, Reading, Idle, Draining, Busy };
+    enum class State { Handshake, Reading, Idle, Draining, Writing, Working };
+    enum class Job { Handshake, Serve };
     int fd = -1;
     SSL* ssl = nullptr;
     std::unique_ptr<TlsExchange> exchange;
     std::string peer;
     State state = State::Handshake;
-    Clock::time_point since;  // accepted, or last back from a worker (the oldest gives way first)
-    Clock::time_point until;  // when an idle or draining connection is closed
-    bool readNow = false;     // bytes of the next request are already read: move on without a poll
+    Job job = Job::Handshake;  // what a worker does with it (state Working)
+    bool closing = false;      // the worker is done with it for good: the dispatcher closes it
+    uint64_t order = 0;        // accept order, for connections that started in the same instant
+    Clock::time_point accepted;
+    Clock::time_point since;     // when what it does now began: accept, a request's first bytes, idling
+    Clock::time_point until;     // when an idle or draining connection is closed
+    bool readNow = false;        // bytes are here already: move on without a poll
+    bool spoke = false;          // the client has sent something (or closed)
+    bool waitsForShare = false;  // a handshake step waits for its address's share of the workers
+    size_t heldAtWork = 0;       // held() when it went to a worker
 
     Clock::time_point deadline() const {
         return state == State::Idle || state == State::Draining ? until : exchange->deadline();
     }
-    // Which connections give way first at the cap: silent ones, then idle ones, then handshakes under way.
-    int yieldRank() const {
-        if (state == State::Handshake)
-            return exchange->bytesFromClient() == 0 ? 0 : 2;
-        return state == State::Idle ? 1 : -1;
+    // Which connections give way first, at the cap or over the bytes' budget: refused ones, those silent
+    // past the time to speak, idle ones, then any other (of the address with the most first), oldest
+    // first. A connection that has just come is among the last: it has not had time to speak yet.
+    int yieldRank(Clock::time_point now, std::chrono::milliseconds timeToSpeak) const {
+        if (state == State::Draining)
+            return 0;
+        if (state == State::Handshake && !spoke && now - accepted >= timeToSpeak)
+            return 1;
+        return state == State::Idle ? 2 : 3;
     }
 };
 
@@ -345,7 +373,63 @@ void TlsServer::closeConnection(std::unique_ptr<Connection> c) {
         openFrom_.erase(it);
 }
 
-bool TlsServer::makeRoom(const std::string& peer) {
+std::chrono::milliseconds TlsServer::timeToSpeak() const {
+    return std::min(kTimeToSpeak, options_.headerTimeout / 2);
+}
+
+TlsServer::Connection* TlsServer::nextToYield(Clock::time_point now, const std::string* peer,
+                                              size_t atLeast) const {
+    const auto speak = timeToSpeak();
+    // Of the connections at work, those of the address with the most go first: a crowd from a few
+    // addresses gives way before the one connection of a client beside it, however fast it comes back.
+    std::map<std::string, size_t> from;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        from = openFrom_;
+    }
+    struct Key {
+        int rank;
+        size_t crowd;
+        bool spoke;
+        Clock::time_point since;
+        uint64_t order;
+        bool before(const Key& o) const {
+            if (rank != o.rank)
+                return rank < o.rank;
+            if (crowd != o.crowd)
+                return crowd > o.crowd;
+            if (spoke != o.spoke)
+                return !spoke;
+            return since != o.since ? since < o.since : order < o.order;
+        }
+    };
+    Connection* victim = nullptr;
+    Key best{};
+    for (const auto& c : held_) {
+        if ((peer && c->peer != *peer) || (atLeast > 0 && c->exchange->held() < atLeast))
+            continue;
+        const int rank = c->yieldRank(now, speak);
+        // Within an address, one that has not spoken yet (a silent crowd's newest) before one at work.
+        const Key key{rank, rank == 3 ? from[c->peer] : 0, rank == 3 && c->spoke, c->since, c->order};
+        if (!victim || key.before(best)) {
+            victim = c.get();
+            best = key;
+        }
+    }
+    return victim;
+}
+
+void TlsServer::closeHeld(Connection* victim) {
+    for (auto& c : held_) {
+        if (c.get() == victim) {
+            closeConnection(std::move(c));
+            break;
+        }
+    }
+    std::erase(held_, nullptr);
+}
+
+bool TlsServer::makeRoom(const std::string& peer, Clock::time_point now) {
     size_t share =
         options_.maxPerAddress ? options_.maxPerAddress : std::max<size_t>(1, options_.maxConnections / 2);
     bool full, fullFromPeer;
@@ -357,26 +441,26 @@ bool TlsServer::makeRoom(const std::string& peer) {
     }
     if (!full && !fullFromPeer)
         return true;
-    // The one to give way: of the address's own when it is at its share, the lowest rank, then the oldest.
-    Connection* victim = nullptr;
-    for (auto& c : held_) {
-        const int rank = c->yieldRank();
-        if (rank < 0 || (fullFromPeer && c->peer != peer))
-            continue;
-        if (!victim || rank < victim->yieldRank() ||
-            (rank == victim->yieldRank() && c->since < victim->since))
-            victim = c.get();
-    }
+    // Of the address's own when it is at its share. Those with a worker now are not among them.
+    Connection* victim = nextToYield(now, fullFromPeer ? &peer : nullptr, 0);
     if (!victim)
         return false;
-    for (auto& c : held_) {
-        if (c.get() == victim) {
-            closeConnection(std::move(c));
-            break;
-        }
-    }
-    std::erase(held_, nullptr);
+    closeHeld(victim);
     return true;
+}
+
+void TlsServer::keepToBudget(Clock::time_point now) {
+    const size_t budget = std::max(options_.maxBuffered, options_.maxBody + 2 * kHeadRoom);
+    size_t total = atWork_;
+    for (const auto& c : held_) total += c->exchange->held();
+    while (total > budget) {
+        // Only those holding a good part of the budget: closing an idle one frees nothing.
+        Connection* victim = nextToYield(now, nullptr, kHeadRoom);
+        if (!victim)
+            return;
+        total -= std::min(total, victim->exchange->held());
+        closeHeld(victim);
+    }
 }
 
 int TlsServer::acceptAll(Clock::time_point now, bool& acceptedAny) {
@@ -395,7 +479,7 @@ int TlsServer::acceptAll(Clock::time_point now, bool& acceptedAny) {
         acceptedAny = true;
         char text[INET_ADDRSTRLEN] = "";
         ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
-        if (!makeRoom(text)) {
+        if (!makeRoom(text, now)) {
             ::close(fd);  // every connection is at work: refused at once, never queued without end
             continue;
         }
@@ -413,8 +497,12 @@ int TlsServer::acceptAll(Clock::time_point now, bool& acceptedAny) {
         c->fd = fd;
         c->ssl = ssl;
         c->peer = text;
-        c->since = now;
+        c->accepted = c->since = now;
+        c->order = ++accepted_;
         c->exchange = std::make_unique<TlsExchange>(ssl, options_, now);
+        // A client that waited in the queue has spoken already: its handshake moves on at once.
+        char byte;
+        c->spoke = c->readNow = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             ++open_;
@@ -425,36 +513,83 @@ int TlsServer::acceptAll(Clock::time_point now, bool& acceptedAny) {
     return 0;
 }
 
+void TlsServer::toWorker(std::unique_ptr<Connection>& c, bool handshake) {
+    c->state = Connection::State::Working;
+    c->job = handshake ? Connection::Job::Handshake : Connection::Job::Serve;
+    c->heldAtWork = c->exchange->held();
+    atWork_ += c->heldAtWork;
+    std::lock_guard<std::mutex> lock(mutex_);
+    ready_.push_back(std::move(c));
+    readyCv_.notify_one();
+}
+
+bool TlsServer::handshakeShareFree(const std::string& peer) const {
+    const size_t workers = std::max<size_t>(1, workersMade_.load());
+    const size_t total = std::max<size_t>(1, workers * 3 / 4);
+    const size_t perAddress = std::max<size_t>(1, workers / 4);
+    auto it = handshakesFrom_.find(peer);
+    return handshakes_ < total && (it == handshakesFrom_.end() || it->second < perAddress);
+}
+
+bool TlsServer::stepHandshake(std::unique_ptr<Connection>& c) {
+    // The workers take handshakes (where the key exchange's arithmetic is) a share at a time: a flood
+    // of handshakes leaves some for requests, and one from a single address leaves some for the others.
+    if (!handshakeShareFree(c->peer)) {
+        c->waitsForShare = true;
+        return true;
+    }
+    c->waitsForShare = false;
+    ++handshakes_;
+    ++handshakesFrom_[c->peer];
+    toWorker(c, true);
+    return false;
+}
+
 bool TlsServer::advance(std::unique_ptr<Connection>& c, Clock::time_point now) {
     using State = Connection::State;
     TlsExchange& x = *c->exchange;
     c->readNow = false;
-    if (c->state == State::Draining)
-        return x.discardAvailable();
-    if (c->state == State::Handshake) {
-        const auto step = x.handshake();
-        if (step == TlsExchange::Read::Closed)
+    switch (c->state) {
+        case State::Draining:
+            return x.discardAvailable();
+        case State::Handshake:
+            c->spoke = true;
+            return stepHandshake(c);
+        case State::Writing:
+            switch (x.writeAvailable(now)) {
+                case TlsExchange::Write::Pending:
+                    return true;
+                case TlsExchange::Write::Done:
+                    if (x.closesAfterReply()) {
+                        SSL_shutdown(c->ssl);
+                        return false;
+                    }
+                    x.next();
+                    c->state = State::Idle;
+                    c->since = now;
+                    c->until = now + options_.idle;
+                    c->readNow = x.hasBuffered();
+                    return true;
+                case TlsExchange::Write::Closed:
+                case TlsExchange::Write::TimedOut:
+                    return false;
+            }
             return false;
-        if (step == TlsExchange::Read::Pending)
-            return now < x.deadline();
-        c->state = State::Reading;
-        std::lock_guard<std::mutex> lock(mutex_);
-        ++connections_;
-    }
-    if (c->state == State::Idle) {
-        x.begin(now);
-        c->state = State::Reading;
+        case State::Idle:
+            x.begin(now);
+            c->state = State::Reading;
+            c->since = now;
+            break;
+        case State::Reading:
+        case State::Working:
+            break;
     }
     switch (x.readAvailable(now)) {
         case TlsExchange::Read::Pending:
             return true;
-        case TlsExchange::Read::Request: {
-            c->state = State::Busy;
-            std::lock_guard<std::mutex> lock(mutex_);
-            ready_.push_back(std::move(c));
-            readyCv_.notify_one();
+        case TlsExchange::Read::Request:
+            toWorker(c, false);
             return false;
-        }
         case TlsExchange::Read::TooLarge:
             x.refuse(413, options_.tooLargeBody);
             // Read and drop what the client still sends for a short while, so that closing does not reset
@@ -482,29 +617,44 @@ void TlsServer::dispatchLoop() {
     Clock::time_point pausedUntil{};
     bool pauseReported = false;
     std::vector<pollfd> fds;
+    std::vector<std::unique_ptr<Connection>> back, done;
     for (;;) {
         Clock::time_point now = Clock::now();
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (stopping_)
                 return;
-            for (auto& c : returned_) {
-                c->state = State::Idle;
-                c->since = now;
-                c->until = now + options_.idle;
-                c->readNow = c->exchange->hasBuffered();
-                held_.push_back(std::move(c));
-            }
-            returned_.clear();
+            back.swap(returned_);
         }
+        for (auto& c : back) {
+            if (c->job == Connection::Job::Handshake) {
+                --handshakes_;
+                auto it = handshakesFrom_.find(c->peer);
+                if (it != handshakesFrom_.end() && --it->second == 0)
+                    handshakesFrom_.erase(it);
+            }
+            atWork_ -= std::min(atWork_, c->heldAtWork);
+            if (c->closing)
+                closeConnection(std::move(c));
+            else
+                held_.push_back(std::move(c));
+        }
+        back.clear();
         const bool accepting = now >= pausedUntil;
         fds.clear();
         fds.push_back({wakePipe_[0], POLLIN, 0});
         fds.push_back({accepting ? listenFd_ : -1, POLLIN, 0});
         Clock::time_point next = accepting ? Clock::time_point::max() : pausedUntil;
         for (auto& c : held_) {
-            fds.push_back({c->fd, short(POLLIN | (c->exchange->wantsWrite() ? POLLOUT : 0)), 0});
-            next = std::min(next, c->readNow ? now : c->deadline());
+            const TlsExchange& x = *c->exchange;
+            short events = short(POLLIN | (x.wantsWrite() ? POLLOUT : 0));
+            if (c->state == State::Writing)
+                events = x.wantsWrite() ? POLLOUT : POLLIN;
+            // Not polled while it waits: for its turn at a handshake, or for the end of its reply's delay.
+            const bool waits = c->waitsForShare || (c->state == State::Writing && !x.replyDue(now));
+            fds.push_back({waits ? -1 : c->fd, events, 0});
+            const bool moveNow = c->readNow || (c->waitsForShare && handshakeShareFree(c->peer));
+            next = std::min(next, moveNow ? now : c->deadline());
         }
         const int timeout = next == Clock::time_point::max() ? -1 : int(until(next, now).count());
         if (::poll(fds.data(), fds.size(), timeout) < 0 && errno != EINTR) {
@@ -517,15 +667,20 @@ void TlsServer::dispatchLoop() {
             }
         }
         now = Clock::now();
-        // Connections with bytes move on; those past their deadline are refused (408) or closed.
-        std::vector<std::unique_ptr<Connection>> done;
+        // Connections with bytes (or room for them) move on; those past their deadline are refused (408)
+        // or closed; a reply's deadline is the writing's own to tell.
+        bool moved = false;
         for (size_t i = 0; i < held_.size(); ++i) {
             auto& c = held_[i];
             bool keep = true;
             try {
-                if (fds[i + 2].revents || c->readNow)
+                const bool late = now >= c->deadline();
+                if (fds[i + 2].revents || c->readNow || c->waitsForShare ||
+                    (late && c->state == State::Writing)) {
                     keep = advance(c, now);
-                if (keep && c && now >= c->deadline()) {
+                    moved = true;
+                }
+                if (keep && c && c->state != State::Writing && now >= c->deadline()) {
                     if (c->state == State::Reading)
                         c->exchange->refuse(408);
                     keep = false;
@@ -538,6 +693,9 @@ void TlsServer::dispatchLoop() {
         }
         std::erase(held_, nullptr);
         for (auto& c : done) closeConnection(std::move(c));
+        done.clear();
+        if (moved)
+            keepToBudget(now);
         if (fds[1].revents & POLLIN) {
             bool acceptedAny = false;
             int error = 0;
@@ -570,20 +728,22 @@ void TlsServer::workerLoop() {
             if (stopping_)
                 return;
             c = std::move(ready_.front());
-            ready_.erase(ready_.begin());
+            ready_.pop_front();
             busyFds_.push_back(c->fd);
         }
-        bool keep = false;
         try {
-            keep = serve(*c);
+            if (c->job == Connection::Job::Handshake)
+                handshake(*c);
+            else
+                serve(*c);
         } catch (...) {
-            keep = false;  // an allocation that failed, a handler that threw: this connection ends, not the
-                           // server
+            c->closing = true;  // an allocation that failed, a handler that threw: this connection ends,
+                                // not the server
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             std::erase(busyFds_, c->fd);
-            if (keep && !stopping_) {
+            if (!stopping_) {
                 returned_.push_back(std::move(c));
                 wake(wakePipe_[1]);
                 continue;
@@ -593,7 +753,26 @@ void TlsServer::workerLoop() {
     }
 }
 
-bool TlsServer::serve(Connection& c) {
+void TlsServer::handshake(Connection& c) {
+    using State = Connection::State;
+    switch (c.exchange->handshake()) {
+        case TlsExchange::Read::Pending:
+            c.state = State::Handshake;
+            return;
+        case TlsExchange::Read::Request: {
+            c.state = State::Reading;
+            c.readNow = true;  // the request may have come with the handshake's last flight
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++connections_;
+            return;
+        }
+        default:
+            c.closing = true;
+            return;
+    }
+}
+
+void TlsServer::serve(Connection& c) {
     HttpRequest& req = c.exchange->request();
     req.peer = c.peer;
     const bool closeAfter = lower(req.header("connection")) == "close" || req.version == "HTTP/1.0";
@@ -603,18 +782,14 @@ bool TlsServer::serve(Connection& c) {
     } catch (const std::exception&) {
         reply = HttpReply::json(R"({"status":"error","message":"The server could not answer."})", 500);
     }
-    if (reply.delay.count() > 0 && !waitUnlessStopped(reply.delay))
-        return false;
-    if (reply.drop)
-        return false;
-    if (!c.exchange->writeReply(reply, closeAfter, [this] { return stopping(); }) || reply.streamEndless)
-        return false;
-    if (closeAfter) {
-        SSL_shutdown(c.ssl);
-        return false;
+    if (reply.drop) {
+        c.closing = true;
+        return;
     }
-    c.exchange->next();
-    return true;
+    // The dispatcher writes it as the client takes it (after its delay): no worker waits on a client.
+    c.exchange->startReply(std::move(reply), closeAfter, Clock::now());
+    c.state = Connection::State::Writing;
+    c.readNow = true;
 }
 
 uint16_t unusedPort() {

@@ -5,17 +5,24 @@
 // it writes back (after an optional delay, or instead closing the connection).
 //
 // It serves on a fixed pool of worker threads, made when it starts: no thread is ever made per
-// connection. One dispatcher thread accepts connections and moves every handshake and every request on
-// with whatever bytes have arrived, never waiting on a client (the sockets are non-blocking); a connection
-// goes to a worker only once a whole request is here, for the handler and the reply, and back to the
-// dispatcher after. So a silent, trickling or slow client costs a descriptor, never a worker. Every limit
-// is a deadline on the connection's life in that state, whatever the bytes trickle: the handshake and the
-// head within headerTimeout of accept (of a later request's first byte), the body at minBodyRate at least
-// (after headerTimeout of grace), the whole request within requestDeadline; a body announced over maxBody
-// is refused (413) before it is read, and a chunked one as soon as it passes the limit. At maxConnections
-// open, or at one address's share of them, the oldest connection still silent, idle or handshaking gives
-// way to the new one (the new one is closed only when none can); out of descriptors, the dispatcher
-// pauses accepting instead of spinning.
+// connection. One dispatcher thread accepts connections, reads requests and writes replies with whatever
+// bytes the sockets give or take, never waiting on a client (the sockets are non-blocking); a connection
+// goes to a worker only for work that costs the server, never for a wait: a step of its handshake (the
+// key exchange's arithmetic; the workers take these a share at a time, and one address a smaller share)
+// or, once a whole request is here, the handler, after which the dispatcher writes the reply as the
+// client takes it. So a silent, trickling or slow client, reading or writing, costs a descriptor and its
+// bytes, never a worker. The key exchanges offered are X25519 and P-256 only (the cheap ones). Every
+// limit is a deadline on the connection's life in that state, whatever the bytes trickle: the handshake
+// and the head within headerTimeout of accept (of a later request's first byte), the body at minBodyRate
+// at least (after headerTimeout of grace), the whole request within requestDeadline, the whole reply
+// within sendTimeout of its start; a head over 64 KiB is refused (400), a body announced over maxBody
+// (413) before it is read, and a chunked one as soon as it passes the limit. At maxConnections open, or
+// at one address's share of them, a connection gives way to the new one, in any state but at a worker:
+// first a refused one, then one silent past the time to speak, then an idle one, then the oldest of the
+// rest (the new one is closed only when none can); and when the requests and replies held pass
+// maxBuffered, the same order closes those holding a good part of it. So what the server holds stays
+// under maxBuffered plus, for each of maxConnections, its TLS state and one read round. Out of
+// descriptors, the dispatcher pauses accepting instead of spinning.
 //
 //   tls::TlsServer server({certPem, keyPem}, [](tls::HttpRequest& request) {
 //       return tls::HttpReply::json(R"({"status":"success"})");
@@ -26,6 +33,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,9 +107,14 @@ class TlsServer {
         // A request whose body is larger is answered 413 with this body and closed, without reading it.
         size_t maxBody = 64 * 1024 * 1024;
         std::string tooLargeBody = R"({"status":"error","message":"Request too large."})";
-        size_t workers = 16;                    // requests served at once
-        size_t maxConnections = 512;            // open at once, idle ones included
-        size_t maxPerAddress = 0;               // of them from one address (0: half of maxConnections)
+        size_t workers = 16;          // requests served at once
+        size_t maxConnections = 512;  // open at once, idle ones included
+        size_t maxPerAddress = 0;     // of them from one address (0: half of maxConnections)
+        // A connection is handed over by the kernel only once its first bytes came (or after a second):
+        // TLS clients speak first, so a silent crowd never stands in the way of one that has spoken.
+        bool deferSilent = true;
+        // Bytes of requests and replies held at once, over every connection (at least maxBody's worth).
+        size_t maxBuffered = 64 * 1024 * 1024;
         std::chrono::milliseconds idle{30000};  // a kept-alive connection silent this long is closed
         // From a connection's first bytes (the handshake included), its head must arrive within this,
         std::chrono::milliseconds headerTimeout{5000};
@@ -109,7 +122,7 @@ class TlsServer {
         size_t minBodyRate = 16 * 1024;
         // and the whole request within this.
         std::chrono::milliseconds requestDeadline{60000};
-        // A reply the client does not take in this long ends the connection.
+        // The whole reply must be taken within this of its start (after its delay), or the connection ends.
         std::chrono::milliseconds sendTimeout{30000};
         // Speak TLS 1.0 and nothing newer (to show that clients refuse it); needs the old ciphers.
         bool tls10Only = false;
@@ -142,11 +155,23 @@ class TlsServer {
     // Accepts what waits; the errno that stopped it when out of descriptors or memory, else 0.
     int acceptAll(std::chrono::steady_clock::time_point now, bool& acceptedAny);
     // Makes room for one more connection from the address; false when none can give way.
-    bool makeRoom(const std::string& peer);
+    bool makeRoom(const std::string& peer, std::chrono::steady_clock::time_point now);
+    // The dispatcher's connection to close first (of the address's own, of those holding atLeast bytes).
+    Connection* nextToYield(std::chrono::steady_clock::time_point now, const std::string* peer,
+                            size_t atLeast) const;
+    void closeHeld(Connection* c);
+    // Closes the connections that give way first until the bytes held are within maxBuffered.
+    void keepToBudget(std::chrono::steady_clock::time_point now);
+    std::chrono::milliseconds timeToSpeak() const;
     // Moves the connection on with what has arrived; false: it is done (closed or handed to a worker).
     bool advance(std::unique_ptr<Connection>& c, std::chrono::steady_clock::time_point now);
-    // Runs the handler on the connection's request and writes the reply; false: close it.
-    bool serve(Connection& c);
+    // Hands the handshake's next step to a worker when its address's share allows; false: handed over.
+    bool stepHandshake(std::unique_ptr<Connection>& c);
+    bool handshakeShareFree(const std::string& peer) const;
+    void toWorker(std::unique_ptr<Connection>& c, bool handshake);
+    // On a worker: the handshake's next step, or the handler on the request and the start of its reply.
+    void handshake(Connection& c);
+    void serve(Connection& c);
     void closeConnection(std::unique_ptr<Connection> c);
     std::thread startThread(std::function<void()> body);
 
@@ -165,12 +190,18 @@ class TlsServer {
     size_t connections_ = 0;
     size_t open_ = 0;                                    // connections open, wherever they are
     std::map<std::string, size_t> openFrom_;             // of them, by address
-    std::vector<std::unique_ptr<Connection>> ready_;     // a whole request, for the next free worker
+    std::deque<std::unique_ptr<Connection>> ready_;      // a handshake step or a request, for a worker
     std::vector<std::unique_ptr<Connection>> returned_;  // back from a worker, for the dispatcher
     std::vector<int> busyFds_;                           // with a worker now (shut down on stop)
-    std::vector<std::unique_ptr<Connection>> held_;      // the dispatcher's own
+    // The dispatcher's own.
+    std::vector<std::unique_ptr<Connection>> held_;
+    size_t handshakes_ = 0;                         // handshake steps with the workers,
+    std::map<std::string, size_t> handshakesFrom_;  // of them, by address
+    size_t atWork_ = 0;                             // bytes held by connections with the workers
+    uint64_t accepted_ = 0;
     std::thread dispatcher_;
     std::vector<std::thread> workers_;
+    std::atomic<size_t> workersMade_{0};  // workers_.size(), for the dispatcher while they are made
 };
 
 // The reason phrase of an HTTP status ("OK", "Not Found", ...).
