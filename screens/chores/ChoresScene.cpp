@@ -371,9 +371,10 @@ void ChoresScene::returnCrumpledPaper(ChoreButton* ticket) {
     ticket->runAction(
         Sequence::create(Spawn::create(MoveTo::create(0.25f, boardAt - choreSelector_->getPosition()),
                                        ScaleBy::create(0.25f, 1.05f)),
-                         CallFuncN::create([this](Node* n) { raiseZOrderByTwo(n); }),
+                         // The ticket runs these steps itself: it is there when they come.
+                         CallFunc::create([this, ticket] { raiseZOrderByTwo(ticket); }),
                          Spawn::create(MoveTo::create(d, Vec2(win.width / 2, 0)), ScaleTo::create(d, scale)),
-                         CallFuncN::create([this](Node* n) { reorderChoreSelector(n); })));
+                         CallFunc::create([this, ticket] { reorderChoreSelector(ticket); })));
     scheduleOnce([this](float dt) { enableOtherUI(dt); }, d + 0.5f, kEnableKey);
 }
 
@@ -382,14 +383,13 @@ void ChoresScene::lowerZOrderByTwo(Node* node) {
         node->setLocalZOrder(node->getLocalZOrder() - 2);
 }
 
-void ChoresScene::raiseZOrderByTwo(Node* node) {
+void ChoresScene::raiseZOrderByTwo(ChoreButton* ticket) {
     // Only smooths the ticket out: the row draws its tickets at one z-order.
-    if (auto* ticket = dynamic_cast<ChoreButton*>(node))
+    if (ticket)
         ticket->setCrumpled(false);
 }
 
-void ChoresScene::reorderChoreSelector(Node* node) {
-    auto* ticket = dynamic_cast<ChoreButton*>(node);
+void ChoresScene::reorderChoreSelector(ChoreButton* ticket) {
     choreSelector_->repositionButtons();
     if (ticket)
         choreSelector_->selectOption(ticket->getChoreID());
