@@ -21,6 +21,7 @@
 #include "games/dash/SideBuildings.h"
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/TollBooth.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
 #include "shell/SceneManager.h"
@@ -123,9 +124,7 @@ bool ForkScene::init() {
 }
 
 void ForkScene::addListener() {
-    auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); });
 }
 
 void ForkScene::onKeyReleased(engine::KeyCode key, engine::Event*) {

@@ -23,6 +23,7 @@
 #include "games/dash/DataStorage.h"
 #include "games/dash/HighScore.h"
 #include "games/dash/SlideOutDisplay.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
@@ -300,9 +301,7 @@ void LoseScene::transitionScene(float) {
 }
 
 void LoseScene::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* event) { onKeyReleased(key, event); });
 }
 
 void LoseScene::onKeyReleased(KeyCode key, Event*) {

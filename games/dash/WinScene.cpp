@@ -18,6 +18,7 @@
 #include "games/dash/DialogBox.h"
 #include "games/dash/SliderControl.h"
 #include "games/dash/SnoutlyPointsMeter.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
@@ -139,9 +140,7 @@ bool WinScene::init() {
 }
 
 void WinScene::addListener() {
-    auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); });
 }
 
 void WinScene::onKeyReleased(engine::KeyCode key, engine::Event*) {

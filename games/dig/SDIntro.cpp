@@ -14,6 +14,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/MenuItemLabel.h"
 #include "games/dig/SDSessionData.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/Snoutly.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -59,9 +60,7 @@ bool SDIntro::init() {
     const float W = win_.width, H = win_.height, h = box_.height;
 
     // The intro has no skip button; the back key still leads out, as on every game screen.
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 
     SoundManager::playMusic("Gaslamp Funworks.mp3");
 

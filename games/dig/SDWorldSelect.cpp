@@ -27,6 +27,7 @@
 #include "games/dig/SDPlayRules.h"
 #include "games/dig/SDSessionData.h"
 #include "games/dig/SDWorldSelectorButton.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -194,9 +195,7 @@ bool SDWorldSelect::init() {
 }
 
 void SDWorldSelect::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 }
 
 void SDWorldSelect::onKeyReleased(KeyCode key, Event*) {

@@ -34,6 +34,7 @@
 #include "games/dig/SDPlayRules.h"
 #include "games/dig/SDRules.h"
 #include "games/dig/SDSessionData.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
 #include "games/kit/GameTimers.h"
@@ -335,9 +336,7 @@ void SnoutlyDig::addEvents() {
     touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 }
 
 bool SnoutlyDig::onTouchBegan(Touch* touch, Event*) {
