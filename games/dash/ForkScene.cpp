@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -103,7 +104,7 @@ bool ForkScene::init() {
     auto item = engine::MenuItemImage::create("menubtn.png", "menubtn.png",
                                               [this](Node* sender) { showGameMenu(sender); });
     if (item->getContentSize().width > 0)
-        item->setScale(b / item->getContentSize().width);
+        NodeTools::scaleToWidth(*item, b);
     auto menu = engine::Menu::create({item});
     menu->setPosition(0.51f * b, h - 0.51f * b);
     addChild(menu, 4);

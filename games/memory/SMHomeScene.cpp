@@ -75,7 +75,7 @@ std::shared_ptr<Slider> SMHomeScene::makeSlider(const std::string& name) {
     slider->setTouchEnabled(true);
     slider->setPercent(0);
     if (slider->getContentSize().width > 0)
-        slider->setScale(0.83f * design_.width / slider->getContentSize().width);
+        NodeTools::scaleToWidth(*slider, 0.83f * design_.width);
     slider->setName(name);
     slider->addEventListener([this](Slider* moved, Slider::EventType type) { sliderCallback(moved, type); });
     return slider;
