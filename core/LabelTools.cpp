@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/NodeTools.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -47,7 +48,7 @@ void LabelTools::labelResizeCharacters(engine::Label* label, int start, int coun
         engine::Sprite* letter = label->getLetter(int(i));
         if (!letter || letter->getContentSize().height <= 0.f)
             continue;
-        letter->setScale(height / letter->getContentSize().height);
+        NodeTools::scaleToHeight(*letter, height);
     }
 
     auto widthOf = [&](engine::Sprite* letter) {

@@ -19,24 +19,24 @@ std::shared_ptr<Sprite> NodeTools::frameOrEmpty(const std::string& frameName) {
     return sprite ? sprite : Sprite::create();
 }
 
-void NodeTools::stretchTo(Sprite& sprite, float width, float height) {
-    const engine::Size size = sprite.getContentSize();
+void NodeTools::stretchTo(engine::Node& node, float width, float height) {
+    const engine::Size size = node.getContentSize();
     if (size.width > 0 && size.height > 0) {
-        sprite.setScaleX(width / size.width);
-        sprite.setScaleY(height / size.height);
+        node.setScaleX(width / size.width);
+        node.setScaleY(height / size.height);
     } else {
-        sprite.setContentSize({width, height});
+        node.setContentSize({width, height});
     }
 }
 
-void NodeTools::scaleToWidth(Sprite& sprite, float width) {
-    const float w = sprite.getContentSize().width;
+void NodeTools::scaleToWidth(engine::Node& node, float width) {
+    const float w = node.getContentSize().width;
     if (w > 0)
-        sprite.setScale(width / w);
+        node.setScale(width / w);
 }
 
-void NodeTools::scaleToHeight(Sprite& sprite, float height) {
-    const float h = sprite.getContentSize().height;
+void NodeTools::scaleToHeight(engine::Node& node, float height) {
+    const float h = node.getContentSize().height;
     if (h > 0)
-        sprite.setScale(height / h);
+        node.setScale(height / h);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NodeTools.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -99,7 +100,7 @@ void placeBadge(engine::Node* node, engine::Node* container, const std::shared_p
 std::shared_ptr<engine::Sprite> badgeSprite(const char* file, float width) {
     auto sprite = engine::Sprite::create(file);
     if (sprite && sprite->getContentSize().width > 0)
-        sprite->setScale(width / sprite->getContentSize().width);
+        NodeTools::scaleToWidth(*sprite, width);
     return sprite;
 }
 

@@ -5,7 +5,10 @@
 //                        part of a name (the code puts a word or a number before it) must stand in
 //                        assets/name-parts.json under its file with the names it builds, and those
 //                        must be entries.
-// Each fault names the file and line. Usage: codecheck members|assets SOURCE_ROOT
+//   casts SOURCE_ROOT    a dynamic_cast of a callback's node parameter: a lambda taking an engine
+//                        Node* is a callback, and so is a function it hands that node to, and the
+//                        function that one hands it to; a callback is given its sender's own type.
+// Each fault names the file and line. Usage: codecheck members|assets|casts SOURCE_ROOT
 // GCC 12 warns inside libstdc++'s own std::regex machinery (a std::function it builds) at -O1.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <algorithm>
@@ -464,11 +467,118 @@ int checkAssets(const fs::path& root) {
     return faults == 0 ? 0 : 1;
 }
 
+// A function or lambda body with the names of its Node* parameters.
+struct NodeTaker {
+    std::string file;
+    std::string name;  // empty for a lambda
+    std::vector<std::string> nodeParameters;
+    size_t open = 0, close = 0;
+    int line = 0;
+};
+
+// The names of the parameters declared as a pointer to an engine node.
+std::vector<std::string> nodeParameters(const std::string& list) {
+    static const std::regex nodePointer(
+        R"(^\s*(?:const\s+)?(?:engine::)?Node\s*\*\s*(?:const\s+)?([A-Za-z_]\w*)\s*$)");
+    std::vector<std::string> names;
+    std::string part;
+    std::stringstream parts(list);
+    std::smatch m;
+    while (std::getline(parts, part, ','))
+        if (std::regex_match(part, m, nodePointer))
+            names.push_back(m[1]);
+    return names;
+}
+
+int checkCasts(const fs::path& root) {
+    // Bodies after a parameter list: a function's (its name before the list) or a lambda's.
+    const std::regex functionHead(
+        R"(\b([A-Za-z_]\w*)\s*\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?(?:final\s*)?(?:noexcept\s*)?\{)");
+    const std::regex lambdaHead(R"(\]\s*\(([^()]*)\)\s*(?:mutable\s*)?(?:->\s*[\w:<>*&\s]+)?\{)");
+    const std::set<std::string> keywords{"if", "for", "while", "switch", "catch", "return"};
+    std::vector<NodeTaker> takers;
+    std::map<std::string, std::string> codes;
+    const auto files = productFiles(root);
+    for (const auto& file : files) {
+        const std::string& code = codes[file] = codeOnly(readFile(root / file));
+        auto collect = [&](const std::regex& head, bool lambda) {
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), head); it != std::sregex_iterator();
+                 ++it) {
+                NodeTaker taker;
+                taker.file = file;
+                taker.name = lambda ? "" : (*it)[1].str();
+                if (!lambda && keywords.count(taker.name))
+                    continue;
+                taker.nodeParameters = nodeParameters((*it)[lambda ? 1 : 2].str());
+                if (taker.nodeParameters.empty())
+                    continue;
+                taker.open = static_cast<size_t>(it->position(0) + it->length(0)) - 1;
+                taker.close = matchingBrace(code, taker.open);
+                taker.line = lineOf(code, taker.open);
+                takers.push_back(taker);
+            }
+        };
+        collect(functionHead, false);
+        collect(lambdaHead, true);
+    }
+    // The callbacks: every lambda taking a node, then whatever a callback hands its node to.
+    std::vector<bool> callback(takers.size());
+    for (size_t i = 0; i < takers.size(); ++i) callback[i] = takers[i].name.empty();
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < takers.size(); ++i) {
+            if (!callback[i])
+                continue;
+            const std::string body =
+                codes[takers[i].file].substr(takers[i].open, takers[i].close - takers[i].open);
+            for (const auto& parameter : takers[i].nodeParameters) {
+                const std::regex handedOn(R"(\b([A-Za-z_]\w*)\s*\(\s*)" + parameter + R"(\s*\))");
+                for (auto it = std::sregex_iterator(body.begin(), body.end(), handedOn);
+                     it != std::sregex_iterator(); ++it) {
+                    for (size_t k = 0; k < takers.size(); ++k) {
+                        if (!callback[k] && takers[k].name == (*it)[1].str()) {
+                            callback[k] = true;
+                            grew = true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    int faults = 0;
+    std::set<std::pair<std::string, size_t>> reported;
+    for (size_t i = 0; i < takers.size(); ++i) {
+        if (!callback[i])
+            continue;
+        const NodeTaker& t = takers[i];
+        const std::string& code = codes[t.file];
+        for (const auto& parameter : t.nodeParameters) {
+            const std::regex cast(R"(\bdynamic_cast\s*<[^>]*>\s*\(\s*)" + parameter + R"(\s*\))");
+            const std::string body = code.substr(t.open, t.close - t.open);
+            for (auto it = std::sregex_iterator(body.begin(), body.end(), cast); it != std::sregex_iterator();
+                 ++it) {
+                const size_t at = t.open + static_cast<size_t>(it->position(0));
+                if (!reported.insert({t.file, at}).second)
+                    continue;
+                std::printf(
+                    "%s:%d: dynamic_cast of the callback's node \"%s\"%s: give the callback its "
+                    "sender's own type\n",
+                    t.file.c_str(), lineOf(code, at), parameter.c_str(),
+                    t.name.empty() ? "" : (" in " + t.name).c_str());
+                ++faults;
+            }
+        }
+    }
+    std::printf("%zu files, %zu functions and lambdas taking a node, %d fault(s)\n", files.size(),
+                takers.size(), faults);
+    return faults == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s members|assets SOURCE_ROOT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s members|assets|casts SOURCE_ROOT\n", argv[0]);
         return 2;
     }
     const std::string what = argv[1];
@@ -476,6 +586,8 @@ int main(int argc, char** argv) {
         return checkMembers(argv[2]);
     if (what == "assets")
         return checkAssets(argv[2]);
-    std::fprintf(stderr, "usage: %s members|assets SOURCE_ROOT\n", argv[0]);
+    if (what == "casts")
+        return checkCasts(argv[2]);
+    std::fprintf(stderr, "usage: %s members|assets|casts SOURCE_ROOT\n", argv[0]);
     return 2;
 }

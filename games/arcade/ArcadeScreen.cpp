@@ -2,6 +2,7 @@
 
 #include "engine/input/EventListener.h"
 #include "engine/scene/EventDispatcher.h"
+#include "games/kit/GameBackKey.h"
 
 using namespace engine;
 
@@ -14,7 +15,5 @@ void ArcadeScreen::addEvents(Node& owner, Handlers handlers) {
     touch->onTouchEnded = handlers.ended ? handlers.ended : nothing;
     touch->onTouchCancelled = handlers.cancelled ? handlers.cancelled : nothing;
     owner.getEventDispatcher().addEventListenerWithSceneGraphPriority(touch, &owner);
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = handlers.keyReleased;
-    owner.getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, &owner);
+    GameBackKey::listen(owner, std::move(handlers.keyReleased));
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -55,11 +56,6 @@ std::string format(const char* pattern, int value) {
     char text[96];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
-}
-
-void scaleUniform(Node& n, float width) {
-    if (n.getContentSize().width > 0)
-        n.setScale(width / n.getContentSize().width);
 }
 
 float shownWidth(const Node& n) {
@@ -120,14 +116,14 @@ bool CFCoinGrab::init() {
     }
     valueFlash_ = Sprite::createWithSpriteFrameName(target.value);
     if (valueFlash_) {
-        scaleUniform(*valueFlash_, coinSize);
+        NodeTools::scaleToWidth(*valueFlash_, coinSize);
         valueFlash_->setVisible(false);
         addChild(valueFlash_, 7);
     }
     const Vec2 targetPos(w_ * 0.13f, (h_ - bar) * 0.9f);
     targetPicture_ = Sprite::createWithSpriteFrameName(targetName_ + ".png");
     if (targetPicture_) {
-        scaleUniform(*targetPicture_, coinSize * 0.75f);
+        NodeTools::scaleToWidth(*targetPicture_, coinSize * 0.75f);
         targetPicture_->setPosition(targetPos);
         addChild(targetPicture_, 7);
     }
@@ -183,14 +179,14 @@ bool CFCoinGrab::init() {
     }
     worker_ = Sprite::createWithSpriteFrameName("SCFworker.png");
     if (worker_) {
-        scaleUniform(*worker_, w_ * 0.3f);
+        NodeTools::scaleToWidth(*worker_, w_ * 0.3f);
         worker_->setPosition(-shownWidth(*worker_) / 2, mascotY);
         worker_->setName("worker");
         addChild(worker_, 2);
     }
     if (auto item = MenuItemImage::create("menubtn.png", "menubtn.png",
                                           [this](Node* sender) { menuOptionCallback(sender); })) {
-        scaleUniform(*item, w_ * 0.09f);
+        NodeTools::scaleToWidth(*item, w_ * 0.09f);
         auto menu = Menu::create({item});
         menu->setPosition(w_ * 0.09f * 0.51f, w_ * 0.09f * 0.51f);
         menuButton_ = item.get();

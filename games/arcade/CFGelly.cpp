@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
@@ -51,11 +52,6 @@ const Kind& kindOf(int k) {
 
 float shownHeight(const Node& n) {
     return n.getContentSize().height * n.getScaleY();
-}
-
-void scaleUniform(Node& n, float width) {
-    if (n.getContentSize().width > 0)
-        n.setScale(width / n.getContentSize().width);
 }
 
 }  // namespace
@@ -110,14 +106,14 @@ bool CFGelly::init() {
     }
     machine_ = Sprite::createWithSpriteFrameName("SCFcandymachine.png");
     if (machine_) {
-        scaleUniform(*machine_, dw);
+        NodeTools::scaleToWidth(*machine_, dw);
         machine_->setPosition(w / 2, h - shownHeight(*machine_) / 2);
         machine_->setName("candyMachine");
         addChild(machine_, 4);
     }
     glob_ = Sprite::createWithSpriteFrameName(CFCoin::kGlob);
     if (glob_) {
-        scaleUniform(*glob_, dw * 0.1f);
+        NodeTools::scaleToWidth(*glob_, dw * 0.1f);
         const Vec2 m = machine_ ? machine_->getPosition() : Vec2(w / 2, h);
         glob_->setPosition(m.x, m.y - 0.13f * (machine_ ? shownHeight(*machine_) : 0));
         addChild(glob_, 3);
@@ -157,7 +153,7 @@ bool CFGelly::init() {
     }
     if (auto item = MenuItemImage::create("menubtn.png", "menubtn.png",
                                           [this](Node* sender) { toggleMenu(sender); })) {
-        scaleUniform(*item, dw * 0.09f);
+        NodeTools::scaleToWidth(*item, dw * 0.09f);
         auto menu = Menu::create({item});
         float y = w * 0.045f;
         if (UITools::getIsTall())
@@ -201,7 +197,7 @@ std::shared_ptr<Sprite> CFGelly::addBucket(int kind) {
     auto bucket = Sprite::createWithSpriteFrameName(kindOf(kind).bucket);
     if (!bucket)
         return nullptr;
-    scaleUniform(*bucket, win_.width * 0.2f);
+    NodeTools::scaleToWidth(*bucket, win_.width * 0.2f);
     bucket->setPosition((kind + 1) * win_.width * 0.2f, win_.height * 0.22f);
     bucket->setTag(kind);
     bucket->setVisible(false);
@@ -585,7 +581,7 @@ void CFGelly::flashValue(const std::string& frame, const Vec2& at, bool red) {
     auto value = Sprite::createWithSpriteFrameName(frame);
     if (!value)
         return;
-    scaleUniform(*value, win_.width * 0.2f);
+    NodeTools::scaleToWidth(*value, win_.width * 0.2f);
     value->setPosition(at);
     if (red)
         value->setColor(Color3B(255, 0, 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -9,15 +10,6 @@
 #include "ui/widgets/buttons/SingleTouchButton.h"
 
 using namespace engine;
-
-namespace {
-
-void scaleToWidth(Node& node, float width) {
-    if (node.getContentSize().width > 0)
-        node.setScale(width / node.getContentSize().width);
-}
-
-}  // namespace
 
 std::shared_ptr<CFGellyTutorialOverlay> CFGellyTutorialOverlay::create(const Vec2& coinPoint,
                                                                        const Vec2& bucketPoint,
@@ -50,13 +42,13 @@ Vec2 CFGellyTutorialOverlay::demoPoint(size_t i) const {
 
 void CFGellyTutorialOverlay::generateCoins() {
     if (auto coin = Sprite::createWithSpriteFrameName("penny.png")) {
-        scaleToWidth(*coin, design_.width * 0.2f * 0.85f);
+        NodeTools::scaleToWidth(*coin, design_.width * 0.2f * 0.85f);
         coin->setPosition(design_.width * 0.35f, win_.height * 0.45f);
         coin->setName("coin1");
         addChild(coin, 1);
     }
     if (auto coin = Sprite::createWithSpriteFrameName("quarter.png")) {
-        scaleToWidth(*coin, design_.width * 0.2f);
+        NodeTools::scaleToWidth(*coin, design_.width * 0.2f);
         coin->setPosition(design_.width * 0.65f, win_.height * 0.55f);
         coin->setName("coin2");
         addChild(coin, 1);
@@ -68,13 +60,13 @@ void CFGellyTutorialOverlay::generateHand() {
     const Vec2 start(win_.width / 2, design_.height / 2);
     if (auto hand = Sprite::create("Hand.png")) {
         hand->setAnchorPoint(Vec2(0, 1));
-        scaleToWidth(*hand, win_.width * 0.1f);
+        NodeTools::scaleToWidth(*hand, win_.width * 0.1f);
         hand->setPosition(start);
         hand->setName("hand");
         addChild(hand, 3);
     }
     if (auto star = Sprite::create("TouchStar.png")) {
-        scaleToWidth(*star, win_.width * 0.05f);
+        NodeTools::scaleToWidth(*star, win_.width * 0.05f);
         star->setPosition(start);
         star->setVisible(false);
         star->setName("star");

@@ -1,5 +1,6 @@
 #include "games/arcade/CFTutorialOverlay.h"
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -43,14 +44,14 @@ void CFTutorialOverlay::generateHand() {
     if (auto hand = Sprite::create("Hand.png")) {
         hand->setAnchorPoint(Vec2(0, 1));
         if (hand->getContentSize().width > 0)
-            hand->setScale(0.1f * win_.width / hand->getContentSize().width);
+            NodeTools::scaleToWidth(*hand, 0.1f * win_.width);
         hand->setPosition(start);
         hand->setName("hand");
         addChild(hand, 3);
     }
     if (auto star = Sprite::create("TouchStar.png")) {
         if (star->getContentSize().width > 0)
-            star->setScale(0.05f * win_.width / star->getContentSize().width);
+            NodeTools::scaleToWidth(*star, 0.05f * win_.width);
         star->setPosition(start);
         star->setVisible(false);
         star->setName("star");

@@ -197,7 +197,7 @@ bool CandyFactory::init() {
     if (replay) {
         replay->setTag(0);
         if (replay->getContentSize().width > 0)
-            replay->setScale(0.1f * box.width / replay->getContentSize().width);
+            NodeTools::scaleToWidth(*replay, 0.1f * box.width);
         replayItem_ = replay.get();
         auto menu = Menu::create({replay});
         menu->setPosition(0.9f * box.width, 0.1f * box.width);
@@ -237,7 +237,7 @@ bool CandyFactory::init() {
     if (auto help = MenuItemImage::create("SCFintro.png", "SCFintro.png",
                                           [this](Node* sender) { showHelpMenu(sender); })) {
         if (help->getContentSize().width > 0)
-            help->setScale(0.95f * box.width / help->getContentSize().width);
+            NodeTools::scaleToWidth(*help, 0.95f * box.width);
         auto menu = Menu::create({help});
         menu->setPosition(W.width / 2, W.height / 2);
         menu->setVisible(false);
@@ -307,7 +307,7 @@ void CandyFactory::resetGame(float) {
             replayItem_->setNormalImage(normal);
             replayItem_->setSelectedImage(pressed);
             if (replayItem_->getContentSize().width > 0)
-                replayItem_->setScale(0.1f * box.width / replayItem_->getContentSize().width);
+                NodeTools::scaleToWidth(*replayItem_, 0.1f * box.width);
         }
     }
     if (treat_ && treat_->getParent())

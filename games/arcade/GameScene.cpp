@@ -2,6 +2,7 @@
 
 #include "api/LoginData.h"
 #include "api/PlayerData.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -114,7 +115,7 @@ bool GameScene::init() {
         if (!item)
             continue;
         if (item->getContentSize().width > 0)
-            item->setScale(s / item->getContentSize().width);
+            NodeTools::scaleToWidth(*item, s);
         items.push_back(item);
     }
     closetButton_ = closet.get();

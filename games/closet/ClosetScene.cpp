@@ -5,6 +5,7 @@
 #include "api/PlayerData.h"
 #include "core/CircleMaths.h"
 #include "core/GameDataKeys.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
@@ -74,12 +75,12 @@ bool ClosetScene::init() {
         panelShadow->setAnchorPoint({0.5f, 1.f});
         panelShadow->setPosition(0.5f * W, 0.2f * H);
         if (panelShadow->getContentSize().width > 0)
-            panelShadow->setScale(W / panelShadow->getContentSize().width);
+            NodeTools::scaleToWidth(*panelShadow, W);
         back->addChild(panelShadow, 9);
     }
     if (auto shade = Sprite::create("shadow.png")) {
         if (shade->getContentSize().width > 0)
-            shade->setScale(W / shade->getContentSize().width);
+            NodeTools::scaleToWidth(*shade, W);
         shade->setAnchorPoint({0.5f, 0.f});
         shade->setPosition(0.5f * W, 0.2f * H);
         shade->setFlippedY(true);

@@ -9,6 +9,7 @@
 #include "api/PlayerData.h"
 #include "core/GameDataKeys.h"
 #include "core/GameDictionary.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
@@ -49,12 +50,6 @@ void stretch(Sprite& sprite, const Size& size) {
         sprite.setScaleX(size.width / own.width);
         sprite.setScaleY(size.height / own.height);
     }
-}
-
-// Scales a picture uniformly to a width.
-void scaleToWidth(Sprite& sprite, float width) {
-    if (sprite.getContentSize().width > 0)
-        sprite.setScale(width / sprite.getContentSize().width);
 }
 
 // A catalogue price: the number truncated toward zero; 0 for anything else.
@@ -240,7 +235,7 @@ bool ClosetStoreScene::init() {
             continue;
         shelf->setName("Shelf" + std::to_string(i));
         shelf->setAnchorPoint({0.5f, 1.f});
-        scaleToWidth(*shelf, W);
+        NodeTools::scaleToWidth(*shelf, W);
         shelf->setPosition(at);
         mid->addChild(shelf, 3);
         if (i == 3)
@@ -284,13 +279,13 @@ bool ClosetStoreScene::init() {
     mid->addChild(panel, panelZ);
     if (auto panelShadow = Sprite::create("ClosetButtonPanelShadow.png")) {
         panelShadow->setAnchorPoint({0.5f, 1.f});
-        scaleToWidth(*panelShadow, W);
+        NodeTools::scaleToWidth(*panelShadow, W);
         panelShadow->setPosition(0.5f * W, B + panelH);
         back->addChild(panelShadow, panelZ + 1);
     }
     if (auto shade = Sprite::create("shadow.png")) {
         shade->setAnchorPoint({0.5f, 0.f});
-        scaleToWidth(*shade, W);
+        NodeTools::scaleToWidth(*shade, W);
         shade->setFlippedY(true);
         shade->setPosition(0.5f * W, B + panelH);
         back->addChild(shade, floorZ + 1);
@@ -353,7 +348,7 @@ bool ClosetStoreScene::init() {
             const float standH = meterAt.y - 0.55f * M.height;
             stand->setAnchorPoint({0.5f, 1.f});
             if (stand->getContentSize().height > 0)
-                stand->setScale(standH / stand->getContentSize().height);
+                NodeTools::scaleToHeight(*stand, standH);
             stand->setPosition(meterAt.x, standH);
             mid->addChild(stand, meterZ - 2);
         }

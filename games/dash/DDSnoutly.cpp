@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -64,7 +65,7 @@ bool DDSnoutly::init() {
     if (!sprite_ || !shadow_)
         return false;
     const float width = runnerWidth();
-    sprite_->setScale(width / sprite_->getContentSize().width);
+    NodeTools::scaleToWidth(*sprite_, width);
     sprite_->setName("Snoutly");
     sprite_->setPosition(0.5f * winSize_.width, 0.25f * winSize_.height);
     setContentSize({sprite_->getContentSize().width * sprite_->getScaleX(),
@@ -78,7 +79,7 @@ bool DDSnoutly::init() {
     shadowDashWobble_ = wobbleSteps(5);
 
     batch_->addChild(sprite_, 1);
-    shadow_->setScale(0.95f * width / shadow_->getContentSize().width);
+    NodeTools::scaleToWidth(*shadow_, 0.95f * width);
     shadow_->setColor(engine::Color3B::black());
     shadow_->setOpacity(100);
     shadow_->setName("pigShadow");

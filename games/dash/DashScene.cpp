@@ -29,6 +29,7 @@
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/TouchTracking.h"
 #include "games/dash/Tutorial.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
 #include "shell/SceneManager.h"
@@ -421,9 +422,7 @@ void DashScene::exitGame(Node*) {
 }
 
 void DashScene::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* event) { onKeyReleased(key, event); });
 }
 
 void DashScene::onKeyReleased(KeyCode key, Event*) {

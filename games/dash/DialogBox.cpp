@@ -1,5 +1,6 @@
 #include "games/dash/DialogBox.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -58,7 +59,7 @@ bool DialogBox::init(std::string background, std::vector<dialogItem> items, std:
         auto button = engine::MenuItemImage::createWithSpriteFrameNames(item.unselectedImage,
                                                                         item.selectedImage, item.callback);
         if (button->getContentSize().width > 0)
-            button->setScale(0.3f * boxSize_.width / button->getContentSize().width);
+            NodeTools::scaleToWidth(*button, 0.3f * boxSize_.width);
         buttons.push_back(button);
     }
     buttons_ = engine::Menu::createWithArray(buttons);

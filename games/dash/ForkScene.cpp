@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -21,6 +22,7 @@
 #include "games/dash/SideBuildings.h"
 #include "games/dash/SnoutlyPointsMeter.h"
 #include "games/dash/TollBooth.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
 #include "shell/SceneManager.h"
@@ -102,7 +104,7 @@ bool ForkScene::init() {
     auto item = engine::MenuItemImage::create("menubtn.png", "menubtn.png",
                                               [this](Node* sender) { showGameMenu(sender); });
     if (item->getContentSize().width > 0)
-        item->setScale(b / item->getContentSize().width);
+        NodeTools::scaleToWidth(*item, b);
     auto menu = engine::Menu::create({item});
     menu->setPosition(0.51f * b, h - 0.51f * b);
     addChild(menu, 4);
@@ -123,9 +125,7 @@ bool ForkScene::init() {
 }
 
 void ForkScene::addListener() {
-    auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); });
 }
 
 void ForkScene::onKeyReleased(engine::KeyCode key, engine::Event*) {

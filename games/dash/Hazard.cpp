@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
@@ -124,7 +125,7 @@ void Hazard::addShadow() {
         return;
     }
     shadow_->setOpacity(100);
-    shadow_->setScale(getContentSize().width / shadow_->getContentSize().width);
+    NodeTools::scaleToWidth(*shadow_, getContentSize().width);
     shadow_->setPosition(0, -0.48f * getContentSize().height);
     addChild(shadow_, 1);
 }

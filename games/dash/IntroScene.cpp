@@ -14,6 +14,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/dash/DataStorage.h"
 #include "games/dash/SlideOutDisplay.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
@@ -160,9 +161,7 @@ bool IntroScene::init() {
 }
 
 void IntroScene::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* event) { onKeyReleased(key, event); });
 }
 
 void IntroScene::onKeyReleased(KeyCode key, Event*) {

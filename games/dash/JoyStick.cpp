@@ -1,5 +1,6 @@
 #include "games/dash/JoyStick.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -30,12 +31,12 @@ bool JoyStick::init(const std::shared_ptr<DDSnoutly>& runner) {
     if (!knob_)
         knob_ = Sprite::create();
     if (knob_->getContentSize().width > 0)
-        knob_->setScale(0.5f * b / knob_->getContentSize().width);
+        NodeTools::scaleToWidth(*knob_, 0.5f * b);
     knob_->setPosition(knobRest_);
     addChild(knob_, 3);
     if (auto base = Sprite::createWithSpriteFrameName("DDJoystickBase.png")) {
         if (base->getContentSize().width > 0)
-            base->setScale(b / base->getContentSize().width);
+            NodeTools::scaleToWidth(*base, b);
         base->setPosition(knobRest_);
         addChild(base, 2);
     }

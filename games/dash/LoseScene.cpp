@@ -23,6 +23,7 @@
 #include "games/dash/DataStorage.h"
 #include "games/dash/HighScore.h"
 #include "games/dash/SlideOutDisplay.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
@@ -33,12 +34,6 @@ namespace {
 
 constexpr const char* kFont = "Bryant-Bold.ttf";
 const Color4B kShadow(88, 89, 91, 225);
-
-// A menu item of the pictures' proportions, `width` wide.
-void scaleItemToWidth(Node& item, float width) {
-    if (item.getContentSize().width > 0)
-        item.setScale(width / item.getContentSize().width);
-}
 
 // A line of the message keeps inside the road's lanes, clear of its edge lines: a long line shrinks
 // rather than wrapping or running to the window's sides.
@@ -137,8 +132,8 @@ bool LoseScene::init() {
                                                            [this](Node* sender) { replay(sender); });
     if (!close || !again)
         return false;
-    scaleItemToWidth(*close, 0.25f * pw);
-    scaleItemToWidth(*again, 0.25f * pw);
+    NodeTools::scaleToWidth(*close, 0.25f * pw);
+    NodeTools::scaleToWidth(*again, 0.25f * pw);
     menu_ = Menu::create({close, again});
     menu_->setPosition(0.5f * w, 0.1f * h);
     menu_->alignItemsHorizontallyWithPadding(0.4f * pw);
@@ -188,7 +183,7 @@ void LoseScene::addNameEntry(float pw) {
         return;
     okay->setName("enter");
     if (okay->getContentSize().width > 0)
-        okay->setScale(bg.height / okay->getContentSize().width);
+        NodeTools::scaleToWidth(*okay, bg.height);
     const float okayWidth = okay->getContentSize().width * okay->getScaleX();
     auto enterMenu = Menu::create({okay});
     enterMenu->setName("enterMenu");
@@ -300,9 +295,7 @@ void LoseScene::transitionScene(float) {
 }
 
 void LoseScene::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* event) { onKeyReleased(key, event); });
 }
 
 void LoseScene::onKeyReleased(KeyCode key, Event*) {

@@ -1,18 +1,13 @@
 #include "games/dash/NotePadAnswer.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
-namespace {
-// A missing frame still gives a row that lays out and takes touches.
-std::shared_ptr<engine::Sprite> frameSprite(const std::string& frame) {
-    auto sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : engine::Sprite::create();
-}
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<NotePadAnswer> NotePadAnswer::create(bool isCorrect, const std::string& text,
                                                      const std::string& pictureFrame) {
@@ -26,16 +21,16 @@ bool NotePadAnswer::init(bool isCorrect, const std::string& text, const std::str
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("DDSpriteSheet.plist");
     const engine::Size box = UITools::getScaleScreen();
 
-    background_ = frameSprite(kBackground);
+    background_ = NodeTools::frameOrEmpty(kBackground);
     const engine::Size bgSize = background_->getContentSize();
     if (bgSize.width > 0 && bgSize.height > 0)
         background_->setScale(0.75f * box.width / bgSize.width, 0.1f * box.height / bgSize.height);
     addChild(background_, 0);
     const float bgW = 0.75f * box.width, bgH = 0.1f * box.height;
 
-    letter_ = frameSprite(pictureFrame);
+    letter_ = NodeTools::frameOrEmpty(pictureFrame);
     if (letter_->getContentSize().height > 0)
-        letter_->setScale(1.1f * bgH / letter_->getContentSize().height);
+        NodeTools::scaleToHeight(*letter_, 1.1f * bgH);
     letter_->setPosition(-bgW / 2, 0);
     addChild(letter_, 1);
     const float letterW = letter_->getContentSize().width * letter_->getScaleX();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GlobalConfigs.h"
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -52,7 +53,7 @@ bool SliderControl::init() {
     slider_->setTouchEnabled(true);
     slider_->setPercent(0);
     if (slider_->getContentSize().width > 0)
-        slider_->setScale(0.8f * dw / slider_->getContentSize().width);
+        NodeTools::scaleToWidth(*slider_, 0.8f * dw);
     slider_->setPosition(0, -0.015f * h);
     slider_->addEventListener(
         [this](engine::Slider* slider, engine::Slider::EventType type) { sliderEvent(slider, type); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/ProgressTimer.h"
@@ -34,11 +35,11 @@ bool SnoutlyPointsMeter::init(int points, const engine::Size& size) {
     auto coin = engine::Sprite::create("DDSnoutlyCoin.png");
     if (!overlay || !coin || overlay->getContentSize().width <= 0 || coin->getContentSize().height <= 0)
         return false;
-    overlay->setScale(size.width / overlay->getContentSize().width);
+    NodeTools::scaleToWidth(*overlay, size.width);
     overlay->setName(kOverlayName);
     const float overlayWidth = overlay->getContentSize().width * overlay->getScaleX();
     const float overlayHeight = overlay->getContentSize().height * overlay->getScaleY();
-    coin->setScale(overlayHeight / coin->getContentSize().height);
+    NodeTools::scaleToHeight(*coin, overlayHeight);
     const float coinWidth = coin->getContentSize().width * coin->getScaleX();
     coin->setPosition(-0.5f * overlayWidth - 0.05f * coinWidth, 0);
     const float c = 0.55f * coinWidth;

@@ -1,5 +1,6 @@
 #include "games/dash/TollBooth.h"
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Sprite.h"
@@ -21,7 +22,7 @@ bool TollBooth::init(const engine::Size& size) {
     if (!booth_)
         booth_ = engine::Sprite::create();
     if (booth_->getContentSize().width > 0)
-        booth_->setScale(size.width / booth_->getContentSize().width);
+        NodeTools::scaleToWidth(*booth_, size.width);
     booth_->setPosition(-0.4f * size.width, 0);
     addChild(booth_, 2, std::string("booth"));
     setContentSize({size.width, booth_->getContentSize().height * booth_->getScaleY()});
@@ -30,7 +31,7 @@ bool TollBooth::init(const engine::Size& size) {
     if (!arm_)
         arm_ = engine::Sprite::create();
     if (arm_->getContentSize().width > 0)
-        arm_->setScale(size.width / arm_->getContentSize().width);
+        NodeTools::scaleToWidth(*arm_, size.width);
     arm_->setAnchorPoint({0, 0.5f});
     arm_->setPosition(0, -0.25f * getContentSize().height);
     addChild(arm_, 1, std::string("arm"));

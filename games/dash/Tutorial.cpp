@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -35,16 +36,6 @@ std::shared_ptr<Sequence> sequenceOf(const std::vector<Step>& steps) {
     return Sequence::create(std::move(actions));
 }
 
-std::shared_ptr<Sprite> frameSprite(const char* frame) {
-    auto sprite = Sprite::createWithSpriteFrameName(frame);
-    return sprite ? sprite : Sprite::create();
-}
-
-void fitWidth(Sprite& sprite, float width) {
-    if (sprite.getContentSize().width > 0)
-        sprite.setScale(width / sprite.getContentSize().width);
-}
-
 }  // namespace
 
 std::shared_ptr<Tutorial> Tutorial::create(Callback callback) {
@@ -67,21 +58,21 @@ bool Tutorial::init(Callback callback) {
     addChild(ColorLayer::create(Color4B(0, 0, 0, 155), W, H), 0);
     setContentSize(winSize_);
 
-    runner_ = frameSprite("DDTrackSnoutly0.png");
-    fitWidth(*runner_, 0.13f * P);
+    runner_ = NodeTools::frameOrEmpty("DDTrackSnoutly0.png");
+    NodeTools::scaleToWidth(*runner_, 0.13f * P);
     runner_->setPosition(0.5f * W, 0.25f * H);
     addChild(runner_, 1);
 
-    hand_ = frameSprite("DD2FHand.png");
+    hand_ = NodeTools::frameOrEmpty("DD2FHand.png");
     hand_->setPosition(a + 0.5f * P, 0.15f * H);
-    fitWidth(*hand_, 0.1f * W);
+    NodeTools::scaleToWidth(*hand_, 0.1f * W);
     hand_->setAnchorPoint({0, 1});
     hand_->setVisible(false);
     addChild(hand_, 3);
 
     for (auto* star : {&firstStar_, &secondStar_}) {
-        *star = frameSprite("DDTouchStar.png");
-        fitWidth(**star, 0.05f * W);
+        *star = NodeTools::frameOrEmpty("DDTouchStar.png");
+        NodeTools::scaleToWidth(**star, 0.05f * W);
         (*star)->setVisible(false);
         addChild(*star, 2);
     }
@@ -126,13 +117,13 @@ void Tutorial::addTexts() {
         addChild(label, 2);
     }
     if (auto coin = Sprite::createWithSpriteFrameName("DDSnoutlyCoin0.png")) {
-        fitWidth(*coin, 0.05f * P);
+        NodeTools::scaleToWidth(*coin, 0.05f * P);
         coin->setPosition(0.4f * W, 0.8f * H);
         coin->runAction(PowerUp::spinAction());
         addChild(coin, 2);
     }
     if (auto orb = Sprite::createWithSpriteFrameName("DDDashOrb.png")) {
-        fitWidth(*orb, 0.1f * P);
+        NodeTools::scaleToWidth(*orb, 0.1f * P);
         orb->setPosition(0.6f * W, 0.8f * H);
         orb->runAction(PowerUp::turnAction());
         addChild(orb, 2);

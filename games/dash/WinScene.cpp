@@ -1,5 +1,6 @@
 #include "games/dash/WinScene.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -18,6 +19,7 @@
 #include "games/dash/DialogBox.h"
 #include "games/dash/SliderControl.h"
 #include "games/dash/SnoutlyPointsMeter.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
@@ -89,7 +91,7 @@ bool WinScene::init() {
 
     if (auto strip = engine::Sprite::create("DDLeftSideStrip2.png")) {
         if (strip->getContentSize().height > 0)
-            strip->setScale(0.8f * h / strip->getContentSize().height);
+            NodeTools::scaleToHeight(*strip, 0.8f * h);
         strip->setPosition((w - pw) / 2, 0.5f * h);
         addChild(strip, 2);
     }
@@ -103,7 +105,7 @@ bool WinScene::init() {
     buildingFrame_ = SceneManager::getIsCreditUnion() ? "DDCreditUnion.png" : "DDBank.png";
     if (auto building = engine::Sprite::createWithSpriteFrameName(buildingFrame_)) {
         if (building->getContentSize().height > 0)
-            building->setScale(0.2f * h / building->getContentSize().height);
+            NodeTools::scaleToHeight(*building, 0.2f * h);
         building->setPosition(0.8f * pw + (w - pw), 0.5f * h);
         addChild(building, 2);
     }
@@ -128,7 +130,7 @@ bool WinScene::init() {
         "DDSaveItButtonUnselected.png", "DDSaveItButtonSelected.png",
         [this](Node* sender) { nextLapTapped(sender); });
     if (saveIt->getContentSize().width > 0)
-        saveIt->setScale(0.25f * pw / saveIt->getContentSize().width);
+        NodeTools::scaleToWidth(*saveIt, 0.25f * pw);
     saveItMenu_ = engine::Menu::create({saveIt});
     saveItMenu_->setPosition(0.5f * w, 0.2f * h);
     saveItMenu_->setVisible(false);
@@ -139,9 +141,7 @@ bool WinScene::init() {
 }
 
 void WinScene::addListener() {
-    auto keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](engine::KeyCode key, engine::Event* e) { onKeyReleased(key, e); });
 }
 
 void WinScene::onKeyReleased(engine::KeyCode key, engine::Event*) {

@@ -1,5 +1,6 @@
 #include "games/dig/SDIntro.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/MenuItemLabel.h"
 #include "games/dig/SDSessionData.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/Snoutly.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
@@ -59,9 +61,7 @@ bool SDIntro::init() {
     const float W = win_.width, H = win_.height, h = box_.height;
 
     // The intro has no skip button; the back key still leads out, as on every game screen.
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 
     SoundManager::playMusic("Gaslamp Funworks.mp3");
 
@@ -74,7 +74,7 @@ bool SDIntro::init() {
     }
     if (auto desk = Sprite::create("SDdesk.png")) {
         if (desk->getContentSize().width > 0)
-            desk->setScale(0.6f * W / desk->getContentSize().width);
+            NodeTools::scaleToWidth(*desk, 0.6f * W);
         desk->setPosition(0.4f * W, 0.4f * H);
         addChild(desk, 3);
     }
@@ -83,7 +83,7 @@ bool SDIntro::init() {
     if (!client_)
         client_ = Sprite::create();
     if (client_->getContentSize().width > 0)
-        client_->setScale(0.4f * W / client_->getContentSize().width);
+        NodeTools::scaleToWidth(*client_, 0.4f * W);
     client_->setPosition(0.3f * W, 0.5f * H);
     client_->setFlippedX(true);
     addChild(client_, 2);
@@ -106,7 +106,7 @@ bool SDIntro::init() {
     if (!bubble_)
         bubble_ = Sprite::create();
     if (bubble_->getContentSize().width > 0)
-        bubble_->setScale(0.95f * W / bubble_->getContentSize().width);
+        NodeTools::scaleToWidth(*bubble_, 0.95f * W);
     bubble_->setPosition(0.5f * W, bubble_->getBoundingBox().size.height / 1.5f);
     bubble_->setFlippedY(true);
     bubble_->setVisible(false);

@@ -27,6 +27,7 @@
 #include "games/dig/SDPlayRules.h"
 #include "games/dig/SDSessionData.h"
 #include "games/dig/SDWorldSelectorButton.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -117,7 +118,7 @@ bool SDWorldSelect::init() {
     auto intro = MenuItemImage::createWithSpriteFrameNames(
         "SDwatchIntro.png", "SDwatchIntrofade.png", [this](Node* sender) { menuIntroCallback(sender); });
     if (intro->getContentSize().width > 0)
-        intro->setScale(0.12f * w / intro->getContentSize().width);
+        NodeTools::scaleToWidth(*intro, 0.12f * w);
     auto introMenu = Menu::create({intro});
     introMenu->setName("introButton");
     introMenu->setPosition(0.9f * W, 0.9f * H);
@@ -138,7 +139,7 @@ bool SDWorldSelect::init() {
     logo_ = Sprite::createWithSpriteFrameName("SDlogo.png");
     if (logo_) {
         if (logo_->getContentSize().width > 0)
-            logo_->setScale(0.22f * w / logo_->getContentSize().width);
+            NodeTools::scaleToWidth(*logo_, 0.22f * w);
         logo_->setPosition(0.5f * W, title_->getPositionY() + 0.14f * W);
         addChild(logo_, 3);
     }
@@ -194,9 +195,7 @@ bool SDWorldSelect::init() {
 }
 
 void SDWorldSelect::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 }
 
 void SDWorldSelect::onKeyReleased(KeyCode key, Event*) {
@@ -296,7 +295,7 @@ void SDWorldSelect::addLockAtLocation(const Vec2& point) {
     if (!lock)
         return;
     if (lock->getContentSize().width > 0)
-        lock->setScale(0.05f * win_.width / lock->getContentSize().width);
+        NodeTools::scaleToWidth(*lock, 0.05f * win_.width);
     lock->setPosition(point);
     addChild(lock, 5);
 }

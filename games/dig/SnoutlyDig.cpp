@@ -6,6 +6,7 @@
 
 #include "api/PlayerData.h"
 #include "core/GameDataKeys.h"
+#include "core/NodeTools.h"
 #include "core/TouchTarget.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
@@ -34,6 +35,7 @@
 #include "games/dig/SDPlayRules.h"
 #include "games/dig/SDRules.h"
 #include "games/dig/SDSessionData.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
 #include "games/kit/GameTimers.h"
@@ -131,7 +133,7 @@ bool SnoutlyDig::init() {
                 Sprite::createWithSpriteFrameName((left ? "SDLeftSide" : "SDRightSide") + n + ".png");
             if (!picture || picture->getContentSize().height <= 0)
                 continue;
-            picture->setScale(sh_ / picture->getContentSize().height);
+            NodeTools::scaleToHeight(*picture, sh_);
             const float half = picture->getBoundingBox().size.width / 2;
             picture->setPosition(left ? Vec2(m - half, H_ / 2) : Vec2(W_ - m + half, H_ / 2));
             addChild(picture, 1);
@@ -191,7 +193,7 @@ bool SnoutlyDig::init() {
     if (!shovel_)
         shovel_ = Sprite::create();
     if (shovel_->getContentSize().width > 0)
-        shovel_->setScale(tile.width * 0.5f / shovel_->getContentSize().width);
+        NodeTools::scaleToWidth(*shovel_, tile.width * 0.5f);
     shovel_->setOpacity(0);
     addChild(shovel_, 7);
     coins_ = Sprite::createWithSpriteFrameName("SDgoldcoins.png");
@@ -335,9 +337,7 @@ void SnoutlyDig::addEvents() {
     touches->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     touches->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
     getEventDispatcher().addEventListenerWithSceneGraphPriority(touches, this);
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 }
 
 bool SnoutlyDig::onTouchBegan(Touch* touch, Event*) {
@@ -441,7 +441,7 @@ void SnoutlyDig::proceedToNextLev(float) {
             MenuItemImage::createWithSpriteFrameNames("SDcompletefornow.png", "SDcompletefornow.png",
                                                       [this](Node* sender) { menuExitCallback(sender); });
         if (item->getContentSize().width > 0)
-            item->setScale(0.95f * W_ / item->getContentSize().width);
+            NodeTools::scaleToWidth(*item, 0.95f * W_);
         auto closing = Menu::create({item});
         closing->setName("closingPicture");
         closing->setPosition(W_ / 2, H_ / 2);

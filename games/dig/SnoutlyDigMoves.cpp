@@ -2,6 +2,7 @@
 // the end of a move and the level-1 tutorial pointers.
 #include <memory>
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/TextureCache.h"
@@ -286,7 +287,7 @@ void SnoutlyDig::dirtBits(float d) {
         return;
     const Size t = builder_->getTileSize();
     if (bits->getContentSize().width > 0)
-        bits->setScale(t.width / 2 / bits->getContentSize().width);
+        NodeTools::scaleToWidth(*bits, t.width / 2);
     const Vec2 at = currentTile_->getPosition();
     bits->setPosition(at);
     if (const auto tint = SDPlayRules::worldDressing(SDRules::worldOf(level_)).dirtTint)

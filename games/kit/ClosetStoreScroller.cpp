@@ -44,8 +44,7 @@ bool ClosetStoreScroller::init(const std::vector<StoreItemInfo>& records, Callba
         return false;
     const float F = UITools::getScaleScreen().width;
     const float W = windowWidth();
-    swipeThreshold_ = 0.02f * F;
-    lastTouch_ = Vec2(0, 0);
+    swipe_.setThreshold(0.02f * F);
     rack_ = Node::create();
     addChild(rack_, 1);
     items_.clear();
@@ -124,18 +123,14 @@ bool ClosetStoreScroller::onTouchBegan(Touch* touch, Event*) {
     const float h = getContentSize().height;
     if (at.y < y - 0.5f * h || at.y > y + 0.5f * h)
         return false;
-    lastTouch_ = at;
-    touchStart_ = at;
+    swipe_.begin(at);
     return true;
 }
 
 void ClosetStoreScroller::onTouchMoved(Touch* touch, Event*) {
     if (!touch)
         return;
-    const Vec2 at = touch->getLocation();
-    const float d = lastTouch_.x - at.x;
-    if (std::fabs(d) > swipeThreshold_) {
-        lastTouch_ = at;
+    if (const float d = swipe_.step(touch->getLocation())) {
         setToPosition(d);
         if (curvature_ != "none")
             updateYPositions();
@@ -147,7 +142,7 @@ void ClosetStoreScroller::onTouchEnded(Touch* touch, Event*) {
     if (!touch)
         return;
     const Vec2 at = touch->getLocation();
-    if (std::fabs(touchStart_.x - at.x) < swipeThreshold_) {
+    if (swipe_.isTap(at)) {
         for (const auto& card : items_) {
             if (card->isItemTouched(at)) {
                 // The store may rebuild the rack from the callback: keep the card alive through it.
@@ -158,11 +153,11 @@ void ClosetStoreScroller::onTouchEnded(Touch* touch, Event*) {
         }
         return;
     }
-    if (lastTouch_.x - at.x < 0)
+    if (swipe_.getLast().x - at.x < 0)
         nudgeRight();
     else
         nudgeLeft();
-    lastTouch_ = Vec2(0, 0);
+    swipe_.setLast(Vec2(0, 0));
 }
 
 void ClosetStoreScroller::setToPosition(float d) {

@@ -7,6 +7,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/kit/StoreItemInfo.h"
+#include "games/kit/SwipeTracker.h"
 
 namespace engine {
 class Event;
@@ -48,14 +49,12 @@ class ClosetStoreScroller : public engine::Node {
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
 
     engine::Node* getRack() const { return rack_.get(); }
-    float getSwipeThreshold() const { return swipeThreshold_; }
+    float getSwipeThreshold() const { return swipe_.getThreshold(); }
 
   private:
     std::vector<std::shared_ptr<ClosetStoreItem>> items_;
-    float swipeThreshold_ = 0.f;
+    SwipeTracker swipe_;
     bool swipeSoundPlayed_ = false;
-    engine::Vec2 lastTouch_;
-    engine::Vec2 touchStart_;
     std::string curvature_ = "none";
     std::shared_ptr<engine::Node> rack_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;

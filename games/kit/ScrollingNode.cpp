@@ -39,8 +39,7 @@ bool ScrollingNode::init(TapCallback callback) {
     if (!Node::init())
         return false;
     tapCallback_ = std::move(callback);
-    swipeThreshold_ = 0.02f * UITools::getScaleScreen().width;
-    lastTouch_ = Vec2(0, 0);
+    swipe_.setThreshold(0.02f * UITools::getScaleScreen().width);
     scrollLayer_ = Node::create();
     addChild(scrollLayer_, 1);
     tiles_.clear();
@@ -132,35 +131,30 @@ bool ScrollingNode::onTouchBegan(Touch* touch, Event*) {
         if (child->getTag() == kBusyTag)
             return false;
     scrollLayer_->stopAllActions();
-    lastTouch_ = at;
-    touchStart_ = at;
+    swipe_.begin(at);
     return true;
 }
 
 void ScrollingNode::onTouchMoved(Touch* touch, Event*) {
     if (!touch)
         return;
-    const Vec2 at = touch->getLocation();
-    const float d = lastTouch_.x - at.x;
-    if (std::fabs(d) > swipeThreshold_) {
-        lastTouch_ = at;
+    if (const float d = swipe_.step(touch->getLocation()))
         setToPosition(d);
-    }
 }
 
 void ScrollingNode::onTouchEnded(Touch* touch, Event*) {
     if (!touch)
         return;
     const Vec2 at = touch->getLocation();
-    if (std::fabs(touchStart_.x - at.x) < swipeThreshold_) {
-        lastTouch_ = at;
+    if (swipe_.isTap(at)) {
+        swipe_.setLast(at);
         // The travelled steps of a touch that came back are not a fling.
         accumulated_ = 0.f;
         if (tapCallback_)
             tapCallback_(this);
     } else {
         finishMoving(0.f);
-        lastTouch_ = Vec2(0, 0);
+        swipe_.setLast(Vec2(0, 0));
     }
     swipeSoundPlayed_ = false;
 }

@@ -7,6 +7,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "games/kit/ScrollingTile.h"
+#include "games/kit/SwipeTracker.h"
 
 namespace engine {
 class Event;
@@ -54,7 +55,7 @@ class ScrollingNode : public engine::Node {
     // The fling at the end of a drag.
     void finishMoving(float dt);
 
-    const engine::Vec2& getLastTouch() const { return lastTouch_; }
+    const engine::Vec2& getLastTouch() const { return swipe_.getLast(); }
     engine::Node* getScrollNode() const { return scrollLayer_.get(); }
 
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -66,7 +67,7 @@ class ScrollingNode : public engine::Node {
     int getCols() const { return cols_; }
     float getMinX() const { return minX_; }
     float getMaxX() const { return maxX_; }
-    float getSwipeThreshold() const { return swipeThreshold_; }
+    float getSwipeThreshold() const { return swipe_.getThreshold(); }
     const engine::Size& getTileSize() const { return tileSize_; }
     // The tile of a column and row, or null outside the grid.
     const ScrollingTile* tileAt(int col, int row) const;
@@ -77,9 +78,7 @@ class ScrollingNode : public engine::Node {
     // The run of `width` tiles starting at the first free tile, or zero.
     engine::Vec2 claimRun(int width);
 
-    float swipeThreshold_ = 0.f;
-    engine::Vec2 lastTouch_;
-    engine::Vec2 touchStart_;
+    SwipeTracker swipe_;
     bool swipeSoundPlayed_ = false;
     float minX_ = 0.f;
     float maxX_ = 0.f;

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/arcade/ArcadeScreen.h"
+#include "games/kit/GameBackKey.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -74,7 +75,7 @@ std::shared_ptr<Slider> SMHomeScene::makeSlider(const std::string& name) {
     slider->setTouchEnabled(true);
     slider->setPercent(0);
     if (slider->getContentSize().width > 0)
-        slider->setScale(0.83f * design_.width / slider->getContentSize().width);
+        NodeTools::scaleToWidth(*slider, 0.83f * design_.width);
     slider->setName(name);
     slider->addEventListener([this](Slider* moved, Slider::EventType type) { sliderCallback(moved, type); });
     return slider;
@@ -295,9 +296,7 @@ void SMHomeScene::menuBackCallback(Node*) {
 }
 
 void SMHomeScene::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* event) { onKeyReleased(key, event); });
 }
 
 void SMHomeScene::onKeyReleased(KeyCode key, Event*) {

@@ -84,7 +84,7 @@ void SMPlayScreen::addMenus(int menuZOrder, int buttonZOrder) {
     if (auto item = MenuItemImage::create("menubtn.png", "menubtn.png",
                                           [this](Node* sender) { toggleMenu(sender); })) {
         if (item->getContentSize().width > 0)
-            item->setScale(0.1f * W_ / item->getContentSize().width);
+            NodeTools::scaleToWidth(*item, 0.1f * W_);
         auto menu = Menu::create({item});
         menu->setPosition(m, m);
         menu->setName("menuButton");
@@ -95,7 +95,7 @@ void SMPlayScreen::addMenus(int menuZOrder, int buttonZOrder) {
     if (auto item = MenuItemImage::create("SMrules.png", "SMrules.png",
                                           [this](Node* sender) { toggleRules(sender); })) {
         if (item->getContentSize().width > 0)
-            item->setScale(0.9f * W_ / item->getContentSize().width);
+            NodeTools::scaleToWidth(*item, 0.9f * W_);
         rules_ = Menu::create({item});
         rules_->setPosition(W_ / 2, H_ / 2);
         rules_->setVisible(false);

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameBackKey.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/GameMenuPiece.h"
 #include "games/kit/GameTimers.h"
@@ -358,9 +359,7 @@ void SVMain::addEvents() {
 }
 
 void SVMain::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 }
 
 bool SVMain::onTouchBegan(Touch*, Event*) {

@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameBackKey.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVSaveData.h"
 #include "games/village/SVSite.h"
@@ -114,9 +115,7 @@ bool SVSelector::init() {
 }
 
 void SVSelector::addListener() {
-    auto keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) { onKeyReleased(key, e); };
-    getEventDispatcher().addEventListenerWithSceneGraphPriority(keys, this);
+    GameBackKey::listen(*this, [this](KeyCode key, Event* e) { onKeyReleased(key, e); });
 }
 
 // The back key leaves even while the screen waits for a save: it is the way out of a stuck one.

@@ -41,16 +41,6 @@ Size shown(const Node& node) {
                 node.getContentSize().height * node.getScaleY());
 }
 
-void scaleItemToWidth(Node& item, float width) {
-    if (item.getContentSize().width > 0)
-        item.setScale(width / item.getContentSize().width);
-}
-
-void scaleItemToHeight(Node& item, float height) {
-    if (item.getContentSize().height > 0)
-        item.setScale(height / item.getContentSize().height);
-}
-
 // Gold does not read on the cream page, so the points and the index price stand on a dark plate that
 // fits their digits and their coin. The plate is a child of `owner` drawn under it, so it shows and
 // hides with the text.
@@ -223,7 +213,7 @@ void SVSiteMenu::drawPage(bool firstTime) {
     if (firstTime) {
         auto back = MenuItemImage::create("ClosetBackButtonUnselected.png", "ClosetBackButtonSelected.png",
                                           [this](Node* sender) { menuBackCallback(sender); });
-        scaleItemToWidth(*back, 0.2f * wm);
+        NodeTools::scaleToWidth(*back, 0.2f * wm);
         back->setTag(999);
         backRow_ = Menu::create({back});
         if (built_) {
@@ -236,8 +226,8 @@ void SVSiteMenu::drawPage(bool firstTime) {
             destroy->setTag(kTagDemolish);
             auto upgd = frameButton("SVupgdbtn.png", "SVupgdbtnfade.png", &SVSiteMenu::drawCheckMenu);
             upgd->setTag(kTagUpgrade);
-            scaleItemToWidth(*destroy, 0.2f * wm);
-            scaleItemToWidth(*upgd, 0.2f * wm);
+            NodeTools::scaleToWidth(*destroy, 0.2f * wm);
+            NodeTools::scaleToWidth(*upgd, 0.2f * wm);
             if (shown_.upgrade == "No")
                 upgd->setOpacity(20);
             pageRow_ = Menu::create({destroy, upgd});
@@ -248,8 +238,8 @@ void SVSiteMenu::drawPage(bool firstTime) {
             auto buy = frameButton("SVbuybtn.png", "SVbuybtnfade.png", &SVSiteMenu::drawCheckMenu);
             buy->setTag(kTagBuy);
             buy->setName("buy");
-            scaleItemToWidth(*index, 0.2f * wm);
-            scaleItemToWidth(*buy, 0.2f * wm);
+            NodeTools::scaleToWidth(*index, 0.2f * wm);
+            NodeTools::scaleToWidth(*buy, 0.2f * wm);
             if (shown_.name == "No")
                 buy->setOpacity(20);
             pageRow_ = Menu::create({index, buy});
@@ -368,7 +358,7 @@ void SVSiteMenu::drawAllBldgMenu() {
     auto select = frameButton("SVindexbtn.png", "SVindexbtnfade.png", &SVSiteMenu::showBldgMenu);
     select->setName("select");
     auto next = frameButton("SVrightbtn.png", "SVrightbtnfade.png", &SVSiteMenu::showNextBldgCall);
-    scaleItemToWidth(*next, 0.15f * wm);
+    NodeTools::scaleToWidth(*next, 0.15f * wm);
     prev->setScale(next->getScaleX());
     select->setScale(next->getScaleX());
     indexRow_ = Menu::create({prev, select, next});
@@ -497,7 +487,7 @@ void SVSiteMenu::drawCheckMenu(Node* sender) {
     const float g = 0.15f * wm_;
     auto back = MenuItemImage::create("ClosetBackButtonUnselected.png", "ClosetBackButtonSelected.png",
                                       [this](Node* s) { menuBackCallback(s); });
-    scaleItemToWidth(*back, g);
+    NodeTools::scaleToWidth(*back, g);
     std::shared_ptr<MenuItem> confirm;
     if (tag == kTagUpgrade)
         confirm = frameButton("SVupgdbtn.png", "SVupgdbtnfade.png", &SVSiteMenu::menuUpgdCallback);
@@ -506,7 +496,7 @@ void SVSiteMenu::drawCheckMenu(Node* sender) {
     else
         confirm = frameButton("SVbuybtn.png", "SVbuybtnfade.png", &SVSiteMenu::menuBuyCallback);
     confirm->setName("confirm");
-    scaleItemToHeight(*confirm, g);
+    NodeTools::scaleToHeight(*confirm, g);
     checkRow_ = Menu::create({back, confirm});
     checkRow_->alignItemsHorizontally();
     const float chequeY = check_ ? check_->getPositionY() : 0;

@@ -29,7 +29,6 @@
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
-#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
 #include "ui/widgets/chores/ChoreButton.h"
 #include "ui/widgets/chores/ChorePagingSelector.h"
@@ -123,7 +122,7 @@ void ChoresScene::layOut() {
 
     const float boardW = S.width * kBackboardShare;
     auto backBoard = NodeTools::frameOrEmpty("KidChoresBackboard.png");
-    WidgetArt::scaleToWidth(*backBoard, boardW);
+    NodeTools::scaleToWidth(*backBoard, boardW);
     backBoard->setPosition(W / 2, 0.66f * H);
     backBoard->setName("backBoard");
     content->addChild(backBoard, 4);
@@ -136,7 +135,7 @@ void ChoresScene::layOut() {
     content->addChild(marquee_, 5);
 
     auto can = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
-    WidgetArt::scaleToWidth(*can, boardW * 0.8f);
+    NodeTools::scaleToWidth(*can, boardW * 0.8f);
     can->setAnchorPoint(Vec2(0.5f, 1.f));
     can->setPosition(board.x, board.y - 0.4f * boardH);
     can->setName("trashCan");
@@ -154,7 +153,7 @@ void ChoresScene::layOut() {
     auto shadow = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
     shadow->setColor(Color3B(0, 0, 0));
     shadow->setOpacity(125);
-    WidgetArt::scaleToSize(*shadow, Size(boardW, 0.05f * canShown.height));
+    NodeTools::stretchTo(*shadow, boardW, 0.05f * canShown.height);
     shadow->setPosition(board.x + boardW * 0.25f, canBottom);
     content->addChild(shadow, 4);
 
@@ -181,7 +180,7 @@ void ChoresScene::layOut() {
     confirmPanel_->addEvents();
 
     auto directions = NodeTools::frameOrEmpty("KidChoresDirections.png");
-    WidgetArt::scaleToHeight(*directions, S.height * 0.035f);
+    NodeTools::scaleToHeight(*directions, S.height * 0.035f);
     directions->setPosition(W / 2, canBottom - 0.65f * S.height * 0.035f);
     content->addChild(directions, 4);
 
@@ -371,9 +370,10 @@ void ChoresScene::returnCrumpledPaper(ChoreButton* ticket) {
     ticket->runAction(
         Sequence::create(Spawn::create(MoveTo::create(0.25f, boardAt - choreSelector_->getPosition()),
                                        ScaleBy::create(0.25f, 1.05f)),
-                         CallFuncN::create([this](Node* n) { raiseZOrderByTwo(n); }),
+                         // The ticket runs these steps itself: it is there when they come.
+                         CallFunc::create([this, ticket] { raiseZOrderByTwo(ticket); }),
                          Spawn::create(MoveTo::create(d, Vec2(win.width / 2, 0)), ScaleTo::create(d, scale)),
-                         CallFuncN::create([this](Node* n) { reorderChoreSelector(n); })));
+                         CallFunc::create([this, ticket] { reorderChoreSelector(ticket); })));
     scheduleOnce([this](float dt) { enableOtherUI(dt); }, d + 0.5f, kEnableKey);
 }
 
@@ -382,14 +382,13 @@ void ChoresScene::lowerZOrderByTwo(Node* node) {
         node->setLocalZOrder(node->getLocalZOrder() - 2);
 }
 
-void ChoresScene::raiseZOrderByTwo(Node* node) {
+void ChoresScene::raiseZOrderByTwo(ChoreButton* ticket) {
     // Only smooths the ticket out: the row draws its tickets at one z-order.
-    if (auto* ticket = dynamic_cast<ChoreButton*>(node))
+    if (ticket)
         ticket->setCrumpled(false);
 }
 
-void ChoresScene::reorderChoreSelector(Node* node) {
-    auto* ticket = dynamic_cast<ChoreButton*>(node);
+void ChoresScene::reorderChoreSelector(ChoreButton* ticket) {
     choreSelector_->repositionButtons();
     if (ticket)
         choreSelector_->selectOption(ticket->getChoreID());

@@ -51,8 +51,8 @@ class ChoresScene : public StyleNode {
     void enableOtherUI(float = 0.f);
     void disableOtherUI(float = 0.f);
     void lowerZOrderByTwo(engine::Node* node);
-    void raiseZOrderByTwo(engine::Node* ticket);
-    void reorderChoreSelector(engine::Node* ticket);
+    void raiseZOrderByTwo(ChoreButton* ticket);
+    void reorderChoreSelector(ChoreButton* ticket);
     void updateMarqueeToChoreText(float = 0.f);
 
     // How long a ticket of that strength flies to the backboard.

@@ -25,7 +25,6 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
-#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 
@@ -85,21 +84,21 @@ void TrashShootOutScene::layOut() {
 
     backboard_ = NodeTools::frameOrEmpty("KidChoresBackboard.png");
     backboard_->setName("backBoardSprite");
-    WidgetArt::scaleToWidth(*backboard_, 0.55f * D.width);
+    NodeTools::scaleToWidth(*backboard_, 0.55f * D.width);
     backboard_->setPosition(0.5f * W, 0.66f * H);
     addChild(backboard_, kBackboardZ);
     const Rect boardBox = backboard_->getBoundingBox();
 
     can_ = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
-    WidgetArt::scaleToWidth(*can_, 0.8f * boardBox.size.width);
+    NodeTools::scaleToWidth(*can_, 0.8f * boardBox.size.width);
     can_->setAnchorPoint(Vec2(0.5f, 1.f));
     can_->setPosition(backboard_->getPositionX(), backboard_->getPositionY() - 0.4f * boardBox.size.height);
     addChild(can_, kCanZ);
     const Size canShown = can_->getBoundingBox().size;
     const float canBottom = can_->getPositionY() - canShown.height;
 
-    canGlow_ = WidgetArt::pictureOrEmpty("KidChoresTrashCanGlow.png");
-    WidgetArt::scaleToWidth(*canGlow_, 0.98f * canShown.width);
+    canGlow_ = NodeTools::pictureOrEmpty("KidChoresTrashCanGlow.png");
+    NodeTools::scaleToWidth(*canGlow_, 0.98f * canShown.width);
     canGlow_->setAnchorPoint(Vec2(0.5f, 0.f));
     canGlow_->setPosition(can_->getPositionX(),
                           can_->getPositionY() - 0.3f * canGlow_->getBoundingBox().size.height);
@@ -116,13 +115,13 @@ void TrashShootOutScene::layOut() {
     auto shadow = NodeTools::frameOrEmpty("KidChoresTrashCan.png");
     shadow->setColor(Color3B(0, 0, 0));
     shadow->setOpacity(125);
-    WidgetArt::scaleToSize(*shadow, Size(0.55f * D.width, 0.05f * canShown.height));
+    NodeTools::stretchTo(*shadow, 0.55f * D.width, 0.05f * canShown.height);
     shadow->setPosition(backboard_->getPositionX() + 0.25f * boardBox.size.width, canBottom);
     addChild(shadow, kBackboardZ);
     floorY_ = shadow->getPositionY();
 
-    auto prompt = WidgetArt::pictureOrEmpty("ChoresMiniGamePrompt.png");
-    WidgetArt::scaleToWidth(*prompt, 0.95f * D.width);
+    auto prompt = NodeTools::pictureOrEmpty("ChoresMiniGamePrompt.png");
+    NodeTools::scaleToWidth(*prompt, 0.95f * D.width);
     prompt->setPosition(0.5f * W, shadow->getPositionY() - 0.55f * prompt->getBoundingBox().size.height);
     addChild(prompt, kBackboardZ);
 
@@ -165,14 +164,14 @@ void TrashShootOutScene::layOut() {
     countdownLabel_->setPosition(boardAt);
     addChild(countdownLabel_, 20);
 
-    banner_ = WidgetArt::pictureOrEmpty("YouDidItBanner.png");
-    WidgetArt::scaleToHeight(*banner_, 0.5f * boardSize.height);
+    banner_ = NodeTools::pictureOrEmpty("YouDidItBanner.png");
+    NodeTools::scaleToHeight(*banner_, 0.5f * boardSize.height);
     banner_->setPosition(W + banner_->getBoundingBox().size.width, boardAt.y - boardSize.height);
     addChild(banner_, 12);
 
     for (int i = 0; i < paperCount_; ++i) {
         auto paper = NodeTools::frameOrEmpty("CrumpledPaper.png");
-        WidgetArt::scaleToWidth(*paper, 0.2f * D.width);
+        NodeTools::scaleToWidth(*paper, 0.2f * D.width);
         paper->setPosition(0.5f * W, 0.2f * D.width);
         paper->setTag(kMoving);
         addChild(paper, paperCount_ + 11 - i);
@@ -186,7 +185,7 @@ void TrashShootOutScene::layOut() {
 
     auto shade = NodeTools::frameOrEmpty("ShadowForeground.png");
     shade->setAnchorPoint(Vec2(0, 0));
-    WidgetArt::scaleToSize(*shade, Size(W, 0.4f * D.width));
+    NodeTools::stretchTo(*shade, W, 0.4f * D.width);
     shade->setPosition(0, 0);
     addChild(shade, 10);
 

@@ -105,7 +105,7 @@ bool ParentRecurringScene::init() {
         panelSize, [this](Node* sender) { overlayNewSubmit(sender); }, name);
     confirmPanel_ = ConfirmationOverlayBox::create(
         panelSize, "Confirm Action", "Are you sure you want to delete this recurring payment?", "Yes", "No",
-        kBlue, [this](Node* sender) { deleteConfirmCallback(sender); });
+        kBlue, [this](GenericButton* pressed) { deleteConfirmCallback(pressed); });
     if (!editPanel_ || !newWizard_ || !confirmPanel_)
         return false;
     editPanel_->setPosition(panelAt);
@@ -224,17 +224,17 @@ void ParentRecurringScene::updateScroller(float) {
         row.thirdText = truncateStringTo(r.note, 6);
         row.firstButtonImage = "ParentPencilButtonUnselected.png";
         row.firstButtonPressedImage = "ParentPencilButtonSelected.png";
-        row.firstAction = [this](Node* sender) { openEditOverlay(sender); };
+        row.firstAction = [this](DynamicListItem* item) { openEditOverlay(item); };
         row.secondButtonImage = "XButtonUnselected.png";
         row.secondButtonPressedImage = "XButtonSelected.png";
-        row.secondAction = [this](Node* sender) { deleteRecurringCallback(sender); };
+        row.secondAction = [this](DynamicListItem* item) { deleteRecurringCallback(item); };
         rows.push_back(std::move(row));
     }
     const float W = Director::getInstance()->getWinSize().width;
     const Size s = UITools::getScaleScreen();
     listView_ = DynamicScrollView::create(
         rows, Size(0.95f * s.width, 0.35f * s.height), Size(0.95f * s.width, 0.0555f * s.height),
-        {"Freq.", "Amt.", "Memo", "Actions"}, [this](Node* sender) { openEditOverlay(sender); });
+        {"Freq.", "Amt.", "Memo", "Actions"}, [this](DynamicListItem* item) { openEditOverlay(item); });
     if (!listView_)
         return;
     listView_->setPosition(0.5f * W - 0.475f * s.width, 0.7f * s.height - 0.35f * s.height);
@@ -248,14 +248,13 @@ const PlayerRecurringData* ParentRecurringScene::pairWithId(const std::string& i
     return nullptr;
 }
 
-std::string ParentRecurringScene::rowId(Node* row) {
-    auto* item = dynamic_cast<DynamicListItem*>(row);
-    return item ? item->getListData().id : std::string();
+std::string ParentRecurringScene::rowId(const DynamicListItem* row) {
+    return row ? row->getListData().id : std::string();
 }
 
 // --- Edit and delete ----------------------------------------------------------------------------------
 
-void ParentRecurringScene::openEditOverlay(Node* row) {
+void ParentRecurringScene::openEditOverlay(DynamicListItem* row) {
     if (SceneManager::getOverlayOpen() || SceneManager::getPickerOpen() || busy())
         return;
     // By id: two rows may show the same texts, and a row without its payment has nothing to edit.
@@ -272,7 +271,7 @@ void ParentRecurringScene::openEditOverlay(Node* row) {
     editPanel_->slideOutWithDisabledScroll(listView_);
 }
 
-void ParentRecurringScene::deleteRecurringCallback(Node* row) {
+void ParentRecurringScene::deleteRecurringCallback(DynamicListItem* row) {
     if (confirmPanel_->getIsOut() || editPanel_->getIsOut() || busy())
         return;
     const PlayerRecurringData* pair = pairWithId(rowId(row));
@@ -284,9 +283,8 @@ void ParentRecurringScene::deleteRecurringCallback(Node* row) {
     confirmPanel_->slideOut();
 }
 
-void ParentRecurringScene::deleteConfirmCallback(Node* button) {
+void ParentRecurringScene::deleteConfirmCallback(GenericButton* pressed) {
     confirmPanel_->slideIn();
-    auto* pressed = dynamic_cast<GenericButton*>(button);
     if (!pressed || pressed->getText() != "Yes")
         return;
     deleting_ = true;

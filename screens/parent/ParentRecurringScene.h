@@ -7,6 +7,7 @@
 #include "shell/frame/StyleNode.h"
 
 class ConfirmationOverlayBox;
+class DynamicListItem;
 class DynamicScrollView;
 class GenericButton;
 class LabeledButton;
@@ -48,9 +49,9 @@ class ParentRecurringScene : public StyleNode {
 
     void openNewOverlay(engine::Node* sender);
     void backMenuCallback(engine::Node* sender);
-    void openEditOverlay(engine::Node* sender);
-    void deleteRecurringCallback(engine::Node* sender);
-    void deleteConfirmCallback(engine::Node* sender);
+    void openEditOverlay(DynamicListItem* row);
+    void deleteRecurringCallback(DynamicListItem* row);
+    void deleteConfirmCallback(GenericButton* pressed);
     void overlaySubmitCallback(engine::Node* sender);
     virtual void overlayNewSubmit(engine::Node* sender);
 
@@ -78,7 +79,7 @@ class ParentRecurringScene : public StyleNode {
     // A removal or a new payment is on its way.
     bool busy() const { return deleting_ || addingNew_; }
     const PlayerRecurringData* pairWithId(const std::string& id) const;
-    static std::string rowId(engine::Node* row);
+    static std::string rowId(const DynamicListItem* row);
 
     bool deleting_ = false;
     bool addingNew_ = false;

@@ -34,7 +34,8 @@ std::string tool(const char* name) {
 }
 
 // A tree that keeps every rule: an engine that knows only itself, in its folders' order, a screen
-// whose members end in '_' and whose picture names are entries of the art and sound lists.
+// whose members end in '_' and whose picture names are entries of the art and sound lists, a row
+// whose callbacks take it as itself.
 void writeCleanTree(const testkit::TempFolder& tree) {
     tree.write("engine/base/Vec2.h", "#pragma once\nstruct Vec2 {\n    float x = 0, y = 0;\n};\n");
     tree.write("engine/scene/Node.h",
@@ -56,6 +57,12 @@ void writeCleanTree(const testkit::TempFolder& tree) {
         "assets/art.json",
         "{\"pictures\": [{\"name\": \"Coin.png\"}], \"sheets\": [{\"name\": \"Spin.plist\", \"frames\": "
         "[{\"name\": \"Spin1.png\"}, {\"name\": \"Spin2.png\"}]}]}\n");
+    // A callback typed by what its widget gives, and a helper that asks what a stored node is.
+    tree.write(
+        "ui/widgets/lists/Row.cpp",
+        "#include \"engine/scene/Node.h\"\nstruct Row : Node {\n    void tapped(Row* row) { use(row); }\n"
+        "    void take(Node* stored) { auto* r = dynamic_cast<Row*>(stored); }\n"
+        "    void wire() { on([this](Row* row) { tapped(row); }); }\n};\n");
     tree.write("assets/sounds.json", "{\"effects\": [{\"name\": \"ding.wav\"}], \"music\": []}\n");
     tree.write("assets/name-parts.json",
                "{\"parts\": [{\"in\": \"screens/home/Home.h\", \"part\": \"Spin%d.png\", "
@@ -90,6 +97,17 @@ const PlantedFault kFaults[] = {
     {"an engine folder the order does not name", "layercheck", "engine/physics/Body.h",
      "#pragma once\n#include \"engine/base/Vec2.h\"\nstruct Body {};\n",
      "engine/physics/Body.h:2: includes \"engine/base/Vec2.h\", and engine/physics is not in"},
+    {"a lambda casting its node", "codecheck casts", "ui/widgets/lists/Row.cpp",
+     "struct Row : Node {\n    void wire() {\n        on([](Node* sender) { auto* r = "
+     "dynamic_cast<Row*>(sender); });\n"
+     "    }\n};\n",
+     "ui/widgets/lists/Row.cpp:3: dynamic_cast of the callback's node \"sender\""},
+    {"a callback's node cast two hands on", "codecheck casts", "ui/widgets/lists/Row.cpp",
+     "struct Row : Node {\n    static int idOf(engine::Node* row) {\n        auto* r = "
+     "dynamic_cast<Row*>(row);\n"
+     "        return 0;\n    }\n    void tapped(Node* row) { idOf(row); }\n"
+     "    void wire() { on([this](Node* sender) { tapped(sender); }); }\n};\n",
+     "ui/widgets/lists/Row.cpp:3: dynamic_cast of the callback's node \"row\" in idOf"},
     {"a part of a name not listed", "codecheck assets", "assets/name-parts.json", "{\"parts\": []}\n",
      "screens/home/Home.h:7: \"Spin%d.png\" is not in"},
 };
@@ -99,7 +117,7 @@ class SourceChecks : public testing::TestWithParam<PlantedFault> {};
 TEST(SourceChecksClean, ACleanTreePassesEveryCheck) {
     testkit::TempFolder tree("sourcechecks");
     writeCleanTree(tree);
-    for (const char* check : {"codecheck members", "codecheck assets", "layercheck"}) {
+    for (const char* check : {"codecheck members", "codecheck assets", "codecheck casts", "layercheck"}) {
         const ToolRun run = runTool(tool(check) + " " + tree.path());
         EXPECT_EQ(run.status, 0) << check << "\n" << run.output;
     }

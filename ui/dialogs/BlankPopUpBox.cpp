@@ -1,5 +1,6 @@
 #include "ui/dialogs/BlankPopUpBox.h"
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventListener.h"
@@ -94,7 +95,7 @@ void BlankPopUpBox::updateView() {
 
 void BlankPopUpBox::stretchSheet() {
     if (sheet_)
-        WidgetArt::scaleToSize(*sheet_, bgWhiteSize_);
+        NodeTools::stretchTo(*sheet_, bgWhiteSize_.width, bgWhiteSize_.height);
 }
 
 void BlankPopUpBox::popIn(Node*) {

@@ -71,7 +71,7 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
 
     pointer_ = NodeTools::pictureOrEmpty("TipPopUpBoxPointer.png");
     if (pointer_->getContentSize().height > 0)
-        pointer_->setScale(u / pointer_->getContentSize().height);
+        NodeTools::scaleToHeight(*pointer_, u);
     pointer_->setAnchorPoint({0.5f, 1.f});
     pointer_->setPosition(0, 0);
     addChild(pointer_, 1);

@@ -1,5 +1,6 @@
 #include "ui/overlays/notices/NotificationLineItem.h"
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ClippingArea.h"
@@ -47,7 +48,7 @@ bool NotificationLineItem::init(const std::string& line, const std::string& id, 
         trashCan_ = Sprite::create();
     trashCan_->setAnchorPoint({1, 0.5f});
     if (trashCan_->getContentSize().height > 0)
-        trashCan_->setScale(rh / trashCan_->getContentSize().height);
+        NodeTools::scaleToHeight(*trashCan_, rh);
     trashCan_->setPosition(0.5f * rw - 0.5f * rh, 0);
     addChild(trashCan_, 1);
 

@@ -1,5 +1,6 @@
 #include "ui/overlays/notices/TipSlideoutBox.h"
 
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/ColorLayer.h"
@@ -53,7 +54,7 @@ bool TipSlideoutBox::init(const std::string& header, const std::string& iconFile
     if (!icon_)
         icon_ = Sprite::create();
     if (icon_->getContentSize().width > 0)
-        icon_->setScale(0.4f * w / icon_->getContentSize().width);
+        NodeTools::scaleToWidth(*icon_, 0.4f * w);
     const float ih = icon_->getContentSize().height * icon_->getScaleY();
     if (isRightSide()) {
         icon_->setAnchorPoint({1, 0});
@@ -167,7 +168,7 @@ void TipSlideoutBox::addGlowEffect(const Color3B& colour) {
     glow->setColor(colour);
     glow->setPosition(p);
     if (glow->getContentSize().width > 0)
-        glow->setScale(scaled.width / 3 / glow->getContentSize().width);
+        NodeTools::scaleToWidth(*glow, scaled.width / 3);
     glow->setRotation(icon_->getRotation());
     glow->setAdditiveBlending(true);
     addChild(glow, 2);

@@ -2,6 +2,7 @@
 
 #include "api/LoginData.h"
 #include "api/MessageData.h"
+#include "core/NodeTools.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -106,7 +107,7 @@ bool ZovozIdoveBox::init(const Size& size) {
     if (!button)
         return false;
     if (button->getContentSize().width > 0)
-        button->setScale(0.4f * w / button->getContentSize().width);
+        NodeTools::scaleToWidth(*button, 0.4f * w);
     button->setPosition(0, 0);
     linkMenu_ = Menu::create({button});
     const float buttonH = button->getContentSize().height * button->getScaleY();
@@ -221,7 +222,7 @@ void ZovozIdoveBox::addGlowEffect(Node* node, const Color3B& colour, const Size&
     glow->setColor(colour);
     glow->setPosition(node->getPosition());
     if (glow->getContentSize().width > 0)
-        glow->setScale(size.width / glow->getContentSize().width);
+        NodeTools::scaleToWidth(*glow, size.width);
     glow->setRotation(node->getRotation());
     glow->setAdditiveBlending(true);
     parent->addChild(glow, node->getLocalZOrder() - 1);

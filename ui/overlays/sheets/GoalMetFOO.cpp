@@ -7,6 +7,7 @@
 #include "core/DateManager.h"
 #include "core/GameDataKeys.h"
 #include "core/LabelTools.h"
+#include "core/NodeTools.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -199,7 +200,7 @@ void GoalMetFOO::addCoins() {
         const int x = SceneManager::getRandomIntInRange(0, static_cast<int>(win.width));
         const int y = SceneManager::getRandomIntInRange(0, static_cast<int>(1.1f * win.height));
         if (coin->getContentSize().height > 0)
-            coin->setScale(0.1f * win.height / coin->getContentSize().height);
+            NodeTools::scaleToHeight(*coin, 0.1f * win.height);
         coin->setPosition(static_cast<float>(x), static_cast<float>(y));
         coin->setVisible(false);
         parent->addChild(coin, getLocalZOrder() - 1);

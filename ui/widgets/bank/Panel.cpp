@@ -51,7 +51,5 @@ void Panel::updatePanel() {
     value_->setTextColor(Color4B(color_.r, color_.g, color_.b, 255));
     value_->setAnchorPoint({0.5f, 0.5f});
     value_->setPosition(0, 1.5f * valueSize - 0.5f * h);
-    const float width = value_->getContentSize().width;
-    if (width > 0.9f * w && width > 0)
-        value_->setScale(0.9f * w / width);
+    value_->scaleDownToWidth(0.9f * w);
 }

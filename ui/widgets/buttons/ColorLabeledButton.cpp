@@ -1,18 +1,10 @@
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 
+#include "core/NodeTools.h"
 #include "engine/scene/Sprite.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
 using namespace engine;
-
-namespace {
-
-std::shared_ptr<Sprite> pictureOrEmpty(const std::string& file) {
-    auto sprite = Sprite::create(file);
-    return sprite ? sprite : Sprite::create();
-}
-
-}  // namespace
 
 std::shared_ptr<ColorLabeledButton> ColorLabeledButton::create(const std::string& label,
                                                                const std::string& normalImage,
@@ -46,11 +38,11 @@ bool ColorLabeledButton::init(const std::string& label, const std::string& norma
         return false;
     buttonColor_ = color;
     const int z = buttonSprite_->getLocalZOrder();
-    colorLabelBG_ = pictureOrEmpty("CW_ColorLabelBG.png");
+    colorLabelBG_ = NodeTools::pictureOrEmpty("CW_ColorLabelBG.png");
     colorLabelBG_->setColor(buttonColor_);
     colorLabelBG_->setPosition(buttonSprite_->getPosition());
     addChild(colorLabelBG_, z - 1);
-    colorLabelFG_ = pictureOrEmpty("CW_ColorLabelFG.png");
+    colorLabelFG_ = NodeTools::pictureOrEmpty("CW_ColorLabelFG.png");
     colorLabelFG_->setPosition(colorLabelBG_->getPosition());
     addChild(colorLabelFG_, z + 1);
     return true;

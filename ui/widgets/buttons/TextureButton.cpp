@@ -1,5 +1,6 @@
 #include "ui/widgets/buttons/TextureButton.h"
 
+#include "core/NodeTools.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -49,7 +50,7 @@ bool TextureButton::build(std::shared_ptr<Sprite> picture, Callback callback) {
         lockSprite_ = Sprite::create();
     lockSprite_->setPosition(buttonSprite_->getPosition());
     if (lockSprite_->getContentSize().width > 0)
-        lockSprite_->setScale(size.width / 2 / lockSprite_->getContentSize().width);
+        NodeTools::scaleToWidth(*lockSprite_, size.width / 2);
     lockSprite_->setVisible(false);
     addChild(lockSprite_, 1);
 

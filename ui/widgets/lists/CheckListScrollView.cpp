@@ -124,14 +124,11 @@ void CheckListScrollView::fitHeader(Label& header, float width, float size) {
     header.setFontSize(size);
     if (width <= 0)
         return;
-    width *= 0.9f;
-    auto natural = Label::createWithTTF(header.getString(), kHeaderFont, size);
-    // Glyph widths do not scale exactly with the size, so a few smaller steps may be needed.
-    for (int step = 0; natural && step < 8 && natural->getContentSize().width > width; ++step) {
-        size *= 0.97f * width / natural->getContentSize().width;
-        natural->setFontSize(size);
-        header.setFontSize(size);
-    }
+    // Measured on its own line, 3% smaller at a time.
+    Label::FontFit fit;
+    fit.box = Size(0.9f * width, 0);
+    fit.step = 0.97f;
+    header.shrinkFontToFit(fit);
 }
 
 void CheckListScrollView::showRowsOrNote(bool anyRows) {

@@ -2,9 +2,7 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class Node;
-}
+class DynamicListItem;
 
 // One row of an action list: three column texts and two image buttons with their actions, each
 // action called with the row.
@@ -15,8 +13,8 @@ struct DynamicListData {
     std::string thirdText;
     std::string firstButtonImage;
     std::string firstButtonPressedImage;
-    std::function<void(engine::Node*)> firstAction;
+    std::function<void(DynamicListItem*)> firstAction;
     std::string secondButtonImage;
     std::string secondButtonPressedImage;
-    std::function<void(engine::Node*)> secondAction;
+    std::function<void(DynamicListItem*)> secondAction;
 };

@@ -23,7 +23,8 @@ class SingleTouchButton;
 // list does not scroll with it); touches elsewhere go to the buttons and the scroll view.
 class DynamicListItem : public engine::Node {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Called with the row.
+    using Callback = std::function<void(DynamicListItem*)>;
     static constexpr const char* kFont = "Archer-Semibold.otf";
 
     static std::shared_ptr<DynamicListItem> create(const DynamicListData& data, const engine::Size& size,

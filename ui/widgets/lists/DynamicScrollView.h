@@ -21,7 +21,8 @@ class DynamicListItem;
 // area keeps room for every row. Rows are enabled exactly while they overlap the visible window.
 class DynamicScrollView : public engine::Node, public CoverableList {
   public:
-    using Callback = std::function<void(engine::Node*)>;
+    // Called with the row whose name was tapped.
+    using Callback = std::function<void(DynamicListItem*)>;
     using Rows = std::vector<std::shared_ptr<DynamicListItem>>;
     static constexpr const char* kHeaderFont = "Archer-Bold-Pro.otf";
     static constexpr const char* kArrow = "WhiteArrowRight.png";

@@ -77,9 +77,8 @@ void PickerColumn::addRows(const std::vector<std::string>& texts, float rowHeigh
         row->setTextColor(kRowInk);
         row->setPosition(view_->getContentSize().width / 2, area.height - rowHeight * (float(i) + 2.5f));
         content->addChild(row, 2);
-        const float wide = row->getContentSize().width;
-        if (wide > area.width && wide > 0)
-            row->setScale(0.98f * area.width / wide);
+        // Only a row wider than the column shrinks, and then a little under it.
+        row->scaleDownToWidth(0.98f * area.width, area.width);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/pickers/SelectorEditBoxButton.h"
 
+#include "core/NodeTools.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Menu.h"
@@ -82,7 +83,7 @@ bool SelectorEditBoxButton::init(Node* host, const Size& size, const std::string
     if (!back)
         return false;
     if (back->getContentSize().height > 0)
-        back->setScale(h / 2 / back->getContentSize().height);
+        NodeTools::scaleToHeight(*back, h / 2);
     backMenu_ = Menu::create({back});
     backMenu_->alignItemsHorizontally();
     backMenu_->setPosition(otherBox_->getPositionX() + otherBox_->getContentSize().width / 2 + h / 2, 0);

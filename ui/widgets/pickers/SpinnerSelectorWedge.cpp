@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/CircleMaths.h"
+#include "core/NodeTools.h"
 #include "engine/scene/Sprite.h"
-#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 
@@ -33,20 +33,20 @@ bool SpinnerSelectorWedge::init(float r, const std::string& name, const Color3B&
     game_ = name;
     gameImageString_ = iconFileFor(name);
 
-    slice_ = WidgetArt::pictureOrEmpty("GameSpinnerSliceUncolored.png");
-    WidgetArt::scaleToWidth(*slice_, r);
+    slice_ = NodeTools::pictureOrEmpty("GameSpinnerSliceUncolored.png");
+    NodeTools::scaleToWidth(*slice_, r);
     slice_->setAnchorPoint({0, 0.5f});
     slice_->setPosition(0, 0);
     slice_->setColor(colour);
     addChild(slice_, 0);
 
-    iconFrame_ = WidgetArt::pictureOrEmpty("GameButtonFrame.png");
-    WidgetArt::scaleToWidth(*iconFrame_, r / 3);
+    iconFrame_ = NodeTools::pictureOrEmpty("GameButtonFrame.png");
+    NodeTools::scaleToWidth(*iconFrame_, r / 3);
     iconFrame_->setPosition(r - r / 6, 0);
     addChild(iconFrame_, 2);
 
-    auto icon = WidgetArt::pictureOrEmpty(gameImageString_);
-    WidgetArt::scaleToWidth(*icon, 0.8f * r / 3);
+    auto icon = NodeTools::pictureOrEmpty(gameImageString_);
+    NodeTools::scaleToWidth(*icon, 0.8f * r / 3);
     icon->setPosition(iconFrame_->getPosition());
     icon->setRotation(90);
     addChild(icon, 1);
@@ -91,6 +91,6 @@ void SpinnerSelectorWedge::setRadius(float r) {
     if (own > 0)
         slice_->setScale(r / own);
     const float frameWidth = slice_->getBoundingBox().size.width / 3;
-    WidgetArt::scaleToWidth(*iconFrame_, frameWidth);
+    NodeTools::scaleToWidth(*iconFrame_, frameWidth);
     iconFrame_->setPosition(0, r - 0.65f * frameWidth);
 }

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/CircleMaths.h"
+#include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/pickers/SpinnerSelectorWedge.h"
 
 using namespace engine;
@@ -58,20 +58,20 @@ bool SpinnerSelectorWheel::init(float r, const std::vector<std::string>& games) 
     wheelDisc_->setPosition(0, 0);
     addChild(wheelDisc_, 2);
 
-    centerButton_ = WidgetArt::pictureOrEmpty("GameSpinnerCenterButton.png");
+    centerButton_ = NodeTools::pictureOrEmpty("GameSpinnerCenterButton.png");
     centerButton_->setScale(scaleForWidth(*centerButton_, 1.2f * r));
     addChild(centerButton_, 2);
-    centerIcon_ = WidgetArt::pictureOrEmpty("SCFWheelButtonUnselected.png");
+    centerIcon_ = NodeTools::pictureOrEmpty("SCFWheelButtonUnselected.png");
     centerIcon_->setScale(scaleForWidth(*centerIcon_, 0.85f * 1.2f * r));
     centerIcon_->setPosition(centerButton_->getPosition());
     addChild(centerIcon_, 3);
 
-    auto background = WidgetArt::pictureOrEmpty("GameSpinnerBG.png");
+    auto background = NodeTools::pictureOrEmpty("GameSpinnerBG.png");
     const float scale = scaleForWidth(*background, 2 * r);
     background->setScale(scale);
     wheelDisc_->addChild(background, 1);
 
-    auto prompt = WidgetArt::pictureOrEmpty("GameSpinnerPrompt.png");
+    auto prompt = NodeTools::pictureOrEmpty("GameSpinnerPrompt.png");
     prompt->setScale(scale);
     prompt->setPosition(0, -r - 0.2f * prompt->getContentSize().height * scale);
     addChild(prompt, 1);
@@ -87,7 +87,7 @@ bool SpinnerSelectorWheel::init(float r, const std::vector<std::string>& games) 
     // The first game comes to the top.
     turnToTop(angleOf(wedges_.front()->getIconPoint()));
 
-    auto pointer = WidgetArt::pictureOrEmpty("GameSpinnerSelector.png");
+    auto pointer = NodeTools::pictureOrEmpty("GameSpinnerSelector.png");
     pointer->setScale(scale);
     pointer->setPosition(0, r - 0.33f * pointer->getContentSize().height * scale);
     addChild(pointer, 3, "tickerSelector");

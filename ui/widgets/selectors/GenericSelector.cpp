@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/Touch.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 #include "ui/widgets/selectors/SelectorBar.h"
 
@@ -79,8 +79,8 @@ bool GenericSelector::init(const std::vector<GenericSelectorData>& records) {
 
     // On the ends a tap turns the row by, above the bar.
     auto hint = [&](bool right) {
-        auto arrow = WidgetArt::pictureOrEmpty("WhiteArrowRight.png");
-        WidgetArt::scaleToWidth(*arrow, kHintShare * winWidth_);
+        auto arrow = NodeTools::pictureOrEmpty("WhiteArrowRight.png");
+        NodeTools::scaleToWidth(*arrow, kHintShare * winWidth_);
         arrow->setFlippedX(!right);
         arrow->setColor(kHintColour);  // dark on the light bar
         arrow->setPosition(right ? rightZone_.getMidX() : leftZone_.getMidX(), 0);

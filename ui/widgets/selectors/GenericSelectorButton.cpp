@@ -1,11 +1,11 @@
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 
+#include "core/NodeTools.h"
 #include "core/WebTextureNode.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
-#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 
@@ -60,7 +60,7 @@ bool GenericSelectorButton::init(const GenericSelectorData& data) {
     image->setPosition(0, 0);
     addChild(image, 1, "image");
 
-    auto ring = WidgetArt::pictureOrEmpty("AvatarBorderRing.png");
+    auto ring = NodeTools::pictureOrEmpty("AvatarBorderRing.png");
     ring->setPosition(0, 0);
     addChild(ring, 2, "frameImage");
 
@@ -77,12 +77,12 @@ bool GenericSelectorButton::init(const GenericSelectorData& data) {
 
     setContentSize(own);
     const float w = own.width;
-    alertIcon_ = WidgetArt::pictureOrEmpty("AlertIcon.png");
-    WidgetArt::scaleToWidth(*alertIcon_, w * kBadgeShare);
+    alertIcon_ = NodeTools::pictureOrEmpty("AlertIcon.png");
+    NodeTools::scaleToWidth(*alertIcon_, w * kBadgeShare);
     alertIcon_->setVisible(false);
     addChild(alertIcon_, 3);
-    missedIcon_ = WidgetArt::pictureOrEmpty("MissedChoresAlert.png");
-    WidgetArt::scaleToWidth(*missedIcon_, w * kBadgeShare);
+    missedIcon_ = NodeTools::pictureOrEmpty("MissedChoresAlert.png");
+    NodeTools::scaleToWidth(*missedIcon_, w * kBadgeShare);
     missedIcon_->setVisible(false);
     addChild(missedIcon_, 3);
     return true;
@@ -92,10 +92,10 @@ void GenericSelectorButton::setButtonSize(const Size& size) {
     const float W = size.width, H = size.height;
     setContentSize(size);
     auto* image = getChildByName("image");
-    WidgetArt::scaleToSize(*image, size);
+    NodeTools::stretchTo(*image, size.width, size.height);
     image->setPosition(0, -kPictureDrop * H);
     auto* ring = getChildByName("frameImage");
-    WidgetArt::scaleToSize(*ring, Size(kRingShare * W, kRingShare * H));
+    NodeTools::stretchTo(*ring, kRingShare * W, kRingShare * H);
     ring->setPosition(image->getPosition());
     const float ringTop = (0.5f * kRingShare - kPictureDrop) * H;
 
@@ -110,19 +110,19 @@ void GenericSelectorButton::setButtonSize(const Size& size) {
 
     // The badges hang from the ring's top, below the caption.
     const float s = kBadgeShare * W;
-    WidgetArt::scaleToWidth(*alertIcon_, s);
+    NodeTools::scaleToWidth(*alertIcon_, s);
     alertIcon_->setPosition(0.45f * W, ringTop - 0.5f * s);
-    WidgetArt::scaleToWidth(*missedIcon_, kMissedShare * s);
+    NodeTools::scaleToWidth(*missedIcon_, kMissedShare * s);
     missedIcon_->setPosition(-0.45f * W, ringTop - 0.5f * s);
 }
 
 void GenericSelectorButton::setButtonSizeNoLabel(const Size& size) {
     setContentSize(size);
     auto* image = getChildByName("image");
-    WidgetArt::scaleToSize(*image, size);
+    NodeTools::stretchTo(*image, size.width, size.height);
     image->setPosition(0, 0);
     auto* ring = getChildByName("frameImage");
-    WidgetArt::scaleToSize(*ring, Size(1.5f * size.width, 1.5f * size.height));
+    NodeTools::stretchTo(*ring, 1.5f * size.width, 1.5f * size.height);
     ring->setPosition(image->getPosition());
 }
 

@@ -9,7 +9,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
-#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 
 using namespace engine;
@@ -113,7 +112,7 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
         shownButtons_.push_back(button);
     }
 
-    checkMark_ = WidgetArt::pictureOrEmpty("GreenCheckMark.png");
+    checkMark_ = NodeTools::pictureOrEmpty("GreenCheckMark.png");
     const float markHeight = checkMark_->getContentSize().height;
     if (markHeight > 0)
         checkMark_->setScale(item.height / 3.f / markHeight);
@@ -122,7 +121,7 @@ bool LabeledIconSelector::build(const std::vector<LIData>& list, int n, bool fra
 
     scroller_->scrollToTop(kScrollSeconds, true);
 
-    moreArrow_ = WidgetArt::pictureOrEmpty("WhiteArrowRight.png");
+    moreArrow_ = NodeTools::pictureOrEmpty("WhiteArrowRight.png");
     const float arrowWidth = moreArrow_->getContentSize().width;
     if (arrowWidth > 0)
         moreArrow_->setScale(item.height / 10.f / arrowWidth);

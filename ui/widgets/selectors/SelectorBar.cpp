@@ -1,14 +1,14 @@
 #include "ui/widgets/selectors/SelectorBar.h"
 
+#include "core/NodeTools.h"
 #include "engine/scene/Sprite.h"
-#include "ui/widgets/art/WidgetArt.h"
 
 using namespace engine;
 
 SelectorBar SelectorBar::add(Node& row, const std::string& file, const Size& size, int z) {
-    auto bar = WidgetArt::pictureOrEmpty(file);
+    auto bar = NodeTools::pictureOrEmpty(file);
     if (bar->getContentSize().width > 0 && bar->getContentSize().height > 0)
-        WidgetArt::scaleToSize(*bar, size);
+        NodeTools::stretchTo(*bar, size.width, size.height);
     else
         bar->setContentSize(size);
     bar->setPosition(0.5f * size.width, 0);

@@ -87,7 +87,7 @@ bool MoneyEditBox::init(const Size& size, const std::string& backgroundPicture) 
     slider_->setVisible(false);
     slider_->setPercent(0);
     if (slider_->getContentSize().width > 0)
-        slider_->setScale(1.5f * w / slider_->getContentSize().width);
+        NodeTools::scaleToWidth(*slider_, 1.5f * w);
     const float sH = slider_->getContentSize().height * slider_->getScaleY();
     const float sliderY = -h - sH;
     slider_->setPosition(0, sliderY);
