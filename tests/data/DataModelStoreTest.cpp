@@ -135,9 +135,8 @@ TEST_F(DataManagerFixture, DeleteAllEmptiesTheAccountAndPlayerLevelsAndErasesThe
     SceneManager::setParentPlayer(makePlayer("9", "mom"));
     dm->apply(fillModel);
     dm->setCurrentPlayer(dm->getAllPlayersForUser()[0]);
-    check(2);  // the clearing queued by setCurrentPlayer
-    // That check also announced the model's earned achievement, queuing its points save.
-    dm->clearActionQueue();
+    dm->clearGotAchievements();  // announced, it would save its points before the clearing
+    check(2);                    // the clearing queued by setCurrentPlayer
     dm->apply(fillModel);
     auto heldPlayer = dm->getCurrentPlayer();
     auto heldChore = dm->getAllChoresForUser()[0];

@@ -29,6 +29,8 @@ namespace {
 
 class DemoLostAnswer : public DemoFixture {
   public:
+    using DemoFixture::dm;  // the cases below drive it
+
     void SetUp() override {
         DemoFixture::SetUp();
         proxy = std::make_unique<testkit::LoopbackProxy>(demo->port());

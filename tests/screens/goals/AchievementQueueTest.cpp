@@ -73,8 +73,10 @@ class AchievementQueueTest : public testkit::ScreenTest {
 };
 
 TEST_F(AchievementQueueTest, ThreeFromOneAnswerShowOneAtATimeInOrder) {
-    service.on("updategamedata", R"({"status":"success","achievements":[)" + earned("a1", "10") + "," +
-                                     earned("a2", "20") + "," + earned("a3", "30") + "]}");
+    // The save's answer carries the three; the save of the points they give answers plainly.
+    service.onSequence("updategamedata", {R"({"status":"success","achievements":[)" + earned("a1", "10") +
+                                              "," + earned("a2", "20") + "," + earned("a3", "30") + "]}",
+                                          R"({"status":"success"})"});
     dm->queueDataAction(DM_ACTION(updateGame), {"Ada", "Dash", "HiScore", "12"}, 2);
     ASSERT_TRUE(driver.until([&] { return showing() != nullptr; }, 3.0));
     EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "65") << "each reward once";
@@ -100,6 +102,7 @@ TEST_F(AchievementQueueTest, ThreeFromOneAnswerShowOneAtATimeInOrder) {
     EXPECT_EQ(showing(), nullptr);
     EXPECT_EQ(queue->getQueueSize(), 0u);
     EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "65");
+    EXPECT_EQ(service.last("updategamedata").field("value"), "65") << "the points shown are saved";
     EXPECT_EQ(effectsPlayed(AchievementPanel::kTrumpets), 3u) << "each card celebrates";
 }
 
