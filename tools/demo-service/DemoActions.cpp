@@ -103,7 +103,10 @@ Json DemoActions::run(const DemoRequest& request, const std::string& address) {
         Session s;
         if (entry.needsSession) {
             s = session(request);
-            passTime(s.userId);
+            // A database that cannot be written (a full disk) is served as it stands: what falls due
+            // meanwhile is paid once it can be saved.
+            if (!db_.readOnly())
+                passTime(s.userId);
         }
         answer = (this->*entry.handler)(request, s);
     });
