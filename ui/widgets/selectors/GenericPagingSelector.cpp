@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
-#include "ui/widgets/art/WidgetArt.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 #include "ui/widgets/selectors/SelectorBar.h"
 
@@ -67,9 +67,9 @@ bool GenericPagingSelector::init(const Size& size, const std::vector<GenericPage
         dim(*selected_, false);
         // The mark stays on the centre slot, around the avatar's own ring, under the avatars.
         if (auto* picture = selected_->getChildByName("frameImage")) {
-            choiceRing_ = WidgetArt::pictureOrEmpty(kChoiceRing);
+            choiceRing_ = NodeTools::pictureOrEmpty(kChoiceRing);
             const Rect ring = picture->getBoundingBox();
-            WidgetArt::scaleToSize(*choiceRing_, Size(1.08f * ring.size.width, 1.08f * ring.size.height));
+            NodeTools::stretchTo(*choiceRing_, 1.08f * ring.size.width, 1.08f * ring.size.height);
             choiceRing_->setPosition(slots_[kCentre] + Vec2(ring.getMidX(), ring.getMidY()));
             choiceRing_->setName("choiceRing");
             addChild(choiceRing_, 0);
