@@ -261,14 +261,15 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "New Player", [] { return NewPlayerScene::scene(); }, Section::None)
             .loading([] {
-                return ScreenPictures{{"Avatar.plist"},
-                                      {"AlertIcon.png", "AvatarBorderRing.png", "EditBoxBG.png",
-                                       "MissedChoresAlert.png", depositLogo(), "SelectorBar.png"}};
+                return ScreenPictures{
+                    {"Avatar.plist"},
+                    {"AlertIcon.png", "AvatarBorderRing.png", "AvatarChoiceRing.png", "EditBoxBG.png",
+                     "MissedChoresAlert.png", depositLogo(), "SelectorBar.png"}};
             }),
         ScreenRow(
             "Edit Player", [] { return EditPlayerScene::scene(); }, Section::Child)
             .loading([] {
-                return ScreenPictures{{}, {"EditBoxBG.png", "SelectorBar.png"}};
+                return ScreenPictures{{}, {"AvatarChoiceRing.png", "EditBoxBG.png", "SelectorBar.png"}};
             }),
         ScreenRow(
             "Parent Home", [] { return ParentLandingScene::scene(); }, Section::Parent)
@@ -291,8 +292,8 @@ std::vector<ScreenRow> appScreenRows() {
             "Parent Chores", [] { return ParentChoresScene::scene(); }, Section::Parent)
             .setting(SC::Parent)
             .loading([] {
-                return parentChoresPictures().add(
-                    ScreenPictures{{}, {"CheckButtonUnselected.png", "SelectorBar.png"}});
+                return parentChoresPictures().add(ScreenPictures{
+                    {}, {"AvatarChoiceRing.png", "CheckButtonUnselected.png", "SelectorBar.png"}});
             }),
         ScreenRow(
             "Parent Chores Management", [] { return ParentChoresManagementScene::scene(); }, Section::Parent)
