@@ -82,6 +82,8 @@ void ParentBankScene::startLinkPlayer(Node* sender) {
         pips_->setActivePip(0);
     }
     if (stepButtons_) {
+        // Started again from the account list, the step button still carries that step's "Sync".
+        restoreNextButton();
         stepButtons_->disableButton("Next");
         stepButtons_->setVisible(true);
     }

@@ -559,13 +559,15 @@ TEST_F(ParentBankTest, HelpAsksTheQuestionsThenRetriesOrWritesToSupport) {
     EXPECT_EQ(dm->getDetailStatus(), AL_DETAIL_NONE);
     EXPECT_EQ(SceneManager::getCurrentLogin()->mx_userid, "");
     EXPECT_EQ(shownPanel(), loginPanel());
-    // The next answer is the sign-in's: what the form sends is a new sign-in. (The right-hand step
-    // button is tapped by place: it keeps the account list's caption here.)
+    // The step button reads "Next" again (it kept the account list's "Sync"), and the next answer is
+    // the sign-in's: what the form sends is a new sign-in.
+    EXPECT_FALSE(stepButtons()->getButtonByLabel("Sync"));
     service.on("loginaccountsync", linkAnswer("denied"));
     typeInto(*loginPanel()->getEditBoxes()[0], "u");
     typeInto(*loginPanel()->getEditBoxes()[1], "p");
-    ASSERT_EQ(stepButtons()->getButtons().size(), 2u);
-    EXPECT_TRUE(touch.tap(origin(*stepButtons()->getButtons()[1])));
+    auto* next = stepButtons()->getButtonByLabel("Next");
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(touch.tap(origin(*next)));
     driver.frames(2);
     settleAll();
     EXPECT_EQ(service.count("loginaccountsync"), 1u);
