@@ -42,15 +42,6 @@ class DemoAbuse : public DemoFixture {
     std::string signInBody(const std::string& email, const std::string& password) {
         return "action=login&email=" + formEncode(email) + "&password=" + digest(password) + "&device=Droid";
     }
-    int64_t balance(const std::string& player, const std::string& type) {
-        return demo->database()
-            .one(
-                "SELECT a.balance FROM accounts a JOIN players p ON p.id = a.player_id WHERE p.playername = "
-                "? "
-                "AND a.type = ?",
-                {player, type}, "no account")
-            .integer("balance");
-    }
     // Maya's Spending entry with the smallest amount, and its amount.
     std::pair<std::string, int64_t> smallestEntry() {
         auto row = demo->database().one(
@@ -81,7 +72,7 @@ TEST_F(DemoAbuse, ImpossibleInputAndGuessingAreRefusedAndChangeNothing) {
     const auto& parent = demo::DemoSeed::parentLogin();
     const auto [entry, entryCents] = smallestEntry();
     // An amount that passes the per-entry cap but lifts the balance just past $1,000,000.
-    const int64_t rest = balance("Maya", "Spending") - entryCents;
+    const int64_t rest = cents("Maya", "Spending") - entryCents;
     ASSERT_GT(rest, 0);
     const std::string pastCap = dollars(100000000 - rest + 1);
     const std::string update = "action=updatetransaction" + auth + "&playername=Maya&transactionid=" + entry;
@@ -105,7 +96,7 @@ TEST_F(DemoAbuse, ImpossibleInputAndGuessingAreRefusedAndChangeNothing) {
         {"an update moving money past the cap",
          [&] {
              return update +
-                    "&new_type=Savings&new_amount=" + dollars(100000000 - balance("Maya", "Savings") + 1);
+                    "&new_type=Savings&new_amount=" + dollars(100000000 - cents("Maya", "Savings") + 1);
          },
          "B63"},
         {"a wrong password", [&] { return signInBody(parent.email, "wrong-1"); }, "A35"},

@@ -48,14 +48,6 @@ class DemoDaysLater : public DemoFixture {
         }
     }
 
-    int64_t cents(const std::string& player, const std::string& type) {
-        return demo->database()
-            .one(
-                "SELECT a.balance FROM accounts a JOIN players p ON p.id = a.player_id "
-                "WHERE p.playername = ? AND a.type = ?",
-                {player, type}, "no account")
-            .integer("balance");
-    }
     // The payments of `note` booked after the seed's day, as "amount date" in date order.
     std::vector<std::string> paid(const std::string& player, const std::string& account,
                                   const std::string& note) {

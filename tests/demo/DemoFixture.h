@@ -60,6 +60,15 @@ class DemoFixture : public datakit::DataServiceFixture {
         GlobalConfigs::API_URL = demo->apiUrl();
     }
 
+    // A child's account balance as the service holds it, in cents.
+    int64_t cents(const std::string& player, const std::string& type) {
+        return demo->database()
+            .one(
+                "SELECT a.balance FROM accounts a JOIN players p ON p.id = a.player_id "
+                "WHERE p.playername = ? AND a.type = ?",
+                {player, type}, "no account")
+            .integer("balance");
+    }
     // One raw POST to the API (for bodies no record would send): the HTTP status and the answer text.
     std::pair<long, std::string> post(const std::string& body) {
         auto http = engine::HttpClient::shared();

@@ -405,6 +405,24 @@ const Opening kOpenings[] = {
 
 class DemoScreenOpenings : public DemoScreenTable {
   protected:
+    // Signs in as the row's screen needs, opens it and lets it settle for 90 frames; false (with a
+    // failure) when the row or its screen is not there.
+    bool openRow(const std::string& title) {
+        const auto row = ScreenTableHost::find(title);
+        if (!row) {
+            ADD_FAILURE() << "no row " << title;
+            return false;
+        }
+        signInFor(*row);
+        if (HasFatalFailure())
+            return false;
+        if (!open(*row)) {
+            ADD_FAILURE() << title << " did not open";
+            return false;
+        }
+        driver.frames(90);
+        return true;
+    }
     // Takes one step; false (with a failure) when it cannot be taken.
     void take(const std::string& step) {
         const auto colon = step.find(':');
@@ -448,13 +466,8 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     SCOPED_TRACE(std::string(opening.title) + ": " + opening.what);
     std::ifstream styles(testkit::sourceDir() + "/assets/SceneStyles.json");
     writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
-    const auto row = ScreenTableHost::find(opening.title);
-    ASSERT_TRUE(row);
-    signInFor(*row);
-    if (HasFatalFailure())
+    if (!openRow(opening.title))
         return;
-    ASSERT_TRUE(open(*row));
-    driver.frames(90);
     TipManager::getInstance()->clearAllShownTips();
     driver.frames(2);
     // What the screen's first frame already shows is the screen table's own audit.
@@ -518,13 +531,8 @@ class DemoBackKey : public DemoScreenOpenings {};
 TEST_P(DemoBackKey, ClosesWhatWasOpenedAndTheScreenStays) {
     const LeftByBack& c = kLeftByBack[GetParam()];
     SCOPED_TRACE(std::string(c.title) + ": " + c.what);
-    const auto row = ScreenTableHost::find(c.title);
-    ASSERT_TRUE(row);
-    signInFor(*row);
-    if (HasFatalFailure())
+    if (!openRow(c.title))
         return;
-    ASSERT_TRUE(open(*row));
-    driver.frames(90);
     if (!c.withTips)
         TipManager::getInstance()->clearAllShownTips();
     driver.frames(2);
@@ -631,13 +639,8 @@ TEST_F(DemoScreenOpenings, EditPlayerShowsEachChildsOwnAvatarAndAnUntouchedSaveK
 
 // The child's register grows by a tap on the word "More" itself, not only on the arrow under it.
 TEST_F(DemoScreenOpenings, ATapOnTheWordMoreShowsMoreRows) {
-    const auto row = ScreenTableHost::find("Bank");
-    ASSERT_TRUE(row);
-    signInFor(*row);
-    if (HasFatalFailure())
+    if (!openRow("Bank"))
         return;
-    ASSERT_TRUE(open(*row));
-    driver.frames(90);
     TipManager::getInstance()->clearAllShownTips();
     driver.frames(2);
     auto rows = [this] {
@@ -697,13 +700,8 @@ class DemoMendedTexts : public DemoScreenOpenings {};
 TEST_P(DemoMendedTexts, TheScreenShowsTheMendedWords) {
     const MendedText& c = kMendedTexts[GetParam()];
     SCOPED_TRACE(std::string(c.title) + ": " + c.shown);
-    const auto row = ScreenTableHost::find(c.title);
-    ASSERT_TRUE(row);
-    signInFor(*row);
-    if (HasFatalFailure())
+    if (!openRow(c.title))
         return;
-    ASSERT_TRUE(open(*row));
-    driver.frames(90);
     TipManager::getInstance()->clearAllShownTips();
     for (const std::string& step : c.steps) {
         take(step);

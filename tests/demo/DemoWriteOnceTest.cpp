@@ -37,14 +37,6 @@ class DemoWriteOnce : public DemoFixture {
     }
 
     size_t rows(const std::string& sql) { return demo->database().query(sql).size(); }
-    int64_t cents(const std::string& player, const std::string& type) {
-        return demo->database()
-            .one(
-                "SELECT a.balance FROM accounts a JOIN players p ON p.id = a.player_id "
-                "WHERE p.playername = ? AND a.type = ?",
-                {player, type}, "no account")
-            .integer("balance");
-    }
     std::shared_ptr<PlayerData> player(const std::string& name) {
         return dm->read([&](const DataModel& m) {
             for (const auto& p : m.players)
