@@ -55,9 +55,6 @@ class DataManager : public engine::Node {
     ~DataManager() override;
     // Engine thread: moves the manager's node into `scene` at z-order 10000 and re-arms the state check.
     static void moveIntoScene(const std::shared_ptr<engine::Scene>& scene);
-    // Installs `manager` as the instance (none drops it); tests start each case on a fresh one.
-    static void setInstance(std::shared_ptr<DataManager> manager);
-    static void destroyInstanceForTests() { setInstance(nullptr); }
 
     bool init() override;
     void update(float dt) override;
@@ -89,7 +86,6 @@ class DataManager : public engine::Node {
     int dropQueuedGroup(const std::string& group);
     // Puts a sign-in with the current login's own values in front of the queue (no login: nothing).
     void refreshCurrentLogin();
-    int getRefreshCount() const { return refreshCount_.load(); }
     // A copy of the queue, front first (tests, diagnostics).
     std::vector<DataQueueItem> getActionQueue() const;
     // True while a worker runs, including one whose queue was cleared.
@@ -99,8 +95,6 @@ class DataManager : public engine::Node {
     // Replaces how workers start (default: a thread per action, joined when the manager goes).
     void setWorkerLauncher(std::shared_ptr<WorkerLauncher> launcher);
     WorkerLauncher& getWorkerLauncher() const { return *launcher_; }
-    // The sign-in queued by the re-login (default: DM_ACTION(login)).
-    void setSignInAction(DataAction action);
     // Where earned achievements go as pop-ups (the achievement pop-up manager registers itself).
     using AchievementPanelSink = std::function<void(std::shared_ptr<PlayerAchievementData>)>;
     void setAchievementPanelSink(AchievementPanelSink sink);
@@ -207,7 +201,6 @@ class DataManager : public engine::Node {
     virtual std::shared_ptr<ClosetItemData> getClosetItemByID(const std::string& id) const;
     virtual RecordList<ClosetItemData> getAllCLosetItemsForType(const std::string& type) const;
     virtual RecordList<SubOwnerData> getSubOwners() const;
-    void setSubOwners(RecordList<SubOwnerData> subOwners);
     virtual std::shared_ptr<SubOwnerData> getSubOwnerByDisplayName(const std::string& name) const;
     virtual std::shared_ptr<SubOwnerData> getSubOwnerByBankName(const std::string& name) const;
     static std::vector<std::string> parseIntoVecOnCommas(const std::string& text);
@@ -229,16 +222,7 @@ class DataManager : public engine::Node {
     virtual void setLoadBarTasks(int count);
     virtual void showLoadBar();
     virtual void completeLoadBarTask();
-    // Tasks completed since the bar was last set up (readable from any thread).
-    int getLoadBarTasksDone() const { return loadBarTasksDone_.load(std::memory_order_acquire); }
     void updateThinkerWheel();
-    std::string getThinkerText() const;
-    bool getThinkerWanted() const { return thinkerWanted_.load(); }
-    bool getKeepLoadBar() const { return keepLoadBar_.load(); }
-    std::shared_ptr<BusyLayer> getThinkerLayer() const { return thinker_; }
-    std::shared_ptr<LoadingBar> getLoadBar() const { return loadBar_; }
-    // The bank-wait pop-up, made at the first indicator update (none without a factory).
-    std::shared_ptr<BankWaitBox> getBankWaitPopUp() const { return bankWait_; }
     // Where a new manager gets its busy layer and its bank-wait pop-up; the shell installs its own at
     // start-up. Without a layer factory the manager keeps a stand-in; without a pop-up factory it
     // shows no pop-up. Engine thread, before the manager is made.
@@ -290,8 +274,6 @@ class DataManager : public engine::Node {
     void submitALMFA(std::vector<std::string> params);
     void loadALAccounts(std::vector<std::string> params);
     void loadSyncBalance(std::vector<std::string> params);
-    // Replaces the worker's pause before a poll that waits on the service (tests count instead).
-    void setLinkPollPause(std::function<void()> pause);
 
     // ---- Money, recurring payments, account, profile, password and goal saves (DataManagerMoney.cpp) ----
     virtual void addTransactionFP(std::vector<std::string> params);
@@ -402,6 +384,15 @@ class DataManager : public engine::Node {
     void wipeRunningParams(std::vector<size_t> positions = {});
 
   private:
+    // ---- Test seams: only the test kit's DataManagerTestPeer calls these ----
+    friend class DataManagerTestPeer;
+    // Installs `manager` as the instance (none drops it); tests start each case on a fresh one.
+    static void setInstance(std::shared_ptr<DataManager> manager);
+    // The sign-in queued by the re-login (default: DM_ACTION(login)).
+    void setSignInAction(DataAction action);
+    // Replaces the worker's pause before a poll that waits on the service (tests count instead).
+    void setLinkPollPause(std::function<void()> pause);
+
     struct Run;
     static thread_local Run* currentRun_;
 
@@ -425,6 +416,9 @@ class DataManager : public engine::Node {
     static bool keptPastEnd(const DataQueueItem& item);
     int highestPriorityLocked() const;
     void resetIndicator();
+    std::string getThinkerText() const;
+    // Tasks completed since the bar was last set up (readable from any thread).
+    int getLoadBarTasksDone() const { return loadBarTasksDone_.load(std::memory_order_acquire); }
     void hideThinkerLayer();
     bool staleLocked() const;
     void onEngineThread(std::function<void(DataManager&)> fn);

@@ -483,10 +483,6 @@ RecordList<SubOwnerData> DataManager::getSubOwners() const {
     return read([](const DataModel& m) { return m.subOwners; });
 }
 
-void DataManager::setSubOwners(RecordList<SubOwnerData> subOwners) {
-    apply([&](DataModel& m) { m.subOwners = std::move(subOwners); });
-}
-
 std::shared_ptr<SubOwnerData> DataManager::getSubOwnerByDisplayName(const std::string& name) const {
     return read([&](const DataModel& m) {
         return firstWhere(m.subOwners, [&](const SubOwnerData& s) { return s.display_name == name; });

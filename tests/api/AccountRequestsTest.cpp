@@ -10,9 +10,11 @@
 #include "api/UpdateGenericData.h"
 #include "api/UpdateUserData.h"
 #include "core/GlobalConfigs.h"
+#include "core/LoadingBar.h"
 #include "data/DataManager.h"
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
+#include "support/SceneTree.h"
 #include "support/ServiceTest.h"
 
 namespace {
@@ -28,6 +30,7 @@ class ParentUserTest : public testkit::ServiceTest {};
 TEST_F(GenericRequestsTest, RowsHoldEachMemberAsJsonText) {
     signInAs("42", "tok");
     auto dm = DataManager::getInstance();
+    dm->setLoadBarTasks(10);  // room for more than the one step the load reports
     service.on("getplayerhome", R"({"status":"success","data":[
         {"name":"Max","age":12.5,"ageText":"12.5","games":[1,2],"none":null},
         {"name":"Quote \"q\""}]})");
@@ -42,7 +45,8 @@ TEST_F(GenericRequestsTest, RowsHoldEachMemberAsJsonText) {
     EXPECT_EQ(request.rows[0].at("games"), "[\n\t1,\n\t2\n]");
     EXPECT_EQ(request.rows[0].at("none"), "null");
     EXPECT_EQ(request.rows[1].at("name"), "\"Quote \\\"q\\\"\"");
-    EXPECT_EQ(dm->getLoadBarTasksDone(), 1);
+    drainEngineThread();
+    EXPECT_EQ(testkit::findFirst<LoadingBar>(*dm)->getNumTasksComplete(), 1);
     EXPECT_TRUE(debugTexts().empty());
 }
 
@@ -108,8 +112,11 @@ TEST_F(OwnerContentTest, SubOwnersFromRowsLoseTheirQuotes) {
     EXPECT_EQ(owner.display_name, "First \\Best\\ CU");
     EXPECT_EQ(owner.code, "");
 
+    // The manager keeps the owners it loads from the same answer, found by their exact display name.
     auto dm = DataManager::getInstance();
-    dm->setSubOwners({std::make_shared<SubOwnerData>(owner)});
+    dm->loadSubOwners({});
+    EXPECT_EQ(service.count("getownersubowners"), 2u);
+    ASSERT_TRUE(dm->getSubOwnerByDisplayName("First \\Best\\ CU"));
     EXPECT_EQ(dm->getSubOwnerByDisplayName("First \\Best\\ CU")->id, "3");
     EXPECT_EQ(dm->getSubOwnerByDisplayName("first \\best\\ cu"), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "api/GetNotificationData.h"
 #include "api/LoginData.h"
 #include "core/GlobalConfigs.h"
+#include "core/LoadingBar.h"
 #include "core/WebTextureNode.h"
 #include "data/DataManager.h"
 #include "engine/platform/FileSecureStore.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/SqliteSettings.h"
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
+#include "support/SceneTree.h"
 #include "support/ServiceTest.h"
 #include "support/SmallDisk.h"
 
@@ -88,8 +90,11 @@ TEST_F(LoginDataTest, ASuccessfulAnswerFillsEveryFieldAndAdvancesTheLoadBarSeven
         "sync_pin":"1234","sync_enabled":"1","mx_userid":"MX-1","ysa_email":"y@x","ysa_url":"u",
         "primary_color":"1,2,3","sky_color":"4,5,6","ownertype":"Credit Union","displayname":"Ostrander",
         "appname":"Piggy"})");
+    dm->setLoadBarTasks(10);  // room for every step the sign-in reports
     LoginData login("ann", kDigest, "Droid");
-    ASSERT_TRUE(login.load());
+    bool loaded = false;
+    const std::string busyText = busyTextShownAfter([&] { loaded = login.load(); });
+    ASSERT_TRUE(loaded);
     EXPECT_EQ(login.email, "ann@example.com");
     EXPECT_EQ(login.md5Password, kDigest);
     EXPECT_EQ(login.device, "Droid");
@@ -106,8 +111,8 @@ TEST_F(LoginDataTest, ASuccessfulAnswerFillsEveryFieldAndAdvancesTheLoadBarSeven
     EXPECT_EQ(login.appname, "Piggy");
     EXPECT_TRUE(GlobalConfigs::SYNC_ENABLED);
     EXPECT_FALSE(SceneManager::isConnectionLost());
-    EXPECT_EQ(dm->getLoadBarTasksDone(), 7);
-    EXPECT_EQ(dm->getThinkerText(), "Fetchin' Files");
+    EXPECT_EQ(testkit::findFirst<LoadingBar>(*dm)->getNumTasksComplete(), 7);
+    EXPECT_EQ(busyText, "Fetchin' Files");
     EXPECT_TRUE(debugTexts().empty());
 }
 

@@ -5,12 +5,15 @@
 #include "api/GameData.h"
 #include "api/PlayerAchievementData.h"
 #include "core/LoadingBar.h"
+#include "data/BusyLayer.h"
 #include "data/ThinkerStandIn.h"
 #include "engine/base/Log.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/SceneTree.h"
 
 using namespace datakit;
 
@@ -26,6 +29,18 @@ std::shared_ptr<GameData> pointsDatum(const std::string& value) {
 
 std::shared_ptr<PlayerAchievementData> achievement(const std::string& id, const std::string& reward) {
     return makeAchievement(id, reward);
+}
+
+// The manager's busy layer and load bar, as they float over the screen.
+BusyLayer& busyLayer(DataManager& manager) {
+    auto* layer = testkit::findFirst<BusyLayer>(manager);
+    EXPECT_TRUE(layer);
+    return *layer;
+}
+LoadingBar& loadBar(DataManager& manager) {
+    auto* bar = testkit::findFirst<LoadingBar>(manager);
+    EXPECT_TRUE(bar);
+    return *bar;
 }
 
 }  // namespace
@@ -54,7 +69,10 @@ TEST_P(ReadinessTest, FollowsQueueAndState) {
     EXPECT_EQ(dm->getManagerState(), c.startFront ? DataManager::kBusy : DataManager::kReady);
     EXPECT_EQ(dm->getHighestPriority(), c.highest);
     EXPECT_EQ(dm->getDMReadyToProceed(), c.ready);
-    EXPECT_EQ(dm->getThinkerWanted(), c.thinkerWanted);
+    // The wish for the busy layer: one already up stays up at the next indicator update, or goes.
+    busyLayer(*dm).setVisible(true);
+    dm->updateThinkerWheel();
+    EXPECT_EQ(busyLayer(*dm).isVisible(), c.thinkerWanted);
     if (c.priorities.empty()) {
         EXPECT_TRUE(dm->getLastParams().empty());
     }
@@ -80,7 +98,7 @@ TEST_F(DataManagerFixture, BackgroundWorkKeepsTheBusyLayerHidden) {
     check();
     EXPECT_TRUE(dm->getDMReadyToProceed());
     dm->updateThinkerWheel();
-    EXPECT_FALSE(dm->getThinkerLayer()->isVisible());
+    EXPECT_FALSE(busyLayer(*dm).isVisible());
     launcher->runNext();
 }
 
@@ -92,16 +110,28 @@ TEST_F(DataManagerFixture, PriorityOneShowsTheBusyLayerWhileItRuns) {
     EXPECT_FALSE(dm->getDMReadyToProceed());
     dm->setThinkerText("Logging in...");
     check();
-    auto layer = dm->getThinkerLayer();
-    EXPECT_TRUE(layer->isVisible());
-    EXPECT_TRUE(layer->isAnimationActive());
-    EXPECT_EQ(layer->getWorkingText(), "Logging in...");
+    auto& layer = busyLayer(*dm);
+    EXPECT_TRUE(layer.isVisible());
+    EXPECT_TRUE(layer.isAnimationActive());
+    EXPECT_EQ(layer.getWorkingText(), "Logging in...");
     launcher->runNext();
     check();  // success popped, queue empty: everything reset
-    EXPECT_FALSE(layer->isVisible());
-    EXPECT_FALSE(layer->isAnimationActive());
-    EXPECT_EQ(dm->getThinkerText(), "Working...");
-    EXPECT_FALSE(dm->getThinkerWanted());
+    EXPECT_FALSE(layer.isVisible());
+    EXPECT_FALSE(layer.isAnimationActive());
+
+    // The text went back: the next step that sets none shows "Working...", not the last step's text.
+    ScriptedAction quiet("quiet");
+    dm->queueDataAction(quiet.item(1));
+    EXPECT_FALSE(dm->getDMReadyToProceed());  // as a screen asks
+    check(2);                                 // starts the worker, then updates the indicator
+    EXPECT_TRUE(layer.isVisible());
+    EXPECT_EQ(layer.getWorkingText(), "Working...");
+    launcher->runNext();
+    check();
+    // The wish ended with the queue: a layer left up goes at the next indicator update.
+    layer.setVisible(true);
+    dm->updateThinkerWheel();
+    EXPECT_FALSE(layer.isVisible());
 }
 
 TEST_F(DataManagerFixture, AShownLoadBarStaysUpAcrossSuccessesUntilTheQueueIsEmpty) {
@@ -115,22 +145,34 @@ TEST_F(DataManagerFixture, AShownLoadBarStaysUpAcrossSuccessesUntilTheQueueIsEmp
     dm->queueDataAction(counting, {}, 1);
     dm->queueDataAction(step.item(1));
     check(2);
-    auto bar = dm->getLoadBar();
-    EXPECT_TRUE(bar->isVisible()) << "kept after the first success";
-    EXPECT_EQ(bar->getNumTasksComplete(), 1);
-    EXPECT_EQ(dm->getLoadBarTasksDone(), 1);
+    auto& bar = loadBar(*dm);
+    EXPECT_TRUE(bar.isVisible()) << "kept after the first success";
+    EXPECT_EQ(bar.getNumTasksComplete(), 1);
     check();
-    EXPECT_FALSE(bar->isVisible());
-    EXPECT_FALSE(dm->getKeepLoadBar());
+    EXPECT_FALSE(bar.isVisible());
+
+    // The keep ended with the queue: a bar a step shows without keeping it (as the sign-in does) goes
+    // with that step's success, though more is queued.
+    DataAction showing("showing", [](DataManager& manager, std::vector<std::string>) {
+        loadBar(manager).setVisible(true);
+        testManager(manager).succeed();
+    });
+    dm->queueDataAction(showing, {}, 1);
+    dm->queueDataAction(step.item(1));
+    check();
+    ASSERT_TRUE(bar.isVisible());
+    check();
+    EXPECT_FALSE(bar.isVisible());
+    check();
 }
 
 TEST_F(DataManagerFixture, AProblemHidesTheLoadBar) {
     ScriptedAction failing("failing", {failure("Nope")});
     dm->queueDataAction(failing.item(1));
     dm->queueDataAction(failing.item(1));
-    dm->getLoadBar()->setVisible(true);
+    dm->showLoadBar();
     check(2);
-    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+    EXPECT_FALSE(loadBar(*dm).isVisible());
     EXPECT_EQ(dm->getManagerState(), DataManager::kError);
 }
 
@@ -166,7 +208,7 @@ TEST_F(DataManagerFixture, ForegroundFailureBlocksTheQueueUntilClearError) {
     EXPECT_EQ(dm->getManagerState(), DataManager::kError);
     EXPECT_EQ(next.runs(), 0u);
     EXPECT_FALSE(dm->getDMReadyToProceed());
-    EXPECT_FALSE(dm->getThinkerLayer()->isVisible());  // the screen's banner must be reachable
+    EXPECT_FALSE(busyLayer(*dm).isVisible());  // the screen's banner must be reachable
     EXPECT_EQ(dm->getLastError(), "Invalid amount");
     EXPECT_EQ(dm->getLastCode(), "T12");
     EXPECT_EQ(dm->getLastParams(), (std::vector<std::string>{"p0", "p1"}));
@@ -277,7 +319,7 @@ class ReloginTest : public DataManagerFixture, public ::testing::WithParamInterf
 TEST_P(ReloginTest, SignInGoesFirstStartsAtOnceThenTheFailedActionRunsAgain) {
     SceneManager::setCurrentLogin(makeLogin("amy@example.com", "feedfacefeedfacefeedfacefeedface", "Droid"));
     ScriptedAction signIn("signIn");
-    dm->setSignInAction(signIn.action());
+    DataManagerTestPeer::setSignInAction(*dm, signIn.action());
     ScriptedAction action("loadThings", {failure(GetParam().error, GetParam().code), Outcome{}});
     dm->queueDataAction(action.item(1, {"a"}));
     check();
@@ -287,14 +329,19 @@ TEST_P(ReloginTest, SignInGoesFirstStartsAtOnceThenTheFailedActionRunsAgain) {
     EXPECT_EQ(signIn.paramsOfRun(0),
               (std::vector<std::string>{"amy@example.com", "feedfacefeedfacefeedfacefeedface", "Droid"}));
     EXPECT_EQ(queuedNames(), (std::vector<std::string>{"signIn", "loadThings"}));
-    EXPECT_EQ(dm->getRefreshCount(), 1);
     check();
     EXPECT_EQ(action.runs(), 2u);
     EXPECT_EQ(action.paramsOfRun(1), std::vector<std::string>{"a"});
     check();
     EXPECT_TRUE(dm->getActionQueueEmpty());
-    EXPECT_EQ(dm->getRefreshCount(), 0);
     EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
+
+    // The renewal ended with the success: a later ordinary failure renews nothing and stays an error.
+    ScriptedAction busy("busy", {failure("Server busy", "S01")});
+    dm->queueDataAction(busy.item(1));
+    check(3);
+    EXPECT_EQ(signIn.runs(), 1u);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Queue, ReloginTest,
@@ -306,7 +353,7 @@ TEST_F(DataManagerFixture, TenFailedRenewalsClearTheQueueAndShowConnectionLostOn
     SceneManager::setCurrentLogin(makeLogin());
     SceneManager::setCurrentSceneTitle("Home");
     ScriptedAction signIn("signIn", {failure("Server busy", "S01")});
-    dm->setSignInAction(signIn.action());
+    DataManagerTestPeer::setSignInAction(*dm, signIn.action());
     ScriptedAction action("loadThings", {failure("Authentication failed")});
     ScriptedAction later("later");
     dm->queueDataAction(action.item(0));
@@ -322,7 +369,7 @@ TEST_F(DataManagerFixture, TenFailedRenewalsClearTheQueueAndShowConnectionLostOn
 
 TEST_F(DataManagerFixture, WithoutALoginAnExpiredSignInStaysAnError) {
     ScriptedAction signIn("signIn");
-    dm->setSignInAction(signIn.action());
+    DataManagerTestPeer::setSignInAction(*dm, signIn.action());
     ScriptedAction foreground("foreground", {failure("Authentication failed", "A08")});
     ScriptedAction background("background", {failure("Authentication failed", "A08")});
     dm->queueDataAction(background.item(2));
@@ -416,7 +463,7 @@ TEST_F(DataManagerFixture, AnOrphanedExpiredSignInStartsNoRenewal) {
     dm->setWorkerLauncher(launcher);
     SceneManager::setCurrentLogin(makeLogin());
     ScriptedAction signIn("signIn");
-    dm->setSignInAction(signIn.action());
+    DataManagerTestPeer::setSignInAction(*dm, signIn.action());
     ScriptedAction expired("expired", {failure("Authentication failed")});
     dm->queueDataAction(expired.item(0));
     check();
@@ -425,8 +472,17 @@ TEST_F(DataManagerFixture, AnOrphanedExpiredSignInStartsNoRenewal) {
     check(3);
     EXPECT_EQ(launcher->pending(), 0u);
     EXPECT_EQ(signIn.runs(), 0u);
-    EXPECT_EQ(dm->getRefreshCount(), 0);
     EXPECT_EQ(dm->getLastError(), "");
+
+    // No renewal was counted either: a later ordinary failure renews nothing and stays an error.
+    ScriptedAction busy("busy", {failure("Server busy", "S01")});
+    dm->queueDataAction(busy.item(1));
+    check();
+    launcher->runNext();
+    check(2);
+    EXPECT_EQ(launcher->pending(), 0u);
+    EXPECT_EQ(signIn.runs(), 0u);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
 }
 
 TEST_F(DataManagerFixture, ClearErrorWhileAWorkerRunsOrphansIt) {
@@ -494,7 +550,7 @@ TEST(DataManagerSchedule, ChecksEveryFifthOfASecondOnceMovedIntoAScene) {
     testkit::FrameDriver driver;
     auto scene = driver.runEmptyScene();
     auto dm = DataManager::create();
-    DataManager::setInstance(dm);
+    DataManagerTestPeer::install(dm);
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     DataManager::moveIntoScene(scene);
     EXPECT_EQ(dm->getParent(), scene.get());
@@ -511,7 +567,7 @@ TEST(DataManagerSchedule, ChecksEveryFifthOfASecondOnceMovedIntoAScene) {
     dm->unscheduleAll();  // as the sign-in screen's error response does
     dm->queueDataAction(action.item(0));
     EXPECT_TRUE(dm->isScheduled("DM_checkState"));
-    DataManager::setInstance(nullptr);
+    DataManagerTestPeer::install(nullptr);
     SceneManager::resetForTests();
 }
 
@@ -528,7 +584,7 @@ TEST_F(DataManagerFixture, TheLogShowsCountsNeverParameters) {
 TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutlivesTheScene) {
     engine::markEngineThread();
     SceneManager::resetForTests();
-    DataManager::setInstance(nullptr);
+    DataManagerTestPeer::install(nullptr);
     testkit::FrameDriver driver;
     auto first = driver.runEmptyScene("first");
     auto dm = DataManager::getInstance();
@@ -538,8 +594,8 @@ TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutl
     EXPECT_TRUE(dm->isScheduled("DM_checkState"));
     EXPECT_EQ(DataManager::getInstance(), dm) << "one manager";
     EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
-    EXPECT_FALSE(dm->getThinkerLayer()->isVisible());
-    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+    EXPECT_FALSE(busyLayer(*dm).isVisible());
+    EXPECT_FALSE(loadBar(*dm).isVisible());
 
     std::weak_ptr<DataManager> weak = dm;
     dm.reset();
@@ -550,7 +606,7 @@ TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutl
     DataManager::moveIntoScene(second);
     EXPECT_EQ(weak.lock()->getParent(), second.get());
     EXPECT_TRUE(weak.lock()->isScheduled("DM_checkState"));
-    DataManager::setInstance(nullptr);
+    DataManagerTestPeer::install(nullptr);
     SceneManager::resetForTests();
 }
 

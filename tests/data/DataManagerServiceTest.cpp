@@ -7,6 +7,7 @@
 #include "api/GameData.h"
 #include "api/GenericData.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"
@@ -39,14 +40,14 @@ class DataServiceTest : public testkit::ServiceTest {
     void SetUp() override {
         engine::markEngineThread();
         dm = engine::createNode<TestDataManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         SceneManager::setScreenBuilder("Connection Lost", [this] {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
         });
     }
-    void TearDown() override { DataManager::setInstance(nullptr); }
+    void TearDown() override { DataManagerTestPeer::install(nullptr); }
     void check(int n = 1) {
         for (int i = 0; i < n; ++i) dm->checkState(0.2f);
     }
@@ -77,10 +78,17 @@ TEST_F(DataServiceTest, AnExpiredSignInIsRenewedAndTheActionRepeatedWithTheNewTo
     EXPECT_EQ(service.last("probe").field("token"), "new-token");
     ASSERT_TRUE(DataManager::getCurrentLogin());
     EXPECT_EQ(DataManager::getCurrentLogin()->token, "new-token");
-    EXPECT_EQ(dm->getRefreshCount(), 0);
     EXPECT_EQ(dm->getLastExecutionTime(), "0.01");
     EXPECT_FALSE(log.contains("feedface"));
     EXPECT_FALSE(log.contains("new-token"));
+
+    // The renewal ended with the repeat's success: a later ordinary failure signs in no more.
+    service.on("probe", R"({"status":"error","message":"Server busy"})");
+    dm->queueDataAction(DataAction("probe", probeAction), {}, 1);
+    check(3);
+    EXPECT_EQ(service.count("probe"), 3u);
+    EXPECT_EQ(service.count("login"), 1u);
+    EXPECT_EQ(dm->getManagerState(), DataManager::kError);
 }
 
 TEST_F(DataServiceTest, AFailedExchangeEmptiesTheQueueAndShowsConnectionLost) {

@@ -8,8 +8,11 @@
 #include <thread>
 
 #include "api/GameData.h"
+#include "core/LoadingBar.h"
+#include "data/BusyLayer.h"
 #include "data/ThreadWorkerLauncher.h"
 #include "support/DataTestKit.h"
+#include "support/SceneTree.h"
 
 using namespace datakit;
 
@@ -76,13 +79,14 @@ TEST_F(DataManagerThreads, WorkersRunTheQueueWhileScreensQuery) {
                            [&] {
                                seen = std::max(seen, dm->getGameData().size());
                                dm->getDMReadyToProceed();
-                               dm->getThinkerText();
+                               dm->updateThinkerWheel();  // shows the text a worker set
+                               testkit::findFirst<BusyLayer>(*dm)->getWorkingText();
                                dm->getAllDataForGame("game3");
                            }));
     EXPECT_EQ(followUps.load(), 10);
     EXPECT_EQ(dm->getGameData().size(), 500u);
     EXPECT_EQ(dm->getAllDataForGame("game9").size(), 50u);
-    EXPECT_EQ(dm->getLoadBarTasksDone(), 10);
+    EXPECT_EQ(testkit::findFirst<LoadingBar>(*dm)->getNumTasksComplete(), 10);
     EXPECT_EQ(dm->getManagerState(), DataManager::kReady);
 }
 

@@ -8,6 +8,7 @@
 #include "api/TransactionData.h"
 #include "engine/platform/Settings.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FixedToday.h"
 #include "support/LogCapture.h"
@@ -61,10 +62,10 @@ class DataMoneyTest : public testkit::ServiceTest {
     void SetUp() override {
         engine::markEngineThread();
         dm = engine::createNode<TestDataManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     }
-    void TearDown() override { DataManager::setInstance(nullptr); }
+    void TearDown() override { DataManagerTestPeer::install(nullptr); }
 
     // Queues the action and runs it; the state it left (1 or 3), before the state check handles it.
     int run(DataAction action, std::vector<std::string> params, int priority = 1) {

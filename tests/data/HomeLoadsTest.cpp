@@ -104,12 +104,15 @@ TEST_F(HomeLoadTest, OnlyTheSectionsPresentChangeAndTheBarEndsFull) {
 
     EXPECT_EQ(barTasks(), 11);
     EXPECT_EQ(barDone(), 11);
-    EXPECT_TRUE(dm->getLoadBar()->isVisible());
-    EXPECT_FALSE(dm->getKeepLoadBar());
+    EXPECT_TRUE(bar().isVisible());
     EXPECT_EQ(dm->getLastCode(), "200");
     EXPECT_EQ(dm->getLastExecutionTime(), "0.5");
+    // Not kept: the bar goes with the action's success though more is queued behind it.
+    ScriptedAction behind("behind");
+    dm->queueDataAction(behind.item(2));
     check();
-    EXPECT_FALSE(dm->getLoadBar()->isVisible()) << "the bar goes with the action's success";
+    EXPECT_EQ(behind.runs(), 1u);
+    EXPECT_FALSE(bar().isVisible()) << "the bar goes with the action's success";
 }
 
 TEST_F(HomeLoadTest, EverySectionReplacesItsListAndEmptiesTheReferencesIntoIt) {

@@ -12,6 +12,7 @@
 #include "api/ALAccountData.h"
 #include "data/DataModel.h"
 #include "host/common/ScreenEntry.h"
+#include "support/DataManagerTestPeer.h"
 #include "tools/demo-service/DemoDatabase.h"
 
 namespace demotest {
@@ -21,7 +22,7 @@ class DemoLinkScreenFixture : public DemoScreenFixture {
     void SetUp() override {
         DemoScreenFixture::SetUp();
         GlobalConfigs::SYNC_ENABLED = true;
-        dm->setLinkPollPause([] {});
+        DataManagerTestPeer::setLinkPollPause(*dm, [] {});
         const auto& parent = demo::DemoSeed::parentLogin();
         ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled()), "");
     }

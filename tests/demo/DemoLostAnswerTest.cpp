@@ -21,6 +21,7 @@
 #include "data/ChoreCycle.h"
 #include "data/DataModel.h"
 #include "engine/platform/Settings.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/LoopbackProxy.h"
 
 using namespace demotest;
@@ -79,7 +80,7 @@ class DemoLostAnswer : public DemoFixture {
         dm->getWorkerLauncher().joinAll();
         auto fresh = engine::createNode<datakit::TestDataManager>();
         ASSERT_TRUE(fresh);
-        DataManager::setInstance(fresh);
+        DataManagerTestPeer::install(fresh);
         fresh->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         dm = fresh;
         SceneManager::setCurrentLogin(nullptr);

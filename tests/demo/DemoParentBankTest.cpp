@@ -15,6 +15,7 @@
 #include "engine/widgets/EditBox.h"
 #include "screens/parent/ParentBankScene.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/SceneTree.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
@@ -47,7 +48,7 @@ class DemoParentBank : public testkit::ScreenTest {
         env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
         GlobalConfigs::SYNC_ENABLED = true;
-        dm->setLinkPollPause([] {});
+        DataManagerTestPeer::setLinkPollPause(*dm, [] {});
         SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     }
     void TearDown() override {

@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
@@ -55,11 +56,11 @@ class KitTest : public ::testing::Test {
         scene = driver.runEmptyScene();
         dm = engine::createNode<datakit::TestDataManager>();
         ASSERT_TRUE(dm);
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     }
     void TearDown() override {
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         engine::Audio::install(oldAudio);
         SoundManager::resetForTests();
         SceneManager::resetForTests();

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/SnoutlyClock.h"
 #include "shell/SnoutlyThinkerWheel.h"
+#include "support/SceneTree.h"
 #include "support/ShellFixture.h"
 #include "support/TouchInjector.h"
 #include "ui/dialogs/BankThinkerPUB.h"
@@ -180,7 +181,7 @@ TEST_F(BusyOverlay, OverlaysTakeEveryTouchWhileVisible) {
         {"the data manager's layer",
          [&]() -> engine::Node* {
              dm->showThinkerWithText("Working...");
-             return dm->getThinkerLayer().get();
+             return testkit::findFirst<SnoutlyThinkerLayer>(*dm);
          }},
         {"the bank-wait pop-up",
          [&]() -> engine::Node* {
@@ -249,7 +250,9 @@ TEST_F(BusyOverlay, TheShellShowsItsOverlayOnlyWhenTheDataManagerIsIdle) {
 // The data manager's indicator on the real layer and pop-up.
 class ManagerIndicator : public shellkit::ShellFixture {
   protected:
-    SnoutlyThinkerLayer& layer() { return dynamic_cast<SnoutlyThinkerLayer&>(*dm->getThinkerLayer()); }
+    // The manager's own layer and load bar, as they float over the screen.
+    SnoutlyThinkerLayer& layer() { return *testkit::findFirst<SnoutlyThinkerLayer>(*dm); }
+    LoadingBar* loadBar() { return testkit::findFirst<LoadingBar>(*dm); }
 };
 
 TEST_F(ManagerIndicator, AForegroundActionWithTheIndicatorShowsTheLayerAnimated) {
@@ -276,7 +279,7 @@ TEST_F(ManagerIndicator, APlainForegroundActionShowsNothing) {
 
 TEST_F(ManagerIndicator, ThePopUpStylePopsTheBankWaitInAndOut) {
     dm->checkState(0.f);  // the first update makes the pop-up
-    auto popUp = std::dynamic_pointer_cast<BankThinkerPUB>(dm->getBankWaitPopUp());
+    auto* popUp = testkit::findFirst<BankThinkerPUB>(*dm);
     ASSERT_TRUE(popUp);
     EXPECT_FALSE(popUp->isVisible());
     EXPECT_EQ(popUp->getTitleLabel()->getString(), "Waiting on Ostrander Federal Credit Union");
@@ -303,7 +306,8 @@ TEST_F(ManagerIndicator, ThePopUpStylePopsTheBankWaitInAndOut) {
 TEST_F(ManagerIndicator, TheLoadBarStaysUpUnderThePanelUntilTheQueueEmpties) {
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     dm->showLoadBar();
-    auto bar = dm->getLoadBar();
+    auto* bar = loadBar();
+    ASSERT_TRUE(bar);
     EXPECT_NEAR(bar->getBoundingBox().size.width, layer().getThinkerSize().width, 0.01f);
     EXPECT_NEAR(bar->getBoundingBox().origin.x, layer().getBottomOfThinker().x, 0.01f);
     EXPECT_LT(bar->getBoundingBox().origin.y + bar->getBoundingBox().size.height,

@@ -10,6 +10,7 @@
 #include "engine/scene/TransitionScene.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/LostConnectionScene.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/ServiceTest.h"
@@ -119,7 +120,7 @@ class LostScreen : public testkit::ServiceTest {
   protected:
     void SetUp() override {
         dm = engine::createNode<datakit::TestDataManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         TipManager::destroyInstanceForTests();
         for (const char* title : {"Unlock", "Home", "Parent Home"})
@@ -131,7 +132,7 @@ class LostScreen : public testkit::ServiceTest {
     }
     void TearDown() override {
         driver.director().reset();
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         TipManager::destroyInstanceForTests();
     }
     void holdSavedLogin() {

@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/FixedToday.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
@@ -33,11 +34,11 @@ class ShellRecords : public ::testing::Test {
         engine::markEngineThread();
         SceneManager::resetForTests();
         dm = engine::createNode<OpenManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     }
     void TearDown() override {
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         SceneManager::resetForTests();
     }
     // Places the points datum as the game data load would.

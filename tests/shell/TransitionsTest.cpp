@@ -10,6 +10,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SceneTransitioner.h"
 #include "shell/SnoutlyThinkerWheel.h"
+#include "support/SceneTree.h"
 #include "support/ShellFixture.h"
 #include "support/TouchInjector.h"
 
@@ -171,7 +172,7 @@ TEST_F(Transitions, ASwitchDuringTheEffectEndsOnTheLaterScreen) {
 TEST_F(Transitions, TheBusyWheelTurnsOnAfterItsMove) {
     holdDataManager(1);
     dm->checkState(0.f);
-    auto* layer = dynamic_cast<SnoutlyThinkerLayer*>(dm->getThinkerLayer().get());
+    auto* layer = testkit::findFirst<SnoutlyThinkerLayer>(*dm);
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(layer->isVisible());
     ASSERT_TRUE(layer->isAnimationActive());

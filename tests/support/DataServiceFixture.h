@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "core/LoadingBar.h"
+#include "data/BusyLayer.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
+#include "support/SceneTree.h"
 #include "support/ServiceTest.h"
 
 namespace datakit {
@@ -21,9 +24,9 @@ class DataServiceFixture : public testkit::ServiceTest {
         engine::markEngineThread();
         dm = engine::createNode<TestDataManager>();
         ASSERT_TRUE(dm);
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
-        dm->setLinkPollPause([this] { ++pauses; });
+        DataManagerTestPeer::setLinkPollPause(*dm, [this] { ++pauses; });
         SceneManager::setScreenBuilder("Connection Lost", [this] {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
@@ -31,7 +34,7 @@ class DataServiceFixture : public testkit::ServiceTest {
     }
     void TearDown() override {
         dm->getWorkerLauncher().joinAll();
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
     }
 
     // Runs the state check `n` times, as its 0.2 s schedule would.
@@ -44,12 +47,15 @@ class DataServiceFixture : public testkit::ServiceTest {
         dm->queueDataAction(std::move(action), std::move(params), priority);
         check();
     }
-    // Runs one action like run() and returns the busy text it left (the next indicator update resets it).
+    // Runs one action like run() and returns the text its busy layer shows at an indicator update while
+    // the action still runs (once it has ended, the next update resets it).
     std::string runNotingText(DataAction action, std::vector<std::string> params = {}, int priority = 1) {
         auto text = std::make_shared<std::string>();
         DataAction noting(action.name(), [action, text](DataManager& manager, std::vector<std::string> p) {
             action(manager, std::move(p));
-            *text = manager.getThinkerText();
+            manager.updateThinkerWheel();  // workers run inline: this is the engine thread
+            if (auto* layer = testkit::findFirst<BusyLayer>(manager))
+                *text = layer->getWorkingText();
         });
         run(noting, std::move(params), priority);
         return *text;
@@ -63,8 +69,14 @@ class DataServiceFixture : public testkit::ServiceTest {
         for (const auto& item : dm->getActionQueue()) names.push_back(item.action.name());
         return names;
     }
-    int barTasks() const { return dm->getLoadBar()->getNumTasks(); }
-    int barDone() const { return dm->getLoadBar()->getNumTasksComplete(); }
+    // The manager's load bar, as it floats over the screen.
+    LoadingBar& bar() const {
+        auto* found = testkit::findFirst<LoadingBar>(*dm);
+        EXPECT_TRUE(found);
+        return *found;
+    }
+    int barTasks() const { return bar().getNumTasks(); }
+    int barDone() const { return bar().getNumTasksComplete(); }
 
     std::shared_ptr<TestDataManager> dm;
     int connectionLostShown = 0;

@@ -1,6 +1,7 @@
 #include "support/DataTestKit.h"
 
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 
 namespace datakit {
 
@@ -10,7 +11,7 @@ void DataManagerFixture::SetUp() {
     SceneManager::installSwitches();
     dm = engine::createNode<TestDataManager>();
     ASSERT_TRUE(dm);
-    DataManager::setInstance(dm);
+    DataManagerTestPeer::install(dm);
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     SceneManager::setScreenBuilder("Connection Lost", [this] {
         ++connectionLostShown;
@@ -20,7 +21,7 @@ void DataManagerFixture::SetUp() {
 
 void DataManagerFixture::TearDown() {
     dm->getWorkerLauncher().joinAll();
-    DataManager::setInstance(nullptr);
+    DataManagerTestPeer::install(nullptr);
     SceneManager::resetForTests();
 }
 

@@ -19,6 +19,7 @@
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/ShellTeardown.h"
 #include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
@@ -58,7 +59,7 @@ void ScreenTest::SetUp() {
     AppDelegate::installBusyIndicators();
     dm = engine::createNode<datakit::TestDataManager>();
     ASSERT_TRUE(dm);
-    DataManager::setInstance(dm);
+    DataManagerTestPeer::install(dm);
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     AchievementManager::install();
     // Every title shows its placeholder until a test registers its own screen.

@@ -2,11 +2,15 @@
 
 #include "api/LoginData.h"
 #include "core/GlobalConfigs.h"
+#include "data/BusyLayer.h"
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
+#include "support/DataTestKit.h"
+#include "support/SceneTree.h"
 
 namespace testkit {
 
@@ -39,7 +43,7 @@ ServiceTest::ServiceTest() : debugTexts_(std::make_shared<DebugTexts>()) {
 
 ServiceTest::~ServiceTest() {
     drainEngineThread();
-    DataManager::destroyInstanceForTests();
+    DataManagerTestPeer::install(nullptr);
     engine::TextureCache::getInstance().removeAllTextures();
     engine::HttpClient::install(previousClient_);
     resetShell();
@@ -51,6 +55,22 @@ std::shared_ptr<LoginData> ServiceTest::signInAs(const std::string& userid, cons
     login->userid = userid;
     SceneManager::setCurrentLogin(login);
     return login;
+}
+
+std::string ServiceTest::busyTextShownAfter(const std::function<void()>& work) {
+    auto dm = DataManager::getInstance();
+    auto held = std::make_shared<datakit::DeferredLauncher>();
+    dm->setWorkerLauncher(held);
+    dm->queueDataAction(DataAction("step", [](DataManager&, std::vector<std::string>) {}), {}, 1);
+    dm->nextQueueStep();  // busy with a foreground step
+    work();
+    drainEngineThread();
+    dm->updateThinkerWheel();
+    auto* layer = findFirst<BusyLayer>(*dm);
+    const std::string text = layer ? layer->getWorkingText() : std::string();
+    dm->clearActionQueue();
+    held->runNext();  // the cleared step's worker ends and changes nothing
+    return text;
 }
 
 std::vector<std::string> ServiceTest::debugTexts() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -42,6 +43,9 @@ class ServiceTest : public ::testing::Test {
     std::vector<std::string> debugTexts() const;
     // Runs the tasks posted to the engine thread.
     static void drainEngineThread();
+    // Runs `work` here as the data manager's running foreground step would (its worker held back), and
+    // returns the text the manager's busy layer shows at the indicator update that follows.
+    static std::string busyTextShownAfter(const std::function<void()>& work);
 
     TestEnvironment env;
     TestService service;

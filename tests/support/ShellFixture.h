@@ -20,6 +20,7 @@
 #include "shell/SoundManager.h"
 #include "shell/frame/AppDelegate.h"
 #include "shell/frame/PlaceholderScreen.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
@@ -44,7 +45,7 @@ class ShellFixture : public ::testing::Test {
         AppDelegate::installBusyIndicators();
         dm = engine::createNode<datakit::TestDataManager>();
         ASSERT_TRUE(dm);
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         launcher = std::make_shared<datakit::DeferredLauncher>();
         dm->setWorkerLauncher(launcher);
         AchievementManager::install();

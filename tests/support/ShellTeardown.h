@@ -5,6 +5,7 @@
 #include "screens/goals/AchievementManager.h"
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/FrameDriver.h"
 #include "ui/overlays/TipManager.h"
 
@@ -12,7 +13,7 @@ namespace testkit {
 
 inline void releaseShell(FrameDriver& driver) {
     driver.director().reset();
-    DataManager::setInstance(nullptr);
+    DataManagerTestPeer::install(nullptr);
     DataManager::setBusyLayerFactory({});
     DataManager::setBankWaitFactory({});
     TipManager::destroyInstanceForTests();

@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
@@ -39,11 +40,11 @@ class PointsLabelTest : public ::testing::Test {
         driver.director().setWinSize({540, 960});
         scene = driver.runEmptyScene();
         dm = engine::createNode<DataManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     }
     void TearDown() override {
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         SceneManager::resetForTests();
     }
     std::shared_ptr<SnoutlyPointsLabel> label(int points) {

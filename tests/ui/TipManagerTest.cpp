@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/FrameDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
@@ -48,7 +49,7 @@ struct TipsTest : ::testing::Test {
     }
     void TearDown() override {
         TipManager::destroyInstanceForTests();
-        DataManager::destroyInstanceForTests();
+        DataManagerTestPeer::install(nullptr);
         TipManager::setShownPlayersSource({});
         SceneManager::resetStateForTests();
     }

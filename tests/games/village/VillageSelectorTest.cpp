@@ -9,6 +9,7 @@
 
 #include "api/GameData.h"
 #include "api/LoginData.h"
+#include "core/LoadingBar.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/RecordingAudio.h"
 #include "engine/platform/Settings.h"
@@ -34,6 +35,7 @@
 #include "support/LayoutAudit.h"
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneTree.h"
 #include "support/TouchInjector.h"
 #include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillageRows.h"
@@ -220,7 +222,8 @@ TEST_F(VillageSelector, AFailedFoundingSaysSoFreesTheQueueAndCanBeTriedAgain) {
     EXPECT_EQ(message->getString(), "Village not saved");
     EXPECT_TRUE(dm->getActionQueueEmpty());
     EXPECT_NE(dm->getManagerState(), DataManager::kError);
-    EXPECT_FALSE(dm->getLoadBar()->isVisible());
+    ASSERT_TRUE(testkit::findFirst<LoadingBar>(*dm));
+    EXPECT_FALSE(testkit::findFirst<LoadingBar>(*dm)->isVisible());
     EXPECT_TRUE(selector->getEditBox()->isEnabled());
     // Only the one failed request went out: the rest of the founding was dropped.
     EXPECT_EQ(saved().size(), 1u);

@@ -26,6 +26,7 @@
 #include "engine/widgets/EditBox.h"
 #include "screens/parent/ParentBankScene.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/LogCapture.h"
 #include "support/RenderProbe.h"
 #include "support/SceneTree.h"
@@ -109,7 +110,7 @@ class ParentBankTest : public testkit::ScreenTest {
             l.ysa_email = "youth@ostrander.example";
         });
         GlobalConfigs::SYNC_ENABLED = true;
-        dm->setLinkPollPause([] {});
+        DataManagerTestPeer::setLinkPollPause(*dm, [] {});
         setChildren({child("2", "Maya"), child("3", "Leo")});
         service.on("getcredentials", kCredentials);
         service.on("gettransactions", transactions(0));
@@ -408,7 +409,7 @@ TEST_F(ParentBankTest, AFirstLinkByTouchesFromSignInToTheLinkedCard) {
                R"({"status":"success","code":201,"syncid":"acc1","syncname":"Kids Savings"})");
     auto* page = showPage();
     ASSERT_TRUE(page);
-    auto popUp = std::dynamic_pointer_cast<BankThinkerPUB>(dm->getBankWaitPopUp());
+    auto* popUp = testkit::findFirst<BankThinkerPUB>(*dm);
     ASSERT_TRUE(popUp);
 
     auto* form = openSignIn(*page);

@@ -9,6 +9,7 @@
 
 #include "api/LoginData.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/WidgetTest.h"
 
@@ -20,7 +21,7 @@ class NoticeTest : public WidgetTest {
         WidgetTest::SetUp();
         engine::markEngineThread();
         dm = engine::createNode<datakit::TestDataManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         auto login = datakit::makeLogin();
         login->nickname = "Mom";
         login->userid = "42";
@@ -30,7 +31,7 @@ class NoticeTest : public WidgetTest {
     }
     void TearDown() override {
         SceneManager::setCurrentLogin(nullptr);
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         WidgetTest::TearDown();
     }
     struct Queued {

@@ -16,6 +16,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "shell/SceneManager.h"
 #include "support/CheckoutDirs.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"
@@ -37,7 +38,7 @@ class InfoPanelsTest : public testkit::PanelTest {
     void TearDown() override {
         GlobalConfigs::restoreDefaults();
         SceneManager::resetForTests();
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         PanelTest::TearDown();
     }
     template <class Panel>

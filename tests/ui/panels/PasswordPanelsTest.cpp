@@ -13,6 +13,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
@@ -253,7 +254,7 @@ class ResetTest : public testkit::PanelTest {
         SceneManager::installSwitches();
         SceneManager::noteSceneRunning(true);
         dm = engine::createNode<ResetManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         launcher = std::make_shared<datakit::DeferredLauncher>();
         dm->setWorkerLauncher(launcher);
         DataManager::moveIntoScene(scene);
@@ -270,7 +271,7 @@ class ResetTest : public testkit::PanelTest {
         keyboard.close();
         while (launcher->runNext()) {
         }
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         SceneManager::resetForTests();
         PanelTest::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FixedToday.h"
 #include "support/LogCapture.h"
@@ -78,7 +79,7 @@ class GoalMetFOOTest : public testkit::WidgetTest {
         WidgetTest::SetUp();
         engine::markEngineThread();
         dm = engine::createNode<TestDataManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         DataManager::moveIntoScene(scene);
         dm->apply([](DataModel& m) { m.currentPlayer = datakit::makePlayer("7", "Ann"); });
@@ -89,7 +90,7 @@ class GoalMetFOOTest : public testkit::WidgetTest {
         HostBridge::install(previousBridge);
         ScreenCapture::clearPending();
         dm->getWorkerLauncher().joinAll();
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         WidgetTest::TearDown();
     }
     std::shared_ptr<GoalMetFOO> addCertificate(const std::string& type) {

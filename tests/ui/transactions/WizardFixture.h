@@ -16,6 +16,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "shell/SceneManager.h"
+#include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
 #include "ui/overlays/panels/Step.h"
@@ -52,7 +53,7 @@ class WizardTest : public testkit::PanelTest {
         PanelTest::SetUp();
         engine::markEngineThread();
         dm = engine::createNode<datakit::TestDataManager>();
-        DataManager::setInstance(dm);
+        DataManagerTestPeer::install(dm);
         auto login = datakit::makeLogin();
         login->nickname = "Mom";
         SceneManager::setCurrentLogin(login);
@@ -63,7 +64,7 @@ class WizardTest : public testkit::PanelTest {
         dm->apply([this](DataModel& m) { m.currentPlayer = ada; });
     }
     void TearDown() override {
-        DataManager::setInstance(nullptr);
+        DataManagerTestPeer::install(nullptr);
         SceneManager::setCurrentLogin(nullptr);
         SceneManager::resetForTests();
         PanelTest::TearDown();
