@@ -139,7 +139,7 @@ TEST(PlacementAboveTheBar, TheBodyStaysInsideTheArea) {
     } cases[] = {
         // The side under a low rule is free in the window but on the bar: the controls above are
         // covered rather than the bar.
-        {"UnderALowRule", Rect(30, 190, 480, 4), {Rect(80, 300, 380, 80)}, TPUB_ABOVE, TPUB_ABOVE},
+        {"UnderALowRule", Rect(30, 260, 480, 4), {Rect(80, 300, 380, 80)}, TPUB_ABOVE, TPUB_ABOVE},
         // Beside a low button the body slides up off the bar.
         {"BesideALowButton", Rect(20, 90, 60, 60), {}, TPUB_RIGHT, TPUB_RIGHT},
     };

@@ -133,10 +133,13 @@ void GenericSelector::updateScrollHints(float) {
     // A hint stands on the bar's bare end: while an avatar's ring passes under it, the ring cut by the
     // window's edge says that more is there, and the hint waits rather than stand over the avatar.
     auto bare = [&](const Sprite& arrow) {
+        // The arrow's stroke is the middle of its picture; a ring may come up to that.
         const Rect box = worldBox(arrow);
+        const float from = box.getMinX() + 0.25f * box.size.width,
+                    to = box.getMaxX() - 0.25f * box.size.width;
         for (const auto& button : buttons_) {
-            const auto [from, to] = extent(*button);
-            if (from < box.getMaxX() - 2.f && to > box.getMinX() + 2.f)
+            const auto [left, right] = extent(*button);
+            if (left < to && right > from)
                 return false;
         }
         return true;
