@@ -50,6 +50,8 @@ class LessonQuizOB : public StepByStepOB {
     void addEvents() override;
     // Taken only while the feedback shows: it hides it and moves on.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Its touches turn the quiz's pages; its top strip closes nothing.
+    bool takesTopStripTap() const override { return false; }
     void slideIn() override;
     // The choice widgets' callback: records the answer and shows the feedback.
     void nextStep(engine::Node* sender) override;

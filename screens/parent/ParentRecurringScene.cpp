@@ -221,7 +221,8 @@ void ParentRecurringScene::updateScroller(float) {
         row.id = r.id;
         row.firstText = convertNumStringToFreq(r.frequency);
         row.secondText = "$" + r.amount;
-        row.thirdText = truncateStringTo(r.note, 6);
+        // Whole: the row's label wraps it in its column, then makes it smaller, and cuts it only then.
+        row.thirdText = r.note;
         row.firstButtonImage = "ParentPencilButtonUnselected.png";
         row.firstButtonPressedImage = "ParentPencilButtonSelected.png";
         row.firstAction = [this](DynamicListItem* item) { openEditOverlay(item); };

@@ -34,7 +34,8 @@ ScreenPictures AppDelegate::startupPictures() {
         {SplashScene::kSheet, "NavigationAndBGSpriteSheet.plist", LoadingBar::kSheet,
          "SnoutlyThinkerWheel.plist", "CWClockSS.plist"},
         {"ThinkerWheelBG.png", "shadow.png", "CoinwickHorizontal.png", "DropDownPanelBG.png",
-         "PoweredByLogo.png",
+         // Every panel's close mark, as its background, and the tips' close cross.
+         "WhiteXMark.png", "PoweredByLogo.png",
          // The frame of the screens outside the sections: the splash's, the sign-in's.
          "EditBoxBG.png", SceneManager::getIsCreditUnion() ? "NCUALogo.png" : "FDIClogo.png"}};
 }

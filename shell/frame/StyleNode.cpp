@@ -23,6 +23,7 @@
 #include "shell/frame/SettingsMenu.h"
 #include "shell/frame/StyleConfig.h"
 #include "shell/frame/TopAndBotBars.h"
+#include "ui/overlays/TipManager.h"
 #include "ui/overlays/panels/OverlayBox.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/text/TextInk.h"
@@ -67,10 +68,30 @@ bool StyleNode::initFromStyle(const std::string& title) {
     return init(Color4B(bar, 255), sky, header, text, style[CUScape], static_cast<LogoPosition>(logoPos));
 }
 
+namespace {
+// A tip on a framed screen keeps above the frame's bottom bar.
+float bottomBarTopOf(const Node& target) {
+    for (const Node* n = &target; n; n = n->getParent())
+        if (auto* frame = dynamic_cast<const StyleNode*>(n)) {
+            const TopAndBotBars* bars = frame->getTopAndBot();
+            if (!bars || !bars->getBottomBar() || !bars->getBottomBar()->isVisible())
+                return 0.f;
+            return bars->convertToWorldSpace(Vec2(0, bars->getBotBound())).y;
+        }
+    // A point on the running scene: the frame is the screen under it.
+    for (const auto& child : target.getChildren())
+        if (dynamic_cast<const StyleNode*>(child.get()))
+            return bottomBarTopOf(*child);
+    return 0.f;
+}
+}  // namespace
+
 bool StyleNode::init(const Color4B& topBar, const Color3B& sky, const std::string& header,
                      const std::string& title, const std::string& scape, LogoPosition logoPos) {
     if (!Node::init())
         return false;
+    static const bool tipsKeepOffTheBar = (TipManager::setFloorSource(bottomBarTopOf), true);
+    (void)tipsKeepOffTheBar;
     if (SceneManager::isConnectionLost())
         SceneManager::addConnectionLostToNode(this);
     else

@@ -65,15 +65,14 @@ const AllowedLayout kAllowedLayout[] = {
      "intended: the play button's caption stands on the clear corner of the wheel's picture"},
     {"Games", testkit::LayoutAudit::Kind::ControlOffWindow, "wheelSelector",
      "intended: the game wheel turns past the window's sides"},
+    {"Games", testkit::LayoutAudit::Kind::PictureOverPart, "of wheelSelector",
+     "intended: the wheel's pointer stands over the game it points at"},
     {"Register", testkit::LayoutAudit::Kind::CutWithRoom, "\"My kids call me...\"",
      "intended: the prompt trails off for the parent to finish it"},
     {"Connection Lost", testkit::LayoutAudit::Kind::CutWithRoom, "\"No connection found...\"",
      "intended: the message trails off while the app keeps trying"},
     {"", testkit::LayoutAudit::Kind::CutWithRoom, "\"Let's start by selecting a register...\"",
      "intended: the match's first hint trails off into the next"},
-    {"Resources", testkit::LayoutAudit::Kind::PanelOverBar, "tip \"Tips, tools, and programs from",
-     "known: the tip from the list's foot takes the side under it, over the bottom bar; its placement "
-     "does not know the frame's bars yet"},
     {"Dash Toll", testkit::LayoutAudit::Kind::CutWithRoom, "\"A receipt shows...\"",
      "intended: the toll's question trails off into its answers"},
 };
@@ -305,7 +304,8 @@ TEST_P(DemoScreenTable, TheRowsScreensTextIsReadable) {
 
 // What a person opens on a screen by its own controls, each step as a person takes it: "tap:TEXT" taps
 // the visible control that reads TEXT (or the first shown of "A|B|..."), "at:X,Y" taps the window point
-// X, Y as the pictures show it (from the top left), "type:TEXT" types into the field being edited,
+// X, Y as the pictures show it (from the top left), "hold:X,Y,SECONDS" presses there that long,
+// "type:TEXT" types into the field being edited,
 // "return" ends the edit, "wait:SECONDS" lets engine time pass, "side menu" and "options menu" open the
 // frame's corner menus. Once the last step has settled, every text shown is read and what the steps
 // brought up is laid out for a person.
@@ -325,6 +325,13 @@ std::vector<std::string> steps(std::vector<std::string> first, const std::vector
     first.insert(first.end(), then.begin(), then.end());
     return first;
 }
+// Maya's savings linked at the demo bank, as far as the bank's list of accounts: its sign-in, its polls
+// and its question.
+const std::vector<std::string> kToTheBankAccounts = {
+    "tap:Maya",       "tap:Link Account", "tap:Continue", "tap:Online banking user name",
+    "type:demo.bank", "return",           "tap:Password", "type:Bank1234",
+    "return",         "tap:Next",         "wait:1",       "tap:Answer",
+    "type:Biscuit",   "return",           "tap:Next",     "wait:1"};
 const Opening kOpenings[] = {
     {"Home", "the password gate", {"tap:Jordan"}},
     {"Home",
@@ -401,6 +408,10 @@ const Opening kOpenings[] = {
     {"Parent Home", "the news", {"at:495,40"}},
     {"Parent Home", "the news, then the help", {"at:495,40", "at:33,925"}},
     {"Parent Home", "the help, then the news", {"at:33,925", "at:495,40"}},
+    {"Home", "the player row turned by its end", {"hold:515,210,0.5", "hold:515,210,0.5"}},
+    {"Parent Bank", "the bank's accounts", kToTheBankAccounts},
+    {"Parent Bank", "a child's linked account",
+     steps(kToTheBankAccounts, {"tap:Young Savers", "tap:Sync", "tap:Yes", "wait:2"})},
 };
 
 class DemoScreenOpenings : public DemoScreenTable {
@@ -441,6 +452,11 @@ class DemoScreenOpenings : public DemoScreenTable {
         } else if (verb == "at") {
             const float x = std::stof(arg), y = std::stof(arg.substr(arg.find(',') + 1));
             touch.tap({x, driver.director().getWinSize().height - y});
+        } else if (verb == "hold") {
+            const size_t comma = arg.find(','), second = arg.find(',', comma + 1);
+            const float x = std::stof(arg), y = std::stof(arg.substr(comma + 1));
+            touch.hold({x, driver.director().getWinSize().height - y}, driver,
+                       std::stod(arg.substr(second + 1)));
         } else if (verb == "type") {
             keyboard.type(arg);
         } else if (verb == "return") {

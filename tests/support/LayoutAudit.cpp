@@ -340,6 +340,8 @@ const char* LayoutAudit::name(Kind kind) {
             return "controls of one kind stacked";
         case Kind::PanelOverBar:
             return "panel over the bottom bar";
+        case Kind::PictureOverPart:
+            return "picture over a part of its control";
     }
     return "?";
 }
@@ -360,6 +362,7 @@ LayoutAudit::LayoutAudit(engine::Node& root, engine::Size window, float minTouch
     collect(root);
     checkLabels();
     checkStacked();
+    checkCoveredParts();
     checkPanels();
 }
 
@@ -455,6 +458,39 @@ void LayoutAudit::checkStacked() {
             if (area(both) > 0.25f * std::min(area(a.box), area(b.box)))
                 faults_.push_back({Kind::StackedControls, a.what, b.what, both});
         }
+}
+
+void LayoutAudit::checkCoveredParts() {
+    // A control built of parts (a row of avatars) draws its own pictures (hints, marks) beside its
+    // parts, not over them: a small picture of the control drawn over a part that another of its
+    // children holds (the parts stand on a row of their own) covers that part; the pictures of a plain
+    // button (an icon on its disc) are its face. A picture as big as the part or bigger frames it (a choice
+    // ring); a part's own pictures (a badge on an avatar) are the part; a picture as big as most of
+    // the control is its face, not a part.
+    for (const Control& whole : controls_) {
+        // Each picture of the control with the child of the control it stands under.
+        std::vector<std::pair<const Picture*, const engine::Node*>> own;
+        for (const Picture& p : pictures_)
+            for (const engine::Node* n = p.node; n && n->getParent(); n = n->getParent())
+                if (n->getParent() == whole.node) {
+                    own.push_back({&p, n});
+                    break;
+                }
+        for (const auto& [over, overBranch] : own) {
+            for (const auto& [part, partBranch] : own) {
+                if (over->order <= part->order || overBranch == partBranch || part->node == partBranch ||
+                    area(part->box) >= 0.5f * area(whole.box) || area(over->box) >= 0.5f * area(part->box))
+                    continue;
+                const Rect both = intersect(over->box, part->box);
+                if (area(both) <= 0.25f * area(over->box))
+                    continue;
+                faults_.push_back({Kind::PictureOverPart,
+                                   "picture " + boxText(over->box) + " of " + whole.what,
+                                   "over " + describeNode(*part->node) + " " + boxText(part->box), both});
+                break;
+            }
+        }
+    }
 }
 
 void LayoutAudit::notePanel(engine::Node& node) {
@@ -629,6 +665,13 @@ void LayoutAudit::checkCutWithRoom(const Shown& a) {
     };
     if (!endsWith("...") && !endsWith("\xE2\x80\xA6"))
         return;
+    // A label that fits its own text to its box (smaller, then cut) and was handed a text cut already:
+    // the cut was made before the box was tried, so it had room for more.
+    if (a.label->isFitToBox() && a.label->getDrawnString() == a.label->getString()) {
+        faults_.push_back({Kind::CutWithRoom, "\"" + a.label->getString() + "\"",
+                           "cut before its box was tried", a.ink, a.label});
+        return;
+    }
     const Rect ink = a.ink;
     const Picture* card = cardUnder(a);
     float left = 0.f, right = window_.width;

@@ -20,7 +20,8 @@ class RenderProbe;
 // than a finger, text whose ink runs past the card it sits on (partly on it, partly off) or past the
 // window, text that is not whole and clear of the edges on the picture drawn under most of it (its card,
 // whether or not the text is the card's child), text of a list row running into one of the row's small
-// pictures (an icon beside it), and text too faint on the pixels behind it. What a scroll view's window
+// pictures (an icon beside it), a control's own picture drawn over one of its parts (a hint arrow over an
+// avatar), and text too faint on the pixels behind it. What a scroll view's window
 // hides counts as not shown, and labels overlap only where the window shows them.
 //   LayoutAudit audit(*scene, {540, 960});
 //   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
@@ -38,6 +39,7 @@ class LayoutAudit {
         CutWithRoom,
         StackedControls,
         PanelOverBar,
+        PictureOverPart,
     };
     struct Fault {
         Kind kind;
@@ -94,6 +96,7 @@ class LayoutAudit {
     const Picture* cardUnder(const Shown& shown) const;
     void checkCutWithRoom(const Shown& shown);
     void checkStacked();
+    void checkCoveredParts();
     void checkPanels();
     void notePanel(engine::Node& node);
 

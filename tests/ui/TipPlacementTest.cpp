@@ -125,3 +125,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+// Within an area that leaves out the frame's bottom bar: a bubble that would stand on the bar goes to
+// a side inside the area, and one that slides along its side stays above the bar.
+TEST(PlacementAboveTheBar, TheBodyStaysInsideTheArea) {
+    const Rect area(0, 70, 540, 890);  // the bar's top at 70
+    const std::vector<engine::Size> bodies = {{kSide, kSide}};
+    const struct {
+        const char* what;
+        Rect target;
+        std::vector<Rect> controls;
+        TPUB_Orientation asked, expected;
+    } cases[] = {
+        // The side under a low rule is free in the window but on the bar: the controls above are
+        // covered rather than the bar.
+        {"UnderALowRule", Rect(30, 260, 480, 4), {Rect(80, 300, 380, 80)}, TPUB_ABOVE, TPUB_ABOVE},
+        // Beside a low button the body slides up off the bar.
+        {"BesideALowButton", Rect(20, 90, 60, 60), {}, TPUB_RIGHT, TPUB_RIGHT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto inWindow =
+            TipPlacement::choose(c.target, kWindow, c.controls, c.asked, bodies, kPointer, kSlide / kSide);
+        const auto inArea =
+            TipPlacement::choose(c.target, area, c.controls, c.asked, bodies, kPointer, kSlide / kSide);
+        EXPECT_LT(inWindow.body.getMinY(), area.getMinY()) << "the case puts the bubble on the bar";
+        EXPECT_EQ(inArea.orientation, c.expected);
+        EXPECT_GE(inArea.body.getMinY(), area.getMinY() - 0.5f);
+        EXPECT_FALSE(inArea.body.intersectsRect(c.target));
+    }
+}

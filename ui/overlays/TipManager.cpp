@@ -28,6 +28,11 @@ TipManager::ShownPlayersSource& shownPlayersSource() {
     return source;
 }
 
+TipManager::FloorSource& floorSource() {
+    static TipManager::FloorSource source;
+    return source;
+}
+
 std::string withOne(const char* format, const std::string& value) {
     return StringTools::fillName(format, value);
 }
@@ -115,6 +120,10 @@ void TipManager::setShownPlayersSource(ShownPlayersSource source) {
     shownPlayersSource() = std::move(source);
 }
 
+void TipManager::setFloorSource(FloorSource source) {
+    floorSource() = std::move(source);
+}
+
 bool TipManager::init() {
     if (!Node::init())
         return false;
@@ -156,18 +165,21 @@ void TipManager::showTipWithKey(TipKey key, const engine::Node& target, TPUB_Ori
     const engine::Node* root = &target;
     while (root->getParent()) root = root->getParent();
     placeTip(key, TipPlacement::windowBox(target), TipPlacement::controlsUnder(*root, &target, this),
-             placement);
+             placement, floorSource() ? floorSource()(target) : 0.f);
 }
 
 void TipManager::showTipWithKey(TipKey key, const engine::Vec2& position, TPUB_Orientation placement) {
     std::vector<engine::Rect> controls;
-    if (auto scene = engine::Director::getInstance()->getRunningScene())
+    float floor = 0.f;
+    if (auto scene = engine::Director::getInstance()->getRunningScene()) {
         controls = TipPlacement::controlsUnder(*scene, nullptr, this);
-    placeTip(key, engine::Rect(position.x, position.y, 0, 0), controls, placement);
+        floor = floorSource() ? floorSource()(*scene) : 0.f;
+    }
+    placeTip(key, engine::Rect(position.x, position.y, 0, 0), controls, placement, floor);
 }
 
 void TipManager::placeTip(TipKey key, const engine::Rect& target, const std::vector<engine::Rect>& controls,
-                          TPUB_Orientation placement) {
+                          TPUB_Orientation placement, float floor) {
     if (getChildByTag(key))
         return;
     // Built now, not at start-up: the names in the texts are the signed-in family's.
@@ -178,9 +190,13 @@ void TipManager::placeTip(TipKey key, const engine::Rect& target, const std::vec
     const std::string flagKey = row->name + ownerId();
 
     const auto bodies = TipPopUpBox::bodySizes(row->text);
-    const auto where =
-        TipPlacement::choose(target, engine::Director::getInstance()->getWinSize(), controls, placement,
-                             bodies, TipPopUpBox::pointerReach(), TipPopUpBox::kSlideShare);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    // A target on the bar itself (one of its buttons) may be explained from anywhere in the window.
+    if (target.getMinY() < floor)
+        floor = 0.f;
+    const engine::Rect area(0, floor, window.width, window.height - floor);
+    const auto where = TipPlacement::choose(target, area, controls, placement, bodies,
+                                            TipPopUpBox::pointerReach(), TipPopUpBox::kSlideShare);
     auto box = TipPopUpBox::create(row->text, where.orientation, bodies[where.shape]);
     if (!box)
         return;

@@ -68,6 +68,10 @@ class TipManager : public engine::Node {
     // manager's (DataManager::getAllShownPlayersForUser).
     using ShownPlayersSource = std::function<std::vector<std::shared_ptr<PlayerData>>()>;
     static void setShownPlayersSource(ShownPlayersSource source);
+    // The lowest window y a bubble may take for a target on its screen (the top of the screen frame's
+    // bottom bar, which keeps its buttons in sight), 0 for none; the frame installs it.
+    using FloorSource = std::function<float(const engine::Node& target)>;
+    static void setFloorSource(FloorSource source);
 
     bool init() override;
     virtual void addEvents();
@@ -93,7 +97,7 @@ class TipManager : public engine::Node {
 
   private:
     void placeTip(TipKey key, const engine::Rect& target, const std::vector<engine::Rect>& controls,
-                  TPUB_Orientation placement);
+                  TPUB_Orientation placement, float floor);
 
     std::vector<Tip> tips_;
     std::vector<std::shared_ptr<TipPopUpBox>> shownTips_;

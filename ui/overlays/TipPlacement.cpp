@@ -35,19 +35,19 @@ Rect common(const Rect& a, const Rect& b) {
                 std::max(0.f, std::min(a.getMaxY(), b.getMaxY()) - minY));
 }
 
-bool inside(const Rect& box, const Size& window) {
+bool inside(const Rect& box, const Rect& area) {
     constexpr float e = 0.5f;
-    return box.getMinX() >= -e && box.getMinY() >= -e && box.getMaxX() <= window.width + e &&
-           box.getMaxY() <= window.height + e;
+    return box.getMinX() >= area.getMinX() - e && box.getMinY() >= area.getMinY() - e &&
+           box.getMaxX() <= area.getMaxX() + e && box.getMaxY() <= area.getMaxY() + e;
 }
 
-// How far a span [low, high] must move to lie within [0, limit], no farther than `most` either way.
-float slideInto(float low, float high, float limit, float most) {
+// How far a span [low, high] must move to lie within [from, to], no farther than `most` either way.
+float slideInto(float low, float high, float from, float to, float most) {
     float shift = 0.f;
-    if (low < 0)
-        shift = -low;
-    else if (high > limit)
-        shift = limit - high;
+    if (low < from)
+        shift = from - low;
+    else if (high > to)
+        shift = to - high;
     return std::clamp(shift, -most, most);
 }
 
@@ -126,6 +126,15 @@ TipPlacement::Choice TipPlacement::choose(const Rect& target, const Size& window
 TipPlacement::Choice TipPlacement::choose(const Rect& target, const Size& window,
                                           const std::vector<Rect>& controls, TPUB_Orientation preferred,
                                           const std::vector<Size>& bodies, float pointer, float slideShare) {
+    return choose(target, Rect(0, 0, window.width, window.height), controls, preferred, bodies, pointer,
+                  slideShare);
+}
+
+TipPlacement::Choice TipPlacement::choose(const Rect& target, const Rect& area,
+                                          const std::vector<Rect>& controls, TPUB_Orientation preferred,
+                                          const std::vector<Size>& bodies, float pointer, float slideShare) {
+    // The area reaches the window's top and right (only a bar below is left out).
+    const Rect window(0, 0, area.getMaxX(), area.getMaxY());
     // The asked-for side first, then its opposite, then the other two.
     auto opposite = [](TPUB_Orientation o) {
         switch (o) {
@@ -175,15 +184,16 @@ TipPlacement::Choice TipPlacement::choose(const Rect& target, const Size& window
                     break;
             }
             if (o == TPUB_ABOVE || o == TPUB_BELOW) {
-                c.bodyShift = slideInto(c.body.getMinX(), c.body.getMaxX(), window.width, slideShare * w);
+                c.bodyShift = slideInto(c.body.getMinX(), c.body.getMaxX(), area.getMinX(), area.getMaxX(),
+                                        slideShare * w);
                 c.body.origin.x += c.bodyShift;
             } else {
-                c.bodyShift = slideInto(c.body.getMinY(), c.body.getMaxY(), window.height, slideShare * h);
+                c.bodyShift = slideInto(c.body.getMinY(), c.body.getMaxY(), area.getMinY(), area.getMaxY(),
+                                        slideShare * h);
                 c.body.origin.y += c.bodyShift;
             }
-            const bool pointerIn = c.origin.x >= 0 && c.origin.x <= window.width && c.origin.y >= 0 &&
-                                   c.origin.y <= window.height;
-            const bool shown = inside(c.body, window) && pointerIn;
+            const bool pointerIn = window.containsPoint(c.origin);
+            const bool shown = inside(c.body, area) && pointerIn;
             c.clear = shown && !c.body.intersectsRect(target);
             float covered = 0.f;
             for (const Rect& control : controls) covered += overlapArea(c.body, control);

@@ -35,6 +35,11 @@ class TipPlacement {
     static Choice choose(const engine::Rect& target, const engine::Size& window,
                          const std::vector<engine::Rect>& controls, TPUB_Orientation preferred,
                          const std::vector<engine::Size>& bodies, float pointer, float slideShare);
+    // The same within `area` of the window (the screen above its frame's bottom bar): the body stays
+    // inside it; the pointer only inside the window.
+    static Choice choose(const engine::Rect& target, const engine::Rect& area,
+                         const std::vector<engine::Rect>& controls, TPUB_Orientation preferred,
+                         const std::vector<engine::Size>& bodies, float pointer, float slideShare);
 
     // A node's drawn box in window points: what its visible pictures, texts and colour layers cover (a
     // button lays itself out around its position, not up and right of it), else its content box.

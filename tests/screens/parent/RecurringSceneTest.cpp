@@ -16,7 +16,7 @@ std::vector<std::string> texts(const DynamicListItem& row) {
 }
 }  // namespace
 
-TEST_F(RecurringSceneTest, RowsShowFrequencyAmountAsStoredAndTheMemoCutAtACharacter) {
+TEST_F(RecurringSceneTest, RowsShowFrequencyAmountAsStoredAndTheMemoWhole) {
     auto* screen = open({{"r1", "5.00", "Chores", "1"},
                          {"r2", "12.5", "Allowan", "7"},
                          {"r3", "20.00", "Gift", "30"},
@@ -26,10 +26,10 @@ TEST_F(RecurringSceneTest, RowsShowFrequencyAmountAsStoredAndTheMemoCutAtACharac
     EXPECT_EQ(screen->getHeaderLabel()->getString(), "Recurring Payments: Ada");
     ASSERT_EQ(ids(*screen), (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5"}));
     const std::vector<std::vector<std::string>> expected = {{"Daily", "$5.00", "Chores"},
-                                                            {"Weekly", "$12.5", "Allowa..."},
+                                                            {"Weekly", "$12.5", "Allowan"},
                                                             {"Monthly", "$20.00", "Gift"},
                                                             {"Unrecognized Freq", "$1.00", "Bonus"},
-                                                            {"Weekly", "$2.00", "Caf\xc3\xa9s..."}};
+                                                            {"Weekly", "$2.00", "Caf\xc3\xa9s!"}};
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts(*rows(*screen)[i]), expected[i]) << i;
     EXPECT_EQ(screen->getPairs().size(), 5u);
 
@@ -237,7 +237,7 @@ TEST_F(RecurringSceneTest, TwoPaymentsOnA540By960WindowAsAPersonSeesThem) {
     for (const auto& l : visibleLabels()) shown.push_back(l.text);
     for (const char* text :
          {"Recurring Income", "Recurring Payments: Ada", "Freq.", "Amt.", "Memo", "Actions", "Weekly",
-          "$5.00", "Allowa...", "Monthly", "$20.00", "Gift", "New Recurring"})
+          "$5.00", "Allowance", "Monthly", "$20.00", "Gift", "New Recurring"})
         EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
     for (const auto& o : offWindow()) ADD_FAILURE() << o.what << " outside the window";
     EXPECT_FALSE(screen->getBackButton()->isVisible());

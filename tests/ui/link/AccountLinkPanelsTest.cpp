@@ -235,8 +235,13 @@ TEST_F(LinkPanels, TheAccountListRecoloursTheChosenRowAfterCallingBack) {
     root->addChild(list);
     const auto& rows = list->getRows();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->getNameLabel()->getString(), "Kids Savings...") << "16 characters";
+    // Names are whole, each left of its balance (one too long for the room would be drawn smaller).
+    EXPECT_EQ(rows[0]->getNameLabel()->getString(), "Kids Savings Plus!") << "past 15 characters";
     EXPECT_EQ(rows[1]->getNameLabel()->getString(), "Fifteen chars!!");
+    for (const auto& row : rows) {
+        const engine::Rect name = row->getNameLabel()->getBoundingBox();
+        EXPECT_LT(name.getMaxX(), row->getBalanceLabel()->getBoundingBox().getMinX()) << name.getMaxX();
+    }
     EXPECT_EQ(rows[0]->getIdentifierLabel()->getString(), "savings") << "no number: the type";
     EXPECT_EQ(rows[1]->getBalanceLabel()->getString(), "$12.50");
 

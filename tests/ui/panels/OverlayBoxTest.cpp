@@ -237,6 +237,48 @@ TEST_F(OverlayBoxTest, TopStripClosesAnOpenRestingPanel) {
     EXPECT_FALSE(p->getIsOut());
 }
 
+// A panel that a tap on its top strip closes says so with a close mark at the strip's right end,
+// shown with its children; one whose strip closes nothing shows none.
+TEST_F(OverlayBoxTest, APanelThatItsTopStripClosesShowsACloseMarkThere) {
+    const struct {
+        const char* what;
+        bool stripTap, touchOn;
+    } cases[] = {{"the strip closes it", true, true},
+                 {"no strip tap registered", false, true},
+                 {"the strip switched off", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto made = std::make_shared<OverlayBox>();
+        ASSERT_TRUE(made->init(kSize));
+        if (c.stripTap)
+            made->addEvents();
+        made->setTouchEnabled(c.touchOn);
+        made->hideChildren();
+        auto p = place(made);
+        engine::Sprite* cue = p->getCloseCue();
+        ASSERT_TRUE(cue && cue->getTexture()) << "the close mark's picture";
+        EXPECT_FALSE(cue->isVisible()) << "closed";
+        p->slideOut();
+        settle();
+        ASSERT_TRUE(p->getIsOut());
+        EXPECT_EQ(cue->isVisible(), c.stripTap && c.touchOn);
+        // Inside the top strip, whole, at its right end.
+        const engine::Rect bg = p->getBackgroundRect();
+        const engine::Rect mark = cue->getBoundingBox();
+        EXPECT_GE(mark.getMinY(), bg.getMinY() + 0.9f * bg.size.height - 0.5f);
+        EXPECT_LE(mark.getMaxY(), bg.getMaxY() + 0.5f);
+        EXPECT_LE(mark.getMaxX(), bg.getMaxX());
+        EXPECT_GT(mark.getMinX(), bg.getMidX() + 0.3f * bg.size.width);
+        if (!cue->isVisible())
+            continue;
+        // A tap on the mark closes the panel; closing hides the mark with the rest.
+        EXPECT_TRUE(touch.tap(p->convertToWorldSpace({mark.getMidX(), mark.getMidY()})));
+        settle();
+        EXPECT_FALSE(p->getIsOut());
+        EXPECT_FALSE(cue->isVisible());
+    }
+}
+
 TEST_F(OverlayBoxTest, AnOpenPanelCoversWhatLiesBeneath) {
     int fired = 0;
     auto under = GenericButton::create("Under", {0, 120, 70}, [&](engine::Node*) { ++fired; });

@@ -1,5 +1,7 @@
 #include "ui/overlays/panels/OverlayBox.h"
 
+#include <algorithm>
+
 #include "core/ErrorManager.h"
 #include "core/NodeTools.h"
 #include "engine/actions/Actions.h"
@@ -44,6 +46,15 @@ bool OverlayBox::init(const Size& size) {
     addChild(bg_, 0, "bg");
 
     disabledWidgets_.clear();
+
+    // The top strip closes the panel; its close mark says so. Inside the strip at its right end, clear
+    // of the header's middle, and never taller than the strip.
+    closeCue_ = NodeTools::pictureOrEmpty(kCloseCueFile);
+    const float cue = std::clamp(0.06f * size.height, 24.f, 40.f);
+    NodeTools::scaleToHeight(*closeCue_, std::min(cue, 0.09f * size.height));
+    closeCue_->setPosition(0.5f * size.width - 0.9f * cue, 0.45f * size.height);
+    closeCue_->setVisible(false);
+    addChild(closeCue_, 2, "closeCue");
 
     errorMgr_ = ErrorManager::create();
     if (errorMgr_) {
@@ -283,6 +294,8 @@ void OverlayBox::showChildren(float) {
                 widget->setEnabled(true);
         }
     }
+    if (closeCue_)
+        closeCue_->setVisible(takesTopStripTap());
 }
 
 void OverlayBox::setDisabledWidgets(const std::vector<std::shared_ptr<Widget>>& widgets) {

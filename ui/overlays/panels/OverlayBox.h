@@ -125,6 +125,13 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
                                                                      const std::string& name);
     std::shared_ptr<engine::ColorLayer> createBottomBorder(const engine::Color4B& color);
 
+    // Whether a tap on the top strip closes the panel: registered (addEvents) and switched on. A
+    // subclass that takes the strip's touches for something else says no.
+    virtual bool takesTopStripTap() const { return stripTap_ && touchEnabled_; }
+    // The close mark at the right end of the top strip, shown with the children of a panel that a
+    // tap there closes.
+    engine::Sprite* getCloseCue() const { return closeCue_.get(); }
+
     engine::Sprite* getBackground() const { return bg_.get(); }
     // The background's displayed rectangle in the panel's own space.
     engine::Rect getBackgroundRect() const;
@@ -138,6 +145,7 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
     static constexpr int kBannerZOrder = 10000;
     static constexpr const char* kBackgroundFile = WidgetArt::kPanelSheet;
     static constexpr const char* kCloseSound = "menuswipe.mp3";
+    static constexpr const char* kCloseCueFile = "WhiteXMark.png";
     static constexpr const char* kLongTextFont = "fonts/Roboto-Regular.ttf";
 
   protected:
@@ -169,6 +177,7 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
     std::shared_ptr<ErrorManager> errorMgr_;
     std::vector<std::shared_ptr<engine::Widget>> disabledWidgets_;
     std::shared_ptr<engine::Sprite> bg_;
+    std::shared_ptr<engine::Sprite> closeCue_;
     engine::Size bgPicture_;
     std::shared_ptr<engine::EventListenerTouchOneByOne> listener_;
     BackKeyCloser backKey_;

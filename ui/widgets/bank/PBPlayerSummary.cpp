@@ -110,6 +110,8 @@ std::shared_ptr<Node> PBPlayerSummary::getNode(const Size& columnSize, const std
         label->setTextColor(textColor_);
         label->setPosition(captionPosition_);
         label->setName("captionLabel");
+        // A long caption ("Linked Account") stays inside its column.
+        label->scaleDownToWidth(0.88f * columnSize.width);
         node->addChild(label);
     }
     if (auto label = Label::createWithTTF(value, fontFile_, valueFontSize_)) {

@@ -36,9 +36,12 @@ void Panel::updatePanel() {
         header_->setTextColor(Color4B(kTextColor.r, kTextColor.g, kTextColor.b, 255));
         addChild(header_);
     }
+    header_->setScale(1);
     header_->setFontSize(headerSize);
     header_->setAnchorPoint({0.5f, 0.5f});
     header_->setPosition(0, 0.5f * h - valueSize - 0.5f * headerSize);
+    // A long header ("Linked Account") stays inside its column, as the value does.
+    header_->scaleDownToWidth(0.9f * w);
 
     if (!value_) {
         value_ = Label::createWithTTF(valueText_, kValueFont, valueSize);

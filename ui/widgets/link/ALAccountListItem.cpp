@@ -1,5 +1,7 @@
 #include "ui/widgets/link/ALAccountListItem.h"
 
+#include <algorithm>
+
 #include "api/ALAccountData.h"
 #include "core/NodeTools.h"
 #include "core/StringTools.h"
@@ -45,8 +47,7 @@ bool ALAccountListItem::init(const Size& size, std::shared_ptr<ALAccountData> ac
     addChild(touchArea_, 2);
 
     const std::string name = account_ ? account_->name : std::string();
-    nameLabel_ =
-        Label::createWithTTF(StringTools::truncateStringAfter(name, 15), "Roboto-Regular.ttf", 0.22f * h);
+    nameLabel_ = Label::createWithTTF(name, "Roboto-Regular.ttf", 0.22f * h);
     addChild(nameLabel_, 1);
     balanceLabel_ =
         Label::createWithTTF(StringTools::formatDollarAmt(account_ ? account_->balance : std::string()),
@@ -70,6 +71,10 @@ void ALAccountListItem::updateView() {
     idLabel_->setPosition(-m, -0.15f * h);
     balanceLabel_->setAnchorPoint({1.f, 0.5f});
     balanceLabel_->setPosition(m, 0);
+    // The name is whole: a name too long for the room the balance leaves it is drawn smaller.
+    const float balanceWidth = balanceLabel_->getContentSize().width * balanceLabel_->getScaleX();
+    nameLabel_->setScale(1.f);
+    nameLabel_->scaleDownToWidth(std::max(1.f, 2.f * m - balanceWidth - 0.04f * w));
     for (auto* l : {nameLabel_.get(), idLabel_.get(), balanceLabel_.get()}) l->setTextColor(fontColor_);
     background_->setAnchorPoint({0.5f, 0.5f});
     background_->setPreferredSize(Size(w + 0.12f * h, h + 0.12f * h));

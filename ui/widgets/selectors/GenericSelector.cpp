@@ -130,8 +130,22 @@ void GenericSelector::updateScrollHints(float) {
         const float x = rowNode_->convertToWorldSpace(button.getPosition()).x;
         return std::make_pair(x + ring.getMinX(), x + ring.getMaxX());
     };
-    moreLeft_->setVisible(extent(*buttons_.front()).first < -1.f);
-    moreRight_->setVisible(extent(*buttons_.back()).second > winWidth_ + 1.f);
+    // A hint stands on the bar's bare end: while an avatar's ring passes under it, the ring cut by the
+    // window's edge says that more is there, and the hint waits rather than stand over the avatar.
+    auto bare = [&](const Sprite& arrow) {
+        // The arrow's stroke is the middle of its picture; a ring may come up to that.
+        const Rect box = worldBox(arrow);
+        const float from = box.getMinX() + 0.25f * box.size.width,
+                    to = box.getMaxX() - 0.25f * box.size.width;
+        for (const auto& button : buttons_) {
+            const auto [left, right] = extent(*button);
+            if (left < to && right > from)
+                return false;
+        }
+        return true;
+    };
+    moreLeft_->setVisible(extent(*buttons_.front()).first < -1.f && bare(*moreLeft_));
+    moreRight_->setVisible(extent(*buttons_.back()).second > winWidth_ + 1.f && bare(*moreRight_));
     // A name the window's edge would cut waits until its avatar scrolls in; the ring and the arrow
     // already say that more is there.
     for (const auto& button : buttons_) {
