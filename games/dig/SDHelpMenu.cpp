@@ -1,5 +1,7 @@
 #include "games/dig/SDHelpMenu.h"
 
+#include <algorithm>
+
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventListener.h"
@@ -56,7 +58,10 @@ bool SDHelpMenu::init(int level) {
     auto close = Label::createWithTTF("Swipe Down to Close", "Bryant-RegularAlt.ttf", f);
     close->setAnchorPoint({0.5f, 0.5f});
     close->setTextColor(Color4B::white());
-    close->setPosition(0.5f * win.width, page1.y + 0.5f * ph + f);
+    // Midway between the page and the top of the screen (at least a line above the page): right
+    // over the page it stood on the level panel's heading, which the veil lets show.
+    const float pageTop = page1.y + 0.5f * ph;
+    close->setPosition(0.5f * win.width, std::max(pageTop + f, 0.5f * (pageTop + UITools::getTopOfScreen())));
     addChild(close, 1);
     pageLabel_ = Label::createWithTTF("1/9", "Bryant-RegularAlt.ttf", f);
     pageLabel_->setAnchorPoint({0.5f, 0.5f});

@@ -133,7 +133,15 @@ void SVVillage::writeTexts() {
     for (auto* site : sites_)
         if (site && site->getSitePos() == SVSite::kRoadPlot && site->getName() != "No")
             roadText = site->getName();
+    // The road's text has one row of the panel: a name too wide for its box is set smaller, not
+    // wrapped into the points below it.
+    road_->setFontSize(0.75f * iconBox_.height);
     road_->setString(roadText);
+    Label::FontFit oneRow;
+    oneRow.box = iconBox_;
+    oneRow.wrapWidth = iconBox_.width;
+    oneRow.minFontSize = 0.3f * iconBox_.height;
+    road_->shrinkFontToFit(oneRow);
     updatePigPoints();
 }
 
