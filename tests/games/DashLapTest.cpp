@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/UITools.h"
 #include "engine/scene/Label.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DashScene.h"
