@@ -66,7 +66,10 @@ bool SDHelpMenu::init(int level) {
     pageLabel_ = Label::createWithTTF("1/9", "Bryant-RegularAlt.ttf", f);
     pageLabel_->setAnchorPoint({0.5f, 0.5f});
     pageLabel_->setTextColor(Color4B::white());
-    pageLabel_->setPosition(0.5f * win.width, page1.y - 0.5f * ph - f);
+    // Likewise midway between the page and the window's foot (at least a line below the page): right
+    // under the page it stood, with its arrows, on the tiles' amounts.
+    const float pageFoot = page1.y - 0.5f * ph;
+    pageLabel_->setPosition(0.5f * win.width, std::min(pageFoot - f, 0.5f * pageFoot));
     addChild(pageLabel_, 1);
 
     for (int side = -1; side <= 1; side += 2) {

@@ -24,6 +24,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "games/dash/DataStorage.h"
 #include "host/common/ScreenEntry.h"
 #include "host/headless/ScreenTexts.h"
 #include "screens/home/EditPlayerScene.h"
@@ -107,6 +108,8 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The runner's run state lives for the process: each test starts a first run.
+        DataStorage::restoreStartValuesForTests();
         demo::DemoOptions options;
         options.dataDir = folder.path();
         options.passwordIterations = 1000;                           // quick sign-ins under the sanitizers

@@ -111,8 +111,8 @@ TEST_F(VillagePanelTest, TheMayorsHouseAlone) {
     EXPECT_EQ(village->getPointsLabel()->getString(), "1234");
 }
 
-// The road's text keeps to its one row beside the vehicle icon: set smaller, not wrapped into the
-// points below it; written again, it is measured from the row's own size.
+// The road's text keeps to its one row beside the vehicle icon, left of the pause button's corner: set
+// smaller, not wrapped into the points below it; written again, it is measured from the row's own size.
 TEST_F(VillagePanelTest, TheRoadsTextKeepsToItsRow) {
     auto village = panel(mayorOnly());
     ASSERT_TRUE(village);
@@ -126,6 +126,9 @@ TEST_F(VillagePanelTest, TheRoadsTextKeepsToItsRow) {
         EXPECT_GT(road->getFontSize(), 0.5f * 0.75f * 0.16f * 192);
         EXPECT_FALSE(
             testkit::LayoutAudit::inkBox(*road).intersectsRect(testkit::LayoutAudit::inkBox(*points)));
+        // Left of the corner the screen's pause button takes (the panel stands at x 270).
+        EXPECT_LE(testkit::LayoutAudit::inkBox(*road).getMaxX(),
+                  270.f + (0.5f - SVVillage::kButtonCorner) * 540.f);
         village->updateVillage(raw());
     }
 }
