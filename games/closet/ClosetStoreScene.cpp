@@ -307,7 +307,8 @@ bool ClosetStoreScene::init() {
         {"Buy it!", "ClosetStoreBuyButtonUnselected.png", "ClosetStoreBuyButtonSelected.png", 1.5f,
          &ClosetStoreScene::menuBuyCallback},
     };
-    const float Q = 0.9f * panelH;
+    // Three buttons a side apart: on a tall phone the panel's height would make them wider than the window.
+    const float Q = std::min(0.9f * panelH, 0.23f * W);
     Vec2 buyAt(0.5f * W + 1.5f * Q, B + 0.5f * panelH);
     for (const auto& row : rows) {
         auto cb = row.callback;

@@ -198,13 +198,17 @@ void DashScene::generateMenu(float) {
 }
 
 void DashScene::generateLapLabel(float) {
-    const float f = 0.04f * scaledScreen_.height;
-    lapLabel_ = Label::createWithTTF("Lap " + std::to_string(DataStorage::getLap()), kFont, f,
-                                     Size(scaledScreen_.width, 0.1f * scaledScreen_.height),
-                                     TextHAlignment::CENTER, TextVAlignment::CENTER);
+    // The lap stands in the strip between the top of the screen and the points meter (its top edge
+    // 0.04 sh down): hung from just under the top, small enough to clear the meter's ring.
+    const float f = 0.028f * scaledScreen_.height;
+    lapLabel_ =
+        Label::createWithTTF("Lap " + std::to_string(DataStorage::getLap()), kFont, f,
+                             Size(scaledScreen_.width, 0), TextHAlignment::CENTER, TextVAlignment::TOP);
     if (lapLabel_) {
         lapLabel_->setName("lapLabel");
-        lapLabel_->setPosition(0.5f * winSize_.width, UITools::getTopOfScreen() - 0.55f * f);
+        lapLabel_->setAnchorPoint({0.5f, 1.f});
+        lapLabel_->setPosition(0.5f * winSize_.width,
+                               UITools::getTopOfScreen() - 0.004f * scaledScreen_.height);
     }
 }
 

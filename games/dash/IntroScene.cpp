@@ -1,5 +1,6 @@
 #include "games/dash/IntroScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/NodeTools.h"
@@ -58,7 +59,9 @@ float IntroScene::scaledWidth(const Sprite* sprite) const {
 
 bool IntroScene::init() {
     win_ = Director::getInstance()->getWinSize();
-    const float w = win_.width, h = win_.height, D = 0.5625f * h;
+    // The portrait column the screen is laid out in: no wider than the window (a tall phone's is narrower
+    // than nine sixteenths of its height).
+    const float w = win_.width, h = win_.height, D = std::min(0.5625f * h, w);
     if (!initWithColor(Color4B(150, 255, 255, 255), w, h))
         return false;
     setName(SceneManager::getCurrentSceneTitle());

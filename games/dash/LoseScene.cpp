@@ -1,5 +1,6 @@
 #include "games/dash/LoseScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -69,7 +70,9 @@ bool LoseScene::init() {
         return false;
     setName(SceneManager::getCurrentSceneTitle());
     winSize_ = Director::getInstance()->getWinSize();
-    const float w = winSize_.width, h = winSize_.height, pw = 0.5625f * h;
+    // The portrait column the screen is laid out in: no wider than the window (a tall phone's is narrower
+    // than nine sixteenths of its height).
+    const float w = winSize_.width, h = winSize_.height, pw = std::min(0.5625f * h, w);
     addListener();
     SoundManager::playSound("slidewhistle.wav");
 

@@ -1,13 +1,14 @@
 #include "games/dash/NotePadAnswer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/NodeTools.h"
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-
-namespace {}  // namespace
 
 std::shared_ptr<NotePadAnswer> NotePadAnswer::create(bool isCorrect, const std::string& text,
                                                      const std::string& pictureFrame) {
@@ -28,9 +29,11 @@ bool NotePadAnswer::init(bool isCorrect, const std::string& text, const std::str
     addChild(background_, 0);
     const float bgW = 0.75f * box.width, bgH = 0.1f * box.height;
 
+    // The letter stands out past its bar, but no taller than the rows' pitch leaves: the discs of
+    // neighbouring rows stay apart.
     letter_ = NodeTools::frameOrEmpty(pictureFrame);
     if (letter_->getContentSize().height > 0)
-        NodeTools::scaleToHeight(*letter_, 1.1f * bgH);
+        NodeTools::scaleToHeight(*letter_, std::min(1.1f * bgH, (kRowPitch - kRowGap) * box.height));
     letter_->setPosition(-bgW / 2, 0);
     addChild(letter_, 1);
     const float letterW = letter_->getContentSize().width * letter_->getScaleX();
@@ -46,6 +49,20 @@ bool NotePadAnswer::init(bool isCorrect, const std::string& text, const std::str
 
     setContentSize({bgW, bgH});
     return true;
+}
+
+engine::Rect NotePadAnswer::getDrawnRect() const {
+    const engine::Size bar = getContentSize();
+    engine::Rect drawn(-0.5f * bar.width, -0.5f * bar.height, bar.width, bar.height);
+    if (letter_) {
+        // At its resting scale: a flip narrows it only for a moment.
+        const engine::Size own = letter_->getContentSize();
+        const float s = std::abs(letter_->getScaleY());
+        const engine::Vec2 at = letter_->getPosition();
+        drawn = drawn.unionWithRect(engine::Rect(at.x - 0.5f * own.width * s, at.y - 0.5f * own.height * s,
+                                                 own.width * s, own.height * s));
+    }
+    return drawn;
 }
 
 void NotePadAnswer::setSelected() {

@@ -19,6 +19,10 @@ class NotePadAnswer : public engine::Node {
     static constexpr const char* kCorrect = "DDCorrect.png";
     static constexpr const char* kIncorrect = "DDIncorrect.png";
     static constexpr float kFlipSeconds = 0.25f;
+    // How far apart the notepad stands its rows, and the least gap between two letters, as shares of
+    // the design height.
+    static constexpr float kRowPitch = 0.105f;
+    static constexpr float kRowGap = 0.008f;
 
     static std::shared_ptr<NotePadAnswer> create(bool isCorrect, const std::string& text,
                                                  const std::string& pictureFrame);
@@ -38,6 +42,8 @@ class NotePadAnswer : public engine::Node {
     engine::Sprite* getBackground() const { return background_.get(); }
     engine::Sprite* getLetter() const { return letter_.get(); }
     engine::Label* getText() const { return text_.get(); }
+    // What the row draws, its bar and its letter, in its own points about its position.
+    engine::Rect getDrawnRect() const;
 
   private:
     bool isCorrect_ = false;

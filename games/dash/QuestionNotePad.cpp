@@ -75,12 +75,13 @@ void QuestionNotePad::setQuestion(int mode, Callback callback, int correctIndex,
     unschedule("answersRevealed");
     questionLabel_->setString(texts.empty() ? std::string() : texts[0]);
     const auto& pictures = rowPictures(mode);
+    const float pitch = NotePadAnswer::kRowPitch * UITools::getScaleScreen().height;
     for (size_t i = 1; i < texts.size() && i - 1 < pictures.size(); ++i) {
         const int n = static_cast<int>(i - 1);
         auto row = NotePadAnswer::create(n == correctIndex, texts[i], pictures[i - 1]);
         if (!row)
             continue;
-        row->setPosition(0.05f * padSize_.width, padSize_.height * (0.1f - 0.15f * static_cast<float>(n)));
+        row->setPosition(0.05f * padSize_.width, 0.1f * padSize_.height - pitch * static_cast<float>(n));
         addChild(row, 1);
         rows_.push_back(row);
     }
@@ -119,9 +120,10 @@ void QuestionNotePad::answersRevealed(float) {
 }
 
 engine::Rect QuestionNotePad::hitBoxOf(const NotePadAnswer& row) const {
-    const engine::Size cs = row.getContentSize();
-    const engine::Vec2 centre = row.getPosition() + getPosition();
-    return engine::Rect(centre.x - cs.width / 2, centre.y - cs.height / 2, cs.width, cs.height);
+    // The bar and the letter standing out at its end: a press on the letter picks its row.
+    engine::Rect box = row.getDrawnRect();
+    box.origin = box.origin + row.getPosition() + getPosition();
+    return box;
 }
 
 void QuestionNotePad::highlightAt(const engine::Vec2& location) {

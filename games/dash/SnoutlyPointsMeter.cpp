@@ -120,6 +120,7 @@ void SnoutlyPointsMeter::changeAmount(int total) {
         playChangeAnimation(static_cast<int>(currentPoints_ - old));
 }
 
+// The change floats down out of the meter: above it is the lap's line and the window's edge.
 void SnoutlyPointsMeter::playChangeAnimation(int delta) {
     char text[24];
     std::snprintf(text, sizeof text, delta >= 0 ? "+%d" : "%d", delta);
@@ -130,7 +131,7 @@ void SnoutlyPointsMeter::playChangeAnimation(int delta) {
     changeLabel_->runAction(engine::Sequence::create(
         engine::FadeIn::create(0.01f),
         engine::Spawn::create(engine::Place::create(p),
-                              engine::MoveTo::create(0.5f, {p.x, p.y + getContentSize().height}),
+                              engine::MoveTo::create(0.5f, {p.x, p.y - getContentSize().height}),
                               engine::FadeOut::create(0.75f)),
         engine::Place::create(p)));
 }

@@ -1,5 +1,7 @@
 #include "games/dig/SDHelpMenu.h"
 
+#include <algorithm>
+
 #include "core/UITools.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventListener.h"
@@ -56,12 +58,18 @@ bool SDHelpMenu::init(int level) {
     auto close = Label::createWithTTF("Swipe Down to Close", "Bryant-RegularAlt.ttf", f);
     close->setAnchorPoint({0.5f, 0.5f});
     close->setTextColor(Color4B::white());
-    close->setPosition(0.5f * win.width, page1.y + 0.5f * ph + f);
+    // Midway between the page and the top of the screen (at least a line above the page): right
+    // over the page it stood on the level panel's heading, which the veil lets show.
+    const float pageTop = page1.y + 0.5f * ph;
+    close->setPosition(0.5f * win.width, std::max(pageTop + f, 0.5f * (pageTop + UITools::getTopOfScreen())));
     addChild(close, 1);
     pageLabel_ = Label::createWithTTF("1/9", "Bryant-RegularAlt.ttf", f);
     pageLabel_->setAnchorPoint({0.5f, 0.5f});
     pageLabel_->setTextColor(Color4B::white());
-    pageLabel_->setPosition(0.5f * win.width, page1.y - 0.5f * ph - f);
+    // Likewise midway between the page and the window's foot (at least a line below the page): right
+    // under the page it stood, with its arrows, on the tiles' amounts.
+    const float pageFoot = page1.y - 0.5f * ph;
+    pageLabel_->setPosition(0.5f * win.width, std::min(pageFoot - f, 0.5f * pageFoot));
     addChild(pageLabel_, 1);
 
     for (int side = -1; side <= 1; side += 2) {

@@ -1,5 +1,7 @@
 #include "games/village/SVVillage.h"
 
+#include <algorithm>
+
 #include "core/NodeTools.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -96,6 +98,8 @@ bool SVVillage::init(float /*scale*/, const std::string& villageName, const std:
         *values[i] = value(leftX + offset, y0 - float(i) * step);
     }
     road_ = caption("", rightX + offset, y0 - 2 * step);
+    const float roadLeft = rightX + offset - 0.5f * iconBox_.width;
+    roadWidth_ = std::clamp((0.5f - kButtonCorner) * panel_.width - roadLeft, 1.f, iconBox_.width);
     points_ = caption("", rightX + offset, y0 - 3 * step);
 
     aurasCaption_ = SVLabels::text("Auras", SVLabels::kBoldFont, 0.75f * ih, aurasBox_, TextHAlignment::LEFT,
@@ -133,7 +137,15 @@ void SVVillage::writeTexts() {
     for (auto* site : sites_)
         if (site && site->getSitePos() == SVSite::kRoadPlot && site->getName() != "No")
             roadText = site->getName();
+    // The road's text has one row of the panel, left of the pause button: a name too wide for it is set
+    // smaller, not wrapped into the points below it or run under the button.
+    road_->setFontSize(0.75f * iconBox_.height);
     road_->setString(roadText);
+    Label::FontFit oneRow;
+    oneRow.box = Size(roadWidth_, iconBox_.height);
+    oneRow.wrapWidth = 0;  // measured on one line
+    oneRow.minFontSize = 0.3f * iconBox_.height;
+    road_->shrinkFontToFit(oneRow);
     updatePigPoints();
 }
 

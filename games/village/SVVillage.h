@@ -60,6 +60,9 @@ class SVVillage : public engine::Node {
     const engine::Size& getPanelSize() const { return panel_; }
 
     static constexpr const char* kEmptyRoadText = "Tap Road to Build";
+    // The screen's pause button stands in the panel's lower right corner: this share of the panel's
+    // width from its right edge is the button's.
+    static constexpr float kButtonCorner = 0.13f;
 
   private:
     void computeTotals();
@@ -69,6 +72,7 @@ class SVVillage : public engine::Node {
     std::shared_ptr<engine::Label> value(float x, float y);
 
     engine::Size win_, panel_, iconBox_, aurasBox_, wideBox_;
+    float roadWidth_ = 0;  // what the road's text may fill of its box, left of the pause button
     std::vector<SVSite*> sites_;
     SVBuildingData catalogue_;
     int income_ = 0, upkeep_ = 0, stars_ = 0;

@@ -21,8 +21,10 @@
 #include "core/MD5.h"
 #include "core/StringTools.h"
 #include "data/DataManager.h"
+#include "engine/base/Random.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Scene.h"
+#include "games/dash/DataStorage.h"
 #include "host/common/ScreenEntry.h"
 #include "host/headless/ScreenTexts.h"
 #include "screens/home/EditPlayerScene.h"
@@ -105,6 +107,8 @@ class DemoScreenTable : public testkit::ScreenTest, public testing::WithParamInt
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
+        // The runner's run state lives for the process: each test starts a first run.
+        DataStorage::restoreStartValuesForTests();
         demo::DemoOptions options;
         options.dataDir = folder.path();
         options.passwordIterations = 1000;                           // quick sign-ins under the sanitizers
@@ -313,6 +317,11 @@ struct Opening {
     const char* title;
     const char* what;
     std::vector<std::string> steps;
+    // A window of its own (a tall phone; or 540 by 960 for a text the screen shows from its first
+    // frame): what the first frame shows is audited too, not left to the screen table's own audit.
+    engine::Size window{};
+    // A seed for the draws (0: the system's): a game's track and its picks are the same each run.
+    unsigned seed = 0;
 };
 // The lesson "Setting a Goal" (the only lesson of "Goal Setting"): its video plays to the end before
 // the quiz can be taken, and its answers, right and wrong.
@@ -353,6 +362,17 @@ const Opening kOpenings[] = {
     {"Dash Toll", "the toll's answer", {"wait:4", "tap:A"}},
     {"Dash Toll", "the toll's next prompt", {"wait:4", "tap:A", "wait:4"}},
     {"Dash Toll", "the game menu", {"at:24,24"}},
+    {"Dash", "the first lap", {"tap:OK", "wait:3"}, {540, 960}, 7},
+    {"Dash", "the first lap on a tall phone", {"tap:OK", "wait:3"}, {1080, 2340}, 7},
+    {"Dash Toll", "the toll question on a tall phone", {"wait:4"}, {1080, 2340}, 7},
+    {"Dash Intro", "the title screen on a tall phone", {}, {1080, 2340}},
+    {"Dash Gameover", "the game-over screen on a tall phone", {}, {1080, 2340}},
+    {"Closet Store", "the store on a tall phone", {}, {1080, 2340}},
+    {"Dig", "the level panel under the help", {"at:508,30", "tap:Help me out!"}},
+    {"Dig",
+     "the level panel under the help on a tall phone",
+     {"at:1014,149", "tap:Help me out!"},
+     {1080, 2340}},
     {"Lessons", "the lesson's video", {"tap:Goal Setting", "wait:5"}},
     {"Lessons", "the quiz's way in", {"tap:Goal Setting", "wait:62", "tap:Take the Quiz!"}},
     {"Lessons", "the quiz", kToTheQuiz},
@@ -404,6 +424,8 @@ const Opening kOpenings[] = {
     {"Village", "the site menu", {"at:270,430"}},
     {"Village", "the building index", {"at:270,430", "wait:1", "tap:Index|index"}},
     {"Village", "the game menu", {"at:508,918"}},
+    {"Village", "the build prompt", {}, {540, 960}},
+    {"Village", "the build prompt on a tall phone", {}, {1080, 2340}},
     {"Village", "the purchase cheque", {"at:270,430", "wait:1", "at:270,626", "wait:1", "at:423,725"}},
     {"Parent Home", "the news", {"at:495,40"}},
     {"Parent Home", "the news, then the help", {"at:495,40", "at:33,925"}},
@@ -482,6 +504,16 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     SCOPED_TRACE(std::string(opening.title) + ": " + opening.what);
     std::ifstream styles(testkit::sourceDir() + "/assets/SceneStyles.json");
     writeStyles(std::string(std::istreambuf_iterator<char>(styles), {}));
+    const bool ownWindow = opening.window.width > 0;
+    if (ownWindow)
+        driver.director().setWinSize(opening.window);
+    struct Seeded {
+        explicit Seeded(unsigned seed) {
+            if (seed)
+                engine::Random::setProcessSeed(seed);
+        }
+        ~Seeded() { engine::Random::clearProcessSeed(); }
+    } seeded(opening.seed);
     if (!openRow(opening.title))
         return;
     TipManager::getInstance()->clearAllShownTips();
@@ -489,15 +521,19 @@ TEST_P(DemoScreenOpenings, WhatAPersonOpensOnTheScreenIsReadable) {
     // What the screen's first frame already shows is the screen table's own audit.
     std::set<std::string> before;
     const testkit::LayoutAudit first(*running(), driver.director().getWinSize());
-    for (const auto& fault : first.faults()) before.insert(fault.describe());
+    for (const auto& fault : first.faults())
+        if (!ownWindow)
+            before.insert(fault.describe());
     const std::string shownFirst = ScreenTexts::read().describe();
     for (const std::string& step : opening.steps) {
         take(step);
         if (HasFatalFailure())
             return;
     }
-    EXPECT_NE(ScreenTexts::read().describe(), shownFirst) << "the steps opened nothing";
-    testkit::RenderProbe probe(540, 960, engine::Color4B(0, 0, 0, 255));
+    if (!opening.steps.empty())
+        EXPECT_NE(ScreenTexts::read().describe(), shownFirst) << "the steps opened nothing";
+    const engine::Size win = driver.director().getWinSize();
+    testkit::RenderProbe probe(int(win.width), int(win.height), engine::Color4B(0, 0, 0, 255));
     testkit::LayoutAudit audit(*running(), driver.director().getWinSize());
     audit.checkContrast(probe);
     if (const char* dir = std::getenv("COINWICK_CONTRAST_SHOTS")) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/UITools.h"
 #include "engine/scene/Label.h"
 #include "games/dash/DDSnoutly.h"
 #include "games/dash/DashScene.h"
@@ -99,12 +98,16 @@ TEST_F(DashLapTest, TheHeadsUpPiecesLieInsideTheWindow) {
         for (const auto& piece : dashparts::progressMeter(*lap)->getChildren())
             inside(*piece, "progress meter");
         for (const auto& icon : dashparts::dashMeter(*lap)->getChildren()) inside(*icon, "charge icon");
-        // The lap label's letters, one font size tall and centred on its position (the label sits
-        // 0.55 font sizes under the top of the screen).
+        // The lap label's letters stand between the window's top edge and the points meter's ring, a
+        // margin clear of each.
         Label* label = dashparts::lapLabel(*lap);
-        const float font = 0.04f * UITools::getScaleScreen().height;
-        EXPECT_LE(label->getPositionY() + font / 2, 960.f) << width;
-        EXPECT_GE(label->getPositionY() - font / 2, dashparts::pointsMeter(*lap)->getPositionY()) << width;
+        const Rect ink = testkit::LayoutAudit::inkBox(*label);
+        auto* ring = dashparts::pointsMeter(*lap)->getChildByName(SnoutlyPointsMeter::kOverlayName);
+        ASSERT_TRUE(ring);
+        const Rect box = ring->getBoundingBox();
+        const float ringTop = ring->getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()}).y;
+        EXPECT_GE(960.f - ink.getMaxY(), 6.f) << width;
+        EXPECT_GE(ink.getMinY(), ringTop + 2.f) << width;
         EXPECT_EQ(dashparts::pointsMeter(*lap)->getFirstLabel()->getString(), "150");
         EXPECT_EQ(dashparts::pointsMeter(*lap)->getSecondLabel()->getString(), "35");
     }

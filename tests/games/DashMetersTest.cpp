@@ -69,7 +69,8 @@ TEST_F(DashMetersTest, AChangeFloatsItsDifference) {
     const engine::Vec2 overlay = m->getChildByName("Overlay")->getPosition();
     driver.seconds(0.3);
     EXPECT_GT(m->getChangeLabel()->getOpacity(), 0);
-    EXPECT_GT(m->getChangeLabel()->getPositionY(), overlay.y);
+    // Down out of the meter: above it are the lap's line and the window's edge.
+    EXPECT_LT(m->getChangeLabel()->getPositionY(), overlay.y);
     driver.seconds(0.6);
     EXPECT_EQ(m->getChangeLabel()->getOpacity(), 0);
     EXPECT_EQ(m->getChangeLabel()->getPosition(), overlay) << "back on the overlay after the float";

@@ -138,6 +138,44 @@ TEST_F(NotePadTest, PromptModesTakeTheirRowsAndReportChoiceOne) {
     EXPECT_TRUE(pad->didPickChoiceOne());
 }
 
+// The letter at a row's end stands out past its bar: it is pressed as the row, no two rows' letters
+// overlap, and no two rows' press areas do.
+TEST_F(NotePadTest, ALettersDiscPicksItsRowAndNoTwoRowsOverlap) {
+    const struct {
+        int mode;
+        std::vector<std::string> texts;
+    } cases[] = {{0, kQuestion},
+                 {1, {"Try or pay?", "Let's try again! - 2 tries left", "I'll pay the toll."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ask(c.mode, 1, c.texts);
+        const auto& rows = pad->getRows();
+        std::vector<engine::Rect> discs, boxes;
+        for (const auto& row : rows) {
+            const engine::Rect own = row->getLetter()->getBoundingBox();
+            discs.emplace_back(row->convertToWorldSpace(own.origin), own.size);
+            boxes.push_back(pad->hitBoxOf(*row));
+            const engine::Rect& box = boxes.back();
+            EXPECT_GE(box.size.height, 44.f);
+            EXPECT_TRUE(box.containsPoint(discs.back().origin + engine::Vec2(1, 1)) &&
+                        box.containsPoint(discs.back().origin +
+                                          engine::Vec2(own.size.width - 1, own.size.height - 1)))
+                << "the disc lies in its row's press area";
+        }
+        for (size_t i = 0; i + 1 < rows.size(); ++i) {
+            EXPECT_FALSE(discs[i].intersectsRect(discs[i + 1])) << "discs " << i << " and " << i + 1;
+            EXPECT_FALSE(boxes[i].intersectsRect(boxes[i + 1])) << "press areas " << i << " and " << i + 1;
+        }
+        // A tap on the disc's outer half, left of the bar, picks its row.
+        const engine::Rect& disc = discs[1];
+        driver.seconds(0.2);
+        touch.tap({disc.getMinX() + 0.2f * disc.size.width, disc.getMidY()});
+        EXPECT_TRUE(c.mode == 0 ? pad->answeredCorrect() : pad->didPickChoiceOne()) << "row 1 picked";
+        driver.seconds(0.6);
+    }
+    EXPECT_EQ(picks, 2);
+}
+
 TEST_F(NotePadTest, ATouchBeganWithinATenthOfASecondLeavesTheHighlight) {
     ask(0, 2, kQuestion);
     touch.begin(rowAt(0), 0);

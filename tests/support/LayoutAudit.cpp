@@ -17,6 +17,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Widget.h"
+#include "games/dash/NotePadAnswer.h"
+#include "games/dash/QuestionNotePad.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/StyleNode.h"
 #include "shell/frame/TopAndBotBars.h"
@@ -47,6 +49,9 @@ namespace testkit {
 namespace {
 
 using engine::Rect;
+
+// How close to the window's edge a text's ink may come.
+constexpr float kEdgeMargin = 6.f;
 
 bool isEmpty(const Rect& r) {
     return r.size.width <= 0 || r.size.height <= 0;
@@ -103,6 +108,10 @@ Rect contentBox(const engine::Node& node) {
         return world(node, Rect(0, -s.height, s.width, 2 * s.height));
     if (auto* more = dynamic_cast<const ListMoreButton*>(&node); more && more->getParent())
         return world(*more->getParent(), more->getTouchRect());
+    // A toll row is pressed where its notepad tests touches (window points).
+    if (auto* row = dynamic_cast<const NotePadAnswer*>(&node))
+        if (auto* pad = dynamic_cast<const QuestionNotePad*>(row->getParent()))
+            return pad->hitBoxOf(*row);
     // A text button, a one-touch picture button and the time-of-day pair lay themselves out around their
     // position, not up and right of it.
     if (dynamic_cast<const GenericButton*>(&node) || dynamic_cast<const SingleTouchButton*>(&node) ||
@@ -342,6 +351,12 @@ const char* LayoutAudit::name(Kind kind) {
             return "panel over the bottom bar";
         case Kind::PictureOverPart:
             return "picture over a part of its control";
+        case Kind::AtWindowEdge:
+            return "text at the window's edge";
+        case Kind::SpillsBox:
+            return "text spills out of its box";
+        case Kind::ControlsOverlap:
+            return "controls drawn over each other";
     }
     return "?";
 }
@@ -409,6 +424,8 @@ void LayoutAudit::checkControl(engine::Node& node) {
             widget->isEnabled() && widget->isTouchEnabled() && !dynamic_cast<engine::ScrollView*>(widget);
     } else if (dynamic_cast<ButtonBase*>(&node) || dynamic_cast<ListMoreButton*>(&node)) {
         touchable = true;
+    } else if (dynamic_cast<NotePadAnswer*>(&node)) {
+        touchable = dynamic_cast<QuestionNotePad*>(node.getParent()) != nullptr;
     }
     if (!touchable || !shownInTree(node))
         return;
@@ -424,7 +441,21 @@ void LayoutAudit::checkControl(engine::Node& node) {
         faults_.push_back({Kind::ControlOffWindow, what, "", box});
     if (box.size.width < minTouch_ - 0.5f || box.size.height < minTouch_ - 0.5f)
         faults_.push_back({Kind::ControlTooSmall, what, "", box});
-    controls_.push_back({&node, shown, what});
+    Rect drawn = Rect::zero();
+    if (auto* row = dynamic_cast<NotePadAnswer*>(&node)) {
+        // The letter disc at the row's end is what a finger aims at, as much as the answer's words.
+        for (const engine::Node* part : {static_cast<const engine::Node*>(row->getBackground()),
+                                         static_cast<const engine::Node*>(row->getLetter())}) {
+            if (!part || !part->isVisible())
+                continue;
+            const Rect b = intersect(
+                world(*part, Rect(0, 0, part->getContentSize().width, part->getContentSize().height)), win);
+            drawn = isEmpty(drawn) ? b : drawn.unionWithRect(b);
+            if (part == row->getLetter() && !isEmpty(b) && !inside(b, box, 2.f))
+                faults_.push_back({Kind::PressMissesWord, what, "its disc at " + boxText(b), box});
+        }
+    }
+    controls_.push_back({&node, shown, what, drawn});
 
     // The words it draws are pressed where they stand: each shown label of the control lies in its
     // press area (a shadow's pixel or two aside).
@@ -457,6 +488,20 @@ void LayoutAudit::checkStacked() {
             const Rect both = intersect(a.box, b.box);
             if (area(both) > 0.25f * std::min(area(a.box), area(b.box)))
                 faults_.push_back({Kind::StackedControls, a.what, b.what, both});
+        }
+    // Two controls of one parent and kind whose pictures the audit measures (the answers of a question)
+    // are drawn apart: where one's picture covers the other's, a person cannot tell which one a press
+    // takes.
+    for (size_t i = 0; i < controls_.size(); ++i)
+        for (size_t j = i + 1; j < controls_.size(); ++j) {
+            const Control& a = controls_[i];
+            const Control& b = controls_[j];
+            if (isEmpty(a.drawn) || isEmpty(b.drawn) || a.node->getParent() != b.node->getParent() ||
+                typeid(*a.node) != typeid(*b.node))
+                continue;
+            const Rect both = intersect(a.drawn, b.drawn);
+            if (both.size.width > 1.5f && both.size.height > 1.5f)
+                faults_.push_back({Kind::ControlsOverlap, a.what, b.what, both});
         }
 }
 
@@ -572,6 +617,27 @@ void LayoutAudit::checkLabels() {
         // Wholly off the window is parked; partly off runs past it.
         if (!isEmpty(intersect(a.ink, win)) && !inside(a.ink, win, 1.f))
             faults_.push_back({Kind::PastWindow, text, "", a.ink, &label});
+        // Inside, a text keeps a few points clear of the window's edge (a phone's rounded corners and
+        // bezel cut what touches it); a scroll window that cuts it decides where it ends instead.
+        else if (!isEmpty(intersect(a.ink, win)) && inside(a.rawInk, a.clip, 0.5f)) {
+            const float edge = std::min({a.ink.getMinX(), a.ink.getMinY(), window_.width - a.ink.getMaxX(),
+                                         window_.height - a.ink.getMaxY()});
+            if (edge < kEdgeMargin) {
+                char buf[48];
+                std::snprintf(buf, sizeof buf, "%.1f from it", edge);
+                faults_.push_back({Kind::AtWindowEdge, text, buf, a.ink, &label});
+            }
+        }
+
+        // A text given a height wraps within it: lines that make the label grow past it run into
+        // whatever is laid out next to the box.
+        if (label.getDimensions().height > 0 && label.getLineCount() > 1 &&
+            cs.height > label.getDimensions().height + 1.f) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%d lines in a box %.0f tall", label.getLineCount(),
+                          label.getDimensions().height);
+            faults_.push_back({Kind::SpillsBox, text, buf, a.rawInk, &label});
+        }
 
         // The nearest picture it sits on: its ink is on it whole, or off it whole (a caption beside).
         for (const engine::Node* n = label.getParent(); n && n != &root_; n = n->getParent()) {
@@ -879,6 +945,16 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
         // dialog's veil): neither is read as it stands.
         if (text.count < 4 || around.count == 0) {
             hidden_.insert(s.label);
+            // Behind a veil (a dialog's dimming) its letters still show: a text drawn over them is read
+            // over them.
+            double seen = 0;
+            int cores = 0;
+            for (int gy = 0; gy < gh; ++gy)
+                for (int gx = 0; gx < gw; ++gx)
+                    if (glyph[size_t(gy) * gw + gx] >= 128)
+                        seen += std::min(1.f, drawn[size_t(gy) * gw + gx]), ++cores;
+            if (cores > 0 && seen / cores >= 0.25)
+                veiled_.insert(s.label);
             continue;
         }
         // The caption of a control switched off is dimmed on purpose to say so; it is not read as text.
@@ -901,9 +977,17 @@ void LayoutAudit::checkContrast(RenderProbe& probe, double bodyRatio, double lar
 
 std::vector<LayoutAudit::Fault> LayoutAudit::shownFaults() const {
     std::vector<Fault> shown;
-    for (const Fault& f : faults_)
-        if (f.kind != Kind::Contrast && !hidden_.count(f.label) && !hidden_.count(f.otherLabel))
+    auto seen = [&](const engine::Label* l) { return !hidden_.count(l); };
+    for (const Fault& f : faults_) {
+        if (f.kind == Kind::Contrast)
+            continue;
+        // Two texts over each other where the one behind shows through a veil are both read.
+        const bool throughVeil = f.kind == Kind::Overlap && (seen(f.label) || seen(f.otherLabel)) &&
+                                 (seen(f.label) || veiled_.count(f.label)) &&
+                                 (seen(f.otherLabel) || veiled_.count(f.otherLabel));
+        if ((seen(f.label) && seen(f.otherLabel)) || throughVeil)
             shown.push_back(f);
+    }
     return shown;
 }
 

@@ -21,8 +21,10 @@ class RenderProbe;
 // window, text that is not whole and clear of the edges on the picture drawn under most of it (its card,
 // whether or not the text is the card's child), text of a list row running into one of the row's small
 // pictures (an icon beside it), a control's own picture drawn over one of its parts (a hint arrow over an
-// avatar), and text too faint on the pixels behind it. What a scroll view's window
-// hides counts as not shown, and labels overlap only where the window shows them.
+// avatar), text too faint on the pixels behind it, text at the window's very edge, wrapped lines spilling
+// out of the box a text was given, and two answers of one question drawn over each other. What a scroll
+// view's window hides counts as not shown, and labels overlap only where the window shows them; a text
+// over one that shows through a veil is read over it.
 //   LayoutAudit audit(*scene, {540, 960});
 //   for (const auto& f : audit.faults()) ADD_FAILURE() << f.describe();
 class LayoutAudit {
@@ -40,6 +42,9 @@ class LayoutAudit {
         StackedControls,
         PanelOverBar,
         PictureOverPart,
+        AtWindowEdge,
+        SpillsBox,
+        ControlsOverlap,
     };
     struct Fault {
         Kind kind;
@@ -109,6 +114,7 @@ class LayoutAudit {
         const engine::Node* node;
         engine::Rect box;  // shown (clipped) press area
         std::string what;
+        engine::Rect drawn;  // what it draws that a finger aims at (empty: not measured)
     };
     std::vector<Control> controls_;
     struct Panel {
@@ -123,6 +129,7 @@ class LayoutAudit {
     int order_ = 0;
     std::vector<Fault> faults_;
     std::set<const engine::Label*> hidden_;  // letters checkContrast found covered
+    std::set<const engine::Label*> veiled_;  // covered by a veil that still lets them show
 };
 
 }  // namespace testkit

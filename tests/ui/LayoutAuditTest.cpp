@@ -147,8 +147,6 @@ std::vector<std::string> faultsOf(Node& root, LayoutAudit::Kind kind) {
     return out;
 }
 
-}  // namespace
-
 // What a person meets beside the glyphs and the cards: a word drawn outside the area that takes the
 // press, a text cut short with room beside it, and two controls of one kind stacked.
 TEST_F(LayoutAuditTest, PressAreasCutTextsAndStackedControls) {
@@ -223,3 +221,63 @@ TEST_F(LayoutAuditTest, PressAreasCutTextsAndStackedControls) {
         root->removeFromParent();
     }
 }
+
+// A text a few points from the window's edge is cut by a phone's corners and bezel; a text given a
+// height spills out of it when it wraps to more lines than the box holds.
+TEST_F(LayoutAuditTest, TextsAtTheWindowsEdgeAndTextsSpillingOutOfTheirBox) {
+    auto boxed = [](const std::string& s, Size box, Vec2 at) {
+        auto label = Label::createWithTTF(s, "Roboto-Bold.ttf", 40.f, box, TextHAlignment::LEFT,
+                                          TextVAlignment::CENTER);
+        EXPECT_TRUE(label);
+        label->setPosition(at);
+        return label;
+    };
+    const struct {
+        const char* what;
+        LayoutAudit::Kind kind;
+        std::function<void(Node& root)> build;
+        bool fault;
+    } cases[] = {
+        {"a text hung from the window's top edge", LayoutAudit::Kind::AtWindowEdge,
+         [](Node& root) {
+             // Its line's top a few points over the edge: the letters' tops just under it.
+             auto lap = text("Lap 1", {540, 1924});
+             lap->setAnchorPoint({0.5f, 1.f});
+             root.addChild(lap);
+         },
+         true},
+        {"a text hung a margin under the top", LayoutAudit::Kind::AtWindowEdge,
+         [](Node& root) {
+             auto lap = text("Lap 1", {540, 1900});
+             lap->setAnchorPoint({0.5f, 1.f});
+             root.addChild(lap);
+         },
+         false},
+        {"a text two lines tall in a box one line tall", LayoutAudit::Kind::SpillsBox,
+         [&](Node& root) {
+             root.addChild(boxed("Tap Road to Build", {220, 60}, {540, 900}));
+         },
+         true},
+        {"a text on one line in its box", LayoutAudit::Kind::SpillsBox,
+         [&](Node& root) {
+             root.addChild(boxed("Tap Road to Build", {600, 60}, {540, 900}));
+         },
+         false},
+        {"a text wrapped in a box tall enough for its lines", LayoutAudit::Kind::SpillsBox,
+         [&](Node& root) {
+             root.addChild(boxed("Tap Road to Build", {220, 160}, {540, 900}));
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = Node::create();
+        c.build(*root);
+        scene->addChild(root);
+        const auto found = faultsOf(*root, c.kind);
+        EXPECT_EQ(found.size(), c.fault ? 1u : 0u) << (found.empty() ? "" : found[0]);
+        root->removeFromParent();
+    }
+}
+
+}  // namespace

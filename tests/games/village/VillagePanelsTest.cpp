@@ -13,6 +13,7 @@
 #include "games/village/SVDetails.h"
 #include "games/village/SVLabels.h"
 #include "games/village/SVVillage.h"
+#include "support/LayoutAudit.h"
 #include "tests/games/village/VillageFixture.h"
 #include "ui/widgets/touch/SVPen.h"
 
@@ -108,6 +109,28 @@ TEST_F(VillagePanelTest, TheMayorsHouseAlone) {
     });
     village->updatePigPoints();
     EXPECT_EQ(village->getPointsLabel()->getString(), "1234");
+}
+
+// The road's text keeps to its one row beside the vehicle icon, left of the pause button's corner: set
+// smaller, not wrapped into the points below it; written again, it is measured from the row's own size.
+TEST_F(VillagePanelTest, TheRoadsTextKeepsToItsRow) {
+    auto village = panel(mayorOnly());
+    ASSERT_TRUE(village);
+    auto* road = village->getRoadLabel();
+    auto* points = village->getPointsLabel();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(road->getString(), "Tap Road to Build");
+        EXPECT_EQ(road->getLineCount(), 1);
+        EXPECT_LE(road->getContentSize().height, road->getDimensions().height + 1.f);
+        EXPECT_GT(road->getFontSize(), 0.5f * 0.75f * 0.16f * 192);
+        EXPECT_FALSE(
+            testkit::LayoutAudit::inkBox(*road).intersectsRect(testkit::LayoutAudit::inkBox(*points)));
+        // Left of the corner the screen's pause button takes (the panel stands at x 270).
+        EXPECT_LE(testkit::LayoutAudit::inkBox(*road).getMaxX(),
+                  270.f + (0.5f - SVVillage::kButtonCorner) * 540.f);
+        village->updateVillage(raw());
+    }
 }
 
 TEST_F(VillagePanelTest, TheRatingRules) {
