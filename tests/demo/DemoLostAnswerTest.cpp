@@ -696,7 +696,7 @@ TEST_P(DemoPurchaseEnded, PointsAndItemsAgreeAfterTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEnded, testing::Values(0, 1, 2, 3, 4));
 
 // Maya buys the mask; the app ends after `sent` of the four saves; before it starts again her other
-// device saves 300 points and a party hat bought there. The saves sent again at the start overwrite
+// device saves 300 points and a beanie bought there. The saves sent again at the start overwrite
 // neither: the points are the other device's, and both hats are owned.
 class DemoPurchaseEndedChangedElsewhere : public DemoLostAnswer, public testing::WithParamInterface<int> {};
 
@@ -711,12 +711,12 @@ TEST_P(DemoPurchaseEndedChangedElsewhere, NothingSavedElsewhereIsOverwritten) {
     const std::string hats = demo->database().one(
         "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
     demo->database().run("UPDATE gamedata SET value = ? WHERE player_id = 1 AND name = 'ClosetHats'",
-                         {hats + "PartyHat, "});
+                         {hats + "Beanie, "});
     restart();
     EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"), 300);
     const std::string now = demo->database().one(
         "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
-    EXPECT_NE(now.find("PartyHat, "), std::string::npos) << now;
+    EXPECT_NE(now.find("Beanie, "), std::string::npos) << now;
     EXPECT_NE(now.find("CalicoMask, "), std::string::npos) << now;
     EXPECT_EQ(now.find("CalicoMask"), now.rfind("CalicoMask")) << now;
     EXPECT_EQ(points(), "300");
