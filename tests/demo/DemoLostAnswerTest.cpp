@@ -387,7 +387,16 @@ const WriteCase kWriteCases[] = {
      [](DemoLostAnswer& t) {
          t.dm->queueDataAction(DM_ACTION(addTransactionFP), {"Maya", "-1.00", kLostNote, "", "Spending"}, 1);
      },
-     nullptr, nullptr},
+     // Not sent again: the reload shows it taken out, so the parent has nothing to tap again.
+     nullptr,
+     [](DemoLostAnswer& t) {
+         char shown[32];
+         std::snprintf(
+             shown, sizeof shown, "%.2f",
+             double(t.number("SELECT balance FROM accounts WHERE player_id = 1 AND type = 'Spending'")) /
+                 100.0);
+         EXPECT_EQ(t.shownSpending("Maya"), shown);
+     }},
     {"RecurringSetUpLost", "Maya",
      [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM recurrings WHERE note = 'Lost answer'"); },
      1, [](DemoLostAnswer& t) { newAllowance(*t.dm); }, nullptr,
