@@ -221,3 +221,47 @@ bool LoginData::recoverLogin() {
         return fail();
     return true;
 }
+
+// --- Sign-in edit awaiting its answer -----------------------------------------------------------------
+
+bool LoginData::keepPendingEdit(const PendingEdit& edit) {
+    SecretRedactor::addSecretValue(edit.digest);
+    json::Object kept;
+    kept["from"] = json::String(edit.from);
+    kept["email"] = json::String(edit.email);
+    kept["digest"] = json::String(edit.digest);
+    return engine::SecureStore::shared()->set(kPendingEditEntry, json::Writer::ToString(kept));
+}
+
+LoginData::PendingEdit LoginData::pendingEdit() {
+    const std::string stored = engine::SecureStore::shared()->get(kPendingEditEntry);
+    if (stored.empty())
+        return {};
+    try {
+        const json::Object kept = parseAnswer(stored);
+        PendingEdit edit{textOf(kept, "from"), textOf(kept, "email"), textOf(kept, "digest")};
+        if (!edit.from.empty() && !edit.email.empty() && !edit.digest.empty()) {
+            SecretRedactor::addSecretValue(edit.digest);
+            return edit;
+        }
+    } catch (const json::Exception&) {
+    }
+    return {};
+}
+
+void LoginData::forgetPendingEdit() {
+    auto secure = engine::SecureStore::shared();
+    if (!secure->get(kPendingEditEntry).empty())
+        secure->remove(kPendingEditEntry);
+}
+
+bool LoginData::refusedBy(const GenericData& request) {
+    const std::string answer = request.lastResponseMessage();
+    if (isTransportFailure(answer))
+        return false;
+    try {
+        return textOf(parseAnswer(answer), "status") != "success";
+    } catch (const json::Exception&) {
+        return false;
+    }
+}

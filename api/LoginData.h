@@ -48,6 +48,21 @@ class LoginData : public GenericData {
     // A login saved in the older form (secrets in the settings store) is moved to the protected storage.
     bool recoverLogin();
 
+    // A sign-in edit (e-mail or password) sent and not yet answered, kept in the protected storage: a
+    // lost answer may have changed the sign-in on the service, so a sign-in of `from` that is refused
+    // tries these once. The fields are the edited e-mail and digest; empty when none is kept.
+    struct PendingEdit {
+        std::string from;
+        std::string email;
+        std::string digest;
+    };
+    static bool keepPendingEdit(const PendingEdit& edit);
+    static PendingEdit pendingEdit();
+    static void forgetPendingEdit();
+    // True when the service answered the request and refused it (not a lost or unreadable answer).
+    static bool refusedBy(const GenericData& request);
+    static constexpr const char* kPendingEditEntry = "pendingSignInEdit";
+
     static constexpr const char* kStorageKey = "_cw_login_";
     static constexpr const char* kDigestEntry = "md5Password";
     static constexpr const char* kTokenEntry = "lastToken";

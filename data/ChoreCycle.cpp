@@ -58,8 +58,12 @@ void queueOccurrenceStatus(DataManager& dm, const std::string& child, const Chor
 
 void queueWord(DataManager& dm, const std::string& child, const std::string& amount, const std::string& note,
                const std::string& type, const std::string& group) {
-    dm.queueDataAction(DataQueueItem(DM_ACTION(addNotification), {child, "Player", amount, note, type, ""},
-                                     kBackground, group));
+    // Counted, so it may be sent again and kept past the app's end: the step's last write finishes too.
+    dm.queueDataAction(
+        DataQueueItem(DM_ACTION(addNotification),
+                      {child, "Player", amount, note, type, "", DataManager::kNoticeNotCounted}, kBackground,
+                      group)
+            .resendSafely());
 }
 
 // The deposit runs in the foreground, first of its occurrence's steps: when the service refuses it,
@@ -152,7 +156,8 @@ void ChoreCycle::reassign(DataManager& dm, const ChoreData& chore, const ChoreTr
     dm.queueDataAction(DataQueueItem(DM_ACTION(addChore),
                                      {child, weekday, "0", today, chore.description, chore.amount,
                                       chore.reward, chore.note, chore.timeofday, "Rejected"},
-                                     kForeground, occurrenceGroup(occurrence)));
+                                     kForeground, occurrenceGroup(occurrence))
+                           .resendSafely());
     queueOccurrenceStatus(dm, child, occurrence, "Inactive");
     queueWord(dm, child, "", "do my missed " + chore.note, "Request", occurrenceGroup(occurrence));
 }

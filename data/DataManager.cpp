@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "api/ALMFAData.h"
 #include "api/GameData.h"
 #include "api/GenericData.h"
+#include "api/GetGameData.h"
 #include "api/LoginData.h"
 #include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
@@ -79,6 +81,22 @@ void putGameValue(DataModel& m, const std::string& game, const std::string& key,
     m.gameData.push_back(datum);
 }
 
+// The names of an owned list ("A, B, ").
+std::vector<std::string> ownedNames(const std::string& list) {
+    std::vector<std::string> names;
+    const std::string separator = GameDataKeys::kOwnedListSeparator;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find(separator, start);
+        if (end == std::string::npos)
+            end = list.size();
+        if (end > start)
+            names.push_back(list.substr(start, end - start));
+        start = end + separator.size();
+    }
+    return names;
+}
+
 // True when `list` holds one of the records of `owners` (a list built by taking records out of it).
 template <class T>
 bool refersInto(const RecordList<T>& list, const RecordList<T>& owners) {
@@ -91,11 +109,13 @@ bool refersInto(const RecordList<T>& list, const RecordList<T>& owners) {
 
 }  // namespace
 
-// The actions an item kept past the app's end may name: values set outright and the chore reward,
-// which the service pays once per occurrence. Anything else is held only while the app runs.
+// The actions an item kept past the app's end may name: values set outright, the chore reward, which
+// the service pays once per occurrence, and a new chore and a counted notice, which look for what they
+// made before when sent again. Anything else is held only while the app runs.
 DataAction DataManager::restorableAction(const std::string& name) {
-    static const DataAction actions[] = {DM_ACTION(updateGame), DM_ACTION(updateChore),
-                                         DM_ACTION(updateChoreTransaction), DM_ACTION(addTransactionFP)};
+    static const DataAction actions[] = {
+        DM_ACTION(updateGame),       DM_ACTION(updateChore), DM_ACTION(updateChoreTransaction),
+        DM_ACTION(addTransactionFP), DM_ACTION(addChore),    DM_ACTION(addNotification)};
     for (const auto& action : actions)
         if (action.name() == name)
             return action;
@@ -105,7 +125,10 @@ DataAction DataManager::restorableAction(const std::string& name) {
 bool DataManager::keptPastEnd(const DataQueueItem& item) {
     if (!restorableAction(item.action.name()))
         return false;
-    // A payment is kept only when it names the chore occurrence it pays for.
+    // A payment is kept only when it names the chore occurrence it pays for, a notice only when it
+    // counts the like notices before it.
+    if (item.action.name() == "addNotification")
+        return item.params.size() > kNoticeCountSlot;
     return item.action.name() != "addTransactionFP" || (item.params.size() > 5 && !item.params[5].empty());
 }
 
@@ -716,7 +739,7 @@ void DataManager::resumeUnfinishedSteps(const std::string& email) {
     keepUnsentRecord();
 }
 
-void DataManager::keepUnsentRecord() {
+void DataManager::keepUnsentRecord(bool paramsChanged) {
     std::lock_guard<std::mutex> writer(unsentMutex_);
     std::string email, ids;
     json::Array entries;
@@ -744,7 +767,7 @@ void DataManager::keepUnsentRecord() {
         if (heldFor_ == email)
             for (const auto& item : heldSteps_) add(item);
     }
-    if (email == unsentWrittenFor_ && ids == unsentWritten_)
+    if (!paramsChanged && email == unsentWrittenFor_ && ids == unsentWritten_)
         return;
     auto settings = engine::Settings::shared();
     if (entries.Empty())
@@ -904,7 +927,7 @@ void DataManager::announceAchievements() {
             return;
         earned = model_.gotAchievements;
     }
-    std::string credited, player;
+    std::string credited, player, before;
     for (const auto& achievement : earned) {
         if (achievementSink_)
             achievementSink_(achievement);
@@ -914,6 +937,8 @@ void DataManager::announceAchievements() {
         });
         if (!points)
             continue;
+        if (credited.empty())
+            before = points->value;
         long long sum = static_cast<long long>(toInt(points->value)) + toInt(achievement->reward);
         sum = std::clamp<long long>(sum, INT_MIN, INT_MAX);
         credited = std::to_string(static_cast<int>(sum));
@@ -926,10 +951,10 @@ void DataManager::announceAchievements() {
     // The service does not add an achievement's reward to the points: the points the child is shown
     // are saved here, as their new value, so a restart finds them and a repeat adds nothing.
     if (!credited.empty() && !player.empty())
-        queueDataAction(DataQueueItem(DM_ACTION(updateGame),
-                                      {player, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey, credited},
-                                      2)
-                            .resendSafely());
+        queueDataAction(
+            DataQueueItem(DM_ACTION(updateGame),
+                          {player, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey, credited, before}, 2)
+                .resendSafely());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1095,8 +1120,25 @@ void DataManager::login(std::vector<std::string> params) {
     engine::log("DM: Logging in from device %s", params[2].c_str());
     setThinkerText("Logging in...");
     auto record = std::make_shared<LoginData>(params[0], params[1], params[2]);
-    if (!record->load())
-        return failWith(*record, kErrorText | kCode | kResponse);
+    const LoginData::PendingEdit edit = LoginData::pendingEdit();
+    const bool editOfThis = edit.from == params[0];
+    if (!record->load()) {
+        // Refused: an e-mail or password edit whose answer was lost may have changed the sign-in.
+        if (!editOfThis || !LoginData::refusedBy(*record) ||
+            (edit.email == params[0] && edit.digest == params[1]))
+            return failWith(*record, kErrorText | kCode | kResponse);
+        engine::log("DM: signing in with the edit whose answer was lost");
+        auto edited = std::make_shared<LoginData>(edit.email, edit.digest, params[2]);
+        if (!edited->load()) {
+            if (LoginData::refusedBy(*edited))
+                LoginData::forgetPendingEdit();  // neither works: the sign-in changed elsewhere
+            return failWith(*record, kErrorText | kCode | kResponse);
+        }
+        record = edited;
+    }
+    // Either the edit took (this is it) or it never reached the service (the old one still works).
+    if (editOfThis)
+        LoginData::forgetPendingEdit();
     engine::log("Login Successful!");
     if (!publishLogin(record))
         return;
@@ -1128,14 +1170,52 @@ void DataManager::updateGame(std::vector<std::string> params) {
     if (game == "Village" && keepLoadBar_.load())
         setThinkerText("Founding Your Village");
 
-    UpdateGameData request(player, game, key, value);
+    std::string sent = value;
+    if (isResend() && params.size() > 4) {
+        // Sent before and not known to be done: another device may have changed the value since. Only
+        // the value held before this save, or this save's own, means nothing else came between.
+        GetGameData held(player, game);
+        if (!held.load())
+            return failWith(held);
+        std::optional<std::string> now;
+        for (const auto& d : held.results)
+            if (d && d->gameid == game && d->name == key)
+                now = d->value;
+        const std::string& before = params[4];
+        if (now && *now == value) {
+            engine::log("DM: a save sent again had arrived already");
+            apply([&](DataModel& m) {
+                if (m.currentPlayer && m.currentPlayer->playername == player)
+                    putGameValue(m, game, key, value);
+            });
+            return succeedWith(held);
+        }
+        if (now.value_or("") != before) {
+            const std::string separator = GameDataKeys::kOwnedListSeparator;
+            if (value.find(separator) == std::string::npos && before.find(separator) == std::string::npos) {
+                // A plain value (the points) changed elsewhere: it is not overwritten, since nothing
+                // tells whether this save arrived before that change; the next load shows the service's.
+                engine::log("DM: a value changed elsewhere, a save sent again leaves it");
+                return succeedWith(held);
+            }
+            // An owned list changed elsewhere: what this save added joins what the service holds.
+            const std::vector<std::string> had = ownedNames(before), have = ownedNames(now.value_or(""));
+            sent = now.value_or("");
+            for (const auto& name : ownedNames(value))
+                if (std::find(had.begin(), had.end(), name) == had.end() &&
+                    std::find(have.begin(), have.end(), name) == have.end())
+                    sent += name + GameDataKeys::kOwnedListSeparator;
+            engine::log("DM: a list changed elsewhere, a save sent again adds its own names to it");
+        }
+    }
+    UpdateGameData request(player, game, key, sent);
     if (!request.save())
         return failWith(request);
     apply([&](DataModel& m) {
         // Only the current player's data are kept; another player's change lives on the service only.
         if (!m.currentPlayer || m.currentPlayer->playername != player)
             return;
-        putGameValue(m, game, key, value);
+        putGameValue(m, game, key, sent);
     });
     onEngineThread([](DataManager& self) {
         if (self.loadBar_->isVisible())

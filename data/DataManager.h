@@ -321,6 +321,10 @@ class DataManager : public engine::Node {
     // making the chore twice.
     static constexpr size_t kChoreIdSlot = 10;
     static constexpr size_t kSavedOccurrencesSlot = 11;
+    // addNotification's optional 7th parameter: the like notices held before it was first sent
+    // (kNoticeNotCounted until counted); a notice that has it may be sent again and kept past the end.
+    static constexpr size_t kNoticeCountSlot = 6;
+    static constexpr const char* kNoticeNotCounted = "?";
 
     // ---- Steps a lost connection or an ended app interrupted ----
     // Settings key (followed by the login's e-mail) of the items that are safe to send again and not
@@ -408,7 +412,8 @@ class DataManager : public engine::Node {
     // After a sign-in of `email`: queues the held items again, and those an ended app left unsent.
     void resumeUnfinishedSteps(const std::string& email);
     // Writes the items that are safe to send again and still to do (queued or held) to the settings.
-    void keepUnsentRecord();
+    // `paramsChanged`: an item's parameters changed in place (the same ids, other content).
+    void keepUnsentRecord(bool paramsChanged = false);
     // Holds the failed front item's step when a lost connection is met where the queue goes on: true
     // when the front item was one.
     bool holdsFrontStep();

@@ -2,6 +2,7 @@
 // the navigation log. Every one follows the action contract of DataManager.h: preconditions, request
 // records sent off the lock, one locked model step per change, the final state last.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -12,9 +13,15 @@
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"
+#include "api/GetChoreData.h"
+#include "api/GetChoreTransactionData.h"
 #include "api/GetGameData.h"
+#include "api/GetGenericData.h"
+#include "api/GetNotificationData.h"
+#include "api/LessonData.h"
 #include "api/LoginData.h"
 #include "api/NotificationData.h"
+#include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
 #include "api/PlayerLessonData.h"
 #include "api/UpdateChoreData.h"
@@ -25,7 +32,10 @@
 #include "core/DateManager.h"
 #include "core/GameDataKeys.h"
 #include "core/GlobalConfigs.h"
+#include "core/json/Reader.h"
+#include "core/json/Writer.h"
 #include "data/DataManager.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -139,6 +149,25 @@ std::shared_ptr<ChoreTransactionData> fileOccurrence(const AddChoreTransactionDa
     return occurrence;
 }
 
+// The same amount in cents ("1" and "1.00").
+bool sameCents(const std::string& a, const std::string& b) {
+    return std::llround(std::strtod(a.c_str(), nullptr) * 100) ==
+           std::llround(std::strtod(b.c_str(), nullptr) * 100);
+}
+
+// The service's answer when an account has no chores: an empty list, not a failed load.
+constexpr const char* kNoChoresFound = "No chores found";
+
+// The same days, however the service wrote the list ("1,3," and "1,3").
+bool sameDays(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (toInt(a[i]) != toInt(b[i]))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -169,6 +198,36 @@ void DataManager::addChore(std::vector<std::string> params) {
     savedIds.resize(days.size());
 
     std::string executionTime = getLastExecutionTime();
+    const Week week;
+    if (isResend()) {
+        // Sent before, its answer lost (or an ended app's step): the service may hold the chore and some
+        // of its occurrences already. A chore whose step never finished has no assigned count yet.
+        if (choreId.empty()) {
+            GetChoreData held(player, "");
+            if (!held.load() && held.lastErrorMessage() != kNoChoresFound)
+                return failWith(held);
+            for (const auto& c : held.results) {
+                if (c && toInt(c->assigned) == 0 && sameDays(parseIntoVecOnCommas(c->days), days) &&
+                    c->recurring == params[2] && c->startdate == params[3] && c->description == params[4] &&
+                    sameCents(c->amount, params[5]) && c->note == params[7] && c->timeofday == params[8])
+                    choreId = c->id;  // the newest such chore
+            }
+            if (!choreId.empty())
+                engine::log("DM: a chore sent again was made already");
+        }
+        if (!choreId.empty()) {
+            GetChoreTransactionData made(player, choreId);
+            if (!made.load())
+                return failWith(made);
+            for (size_t i = 0; i < days.size(); ++i) {
+                if (!savedIds[i].empty())
+                    continue;
+                for (const auto& o : made.results)
+                    if (o && toInt(o->day) == toInt(days[i]) && o->date == week.next(days[i]))
+                        savedIds[i] = o->id;
+            }
+        }
+    }
     if (choreId.empty()) {
         AddChoreData request(player, params[1], params[2], params[3], params[4], params[5], params[6],
                              params[7], params[8], "Active");
@@ -201,7 +260,6 @@ void DataManager::addChore(std::vector<std::string> params) {
     }
     setLastResponse(choreId);
 
-    const Week week;
     std::optional<AddChoreTransactionData> lastFailure;
     for (size_t i = 0; i < days.size(); ++i) {
         if (!savedIds[i].empty())
@@ -224,10 +282,12 @@ void DataManager::addChore(std::vector<std::string> params) {
         if (!id.empty())
             activeIds.push_back(id);
     }
-    queueDataAction(DM_ACTION(updateChore),
-                    {player, choreId, joinWithCommas(activeIds), "", "", week.next(days.back()), "", "", "",
-                     "", "", "", std::to_string(days.size()), "", ""},
-                    1);
+    // Values set outright: safe to send again, and it marks the chore's step as finished.
+    queueDataAction(DataQueueItem(DM_ACTION(updateChore),
+                                  {player, choreId, joinWithCommas(activeIds), "", "", week.next(days.back()),
+                                   "", "", "", "", "", "", std::to_string(days.size()), "", ""},
+                                  1)
+                        .resendSafely());
     setLastExecutionTime(executionTime);
     if (!lastFailure)
         return succeed();
@@ -475,6 +535,28 @@ void DataManager::updateChoreAndActives(std::vector<std::string> params) {
 void DataManager::addNotification(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 6))
         return;
+    if (params.size() > kNoticeCountSlot) {
+        // A notice that may be sent again: the like notices the service held before it was first sent
+        // tell a repeat whether it arrived. The count is kept in the item before anything is sent.
+        GetNotificationData held(params[1], "", params[0]);
+        if (!held.load())
+            return failWith(held);
+        const auto alike = std::count_if(held.results.begin(), held.results.end(), [&](const auto& n) {
+            return n && n->type == params[4] && n->note == params[3] &&
+                   sameCents(n->amount.empty() ? "0" : n->amount, params[2].empty() ? "0" : params[2]);
+        });
+        const std::string& before = params[kNoticeCountSlot];
+        if (!before.empty() && before != kNoticeNotCounted) {
+            if (alike > toInt(before)) {
+                engine::log("DM: a notice sent again had arrived already");
+                return succeedWith(held);
+            }
+        } else {
+            params[kNoticeCountSlot] = std::to_string(alike);
+            keepRunningParams(params);
+            keepUnsentRecord(true);
+        }
+    }
     AddNotificationData request(params[0], params[1], params[2], params[3], params[4], params[5]);
     if (!request.save())
         return failWith(request);
@@ -616,7 +698,51 @@ void DataManager::updatePlayerLesson(std::vector<std::string> params) {
         progress->first_attempt = today;
         m.playerLessons.push_back(progress);
     });
-    updateAchievements(request.lastAchievement());
+    std::string earned = request.lastAchievement();
+    if (earned.empty() && isResend()) {
+        // The first answer was lost: the service may have awarded the lesson's achievement then, and it
+        // awards it only once. The lesson's achievement, awarded today and not known here as earned, is
+        // announced and credited now, once.
+        const std::string badge = read([&](const DataModel& m) {
+            for (const auto& l : m.lessons)
+                if (l && l->id == params[0])
+                    return l->achievement_id;
+            return std::string();
+        });
+        GetGenericData held("getplayerachievements", {{"player_id", player->id}}, "data");
+        if (!badge.empty() && !held.load())
+            return failWith(held);  // sent again later: the result is set outright
+        if (!badge.empty() && !held.getRows().empty()) {
+            const auto& row = held.getRows().front();
+            auto text = row.find("achievements");
+            json::Array reached, unknown;
+            try {
+                if (text != row.end())
+                    json::Reader::Read_i(reached, text->second);
+            } catch (const json::Exception& e) {
+                engine::log("DM: the achievements held could not be read: %s", e.what());
+            }
+            const auto known = read([&](const DataModel& m) {
+                std::vector<std::string> ids;
+                for (const auto& a : m.achievements)
+                    if (a && !a->achieved.empty() && a->player_id == player->id)
+                        ids.push_back(a->id);
+                return ids;
+            });
+            for (const json::UnknownElement& element : reached) {
+                const json::Object& object = GenericData::objectOf(element);
+                const std::string id = GenericData::textOf(object, "id");
+                if (id == badge && GenericData::textOf(object, "achieved") == today &&
+                    std::find(known.begin(), known.end(), id) == known.end())
+                    unknown.Insert(element);
+            }
+            if (!unknown.Empty()) {
+                engine::log("DM: an achievement awarded to a lost answer is announced");
+                earned = json::Writer::ToString(unknown);
+            }
+        }
+    }
+    updateAchievements(earned);
     succeedWith(request, kExecutionTime | kResponse | kCode);
 }
 

@@ -543,8 +543,19 @@ void DataManager::updateUser(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 4))
         return;
     UpdateUserData request(params[0], params[1], params[2], params[3]);
-    if (!request.save())
+    auto before = getCurrentLogin();
+    const bool signInEdited = before && (!params[0].empty() || !params[1].empty());
+    // Kept before it is sent: if its answer is lost, the next sign-in may need the edited one.
+    if (signInEdited &&
+        !LoginData::keepPendingEdit({before->email, params[0].empty() ? before->email : params[0],
+                                     params[1].empty() ? before->md5Password : params[1]}))
+        engine::log("DM: the sign-in edit could not be kept");
+    if (!request.save()) {
+        // Refused by the service, the edit never took; a lost answer leaves it for the next sign-in.
+        if (signInEdited && LoginData::refusedBy(request))
+            LoginData::forgetPendingEdit();
         return failWith(request);
+    }
     const bool anyGiven =
         !params[0].empty() || !params[1].empty() || !params[2].empty() || !params[3].empty();
     auto current = getCurrentLogin();
@@ -562,6 +573,8 @@ void DataManager::updateUser(std::vector<std::string> params) {
         if (publishLogin(edited) && !edited->save())
             engine::log("DM: the changed login could not be saved");
     }
+    if (signInEdited)
+        LoginData::forgetPendingEdit();
     succeedWith(request);
 }
 

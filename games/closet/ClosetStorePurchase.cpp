@@ -113,8 +113,10 @@ void ClosetStoreScene::savePurchased(float) {
     const std::string owner = ownerName();
     // One step, points first: the new points, then the three lists. Each save sets its value outright,
     // so the manager sends a save again when its answer is lost and keeps the step until it is done,
-    // also past the app's end: no moment leaves an item owned and unpaid. When the service refuses
-    // a save, the ones after it are dropped and only the items whose own list went through stay bought.
+    // also past the app's end: no moment leaves an item owned and unpaid. Each save names the value held
+    // before it, so one sent again never overwrites a change made elsewhere meanwhile. When the service
+    // refuses a save, the ones after it are dropped and only the items whose own list went through stay
+    // bought.
     pending_.group = "ClosetPurchase" + std::to_string(++purchaseCount_);
     pending_.lists.clear();
     int charge = 0;
@@ -125,18 +127,21 @@ void ClosetStoreScene::savePurchased(float) {
     pending_.pointsSaved = label && player;
     if (pending_.pointsSaved) {
         const int points = std::min(pending_.pointsBefore - charge, GlobalConfigs::MAX_POINTS);
-        dm->queueDataAction(DataQueueItem(DM_ACTION(updateGame),
-                                          {player->playername, GameDataKeys::kPointsGame,
-                                           GameDataKeys::kPointsKey, std::to_string(points)},
-                                          1, pending_.group)
-                                .resendSafely());
+        dm->queueDataAction(
+            DataQueueItem(DM_ACTION(updateGame),
+                          {player->playername, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey,
+                           std::to_string(points),
+                           dm->getGameDataByGameAndKey(GameDataKeys::kPointsGame, GameDataKeys::kPointsKey)},
+                          1, pending_.group)
+                .resendSafely());
     }
     for (int c = 0; c < 3; ++c) {
         pending_.lists.push_back(ClosetText::writeOwnedList(ownedFor(c)));
         dm->queueDataAction(
             DataQueueItem(DM_ACTION(updateGame),
-                          {owner, GameDataKeys::kClosetGame, kCategories[c].key, pending_.lists.back()}, 1,
-                          pending_.group)
+                          {owner, GameDataKeys::kClosetGame, kCategories[c].key, pending_.lists.back(),
+                           dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, kCategories[c].key)},
+                          1, pending_.group)
                 .resendSafely());
     }
     scheduleCheck();

@@ -332,7 +332,8 @@ void ParentChoresOverlayBox::assignNewChore() {
     for (const auto& child : receivers) {
         dm->queueDataAction(
             DataQueueItem(DM_ACTION(addChore),
-                          {child, days, recurring, start, note_, reward_, "", choreName_, timeOfDay_}, 1));
+                          {child, days, recurring, start, note_, reward_, "", choreName_, timeOfDay_}, 1)
+                .resendSafely());
     }
     beginPolling();
 }

@@ -509,8 +509,10 @@ void LessonsScene::dismissQuizResults(Node*) {
     char score[16], total[16];
     std::snprintf(score, sizeof score, "%d", quizBox_->getScore());
     std::snprintf(total, sizeof total, "%d", static_cast<int>(currentLesson_->quiz.size()));
-    DataManager::getInstance()->queueDataAction(DM_ACTION(updatePlayerLesson),
-                                                {currentLesson_->id, score, total}, 1);
+    // The result is set outright: sent again after a lost answer, it changes nothing more, and the
+    // achievement the lost answer carried is announced then.
+    DataManager::getInstance()->queueDataAction(
+        DataQueueItem(DM_ACTION(updatePlayerLesson), {currentLesson_->id, score, total}, 1).resendSafely());
     scheduleCheck();
 }
 

@@ -13,11 +13,14 @@
 #include "api/ChoreData.h"
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"
+#include "api/LoginData.h"
+#include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
 #include "api/RecurringData.h"
 #include "api/ShellState.h"
 #include "core/DateManager.h"
 #include "core/GameDataKeys.h"
+#include "core/MD5.h"
 #include "data/ChoreCycle.h"
 #include "data/DataModel.h"
 #include "engine/platform/Settings.h"
@@ -38,6 +41,7 @@ class DemoLostAnswer : public DemoFixture {
         ASSERT_NE(proxy->port(), 0);
         GlobalConfigs::API_URL = proxy->url("/api");
         ASSERT_TRUE(signIn());
+        watchBadges();
         reload();
     }
     void TearDown() override {
@@ -70,8 +74,10 @@ class DemoLostAnswer : public DemoFixture {
     }
     // As the connection-lost screen does: signs in again with the saved login, then the screens reload.
     void reconnect() {
-        ASSERT_TRUE(signIn());
+        ASSERT_TRUE(dm->recoverSavedLogin());
         settle();
+        ASSERT_TRUE(DataManager::getCurrentLogin());
+        EXPECT_EQ(dm->getManagerState(), DataManager::kReady) << dm->getLastError();
         EXPECT_FALSE(ShellState::isConnectionLost());
         reload();
     }
@@ -83,6 +89,7 @@ class DemoLostAnswer : public DemoFixture {
         DataManagerTestPeer::install(fresh);
         fresh->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         dm = fresh;
+        watchBadges();
         SceneManager::setCurrentLogin(nullptr);
         ShellState::setConnectionLost(false);
         ASSERT_TRUE(dm->recoverSavedLogin());
@@ -108,8 +115,15 @@ class DemoLostAnswer : public DemoFixture {
         return dm->getGameDataByGameAndKey(GameDataKeys::kPointsGame, GameDataKeys::kPointsKey);
     }
 
+    // The achievement pop-ups the app would show, by name.
+    void watchBadges() {
+        dm->setAchievementPanelSink(
+            [this](const std::shared_ptr<PlayerAchievementData>& a) { badgesShown.push_back(a->name); });
+    }
+
     std::unique_ptr<testkit::LoopbackProxy> proxy;
     std::string child;  // the child whose own data the reload loads
+    std::vector<std::string> badgesShown;
 };
 
 // Leo's handed-in "Take out the trash" ($2.00) and what its approval or rejection changes.
@@ -224,22 +238,27 @@ std::shared_ptr<RecurringData> allowance(DataManager& dm) {
     return nullptr;
 }
 
-// A purchase as the clothing store takes it: the new points first, then the three lists, one step.
+// A purchase as the clothing store takes it: the new points first, then the three lists, one step, each
+// save naming the value held before it.
 void buyMask(DataManager& dm, const std::string& child, int points) {
     const std::string hats = dm.getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats");
     const std::string group = "ClosetPurchase-test";
-    dm.queueDataAction(DataQueueItem(DM_ACTION(updateGame),
-                                     {child, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey,
-                                      std::to_string(points - 60)},
-                                     1, group)
-                           .resendSafely());
+    dm.queueDataAction(
+        DataQueueItem(
+            DM_ACTION(updateGame),
+            {child, GameDataKeys::kPointsGame, GameDataKeys::kPointsKey, std::to_string(points - 60),
+             dm.getGameDataByGameAndKey(GameDataKeys::kPointsGame, GameDataKeys::kPointsKey)},
+            1, group)
+            .resendSafely());
     for (const auto& [key, value] :
          {std::pair<std::string, std::string>{"ClosetHats", hats + "CalicoMask, "},
           {"ClosetCoats", dm.getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetCoats")},
           {"ClosetAccs", dm.getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetAccs")}})
-        dm.queueDataAction(
-            DataQueueItem(DM_ACTION(updateGame), {child, GameDataKeys::kClosetGame, key, value}, 1, group)
-                .resendSafely());
+        dm.queueDataAction(DataQueueItem(DM_ACTION(updateGame),
+                                         {child, GameDataKeys::kClosetGame, key, value,
+                                          dm.getGameDataByGameAndKey(GameDataKeys::kClosetGame, key)},
+                                         1, group)
+                               .resendSafely());
 }
 
 // A new weekly $3.00 into Maya's spending as the recurring payments screen sets it up: the payment,
@@ -269,6 +288,8 @@ struct WriteCase {
     std::function<void(DemoLostAnswer&)> next;
     // What the app reloaded shows the write.
     std::function<void(DemoLostAnswer&)> shown;
+    // The number whose move cuts the answer, when not `effect` (a later request of the same write).
+    std::function<int64_t(DemoLostAnswer&)> cut = nullptr;
 };
 
 class DemoLostWriteAnswer : public DemoLostAnswer, public testing::WithParamInterface<WriteCase> {};
@@ -278,7 +299,9 @@ TEST_P(DemoLostWriteAnswer, TheWriteTakesEffectOnceAndTheReloadShowsIt) {
     child = c.child;
     reload();
     const int64_t before = c.effect(*this);
-    proxy->cutAnswerOnceWhen([&] { return c.effect(*this) != before; });
+    const auto& cut = c.cut ? c.cut : c.effect;
+    const int64_t cutBefore = cut(*this);
+    proxy->cutAnswerOnceWhen([&] { return cut(*this) != cutBefore; });
     c.write(*this);
     settle();
     ASSERT_EQ(proxy->cuts(), 1u) << "the write never showed in the database";
@@ -296,6 +319,46 @@ TEST_P(DemoLostWriteAnswer, TheWriteTakesEffectOnceAndTheReloadShowsIt) {
 int64_t count(DemoLostAnswer& t, const std::string& sql) {
     return t.number(sql);
 }
+
+// Maya's new one-off chore for today, as the chore screen assigns it: the chore, its occurrence and its
+// assigned count, one step.
+void assignLostChore(DemoLostAnswer& t) {
+    const std::string today = DateManager::getTodaysDateDB();
+    const auto mdy = DateManager::parseDateIntoAmJulianFormat(today);
+    const std::string day = std::to_string(DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2])) + ",";
+    t.dm->queueDataAction(DataQueueItem(DM_ACTION(addChore),
+                                        {"Maya", day, "0", today, kLostNote, "1.00", "", kLostNote, "ANY"}, 1)
+                              .resendSafely());
+}
+int64_t choreMade(DemoLostAnswer& t) {
+    return count(
+        t,
+        "SELECT (SELECT COUNT(*) FROM chores WHERE note = 'Lost answer') + 10 * (SELECT COUNT(*) FROM "
+        "occurrences WHERE note = 'Lost answer') + 100 * (SELECT COALESCE(SUM(assigned), 0) FROM "
+        "chores WHERE note = 'Lost answer')");
+}
+// Listed once, with today's ticket for the child.
+void choreShown(DemoLostAnswer& t) {
+    auto chore = t.choreNoted(kLostNote, "Maya");
+    ASSERT_TRUE(chore);
+    EXPECT_EQ(chore->assigned, "1");
+    ASSERT_EQ(chore->activechores.size(), 1u);
+    EXPECT_EQ(chore->activechores.front()->date, DateManager::getTodaysDateDB());
+    EXPECT_EQ(chore->activechores.front()->status, "Assigned");
+}
+
+// Leo's points and badges together: a badge counts 1000.
+int64_t leosRewards(DemoLostAnswer& t) {
+    return count(t,
+                 "SELECT 1000 * (SELECT COUNT(*) FROM player_achievements WHERE player_id = 2) + (SELECT "
+                 "CAST(value AS INTEGER) FROM gamedata WHERE player_id = 2 AND name = 'SnoutlyPoints')");
+}
+// Leo passes "Smart Shopping" (its badge "Smart Shopper" gives 25 points), as the lessons screen saves it.
+void passSmartShopping(DemoLostAnswer& t) {
+    t.dm->queueDataAction(DataQueueItem(DM_ACTION(updatePlayerLesson), {"4", "5", "5"}, 1).resendSafely());
+}
+
+const char* kNewPassword = "Lost4nswer!";
 
 const WriteCase kWriteCases[] = {
     {"Deposit", "",
@@ -325,7 +388,16 @@ const WriteCase kWriteCases[] = {
      [](DemoLostAnswer& t) {
          t.dm->queueDataAction(DM_ACTION(addTransactionFP), {"Maya", "-1.00", kLostNote, "", "Spending"}, 1);
      },
-     nullptr, nullptr},
+     // Not sent again: the reload shows it taken out, so the parent has nothing to tap again.
+     nullptr,
+     [](DemoLostAnswer& t) {
+         char shown[32];
+         std::snprintf(
+             shown, sizeof shown, "%.2f",
+             double(t.number("SELECT balance FROM accounts WHERE player_id = 1 AND type = 'Spending'")) /
+                 100.0);
+         EXPECT_EQ(t.shownSpending("Maya"), shown);
+     }},
     {"RecurringSetUpLost", "Maya",
      [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM recurrings WHERE note = 'Lost answer'"); },
      1, [](DemoLostAnswer& t) { newAllowance(*t.dm); }, nullptr,
@@ -371,26 +443,22 @@ const WriteCase kWriteCases[] = {
          t.dm->queueDataAction(DM_ACTION(removeRecur), {"Maya", r->id}, 1);
      },
      nullptr, [](DemoLostAnswer& t) { EXPECT_FALSE(allowance(*t.dm)); }},
-    {"ChoreAdd", "",
-     [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM chores WHERE note = 'Lost answer'"); }, 1,
-     [](DemoLostAnswer& t) {
-         const std::string today = DateManager::getTodaysDateDB();
-         const auto mdy = DateManager::parseDateIntoAmJulianFormat(today);
-         const std::string day = std::to_string(DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2])) + ",";
-         t.dm->queueDataAction(DM_ACTION(addChore),
-                               {"Maya", day, "0", today, kLostNote, "1.00", "", kLostNote, "ANY"}, 1);
-     },
+    {"ChoreAdd", "", choreMade, 111, [](DemoLostAnswer& t) { assignLostChore(t); },
      // Not listed after the reload: the parent assigns it again.
      [](DemoLostAnswer& t) {
-         if (t.choreNoted(kLostNote, "Maya"))
-             return;
-         const std::string today = DateManager::getTodaysDateDB();
-         const auto mdy = DateManager::parseDateIntoAmJulianFormat(today);
-         const std::string day = std::to_string(DateManager::getDayOfWeek(mdy[1], mdy[0], mdy[2])) + ",";
-         t.dm->queueDataAction(DM_ACTION(addChore),
-                               {"Maya", day, "0", today, kLostNote, "1.00", "", kLostNote, "ANY"}, 1);
+         if (!t.choreNoted(kLostNote, "Maya"))
+             assignLostChore(t);
      },
-     [](DemoLostAnswer& t) { EXPECT_TRUE(t.choreNoted(kLostNote, "Maya")); }},
+     choreShown},
+    {"ChoreOccurrenceLost", "", choreMade, 111, [](DemoLostAnswer& t) { assignLostChore(t); },
+     [](DemoLostAnswer& t) {
+         if (!t.choreNoted(kLostNote, "Maya"))
+             assignLostChore(t);
+     },
+     choreShown,
+     [](DemoLostAnswer& t) {
+         return count(t, "SELECT COUNT(*) FROM occurrences WHERE note = 'Lost answer'");
+     }},
     {"ChoreHandIn", "",
      [](DemoLostAnswer& t) {
          return count(t,
@@ -492,6 +560,34 @@ const WriteCase kWriteCases[] = {
          t.dm->queueDataAction(DM_ACTION(updatePlayer), {"Leo", "Leon", "", "", "", ""}, 1);
      },
      nullptr, [](DemoLostAnswer& t) { EXPECT_TRUE(t.dm->getPlayerDataByName("Leon")); }},
+    // The badge the lost answer carried: shown and credited once after the reload; the retake, his
+    // natural next step, earns nothing more.
+    {"LessonBadgeLost", "Leo", leosRewards, 1025, passSmartShopping, passSmartShopping,
+     [](DemoLostAnswer& t) {
+         EXPECT_EQ(t.points(), "145");
+         EXPECT_EQ(t.badgesShown, std::vector<std::string>{"Smart Shopper"});
+     },
+     [](DemoLostAnswer& t) {
+         return count(t, "SELECT COUNT(*) FROM player_achievements WHERE player_id = 2");
+     }},
+    // The password and nickname edit: the saved login the app signs in with afterwards is the new one.
+    {"PasswordEdit", "",
+     [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM users WHERE nickname = 'Lost answer'"); },
+     1,
+     [](DemoLostAnswer& t) {
+         t.dm->queueDataAction(DM_ACTION(updateUser), {"", md5(kNewPassword), kLostNote, ""}, 1);
+     },
+     nullptr,
+     [](DemoLostAnswer& t) {
+         auto login = DataManager::getCurrentLogin();
+         ASSERT_TRUE(login);
+         EXPECT_EQ(login->md5Password, md5(kNewPassword));
+         LoginData saved;
+         ASSERT_TRUE(saved.recoverLogin());
+         EXPECT_EQ(saved.md5Password, md5(kNewPassword));
+         LoginData fresh(demo::DemoSeed::parentLogin().email, md5(kNewPassword), "Droid");
+         EXPECT_TRUE(fresh.load()) << fresh.lastErrorMessage();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Writes, DemoLostWriteAnswer, testing::ValuesIn(kWriteCases),
@@ -500,6 +596,87 @@ INSTANTIATE_TEST_SUITE_P(Writes, DemoLostWriteAnswer, testing::ValuesIn(kWriteCa
                          });
 
 // ---- The app ended part-way ----------------------------------------------------------------------------
+
+// The same writes with the answer lost and the app ended there instead of reconnecting: the next start
+// finishes the write once and shows it.
+class DemoLostAnswerEnded : public DemoLostAnswer, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(DemoLostAnswerEnded, TheNextStartFinishesTheWriteOnce) {
+    const WriteCase& c = GetParam();
+    child = c.child;
+    reload();
+    const int64_t before = c.effect(*this);
+    const auto& cut = c.cut ? c.cut : c.effect;
+    const int64_t cutBefore = cut(*this);
+    proxy->cutAnswerOnceWhen([&] { return cut(*this) != cutBefore; });
+    c.write(*this);
+    settle();
+    ASSERT_EQ(proxy->cuts(), 1u) << "the write never showed in the database";
+    restart();
+    if (c.next) {
+        c.next(*this);
+        settle();
+        reload();
+    }
+    EXPECT_EQ(c.effect(*this), before + c.change);
+    if (c.shown)
+        c.shown(*this);
+    EXPECT_EQ(
+        engine::Settings::shared()->getString(DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email),
+        "")
+        << "nothing left to send";
+}
+
+std::vector<WriteCase> endedCases() {
+    std::vector<WriteCase> cases;
+    for (const auto& c : kWriteCases)
+        for (const char* name : {"ChoreAdd", "ChoreOccurrenceLost", "PasswordEdit", "PurchasePointsLost"})
+            if (std::string(c.name) == name)
+                cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, DemoLostAnswerEnded, testing::ValuesIn(endedCases()),
+                         [](const testing::TestParamInfo<WriteCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Leo's handed-in "Take out the trash" approved; the app ends after `sent` of the step's four writes
+// (reward, status, counter, notice) went out, their answers in, and starts again: the step is finished,
+// each write once.
+class DemoApprovalEnded : public DemoLostAnswer, public testing::WithParamInterface<int> {};
+
+TEST_P(DemoApprovalEnded, TheNextStartFinishesTheStepOnce) {
+    auto chore = choreNoted("Take out the trash", "Leo");
+    ASSERT_TRUE(chore);
+    std::shared_ptr<ChoreTransactionData> submitted;
+    for (const auto& o : chore->activechores)
+        if (o->status == "Submitted")
+            submitted = o;
+    ASSERT_TRUE(submitted);
+    const char* kNotices =
+        "SELECT COUNT(*) FROM notifications n JOIN players p ON p.id = n.player_id "
+        "WHERE p.playername = 'Leo' AND n.note = 'Take out the trash' AND n.type = 'Approval'";
+    const char* kRewards =
+        "SELECT COUNT(*) FROM transactions t JOIN players p ON p.id = t.player_id "
+        "WHERE p.playername = 'Leo' AND t.note = 'Take out the trash'";
+    const int64_t notices = number(kNotices), rewards = number(kRewards);
+    const int64_t approved = number("SELECT approved FROM chores WHERE id = ?", {chore->id});
+    ChoreCycle::approve(*dm, *chore, *submitted);
+    for (int i = 0; i < GetParam(); ++i) check();
+    restart();
+    EXPECT_EQ(number(kRewards), rewards + 1);
+    EXPECT_EQ(demo->database().one("SELECT status FROM occurrences WHERE id = ?", {std::stoll(submitted->id)},
+                                   "none")["status"],
+              "Approved");
+    EXPECT_EQ(number("SELECT approved FROM chores WHERE id = ?", {chore->id}), approved + 1);
+    EXPECT_EQ(number(kNotices), notices + 1) << "the child's notice";
+    EXPECT_EQ(
+        engine::Settings::shared()->getString(DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email),
+        "");
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterWrites, DemoApprovalEnded, testing::Values(0, 1, 2, 3, 4));
 
 // Maya buys the mask (60 of her 250 points); the app ends after `sent` of the step's four saves went out
 // (their answers in or not), and starts again: the points and the lists agree, once.
@@ -527,6 +704,37 @@ TEST_P(DemoPurchaseEnded, PointsAndItemsAgreeAfterTheNextStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEnded, testing::Values(0, 1, 2, 3, 4));
+
+// Maya buys the mask; the app ends after `sent` of the four saves; before it starts again her other
+// device saves 300 points and a beanie bought there. The saves sent again at the start overwrite
+// neither: the points are the other device's, and both hats are owned.
+class DemoPurchaseEndedChangedElsewhere : public DemoLostAnswer, public testing::WithParamInterface<int> {};
+
+TEST_P(DemoPurchaseEndedChangedElsewhere, NothingSavedElsewhereIsOverwritten) {
+    child = "Maya";
+    reload();
+    ASSERT_EQ(points(), "250");
+    buyMask(*dm, "Maya", 250);
+    for (int i = 0; i < GetParam(); ++i) check();
+    dm->getWorkerLauncher().joinAll();
+    demo->database().run("UPDATE gamedata SET value = '300' WHERE player_id = 1 AND name = 'SnoutlyPoints'");
+    const std::string hats = demo->database().one(
+        "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
+    demo->database().run("UPDATE gamedata SET value = ? WHERE player_id = 1 AND name = 'ClosetHats'",
+                         {hats + "Beanie, "});
+    restart();
+    EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"), 300);
+    const std::string now = demo->database().one(
+        "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
+    EXPECT_NE(now.find("Beanie, "), std::string::npos) << now;
+    EXPECT_NE(now.find("CalicoMask, "), std::string::npos) << now;
+    EXPECT_EQ(now.find("CalicoMask"), now.rfind("CalicoMask")) << now;
+    EXPECT_EQ(points(), "300");
+    EXPECT_EQ(dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats"), now);
+}
+
+// Nothing sent yet, or the points and the hats' list sent before the other device's saves.
+INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEndedChangedElsewhere, testing::Values(0, 2));
 
 // Leo passes "Smart Shopping" and earns "Smart Shopper" (25 points): the points he is shown are the
 // service's after the app ends and starts again, also when the answer to their save was lost.
