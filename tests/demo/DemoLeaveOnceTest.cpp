@@ -28,6 +28,7 @@
 #include "screens/home/ParentLandingScene.h"
 #include "screens/parent/ParentRecurringScene.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
 
@@ -108,7 +109,7 @@ class DemoLeaveOnce : public demotest::DemoScreenFixture, public testing::WithPa
   protected:
     // Every title now builds a placeholder and is counted, so the switches the exit makes are seen.
     void countSwitches() {
-        std::vector<std::string> titles = SceneManager::getScreenTitles();
+        std::vector<std::string> titles = ScreenTableHost::runTitles();
         titles.push_back("Unlock");
         for (const auto& title : titles) {
             SceneManager::setScreenBuilder(title, [this, title] {

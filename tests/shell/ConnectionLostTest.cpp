@@ -13,6 +13,7 @@
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/ServiceTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 
 namespace {
@@ -158,13 +159,14 @@ TEST_F(LostScreen, WithoutALoginItShowsForHalfASecondThenTheSignIn) {
     EXPECT_EQ(screen()->getLoginAtEntry(), nullptr);
     EXPECT_EQ(bars(*screen()), 1) << "the screen carries the bar itself";
     // Entering changes neither the back queue nor the previous title.
-    EXPECT_EQ(SceneManager::getPreviousScenes(), std::vector<std::string>{"Home"});
     EXPECT_EQ(SceneManager::getPrevSceneTitle(), "Home");
     driver.seconds(0.45);
     EXPECT_NE(screen(), nullptr);
     driver.seconds(0.1);
     EXPECT_EQ(shown(), "Unlock");
     EXPECT_EQ(service.count("login"), 0u);
+    // Nor does leaving it for the sign-in (it is never queued), so the queue still holds only "Home".
+    EXPECT_EQ(testkit::takeBackQueue(), std::vector<std::string>{"Home"});
 }
 
 TEST_F(LostScreen, ThirtyFailedTriesThenTheSignIn) {

@@ -11,6 +11,7 @@
 #include "shell/SceneTransitioner.h"
 #include "shell/SnoutlyThinkerWheel.h"
 #include "support/ShellFixture.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 
 namespace {
@@ -212,12 +213,11 @@ TEST_F(Transitions, BackDuringTheWaitIsRefusedAndDuringTheEffectReachesNobody) {
     driver.seconds(0.6);
     EXPECT_TRUE(shows("Parent Bank"));
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Parent Bank");
-    EXPECT_EQ(SceneManager::getPreviousScenes(), (std::vector<std::string>{"Home", "Parent Home"}));
-    // Afterwards one press is one step.
+    // Afterwards one press is one step: the newest queued title, "Home" before it.
     testkit::TouchInjector().backKey();
     driver.seconds(0.6);
     EXPECT_TRUE(shows("Parent Home"));
-    EXPECT_EQ(SceneManager::getPreviousScenes(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(testkit::takeBackQueue(), std::vector<std::string>{"Home"});
 }
 
 }  // namespace

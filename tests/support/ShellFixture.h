@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "screens/goals/AchievementManager.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/AppDelegate.h"
@@ -75,7 +76,7 @@ class ShellFixture : public ::testing::Test {
         });
     }
     void registerAllScreens() {
-        for (const auto& title : SceneManager::getScreenTitles()) {
+        for (const auto& title : ScreenTableHost::runTitles()) {
             if (title != "Account Sync" && title != "Parent Management")
                 registerScreen(title);
         }

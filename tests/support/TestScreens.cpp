@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/AppScreens.h"
+#include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/PlaceholderScreen.h"
@@ -36,6 +37,14 @@ void useAppScreens(const std::vector<std::string>& titles) {
         ScreenTableHost::setBuilder(row.title, std::move(row.builder));
         ScreenTableHost::setPictures(row.title, std::move(row.pictures));
     }
+}
+
+std::vector<std::string> takeBackQueue() {
+    std::vector<std::string> queue;
+    for (std::string title = SceneManager::getPreviousScene(); !title.empty();
+         title = SceneManager::getPreviousScene())
+        queue.insert(queue.begin(), title);
+    return queue;
 }
 
 }  // namespace testkit

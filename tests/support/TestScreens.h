@@ -16,5 +16,8 @@ void showPlaceholders();
 // The app's own builders and pictures in the rows of `titles` (every row when empty), as the product's
 // start-up installs them.
 void useAppScreens(const std::vector<std::string>& titles = {});
+// The back queue, oldest first, as the back moves would meet it: every title taken off it with the
+// scene manager's own step (getPreviousScene), so the queue is empty afterwards.
+std::vector<std::string> takeBackQueue();
 
 }  // namespace testkit
