@@ -20,6 +20,7 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameDraws.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/MagicHand.h"
 #include "games/village/SVGull.h"
@@ -482,7 +483,7 @@ TEST_F(VillageSelector, TheBirdsFlyBackAndForthAcrossTheTop) {
 // A new player's road: found a village, play its tutorial to the mayor's house, leave it, open it again
 // from its slot and delete it; every step by taps, typing and a drawn signature.
 TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
-    SVMain::setDraw([](int low, int) { return low; });
+    GameDraws::replace([](int low, int) { return low; });
     SceneManager::setScreenBuilder("Village", [this] {
         ++built["Village"];
         return SVMain::scene();
@@ -513,7 +514,7 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     auto* game = dynamic_cast<SVMain*>(shown());
     ASSERT_TRUE(game);
     EXPECT_EQ(villageparts::panel(*game)->getVillageName(), "Pig Town");
-    ASSERT_TRUE(game->getTutorialHand());
+    ASSERT_TRUE(villageparts::tutorialHand(*game));
 
     // The tutorial, followed step by step.
     auto menu = [&] { return dynamic_cast<SVSiteMenu*>(game->getChildByName(SVMain::kImportantMenu)); };
@@ -523,7 +524,7 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
         touch.tap(at);
         driver.seconds(1.2);
     };
-    tapAt(game->getSite(4)->getPosition());
+    tapAt(villageparts::site(*game, 4)->getPosition());
     ASSERT_TRUE(menu());
     tapAt(point(0));
     tapAt(point(1));
@@ -533,10 +534,10 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     touch.drag(pad + Vec2(40, 0), 8, &driver);
     touch.end();
     driver.seconds(1.6);
-    EXPECT_NEAR(game->getTutorialHand()->getPositionX(), point(3).x, 1.f);
+    EXPECT_NEAR(villageparts::tutorialHand(*game)->getPositionX(), point(3).x, 1.f);
     tapAt(point(3));
-    EXPECT_FALSE(game->getTutorialHand());
-    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    EXPECT_FALSE(villageparts::tutorialHand(*game));
+    EXPECT_EQ(villageparts::site(*game, 4)->getName(), "Mayor's House");
     wait(0.5);
     EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Plot4"), "Mayor's House");
 
@@ -556,8 +557,8 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     wait(1);
     game = dynamic_cast<SVMain*>(shown());
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
-    EXPECT_FALSE(game->getTutorialHand());
+    EXPECT_EQ(villageparts::site(*game, 4)->getName(), "Mayor's House");
+    EXPECT_FALSE(villageparts::tutorialHand(*game));
     EXPECT_EQ(built["Village"], 2);
 
     // Back to the chooser with the back key, and delete it.
@@ -571,7 +572,7 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     EXPECT_EQ(selector->getNameLabel(1)->getString(), "New Village");
     EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Name"), "New Village");
     EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Plot4"), "No");
-    SVMain::setDraw(nullptr);
+    GameDraws::replace(nullptr);
 }
 
 }  // namespace
