@@ -41,7 +41,9 @@ inline const char* kLapHazards = R"({"Items": [
  {"Item Name": "Bus", "ID": 7, "Sprite": "DDBus.png", "Damage": 20},
  {"Item Name": "Manhole", "ID": 8, "Sprite": "DDManhole.png", "Damage": 0},
  {"Item Name": "Mud", "ID": 14, "Sprite": "DDMudPit.png", "Damage": 0, "Prevent Jump": true},
- {"Item Name": "Robot", "ID": 9, "Sprite": "DDRobot.png", "Damage": 15}
+ {"Item Name": "Robot", "ID": 9, "Sprite": "DDRobot.png", "Damage": 15},
+ {"Item Name": "Balloon", "ID": 8, "Sprite": "DDBird.png", "Damage": 10, "Upper Level": true},
+ {"Item Name": "Plate", "ID": 8, "Sprite": "DDManhole.png", "Damage": 10}
 ]})";
 
 inline std::string emptyLayout() {
