@@ -18,6 +18,7 @@
 #include "screens/home/PlayerLandingScene.h"
 #include "screens/home/SyncIssuePrompt.h"
 #include "shell/SceneManager.h"
+#include "support/SceneTree.h"
 #include "support/ScreenTest.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/TipPopUpBox.h"
@@ -119,6 +120,14 @@ constexpr const char* kLessons = R"("lessons":[
     {"id":"l1","name":"Coins","quiz":"[{\"question\":\"Q\",\"correct\":\"A\",\"wrong\":[\"B\"]}]"},
     {"id":"l2","name":"Banks","quiz":"[{\"question\":\"Q\",\"correct\":\"A\",\"wrong\":[\"B\"]}]"},
     {"id":"l3","name":"Taxes","quiz":"[{\"question\":\"Q\",\"correct\":\"A\",\"wrong\":[\"B\"]}]"}])";
+
+// What the child sees of the hub once its first load is in: the greeting, the six sections and their
+// captions, line by line.
+TEST_F(PlayerLandingSceneTest, TheHubsSceneTreeIsAsExpected) {
+    auto* hub = showHubFor(Family{});
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*hub), "player-home"));
+}
 
 TEST_F(PlayerLandingSceneTest, CaptionsFollowTheModel) {
     struct Case {
