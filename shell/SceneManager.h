@@ -53,15 +53,13 @@ class SceneManager : public ShellState {
     static void setMusicLoaded(bool loaded) { musicLoaded_.store(loaded, std::memory_order_release); }
 
     // --- Screens by title ------------------------------------------------------------------------------
-    // The screen table's rows hold each screen's builder and pictures, installed once at start-up; these
-    // put another in a row (a test's screens), false for a title with no row. "Unlock", "Welcome!" and
-    // "Connection Lost" have rows too.
+    // The screen table's rows hold each screen's builder and pictures, installed once at start-up.
+    // "Unlock", "Welcome!" and "Connection Lost" have rows too.
     // A switch to a screen whose pictures (asked for at each switch: a screen may need other pictures by
     // the level or the time of day) are not all loaded yet decodes them on the workers first, the shown
     // screen staying up meanwhile, and builds the screen at the tick after they are ready; a later
     // switch gives a waiting one up.
     using SceneBuilder = ScreenRow::Builder;
-    static bool setScreenBuilder(const std::string& title, SceneBuilder builder);
     using PictureList = ScreenRow::Pictures;
     // What the frame of every screen in the parent's or the child's section shows besides the
     // screen's own pictures (installed by the frame at start-up).
@@ -232,11 +230,13 @@ class SceneManager : public ShellState {
     // widget the app installs beside it (BankThinkerPUB::install).
     static void installBusyLayers();
 
-    // Puts every flag, the titles, the back queue and the builders back to their start values (tests);
-    // the switches stay installed.
+  private:
+    // ---- Test seams: only the test kit's SceneManagerTestPeer calls these ----
+    friend class SceneManagerTestPeer;
+    // Puts every flag, the titles, the back queue and the builders back to their start values; the
+    // switches stay installed.
     static void resetForTests();
 
-  private:
     // The scene shown: the running scene, or during an effect the scene being switched to.
     static std::shared_ptr<engine::Scene> getShownScene();
 

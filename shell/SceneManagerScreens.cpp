@@ -76,10 +76,6 @@ std::string joined(const std::vector<std::string>& titles) {
 
 // --- Builders and the table ----------------------------------------------------------------------------
 
-bool SceneManager::setScreenBuilder(const std::string& title, SceneBuilder builder) {
-    return ScreenTableHost::setBuilder(title, std::move(builder));
-}
-
 void SceneManager::setSectionPictures(PictureList pictures) {
     std::lock_guard<std::mutex> lock(screens().mutex);
     screens().sectionPictures = std::move(pictures);

@@ -11,6 +11,7 @@
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/SceneManagerTestPeer.h"
 
 using namespace datakit;
 
@@ -490,7 +491,7 @@ TEST_F(DataManagerFixture, AchievementsWaitForAPlayerAndForTheWorker) {
 
 TEST(DataManagerSchedule, ChecksEveryFifthOfASecondOnceMovedIntoAScene) {
     engine::markEngineThread();
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     testkit::FrameDriver driver;
     auto scene = driver.runEmptyScene();
     auto dm = DataManager::create();
@@ -512,7 +513,7 @@ TEST(DataManagerSchedule, ChecksEveryFifthOfASecondOnceMovedIntoAScene) {
     dm->queueDataAction(action.item(0));
     EXPECT_TRUE(dm->isScheduled("DM_checkState"));
     DataManager::setInstance(nullptr);
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
 }
 
 TEST_F(DataManagerFixture, TheLogShowsCountsNeverParameters) {
@@ -527,7 +528,7 @@ TEST_F(DataManagerFixture, TheLogShowsCountsNeverParameters) {
 
 TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutlivesTheScene) {
     engine::markEngineThread();
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     DataManager::setInstance(nullptr);
     testkit::FrameDriver driver;
     auto first = driver.runEmptyScene("first");
@@ -551,7 +552,7 @@ TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutl
     EXPECT_EQ(weak.lock()->getParent(), second.get());
     EXPECT_TRUE(weak.lock()->isScheduled("DM_checkState"));
     DataManager::setInstance(nullptr);
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
 }
 
 // ---- Groups ----

@@ -10,6 +10,7 @@
 #include "support/DataTestKit.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"
+#include "support/TestScreens.h"
 
 using namespace datakit;
 using testkit::Reply;
@@ -41,7 +42,7 @@ class DataServiceTest : public testkit::ServiceTest {
         dm = engine::createNode<TestDataManager>();
         DataManager::setInstance(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
-        SceneManager::setScreenBuilder("Connection Lost", [this] {
+        testkit::setScreenBuilder("Connection Lost", [this] {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
         });

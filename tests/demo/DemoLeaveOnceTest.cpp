@@ -31,6 +31,7 @@
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ class DemoLeaveOnce : public demotest::DemoScreenFixture, public testing::WithPa
         std::vector<std::string> titles = ScreenTableHost::runTitles();
         titles.push_back("Unlock");
         for (const auto& title : titles) {
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 switchedTo.push_back(title);
                 return PlaceholderScreen::scene(title);
             });

@@ -36,7 +36,7 @@ class SplashSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         testkit::ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
+        testkit::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
     }
     void storeLogin() {
         LoginData saved("ann@example.com", kDigest, "Droid", "tok-1");

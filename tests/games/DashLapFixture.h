@@ -29,6 +29,8 @@
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 #include "tests/games/DashParts.h"
 
@@ -57,7 +59,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
   public:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         DashTables::clear();
@@ -77,7 +79,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
         setCurrent(amy);
         SceneManager::setCurrentPlayer(amy);
         for (const char* title : {"Dash Intro", "Dash Toll", "Dash Deposit", "Dash Gameover"})
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 ++asked[title];
                 return engine::Scene::create(title);
             });
@@ -92,7 +94,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
         DataStorage::restoreStartValuesForTests();
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
 
     // Builds the lap scene as the screen switch would and shows it for one frame.

@@ -22,6 +22,7 @@
 #include "shell/SoundManager.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 
@@ -46,7 +47,7 @@ class KitTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         audio = std::make_shared<engine::RecordingAudio>();
@@ -62,7 +63,7 @@ class KitTest : public ::testing::Test {
         DataManager::setInstance(nullptr);
         engine::Audio::install(oldAudio);
         SoundManager::resetForTests();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
 
     // A closet item of the service whose active picture is a w x h file in the writable folder.

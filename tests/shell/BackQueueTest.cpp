@@ -3,6 +3,7 @@
 
 #include "data/InlineWorkerLauncher.h"
 #include "shell/SceneManager.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ShellFixture.h"
 #include "support/TestScreens.h"
 
@@ -82,7 +83,7 @@ TEST_F(BackQueue, Sequences) {
         // after its own run of the sequence up to it, from an empty queue with the first title shown.
         for (size_t last = 0; last < sequence.steps.size(); ++last) {
             SCOPED_TRACE(testing::Message() << "step " << last);
-            SceneManager::resetForTests();
+            SceneManagerTestPeer::reset();
             SceneManager::installSwitches();
             registerAllScreens();
             SceneManager::storeSceneTitle(sequence.start);
@@ -123,7 +124,7 @@ TEST_F(BackQueue, EmptyQueueAndUnknownTitlesLogAndStay) {
 
 TEST_F(BackQueue, ConnectionLostLeavesTitleHistoryAlone) {
     registerAllScreens();
-    SceneManager::setScreenBuilder("Connection Lost", [] { return engine::Scene::create("lost"); });
+    testkit::setScreenBuilder("Connection Lost", [] { return engine::Scene::create("lost"); });
     SceneManager::storeSceneTitle("Home");
     SceneManager::setCurrentSceneTitle("Parent Home");
     SceneManager::runConnectionLost();

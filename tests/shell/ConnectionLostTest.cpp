@@ -12,6 +12,7 @@
 #include "shell/frame/LostConnectionScene.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ServiceTest.h"
 #include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
@@ -47,9 +48,9 @@ class ConnectionBar : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
-    void TearDown() override { SceneManager::resetForTests(); }
+    void TearDown() override { SceneManagerTestPeer::reset(); }
     testkit::FrameDriver driver;
 };
 
@@ -124,8 +125,8 @@ class LostScreen : public testkit::ServiceTest {
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         TipManager::destroyInstanceForTests();
         for (const char* title : {"Unlock", "Home", "Parent Home"})
-            SceneManager::setScreenBuilder(title, [title] { return engine::Scene::create(title); });
-        SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+            testkit::setScreenBuilder(title, [title] { return engine::Scene::create(title); });
+        testkit::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
         driver.runEmptyScene("Parent Home");
         SceneManager::noteSceneRunning(true);
         DataManager::moveIntoScene(driver.director().getRunningScene());

@@ -7,6 +7,7 @@
 #include "shell/ScreenTableHost.h"
 #include "support/LogCapture.h"
 #include "support/ShellFixture.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(ScreenTable, ARowForANewTitleAndASecondTableAreRefused) {
     testkit::LogCapture log;
     EXPECT_FALSE(ScreenTableHost::install({ScreenRow(
         "Elsewhere", [] { return engine::Scene::create(); }, ScreenRow::Section::None)}));
-    EXPECT_FALSE(SceneManager::setScreenBuilder("Elsewhere", [] { return engine::Scene::create(); }));
+    EXPECT_FALSE(testkit::setScreenBuilder("Elsewhere", [] { return engine::Scene::create(); }));
     EXPECT_FALSE(ScreenTableHost::setPictures("Elsewhere", [] { return ScreenPictures{}; }));
     EXPECT_TRUE(log.contains("no row for Elsewhere; its builder is refused"));
     EXPECT_FALSE(ScreenTableHost::find("Elsewhere"));
@@ -115,7 +116,7 @@ TEST_F(ScreenTable, ARowForANewTitleAndASecondTableAreRefused) {
     EXPECT_EQ(ScreenTableHost::rows().size(), rows);
     EXPECT_EQ(ScreenTableHost::runTitles(), titles);
 
-    EXPECT_TRUE(SceneManager::setScreenBuilder("Goals", [] { return engine::Scene::create("mine"); }));
+    EXPECT_TRUE(testkit::setScreenBuilder("Goals", [] { return engine::Scene::create("mine"); }));
     EXPECT_EQ(ScreenTableHost::builderOf("Goals")()->getName(), "mine");
 }
 

@@ -12,7 +12,9 @@
 #include "shell/SceneManager.h"
 #include "support/FixedToday.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -31,14 +33,14 @@ class ShellRecords : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         dm = engine::createNode<OpenManager>();
         DataManager::setInstance(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     }
     void TearDown() override {
         DataManager::setInstance(nullptr);
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     // Places the points datum as the game data load would.
     void loadPoints(const std::string& value) {
@@ -129,7 +131,7 @@ TEST_F(ShellRecords, SmallStoresStartAtTheirDefaults) {
     SceneManager::setSnoutlyCoat("Raincoat");
     EXPECT_EQ(SceneManager::getVillage(), "Harbor");
     EXPECT_EQ(SceneManager::getSnoutlyCoat(), "Raincoat");
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     EXPECT_EQ(SceneManager::getVillage(), "Default");
 }
 
@@ -138,7 +140,7 @@ TEST_F(ShellRecords, ConnectionLostIsADirectSwitchWithItsOwnTitle) {
     driver.runEmptyScene("Home");
     SceneManager::setCurrentSceneTitle("Home");
     std::shared_ptr<engine::Scene> lostScreen;
-    SceneManager::setScreenBuilder("Connection Lost", [&] {
+    testkit::setScreenBuilder("Connection Lost", [&] {
         lostScreen = std::make_shared<engine::Scene>();
         return lostScreen;
     });

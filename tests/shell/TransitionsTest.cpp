@@ -89,7 +89,7 @@ TEST_F(Transitions, AFailedLoadIsClearedAndSwitchedThrough) {
 }
 
 TEST_F(Transitions, ALostConnectionDivertsBeforeAndDuringTheWait) {
-    SceneManager::setScreenBuilder("Connection Lost", [this] {
+    testkit::setScreenBuilder("Connection Lost", [this] {
         auto scene = engine::Scene::create("lost");
         built["Connection Lost"] = scene;
         return scene;

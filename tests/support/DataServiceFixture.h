@@ -12,6 +12,7 @@
 #include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/ServiceTest.h"
+#include "support/TestScreens.h"
 
 namespace datakit {
 
@@ -24,7 +25,7 @@ class DataServiceFixture : public testkit::ServiceTest {
         DataManager::setInstance(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         dm->setLinkPollPause([this] { ++pauses; });
-        SceneManager::setScreenBuilder("Connection Lost", [this] {
+        testkit::setScreenBuilder("Connection Lost", [this] {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
         });

@@ -7,13 +7,14 @@
 #include "engine/platform/HttpClient.h"
 #include "engine/render/TextureCache.h"
 #include "shell/SceneManager.h"
+#include "support/SceneManagerTestPeer.h"
 
 namespace testkit {
 
 namespace {
 
 void resetShell() {
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     GlobalConfigs::restoreDefaults();
 }
 

@@ -24,8 +24,10 @@
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ShellTeardown.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 
 namespace shellkit {
@@ -34,7 +36,7 @@ class ShellFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         SceneManager::installSwitches();
         audio = std::make_shared<engine::RecordingAudio>();
@@ -67,7 +69,7 @@ class ShellFixture : public ::testing::Test {
     // Registers a builder for `title` that makes a placeholder screen (with its back key) in a scene
     // named "built:<title>" and keeps the last one.
     void registerScreen(const std::string& title) {
-        SceneManager::setScreenBuilder(title, [this, title] {
+        testkit::setScreenBuilder(title, [this, title] {
             auto scene = PlaceholderScreen::scene(title);
             scene->setName("built:" + title);
             built[title] = scene;

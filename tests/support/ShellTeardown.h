@@ -6,6 +6,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/TipManager.h"
 
 namespace testkit {
@@ -17,7 +18,7 @@ inline void releaseShell(FrameDriver& driver) {
     DataManager::setBankWaitFactory({});
     TipManager::destroyInstanceForTests();
     AchievementManager::destroyInstanceForTests();
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     SoundManager::resetForTests();
 }
 

@@ -1,6 +1,7 @@
 #include "support/TestScreens.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/AppScreens.h"
 #include "shell/SceneManager.h"
@@ -19,6 +20,10 @@ void installScreenTable() {
         row.pictures = nullptr;
     }
     ScreenTableHost::install(std::move(rows));
+}
+
+bool setScreenBuilder(const std::string& title, ScreenRow::Builder builder) {
+    return ScreenTableHost::setBuilder(title, std::move(builder));
 }
 
 void showPlaceholders() {

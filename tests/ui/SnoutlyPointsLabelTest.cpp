@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 #include "ui/widgets/text/SnoutlyPointsLabel.h"
@@ -34,7 +35,7 @@ class PointsLabelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({540, 960});
         scene = driver.runEmptyScene();
@@ -44,7 +45,7 @@ class PointsLabelTest : public ::testing::Test {
     }
     void TearDown() override {
         DataManager::setInstance(nullptr);
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     std::shared_ptr<SnoutlyPointsLabel> label(int points) {
         auto l = SnoutlyPointsLabel::create(points);

@@ -24,6 +24,7 @@
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TouchInjector.h"
 #include "tests/games/village/VillageParts.h"
 
@@ -37,7 +38,7 @@ class VillagePlay : public datakit::SaveActionsFixture {
     static constexpr float kPlotSize = 336 * 0.25f * 540 / 400;
 
     void SetUp() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         SaveActionsFixture::SetUp();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/");
@@ -59,7 +60,7 @@ class VillagePlay : public datakit::SaveActionsFixture {
         Audio::install(oldAudio);
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     // The bank or the credit-union edition: a login of that owner type while a scene runs.
     static void edition(bool creditUnion) {

@@ -35,6 +35,8 @@
 #include "support/LayoutAudit.h"
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 #include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillageRows.h"
@@ -52,7 +54,7 @@ const Color4B kBrown(104, 52, 23, 255);
 class VillageSelector : public datakit::SaveActionsFixture {
   protected:
     void SetUp() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         SaveActionsFixture::SetUp();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
@@ -63,7 +65,7 @@ class VillageSelector : public datakit::SaveActionsFixture {
         edition(false);
         service.on("updategamedata", R"({"status":"success"})");
         for (const char* title : {"Village", "Games"})
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 ++built[title];
                 return Scene::create(std::string("built:") + title);
             });
@@ -73,7 +75,7 @@ class VillageSelector : public datakit::SaveActionsFixture {
         Audio::install(oldAudio);
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     void edition(bool creditUnion) {
         auto login = std::make_shared<LoginData>();
@@ -484,11 +486,11 @@ TEST_F(VillageSelector, TheBirdsFlyBackAndForthAcrossTheTop) {
 // from its slot and delete it; every step by taps, typing and a drawn signature.
 TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     GameDraws::replace([](int low, int) { return low; });
-    SceneManager::setScreenBuilder("Village", [this] {
+    testkit::setScreenBuilder("Village", [this] {
         ++built["Village"];
         return SVMain::scene();
     });
-    SceneManager::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
+    testkit::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
     putPoints();
     auto shown = [this]() -> Node* {
         auto scene = driver.director().getRunningScene();

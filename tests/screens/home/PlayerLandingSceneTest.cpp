@@ -20,6 +20,7 @@
 #include "shell/SceneManager.h"
 #include "support/SceneTree.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/TipPopUpBox.h"
 #include "ui/overlays/notices/NotificationSlideoutBox.h"
@@ -51,7 +52,7 @@ class PlayerLandingSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
+        testkit::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
         signIn("Pat");
         SceneManager::updateCurrentLogin([](LoginData& l) { l.ebanking_name = "NetTeller"; });
         GlobalConfigs::SYNC_ENABLED = false;

@@ -17,6 +17,7 @@
 #include "shell/SceneManager.h"
 #include "support/CheckoutDirs.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"
 #include "ui/overlays/panels/HelpTipOverlayBox.h"
@@ -36,7 +37,7 @@ class InfoPanelsTest : public testkit::PanelTest {
   protected:
     void TearDown() override {
         GlobalConfigs::restoreDefaults();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         DataManager::setInstance(nullptr);
         PanelTest::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/panels/Step.h"
 #include "ui/overlays/transactions/SbSTransactionOB.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
@@ -65,7 +66,7 @@ class WizardTest : public testkit::PanelTest {
     void TearDown() override {
         DataManager::setInstance(nullptr);
         SceneManager::setCurrentLogin(nullptr);
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         PanelTest::TearDown();
     }
     void setFamily(RecordList<PlayerData> players) {
