@@ -1,4 +1,4 @@
-// One frame (tick and render) of a running lap at 540x960 at a busy moment: four level-10 sets over
+// One frame (tick and render) of a running lap at 540x960 at a busy moment: three level-10 sets over
 // the window, each with a robot firing and its lasers falling, a dash under way with the dash
 // button's glow pulsing, and a finger steering the runner. It must stay well inside 16.7 ms.
 #include <benchmark/benchmark.h>
@@ -38,16 +38,13 @@ void BM_DashLapFrame(benchmark::State& state) {
         state.SkipWithError("the lap could not be built");
         return;
     }
-    DashTrackGallery::withFixedDraws(10, [&] {
-        lap->placeSet(dashparts::generator(*lap)->getNextSet(), {0, 4.f * kH});
-    });
     for (const auto& set : dashparts::activeSets(*lap)) {
         auto robot = Hazard::create();
         robot->setType("Robot");
         robot->setPosition(0.5f * kW, 0.8f * kH);
         set->addChild(robot, 2);
     }
-    // The four sets about a third of a screen apart over the window.
+    // The three sets a lap holds at most, about a third of a screen apart over the window.
     auto placeSets = [&] {
         float y = -0.2f * kH;
         for (const auto& set : dashparts::activeSets(*lap)) {

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "games/kit/GameDraws.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVSaveData.h"
 #include "games/village/SVSite.h"
@@ -37,7 +38,9 @@ void BM_VillageLifeFrame(benchmark::State& state) {
     engine::Settings::shared()->setString(SVSaveData::builtKey("Pig Town"), kBuilt);
     // Every walk draws 35 (five steps); the steps alternate between rows and columns.
     int flip = 0;
-    SVMain::setDraw([&flip](int low, int high) { return high == 100 ? 35 : high == 1 ? (flip ^= 1) : low; });
+    GameDraws::replace([&flip](int low, int high) {
+        return high == 100 ? 35 : high == 1 ? (flip ^= 1) : low;
+    });
 
     auto scene = SVMain::scene();
     auto* game = static_cast<SVMain*>(scene->getChildren().front().get());
@@ -66,10 +69,10 @@ void BM_VillageLifeFrame(benchmark::State& state) {
         }
     }
     state.counters["residents"] = double(villageparts::residents(*game).size());
-    state.counters["treats"] = double(game->getTreats().size());
+    state.counters["treats"] = double(villageparts::treats(*game).size());
     renderer.detach();
     director->reset();
-    SVMain::setDraw(nullptr);
+    GameDraws::replace(nullptr);
 }
 BENCHMARK(BM_VillageLifeFrame)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameDraws.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVRoadStrip.h"
@@ -41,7 +42,7 @@ void BM_VillagePlayBusyNightFrame(benchmark::State& state) {
     const auto when = std::chrono::system_clock::from_time_t(std::mktime(&night));
     engine::Clock::setWallSource([when] { return when; });
     // Every trip drives; nothing else is left to chance.
-    SVMain::setDraw([](int low, int high) { return high == SVMain::kRandMax ? 50 : low; });
+    GameDraws::replace([](int low, int high) { return high == SVMain::kRandMax ? 50 : low; });
 
     SceneManager::setVillage("Pig Town");
     engine::Settings::shared()->setString("Pig TownSVBuilt",
@@ -57,17 +58,17 @@ void BM_VillagePlayBusyNightFrame(benchmark::State& state) {
     director->runWithScene(scene);
     const float dt = 1.f / 60.f;
     director->tick(dt);
-    game->handleUserTouch(game->getSite(6)->getPosition());  // the library drops no treats
+    game->handleUserTouch(villageparts::site(*game, 6)->getPosition());  // the library drops no treats
     for (auto* site : villageparts::sites(*game))
         if (site->isTreat() && site->getSitePos() != SVSite::kRoadPlot)
             game->generateTreat(site);
     villageparts::gulls(*game)->moveGulls(0);
     for (int i = 0; i < 60; ++i) director->tick(dt);  // the vehicle is on its way to the stop
-    if (game->getTreats().size() < 5 || !villageparts::openMenu(*game) || !villageparts::night(*game) ||
-        !villageparts::roadStrip(*game)->getVehicle() ||
+    if (villageparts::treats(*game).size() < 5 || !villageparts::openMenu(*game) ||
+        !villageparts::night(*game) || !villageparts::roadStrip(*game)->getVehicle() ||
         !villageparts::roadStrip(*game)->getLight()->isVisible())
         state.SkipWithError(("the village is not at its busy moment: treats " +
-                             std::to_string(game->getTreats().size()) + " menu " +
+                             std::to_string(villageparts::treats(*game).size()) + " menu " +
                              std::to_string(!!villageparts::openMenu(*game)) + " night " +
                              std::to_string(villageparts::night(*game)) + " vehicle " +
                              std::to_string(!!villageparts::roadStrip(*game)->getVehicle()))
@@ -78,7 +79,7 @@ void BM_VillagePlayBusyNightFrame(benchmark::State& state) {
     }
     renderer.detach();
     director->reset();
-    SVMain::setDraw(nullptr);
+    GameDraws::replace(nullptr);
     engine::Clock::setWallSource({});
 }
 BENCHMARK(BM_VillagePlayBusyNightFrame)->Unit(benchmark::kMillisecond);

@@ -53,25 +53,19 @@ class SceneManager : public ShellState {
     static void setMusicLoaded(bool loaded) { musicLoaded_.store(loaded, std::memory_order_release); }
 
     // --- Screens by title ------------------------------------------------------------------------------
-    // The screen table's rows hold each screen's builder and pictures, installed once at start-up; these
-    // put another in a row (a test's screens), false for a title with no row. "Unlock", "Welcome!" and
-    // "Connection Lost" have rows too.
+    // The screen table's rows hold each screen's builder and pictures, installed once at start-up.
+    // "Unlock", "Welcome!" and "Connection Lost" have rows too.
     // A switch to a screen whose pictures (asked for at each switch: a screen may need other pictures by
     // the level or the time of day) are not all loaded yet decodes them on the workers first, the shown
     // screen staying up meanwhile, and builds the screen at the tick after they are ready; a later
     // switch gives a waiting one up.
     using SceneBuilder = ScreenRow::Builder;
-    static bool setScreenBuilder(const std::string& title, SceneBuilder builder);
-    static bool hasScreenBuilder(const std::string& title);
     using PictureList = ScreenRow::Pictures;
-    static bool setScreenPictures(const std::string& title, PictureList pictures);
     // What the frame of every screen in the parent's or the child's section shows besides the
     // screen's own pictures (installed by the frame at start-up).
     static void setSectionPictures(PictureList pictures);
     // Whether a switch is waiting for its screen's pictures.
     static bool isWaitingForPictures();
-    // The titles of the screen table in its own order (42 rows).
-    static std::vector<std::string> getScreenTitles();
     // The screen table: title to run operation (each runs its row by its title).
     using RunOperation = std::function<void()>;
     static std::map<std::string, RunOperation> getAllScenes();
@@ -130,9 +124,6 @@ class SceneManager : public ShellState {
     // that shows another runs that one; a row that opens nothing does nothing. Any thread: a caller off
     // the engine thread (the request records, the login renewal) hands the whole run over to it.
     static void runScreen(const std::string& title, std::optional<ScreenRow::Switch> effect = std::nullopt);
-    // Shows a screen that has no row in the table (a build reaches it its own way) under `title`:
-    // cleans up, sets the title (back queue as for any switch) and switches without an effect.
-    static void presentScene(const std::shared_ptr<engine::Scene>& scene, const std::string& title);
     // The direct switch to the lost-connection screen: title "Connection Lost" set without the back-queue
     // rule, so the previous title and the queue stay. Any thread (carried over to the engine thread).
     static void runConnectionLost();
@@ -143,8 +134,6 @@ class SceneManager : public ShellState {
     // The current title moves to the previous one, the new one is set, then the back-queue rule runs.
     static void setCurrentSceneTitle(const std::string& title);
     static std::string getPrevSceneTitle();
-    // The back queue, oldest first.
-    static std::vector<std::string> getPreviousScenes();
     // Takes the newest title off the back queue ("" and a log line when it is empty).
     static std::string getPreviousScene();
     // The back move: runs the newest queued title's operation. Refused (and logged) while a switch waits,
@@ -163,8 +152,6 @@ class SceneManager : public ShellState {
     static void transitionBackwardToScene(const std::shared_ptr<engine::Scene>& scene);
     static void transitionDownToScene(const std::shared_ptr<engine::Scene>& scene);
     static void transitionWithoutEffectToScene(const std::shared_ptr<engine::Scene>& scene);
-    // The scene shown: the running scene, or during an effect the scene being switched to.
-    static std::shared_ptr<engine::Scene> getShownScene();
 
     // --- Leaving a screen (engine thread) ---------------------------------------------------------------
     // A screen leaves once. Each way off a screen (a button, the back key, a run's end) starts with
@@ -243,11 +230,16 @@ class SceneManager : public ShellState {
     // widget the app installs beside it (BankThinkerPUB::install).
     static void installBusyLayers();
 
-    // Puts every flag, the titles, the back queue and the builders back to their start values (tests);
-    // the switches stay installed.
+  private:
+    // ---- Test seams: only the test kit's SceneManagerTestPeer calls these ----
+    friend class SceneManagerTestPeer;
+    // Puts every flag, the titles, the back queue and the builders back to their start values; the
+    // switches stay installed.
     static void resetForTests();
 
-  private:
+    // The scene shown: the running scene, or during an effect the scene being switched to.
+    static std::shared_ptr<engine::Scene> getShownScene();
+
     static inline std::atomic<int> openPickers_{0};
     static inline std::atomic<bool> overlayOpen_{false};
     static inline std::atomic<bool> thinkerOpen_{false};

@@ -76,14 +76,6 @@ std::string joined(const std::vector<std::string>& titles) {
 
 // --- Builders and the table ----------------------------------------------------------------------------
 
-bool SceneManager::setScreenBuilder(const std::string& title, SceneBuilder builder) {
-    return ScreenTableHost::setBuilder(title, std::move(builder));
-}
-
-bool SceneManager::setScreenPictures(const std::string& title, PictureList pictures) {
-    return ScreenTableHost::setPictures(title, std::move(pictures));
-}
-
 void SceneManager::setSectionPictures(PictureList pictures) {
     std::lock_guard<std::mutex> lock(screens().mutex);
     screens().sectionPictures = std::move(pictures);
@@ -91,14 +83,6 @@ void SceneManager::setSectionPictures(PictureList pictures) {
 
 bool SceneManager::isWaitingForPictures() {
     return screens().waitingForPictures;
-}
-
-bool SceneManager::hasScreenBuilder(const std::string& title) {
-    return static_cast<bool>(ScreenTableHost::builderOf(title));
-}
-
-std::vector<std::string> SceneManager::getScreenTitles() {
-    return ScreenTableHost::runTitles();
 }
 
 std::map<std::string, SceneManager::RunOperation> SceneManager::getAllScenes() {
@@ -271,14 +255,6 @@ void SceneManager::backToGames() {
     screens().isBacking = false;
 }
 
-void SceneManager::presentScene(const std::shared_ptr<engine::Scene>& scene, const std::string& title) {
-    if (!scene)
-        return;
-    sceneCleanup();
-    setCurrentSceneTitle(title);
-    transitionWithoutEffectToScene(scene);
-}
-
 void SceneManager::runConnectionLost() {
     if (!engine::isEngineThread()) {
         engine::runOnEngineThread([] { runConnectionLost(); });
@@ -307,10 +283,6 @@ void SceneManager::setCurrentSceneTitle(const std::string& title) {
 
 std::string SceneManager::getPrevSceneTitle() {
     return screens().prevSceneTitle;
-}
-
-std::vector<std::string> SceneManager::getPreviousScenes() {
-    return screens().previousScenes;
 }
 
 void SceneManager::applyBackQueueRule(const std::string& left, const std::string& now) {

@@ -101,8 +101,7 @@ void SceneManager::noteBusyOverlay(const void* overlay, bool showing) {
 
 namespace {
 
-SnoutlyThinkerLayer* showShellOverlay(const std::string& text) {
-    auto scene = SceneManager::getShownScene();
+SnoutlyThinkerLayer* showShellOverlay(const std::shared_ptr<engine::Scene>& scene, const std::string& text) {
     if (!scene)
         return nullptr;
     auto manager = DataManager::getInstance();
@@ -128,11 +127,11 @@ SnoutlyThinkerLayer* showShellOverlay(const std::string& text) {
 }  // namespace
 
 void SceneManager::runThinkerWheelIndefWText(const std::string& text) {
-    showShellOverlay(text);
+    showShellOverlay(getShownScene(), text);
 }
 
 void SceneManager::runThinkerWheelFor(float seconds) {
-    auto* layer = showShellOverlay(DataManager::kWorking);
+    auto* layer = showShellOverlay(getShownScene(), DataManager::kWorking);
     if (!layer)
         return;
     std::weak_ptr<engine::Node> weak = layer->shared_from_this();

@@ -73,8 +73,6 @@ class DashScene : public engine::Node {
     void generateMenu(float dt);
     void generateLapLabel(float dt);
     void generateInitialSets(float dt);
-    // Puts a set on the track at `at` (z 3), after the sets already there.
-    void placeSet(const std::shared_ptr<engine::Node>& set, const engine::Vec2& at);
 
     // Start sequences.
     void tutorialClosed(engine::Node* sender);
@@ -99,9 +97,6 @@ class DashScene : public engine::Node {
     void update(float dt) override;
     void snoutlyHit(int damage);
     void setProgressCooldown(float dt);
-    // Whether a touching hazard hurts: same level as the runner, runner neither invulnerable nor
-    // hit, and not the harmless id.
-    static bool hazardHurts(int id, bool upperLevel, bool runnerInAir, bool invulnerable, bool hit);
 
     // Jump, dash and charges (DashSceneDash.cpp).
     void generateDashMeter(float dt);
@@ -122,9 +117,13 @@ class DashScene : public engine::Node {
     void switchControls(engine::Node* sender);
     void toggleCooldown(float dt);
 
-    bool isLeaving() const;
-
   private:
+    // Puts a set on the track at `at` (z 3), after the sets already there.
+    void placeSet(const std::shared_ptr<engine::Node>& set, const engine::Vec2& at);
+    // Whether a touching hazard hurts: same level as the runner, runner neither invulnerable nor
+    // hit, and not the harmless id.
+    static bool hazardHurts(int id, bool upperLevel, bool runnerInAir, bool invulnerable, bool hit);
+    bool isLeaving() const;
     // The dash button of the current control mode (null when it could not be made).
     engine::Node* currentDashButton() const;
     // Whether a window point lies on the control toggle or the menu button.

@@ -5,7 +5,6 @@
 #include "core/NodeTools.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Files.h"
@@ -42,16 +41,6 @@ using namespace engine;
 
 namespace {
 
-Random& sceneRandom() {
-    static Random random(0);
-    return random;
-}
-
-SVMain::Draw& drawOverride() {
-    static SVMain::Draw draw;
-    return draw;
-}
-
 // A picture item from two frames of the village sheets.
 std::shared_ptr<MenuItemImage> frameItem(const std::string& normal, const std::string& pressed,
                                          MenuItem::Callback callback) {
@@ -59,22 +48,6 @@ std::shared_ptr<MenuItemImage> frameItem(const std::string& normal, const std::s
 }
 
 }  // namespace
-
-// --- Draws ----------------------------------------------------------------------------------------------
-
-int SVMain::draw(int low, int high) {
-    if (drawOverride())
-        return drawOverride()(low, high);
-    return sceneRandom().nextInt(low, high);
-}
-
-void SVMain::seedDraws(long seconds) {
-    sceneRandom().seed(Random::seedFromTime(static_cast<uint64_t>(seconds)));
-}
-
-void SVMain::setDraw(Draw draw) {
-    drawOverride() = std::move(draw);
-}
 
 // --- Creation -------------------------------------------------------------------------------------------
 
@@ -100,7 +73,7 @@ bool SVMain::init() {
     if (!Node::init())
         return false;
     setName(SceneManager::getCurrentSceneTitle());
-    seedDraws(Clock::wallSeconds());
+    GameDraws::seedFromClock(Clock::wallSeconds());
 
     win_ = Director::getInstance()->getWinSize();
     w_ = win_.width;
@@ -562,10 +535,6 @@ void SVMain::closeHelpTip(Node*) {
 void SVMain::toggleSiteLocked(Node*) {
     SoundManager::playSound("drip.wav");
     locked_ = !locked_;
-}
-
-bool SVMain::isLeaving() const {
-    return SceneManager::isLeaving(this);
 }
 
 ScreenPictures SVMain::pictures() {

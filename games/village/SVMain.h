@@ -7,6 +7,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "games/kit/GameDraws.h"
 #include "games/village/SVBuildingData.h"
 #include "shell/ScreenPictures.h"
 
@@ -120,22 +121,16 @@ class SVMain : public engine::Node {
     void handWriting(float dt);
     void startTapping(float dt);
     void stopTouch(float dt);
-    MagicHand* getTutorialHand() const;
 
     // --- Draws ----------------------------------------------------------------------------------------
-    // Every random draw of the village play scene and its pieces goes through here: a whole number in
-    // [low, high]. `rand` stands for the process-wide generator (seeded at set-up with the wall
-    // clock's whole seconds), `getRandomIntInRange` for the ranged draws.
-    using Draw = std::function<int(int low, int high)>;
+    // Every random draw of the village play scene and its pieces: a whole number from GameDraws (seeded
+    // at set-up with the wall clock's whole seconds). `rand` stands for the process-wide generator,
+    // `getRandomIntInRange` for the ranged draws.
     static constexpr int kRandMax = 2147483647;
-    static int draw(int low, int high);
-    static int rand() { return draw(0, kRandMax); }
-    static int getRandomIntInRange(int low, int high) { return draw(low, high); }
-    static void seedDraws(long seconds);
-    // Tests hand in their own draws; an empty function restores the seeded generator.
-    static void setDraw(Draw draw);
+    static int rand() { return GameDraws::draw(0, kRandMax); }
+    static int getRandomIntInRange(int low, int high) { return GameDraws::draw(low, high); }
 
-    // --- State, for the pieces and for tests ----------------------------------------------------------
+    // --- State, for the pieces -------------------------------------------------------------------
     static constexpr float kTouchGap = 0.2f;
     static constexpr int kHelpPages = 7;
     static constexpr const char* kLabelFont = "Bryant-Bold.ttf";
@@ -147,21 +142,9 @@ class SVMain : public engine::Node {
     static constexpr const char* kNightTint = "nightTint";
     static constexpr const char* kLeaveText = "Leave Village";
 
-    SVSite* getSite(int plot) const;
-    // The page file the help shows; empty while it is closed.
-    const std::string& getHelpPageFile() const { return helpPageFile_; }
-    const std::vector<SVTreat*>& getTreats() const { return treats_; }
-    const std::vector<SVTreat*>& getRemovalList() const { return removal_; }
-    float getPlotSize() const { return plotSize_; }
-    int getHelpPage() const { return helpPage_; }
-    bool isReady() const { return ready_; }
-    bool isLeaving() const;
-    bool isOverlayOpen() const { return overlayOpen_; }
-    bool isPlotMenuOpen() const { return plotMenuOpen_; }
-    bool isTutorialOn() const { return tutorialOn_; }
-    bool isTutorialAbandoned() const { return tutorialAbandoned_; }
-
   protected:
+    SVSite* getSite(int plot) const;
+    MagicHand* getTutorialHand() const;
     // The frame the help picture shows for a page.
     static std::string helpFrame(int page);
     // Touch step 3: collects the first live treat under the point; false when there is none.

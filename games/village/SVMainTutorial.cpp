@@ -25,7 +25,7 @@ SVSiteMenu* tutorialMenu(const SVMain& scene) {
 // Stops the hand and moves it to tutorial point `index` (shifted by `shift`); a point the menu could not
 // give leaves the hand where it stopped.
 void moveHandToPoint(SVMain& scene, size_t index, const Vec2& shift) {
-    auto* hand = scene.getTutorialHand();
+    auto* hand = scene.getChildByName<MagicHand>(SVMain::kMagicHand);
     auto* menu = tutorialMenu(scene);
     if (!hand || !menu)
         return;

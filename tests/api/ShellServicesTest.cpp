@@ -14,6 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(ShellServicesTest, WorkerCallsChangeTheSceneOnlyOnTheEngineThread) {
     auto dm = DataManager::getInstance();
     DataManager::moveIntoScene(first);
     std::shared_ptr<engine::Scene> signIn = engine::Scene::create("Unlock");
-    SceneManager::setScreenBuilder("Unlock", [signIn] { return signIn; });
+    testkit::setScreenBuilder("Unlock", [signIn] { return signIn; });
 
     std::thread worker([] {
         SceneManager::hideConnectionLost();

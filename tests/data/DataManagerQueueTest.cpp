@@ -13,6 +13,7 @@
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/SceneTree.h"
 
 using namespace datakit;
@@ -546,7 +547,7 @@ TEST_F(DataManagerFixture, AchievementsWaitForAPlayerAndForTheWorker) {
 
 TEST(DataManagerSchedule, ChecksEveryFifthOfASecondOnceMovedIntoAScene) {
     engine::markEngineThread();
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     testkit::FrameDriver driver;
     auto scene = driver.runEmptyScene();
     auto dm = DataManager::create();
@@ -568,7 +569,7 @@ TEST(DataManagerSchedule, ChecksEveryFifthOfASecondOnceMovedIntoAScene) {
     dm->queueDataAction(action.item(0));
     EXPECT_TRUE(dm->isScheduled("DM_checkState"));
     DataManagerTestPeer::install(nullptr);
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
 }
 
 TEST_F(DataManagerFixture, TheLogShowsCountsNeverParameters) {
@@ -583,7 +584,7 @@ TEST_F(DataManagerFixture, TheLogShowsCountsNeverParameters) {
 
 TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutlivesTheScene) {
     engine::markEngineThread();
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     DataManagerTestPeer::install(nullptr);
     testkit::FrameDriver driver;
     auto first = driver.runEmptyScene("first");
@@ -607,7 +608,7 @@ TEST(DataManagerSchedule, TheFirstUseCreatesTheManagerInTheRunningSceneAndItOutl
     EXPECT_EQ(weak.lock()->getParent(), second.get());
     EXPECT_TRUE(weak.lock()->isScheduled("DM_checkState"));
     DataManagerTestPeer::install(nullptr);
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
 }
 
 // ---- Groups ----

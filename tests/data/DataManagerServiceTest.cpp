@@ -11,6 +11,7 @@
 #include "support/DataTestKit.h"
 #include "support/LogCapture.h"
 #include "support/ServiceTest.h"
+#include "support/TestScreens.h"
 
 using namespace datakit;
 using testkit::Reply;
@@ -42,7 +43,7 @@ class DataServiceTest : public testkit::ServiceTest {
         dm = engine::createNode<TestDataManager>();
         DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
-        SceneManager::setScreenBuilder("Connection Lost", [this] {
+        testkit::setScreenBuilder("Connection Lost", [this] {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
         });

@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 #include "ui/overlays/panels/FmtConfOB.h"
@@ -35,8 +36,8 @@ namespace {
 class DemoChildChores : public demotest::DemoScreenFixture {
   protected:
     void registerBuilders() override {
-        SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
-        SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
+        testkit::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+        testkit::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     }
 };
 

@@ -20,6 +20,7 @@
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 #include "ui/overlays/TipManager.h"
@@ -55,8 +56,8 @@ class DemoChoreManagement : public testkit::ScreenTest {
         demo = std::make_unique<demo::DemoService>(options);
         env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
-        SceneManager::setScreenBuilder("Parent Chores Management",
-                                       [] { return ParentChoresManagementScene::scene(); });
+        testkit::setScreenBuilder("Parent Chores Management",
+                                  [] { return ParentChoresManagementScene::scene(); });
     }
     void TearDown() override {
         ScreenTest::TearDown();

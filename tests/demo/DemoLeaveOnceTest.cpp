@@ -28,8 +28,10 @@
 #include "screens/home/ParentLandingScene.h"
 #include "screens/parent/ParentRecurringScene.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -108,10 +110,10 @@ class DemoLeaveOnce : public demotest::DemoScreenFixture, public testing::WithPa
   protected:
     // Every title now builds a placeholder and is counted, so the switches the exit makes are seen.
     void countSwitches() {
-        std::vector<std::string> titles = SceneManager::getScreenTitles();
+        std::vector<std::string> titles = ScreenTableHost::runTitles();
         titles.push_back("Unlock");
         for (const auto& title : titles) {
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 switchedTo.push_back(title);
                 return PlaceholderScreen::scene(title);
             });

@@ -21,6 +21,7 @@
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
@@ -38,7 +39,7 @@ class DemoLessonVideo : public demotest::DemoScreenFixture {
         options.videoDir = testkit::binaryDir() + "/lesson-videos";
     }
     void registerBuilders() override {
-        SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
+        testkit::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
     }
     void tap(const Node* node) {
         ASSERT_NE(node, nullptr);

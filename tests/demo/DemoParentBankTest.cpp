@@ -19,6 +19,7 @@
 #include "support/SceneTree.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 #include "ui/dialogs/ConfirmationDialog.h"
@@ -49,7 +50,7 @@ class DemoParentBank : public testkit::ScreenTest {
         GlobalConfigs::API_URL = demo->apiUrl();
         GlobalConfigs::SYNC_ENABLED = true;
         DataManagerTestPeer::setLinkPollPause(*dm, [] {});
-        SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
+        testkit::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
     }
     void TearDown() override {
         GlobalConfigs::SYNC_ENABLED = false;

@@ -22,6 +22,7 @@
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
+#include "support/TestScreens.h"
 #include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
@@ -54,7 +55,7 @@ class DemoParentChores : public testkit::ScreenTest {
         demo = std::make_unique<demo::DemoService>(options);
         env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
-        SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
+        testkit::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
     }
     void TearDown() override {
         ScreenTest::TearDown();

@@ -4,12 +4,14 @@
 
 #include "DemoScreenFixture.h"
 #include "core/GameDataKeys.h"
+#include "games/kit/GameDraws.h"
 #include "games/kit/MagicHand.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVSaveData.h"
 #include "games/village/SVSite.h"
 #include "games/village/SVSiteMenu.h"
 #include "games/village/SVTreat.h"
+#include "tests/games/village/VillageParts.h"
 #include "tools/demo-service/DemoDatabase.h"
 
 namespace {
@@ -17,7 +19,7 @@ namespace {
 class DemoVillage : public demotest::DemoScreenFixture {
   protected:
     void TearDown() override {
-        SVMain::setDraw(nullptr);
+        GameDraws::replace(nullptr);
         DemoScreenFixture::TearDown();
     }
     SVMain* village() { return dynamic_cast<SVMain*>(shownScreen()); }
@@ -56,14 +58,14 @@ TEST_F(DemoVillage, ANewChildBuysTheMayorsHouseCollectsATreatAndThePayOutIsSaved
     EXPECT_EQ(SceneManager::getPigPoints(), 0);
 
     // Every treat roll makes a treat; every other draw takes the low end of its range.
-    SVMain::setDraw([](int low, int high) { return high == 100 ? 0 : low; });
+    GameDraws::replace([](int low, int high) { return high == 100 ? 0 : low; });
     SceneManager::setVillage("Zoe Town");
     showTitle("Village", 10.0);
     ASSERT_TRUE(village());
-    ASSERT_TRUE(village()->getTutorialHand()) << "a new village starts with the guided purchase";
+    ASSERT_TRUE(villageparts::tutorialHand(*village())) << "a new village starts with the guided purchase";
 
     // Plot 4, choose, buy, sign the cheque, confirm.
-    tap(village()->getSite(4)->getPosition());
+    tap(villageparts::site(*village(), 4)->getPosition());
     ASSERT_TRUE(menu());
     driver.seconds(1.1);
     tap(point(0));
@@ -80,13 +82,13 @@ TEST_F(DemoVillage, ANewChildBuysTheMayorsHouseCollectsATreatAndThePayOutIsSaved
     ASSERT_TRUE(menu()->getSigned());
     driver.seconds(1.3);
     tap(point(3));
-    ASSERT_EQ(village()->getSite(4)->getName(), "Mayor's House");
+    ASSERT_EQ(villageparts::site(*village(), 4)->getName(), "Mayor's House");
     ASSERT_TRUE(settle(20.0));
 
     // The next treat roll drops a treat on the mayor's house; collecting it pays out.
-    ASSERT_TRUE(driver.until([&] { return !village()->getTreats().empty(); }, 20.0));
+    ASSERT_TRUE(driver.until([&] { return !villageparts::treats(*village()).empty(); }, 20.0));
     driver.seconds(0.6);
-    SVTreat* treat = village()->getTreats().front();
+    SVTreat* treat = villageparts::treats(*village()).front();
     tap(treat->getPosition());
     const int paid = SceneManager::getPigPoints();
     EXPECT_GE(paid, 2);

@@ -11,6 +11,7 @@
 
 #include "DemoScreenFixture.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(DemoWalk, EveryScreenShowsTheFamilyAndEveryAnswerCarriesWhatTheAppReads) 
         walked.insert(stop.title);
     }
     // Every screen of the table is on the walk (the sign-in screens need no family).
-    for (const auto& title : SceneManager::getScreenTitles()) {
+    for (const auto& title : ScreenTableHost::runTitles()) {
         if (title != "Account Sync" && title != "Parent Management" && title != "Unlock" &&
             title != "Register") {
             EXPECT_TRUE(walked.count(title)) << title << " is not walked";

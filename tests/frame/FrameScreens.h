@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/StyleNode.h"
+#include "support/TestScreens.h"
 
 namespace framekit {
 
@@ -34,7 +35,7 @@ class CountingScreen : public StyleNode {
 
 // Registers a counting screen under `title`; `last` keeps the newest one built.
 inline void registerCounting(const std::string& title, CountingScreen** last) {
-    SceneManager::setScreenBuilder(title, [last] {
+    testkit::setScreenBuilder(title, [last] {
         auto scene = engine::Scene::create();
         auto screen = engine::createNode<CountingScreen>();
         scene->addChild(screen);

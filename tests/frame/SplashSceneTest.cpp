@@ -36,7 +36,7 @@ class SplashSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         testkit::ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
+        testkit::setScreenBuilder("Welcome!", [] { return SplashScene::scene(); });
     }
     void storeLogin() {
         LoginData saved("ann@example.com", kDigest, "Droid", "tok-1");
@@ -147,7 +147,7 @@ TEST_P(SplashOutcomeTest, ReachesItsScreenWithOneSignInPerTry) {
         expected.push_back(sentence->getLabel()->getString());
     }
     EXPECT_EQ(banners, expected);
-    for (const auto& title : SceneManager::getPreviousScenes()) EXPECT_NE(title, "Welcome!");
+    for (const auto& title : testkit::takeBackQueue()) EXPECT_NE(title, "Welcome!");
     EXPECT_TRUE(audio->effectFiles().empty());
 }
 

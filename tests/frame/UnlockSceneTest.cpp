@@ -19,6 +19,7 @@
 #include "shell/frame/UnlockScene.h"
 #include "support/LogCapture.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
 
@@ -34,7 +35,7 @@ class UnlockSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         testkit::ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Unlock", [] { return UnlockScene::scene(); });
+        testkit::setScreenBuilder("Unlock", [] { return UnlockScene::scene(); });
         fresh();
     }
     // A new sign-in screen, nothing asked of the service yet.

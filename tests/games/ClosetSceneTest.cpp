@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/widgets/buttons/LabeledButton.h"
 
 using namespace engine;
@@ -38,7 +39,7 @@ class ClosetSceneTest : public testkit::ScreenTest {
         });
         SceneManager::setIsChildSection(true);
         SceneManager::setIsParentSection(false);
-        SceneManager::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
+        testkit::setScreenBuilder("Closet", [] { return ClosetScene::scene(); });
         service.on("updategamedata", R"({"status":"success"})");
     }
     void TearDown() override {

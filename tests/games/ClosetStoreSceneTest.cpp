@@ -21,6 +21,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "tests/games/PictureScan.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -45,7 +46,7 @@ class ClosetStoreSceneTest : public testkit::ScreenTest {
         SceneManager::setCurrentPlayer(amy);
         SceneManager::setIsChildSection(true);
         SceneManager::setIsParentSection(false);
-        SceneManager::setScreenBuilder("Closet Store", [] { return ClosetStoreScene::scene(); });
+        testkit::setScreenBuilder("Closet Store", [] { return ClosetStoreScene::scene(); });
         service.on("updategamedata", R"({"status":"success"})");
         // Most cases run on a device whose older list was already looked at.
         Settings::shared()->setBool("CheckedOldCloset", true);

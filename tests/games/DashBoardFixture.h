@@ -28,6 +28,8 @@
 #include "support/FrameDriver.h"
 #include "support/KeyboardInjector.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 
 namespace dashboardtest {
@@ -37,7 +39,7 @@ constexpr float kW = 540, kH = 960;
 class DashBoardFixture : public datakit::SaveActionsFixture {
   protected:
     void SetUp() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         SaveActionsFixture::SetUp();
@@ -50,7 +52,7 @@ class DashBoardFixture : public datakit::SaveActionsFixture {
         choose(amy);
         // The screens that the runner's screens switch to are counted, not built.
         for (const char* title : {"Dash", "Games"})
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 ++built[title];
                 return std::shared_ptr<engine::Scene>();
             });
@@ -60,7 +62,7 @@ class DashBoardFixture : public datakit::SaveActionsFixture {
         DataStorage::restoreStartValuesForTests();
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
 
     // The current child, for the data manager and the shell alike.

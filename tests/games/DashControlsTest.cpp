@@ -251,7 +251,7 @@ TEST_F(DashLapTest, TapsOnTheControlToggleAndTheMenuButtonDoNotSteer) {
 TEST_F(DashLapTest, TheBackKeyDuringARunLeavesOnce) {
     ASSERT_TRUE(running());
     touch.key(engine::KeyCode::BACK);
-    EXPECT_TRUE(lap->isLeaving()) << "no second switch can follow";
+    EXPECT_TRUE(SceneManager::isLeaving(lap)) << "no second switch can follow";
 }
 
 TEST_F(DashLapTest, TheTouchControlDoesNothingWhileTheRunStandsStill) {

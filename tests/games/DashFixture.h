@@ -17,6 +17,7 @@
 #include "shell/SceneManager.h"
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TestEnvironment.h"
 
 namespace dashtest {
@@ -27,7 +28,7 @@ class DashTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         DashTables::clear();
@@ -42,7 +43,7 @@ class DashTest : public ::testing::Test {
         DashTables::clear();
         DataStorage::restoreStartValuesForTests();
         SoundManager::resetForTests();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
 
     // Replaces one of the runner's tables by a fixture (the next read parses it).

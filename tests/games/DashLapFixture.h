@@ -29,6 +29,8 @@
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 #include "tests/games/DashParts.h"
 
@@ -41,7 +43,9 @@ inline const char* kLapHazards = R"({"Items": [
  {"Item Name": "Bus", "ID": 7, "Sprite": "DDBus.png", "Damage": 20},
  {"Item Name": "Manhole", "ID": 8, "Sprite": "DDManhole.png", "Damage": 0},
  {"Item Name": "Mud", "ID": 14, "Sprite": "DDMudPit.png", "Damage": 0, "Prevent Jump": true},
- {"Item Name": "Robot", "ID": 9, "Sprite": "DDRobot.png", "Damage": 15}
+ {"Item Name": "Robot", "ID": 9, "Sprite": "DDRobot.png", "Damage": 15},
+ {"Item Name": "Balloon", "ID": 8, "Sprite": "DDBird.png", "Damage": 10, "Upper Level": true},
+ {"Item Name": "Plate", "ID": 8, "Sprite": "DDManhole.png", "Damage": 10}
 ]})";
 
 inline std::string emptyLayout() {
@@ -55,7 +59,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
   public:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         DashTables::clear();
@@ -75,7 +79,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
         setCurrent(amy);
         SceneManager::setCurrentPlayer(amy);
         for (const char* title : {"Dash Intro", "Dash Toll", "Dash Deposit", "Dash Gameover"})
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 ++asked[title];
                 return engine::Scene::create(title);
             });
@@ -90,7 +94,7 @@ class DashLapTest : public datakit::SaveActionsFixture {
         DataStorage::restoreStartValuesForTests();
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
 
     // Builds the lap scene as the screen switch would and shows it for one frame.

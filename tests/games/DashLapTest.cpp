@@ -16,6 +16,7 @@
 #include "games/kit/GameMenu.h"
 #include "support/LayoutAudit.h"
 #include "support/LogCapture.h"
+#include "support/SceneTree.h"
 #include "tests/games/DashLapFixture.h"
 #include "ui/widgets/buttons/RepeaterButton.h"
 #include "ui/widgets/buttons/SingleTouchButton.h"
@@ -164,7 +165,7 @@ TEST_F(DashLapTest, RunningOutOfPointsShowsGameOverOnceAndEndDashCannotReplaceIt
     EXPECT_EQ(dashparts::runPoints(*lap), 0);
     EXPECT_EQ(asked["Dash Gameover"], 1);
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dash Gameover");
-    EXPECT_TRUE(lap->isLeaving());
+    EXPECT_TRUE(SceneManager::isLeaving(lap));
     EXPECT_FALSE(lap->isUpdateScheduled());
     lap->changeMoney(10);
     lap->exitGame(lap);
@@ -347,6 +348,14 @@ TEST_F(DashLapTest, ASecondRunMovesFromItsFirstFrame) {
     EXPECT_LT(dashparts::activeSets(*lap).front()->getPositionY(), 960.f);
     EXPECT_EQ(bannersOn(*lap), 0u);
     EXPECT_NE(dashparts::runner(*lap)->getSprite()->getActionByTag(DDSnoutly::kRunTag), nullptr);
+}
+
+// What the player sees of a lap's first frame on level 2 (the go banner's sequence): the track, the
+// runner, the meters, the controls and the menu button, line by line.
+TEST_F(DashLapTest, TheFirstFramesSceneTreeIsAsExpected) {
+    DataStorage::setLevel(2);
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*lap), "dash-lap"));
 }
 
 }  // namespace

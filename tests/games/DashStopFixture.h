@@ -23,6 +23,8 @@
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 
 namespace dashtest {
@@ -30,7 +32,7 @@ namespace dashtest {
 class DashStopFixture : public datakit::SaveActionsFixture {
   protected:
     void SetUp() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         DataStorage::restoreStartValuesForTests();
         SaveActionsFixture::SetUp();
@@ -46,7 +48,7 @@ class DashStopFixture : public datakit::SaveActionsFixture {
         setCurrent(amy);
         SceneManager::setCurrentPlayer(amy);
         for (const char* title : {"Dash", "Dash Intro"})
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 ++opened[title];
                 return std::shared_ptr<engine::Scene>();
             });
@@ -56,7 +58,7 @@ class DashStopFixture : public datakit::SaveActionsFixture {
         DataStorage::restoreStartValuesForTests();
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
 
     void putPoints(int points) {

@@ -23,6 +23,7 @@
 #include "shell/SnoutlyThinkerLayer.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedDraws.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ TEST_F(DashToll, EndDashResetsTheRunAndShowsTheTitleScreenOnce) {
 }
 
 TEST_F(DashToll, TheSceneManagerOpensTheStopUnderItsTitle) {
-    SceneManager::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
+    testkit::setScreenBuilder("Dash Toll", [] { return ForkScene::createScene(); });
     DataStorage::setFirstDash(true);
     SceneManager::runDashToll();
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Dash Toll");

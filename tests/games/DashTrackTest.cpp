@@ -87,7 +87,7 @@ void runToTheEnd(DashLapTest& t, const char* stop, int points) {
     float secondY = second->getPositionY();
     Node* marker = nullptr;
     float expected = 0;
-    for (int frame = 0; frame < 60 * 30 && !lap.isLeaving(); ++frame) {
+    for (int frame = 0; frame < 60 * 30 && !SceneManager::isLeaving(&lap); ++frame) {
         const auto sets = dashparts::activeSets(lap);
         const bool secondOn = std::find(sets.begin(), sets.end(), second) != sets.end();
         if (secondOn)
@@ -109,7 +109,7 @@ void runToTheEnd(DashLapTest& t, const char* stop, int points) {
         }
     }
     ASSERT_TRUE(marker);
-    EXPECT_TRUE(lap.isLeaving());
+    EXPECT_TRUE(SceneManager::isLeaving(&lap));
     EXPECT_EQ(asked[stop], 1);
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), stop);
     EXPECT_EQ(DataStorage::getLevelScore(), points);
@@ -134,25 +134,6 @@ TEST_F(DashLapTest, TheSecondRunEndsAtTheBankStop) {
 
 // --- Collisions ------------------------------------------------------------------------------------
 
-TEST(DashCollisionRule, SameLevelUnprotectedAndNotTheHarmlessId) {
-    struct Case {
-        int id;
-        bool upper, inAir, invulnerable, hit, hurts;
-    };
-    const Case cases[] = {
-        {1, false, false, false, false, true},  {1, false, true, false, false, false},
-        {1, true, false, false, false, false},  {1, true, true, false, false, true},
-        {1, false, false, true, false, false},  {1, false, false, false, true, false},
-        {1, true, true, true, false, false},    {1, true, true, false, true, false},
-        {8, false, false, false, false, false}, {8, true, true, false, false, false},
-        {6, false, false, false, false, true},  {7, false, false, false, false, true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DashScene::hazardHurts(c.id, c.upper, c.inAir, c.invulnerable, c.hit), c.hurts)
-            << c.id << " upper " << c.upper << " air " << c.inAir << " inv " << c.invulnerable << " hit "
-            << c.hit;
-}
-
 TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
     using State = std::function<void(DashLapTest&)>;
     const State ground = [](DashLapTest&) {};
@@ -162,6 +143,20 @@ TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
     };
     const State dashing = [](DashLapTest& t) { dashparts::runner(*t.lap)->dashSnoutly(); };
     const State hit = [](DashLapTest& t) { dashparts::runner(*t.lap)->startHit(); };
+    // Each protection on its own, and with the jump: hit but no longer untouchable, dashing in the air,
+    // hit in the air.
+    const State hitOnly = [](DashLapTest& t) {
+        dashparts::runner(*t.lap)->startHit();
+        dashparts::runner(*t.lap)->falseInvulnerable(0);
+    };
+    const State airDashing = [&](DashLapTest& t) {
+        air(t);
+        dashparts::runner(*t.lap)->dashSnoutly();
+    };
+    const State airHit = [&](DashLapTest& t) {
+        air(t);
+        hitOnly(t);
+    };
     struct Case {
         const char* state;
         const State* prepare;
@@ -170,13 +165,27 @@ TEST_F(DashLapTest, HazardsHurtTheRunnerOnTheirOwnLevelOnly) {
         bool visible;
     };
     const Case cases[] = {
-        {"ground", &ground, "Cone", 10, false},  {"ground", &ground, "Kite", 0, true},
-        {"ground", &ground, "Car", 20, true},    {"ground", &ground, "Bus", 20, true},
-        {"ground", &ground, "Manhole", 0, true}, {"ground", &ground, "Mud", 0, false},
-        {"air", &air, "Cone", 0, true},          {"air", &air, "Kite", 15, false},
-        {"air", &air, "Car", 0, true},           {"air", &air, "Manhole", 0, true},
-        {"dash (5)", &dashing, "Cone", 0, true}, {"dash (5)", &dashing, "Car", 0, true},
-        {"hit (5, 6)", &hit, "Cone", 0, true},   {"hit (5, 6)", &hit, "Bus", 0, true},
+        {"ground", &ground, "Cone", 10, false},
+        {"ground", &ground, "Kite", 0, true},
+        {"ground", &ground, "Car", 20, true},
+        {"ground", &ground, "Bus", 20, true},
+        {"ground", &ground, "Manhole", 0, true},
+        {"ground", &ground, "Mud", 0, false},
+        {"air", &air, "Cone", 0, true},
+        {"air", &air, "Kite", 15, false},
+        {"air", &air, "Car", 0, true},
+        {"air", &air, "Manhole", 0, true},
+        {"dash (5)", &dashing, "Cone", 0, true},
+        {"dash (5)", &dashing, "Car", 0, true},
+        {"hit (5, 6)", &hit, "Cone", 0, true},
+        {"hit (5, 6)", &hit, "Bus", 0, true},
+        {"hit (6)", &hitOnly, "Cone", 0, true},
+        {"hit (6)", &hitOnly, "Car", 0, true},
+        {"air, dash", &airDashing, "Kite", 0, true},
+        {"air, hit", &airHit, "Kite", 0, true},
+        // The harmless id on the runner's own level, upper or not, with damage to give.
+        {"air", &air, "Balloon", 0, true},
+        {"ground", &ground, "Plate", 0, true},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(running(100));

@@ -22,6 +22,7 @@
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TouchInjector.h"
 
 namespace digtest {
@@ -31,7 +32,7 @@ using namespace engine;
 class DigFixture : public datakit::SaveActionsFixture {
   protected:
     void SetUp() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         SDSessionData::reset();
         SaveActionsFixture::SetUp();
@@ -67,7 +68,7 @@ class DigFixture : public datakit::SaveActionsFixture {
         SDSessionData::reset();
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     // Shows a screen's scene and returns its layer.
     template <class T>

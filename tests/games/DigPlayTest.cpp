@@ -28,6 +28,7 @@
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TouchInjector.h"
 #include "tests/games/DigFixture.h"
 #include "tests/games/KitFixture.h"
@@ -189,7 +190,7 @@ TEST_F(DigPlay, AMissingOrBrokenLevelShowsTheMessageAndLeadsOut) {
             env.writeAsset("SDLevel40.json", text);
         else
             env.writeAsset("SDLevel40.json", "not json");
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         ASSERT_TRUE(play(40));
         EXPECT_FALSE(dig->getLevelBuilder());
         auto* menu = dig->getChildren().back().get();

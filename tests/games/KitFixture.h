@@ -23,6 +23,7 @@
 #include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 
@@ -47,7 +48,7 @@ class KitTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         audio = std::make_shared<engine::RecordingAudio>();
@@ -63,7 +64,7 @@ class KitTest : public ::testing::Test {
         DataManagerTestPeer::install(nullptr);
         engine::Audio::install(oldAudio);
         SoundManager::resetForTests();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
 
     // A closet item of the service whose active picture is a w x h file in the writable folder.

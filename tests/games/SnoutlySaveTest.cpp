@@ -6,6 +6,7 @@
 #include "games/kit/Snoutly.h"
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "tests/games/KitFixture.h"
 
 using namespace datakit;
@@ -21,7 +22,7 @@ class SnoutlySaveTest : public SaveActionsFixture {
     }
     void TearDown() override {
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     void wear(const std::string& hat, const std::string& coat, const std::string& accessory) {
         kittest::putOutfit(*dm, hat, coat, accessory);

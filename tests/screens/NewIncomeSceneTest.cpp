@@ -64,7 +64,10 @@ class NewIncomeTest : public testkit::ScreenTest {
         EXPECT_TRUE(scene);
         if (!scene)
             return nullptr;
-        SceneManager::presentScene(scene, "New Income");
+        // It has no row: shown through the switch's own steps.
+        SceneManager::sceneCleanup();
+        SceneManager::setCurrentSceneTitle(NewIncomeScene::kTitle);
+        SceneManager::transitionWithoutEffectToScene(scene);
         EXPECT_TRUE(driver.until([&] { return running() == scene; }));
         EXPECT_TRUE(settle());
         return dynamic_cast<NewIncomeScene*>(shownScreen());

@@ -3,7 +3,9 @@
 
 #include "data/InlineWorkerLauncher.h"
 #include "shell/SceneManager.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ShellFixture.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -77,30 +79,35 @@ TEST_F(BackQueue, Sequences) {
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     for (const auto& sequence : sequences()) {
         SCOPED_TRACE(sequence.name);
-        // Each sequence starts from an empty queue with its first title shown.
-        SceneManager::resetForTests();
-        SceneManager::installSwitches();
-        registerAllScreens();
-        SceneManager::storeSceneTitle(sequence.start);
-        int index = 0;
-        for (const auto& step : sequence.steps) {
-            SCOPED_TRACE(testing::Message() << "step " << index++);
-            dm->clearActionQueue();
-            if (step.run) {
-                step.run();
-            } else {
-                SceneManager::runPreviousScene();
+        // The queue is read by taking it off (as the back moves would), so each step's queue is read
+        // after its own run of the sequence up to it, from an empty queue with the first title shown.
+        for (size_t last = 0; last < sequence.steps.size(); ++last) {
+            SCOPED_TRACE(testing::Message() << "step " << last);
+            SceneManagerTestPeer::reset();
+            SceneManager::installSwitches();
+            registerAllScreens();
+            SceneManager::storeSceneTitle(sequence.start);
+            for (size_t index = 0; index <= last; ++index) {
+                const auto& step = sequence.steps[index];
+                dm->clearActionQueue();
+                if (step.run) {
+                    step.run();
+                } else {
+                    SceneManager::runPreviousScene();
+                }
+                if (index == last) {
+                    std::vector<std::string> actions;
+                    for (const auto& name : queuedNames()) {
+                        if (name != "addOwnerLog")
+                            actions.push_back(name);
+                    }
+                    EXPECT_EQ(actions, step.dataActions);
+                    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), step.title);
+                    EXPECT_EQ(testkit::takeBackQueue(), step.queue);
+                }
+                driver.seconds(1.6);
+                EXPECT_FALSE(SceneManager::getIsTransition());
             }
-            std::vector<std::string> actions;
-            for (const auto& name : queuedNames()) {
-                if (name != "addOwnerLog")
-                    actions.push_back(name);
-            }
-            EXPECT_EQ(actions, step.dataActions);
-            EXPECT_EQ(SceneManager::getCurrentSceneTitle(), step.title);
-            EXPECT_EQ(SceneManager::getPreviousScenes(), step.queue);
-            driver.seconds(1.6);
-            EXPECT_FALSE(SceneManager::getIsTransition());
         }
     }
 }
@@ -117,14 +124,14 @@ TEST_F(BackQueue, EmptyQueueAndUnknownTitlesLogAndStay) {
 
 TEST_F(BackQueue, ConnectionLostLeavesTitleHistoryAlone) {
     registerAllScreens();
-    SceneManager::setScreenBuilder("Connection Lost", [] { return engine::Scene::create("lost"); });
+    testkit::setScreenBuilder("Connection Lost", [] { return engine::Scene::create("lost"); });
     SceneManager::storeSceneTitle("Home");
     SceneManager::setCurrentSceneTitle("Parent Home");
     SceneManager::runConnectionLost();
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Connection Lost");
     EXPECT_EQ(SceneManager::getPrevSceneTitle(), "Home");
-    EXPECT_EQ(SceneManager::getPreviousScenes(), std::vector<std::string>{"Home"});
     EXPECT_EQ(running()->getName(), "lost");
+    EXPECT_EQ(testkit::takeBackQueue(), std::vector<std::string>{"Home"});
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 #include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ServiceTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 
 namespace {
@@ -47,9 +49,9 @@ class ConnectionBar : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
-    void TearDown() override { SceneManager::resetForTests(); }
+    void TearDown() override { SceneManagerTestPeer::reset(); }
     testkit::FrameDriver driver;
 };
 
@@ -124,8 +126,8 @@ class LostScreen : public testkit::ServiceTest {
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         TipManager::destroyInstanceForTests();
         for (const char* title : {"Unlock", "Home", "Parent Home"})
-            SceneManager::setScreenBuilder(title, [title] { return engine::Scene::create(title); });
-        SceneManager::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
+            testkit::setScreenBuilder(title, [title] { return engine::Scene::create(title); });
+        testkit::setScreenBuilder("Connection Lost", [] { return LostConnectionScene::scene(); });
         driver.runEmptyScene("Parent Home");
         SceneManager::noteSceneRunning(true);
         DataManager::moveIntoScene(driver.director().getRunningScene());
@@ -159,13 +161,14 @@ TEST_F(LostScreen, WithoutALoginItShowsForHalfASecondThenTheSignIn) {
     EXPECT_EQ(screen()->getLoginAtEntry(), nullptr);
     EXPECT_EQ(bars(*screen()), 1) << "the screen carries the bar itself";
     // Entering changes neither the back queue nor the previous title.
-    EXPECT_EQ(SceneManager::getPreviousScenes(), std::vector<std::string>{"Home"});
     EXPECT_EQ(SceneManager::getPrevSceneTitle(), "Home");
     driver.seconds(0.45);
     EXPECT_NE(screen(), nullptr);
     driver.seconds(0.1);
     EXPECT_EQ(shown(), "Unlock");
     EXPECT_EQ(service.count("login"), 0u);
+    // Nor does leaving it for the sign-in (it is never queued), so the queue still holds only "Home".
+    EXPECT_EQ(testkit::takeBackQueue(), std::vector<std::string>{"Home"});
 }
 
 TEST_F(LostScreen, ThirtyFailedTriesThenTheSignIn) {

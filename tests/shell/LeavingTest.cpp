@@ -4,13 +4,14 @@
 
 #include "engine/scene/Node.h"
 #include "shell/SceneManager.h"
+#include "support/SceneManagerTestPeer.h"
 
 namespace {
 
 class Leaving : public ::testing::Test {
   protected:
-    void SetUp() override { SceneManager::resetForTests(); }
-    void TearDown() override { SceneManager::resetForTests(); }
+    void SetUp() override { SceneManagerTestPeer::reset(); }
+    void TearDown() override { SceneManagerTestPeer::reset(); }
 };
 
 TEST_F(Leaving, TheFirstWayOffIsTakenAndASecondIsRefusedForThatScreenOnly) {
@@ -48,7 +49,7 @@ TEST_F(Leaving, AGoneScreenIsForgottenAndTheResetForgetsAll) {
     }
     auto kept = engine::Node::create();
     ASSERT_TRUE(SceneManager::beginLeaving(kept.get()));
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     EXPECT_FALSE(SceneManager::isLeaving(kept.get()));
 }
 

@@ -7,6 +7,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/TransitionPageTurn.h"
+#include "engine/scene/TransitionScene.h"
+#include "shell/ScreenTableHost.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -20,7 +22,7 @@ class PictureWait : public shellkit::ShellFixture {
         ASSERT_TRUE(picture.initWithColor(64, 32, engine::Color4B(10, 200, 30, 255)));
         ASSERT_TRUE(picture.saveToFile(env.assets() + "WaitPicture.png"));
         engine::TextureCache::getInstance().removeTextureForKey("WaitPicture.png");
-        SceneManager::setScreenPictures("Closet Store", [] {
+        ScreenTableHost::setPictures("Closet Store", [] {
             return ScreenPictures{{}, {"WaitPicture.png", "WaitMissing.png"}};
         });
         engine::PicturePreloader::setReadyAtOnce(false);
@@ -32,7 +34,10 @@ class PictureWait : public shellkit::ShellFixture {
         ShellFixture::TearDown();
     }
     bool shows(const std::string& title) {
-        auto scene = SceneManager::getShownScene();
+        // The scene shown: the running one, or during an effect the one being switched to.
+        auto scene = running();
+        if (auto transition = std::dynamic_pointer_cast<engine::TransitionScene>(scene))
+            scene = transition->getInScene();
         return built.count(title) && scene == built.at(title);
     }
 };
@@ -56,7 +61,7 @@ TEST_F(PictureWait, TheShownScreenStaysUpUntilThePicturesAreReady) {
 }
 
 TEST_F(PictureWait, PicturesAlreadyLoadedSwitchInTheSameCall) {
-    SceneManager::setScreenPictures("Closet Store", [] { return ScreenPictures{{}, {"WaitPicture.png"}}; });
+    ScreenTableHost::setPictures("Closet Store", [] { return ScreenPictures{{}, {"WaitPicture.png"}}; });
     // Held, as a picture the shown screen uses is: the switch's clean-up keeps it.
     auto held = engine::TextureCache::getInstance().addImage("WaitPicture.png");
     ASSERT_TRUE(held);

@@ -7,6 +7,7 @@
 #include "shell/ScreenTableHost.h"
 #include "support/LogCapture.h"
 #include "support/ShellFixture.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -95,27 +96,27 @@ TEST_F(ScreenTable, TheTableHoldsEveryTitleInItsOrder) {
         if (titles.empty() || titles.back() != row.title)
             titles.push_back(row.title);
     }
-    EXPECT_EQ(SceneManager::getScreenTitles(), titles);
+    EXPECT_EQ(ScreenTableHost::runTitles(), titles);
     EXPECT_EQ(SceneManager::getAllScenes().size(), 42u);
 }
 
 // The rows are fixed once installed: no second table, no row for a new title; a row's builder and
 // pictures may be put in anew.
 TEST_F(ScreenTable, ARowForANewTitleAndASecondTableAreRefused) {
-    const auto titles = SceneManager::getScreenTitles();
+    const auto titles = ScreenTableHost::runTitles();
     const size_t rows = ScreenTableHost::rows().size();
     testkit::LogCapture log;
     EXPECT_FALSE(ScreenTableHost::install({ScreenRow(
         "Elsewhere", [] { return engine::Scene::create(); }, ScreenRow::Section::None)}));
-    EXPECT_FALSE(SceneManager::setScreenBuilder("Elsewhere", [] { return engine::Scene::create(); }));
-    EXPECT_FALSE(SceneManager::setScreenPictures("Elsewhere", [] { return ScreenPictures{}; }));
+    EXPECT_FALSE(testkit::setScreenBuilder("Elsewhere", [] { return engine::Scene::create(); }));
+    EXPECT_FALSE(ScreenTableHost::setPictures("Elsewhere", [] { return ScreenPictures{}; }));
     EXPECT_TRUE(log.contains("no row for Elsewhere; its builder is refused"));
     EXPECT_FALSE(ScreenTableHost::find("Elsewhere"));
-    EXPECT_FALSE(SceneManager::hasScreenBuilder("Elsewhere"));
+    EXPECT_FALSE(ScreenTableHost::builderOf("Elsewhere"));
     EXPECT_EQ(ScreenTableHost::rows().size(), rows);
-    EXPECT_EQ(SceneManager::getScreenTitles(), titles);
+    EXPECT_EQ(ScreenTableHost::runTitles(), titles);
 
-    EXPECT_TRUE(SceneManager::setScreenBuilder("Goals", [] { return engine::Scene::create("mine"); }));
+    EXPECT_TRUE(testkit::setScreenBuilder("Goals", [] { return engine::Scene::create("mine"); }));
     EXPECT_EQ(ScreenTableHost::builderOf("Goals")()->getName(), "mine");
 }
 
@@ -219,12 +220,16 @@ TEST_F(ScreenTable, EveryRowSwitchesAsItsTableLineSays) {
     }
 }
 
-TEST_F(ScreenTable, AScreenWithoutARowIsPresentedUnderItsTitle) {
+// A screen with no row (the new-income page) is shown through the switch's own steps: clean-up, title,
+// switch without an effect.
+TEST_F(ScreenTable, AScreenWithoutARowIsShownUnderItsTitleAndLeftBackwardsForTheBank) {
     auto old = running();
     auto probe = armProbe(old);
     SceneManager::storeSceneTitle("Player Home");
     auto scene = engine::Scene::create();
-    SceneManager::presentScene(scene, "New Income");
+    SceneManager::sceneCleanup();
+    SceneManager::setCurrentSceneTitle("New Income");
+    SceneManager::transitionWithoutEffectToScene(scene);
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "New Income");
     EXPECT_EQ(SceneManager::getPrevSceneTitle(), "Player Home");
     EXPECT_FALSE(probe->isScheduled("probe")) << "the old screen is cleaned up";
@@ -236,8 +241,6 @@ TEST_F(ScreenTable, AScreenWithoutARowIsPresentedUnderItsTitle) {
     auto turn = std::dynamic_pointer_cast<engine::TransitionPageTurn>(running());
     ASSERT_TRUE(turn);
     EXPECT_TRUE(turn->isBackwards());
-    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Bank");
-    SceneManager::presentScene(nullptr, "Nothing");
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Bank");
 }
 

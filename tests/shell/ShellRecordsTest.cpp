@@ -13,7 +13,9 @@
 #include "support/DataManagerTestPeer.h"
 #include "support/FixedToday.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreens.h"
 
 namespace {
 
@@ -32,14 +34,14 @@ class ShellRecords : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         dm = engine::createNode<OpenManager>();
         DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
     }
     void TearDown() override {
         DataManagerTestPeer::install(nullptr);
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     // Places the points datum as the game data load would.
     void loadPoints(const std::string& value) {
@@ -130,7 +132,7 @@ TEST_F(ShellRecords, SmallStoresStartAtTheirDefaults) {
     SceneManager::setSnoutlyCoat("Raincoat");
     EXPECT_EQ(SceneManager::getVillage(), "Harbor");
     EXPECT_EQ(SceneManager::getSnoutlyCoat(), "Raincoat");
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     EXPECT_EQ(SceneManager::getVillage(), "Default");
 }
 
@@ -139,7 +141,7 @@ TEST_F(ShellRecords, ConnectionLostIsADirectSwitchWithItsOwnTitle) {
     driver.runEmptyScene("Home");
     SceneManager::setCurrentSceneTitle("Home");
     std::shared_ptr<engine::Scene> lostScreen;
-    SceneManager::setScreenBuilder("Connection Lost", [&] {
+    testkit::setScreenBuilder("Connection Lost", [&] {
         lostScreen = std::make_shared<engine::Scene>();
         return lostScreen;
     });

@@ -12,6 +12,7 @@
 #include "shell/SnoutlyThinkerWheel.h"
 #include "support/SceneTree.h"
 #include "support/ShellFixture.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(Transitions, AFailedLoadIsClearedAndSwitchedThrough) {
 }
 
 TEST_F(Transitions, ALostConnectionDivertsBeforeAndDuringTheWait) {
-    SceneManager::setScreenBuilder("Connection Lost", [this] {
+    testkit::setScreenBuilder("Connection Lost", [this] {
         auto scene = engine::Scene::create("lost");
         built["Connection Lost"] = scene;
         return scene;
@@ -213,12 +214,11 @@ TEST_F(Transitions, BackDuringTheWaitIsRefusedAndDuringTheEffectReachesNobody) {
     driver.seconds(0.6);
     EXPECT_TRUE(shows("Parent Bank"));
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Parent Bank");
-    EXPECT_EQ(SceneManager::getPreviousScenes(), (std::vector<std::string>{"Home", "Parent Home"}));
-    // Afterwards one press is one step.
+    // Afterwards one press is one step: the newest queued title, "Home" before it.
     testkit::TouchInjector().backKey();
     driver.seconds(0.6);
     EXPECT_TRUE(shows("Parent Home"));
-    EXPECT_EQ(SceneManager::getPreviousScenes(), std::vector<std::string>{"Home"});
+    EXPECT_EQ(testkit::takeBackQueue(), std::vector<std::string>{"Home"});
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "support/DataTestKit.h"
 #include "support/SceneTree.h"
 #include "support/ServiceTest.h"
+#include "support/TestScreens.h"
 
 namespace datakit {
 
@@ -27,7 +28,7 @@ class DataServiceFixture : public testkit::ServiceTest {
         DataManagerTestPeer::install(dm);
         dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
         DataManagerTestPeer::setLinkPollPause(*dm, [this] { ++pauses; });
-        SceneManager::setScreenBuilder("Connection Lost", [this] {
+        testkit::setScreenBuilder("Connection Lost", [this] {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
         });

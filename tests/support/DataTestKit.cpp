@@ -1,4 +1,6 @@
 #include "support/DataTestKit.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 
 #include "shell/SceneManager.h"
 #include "support/DataManagerTestPeer.h"
@@ -7,13 +9,13 @@ namespace datakit {
 
 void DataManagerFixture::SetUp() {
     engine::markEngineThread();
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     SceneManager::installSwitches();
     dm = engine::createNode<TestDataManager>();
     ASSERT_TRUE(dm);
     DataManagerTestPeer::install(dm);
     dm->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
-    SceneManager::setScreenBuilder("Connection Lost", [this] {
+    testkit::setScreenBuilder("Connection Lost", [this] {
         ++connectionLostShown;
         return std::shared_ptr<engine::Scene>();
     });
@@ -22,7 +24,7 @@ void DataManagerFixture::SetUp() {
 void DataManagerFixture::TearDown() {
     dm->getWorkerLauncher().joinAll();
     DataManagerTestPeer::install(nullptr);
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
 }
 
 }  // namespace datakit

@@ -20,6 +20,7 @@
 #include "shell/frame/PlaceholderScreen.h"
 #include "shell/frame/StyleNode.h"
 #include "support/DataManagerTestPeer.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ShellTeardown.h"
 #include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
@@ -47,7 +48,7 @@ void ScreenTest::SetUp() {
     env.files()->addSearchPath(buildAssets());
     writeStyles("{}");
     driver.director().setWinSize({540, 960});
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     SoundManager::resetForTests();
     SceneManager::installSwitches();
     audio = std::make_shared<engine::RecordingAudio>();

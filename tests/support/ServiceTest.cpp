@@ -10,6 +10,7 @@
 #include "shell/SceneManager.h"
 #include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/SceneTree.h"
 
 namespace testkit {
@@ -17,7 +18,7 @@ namespace testkit {
 namespace {
 
 void resetShell() {
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     GlobalConfigs::restoreDefaults();
 }
 

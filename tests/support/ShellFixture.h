@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "screens/goals/AchievementManager.h"
 #include "shell/SceneManager.h"
+#include "shell/ScreenTableHost.h"
 #include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
 #include "shell/frame/AppDelegate.h"
@@ -24,8 +25,10 @@
 #include "support/DataTestKit.h"
 #include "support/FrameDriver.h"
 #include "support/LogCapture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ShellTeardown.h"
 #include "support/TestEnvironment.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 
 namespace shellkit {
@@ -34,7 +37,7 @@ class ShellFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         SceneManager::installSwitches();
         audio = std::make_shared<engine::RecordingAudio>();
@@ -67,7 +70,7 @@ class ShellFixture : public ::testing::Test {
     // Registers a builder for `title` that makes a placeholder screen (with its back key) in a scene
     // named "built:<title>" and keeps the last one.
     void registerScreen(const std::string& title) {
-        SceneManager::setScreenBuilder(title, [this, title] {
+        testkit::setScreenBuilder(title, [this, title] {
             auto scene = PlaceholderScreen::scene(title);
             scene->setName("built:" + title);
             built[title] = scene;
@@ -76,7 +79,7 @@ class ShellFixture : public ::testing::Test {
         });
     }
     void registerAllScreens() {
-        for (const auto& title : SceneManager::getScreenTitles()) {
+        for (const auto& title : ScreenTableHost::runTitles()) {
             if (title != "Account Sync" && title != "Parent Management")
                 registerScreen(title);
         }

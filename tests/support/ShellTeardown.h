@@ -7,6 +7,7 @@
 #include "shell/SoundManager.h"
 #include "support/DataManagerTestPeer.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/TipManager.h"
 
 namespace testkit {
@@ -18,7 +19,7 @@ inline void releaseShell(FrameDriver& driver) {
     DataManager::setBankWaitFactory({});
     TipManager::destroyInstanceForTests();
     AchievementManager::destroyInstanceForTests();
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     SoundManager::resetForTests();
 }
 

@@ -1,8 +1,10 @@
 #include "support/TestScreens.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/AppScreens.h"
+#include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/LostConnectionScene.h"
 #include "shell/frame/PlaceholderScreen.h"
@@ -18,6 +20,10 @@ void installScreenTable() {
         row.pictures = nullptr;
     }
     ScreenTableHost::install(std::move(rows));
+}
+
+bool setScreenBuilder(const std::string& title, ScreenRow::Builder builder) {
+    return ScreenTableHost::setBuilder(title, std::move(builder));
 }
 
 void showPlaceholders() {
@@ -36,6 +42,14 @@ void useAppScreens(const std::vector<std::string>& titles) {
         ScreenTableHost::setBuilder(row.title, std::move(row.builder));
         ScreenTableHost::setPictures(row.title, std::move(row.pictures));
     }
+}
+
+std::vector<std::string> takeBackQueue() {
+    std::vector<std::string> queue;
+    for (std::string title = SceneManager::getPreviousScene(); !title.empty();
+         title = SceneManager::getPreviousScene())
+        queue.insert(queue.begin(), title);
+    return queue;
 }
 
 }  // namespace testkit

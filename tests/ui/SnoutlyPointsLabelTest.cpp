@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "support/DataManagerTestPeer.h"
 #include "support/FrameDriver.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TestEnvironment.h"
 #include "support/TouchInjector.h"
 #include "ui/widgets/text/SnoutlyPointsLabel.h"
@@ -35,7 +36,7 @@ class PointsLabelTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
         driver.director().setWinSize({540, 960});
         scene = driver.runEmptyScene();
@@ -45,7 +46,7 @@ class PointsLabelTest : public ::testing::Test {
     }
     void TearDown() override {
         DataManagerTestPeer::install(nullptr);
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     std::shared_ptr<SnoutlyPointsLabel> label(int points) {
         auto l = SnoutlyPointsLabel::create(points);

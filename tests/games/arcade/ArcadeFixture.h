@@ -24,6 +24,7 @@
 #include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 
 namespace arcadetest {
 
@@ -57,7 +58,7 @@ class ArcadeTest : public testkit::ScreenTest {
     }
 
     void registerCounted(const std::string& title, SceneManager::SceneBuilder build) {
-        SceneManager::setScreenBuilder(title, [this, title, build] {
+        testkit::setScreenBuilder(title, [this, title, build] {
             ++built[title];
             return build();
         });

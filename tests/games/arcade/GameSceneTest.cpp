@@ -6,6 +6,7 @@
 
 #include "api/LoginData.h"
 #include "core/CircleMaths.h"
+#include "support/TestScreens.h"
 #include "tests/games/arcade/ArcadeFixture.h"
 #include "ui/widgets/pickers/SpinnerSelectorWedge.h"
 #include "ui/widgets/pickers/SpinnerSelectorWheel.h"
@@ -54,7 +55,9 @@ TEST_F(GameSceneTest, TheFirstChoiceLeavesAndLaterOnesDoNothing) {
         ASSERT_TRUE(waitFor<CandyFactory>());
         EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Candy Factory");
         EXPECT_EQ(builtCount("Candy Factory"), 1);
-        EXPECT_EQ(SceneManager::getPreviousScenes().back(), "Games");
+        const auto queue = testkit::takeBackQueue();
+        ASSERT_FALSE(queue.empty());
+        EXPECT_EQ(queue.back(), "Games");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/ScriptedDraws.h"
 #include "tests/games/memory/MemoryFixture.h"
 
@@ -40,7 +41,7 @@ class SMPiecesTest : public memorytest::MemoryTest {
 }  // namespace
 
 TEST_F(SMPiecesTest, TheStoreKeepsTheLastSetupAndAnswersTheDefaultWithoutOne) {
-    SceneManager::resetForTests();
+    SceneManagerTestPeer::reset();
     EXPECT_EQ(SceneManager::getSMPlayers(), 1);
     EXPECT_EQ(SceneManager::getSMCards(), 18);
     EXPECT_EQ(SceneManager::getSMNames(), std::vector<std::string>{"Default"});

@@ -99,8 +99,8 @@ TEST_F(VillageMenu, ANewUserBuysTheMayorsHouseWithTapsAndASignature) {
     EXPECT_TRUE(menu->getSigned());
     tapPoint(3);  // confirm
     EXPECT_FALSE(menu->isVisible());
-    EXPECT_FALSE(game->isPlotMenuOpen());
-    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    EXPECT_FALSE(villageparts::plotMenuOpen(*game));
+    EXPECT_EQ(villageparts::site(*game, 4)->getName(), "Mayor's House");
     EXPECT_EQ(SceneManager::getPigPoints(), 0);
     const auto rows = plotRows();
     ASSERT_FALSE(rows.empty());
@@ -152,7 +152,7 @@ TEST_F(VillageMenu, WhatEachPlotOffers) {
         EXPECT_EQ(menu->getIndexPosition(), int(c.offers.size()) - 1);
         menu->menuBackCallback(nullptr);  // closed
         EXPECT_FALSE(menu->isVisible());
-        EXPECT_FALSE(game->isPlotMenuOpen());
+        EXPECT_FALSE(villageparts::plotMenuOpen(*game));
     }
 }
 
@@ -228,7 +228,7 @@ TEST_F(VillageMenu, TheChequesPointChecks) {
             press(menu->getCheckRow(), "confirm");
         }
         EXPECT_EQ(SceneManager::getPigPoints(), c.left);
-        EXPECT_EQ(game->getSite(c.plot)->getName(), c.after);
+        EXPECT_EQ(villageparts::site(*game, c.plot)->getName(), c.after);
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(VillageMenu, AnUnsignedConfirmOnlyReddensTheLineAndBackKeepsBuyPressed) {
     EXPECT_TRUE(shows(*pen->getSignatureLine(), "SVsignaturelinered.png"));
     EXPECT_TRUE(menu->isCheckOpen());
     EXPECT_EQ(SceneManager::getPigPoints(), 500);
-    EXPECT_EQ(game->getSite(0)->getName(), "No");
+    EXPECT_EQ(villageparts::site(*game, 0)->getName(), "No");
 
     menu->menuBackCallback(nullptr);
     EXPECT_FALSE(menu->isCheckOpen());
@@ -264,7 +264,7 @@ TEST_F(VillageMenu, ABuiltPlotShowsItsEffectiveValues) {
     // The power plant's upkeep is lowered by the library beside it.
     village({"Small Library", "Power Plant"});
     ASSERT_TRUE(play());
-    auto* site = game->getSite(1);
+    auto* site = villageparts::site(*game, 1);
     const SVBuilding base = site->getBuilding();
     ASSERT_LT(site->getUpkeep(), base.upkeep);
     SVSiteMenu* menu = open(1);
@@ -312,7 +312,7 @@ TEST_F(VillageMenu, EveryChangeRewritesThePlotsSavesThePointsAndRefreshesTheVill
     pressTag(menu->getPageRow(), 0);
     sign(menu);
     press(menu->getCheckRow(), "confirm");
-    EXPECT_FALSE(game->getSite(3)->getBuffs().empty());
+    EXPECT_FALSE(villageparts::site(*game, 3)->getBuffs().empty());
     EXPECT_EQ(villageparts::panel(*game)->getNet(),
               villageparts::panel(*game)->totalIncome() - villageparts::panel(*game)->totalUpkeep());
 
@@ -377,6 +377,6 @@ TEST_F(VillageMenu, TheGuidesHandStopsOnTheMayorsPlotOnlyAndGoesWithThePurchase)
     pressTag(menu->getPageRow(), 0);
     sign(menu);
     press(menu->getCheckRow(), "confirm");
-    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    EXPECT_EQ(villageparts::site(*game, 4)->getName(), "Mayor's House");
     EXPECT_FALSE(game->getChildByName(SVMain::kMagicHand));
 }

@@ -2,20 +2,25 @@
 // The village play scene as a test sees it: its parts read from its scene tree by kind and name, not
 // handed out by the scene.
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "engine/platform/Files.h"
+#include "engine/platform/Image.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/GameMenu.h"
+#include "games/kit/MagicHand.h"
 #include "games/village/SVCharacter.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVRoadStrip.h"
 #include "games/village/SVSite.h"
 #include "games/village/SVSiteMenu.h"
+#include "games/village/SVTreat.h"
 #include "games/village/SVVillage.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 
@@ -42,6 +47,13 @@ inline std::vector<SVSite*> sites(const SVMain& game) {
     std::stable_sort(all.begin(), all.end(),
                      [](SVSite* a, SVSite* b) { return a->getSitePos() < b->getSitePos(); });
     return all;
+}
+// The plot of number `plot` (0 to 9), or nullptr.
+inline SVSite* site(const SVMain& game, int plot) {
+    for (auto* found : own<SVSite>(game))
+        if (found->getSitePos() == plot)
+            return found;
+    return nullptr;
 }
 inline SVVillage* panel(const SVMain& game) {
     return first<SVVillage>(game);
@@ -79,6 +91,52 @@ inline engine::Sprite* helpPicture(const SVMain& game) {
 }
 inline engine::Menu* helpButtons(const SVMain& game) {
     return first<engine::Menu>(game, "helpButtons");
+}
+// The treats lying in the village to be collected, oldest first.
+inline std::vector<SVTreat*> treats(const SVMain& game) {
+    std::vector<SVTreat*> out;
+    for (auto* treat : own<SVTreat>(game))
+        if (!treat->getIsExpiring())
+            out.push_back(treat);
+    return out;
+}
+// Treats collected or expired that are still on the scene, fading, until the sweep takes them.
+inline std::vector<SVTreat*> leavingTreats(const SVMain& game) {
+    std::vector<SVTreat*> out;
+    for (auto* treat : own<SVTreat>(game))
+        if (treat->getIsExpiring())
+            out.push_back(treat);
+    return out;
+}
+// The first-visit guide's hand, while it shows.
+inline MagicHand* tutorialHand(const SVMain& game) {
+    return first<MagicHand>(game, SVMain::kMagicHand);
+}
+// A plot menu is open (shown; a closed one stays on the scene, hidden, until the next touch).
+inline bool plotMenuOpen(const SVMain& game) {
+    auto* menu = openMenu(game);
+    return menu && menu->isVisible();
+}
+// The pause menu or the help pages cover the village.
+inline bool overlayOpen(const SVMain& game) {
+    auto* menu = gameMenu(game);
+    auto* help = helpPicture(game);
+    return (menu && menu->isMenuShown()) || (help && help->isVisible());
+}
+// The help picture shows the pixels of the page file `file`.
+inline bool helpShows(const SVMain& game, const std::string& file) {
+    auto* picture = helpPicture(game);
+    if (!picture || !picture->isVisible() || !picture->getTexture())
+        return false;
+    const auto bytes = engine::Files::shared()->readBytes(file);
+    engine::Image page;
+    if (bytes.empty() ||
+        !page.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return false;
+    const engine::Image& shown = picture->getTexture()->getImage();
+    return shown.getWidth() == page.getWidth() && shown.getHeight() == page.getHeight() &&
+           shown.getDataLen() == page.getDataLen() &&
+           std::equal(shown.getData(), shown.getData() + shown.getDataLen(), page.getData());
 }
 // Night: the scene wears its blue tint.
 inline bool night(const SVMain& game) {

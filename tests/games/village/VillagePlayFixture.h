@@ -16,6 +16,7 @@
 #include "engine/platform/RecordingAudio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "games/kit/GameDraws.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVSaveData.h"
 #include "games/village/SVSite.h"
@@ -23,15 +24,21 @@
 #include "shell/SoundManager.h"
 #include "support/FrameDriver.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/TouchInjector.h"
+#include "tests/games/village/VillageParts.h"
 
 namespace villageplay {
 using namespace engine;
 
 class VillagePlay : public datakit::SaveActionsFixture {
   protected:
+    // A plot's side on the fixture's 540-point-wide window (the plot picture's 336 at the village's
+    // scale): its tap area, and the measure of the treats' drift.
+    static constexpr float kPlotSize = 336 * 0.25f * 540 / 400;
+
     void SetUp() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         SaveActionsFixture::SetUp();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/");
@@ -46,14 +53,14 @@ class VillagePlay : public datakit::SaveActionsFixture {
         SceneManager::setVillage("Pig Town");
         edition(false);
         // By default every draw answers the low end of its range: no trip skipped, no second picture.
-        SVMain::setDraw([](int low, int) { return low; });
+        GameDraws::replace([](int low, int) { return low; });
     }
     void TearDown() override {
-        SVMain::setDraw(nullptr);
+        GameDraws::replace(nullptr);
         Audio::install(oldAudio);
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     // The bank or the credit-union edition: a login of that owner type while a scene runs.
     static void edition(bool creditUnion) {
@@ -113,7 +120,7 @@ class VillagePlay : public datakit::SaveActionsFixture {
         touch.tap(at);
     }
     std::shared_ptr<Scene> running() { return driver.director().getRunningScene(); }
-    Vec2 plotAt(int plot) const { return game->getSite(plot)->getPosition(); }
+    Vec2 plotAt(int plot) const { return villageparts::site(*game, plot)->getPosition(); }
 
     testkit::FrameDriver driver;
     testkit::TouchInjector touch;

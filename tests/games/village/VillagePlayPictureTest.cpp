@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "games/kit/GameDraws.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVMain.h"
 #include "games/village/SVRoadStrip.h"
@@ -50,10 +51,10 @@ class VillagePlayPicture : public testkit::ScreenTest {
         SceneManager::setVillage("Pig Town");
         service.on("updategamedata", R"({"status":"success"})");
         // Trips drive, no treat is rolled at the stop.
-        SVMain::setDraw([](int low, int high) { return high == SVMain::kRandMax ? 50 : low; });
+        GameDraws::replace([](int low, int high) { return high == SVMain::kRandMax ? 50 : low; });
     }
     void TearDown() override {
-        SVMain::setDraw(nullptr);
+        GameDraws::replace(nullptr);
         ScreenTest::TearDown();
     }
 };
@@ -114,7 +115,7 @@ TEST_F(VillagePlayPicture, APlotMenuAChequeAndTheHelpPagesFitTheWindow) {
         if (const char* folder = std::getenv("COINWICK_SHOTS"))
             probe.save(std::string(folder) + "/" + shot + ".png");
     };
-    game->handleUserTouch(game->getSite(3)->getPosition());
+    game->handleUserTouch(villageparts::site(*game, 3)->getPosition());
     ASSERT_TRUE(villageparts::openMenu(*game));
     EXPECT_TRUE(labelShown("School"));
     check("village_menu");

@@ -8,6 +8,7 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/kit/GameDraws.h"
 #include "games/kit/GameMenu.h"
 #include "games/village/SVDetails.h"
 #include "games/village/SVGull.h"
@@ -15,6 +16,7 @@
 #include "games/village/SVSiteMenu.h"
 #include "games/village/SVTreat.h"
 #include "games/village/SVVillage.h"
+#include "support/SceneTree.h"
 #include "support/ScriptedDraws.h"
 #include "tests/games/PauseTarget.h"
 #include "tests/games/village/VillageParts.h"
@@ -63,28 +65,46 @@ TEST_F(VillagePlay, ThePauseTargetLiesInsideTheWindow) {
         const engine::Rect area = pauseTargetInWindow(*pause, width, 960.f);
         // Its outer corner, nearest the window's edges, opens the pause menu.
         tap({area.getMaxX() - 2, area.getMinY() + 2});
-        EXPECT_TRUE(game->isOverlayOpen());
+        EXPECT_TRUE(villageparts::overlayOpen(*game));
     }
+}
+
+// What the player sees of a village at noon on entry: the plots and their buildings, the road strip,
+// the panel, the residents and the pause and lock buttons, line by line.
+TEST_F(VillagePlay, TheVillagesSceneTreeIsAsExpected) {
+    today.set(2026, 12, 23, 12, 0);
+    village({"Small Library", "Park", "", "", "Mayor's House", "", "", "", "", "Cars"});
+    ASSERT_TRUE(play());
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*game), "village-play"));
 }
 
 TEST_F(VillagePlay, SetUpPlacesThePlotsTheRoadStripAndThePanel) {
     village({"Small Library", "Park", "", "", "Mayor's House", "", "", "", "", "Cars"});
     ASSERT_TRUE(play());
-    EXPECT_TRUE(game->isReady());
+    EXPECT_TRUE(game->isUpdateScheduled()) << "set-up is done: the per-frame step runs";
     EXPECT_EQ(game->getName(), "Village");
     ASSERT_EQ(villageparts::sites(*game).size(), 10u);
     for (int p = 0; p < 10; ++p) {
         SCOPED_TRACE(p);
-        auto* site = game->getSite(p);
+        auto* site = villageparts::site(*game, p);
         ASSERT_TRUE(site);
         EXPECT_EQ(site->getSitePos(), p);
         EXPECT_FLOAT_EQ(site->getPositionX(), 0.15f * 540 + 0.35f * 540 * float(p % 3));
         EXPECT_FLOAT_EQ(site->getPositionY(), 0.3f * 960 + 0.25f * 960 * float(p / 3));
         EXPECT_EQ(site->isVisible(), p != 9);
     }
-    EXPECT_EQ(game->getSite(0)->getName(), "Small Library");
-    EXPECT_EQ(game->getSite(9)->getName(), "Cars");
-    EXPECT_FLOAT_EQ(game->getPlotSize(), 336 * 0.25f * 540 / 400);
+    EXPECT_EQ(villageparts::site(*game, 0)->getName(), "Small Library");
+    EXPECT_EQ(villageparts::site(*game, 9)->getName(), "Cars");
+    // A plot answers a touch within half its side of its centre.
+    for (const auto& c : std::vector<std::pair<Vec2, bool>>{{{kPlotSize / 2 - 1, 0}, true},
+                                                            {{0, -(kPlotSize / 2 - 1)}, true},
+                                                            {{kPlotSize / 2 + 1, 0}, false},
+                                                            {{0, kPlotSize / 2 + 1}, false}}) {
+        game->handleUserTouch(villageparts::site(*game, 2)->getPosition() + c.first);
+        auto* menu = villageparts::openMenu(*game);
+        EXPECT_EQ(menu && menu->getSite() == villageparts::site(*game, 2), c.second)
+            << c.first.x << ", " << c.first.y;
+    }
     ASSERT_TRUE(villageparts::roadStrip(*game));
     EXPECT_EQ(villageparts::roadStrip(*game)->getPosition(), Vec2(270, 0.93f * 960));
     ASSERT_TRUE(villageparts::roadStrip(*game)->getVehicle());
@@ -164,13 +184,13 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
     tap(plotAt(1));
     auto* menu = villageparts::openMenu(*game);
     ASSERT_TRUE(menu);
-    EXPECT_TRUE(game->isPlotMenuOpen());
+    EXPECT_TRUE(villageparts::plotMenuOpen(*game));
     tap(panelLeft);
     tap(plotAt(0));
     EXPECT_EQ(detailsShown(), 0);
     EXPECT_EQ(villageparts::openMenu(*game), menu);
     menu->menuBackCallback(nullptr);
-    EXPECT_FALSE(game->isPlotMenuOpen());
+    EXPECT_FALSE(villageparts::plotMenuOpen(*game));
     // The next tap takes the closed menu away.
     tap(panelLeft);
     EXPECT_FALSE(villageparts::openMenu(*game));
@@ -179,7 +199,7 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
     // The pause menu, opened by its button.
     const int clicks = played(SVMain::kClick);
     tap(villageparts::pauseButton(*game)->getPosition());
-    EXPECT_TRUE(game->isOverlayOpen());
+    EXPECT_TRUE(villageparts::overlayOpen(*game));
     EXPECT_EQ(played(SVMain::kClick), clicks + 2);  // the scene's and the opening menu's own
     driver.seconds(0.5);
     game->menuOptionCallback(villageparts::pauseButton(*game));  // already open: no click of the scene's
@@ -188,19 +208,19 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
     tap(plotAt(0));
     EXPECT_FALSE(villageparts::openMenu(*game));
     game->menuBackCallback(villageparts::pauseButton(*game));
-    EXPECT_FALSE(game->isOverlayOpen());
+    EXPECT_FALSE(villageparts::overlayOpen(*game));
     driver.seconds(0.5);
 
     // The help pages.
     game->openHelpTip(nullptr);
-    EXPECT_TRUE(game->isOverlayOpen());
+    EXPECT_TRUE(villageparts::overlayOpen(*game));
     EXPECT_TRUE(villageparts::helpPicture(*game)->isVisible());
     tap(plotAt(0));
     tap(panelLeft);
     EXPECT_FALSE(villageparts::openMenu(*game));
     EXPECT_EQ(detailsShown(), 1);
     game->closeHelpTip(nullptr);
-    EXPECT_FALSE(game->isOverlayOpen());
+    EXPECT_FALSE(villageparts::overlayOpen(*game));
     EXPECT_FALSE(villageparts::helpPicture(*game)->isVisible());
     // The details list still covers the plot: closed, the plot answers again.
     dynamic_cast<SVDetails*>(game->getChildByName(SVMain::kDetailsName))->menuCloseCallback(nullptr);
@@ -211,17 +231,17 @@ TEST_F(VillageTouch, NothingAnswersWhileAPlotMenuThePauseMenuOrTheHelpPagesAreOp
 TEST_F(VillageTouch, ATreatLyingOnAPlotIsCollectedAndNoMenuOpens) {
     village({"No", "No", "No", "No", "Mayor's House"}, "");  // the first visit pays and drops a treat
     ASSERT_TRUE(play());
-    ASSERT_EQ(game->getTreats().size(), 1u);
+    ASSERT_EQ(villageparts::treats(*game).size(), 1u);
     driver.seconds(0.6);
-    SVTreat* treat = game->getTreats().front();
+    SVTreat* treat = villageparts::treats(*game).front();
     const Vec2 at = treat->getPosition();
-    ASSERT_LT(std::fabs(at.x - plotAt(4).x), game->getPlotSize() / 2);
-    ASSERT_LT(std::fabs(at.y - plotAt(4).y), game->getPlotSize() / 2);
+    ASSERT_LT(std::fabs(at.x - plotAt(4).x), kPlotSize / 2);
+    ASSERT_LT(std::fabs(at.y - plotAt(4).y), kPlotSize / 2);
     const int before = SceneManager::getPigPoints();
     tap(at);
     EXPECT_EQ(played("coins.wav"), 1);
     EXPECT_FALSE(villageparts::openMenu(*game));
-    EXPECT_TRUE(game->getTreats().empty());
+    EXPECT_TRUE(villageparts::treats(*game).empty());
     EXPECT_EQ(SceneManager::getPigPoints(), before + 2);
 }
 
@@ -248,7 +268,7 @@ TEST_F(VillageTouch, LockedPlotsAndRoadOpenNothingButTheDetailsListStillOpens) {
     EXPECT_FALSE(villageparts::locked(*game));
     tap({100, villageparts::roadStrip(*game)->getPositionY()});
     ASSERT_TRUE(villageparts::openMenu(*game));
-    EXPECT_EQ(villageparts::openMenu(*game)->getSite(), game->getSite(9));
+    EXPECT_EQ(villageparts::openMenu(*game)->getSite(), villageparts::site(*game, 9));
     EXPECT_EQ(villageparts::openMenu(*game)->getName(), "");
 }
 
@@ -259,24 +279,21 @@ TEST_F(VillageTouch, TheHelpPagesWrapAndTheCreditUnionHasItsOwnThirdPage) {
         ASSERT_TRUE(play());
         game->openHelpTip(nullptr);
         auto* picture = villageparts::helpPicture(*game);
-        EXPECT_EQ(game->getHelpPage(), 1);
-        EXPECT_EQ(game->getHelpPageFile(), "SVtutorial1.png");
+        const char* third = creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png";
+        EXPECT_TRUE(villageparts::helpShows(*game, "SVtutorial1.png"));
         EXPECT_GT(picture->getContentSize().width, 0.f);
         game->prevHelpTip(nullptr);
-        EXPECT_EQ(game->getHelpPage(), 7);
-        EXPECT_EQ(game->getHelpPageFile(), "SVtutorial7.png");
+        EXPECT_TRUE(villageparts::helpShows(*game, "SVtutorial7.png"));
         game->nextHelpTip(nullptr);
-        EXPECT_EQ(game->getHelpPage(), 1);
+        EXPECT_TRUE(villageparts::helpShows(*game, "SVtutorial1.png"));
         game->nextHelpTip(nullptr);
         game->nextHelpTip(nullptr);
-        EXPECT_EQ(game->getHelpPage(), 3);
-        EXPECT_EQ(game->getHelpPageFile(), creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png");
+        EXPECT_TRUE(villageparts::helpShows(*game, third));
         // Closed, the page is let go; opened again, the page it showed last.
         game->closeHelpTip(nullptr);
         EXPECT_EQ(picture->getTexture(), nullptr);
         game->openHelpTip(nullptr);
-        EXPECT_EQ(game->getHelpPage(), 3);
-        EXPECT_EQ(game->getHelpPageFile(), creditUnion ? "SVtutorial3CU.png" : "SVtutorial3.png");
+        EXPECT_TRUE(villageparts::helpShows(*game, third));
         EXPECT_TRUE(picture->isVisible());
         // The picture sits above its buttons.
         EXPECT_GT(picture->getBoundingBox().getMinY(), villageparts::helpButtons(*game)->getPositionY());
@@ -291,7 +308,7 @@ TEST_F(VillageTouch, LeavingTwiceShowsOneWheelSavesOnceAndSwitchesOnce) {
     auto scene = running();
     game->menuExitCallback(nullptr);
     game->menuExitCallback(nullptr);
-    EXPECT_TRUE(game->isLeaving());
+    EXPECT_TRUE(SceneManager::isLeaving(game));
     int wheels = 0;
     for (const auto& child : scene->getChildren())
         if (child->getName() == SceneManager::kThinkerWheelName)
@@ -321,23 +338,23 @@ TEST_F(VillageTouch, TheBackKeyGoesBackUnlessASwitchRuns) {
 }
 
 TEST_F(VillagePlay, TheScenesDrawsAreSeededFromTheWallClockOrScripted) {
-    SVMain::setDraw(nullptr);
+    GameDraws::replace(nullptr);
     auto sequence = [] {
         std::vector<int> out;
         for (int i = 0; i < 5; ++i) out.push_back(SVMain::rand());
         out.push_back(SVMain::getRandomIntInRange(0, 100));
         return out;
     };
-    SVMain::seedDraws(1767225600);
+    GameDraws::seedFromClock(1767225600);
     const auto first = sequence();
-    SVMain::seedDraws(1767225600);
+    GameDraws::seedFromClock(1767225600);
     EXPECT_EQ(sequence(), first);
     for (int v : first) EXPECT_GE(v, 0);
     EXPECT_LE(first.back(), 100);
     // Set-up seeds with the pinned clock's whole seconds.
     ASSERT_TRUE(play());
     const auto seeded = sequence();
-    SVMain::seedDraws(engine::Clock::wallSeconds());
+    GameDraws::seedFromClock(engine::Clock::wallSeconds());
     EXPECT_EQ(sequence(), seeded);
     // The engine's scripted draws reach the scene as well.
     {

@@ -8,6 +8,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameDraws.h"
 #include "games/kit/Snoutly.h"
 #include "games/village/SVCharacter.h"
 #include "games/village/SVSiteMenu.h"
@@ -25,7 +26,7 @@ class VillageResidents : public villageplay::VillagePlay {
     // once the script is used up every draw answers the low end of its range.
     void script(std::vector<int> values) {
         draws = std::deque<int>(values.begin(), values.end());
-        SVMain::setDraw([this](int low, int high) {
+        GameDraws::replace([this](int low, int high) {
             if (draws.empty())
                 return low;
             const int v = draws.front();
@@ -43,7 +44,7 @@ class VillageResidents : public villageplay::VillagePlay {
     }
     SVCharacter* resident(size_t i) const { return villageparts::residents(*game)[i]; }
     Sprite* shadow(size_t i) const { return villageparts::shadows(*game)[i]; }
-    Vec2 at(int plot) const { return game->getSite(plot)->getPosition(); }
+    Vec2 at(int plot) const { return villageparts::site(*game, plot)->getPosition(); }
     void expectAt(size_t i, int plot) const {
         // Within a frame's walk.
         EXPECT_NEAR(resident(i)->getPositionX(), at(plot).x, 3.f) << "resident " << i << " at plot " << plot;
@@ -178,7 +179,7 @@ TEST_F(VillageResidents, TheWalkRunsEveryThirtySeconds) {
     ASSERT_TRUE(open({"Park"}, {34}));
     EXPECT_TRUE(game->isScheduled("updateCharacters"));
     script({});
-    SVMain::setDraw([](int low, int high) { return high == 100 ? 36 : low; });
+    GameDraws::replace([](int low, int high) { return high == 100 ? 36 : low; });
     driver.seconds(29.5);
     EXPECT_EQ(resident(0)->getHitPoints(), 0);
     EXPECT_EQ(played("door-open-4.wav"), 0);
@@ -216,7 +217,7 @@ TEST_F(VillageResidents, ATapPaysByTheStarsOnceForEachHitPoint) {
         EXPECT_EQ(played("coins.wav"), coins + 1);
         EXPECT_EQ(mayor->getHitPoints(), 0);
         EXPECT_EQ(SceneManager::getPigPoints(), 10 + c.reward);
-        EXPECT_FALSE(game->isPlotMenuOpen());
+        EXPECT_FALSE(villageparts::plotMenuOpen(*game));
         auto* label = dynamic_cast<Label*>(game->getChildByName(SVMain::kRewardName));
         ASSERT_TRUE(label);
         EXPECT_EQ(label->getString(), "+" + std::to_string(c.reward));
@@ -231,7 +232,7 @@ TEST_F(VillageResidents, ATapPaysByTheStarsOnceForEachHitPoint) {
         // Out of hit points, the same tap falls through to the plot under it.
         tap(mayor->getPosition());
         EXPECT_EQ(played("coins.wav"), coins + 1);
-        EXPECT_TRUE(game->isPlotMenuOpen());
+        EXPECT_TRUE(villageparts::plotMenuOpen(*game));
         // The label rises and goes.
         driver.seconds(1.6);
         EXPECT_FALSE(game->getChildByName(SVMain::kRewardName));

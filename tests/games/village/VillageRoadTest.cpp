@@ -3,6 +3,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "games/kit/GameDraws.h"
 #include "games/village/SVBuildingData.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVRoadStrip.h"
@@ -18,7 +19,7 @@ class VillageRoad : public VillagePlay {
   protected:
     // Every process-wide draw answers `raw`; ranged draws their low end.
     void drawsOf(int raw) {
-        SVMain::setDraw([raw](int low, int high) { return high == SVMain::kRandMax ? raw : low; });
+        GameDraws::replace([raw](int low, int high) { return high == SVMain::kRandMax ? raw : low; });
     }
     SVRoadStrip* strip() const { return villageparts::roadStrip(*game); }
     Vec2 vehicleAt() const { return strip()->getVehicle()->getPosition(); }
@@ -40,7 +41,7 @@ TEST_F(VillageRoad, AnEmptyRoadHasNoVehicleHonkOrTreat) {
     EXPECT_FALSE(strip()->getStopSign());
     driver.seconds(31);
     EXPECT_EQ(played(SVRoadStrip::kHonk), 0);
-    for (auto* treat : game->getTreats()) EXPECT_NE(treat->getSiteNum(), 9);
+    for (auto* treat : villageparts::treats(*game)) EXPECT_NE(treat->getSiteNum(), 9);
 }
 
 TEST_F(VillageRoad, BothLanesTimingsAndOneTripInFourSkipped) {
@@ -127,25 +128,25 @@ TEST_F(VillageRoad, TheVehicleDropsAtMostOneTreatWhileOneWaits) {
     auto* trolley = strip()->getVehicle();
     const float vh = trolley->getContentSize().height * trolley->getScaleY();
     driver.seconds(5.0 / 3 + 0.05);
-    ASSERT_EQ(game->getTreats().size(), 1u);
-    SVTreat* treat = game->getTreats().front();
+    ASSERT_EQ(villageparts::treats(*game).size(), 1u);
+    SVTreat* treat = villageparts::treats(*game).front();
     EXPECT_EQ(treat->getSiteNum(), 9);
-    EXPECT_TRUE(game->getSite(9)->hasTreat());
+    EXPECT_TRUE(villageparts::site(*game, 9)->hasTreat());
     EXPECT_FLOAT_EQ(treat->getWidth(), 54);
-    EXPECT_EQ(treat->getPictureName(), game->getSite(9)->getTreatName());
+    EXPECT_EQ(treat->getPictureName(), villageparts::site(*game, 9)->getTreatName());
     EXPECT_EQ(played("laser1.wav"), 1);
     driver.seconds(0.5);
     EXPECT_NEAR(treat->getPositionX(), 270 + trolley->getPositionX() + 27, 0.01);
     EXPECT_NEAR(treat->getPositionY(), 0.93f * 960 + trolley->getPositionY() - 3 * vh, 0.01);
     // Another stop while it waits drops nothing.
     strip()->treatRoll();
-    EXPECT_EQ(game->getTreats().size(), 1u);
+    EXPECT_EQ(villageparts::treats(*game).size(), 1u);
     EXPECT_EQ(played("laser1.wav"), 1);
     // Once it has faded the road may drop another.
     driver.seconds(10);
-    EXPECT_TRUE(game->getTreats().empty());
+    EXPECT_TRUE(villageparts::treats(*game).empty());
     strip()->treatRoll();
-    EXPECT_EQ(game->getTreats().size(), 1u);
+    EXPECT_EQ(villageparts::treats(*game).size(), 1u);
 }
 
 TEST_F(VillageRoad, ANewKindReplacesTheVehicleAndRestartsTheScheduleTheSameKindChangesNothing) {
@@ -153,7 +154,7 @@ TEST_F(VillageRoad, ANewKindReplacesTheVehicleAndRestartsTheScheduleTheSameKindC
     village({"No", "No", "No", "No", "No", "No", "No", "No", "No", "Cars"});
     ASSERT_TRUE(play());
     driver.seconds(10);  // the first trip is over
-    auto* site = game->getSite(9);
+    auto* site = villageparts::site(*game, 9);
     auto* car = strip()->getVehicle();
     site->updateSite(SVBuildingData().getBuildingByName("Cars"));
     strip()->updateRoadStrip(site);

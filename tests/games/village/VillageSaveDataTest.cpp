@@ -7,6 +7,7 @@
 #include "engine/platform/Settings.h"
 #include "games/village/SVSaveData.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "tests/games/village/VillageFixture.h"
 #include "tests/games/village/VillageRows.h"
 
@@ -235,7 +236,7 @@ class VillageServiceTest : public datakit::SaveActionsFixture {
     }
     void TearDown() override {
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     villagetest::Rows saved() const { return villagetest::savedRows(service); }
     static villagetest::Rows slotRows(const std::string& player, int slot, const std::string& name) {

@@ -14,6 +14,7 @@
 #include "games/village/SVSelector.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "tests/games/village/VillageFixture.h"
 
 using engine::Rect;
@@ -27,7 +28,7 @@ class VillageSelectorPicture : public testkit::ScreenTest {};
 TEST_F(VillageSelectorPicture, TheThreeSlotNamesOnTheSignpost) {
     signIn();
     villagetest::setEdition(false);
-    SceneManager::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
+    testkit::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
     auto* selector = show<SVSelector>(SVSelector::kTitle);
     ASSERT_TRUE(selector);
     driver.seconds(0.05);

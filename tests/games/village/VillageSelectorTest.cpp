@@ -21,6 +21,7 @@
 #include "engine/scene/MenuItemToggle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameDraws.h"
 #include "games/kit/GameMenu.h"
 #include "games/kit/MagicHand.h"
 #include "games/village/SVGull.h"
@@ -35,7 +36,9 @@
 #include "support/LayoutAudit.h"
 #include "support/LogCapture.h"
 #include "support/SaveActionsFixture.h"
+#include "support/SceneManagerTestPeer.h"
 #include "support/SceneTree.h"
+#include "support/TestScreens.h"
 #include "support/TouchInjector.h"
 #include "tests/games/village/VillageParts.h"
 #include "tests/games/village/VillageRows.h"
@@ -53,7 +56,7 @@ const Color4B kBrown(104, 52, 23, 255);
 class VillageSelector : public datakit::SaveActionsFixture {
   protected:
     void SetUp() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SoundManager::resetForTests();
         SaveActionsFixture::SetUp();
         env.files()->addSearchPath(testkit::binaryDir() + "/assets/", true);
@@ -64,7 +67,7 @@ class VillageSelector : public datakit::SaveActionsFixture {
         edition(false);
         service.on("updategamedata", R"({"status":"success"})");
         for (const char* title : {"Village", "Games"})
-            SceneManager::setScreenBuilder(title, [this, title] {
+            testkit::setScreenBuilder(title, [this, title] {
                 ++built[title];
                 return Scene::create(std::string("built:") + title);
             });
@@ -74,7 +77,7 @@ class VillageSelector : public datakit::SaveActionsFixture {
         Audio::install(oldAudio);
         SoundManager::resetForTests();
         SaveActionsFixture::TearDown();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
     }
     void edition(bool creditUnion) {
         auto login = std::make_shared<LoginData>();
@@ -485,12 +488,12 @@ TEST_F(VillageSelector, TheBirdsFlyBackAndForthAcrossTheTop) {
 // A new player's road: found a village, play its tutorial to the mayor's house, leave it, open it again
 // from its slot and delete it; every step by taps, typing and a drawn signature.
 TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
-    SVMain::setDraw([](int low, int) { return low; });
-    SceneManager::setScreenBuilder("Village", [this] {
+    GameDraws::replace([](int low, int) { return low; });
+    testkit::setScreenBuilder("Village", [this] {
         ++built["Village"];
         return SVMain::scene();
     });
-    SceneManager::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
+    testkit::setScreenBuilder(SVSelector::kTitle, [] { return SVSelector::scene(); });
     putPoints();
     auto shown = [this]() -> Node* {
         auto scene = driver.director().getRunningScene();
@@ -516,7 +519,7 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     auto* game = dynamic_cast<SVMain*>(shown());
     ASSERT_TRUE(game);
     EXPECT_EQ(villageparts::panel(*game)->getVillageName(), "Pig Town");
-    ASSERT_TRUE(game->getTutorialHand());
+    ASSERT_TRUE(villageparts::tutorialHand(*game));
 
     // The tutorial, followed step by step.
     auto menu = [&] { return dynamic_cast<SVSiteMenu*>(game->getChildByName(SVMain::kImportantMenu)); };
@@ -526,7 +529,7 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
         touch.tap(at);
         driver.seconds(1.2);
     };
-    tapAt(game->getSite(4)->getPosition());
+    tapAt(villageparts::site(*game, 4)->getPosition());
     ASSERT_TRUE(menu());
     tapAt(point(0));
     tapAt(point(1));
@@ -536,10 +539,10 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     touch.drag(pad + Vec2(40, 0), 8, &driver);
     touch.end();
     driver.seconds(1.6);
-    EXPECT_NEAR(game->getTutorialHand()->getPositionX(), point(3).x, 1.f);
+    EXPECT_NEAR(villageparts::tutorialHand(*game)->getPositionX(), point(3).x, 1.f);
     tapAt(point(3));
-    EXPECT_FALSE(game->getTutorialHand());
-    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
+    EXPECT_FALSE(villageparts::tutorialHand(*game));
+    EXPECT_EQ(villageparts::site(*game, 4)->getName(), "Mayor's House");
     wait(0.5);
     EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Plot4"), "Mayor's House");
 
@@ -559,8 +562,8 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     wait(1);
     game = dynamic_cast<SVMain*>(shown());
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
-    EXPECT_FALSE(game->getTutorialHand());
+    EXPECT_EQ(villageparts::site(*game, 4)->getName(), "Mayor's House");
+    EXPECT_FALSE(villageparts::tutorialHand(*game));
     EXPECT_EQ(built["Village"], 2);
 
     // Back to the chooser with the back key, and delete it.
@@ -574,7 +577,7 @@ TEST_F(VillageSelector, ANewPlayerFoundsPlaysLeavesAndDeletesAVillage) {
     EXPECT_EQ(selector->getNameLabel(1)->getString(), "New Village");
     EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Name"), "New Village");
     EXPECT_EQ(dm->getGameDataByGameAndKey("Village", "V1Plot4"), "No");
-    SVMain::setDraw(nullptr);
+    GameDraws::replace(nullptr);
 }
 
 }  // namespace

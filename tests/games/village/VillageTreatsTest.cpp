@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
+#include "games/kit/GameDraws.h"
 #include "games/kit/GameMenu.h"
 #include "games/village/SVTreat.h"
 #include "games/village/SVVillage.h"
@@ -20,7 +21,7 @@ class VillageTreats : public VillagePlay {
   protected:
     // The draws: `roll` for the treat roll's range 0..100, the low end of every other range.
     void rollWith(int roll) {
-        SVMain::setDraw([roll](int low, int high) { return high == 100 ? roll : low; });
+        GameDraws::replace([roll](int low, int high) { return high == 100 ? roll : low; });
     }
     // The scene's own hold on one of its children, to see when it lets go.
     std::weak_ptr<engine::Node> held(engine::Node* node) const {
@@ -31,7 +32,7 @@ class VillageTreats : public VillagePlay {
     }
     int treatsOn(int plot) const {
         int n = 0;
-        for (auto* t : game->getTreats())
+        for (auto* t : villageparts::treats(*game))
             if (t->getSiteNum() == plot)
                 ++n;
         return n;
@@ -85,24 +86,25 @@ TEST_F(VillageTreats, TheRollMakesOneTreatPerPlotAtMost) {
     // Plot 0's ice creamery drops treats, plot 1's library does not; the road plot's buses never here.
     village({"Ice Creamery", "Small Library", "No", "No", "No", "No", "No", "No", "No", "Buses"});
     ASSERT_TRUE(play());
-    ASSERT_TRUE(game->getTreats().empty());
+    ASSERT_TRUE(villageparts::treats(*game).empty());
     rollWith(26);
     game->updateTreatRoll(0);
-    EXPECT_TRUE(game->getTreats().empty());
+    EXPECT_TRUE(villageparts::treats(*game).empty());
     rollWith(25);
     game->updateTreatRoll(0);
-    ASSERT_EQ(game->getTreats().size(), 1u);
+    ASSERT_EQ(villageparts::treats(*game).size(), 1u);
     EXPECT_EQ(treatsOn(0), 1);
-    EXPECT_TRUE(game->getSite(0)->hasTreat());
+    EXPECT_TRUE(villageparts::site(*game, 0)->hasTreat());
     EXPECT_EQ(played("laser1.wav"), 1);
-    EXPECT_EQ(game->getTreats().front()->getPictureName(), game->getSite(0)->getTreatName());
+    EXPECT_EQ(villageparts::treats(*game).front()->getPictureName(),
+              villageparts::site(*game, 0)->getTreatName());
     // Half the way to the centre in half a second.
     const Vec2 from = plotAt(0);
     driver.seconds(0.6);
-    EXPECT_NEAR(game->getTreats().front()->getPositionX(), from.x + (270 - from.x) / 2, 0.5);
-    EXPECT_NEAR(game->getTreats().front()->getPositionY(), from.y + (480 - from.y) / 2, 0.5);
+    EXPECT_NEAR(villageparts::treats(*game).front()->getPositionX(), from.x + (270 - from.x) / 2, 0.5);
+    EXPECT_NEAR(villageparts::treats(*game).front()->getPositionY(), from.y + (480 - from.y) / 2, 0.5);
     game->updateTreatRoll(0);
-    EXPECT_EQ(game->getTreats().size(), 1u);
+    EXPECT_EQ(villageparts::treats(*game).size(), 1u);
     // The roll every 15 s keeps to one as well.
     driver.seconds(15);
     EXPECT_EQ(treatsOn(0), 1);
@@ -111,8 +113,8 @@ TEST_F(VillageTreats, TheRollMakesOneTreatPerPlotAtMost) {
 TEST_F(VillageTreats, TreatsAgeOnlyWhileThePauseMenuIsClosedThenFadeForGood) {
     village({"Ice Creamery"}, "");
     ASSERT_TRUE(play());
-    ASSERT_EQ(game->getTreats().size(), 1u);
-    SVTreat* treat = game->getTreats().front();
+    ASSERT_EQ(villageparts::treats(*game).size(), 1u);
+    SVTreat* treat = villageparts::treats(*game).front();
     const float age = treat->getAge();
     game->menuOptionCallback(nullptr);
     driver.seconds(12);
@@ -124,9 +126,9 @@ TEST_F(VillageTreats, TreatsAgeOnlyWhileThePauseMenuIsClosedThenFadeForGood) {
     driver.seconds(0.6);
     EXPECT_TRUE(treat->getIsExpiring());
     EXPECT_FALSE(treat->getGlow()->isVisible());
-    EXPECT_TRUE(game->getTreats().empty());
-    EXPECT_EQ(game->getRemovalList().size(), 1u);
-    EXPECT_FALSE(game->getSite(0)->hasTreat());
+    EXPECT_TRUE(villageparts::treats(*game).empty());
+    EXPECT_EQ(villageparts::leavingTreats(*game).size(), 1u);
+    EXPECT_FALSE(villageparts::site(*game, 0)->hasTreat());
     // Fading, it cannot be collected.
     const int points = SceneManager::getPigPoints();
     tap(treat->getPosition());
@@ -137,7 +139,7 @@ TEST_F(VillageTreats, TreatsAgeOnlyWhileThePauseMenuIsClosedThenFadeForGood) {
     // The plot may get a new one.
     rollWith(0);
     game->updateTreatRoll(0);
-    EXPECT_EQ(game->getTreats().size(), 1u);
+    EXPECT_EQ(villageparts::treats(*game).size(), 1u);
 }
 
 TEST_F(VillageTreats, ATreatPaysTwiceTheStarsButAtLeastTwo) {
@@ -156,16 +158,16 @@ TEST_F(VillageTreats, ATreatPaysTwiceTheStarsButAtLeastTwo) {
         points(50);
         ASSERT_TRUE(play());
         ASSERT_EQ(villageparts::panel(*game)->getStars(), c.stars);
-        game->generateTreat(game->getSite(4));
+        game->generateTreat(villageparts::site(*game, 4));
         driver.seconds(0.6);
-        ASSERT_EQ(game->getTreats().size(), 1u);
-        SVTreat* treat = game->getTreats().front();
+        ASSERT_EQ(villageparts::treats(*game).size(), 1u);
+        SVTreat* treat = villageparts::treats(*game).front();
         settle();
         service.clearRequests();
         tap(treat->getPosition());
         EXPECT_EQ(SceneManager::getPigPoints(), 50 + c.reward);
         EXPECT_TRUE(treat->getIsExpiring());
-        EXPECT_FALSE(game->getSite(4)->hasTreat());
+        EXPECT_FALSE(villageparts::site(*game, 4)->hasTreat());
         EXPECT_EQ(villageparts::panel(*game)->getPointsLabel()->getString(), std::to_string(50 + c.reward));
         EXPECT_EQ(written(),
                   (std::vector<std::vector<std::string>>{{"SnoutlyPoints", std::to_string(50 + c.reward)}}));
@@ -180,8 +182,8 @@ TEST_F(VillageTreats, ATreatPaysTwiceTheStarsButAtLeastTwo) {
 TEST_F(VillageTreats, TheMayorsTreatDriftsAtLeastAThirdOfAPlotWithRandomSigns) {
     village({"No", "No", "No", "No", "Mayor's House"});
     ASSERT_TRUE(play());
-    const float third = game->getPlotSize() / 3;
-    const int m = int(0.5f * game->getPlotSize());
+    const float third = kPlotSize / 3;
+    const int m = int(0.5f * kPlotSize);
     struct Case {
         std::vector<int> draws;  // r1 .. r4
         float dx, dy;
@@ -191,38 +193,38 @@ TEST_F(VillageTreats, TheMayorsTreatDriftsAtLeastAThirdOfAPlotWithRandomSigns) {
           Case{{m + 3, m, 2, 3}, 3 + third, -third}}) {
         std::vector<int> draws = c.draws;
         size_t next = 0;
-        SVMain::setDraw([&](int low, int) { return next < draws.size() ? draws[next++] : low; });
-        game->generateTreat(game->getSite(4));
+        GameDraws::replace([&](int low, int) { return next < draws.size() ? draws[next++] : low; });
+        game->generateTreat(villageparts::site(*game, 4));
         driver.seconds(0.6);
         ASSERT_EQ(next, 4u);
-        SVTreat* treat = game->getTreats().back();
+        SVTreat* treat = villageparts::treats(*game).back();
         EXPECT_NEAR(treat->getPositionX() - plotAt(4).x, c.dx, 0.01);
         EXPECT_NEAR(treat->getPositionY() - plotAt(4).y, c.dy, 0.01);
-        game->getSite(4)->updateTreat(false);
+        villageparts::site(*game, 4)->updateTreat(false);
     }
 }
 
 TEST_F(VillageTreats, AfterTheSweepACollectedTreatLeavesOnTheNextFrame) {
     village({"Ice Creamery"}, "");
     ASSERT_TRUE(play());
-    auto first = held(game->getTreats().front());
+    auto first = held(villageparts::treats(*game).front());
     driver.seconds(10.1);  // it expires
-    EXPECT_EQ(game->getRemovalList().size(), 1u);
+    EXPECT_EQ(villageparts::leavingTreats(*game).size(), 1u);
     driver.seconds(29);
     EXPECT_FALSE(first.expired());
     driver.seconds(1.5);  // thirty seconds waiting
-    EXPECT_TRUE(game->getRemovalList().empty());
+    EXPECT_TRUE(villageparts::leavingTreats(*game).empty());
     EXPECT_TRUE(first.expired());
 
     rollWith(0);
     game->updateTreatRoll(0);
-    ASSERT_EQ(game->getTreats().size(), 1u);
-    SVTreat* treat = game->getTreats().front();
+    ASSERT_EQ(villageparts::treats(*game).size(), 1u);
+    SVTreat* treat = villageparts::treats(*game).front();
     auto second = held(treat);
     driver.seconds(0.6);
     tap(treat->getPosition());
-    EXPECT_EQ(game->getRemovalList().size(), 1u);
+    EXPECT_EQ(villageparts::leavingTreats(*game).size(), 1u);
     driver.frame();
-    EXPECT_TRUE(game->getRemovalList().empty());
+    EXPECT_TRUE(villageparts::leavingTreats(*game).empty());
     EXPECT_TRUE(second.expired());
 }

@@ -22,7 +22,7 @@ namespace {
 
 class VillageTutorial : public villageplay::VillagePlay {
   protected:
-    MagicHand* hand() const { return game->getTutorialHand(); }
+    MagicHand* hand() const { return villageparts::tutorialHand(*game); }
     SVSiteMenu* menu() const {
         return dynamic_cast<SVSiteMenu*>(game->getChildByName(SVMain::kImportantMenu));
     }
@@ -57,8 +57,7 @@ class VillageTutorial : public villageplay::VillagePlay {
 TEST_F(VillageTutorial, ANewVillageTapsOverTheMayorsPlot) {
     village({});
     ASSERT_TRUE(play());
-    EXPECT_TRUE(game->isTutorialOn());
-    EXPECT_FALSE(game->isTutorialAbandoned());
+    // The guide is on, not given up: its hand shows and its stray poll runs (below).
     ASSERT_TRUE(hand());
     EXPECT_EQ(hand()->getName(), SVMain::kMagicHand);
     EXPECT_EQ(hand()->getLocalZOrder(), 100);
@@ -76,8 +75,8 @@ TEST_F(VillageTutorial, AMayorsHouseOnPlotFourMeansNoHand) {
         SCOPED_TRACE(house);
         village({"No", "No", "No", "No", house});
         ASSERT_TRUE(play());
+        // No guide: no hand, no poll.
         EXPECT_FALSE(hand());
-        EXPECT_FALSE(game->isTutorialOn());
         EXPECT_FALSE(game->isScheduled("checkOtherPressed"));
     }
 }
@@ -137,10 +136,11 @@ TEST_F(VillageTutorial, ChooseBuySignAndConfirmWalkTheHandToTheHouse) {
 
     tap(point(3));  // confirm: the house is bought
     EXPECT_FALSE(hand());
-    EXPECT_EQ(game->getSite(4)->getName(), "Mayor's House");
-    // The stray poll goes on without effect.
+    EXPECT_EQ(villageparts::site(*game, 4)->getName(), "Mayor's House");
+    // The stray poll goes on without effect: the guide is not given up (that stops the poll).
     driver.seconds(2);
-    EXPECT_FALSE(game->isTutorialAbandoned());
+    EXPECT_TRUE(game->isScheduled("checkOtherPressed"));
+    EXPECT_FALSE(hand());
 }
 
 TEST_F(VillageTutorial, StrayingEndsIt) {
@@ -175,9 +175,8 @@ TEST_F(VillageTutorial, StrayingEndsIt) {
             EXPECT_TRUE(menu()->getOtherPressed());
         }
         driver.seconds(0.15);
+        // Given up: the hand goes and every poll of the guide stops.
         EXPECT_FALSE(hand());
-        EXPECT_FALSE(game->isTutorialOn());
-        EXPECT_TRUE(game->isTutorialAbandoned());
         for (const char* key : {"checkIndexPressed", "checkBuyPressed", "checkSigned", "checkOtherPressed"})
             EXPECT_FALSE(game->isScheduled(key)) << key;
     }
@@ -188,7 +187,7 @@ TEST_F(VillageTutorial, TheRoadMenuAndTheLockLeaveItWaiting) {
     ASSERT_TRUE(play());
     // A menu from the road strip is not the tutorial's.
     tap(Vec2(0.5f * 540, villageparts::roadStrip(*game)->getPositionY()));
-    ASSERT_TRUE(game->isPlotMenuOpen());
+    ASSERT_TRUE(villageparts::plotMenuOpen(*game));
     EXPECT_FALSE(menu());
     driver.seconds(0.3);
     ASSERT_TRUE(hand());

@@ -24,6 +24,7 @@
 #include "shell/SceneManager.h"
 #include "support/SceneTree.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/widgets/bank/TransLineItem.h"
 #include "ui/widgets/buttons/ControlButtonSet.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -63,8 +64,8 @@ class BankScreenTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Bank", [] { return BankScene::scene(); });
-        SceneManager::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
+        testkit::setScreenBuilder("Bank", [] { return BankScene::scene(); });
+        testkit::setScreenBuilder("PFM", [] { return HistoryScene::scene(); });
         GlobalConfigs::SYNC_ENABLED = false;
         login = signIn();
         ada = datakit::makePlayer("7", "Ada");

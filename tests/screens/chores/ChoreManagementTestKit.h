@@ -10,6 +10,7 @@
 
 #include "api/GenericData.h"
 #include "screens/chores/ParentChoresManagementScene.h"
+#include "support/TestScreens.h"
 #include "tests/screens/chores/ParentChoresTestKit.h"
 #include "ui/overlays/sheets/ChoreScoreFOO.h"
 #include "ui/widgets/meters/TopMeterContainer.h"
@@ -44,8 +45,8 @@ class ChoreManagementTest : public ParentChoresTest {
   protected:
     void SetUp() override {
         ParentChoresTest::SetUp();
-        SceneManager::setScreenBuilder("Parent Chores Management",
-                                       [] { return ParentChoresManagementScene::scene(); });
+        testkit::setScreenBuilder("Parent Chores Management",
+                                  [] { return ParentChoresManagementScene::scene(); });
         x1 = dated("x1", "u1", "7", "Assigned", "2026-12-23");
         x2 = dated("x2", "u2", "8", "Assigned", "2026-12-24", "4");
         x3 = dated("x3", "u3", "7", "Rejected", "2026-12-23");

@@ -18,6 +18,7 @@
 #include "screens/chores/TrashShootOutScene.h"
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/chores/ChoreButton.h"
@@ -68,7 +69,7 @@ class ChoresSceneTest : public testkit::ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         today.set(2026, 12, 23);
-        SceneManager::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
+        testkit::setScreenBuilder("Chores", [] { return ChoresScene::scene(); });
         signIn("Pat");
         amy = datakit::makePlayer("7", "Amy");
         ben = datakit::makePlayer("8", "Ben");

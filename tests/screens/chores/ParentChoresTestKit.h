@@ -23,6 +23,7 @@
 #include "shell/SceneManager.h"
 #include "support/SaveActionsFixture.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
@@ -77,7 +78,7 @@ class ParentChoresTest : public testkit::ScreenTest {
     void SetUp() override {
         ScreenTest::SetUp();
         today.set(2026, 12, 23);
-        SceneManager::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
+        testkit::setScreenBuilder("Parent Chores", [] { return ParentChoresScene::scene(); });
         login = signIn("Pat");
         amy = datakit::makePlayer("7", "Amy");
         amy->avatarid = "1";

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "support/RenderProbe.h"
+#include "support/TestScreens.h"
 #include "tests/screens/chores/ChoresSceneTestKit.h"
 
 using namespace chorescreen;
@@ -301,7 +302,7 @@ TEST_F(TrashShootOutTest, TouchesTakePapersOnlyInTheZone) {
 }
 
 TEST_F(TrashShootOutTest, OpensFromTheChoresScreenInsideTheWindow) {
-    SceneManager::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
+    testkit::setScreenBuilder("Chores Minigame", [] { return TrashShootOutScene::scene(); });
     auto* shown = show<TrashShootOutScene>("Chores Minigame");
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Chores Minigame");

@@ -17,6 +17,7 @@
 #include "screens/goals/GoalScene.h"
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/widgets/buttons/AchievementScroller.h"
 #include "ui/widgets/buttons/TextureButton.h"
 #include "ui/widgets/cards/AchievementPanel.h"
@@ -172,8 +173,8 @@ TEST_F(AchievementQueueTest, ACardOpenWhenLeavingGoesWithItsScreen) {
 }
 
 TEST_F(AchievementQueueTest, AnAchievementEarnedOnTheGoalScreenPopsUpThenStandsOnItsShelf) {
-    SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
-    SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
+    testkit::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
+    testkit::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
     auto locked = datakit::makeAchievement("g1", "15");
     locked->name = "Goal Getter";
     locked->type = "Trophy";

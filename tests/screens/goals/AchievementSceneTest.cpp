@@ -17,6 +17,7 @@
 #include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/widgets/buttons/AchievementScroller.h"
 #include "ui/widgets/buttons/TextureButton.h"
 #include "ui/widgets/cards/AchievementPanel.h"
@@ -29,7 +30,7 @@ class AchievementSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
+        testkit::setScreenBuilder("Achievements", [] { return AchievementScene::scene(); });
         signIn();
     }
     static std::shared_ptr<PlayerAchievementData> record(const std::string& id, const std::string& type,

@@ -19,6 +19,7 @@
 #include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/widgets/buttons/ControlButtonSet.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/buttons/LabeledButton.h"
@@ -41,7 +42,7 @@ class GoalSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
+        testkit::setScreenBuilder("Goals", [] { return GoalScene::scene(); });
         GlobalConfigs::SYNC_ENABLED = false;
         signIn();
         ada = datakit::makePlayer("7", "Ada");

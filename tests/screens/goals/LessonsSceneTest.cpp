@@ -22,6 +22,7 @@
 #include "shell/SceneManager.h"
 #include "support/LessonCatalogue.h"
 #include "support/RenderProbe.h"
+#include "support/TestScreens.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/forms/MultipleChoice.h"
@@ -40,7 +41,7 @@ class LessonsSceneTest : public testkit::LessonsTest {
   protected:
     void SetUp() override {
         LessonsTest::SetUp();
-        SceneManager::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
+        testkit::setScreenBuilder("Lessons", [] { return LessonsScene::createScene(); });
         service.on("updateplayerlesson", R"({"status":"success","code":200})");
     }
     LessonsScene* open() {

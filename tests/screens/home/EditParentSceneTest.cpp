@@ -13,6 +13,7 @@
 #include "screens/home/EditParentScene.h"
 #include "shell/SceneManager.h"
 #include "support/LogCapture.h"
+#include "support/TestScreens.h"
 #include "tests/screens/home/FormTestKit.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/ListPickerDroid.h"
@@ -30,7 +31,7 @@ class EditParentSceneTest : public formkit::FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        SceneManager::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
+        testkit::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
         signIn("Pat");
         SceneManager::updateCurrentLogin([](LoginData& l) {
             l.email = "pat@example.com";

@@ -12,6 +12,7 @@
 #include "data/DataModel.h"
 #include "screens/home/EditPlayerScene.h"
 #include "shell/SceneManager.h"
+#include "support/TestScreens.h"
 #include "tests/screens/home/FormTestKit.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
@@ -38,7 +39,7 @@ class EditPlayerSceneTest : public formkit::FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
+        testkit::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
         signIn("Pat");
         service.on("updateplayer", R"({"status":"success"})");
     }

@@ -14,6 +14,7 @@
 #include "screens/home/NewUserScene.h"
 #include "shell/SceneManager.h"
 #include "support/RenderProbe.h"
+#include "support/TestScreens.h"
 #include "tests/screens/home/FormTestKit.h"
 
 using namespace engine;
@@ -24,10 +25,10 @@ class FormLayoutTest : public formkit::FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        SceneManager::setScreenBuilder("Register", [] { return NewUserScene::scene(); });
-        SceneManager::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
-        SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
-        SceneManager::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
+        testkit::setScreenBuilder("Register", [] { return NewUserScene::scene(); });
+        testkit::setScreenBuilder("Parent Edit", [] { return EditParentScene::scene(); });
+        testkit::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
+        testkit::setScreenBuilder("Edit Player", [] { return EditPlayerScene::scene(); });
     }
     // Each text is on at least one visible label, and every such label lies inside the window.
     void expectShown(const std::vector<std::string>& texts) {

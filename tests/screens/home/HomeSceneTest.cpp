@@ -21,6 +21,7 @@
 #include "shell/SceneManager.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/TipPopUpBox.h"
 #include "ui/overlays/notices/TipSlideoutBox.h"
@@ -51,7 +52,7 @@ class HomeSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
+        testkit::setScreenBuilder("Home", [] { return HomeScene::scene(); });
         signIn("Pat");
         service.on("gethome", homeAnswer(kTwoChildren));
     }

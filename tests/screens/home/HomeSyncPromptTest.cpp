@@ -14,6 +14,7 @@
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/overlays/panels/PassConfOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -35,7 +36,7 @@ class HomeSyncPromptTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Home", [] { return HomeScene::scene(); });
+        testkit::setScreenBuilder("Home", [] { return HomeScene::scene(); });
         signIn("Pat");
         SceneManager::updateCurrentLogin([](LoginData& l) {
             l.ebanking_name = "NetTeller";

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "screens/home/NewPlayerScene.h"
 #include "shell/SceneManager.h"
+#include "support/TestScreens.h"
 #include "tests/screens/home/FormTestKit.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -33,7 +34,7 @@ class NewPlayerSceneTest : public formkit::FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        SceneManager::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
+        testkit::setScreenBuilder("New Player", [] { return NewPlayerScene::scene(); });
         signIn("Pat");
         service.on("registerplayer", kRegistered);
     }

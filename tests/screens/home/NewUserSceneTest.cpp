@@ -17,6 +17,7 @@
 #include "shell/SceneManager.h"
 #include "shell/frame/TopAndBotBars.h"
 #include "support/LogCapture.h"
+#include "support/TestScreens.h"
 #include "tests/screens/home/FormTestKit.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/pickers/GenericPickerButton.h"
@@ -44,7 +45,7 @@ class NewUserSceneTest : public formkit::FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        SceneManager::setScreenBuilder("Register", [] { return NewUserScene::scene(); });
+        testkit::setScreenBuilder("Register", [] { return NewUserScene::scene(); });
     }
     void TearDown() override {
         GlobalConfigs::restoreDefaults();

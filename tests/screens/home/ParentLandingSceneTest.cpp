@@ -25,6 +25,7 @@
 #include "shell/SceneManager.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/notices/ZovozIdoveBox.h"
 #include "ui/overlays/panels/NoPlayersOB.h"
@@ -48,7 +49,7 @@ class ParentLandingSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
+        testkit::setScreenBuilder("Parent Home", [] { return ParentLandingScene::scene(); });
         signIn("Pat");
         service.on("getgamedata", R"({"status":"success","gamedata":[]})");
         service.on("gettransactions", R"({"status":"success","transactions":[]})");

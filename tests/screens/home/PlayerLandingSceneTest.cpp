@@ -18,7 +18,9 @@
 #include "screens/home/PlayerLandingScene.h"
 #include "screens/home/SyncIssuePrompt.h"
 #include "shell/SceneManager.h"
+#include "support/SceneTree.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/TipPopUpBox.h"
 #include "ui/overlays/notices/NotificationSlideoutBox.h"
@@ -50,7 +52,7 @@ class PlayerLandingSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
+        testkit::setScreenBuilder("Player Home", [] { return PlayerLandingScene::scene(); });
         signIn("Pat");
         SceneManager::updateCurrentLogin([](LoginData& l) { l.ebanking_name = "NetTeller"; });
         GlobalConfigs::SYNC_ENABLED = false;
@@ -119,6 +121,14 @@ constexpr const char* kLessons = R"("lessons":[
     {"id":"l1","name":"Coins","quiz":"[{\"question\":\"Q\",\"correct\":\"A\",\"wrong\":[\"B\"]}]"},
     {"id":"l2","name":"Banks","quiz":"[{\"question\":\"Q\",\"correct\":\"A\",\"wrong\":[\"B\"]}]"},
     {"id":"l3","name":"Taxes","quiz":"[{\"question\":\"Q\",\"correct\":\"A\",\"wrong\":[\"B\"]}]"}])";
+
+// What the child sees of the hub once its first load is in: the greeting, the six sections and their
+// captions, line by line.
+TEST_F(PlayerLandingSceneTest, TheHubsSceneTreeIsAsExpected) {
+    auto* hub = showHubFor(Family{});
+    ASSERT_TRUE(hub);
+    EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*hub), "player-home"));
+}
 
 TEST_F(PlayerLandingSceneTest, CaptionsFollowTheModel) {
     struct Case {

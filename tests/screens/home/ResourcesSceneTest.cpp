@@ -15,6 +15,7 @@
 #include "screens/home/ResourcesScene.h"
 #include "shell/SceneManager.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/lessons/ResourceObject.h"
 
@@ -26,7 +27,7 @@ class ResourcesSceneTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
+        testkit::setScreenBuilder("Resources", [] { return ResourcesScene::scene(); });
         signIn("Pat");
     }
     static std::shared_ptr<CWResourceData> record(const std::string& title, const std::string& email,

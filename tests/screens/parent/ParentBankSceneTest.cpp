@@ -31,6 +31,7 @@
 #include "support/RenderProbe.h"
 #include "support/SceneTree.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/dialogs/BankThinkerPUB.h"
 #include "ui/dialogs/ConfirmationDialog.h"
 #include "ui/dialogs/TrilemmaDialog.h"
@@ -102,7 +103,7 @@ class ParentBankTest : public testkit::ScreenTest {
   protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        SceneManager::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
+        testkit::setScreenBuilder("Parent Bank", [] { return ParentBankScene::scene(); });
         signIn("Pat");
         SceneManager::updateCurrentLogin([](LoginData& l) {
             l.ysa_name = "Youth Savers";

@@ -18,6 +18,7 @@
 #include "shell/SceneManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/cards/SyncWindow.h"
@@ -78,7 +79,7 @@ class ReconcileFixture : public testkit::ScreenTest {
         ada = datakit::makePlayer("7", "Ada");
         dm->apply([&](DataModel& m) { m.players = {ada}; });
         dm->setCurrentPlayer(ada);
-        SceneManager::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
+        testkit::setScreenBuilder("Reconcile", [] { return ReconcileScene::scene(); });
         service.on("updategamedata", R"({"status":"success"})");
         // The first-visit tip would take the first touch; the tip's own test asks for it.
         engine::Settings::shared()->setBool("Reconcile7", true);

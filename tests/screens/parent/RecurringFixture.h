@@ -17,6 +17,7 @@
 #include "shell/SceneManager.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "support/ScreenTest.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/forms/ParentRecurringOverlayBox.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/overlays/transactions/SbSParentTransOB.h"
@@ -58,7 +59,7 @@ class RecurringFixture : public testkit::ScreenTest {
         ScreenTest::SetUp();
         signIn();
         loadPlayers();
-        SceneManager::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
+        testkit::setScreenBuilder("Parent Recurring", [] { return ParentRecurringScene::scene(); });
         service.on("addtransaction", R"({"status":"success","id":"t1","balance":"1.00"})");
         service.on("addnotification", R"({"status":"success","notificationid":"n1"})");
         service.on("addrecurring", R"({"status":"success","id":"r90"})");

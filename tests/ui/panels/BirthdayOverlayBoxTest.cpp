@@ -8,6 +8,7 @@
 #include "shell/SceneManager.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/panels/BirthdayOverlayBox.h"
 #include "ui/widgets/birthday/BirthdayBalloon.h"
 
@@ -16,7 +17,7 @@ namespace {
 class BirthdayTest : public testkit::PanelTest {
   protected:
     void TearDown() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         PanelTest::TearDown();
     }
 };

@@ -18,6 +18,7 @@
 #include "support/CheckoutDirs.h"
 #include "support/DataManagerTestPeer.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/panels/AgreementsOverlayBox.h"
 #include "ui/overlays/panels/CreditsOverlayBox.h"
 #include "ui/overlays/panels/HelpTipOverlayBox.h"
@@ -37,7 +38,7 @@ class InfoPanelsTest : public testkit::PanelTest {
   protected:
     void TearDown() override {
         GlobalConfigs::restoreDefaults();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         DataManagerTestPeer::install(nullptr);
         PanelTest::TearDown();
     }

@@ -16,6 +16,8 @@
 #include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/panels/ForgotLoginOverlayBox.h"
 #include "ui/overlays/panels/PassConfOverlayBox.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -47,7 +49,7 @@ class GateTest : public testkit::PanelTest {
     }
     void TearDown() override {
         keyboard.close();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         PanelTest::TearDown();
     }
     void setPassword(const std::string& digestOf, bool upper = false) {
@@ -250,7 +252,7 @@ class ResetTest : public testkit::PanelTest {
     void SetUp() override {
         PanelTest::SetUp();
         engine::markEngineThread();
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         SceneManager::installSwitches();
         SceneManager::noteSceneRunning(true);
         dm = engine::createNode<ResetManager>();
@@ -258,11 +260,11 @@ class ResetTest : public testkit::PanelTest {
         launcher = std::make_shared<datakit::DeferredLauncher>();
         dm->setWorkerLauncher(launcher);
         DataManager::moveIntoScene(scene);
-        SceneManager::setScreenBuilder("Unlock", [this] {
+        testkit::setScreenBuilder("Unlock", [this] {
             ++unlocks;
             return std::shared_ptr<engine::Scene>();
         });
-        SceneManager::setScreenBuilder("Connection Lost", [this] {
+        testkit::setScreenBuilder("Connection Lost", [this] {
             ++connectionLost;
             return std::shared_ptr<engine::Scene>();
         });
@@ -272,7 +274,7 @@ class ResetTest : public testkit::PanelTest {
         while (launcher->runNext()) {
         }
         DataManagerTestPeer::install(nullptr);
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         PanelTest::TearDown();
     }
     std::shared_ptr<ForgotLoginOverlayBox> open(const std::string& email = "ann@example.com") {

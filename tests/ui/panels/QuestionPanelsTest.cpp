@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "shell/SceneManager.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
+#include "support/TestScreens.h"
 #include "ui/overlays/panels/ConfirmationOverlayBox.h"
 #include "ui/overlays/panels/FmtConfOB.h"
 #include "ui/overlays/panels/NoPlayersOB.h"
@@ -21,7 +23,7 @@ using engine::Vec2;
 class QuestionPanelsTest : public testkit::PanelTest {
   protected:
     void TearDown() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         PanelTest::TearDown();
     }
     // The window point of a child's centre.
@@ -298,7 +300,7 @@ TEST_F(QuestionPanelsTest, NoPlayersNamesTheSectionAndSwitchesOnce) {
     }
 
     int switches = 0;
-    SceneManager::setScreenBuilder("New Player", [&] {
+    testkit::setScreenBuilder("New Player", [&] {
         ++switches;
         return std::shared_ptr<engine::Scene>();
     });

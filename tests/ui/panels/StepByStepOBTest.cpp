@@ -6,6 +6,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/panels/StepByStepOB.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/GenericButton.h"
@@ -19,7 +20,7 @@ using engine::Vec2;
 class WizardTest : public testkit::PanelTest {
   protected:
     void TearDown() override {
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         PanelTest::TearDown();
     }
     // A wizard of `pages` pages, each asking for one value; page i holds a label child.

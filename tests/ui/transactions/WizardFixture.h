@@ -19,6 +19,7 @@
 #include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
 #include "support/PanelTest.h"
+#include "support/SceneManagerTestPeer.h"
 #include "ui/overlays/panels/Step.h"
 #include "ui/overlays/transactions/SbSTransactionOB.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
@@ -66,7 +67,7 @@ class WizardTest : public testkit::PanelTest {
     void TearDown() override {
         DataManagerTestPeer::install(nullptr);
         SceneManager::setCurrentLogin(nullptr);
-        SceneManager::resetForTests();
+        SceneManagerTestPeer::reset();
         PanelTest::TearDown();
     }
     void setFamily(RecordList<PlayerData> players) {
