@@ -11,9 +11,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
-#include "engine/base/WorkerPool.h"
 #include "engine/platform/Files.h"
 #include "engine/render/PairKerning.h"
 
@@ -34,20 +32,6 @@ bool ensureTtf() {
 std::mutex& faceLibraryMutex() {
     static std::mutex mutex;
     return mutex;
-}
-
-// The letters most texts are made of, the commonest first: a worker measures them for a size the engine
-// thread has just opened, so the screen's later labels at that size find them measured.
-const std::vector<uint32_t>& commonLetters() {
-    static const std::vector<uint32_t> letters = [] {
-        const char* text =
-            " etaoinsrhldcumfpgwybvkxjqz0123456789$.,'!?:-%ETAOINSRHLDCUMFPGWYBVKXJQZ()/"
-            "&\"+*#@;=<>[]_`{|}~^\\";
-        std::vector<uint32_t> out;
-        for (const char* c = text; *c; ++c) out.push_back(uint8_t(*c));
-        return out;
-    }();
-    return letters;
 }
 
 bool fileExists(const std::string& p) {
@@ -198,13 +182,6 @@ void Font::drawPictures(const std::vector<uint32_t>& codepoints) {
     }
 }
 
-void Font::measureAhead(const std::vector<uint32_t>& codepoints) {
-    for (uint32_t cp : codepoints) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        measureLocked(cp);
-    }
-}
-
 int Font::kerning(uint32_t previous, uint32_t cp) {
     if (!previous)
         return 0;
@@ -340,14 +317,6 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
         std::erase_if(open_, [cut](const auto& entry) { return entry.second.used <= cut; });
     }
     open_[key] = OpenFont{font, ++useClock_};
-    // Measuring a glyph costs as much as shaping it: on the engine thread a new size's letters would
-    // each stop the frame once. A worker measures the common ones while the screen goes on building.
-    if (isEngineThread())
-        WorkerPool::shared().submit([weak = std::weak_ptr<Font>(font)] {
-            if (auto open = weak.lock())
-                open->measureAhead(commonLetters());
-            return true;
-        });
     return font;
 }
 

@@ -53,9 +53,6 @@ class Font {
     // Those of the code points whose pictures are not drawn yet.
     std::vector<uint32_t> undrawn(const std::vector<uint32_t>& codepoints);
     int kerning(uint32_t previous, uint32_t codepoint);
-    // Measures those of the code points not measured yet, one at a time, so a layout measuring on the
-    // engine thread meanwhile waits for one glyph at most (a worker does this for a size just opened).
-    void measureAhead(const std::vector<uint32_t>& codepoints);
     // The width of one line of text from the glyphs' metrics, without drawing any of them.
     int measureWidth(const std::string& utf8);
 

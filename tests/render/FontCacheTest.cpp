@@ -8,13 +8,9 @@
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "engine/base/EngineThread.h"
-#include "engine/base/WorkerPool.h"
 #include "engine/render/Font.h"
-#include "engine/render/TextLayout.h"
 #include "support/CheckoutDirs.h"
 #include "support/FontNames.h"
 #include "support/FrameDriver.h"
@@ -137,52 +133,5 @@ TEST_F(FontCacheTest, MeasuredPictureSizeIsTheDrawnOne) {
                     EXPECT_EQ(before[i].height, picture->getHeight());
                 }
             }
-        }
-}
-
-// A size opened on the engine thread has its common letters measured ahead on a worker, so that the
-// screen's later labels find them measured: texts laid out at that size have the same letters, places
-// and sizes as when the thread laying them out measured every letter itself (a size opened on another
-// thread is not measured ahead).
-TEST_F(FontCacheTest, LettersMeasuredAheadOnAWorkerLayOutAsMeasuredInPlace) {
-    auto& cache = engine::FontCache::getInstance();
-    const std::vector<std::string> texts = {kText, "Mayor's House", "Pig O' Lantern: 95 (SOLD)",
-                                            "caf\xc3\xa9 \xe2\x80\x94 50% off\nsecond line"};
-    struct Laid {
-        int width = 0, height = 0;
-        std::vector<int> places;  // each letter's x, y, width, height and advance
-        bool operator==(const Laid&) const = default;
-    };
-    auto layOut = [&texts](engine::Font& font) {
-        std::vector<Laid> out;
-        for (const auto& text : texts) {
-            engine::TextLayout layout;
-            layout.build(font, text, 0.f, engine::Size::zero(), engine::TextHAlignment::LEFT,
-                         engine::TextVAlignment::TOP);
-            Laid laid{layout.getWidth(), layout.getHeight(), {}};
-            for (const auto& l : layout.letters())
-                laid.places.insert(laid.places.end(), {l.x, l.y, l.width, l.height, l.advance});
-            out.push_back(std::move(laid));
-        }
-        return out;
-    };
-    driver.frame();  // the test's thread is the engine thread
-    ASSERT_TRUE(engine::isEngineThread());
-    for (const char* name : {"Archer-Semibold.otf", "Roboto-Regular.ttf"})
-        for (int size : {11, 26}) {
-            SCOPED_TRACE(std::string(name) + " #" + std::to_string(size));
-            cache.reset();
-            std::vector<Laid> inPlace;
-            std::thread([&] {
-                auto font = cache.getFont(name, float(size));
-                ASSERT_TRUE(font);
-                inPlace = layOut(*font);
-            }).join();
-            ASSERT_EQ(inPlace.size(), texts.size());
-            cache.reset();
-            auto font = cache.getFont(name, float(size));
-            ASSERT_TRUE(font);
-            engine::WorkerPool::shared().waitUntilIdle();
-            EXPECT_TRUE(layOut(*font) == inPlace);
         }
 }
