@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EngineThread.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "support/DemoStage.h"
@@ -64,6 +66,9 @@ void pieRender(benchmark::State& state, bool oneByOne) {
                          12.5f,
                          engine::Color3B(uint8_t(30 * i), uint8_t(200 - 20 * i), 90)});
     auto chart = PigPieChart::create(items);
+    // Its picture comes from a worker through the engine thread's queue.
+    engine::WorkerPool::shared().waitUntilIdle();
+    engine::drainEngineThreadQueue();
     auto scene = engine::Scene::create();
     auto holder = engine::Node::create();
     holder->setPosition(size.width / 2, size.height / 2);

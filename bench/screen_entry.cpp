@@ -7,7 +7,8 @@
 // program again as a child that signs in, enters the screen once and reports). Its counters: the worst
 // frame while the screen's own data arrives afterwards ("data_frame_ms"), the engine thread's processor
 // time in the entry frame ("entry_cpu_ms": on a busy machine the wall time also holds the waits for a
-// processor) and the child's peak resident memory ("peak_rss_mb").
+// processor), the most of it in one frame while the data arrives ("data_cpu_ms") and the child's peak
+// resident memory ("peak_rss_mb").
 // BM_ScreenEntryFrame: the warm mean, six entries in this process; before each a plain screen is
 // opened, whose switch drops the pictures nobody holds, and the text pictures are forgotten, while what
 // the app keeps for good (the loading bar's sheet, the open fonts) stays loaded.
@@ -99,25 +100,26 @@ std::string readFile(const std::string& path) {
     return out.str();
 }
 
-// The child: signs in, enters the screen once, prints "ENTRY <ms> <data ms> <peak MB> <cpu ms>" and leaves
-// without running the process's destructors (the service's threads are the parent's).
+// The child: signs in, enters the screen once, prints "ENTRY <ms> <data ms> <peak MB> <cpu ms> <data cpu
+// ms>" and leaves without running the process's destructors (the service's threads are the parent's).
 int firstEntryChild(const std::string& title, const std::string& url, const std::string& caFile) {
-    double entry = -1.0, cpu = 0.0, data = -1.0;
+    double entry = -1.0, cpu = 0.0, data = -1.0, dataCpu = 0.0;
     {
         bench::DemoStage stage(url, readFile(caFile));
         if (stage.signedIn()) {
             entry = stage.enter(screenOf(title), &cpu);
-            data = stage.dataArrival();
+            data = stage.dataArrival(20.0, &dataCpu);
         }
     }
-    std::printf("ENTRY %.4f %.4f %.1f %.4f\n", entry * 1e3, data * 1e3, bench::peakRssMb(), cpu * 1e3);
+    std::printf("ENTRY %.4f %.4f %.1f %.4f %.4f\n", entry * 1e3, data * 1e3, bench::peakRssMb(), cpu * 1e3,
+                dataCpu * 1e3);
     std::fflush(stdout);
     std::_Exit(entry < 0 ? 1 : 0);
 }
 
 struct ChildReport {
     bool ok = false;
-    double entryMs = 0, dataMs = 0, peakMb = 0, cpuMs = 0;
+    double entryMs = 0, dataMs = 0, peakMb = 0, cpuMs = 0, dataCpuMs = 0;
 };
 
 ChildReport runChild(const std::string& title) {
@@ -152,8 +154,9 @@ ChildReport runChild(const std::string& title) {
     int status = 0;
     waitpid(pid, &status, 0);
     const auto at = text.find("ENTRY ");
-    if (at != std::string::npos && std::sscanf(text.c_str() + at, "ENTRY %lf %lf %lf %lf", &report.entryMs,
-                                               &report.dataMs, &report.peakMb, &report.cpuMs) == 4)
+    if (at != std::string::npos &&
+        std::sscanf(text.c_str() + at, "ENTRY %lf %lf %lf %lf %lf", &report.entryMs, &report.dataMs,
+                    &report.peakMb, &report.cpuMs, &report.dataCpuMs) == 5)
         report.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return report;
 }
@@ -169,6 +172,7 @@ void BM_FirstEntry(benchmark::State& state, const std::string& title) {
         state.SetIterationTime(r.entryMs / 1e3);
         state.counters["entry_cpu_ms"] = r.cpuMs;
         state.counters["data_frame_ms"] = r.dataMs;
+        state.counters["data_cpu_ms"] = r.dataCpuMs;
         state.counters["peak_rss_mb"] = r.peakMb;
     }
 }

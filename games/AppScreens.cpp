@@ -241,11 +241,14 @@ std::vector<ScreenRow> appScreenRows() {
             .setting(SC::BothOff)
             .switching(Switch::Plain)
             .loading([] {
+                // The home bundle's answer brings the daily fact's slide-out and the service's message.
                 return ScreenPictures{
-                    {"Avatar.plist"},
+                    {"Avatar.plist", "ZovozIdoveSS.plist"},
                     {"EditBoxBG.png", depositLogo(), "AlertIcon.png", "AvatarBorderRing.png",
                      "ContactUsUnselected.png", "MissedChoresAlert.png", "SelectorBar.png",
-                     "TrashCanButton.png", "WhiteArrowRight.png"}};
+                     "TrashCanButton.png", "WhiteArrowRight.png", "AlertBackground.png",
+                     "DailyTipButtonUnselected.png", "LearnMoreButtonSelected.png",
+                     "LearnMoreButtonUnselected.png", "ZovozIdoveBG.png", "ZovozIdoveGlowSprite.png"}};
             }),
         ScreenRow(
             "Player Home", [] { return PlayerLandingScene::scene(); }, Section::Child)

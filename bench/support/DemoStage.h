@@ -155,20 +155,25 @@ class DemoStage {
     }
 
     // The worst tick while the screen's data arrives (its requests on the worker, the screen taking
-    // the answers), until the data manager is idle and a further second has been drawn.
-    double dataArrival(double limitSeconds = 20.0) {
+    // the answers), until the data manager is idle and a further second has been drawn. The most
+    // processor time the engine thread spent in one of those ticks goes to `cpuSeconds`.
+    double dataArrival(double limitSeconds = 20.0, double* cpuSeconds = nullptr) {
         auto manager = DataManager::getInstance();
-        double worst = 0.0;
+        double worst = 0.0, worstCpu = 0.0;
         int quiet = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         while (quiet < 60 && std::chrono::steady_clock::now() < end) {
-            worst = std::max(worst, timedTick());
+            double cpu = 0.0;
+            worst = std::max(worst, timedTick(&cpu));
+            worstCpu = std::max(worstCpu, cpu);
             const bool idle = manager->getActionQueueEmpty() &&
                               manager->getManagerState() == DataManager::kReady && !manager->isWorkerBusy();
             quiet = idle ? quiet + 1 : 0;
             if (!idle)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        if (cpuSeconds)
+            *cpuSeconds = worstCpu;
         return worst;
     }
 

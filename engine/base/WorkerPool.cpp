@@ -31,6 +31,11 @@ void WorkerPool::stop() {
         left.swap(jobs_);
     }
     for (auto& job : left) job();
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        unfinished_ = 0;
+    }
+    idle_.notify_all();
 }
 
 void WorkerPool::post(std::function<void()> job) {
@@ -39,6 +44,7 @@ void WorkerPool::post(std::function<void()> job) {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!stop_) {
             jobs_.push_back(std::move(job));
+            ++unfinished_;
             if (int(workers_.size()) < threads_)
                 workers_.emplace_back([this] { run(); });
             queued = true;
@@ -62,7 +68,15 @@ void WorkerPool::run() {
             jobs_.pop_front();
         }
         job();
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--unfinished_ == 0)
+            idle_.notify_all();
     }
+}
+
+void WorkerPool::waitUntilIdle() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return unfinished_ == 0; });
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ class WorkerPool {
         return result;
     }
     int getThreads() const { return threads_; }
+    // Waits until every job posted so far, and every job those post, has run (a host or a test
+    // settling what the workers hand back; the handing back itself comes on the engine thread).
+    void waitUntilIdle();
     // Finishes every job and joins the threads; a job posted afterwards runs at once on its caller.
     // The hosts and the test kit stop the shared pool before the process's statics go, which the
     // jobs use (the texture cache, the engine thread's queue).
@@ -43,6 +46,8 @@ class WorkerPool {
     int threads_;
     std::mutex mutex_;
     std::condition_variable ready_;
+    std::condition_variable idle_;
+    int unfinished_ = 0;  // jobs queued or running
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> workers_;
     bool stop_ = false;

@@ -139,14 +139,27 @@ void Label::shrinkFontToFit(const FontFit& fit) {
 }
 
 void Label::shrinkFontToWidth(float width) {
+    const float size = fontSizeForWidth(text_, fontName_, fontSize_, width);
+    if (size != fontSize_)
+        setFontSize(size);
+}
+
+float Label::fontSizeForWidth(const std::string& text, const std::string& fontName, float fontSize,
+                              float width) {
     // Glyphs do not narrow quite in proportion to their size: a second pass takes what is left over.
     for (int pass = 0; pass < 2 && width > 0; ++pass) {
-        auto plain = createWithTTF(text_, fontName_, fontSize_);
-        const float natural = plain ? plain->getContentSize().width : 0.f;
+        auto font = FontCache::getInstance().getFont(fontName, fontSize);
+        if (!font)
+            return fontSize;
+        // As wide as a label of the text on its own lines.
+        TextLayout plain;
+        plain.build(*font, text, 0.f, Size::zero(), TextHAlignment::LEFT, TextVAlignment::TOP);
+        const float natural = float(plain.getWidth());
         if (natural <= width)
-            return;
-        setFontSize(fontSize_ * width / natural);
+            return fontSize;
+        fontSize = fontSize * width / natural;
     }
+    return fontSize;
 }
 
 void Label::scaleDownToWidth(float width, float limit) {

@@ -111,6 +111,10 @@ class Label : public Node {
     // One line: when the text on its own lines is wider than `width`, the size drops in proportion (a
     // second pass takes what glyphs that do not narrow in proportion leave over).
     void shrinkFontToWidth(float width);
+    // The size shrinkFontToWidth gives that text in that font from `fontSize`. It reads only fonts, so
+    // any thread may ask (a worker sizes a text that the engine thread then lays out once, at its size).
+    static float fontSizeForWidth(const std::string& text, const std::string& fontName, float fontSize,
+                                  float width);
     // Scales the label (its node, not its font) so its text is drawn `width` wide, when it is drawn
     // wider than `limit` (0: the width itself); a text within the limit keeps the scale it has.
     void scaleDownToWidth(float width, float limit = 0.f);

@@ -5,7 +5,9 @@
 
 #include "core/UITools.h"
 #include "core/WebTextureNode.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -111,12 +113,31 @@ void ClosetStoreItem::setItemSize(const Size& size) {
     }
     picture_->setPosition(0, -s / 16.f);
 
-    // A long name shrinks to keep clear of the price tag hanging from the card's upper right.
+    // A long name shrinks to keep clear of the price tag hanging from the card's upper right. Every
+    // card's name is laid out at one size, which the store's forty cards share; sizing a long one
+    // measures it at sizes of its own, which a worker does while it is drawn scaled down to its room.
     const float room = 0.64f * s;
+    ++nameSizing_;
+    nameLabel_->setScale(1.f);
     nameLabel_->setFontSize(s / 8.f);
     nameLabel_->setString(info_.displayName);
-    nameLabel_->shrinkFontToWidth(room);
     nameLabel_->setPosition(0, 0.5f * s - s / 8.f);
+    if (const float wide = nameLabel_->getContentSize().width; wide > room) {
+        nameLabel_->setScale(room / wide);
+        std::weak_ptr<Node> weak = self();
+        WorkerPool::shared().submit(
+            [weak, sizing = nameSizing_, name = info_.displayName, from = s / 8.f, room] {
+                const float size = Label::fontSizeForWidth(name, kFont, from, room);
+                runOnEngineThread([weak, sizing, size] {
+                    auto card = std::static_pointer_cast<ClosetStoreItem>(weak.lock());
+                    if (!card || card->nameSizing_ != sizing)
+                        return;  // gone, or sized again since
+                    card->nameLabel_->setScale(1.f);
+                    card->nameLabel_->setFontSize(size);
+                });
+                return true;
+            });
+    }
 
     priceHolder_->setPosition(0.45f * s, nameLabel_->getPositionY());
     const float tagW = priceTag_->getContentSize().width;

@@ -82,4 +82,5 @@ class ClosetStoreItem : public engine::Node {
     std::shared_ptr<engine::Label> priceLabel_;
     bool highlighted_ = false;
     bool placeholder_ = false;
+    int nameSizing_ = 0;  // counts the sizings, so a worker's late answer for an old size is dropped
 };

@@ -33,3 +33,26 @@ TEST(WorkerPool, StoppingFinishesEveryJobAndLaterJobsRunOnTheCaller) {
     EXPECT_EQ(late.get(), caller);
     pool.stop();  // a second stop is harmless
 }
+
+// Waiting for the pool to be idle covers the jobs already posted and those they post in turn, so a host
+// or a test can settle what the workers hand back without a wall-clock wait.
+TEST(WorkerPool, WaitingUntilIdleCoversJobsThatPostMoreJobs) {
+    WorkerPool pool(3);
+    std::atomic<int> done{0};
+    for (int i = 0; i < 8; ++i)
+        pool.submit([&pool, &done] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            pool.submit([&done] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                ++done;
+                return 0;
+            });
+            ++done;
+            return 0;
+        });
+    pool.waitUntilIdle();
+    EXPECT_EQ(done.load(), 16);
+    pool.waitUntilIdle();  // idle already: returns at once
+    pool.stop();
+    pool.waitUntilIdle();
+}

@@ -8,6 +8,7 @@
 
 #include "KitFixture.h"
 #include "core/UITools.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "games/kit/ClosetStoreItem.h"
@@ -54,6 +55,11 @@ class ClosetStoreRackTest : public kittest::KitTest {
         r->setPosition(x, 500);
         scene->addChild(r);
         return r;
+    }
+    // What the workers hand back comes in at the engine thread's next tick.
+    void settle() {
+        WorkerPool::shared().waitUntilIdle();
+        driver.frame();
     }
     static Vec2 centre(const ClosetStoreItem& card) {
         return card.getParent()->convertToWorldSpace(card.getPosition());
@@ -128,11 +134,44 @@ TEST_F(ClosetStoreRackTest, ALongNameShrinksToStayClearOfThePriceTag) {
     auto shortName = ClosetStoreItem::create(catalogue("Top Hat", 80), nullptr);
     auto longName = ClosetStoreItem::create(catalogue("Football Helmet", 75), nullptr);
     ASSERT_TRUE(shortName && longName);
+    // Until a worker has sized it, the long name is drawn scaled down to its room.
+    EXPECT_LE(longName->getNameLabel()->getContentSize().width * longName->getNameLabel()->getScaleX(),
+              0.64f * s + 1e-3f);
+    settle();
     EXPECT_NEAR(shortName->getNameLabel()->getFontSize(), s / 8.f, 1e-3);
     EXPECT_LT(longName->getNameLabel()->getFontSize(), s / 8.f);
     EXPECT_LE(longName->getNameLabel()->getContentSize().width, 0.64f * s + 1.f);
     // Still at a size a child can read.
     EXPECT_GT(longName->getNameLabel()->getFontSize(), s / 14.f);
+    EXPECT_FLOAT_EQ(longName->getNameLabel()->getScale(), 1.f);
+}
+
+// The worker's size is the one a label's own measure gives (two passes of a label of the name on its own
+// line, the second taking what the first left over); a card sized again before the worker answered
+// keeps the later size.
+TEST_F(ClosetStoreRackTest, ANameSizedOnAWorkerGetsTheSizeTheLabelsOwnFitGives) {
+    const float s = 0.3f * UITools::getScaleScreen().width;
+    const struct {
+        const char* name;
+        float side;
+    } cases[] = {{"Football Helmet", s}, {"Pig O' Lantern", s}, {"Top Hat", 100.f}, {"Bunny Ears", 60.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto card = ClosetStoreItem::create(catalogue(c.name), nullptr, 2.f * c.side);
+        ASSERT_TRUE(card);
+        card->setItemSize(Size(c.side, c.side));  // the answer for the first sizing comes too late
+        settle();
+        float size = c.side / 8.f;
+        for (int pass = 0; pass < 2; ++pass) {
+            const float natural =
+                Label::createWithTTF(c.name, ClosetStoreItem::kFont, size)->getContentSize().width;
+            if (natural > 0.64f * c.side)
+                size *= 0.64f * c.side / natural;
+        }
+        EXPECT_FLOAT_EQ(card->getNameLabel()->getFontSize(), size);
+        EXPECT_FLOAT_EQ(card->getNameLabel()->getScale(), 1.f);
+        EXPECT_EQ(card->getNameLabel()->getString(), c.name);
+    }
 }
 
 TEST_F(ClosetStoreRackTest, RackPlacesItsCardsAndTapsToggleTheHighlight) {

@@ -7,6 +7,7 @@
 #include "api/LoginData.h"
 #include "data/InlineWorkerLauncher.h"
 #include "engine/base/EngineThread.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
@@ -99,6 +100,9 @@ bool ScreenTest::settle(double maxSeconds) {
     };
     if (!driver.until(idle, maxSeconds))
         return false;
+    // What the workers make for the screen (text and pie pictures, sizes) is handed over in the
+    // ticks below.
+    engine::WorkerPool::shared().waitUntilIdle();
     // One more poll interval, so a screen's 0.2 s poll sees the manager ready and acts on it.
     driver.seconds(0.25);
     return driver.until(idle, maxSeconds);

@@ -9,6 +9,7 @@
 #include "api/TransactionData.h"
 #include "core/GlobalConfigs.h"
 #include "core/JsonFileReader.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -376,6 +377,9 @@ TEST_F(BankSceneTest, TheScreensSceneTreeIsAsExpected) {
     EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*screen), "bank-register"));
     ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "PFM"));
     driver.seconds(0.5);
+    // The pie's picture comes from a worker at the tick after it is drawn.
+    engine::WorkerPool::shared().waitUntilIdle();
+    driver.frame();
     EXPECT_TRUE(testkit::matchesBaseline(testkit::dumpTree(*screen), "bank-pfm"));
     ASSERT_TRUE(tapLabel(buttonRow("pfmButtons"), "Back"));
     ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "Deposit"));

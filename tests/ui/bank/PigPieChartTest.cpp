@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "support/RenderProbe.h"
@@ -37,6 +38,11 @@ class PigPieChartTest : public testkit::WidgetTest {
             (parent ? parent : scene.get())->addChild(chart);
         }
         return chart;
+    }
+    // The workers' pictures handed over: they come in at the engine thread's next tick.
+    void settle() {
+        WorkerPool::shared().waitUntilIdle();
+        driver.frame();
     }
     size_t clicks() const {
         size_t n = 0;
@@ -91,6 +97,7 @@ TEST_F(PigPieChartTest, TheOnePictureMatchesTheSlicesDrawnOneByOne) {
             list[i].color = Color3B(uint8_t(40 + 30 * i), uint8_t(220 - 25 * i), uint8_t(90 + 60 * (i % 3)));
         auto chart = place(list);
         ASSERT_TRUE(chart);
+        settle();
         ASSERT_NE(chart->getSlicesPicture(), nullptr);
         chart->getBackground()->setVisible(false);
         chart->getChildByName(PigPieChart::kFaceName)->setVisible(false);
@@ -122,6 +129,44 @@ TEST_F(PigPieChartTest, TheOnePictureMatchesTheSlicesDrawnOneByOne) {
         EXPECT_LT(float(differing), edges) << differing << " of " << painted << " pixels differ";
         chart->removeFromParent();
     }
+}
+
+// The slices' picture is drawn on a worker, so a chart made as data arrives costs its frame little: the
+// pig and the face show at once, the picture joins them between the two at the tick after the worker is
+// done, and a chart dropped before then (newer data came) is left alone.
+TEST_F(PigPieChartTest, TheSlicesPictureComesFromAWorkerBetweenThePigAndTheFace) {
+    auto chart = place(items({50, 30, 20}));
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->getSlicesPicture(), nullptr) << "the frame that made the chart does not wait for it";
+    EXPECT_EQ(chart->getChildByName(PigPieChart::kSlicesName), nullptr);
+    ASSERT_NE(chart->getBackground(), nullptr);
+    ASSERT_NE(chart->getChildByName(PigPieChart::kFaceName), nullptr);
+
+    auto dropped = place(items({10, 90}));
+    ASSERT_TRUE(dropped);
+    std::weak_ptr<PigPieChart> gone = dropped;
+    dropped->removeFromParent();
+    dropped.reset();
+    EXPECT_TRUE(gone.expired());
+
+    settle();
+    Sprite* picture = chart->getSlicesPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(chart->getChildByName(PigPieChart::kSlicesName), picture);
+    EXPECT_EQ(picture->getLocalZOrder(), 1);
+    EXPECT_GT(chart->getChildByName(PigPieChart::kFaceName)->getLocalZOrder(), 1);
+    // Drawn the filling's size and shown as big as the slices would be.
+    const auto& slice = *chart->getSlices().front();
+    EXPECT_FLOAT_EQ(picture->getScale(), slice.getScale());
+    EXPECT_FLOAT_EQ(picture->getContentSize().width, slice.getContentSize().width);
+    EXPECT_FLOAT_EQ(picture->getContentSize().height, slice.getContentSize().height);
+    EXPECT_EQ(scene->getChildrenCount(), 1u) << "the dropped chart came back";
+
+    // No slices, no picture.
+    auto empty = place(items({}));
+    ASSERT_TRUE(empty);
+    settle();
+    EXPECT_EQ(empty->getSlicesPicture(), nullptr);
 }
 
 TEST_F(PigPieChartTest, TapsCloserThanATrickAreRefused) {

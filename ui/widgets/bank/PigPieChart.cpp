@@ -7,7 +7,9 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Clock.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Rect.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/ProgressTimer.h"
@@ -65,15 +67,8 @@ bool PigPieChart::init(const std::vector<PigPieItem>& items) {
         ++z;
         t = static_cast<float>(static_cast<int>(t - item.total));
     }
-    if (filling->getTexture() && !slices_.empty()) {
-        if (auto picture = drawSlices(*filling)) {
-            pie_ = Sprite::createWithTexture(picture);
-            pie_->setScale(fill.width / fillingWidth);
-            pie_->setPosition(0, 0);
-            pie_->setName(kSlicesName);
-            addChild(pie_, 1);
-        }
-    }
+    if (fillingWidth > 0 && !slices_.empty())
+        startDrawing(*filling, fill.width / fillingWidth);
 
     auto face = NodeTools::frameOrEmpty(kFace);
     NodeTools::scaleToWidth(*face, 0.4f * fill.width);
@@ -94,21 +89,43 @@ bool PigPieChart::init(const std::vector<PigPieItem>& items) {
     return true;
 }
 
-std::shared_ptr<Texture> PigPieChart::drawSlices(const Sprite& filling) const {
-    const Image& source = filling.getTexture()->getImage();
+void PigPieChart::startDrawing(const Sprite& filling, float scale) {
+    std::shared_ptr<Texture> texture = filling.getTexture();
     const Rect frame = filling.getTextureRect();
-    const int w = int(frame.size.width), h = int(frame.size.height);
-    if (w <= 0 || h <= 0 || filling.isTextureRectRotated())
-        return nullptr;
-    struct Tint {
-        float sweep;
-        Color4B mod;
-    };
+    if (!texture || frame.size.width < 1.f || frame.size.height < 1.f || filling.isTextureRectRotated())
+        return;
     std::vector<Tint> tints;
     for (const auto& slice : slices_) {
         const Color3B c = slice->getColor();
         tints.push_back({slice->getPercentage() * 3.6f, Color4B(c.r, c.g, c.b, slice->getOpacity())});
     }
+    // Drawing the picture costs more than a frame may take as the data arrives: a worker draws it and
+    // the engine thread puts it in place, unless the chart has gone by then.
+    std::weak_ptr<Node> weak = self();
+    WorkerPool::shared().submit([weak, texture, frame, tints = std::move(tints), scale] {
+        auto picture = drawSlices(texture->getImage(), frame, tints);
+        runOnEngineThread([weak, picture, scale] {
+            auto chart = std::static_pointer_cast<PigPieChart>(weak.lock());
+            if (chart && picture)
+                chart->showSlices(picture, scale);
+        });
+        return true;
+    });
+}
+
+void PigPieChart::showSlices(const std::shared_ptr<Texture>& picture, float scale) {
+    pie_ = Sprite::createWithTexture(picture);
+    if (!pie_)
+        return;
+    pie_->setScale(scale);
+    pie_->setPosition(0, 0);
+    pie_->setName(kSlicesName);
+    addChild(pie_, 1);
+}
+
+std::shared_ptr<Texture> PigPieChart::drawSlices(const Image& source, const Rect& frame,
+                                                 const std::vector<Tint>& tints) {
+    const int w = int(frame.size.width), h = int(frame.size.height);
     Image out;
     if (!out.initWithColor(w, h, Color4B::transparent()))
         return nullptr;

@@ -11,6 +11,7 @@
 namespace engine {
 class Action;
 class Event;
+class Image;
 class ProgressTimer;
 class Sprite;
 class Texture;
@@ -45,7 +46,8 @@ class PigPieChart : public engine::Node {
     void updateItems(const std::vector<PigPieItem>&) {}
 
     const std::vector<PigPieItem>& getItems() const { return items_; }
-    // What each slice shows (its start, colour, place); they are drawn together as one picture.
+    // What each slice shows (its start, colour, place); they are drawn together as one picture, on a
+    // worker: the picture is in place from the first tick after the worker is done (null until then).
     const std::vector<std::shared_ptr<engine::ProgressTimer>>& getSlices() const { return slices_; }
     engine::Sprite* getSlicesPicture() const { return pie_.get(); }
     const std::vector<std::shared_ptr<engine::Action>>& getTricks() const { return tricks_; }
@@ -57,7 +59,15 @@ class PigPieChart : public engine::Node {
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
 
   private:
-    std::shared_ptr<engine::Texture> drawSlices(const engine::Sprite& filling) const;
+    struct Tint {
+        float sweep;
+        engine::Color4B mod;
+    };
+    // Starts a worker drawing the slices as one picture of the filling's part of `filling`'s texture.
+    void startDrawing(const engine::Sprite& filling, float scale);
+    void showSlices(const std::shared_ptr<engine::Texture>& picture, float scale);
+    static std::shared_ptr<engine::Texture> drawSlices(const engine::Image& source, const engine::Rect& frame,
+                                                       const std::vector<Tint>& tints);
 
     std::vector<PigPieItem> items_;
     std::vector<std::shared_ptr<engine::Action>> tricks_;
