@@ -401,9 +401,7 @@ std::vector<ScreenRow> appScreenRows() {
             "Candy Factory", [] { return CandyFactory::scene(); }, Section::Child)
             .leaving([] { SceneManager::setMusicLoaded(false); })
             .neverQueued()
-            .loading([] {
-                return CandyFactory::pictures().add(ScreenPictures{{}, {"SDdirtbits1-1.png"}});
-            }),
+            .loading([] { return CandyFactory::pictures(); }),
         ScreenRow(
             "CF Jelly", [] { return CFGelly::scene(); }, Section::Child)
             .neverQueued()
