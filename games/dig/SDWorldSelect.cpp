@@ -75,12 +75,14 @@ bool SDWorldSelect::init() {
             {dataPlayer->playername, GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked, text}, 2);
     }
 
-    for (const char* file :
-         {"SDworldselBG4.png", "SDworldselBG2.png", "SDworldselBG3.png", "SDworldselBG1.png"})
-        TextureCache::getInstance().addImage(file);
     const int n =
         std::min(4, SceneManager::getRandomIntInRange(1, SDPlayRules::backgroundChoices(unlocked_)));
     background_ = Sprite::create("SDworldselBG" + std::to_string(n) + ".png");
+    // The list decodes the four backgrounds, since the one shown is drawn here; the other three
+    // (6 MB of pixels at 540x960) go at once instead of staying through the level that follows.
+    for (int other = 1; other <= 4; ++other)
+        if (other != n)
+            TextureCache::getInstance().removeTextureForKey("SDworldselBG" + std::to_string(other) + ".png");
     if (!background_)
         background_ = Sprite::create();
     const Size bs = background_->getContentSize();
