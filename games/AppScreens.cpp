@@ -420,6 +420,7 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "Dig", [] { return SnoutlyDig::scene(); }, Section::Child)
             .neverQueued()
+            .withoutFrame()
             .loading([] { return SnoutlyDig::pictures(); }),
         ScreenRow(
             "Memory Setup", [] { return SMHomeScene::scene(); }, Section::Child)
@@ -477,9 +478,11 @@ std::vector<ScreenRow> appScreenRows() {
             }),
         ScreenRow(
             "Village Selector", [] { return SVSelector::scene(); }, Section::Child)
+            .withoutFrame()
             .loading([] { return SVSelector::pictures(); }),
         ScreenRow(
             "Village", [] { return SVMain::scene(); }, Section::Child)
+            .withoutFrame()
             .loading([] { return SVMain::pictures(); }),
         // The splash and the lost-connection screen are run their own ways; the back key never
         // returns to them.
