@@ -404,9 +404,7 @@ std::vector<ScreenRow> appScreenRows() {
             "Candy Factory", [] { return CandyFactory::scene(); }, Section::Child)
             .leaving([] { SceneManager::setMusicLoaded(false); })
             .neverQueued()
-            .loading([] {
-                return CandyFactory::pictures().add(ScreenPictures{{}, {"SDdirtbits1-1.png"}});
-            }),
+            .loading([] { return CandyFactory::pictures(); }),
         ScreenRow(
             "CF Jelly", [] { return CFGelly::scene(); }, Section::Child)
             .neverQueued()
@@ -425,6 +423,7 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "Dig", [] { return SnoutlyDig::scene(); }, Section::Child)
             .neverQueued()
+            .withoutFrame()
             .loading([] { return SnoutlyDig::pictures(); }),
         ScreenRow(
             "Memory Setup", [] { return SMHomeScene::scene(); }, Section::Child)
@@ -482,9 +481,11 @@ std::vector<ScreenRow> appScreenRows() {
             }),
         ScreenRow(
             "Village Selector", [] { return SVSelector::scene(); }, Section::Child)
+            .withoutFrame()
             .loading([] { return SVSelector::pictures(); }),
         ScreenRow(
             "Village", [] { return SVMain::scene(); }, Section::Child)
+            .withoutFrame()
             .loading([] { return SVMain::pictures(); }),
         // The splash and the lost-connection screen are run their own ways; the back key never
         // returns to them.

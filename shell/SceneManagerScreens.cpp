@@ -37,6 +37,9 @@ ScreenState& screens() {
     return s;
 }
 
+// The sheet the frame of every screen but the games' draws from (bars, side menu, buttons).
+constexpr const char* kFrameSheet = "NavigationAndBGSpriteSheet.plist";
+
 ScreenPictures picturesFor(const std::string& title) {
     SceneManager::PictureList section;
     {
@@ -45,6 +48,11 @@ ScreenPictures picturesFor(const std::string& title) {
     }
     auto list = ScreenTableHost::picturesOf(title);
     ScreenPictures pictures = list ? list() : ScreenPictures{};
+    // Listed rather than kept for good: a game's screen lets its 8 MB go, and a framed screen entered
+    // after one has it decoded on the workers before the switch, never in its first frame.
+    const auto row = ScreenTableHost::find(title);
+    if (!row || row->framed)
+        pictures.sheets.push_back(kFrameSheet);
     // The frame of a screen in a section shows the family's own (avatars, alerts) besides the screen's.
     if (section && (SceneManager::getIsParentSection() || SceneManager::getIsChildSection()))
         pictures.add(section());

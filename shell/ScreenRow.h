@@ -54,6 +54,12 @@ struct ScreenRow {
         alsoCleanup = std::move(more);
         return *this;
     }
+    // Its screen draws no frame (a game's own screen): the frame's sheet is not decoded for it, and
+    // goes at its switch when nothing shown draws from it.
+    ScreenRow& withoutFrame() {
+        framed = false;
+        return *this;
+    }
     ScreenRow& neverQueued() {
         backQueue = BackQueue::NeverQueued;
         return *this;
@@ -95,6 +101,7 @@ struct ScreenRow {
     std::string shows;
     bool opensNothing = false;
     bool runByTitle = true;
+    bool framed = true;
     // For a screen opened by its title alone (the headless host, the tests), after the sign-in and the
     // section's entry: sets and queues what the way in to it would have (the lists it reads, the
     // player it works on, what the screen before it hands over). None when the section's entry is all.

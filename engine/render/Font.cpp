@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +35,14 @@ std::mutex& faceLibraryMutex() {
     return mutex;
 }
 
+// The bytes of every font's kept glyph pictures, and the clock that orders their use.
+constinit std::atomic<size_t> gGlyphBytes{0};
+constinit std::atomic<uint64_t> gGlyphClock{0};
+
+size_t pictureBytes(const Glyph& g) {
+    return g.image ? size_t(g.image->getWidth()) * size_t(g.image->getHeight()) * 4 : 0;
+}
+
 bool fileExists(const std::string& p) {
     std::error_code ec;
     return !p.empty() && std::filesystem::is_regular_file(p, ec);
@@ -58,6 +67,7 @@ Font::Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file,
 }
 
 Font::~Font() {
+    gGlyphBytes -= pictureBytes_;
     if (ttf_) {
         std::lock_guard<std::mutex> lock(faceLibraryMutex());
         TTF_CloseFont(ttf_);
@@ -139,17 +149,54 @@ void Font::drawLocked(uint32_t cp, Glyph& g) {
                         size_t(rgba->w) * 4);
         }
         SDL_UnlockSurface(rgba);
-        if (!img.empty())
+        if (!img.empty()) {
             g.image = std::make_shared<const Image>(std::move(img));
+            g.used = ++gGlyphClock;
+            const size_t bytes = pictureBytes(g);
+            pictureBytes_ += bytes;
+            gGlyphBytes += bytes;
+        }
     }
     SDL_FreeSurface(rgba);
 }
 
-const Glyph& Font::glyph(uint32_t cp) {
+void Font::trimIfOver() {
+    if (gGlyphBytes.load(std::memory_order_relaxed) > FontCache::kGlyphBytes)
+        FontCache::getInstance().trimGlyphs();
+}
+
+size_t Font::dropPictures(const std::vector<std::pair<uint32_t, uint64_t>>& oldest) {
     std::lock_guard<std::mutex> lock(mutex_);
-    Glyph& g = measureLocked(cp);
-    drawLocked(cp, g);
-    return g;
+    size_t freed = 0;
+    for (const auto& [cp, used] : oldest) {
+        auto it = glyphs_.find(cp);
+        // One used again since the trim looked is kept.
+        if (it == glyphs_.end() || !it->second.image || it->second.used != used)
+            continue;
+        freed += pictureBytes(it->second);
+        it->second.image.reset();
+        it->second.drawn = false;
+    }
+    if (freed) {
+        pictureBytes_ -= freed;
+        gGlyphBytes -= freed;
+        // SDL_ttf keeps its own copy of the glyphs it drew; setting the hinting empties it.
+        TTF_SetFontHinting(ttf_, TTF_GetFontHinting(ttf_));
+    }
+    return freed;
+}
+
+Glyph Font::glyph(uint32_t cp) {
+    Glyph copy;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Glyph& g = measureLocked(cp);
+        drawLocked(cp, g);
+        g.used = ++gGlyphClock;
+        copy = g;
+    }
+    trimIfOver();
+    return copy;
 }
 
 const Glyph& Font::measure(uint32_t cp) {
@@ -158,10 +205,16 @@ const Glyph& Font::measure(uint32_t cp) {
 }
 
 std::shared_ptr<const Image> Font::image(uint32_t cp) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    Glyph& g = measureLocked(cp);
-    drawLocked(cp, g);
-    return g.image;
+    std::shared_ptr<const Image> picture;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        Glyph& g = measureLocked(cp);
+        drawLocked(cp, g);
+        g.used = ++gGlyphClock;
+        picture = g.image;
+    }
+    trimIfOver();
+    return picture;
 }
 
 std::vector<uint32_t> Font::undrawn(const std::vector<uint32_t>& codepoints) {
@@ -176,9 +229,12 @@ std::vector<uint32_t> Font::undrawn(const std::vector<uint32_t>& codepoints) {
 void Font::drawPictures(const std::vector<uint32_t>& codepoints) {
     for (uint32_t cp : codepoints) {
         // One glyph at a time, so a layout measuring on the engine thread waits for one at most.
-        std::lock_guard<std::mutex> lock(mutex_);
-        Glyph& g = measureLocked(cp);
-        drawLocked(cp, g);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            Glyph& g = measureLocked(cp);
+            drawLocked(cp, g);
+        }
+        trimIfOver();
     }
 }
 
@@ -317,7 +373,52 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
         std::erase_if(open_, [cut](const auto& entry) { return entry.second.used <= cut; });
     }
     open_[key] = OpenFont{font, ++useClock_};
+    made_.push_back(font);
     return font;
+}
+
+size_t FontCache::glyphBytes() {
+    return gGlyphBytes.load();
+}
+
+void FontCache::trimGlyphs() {
+    std::unique_lock<std::mutex> trimming(trimMutex_, std::try_to_lock);
+    if (!trimming.owns_lock())
+        return;  // another thread is at it
+    std::vector<std::shared_ptr<Font>> fonts;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::erase_if(made_, [](const std::weak_ptr<Font>& font) { return font.expired(); });
+        for (const auto& made : made_)
+            if (auto font = made.lock())
+                fonts.push_back(std::move(font));
+    }
+    struct Kept {
+        uint64_t used;
+        size_t font;
+        uint32_t codepoint;
+        size_t bytes;
+    };
+    std::vector<Kept> kept;
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        std::lock_guard<std::mutex> lock(fonts[i]->mutex_);
+        for (const auto& [cp, g] : fonts[i]->glyphs_)
+            if (g.image)
+                kept.push_back(Kept{g.used, i, cp, pictureBytes(g)});
+    }
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.used < b.used; });
+    // Down to three quarters, so the next few new glyphs do not each start a sweep.
+    size_t total = gGlyphBytes.load();
+    std::vector<std::vector<std::pair<uint32_t, uint64_t>>> oldest(fonts.size());
+    for (const Kept& k : kept) {
+        if (total <= kGlyphBytes / 4 * 3)
+            break;
+        total -= std::min(total, k.bytes);
+        oldest[k.font].emplace_back(k.codepoint, k.used);
+    }
+    for (size_t i = 0; i < fonts.size(); ++i)
+        if (!oldest[i].empty())
+            fonts[i]->dropPictures(oldest[i]);
 }
 
 const FontCache::FaceFile* FontCache::fileLocked(const std::string& path) {

@@ -25,10 +25,12 @@ struct Glyph {
     int width = 0, height = 0;  // the picture's size, known before it is drawn
     bool ink = false;           // it has a picture
     bool drawn = false;         // the picture was drawn (or found to be empty)
+    uint64_t used = 0;          // when its picture was last drawn or read (see FontCache::kGlyphBytes)
 };
 
 // One font file opened at one pixel size. Safe to use from one thread at a time per font; the
-// glyph cache has its own lock.
+// glyph cache has its own lock. Its glyphs' measures are kept for good; their pictures within the
+// cache's byte budget (FontCache::kGlyphBytes), so one dropped is drawn again when next needed.
 class Font {
   public:
     ~Font();
@@ -41,8 +43,9 @@ class Font {
     int getLineSkip() const { return lineSkip_; }  // baseline to baseline
     const std::string& getPath() const { return path_; }
 
-    // The glyph with its picture, drawn now when it was not yet.
-    const Glyph& glyph(uint32_t codepoint);
+    // The glyph with its picture, drawn now when it was not yet (a copy: a worker may drop the
+    // kept picture to stay within the budget).
+    Glyph glyph(uint32_t codepoint);
     // The glyph's measures and picture size only: laying a text out needs no pixels, and drawing a
     // face's glyphs is most of a new screen's first frame. The pictures follow through image() or
     // drawPictures(), on whatever thread draws the text.
@@ -64,6 +67,10 @@ class Font {
 
     Glyph& measureLocked(uint32_t codepoint);
     void drawLocked(uint32_t codepoint, Glyph& glyph);
+    // After a picture was kept, outside the font's lock (a trim locks each font in turn).
+    static void trimIfOver();
+    // Drops the pictures of the code points whose pictures were last used at the times given.
+    size_t dropPictures(const std::vector<std::pair<uint32_t, uint64_t>>& oldest);
 
     _TTF_Font* ttf_;
     std::shared_ptr<const std::vector<uint8_t>> file_;  // the face's bytes, shared by every size
@@ -73,6 +80,7 @@ class Font {
     int cropTop_ = 0;  // rows of each rendered glyph above the line's top
     std::mutex mutex_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
+    size_t pictureBytes_ = 0;  // of the pictures kept in glyphs_
     std::shared_ptr<PairKerning> kerning_;
 };
 
@@ -93,6 +101,13 @@ class FontCache {
     // Forgets the map and the open fonts (tests point the locator elsewhere).
     void reset();
 
+    // The glyph pictures of every font, open or still held by a label, are kept within this many
+    // bytes (four a pixel): a label stepping through sizes or a text of many scripts would otherwise
+    // keep every glyph it ever drew. Once over, the least recently used go, down to three quarters.
+    static constexpr size_t kGlyphBytes = 4u << 20;
+    // The bytes of the glyph pictures kept now.
+    static size_t glyphBytes();
+
   private:
     FontCache() = default;
     void loadMapLocked();
@@ -103,6 +118,9 @@ class FontCache {
         int hinting = -1;  // a TTF_HINTING_* mode; below 0 the default
     };
     std::shared_ptr<Font> openLocked(const std::string& path, int px, const Metrics& tuned);
+    friend class Font;
+    // Drops the least recently used glyph pictures until they fit the budget again.
+    void trimGlyphs();
     // A face's file read once, with the kerning read from the same bytes; both shared by every size.
     struct FaceFile {
         std::shared_ptr<const std::vector<uint8_t>> bytes;
@@ -126,6 +144,9 @@ class FontCache {
     };
     std::unordered_map<std::string, OpenFont> open_;
     uint64_t useClock_ = 0;
+    // Every font made, open or not, whose glyph pictures the budget covers.
+    std::vector<std::weak_ptr<Font>> made_;
+    std::mutex trimMutex_;  // one trim at a time; never held with the cache's own lock
 };
 
 }  // namespace engine

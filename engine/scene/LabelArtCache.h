@@ -46,7 +46,7 @@ class LabelArtCache {
     // The pictures kept after their last label lets go are bounded by their pixels' bytes, not their
     // number: an amount that changes every frame makes a new text each time, and a long one weighs
     // a hundred short ones. The least recently made go first.
-    static constexpr size_t kKeptBytes = 8u << 20;
+    static constexpr size_t kKeptBytes = 4u << 20;
     // The bytes of the kept pictures (the text and its effects, four bytes a pixel).
     size_t keptBytes() const;
     // What one text's pictures take, from its size and effects (known before they are drawn).

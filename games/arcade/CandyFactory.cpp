@@ -13,7 +13,6 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Settings.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
@@ -90,7 +89,8 @@ bool CandyFactory::init() {
         return false;
     setName(SceneManager::getCurrentSceneTitle());
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(CFCoin::kSheet);
-    TextureCache::getInstance().addImage("SDdirtbits1-1.png");
+    SpriteFrameCache::getInstance().addSpriteFramesWithFile(Snoutly::kDebrisSheet);
+    crumbs_ = SpriteFrameCache::getInstance().getSpriteFrameByName("SDdirtbits1-1.png");
     if (SoundManager::getSoundState())
         if (auto audio = Audio::shared())
             for (const char* effect : {"coinpickup.wav", "coins.wav", "vacuum_cleaner_1.mp3", "grabthe.mp3",
@@ -572,10 +572,10 @@ bool CandyFactory::getLeaving() const {
 
 ScreenPictures CandyFactory::pictures() {
     ScreenPictures list{
-        {CFCoin::kSheet, Snoutly::kSheet},
+        {CFCoin::kSheet, Snoutly::kSheet, Snoutly::kDebrisSheet},
         {"SCFbackground.png", "SCFintro.png", "SDspeechbub.png", "menubtn.png", "snoutlycoin.png",
          // The first play's demonstration: its hand, arrows, sparkle and the okay button.
          "Hand.png", "TouchStar.png", "DemoGradientArrow.png", "DemoOutlineArrow.png",
-         "DDOkayButtonUnselected.png", "SDdirtbits1-1.png"}};
+         "DDOkayButtonUnselected.png"}};
     return list.add(GameMenu::pictures()).add(ScreenPictures{{}, Snoutly::outfitPictureFiles()});
 }

@@ -14,6 +14,7 @@ namespace engine {
 class MenuItemSprite;
 class Scene;
 class Sprite;
+class SpriteFrame;
 class Touch;
 }  // namespace engine
 class CFCoin;
@@ -124,6 +125,10 @@ class CandyFactory : public engine::Node {
     bool victoryShown_ = false;
     std::vector<std::shared_ptr<CFCoin>> coins_;
     std::shared_ptr<Snoutly> mascot_;
+    // The crumbs the mascot scatters as it eats, a frame of its debris sheet: held here, since no node
+    // shows them until the first bite, so a clean-up does not drop them and that bite does not decode
+    // the sheet again on the engine thread.
+    std::shared_ptr<engine::SpriteFrame> crumbs_;
     std::shared_ptr<engine::Sprite> treat_;
     std::shared_ptr<engine::Sprite> board_;
     std::shared_ptr<engine::Sprite> candyBD_;

@@ -1,6 +1,8 @@
 #include "games/dig/SDWorldSelect.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "api/PlayerData.h"
 #include "core/GameDataKeys.h"
@@ -34,6 +36,18 @@
 
 using namespace engine;
 
+namespace {
+
+// The unlocked level a visit works with: the family's row, else this device's own.
+SDPlayRules::Unlocked thisVisit() {
+    std::string row;
+    if (auto manager = DataManager::getInstance())
+        row = manager->getGameDataByGameAndKey(GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked);
+    return SDPlayRules::unlockedForVisit(row, Settings::shared()->getInt(GameDataKeys::kDigUnlocked, 1));
+}
+
+}  // namespace
+
 std::shared_ptr<Scene> SDWorldSelect::scene() {
     return engine::sceneHolding<SDWorldSelect>(engine::IfMissing::EmptyScene);
 }
@@ -58,14 +72,10 @@ bool SDWorldSelect::init() {
 
     auto manager = DataManager::getInstance();
     std::shared_ptr<PlayerData> dataPlayer;
-    std::string row;
-    if (manager) {
+    if (manager)
         dataPlayer =
             SceneManager::getIsParentSection() ? manager->getParentPlayer() : manager->getCurrentPlayer();
-        row = manager->getGameDataByGameAndKey(GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked);
-    }
-    const auto visit =
-        SDPlayRules::unlockedForVisit(row, Settings::shared()->getInt(GameDataKeys::kDigUnlocked, 1));
+    const auto visit = thisVisit();
     unlocked_ = visit.level;
     if (visit.write && manager && dataPlayer) {
         char text[16];
@@ -75,12 +85,14 @@ bool SDWorldSelect::init() {
             {dataPlayer->playername, GameDataKeys::kDigGame, GameDataKeys::kDigUnlocked, text}, 2);
     }
 
-    for (const char* file :
-         {"SDworldselBG4.png", "SDworldselBG2.png", "SDworldselBG3.png", "SDworldselBG1.png"})
-        TextureCache::getInstance().addImage(file);
     const int n =
         std::min(4, SceneManager::getRandomIntInRange(1, SDPlayRules::backgroundChoices(unlocked_)));
     background_ = Sprite::create("SDworldselBG" + std::to_string(n) + ".png");
+    // The list decodes the backgrounds this visit can draw, since the one shown is drawn here; the
+    // others go at once instead of staying through the level that follows.
+    for (int other = 1; other <= 4; ++other)
+        if (other != n)
+            TextureCache::getInstance().removeTextureForKey("SDworldselBG" + std::to_string(other) + ".png");
     if (!background_)
         background_ = Sprite::create();
     const Size bs = background_->getContentSize();
@@ -301,7 +313,10 @@ void SDWorldSelect::addLockAtLocation(const Vec2& point) {
 }
 
 ScreenPictures SDWorldSelect::pictures() {
-    return {{"SDLevelSelSpriteSheet.plist"},
-            {"SDworldselBG1.png", "SDworldselBG2.png", "SDworldselBG3.png", "SDworldselBG4.png",
-             "SDIntroPromptBG.png"}};
+    // Only the backgrounds the visit can draw (one until ten levels are open): each is 3 MB of
+    // pixels at 540x960, decoded beside the screen being left.
+    ScreenPictures list{{"SDLevelSelSpriteSheet.plist"}, {"SDIntroPromptBG.png"}};
+    const int choices = std::min(4, SDPlayRules::backgroundChoices(thisVisit().level));
+    for (int n = 1; n <= choices; ++n) list.pictures.push_back("SDworldselBG" + std::to_string(n) + ".png");
+    return list;
 }

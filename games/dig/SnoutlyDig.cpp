@@ -49,8 +49,9 @@ using namespace engine;
 namespace {
 
 const std::vector<std::string> kSheets{"SDArtifactSpriteSheet.plist", "SDSpriteSheet.plist",
-                                       "SDBlockSpriteSheet.plist", "SDLevelBorderSpriteSheet.plist",
-                                       "SDHelpSpriteSheet.plist"};
+                                       "SDBlockSpriteSheet.plist", "SDLevelBorderSpriteSheet.plist"};
+// The help pages' sheet (11 MB of pixels), decoded when the help is first asked for.
+constexpr const char* kHelpSheet = "SDHelpSpriteSheet.plist";
 const std::vector<std::string> kAnimalSheets{"molethief.plist", "SDpenguin.plist", "SDlavapenguin.plist"};
 constexpr const char* kFont = "Bryant-RegularAlt.ttf";
 }  // namespace
@@ -257,10 +258,6 @@ bool SnoutlyDig::init() {
     gameMenu_ = GameMenu::create(pieces);
     if (gameMenu_)
         addChild(gameMenu_, 1000);
-    helpMenu_ = SDHelpMenu::create(level_);
-    if (helpMenu_)
-        addChild(helpMenu_, 1001);
-
     placeArtifact(0);
 
     std::shared_ptr<PlayerData> player = SceneManager::getIsParentSection()
@@ -378,8 +375,26 @@ void SnoutlyDig::showGameMenu(Node* sender) {
 
 void SnoutlyDig::showHelpMenu(Node*) {
     showGameMenu(this);
-    if (helpMenu_)
+    openHelpMenu();
+}
+
+void SnoutlyDig::openHelpMenu() {
+    if (helpMenu_) {
         helpMenu_->showMenu();
+        return;
+    }
+    // Built when first asked for, its pages decoded on the workers: few levels open the help, and
+    // held through every level its sheet was the largest picture of the game.
+    std::weak_ptr<Node> alive = shared_from_this();
+    engine::PicturePreloader::whenLoaded({kHelpSheet}, {}, [this, alive] {
+        if (!alive.lock() || helpMenu_)
+            return;
+        helpMenu_ = SDHelpMenu::create(level_);
+        if (!helpMenu_)
+            return;
+        addChild(helpMenu_, 1001);
+        helpMenu_->showMenu();
+    });
 }
 
 void SnoutlyDig::toggleSound(Node*) {

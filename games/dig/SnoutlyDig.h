@@ -43,6 +43,8 @@ class SnoutlyDig : public engine::Node {
 
     void showGameMenu(engine::Node* sender);
     void showHelpMenu(engine::Node* sender);
+    // Shows the help pages, built the first time (null from getHelpMenu() until then).
+    void openHelpMenu();
     void toggleSound(engine::Node* sender);
     void toggleMusic(engine::Node* sender);
     void menuResetCallback(engine::Node* sender);

@@ -280,7 +280,8 @@ void Snoutly::playMouthDebris(const std::string& frameName) {
     Node* parent = getParent();
     if (!parent)
         return;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile(kDebrisSheet);
+    // Its screen may hold the frame while the rest of the sheet has gone: no need to read it again.
+    SpriteFrameCache::getInstance().addSpriteFramesUnlessPresent(kDebrisSheet, {frameName});
     const Size body = bodySize();
     const float d = 0.33f * body.width * (facing_ == "RIGHT" ? 1.f : -1.f);
     for (int k = 0; k < 2; ++k) {

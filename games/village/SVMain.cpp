@@ -91,6 +91,7 @@ bool SVMain::init() {
     night_ = hour < 7 || hour > 17;
     SceneManager::setDayorNight(night_ ? "night" : "day");
     SVSite::loadSheets();
+    SVSelector::releaseOwnPictures();
     if (night_) {
         auto tint = ColorLayer::create(Color4B(4, 0, 165, 80), w_, h_);
         tint->setPosition(Vec2());

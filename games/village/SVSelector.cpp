@@ -7,6 +7,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
+#include "engine/platform/Files.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EventDispatcher.h"
 #include "engine/scene/Label.h"
@@ -18,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneHolding.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "games/kit/GameBackKey.h"
 #include "games/village/SVGull.h"
 #include "games/village/SVSaveData.h"
@@ -78,6 +81,16 @@ std::string SVSelector::backgroundFor(const std::string& timeOfDay) {
     if (SceneManager::getIsCreditUnion())
         file += "CU";
     return file + ".png";
+}
+
+void SVSelector::releaseOwnPictures() {
+    // The first of its sheets is its own; the second it shares with the village's plot menus.
+    const std::string& own = SVSite::selectorSheets().front();
+    std::string texture = own.substr(0, own.rfind('.')) + ".png";
+    engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(own);
+    engine::TextureCache::getInstance().removeTextureForKey(engine::Files::shared()->fullPathFor(texture));
+    for (const char* timeOfDay : {"day", "night"})
+        engine::TextureCache::getInstance().removeTextureForKey(backgroundFor(timeOfDay));
 }
 
 std::string SVSelector::getTimeofDay() {

@@ -66,6 +66,10 @@ class SVSelector : public engine::Node, public engine::EditBoxDelegate {
     // The moving backdrop for the time of day, the credit union's own where it has one.
     static std::string backgroundFor(const std::string& timeOfDay);
     static std::string timeOfDayForHour(int hour);
+    // Lets the caches forget the pictures only the selector draws (its own sheet, its moving
+    // backdrop): the village it opens calls it as it is built, so they go with the selector instead
+    // of staying through the visit. The selector's list decodes them again when it next shows.
+    static void releaseOwnPictures();
 
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxEditingDidEnd(engine::EditBox* box) override;

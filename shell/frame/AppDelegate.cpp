@@ -43,8 +43,10 @@ ScreenPictures AppDelegate::startupPictures() {
 void AppDelegate::keepStartupPictures() {
     static std::vector<engine::TexturePtr> kept;
     const ScreenPictures startup = startupPictures();
+    // The frame's sheet is not among them: each framed screen's row lists it (SceneManager), so it
+    // goes while a game that draws no frame shows.
     for (const auto& sheet : startup.sheets)
-        if (sheet != SplashScene::kSheet)
+        if (sheet != SplashScene::kSheet && sheet != "NavigationAndBGSpriteSheet.plist")
             engine::SpriteFrameCache::getInstance().holdSpriteFramesFromFile(sheet);
     for (const auto& name : startup.pictures)
         if (auto texture = engine::TextureCache::getInstance().getTextureForKey(name))

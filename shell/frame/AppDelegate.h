@@ -29,10 +29,11 @@ class AppDelegate : public engine::Application {
     // its ring and alerts), decoded with each screen's own list.
     static ScreenPictures startupPictures();
     static ScreenPictures sectionPictures();
-    // Keeps the start-up's pictures but the splash's for good once they are decoded: the busy
-    // indicators may show on any frame and the frame of every screen draws from the navigation sheet,
-    // so a switch that drops what nobody shows must not leave them to be decoded again on the engine
-    // thread.
+    // Keeps the start-up's pictures but the splash's and the navigation sheet for good once they are
+    // decoded: the busy indicators may show on any frame, so a switch that drops what nobody shows
+    // must not leave them to be decoded again on the engine thread. The navigation sheet, which the
+    // frame of every screen but the games' draws from, is listed with each framed screen's row
+    // instead, so it is decoded on the workers before such a switch and goes while a game shows.
     static void keepStartupPictures();
 
   protected:

@@ -31,26 +31,6 @@
 
 namespace {
 
-// A picture a screen is known to decode on the engine thread though its list names it, each with its
-// reason: kept narrow, so no other picture or screen can hide behind it.
-struct KnownDecode {
-    const char* title;
-    const char* picture;
-    const char* why;
-};
-const KnownDecode kKnownDecodes[] = {
-    {"Candy Factory", "SDdirtbits1-1.png",
-     "known: the factory decodes the mascot's crumbs in its build but holds no node of them, so they are "
-     "dropped before the mascot first eats and decoded again then"},
-};
-
-bool knownDecode(const std::string& title, const std::string& picture) {
-    for (const auto& k : kKnownDecodes)
-        if (title == k.title && picture == k.picture)
-            return true;
-    return false;
-}
-
 class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
@@ -136,9 +116,7 @@ TEST_P(DemoScreenPictures, TheRowsListNamesEveryPictureItsScreenLoadsOnTheWayIn)
         return;
 
     std::string names;
-    for (const auto& name : engineThreadDecodesEntering(title))
-        if (!knownDecode(title, name))
-            names += " " + name;
+    for (const auto& name : engineThreadDecodesEntering(title)) names += " " + name;
     EXPECT_TRUE(names.empty()) << title << " decodes on the engine thread, missing from its list:" << names;
     EXPECT_TRUE(running()) << "the switch has happened";
 }

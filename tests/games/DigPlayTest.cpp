@@ -752,7 +752,8 @@ TEST_F(DigPlay, NoPictureOfTheWinIsBlownUpAndTheTreasureStaysInSight) {
         for (const std::string& line : gametest::upscaledPictures(*dig))
             ADD_FAILURE() << when << ": " << line;
     };
-    dig->getHelpMenu()->setVisible(true);
+    dig->openHelpMenu();
+    ASSERT_TRUE(dig->getHelpMenu());
     scan("help pages");
     dig->getHelpMenu()->setVisible(false);
     scan("the level");

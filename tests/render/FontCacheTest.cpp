@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -134,4 +135,39 @@ TEST_F(FontCacheTest, MeasuredPictureSizeIsTheDrawnOne) {
                 }
             }
         }
+}
+
+// A label stepping through sizes or a text of many scripts draws glyph after glyph: the pictures
+// kept, by every font including one no longer open but still held, stay within the byte budget, and
+// a picture dropped is drawn again as it was.
+TEST_F(FontCacheTest, GlyphPicturesStayUnderTheByteBudgetAndOneDroppedIsDrawnAgainAlike) {
+    auto& cache = engine::FontCache::getInstance();
+    const auto faces = testkit::fontNamesOnePerFile();
+    ASSERT_FALSE(faces.empty());
+    auto held = cache.getFont(faces[0], 40.f);
+    ASSERT_TRUE(held);
+    const engine::Glyph first = held->glyph('W');
+    ASSERT_TRUE(first.image);
+    cache.reset();  // `held` is no longer among the open sizes: a label still holds it
+
+    const int sizes[] = {12, 24, 48, 72};
+    size_t drawnBytes = 0, most = 0;
+    for (uint32_t i = 0; i < 10000; ++i) {
+        auto font = cache.getFont(faces[i % faces.size()], float(sizes[(i / faces.size()) % 4]));
+        ASSERT_TRUE(font);
+        if (const auto picture = font->image(0x21 + i))
+            drawnBytes += size_t(picture->getWidth()) * picture->getHeight() * 4;
+        most = std::max(most, engine::FontCache::glyphBytes());
+    }
+    EXPECT_GT(drawnBytes, 4 * engine::FontCache::kGlyphBytes) << "too few pictures to test the budget";
+    EXPECT_LE(most, engine::FontCache::kGlyphBytes);
+    EXPECT_GT(most, engine::FontCache::kGlyphBytes / 2) << "the budget was not used";
+
+    EXPECT_EQ(held->undrawn({'W'}), std::vector<uint32_t>{'W'}) << "the oldest picture was kept";
+    const auto again = held->image('W');
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->getWidth(), first.image->getWidth());
+    ASSERT_EQ(again->getHeight(), first.image->getHeight());
+    EXPECT_EQ(0, std::memcmp(again->getData(), first.image->getData(),
+                             size_t(again->getWidth()) * again->getHeight() * 4));
 }

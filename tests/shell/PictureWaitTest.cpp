@@ -6,6 +6,7 @@
 #include "engine/platform/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePreloader.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TransitionPageTurn.h"
 #include "engine/scene/TransitionScene.h"
 #include "shell/ScreenTableHost.h"
@@ -65,7 +66,13 @@ TEST_F(PictureWait, PicturesAlreadyLoadedSwitchInTheSameCall) {
     // Held, as a picture the shown screen uses is: the switch's clean-up keeps it.
     auto held = engine::TextureCache::getInstance().addImage("WaitPicture.png");
     ASSERT_TRUE(held);
+    // And the frame's sheet, which a framed screen's row lists besides its own, in use as it is
+    // while a framed screen shows.
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist"));
+    frames.holdSpriteFramesFromFile("NavigationAndBGSpriteSheet.plist");
     SceneManager::runClosetStore();
+    frames.releaseSpriteFramesFromFile("NavigationAndBGSpriteSheet.plist");
     EXPECT_FALSE(SceneManager::isWaitingForPictures());
     EXPECT_TRUE(shows("Closet Store"));
 }
