@@ -292,28 +292,35 @@ struct WriteCase {
     std::function<int64_t(DemoLostAnswer&)> cut = nullptr;
 };
 
-class DemoLostWriteAnswer : public DemoLostAnswer, public testing::WithParamInterface<WriteCase> {};
+class DemoLostWriteAnswer : public DemoLostAnswer, public testing::WithParamInterface<WriteCase> {
+  protected:
+    // The case's write with its answer cut once the database shows it, then `after` (a reconnect or a
+    // restart) and the person's next step: the effect moved once and the screen shows it.
+    void cutTheAnswerThen(const std::function<void()>& after) {
+        const WriteCase& c = GetParam();
+        child = c.child;
+        reload();
+        const int64_t before = c.effect(*this);
+        const auto& cut = c.cut ? c.cut : c.effect;
+        const int64_t cutBefore = cut(*this);
+        proxy->cutAnswerOnceWhen([&] { return cut(*this) != cutBefore; });
+        c.write(*this);
+        settle();
+        ASSERT_EQ(proxy->cuts(), 1u) << "the write never showed in the database";
+        after();
+        if (c.next) {
+            c.next(*this);
+            settle();
+            reload();
+        }
+        EXPECT_EQ(c.effect(*this), before + c.change);
+        if (c.shown)
+            c.shown(*this);
+    }
+};
 
 TEST_P(DemoLostWriteAnswer, TheWriteTakesEffectOnceAndTheReloadShowsIt) {
-    const WriteCase& c = GetParam();
-    child = c.child;
-    reload();
-    const int64_t before = c.effect(*this);
-    const auto& cut = c.cut ? c.cut : c.effect;
-    const int64_t cutBefore = cut(*this);
-    proxy->cutAnswerOnceWhen([&] { return cut(*this) != cutBefore; });
-    c.write(*this);
-    settle();
-    ASSERT_EQ(proxy->cuts(), 1u) << "the write never showed in the database";
-    reconnect();
-    if (c.next) {
-        c.next(*this);
-        settle();
-        reload();
-    }
-    EXPECT_EQ(c.effect(*this), before + c.change);
-    if (c.shown)
-        c.shown(*this);
+    cutTheAnswerThen([this] { reconnect(); });
 }
 
 int64_t count(DemoLostAnswer& t, const std::string& sql) {
@@ -599,28 +606,12 @@ INSTANTIATE_TEST_SUITE_P(Writes, DemoLostWriteAnswer, testing::ValuesIn(kWriteCa
 
 // The same writes with the answer lost and the app ended there instead of reconnecting: the next start
 // finishes the write once and shows it.
-class DemoLostAnswerEnded : public DemoLostAnswer, public testing::WithParamInterface<WriteCase> {};
+class DemoLostAnswerEnded : public DemoLostWriteAnswer {};
 
 TEST_P(DemoLostAnswerEnded, TheNextStartFinishesTheWriteOnce) {
-    const WriteCase& c = GetParam();
-    child = c.child;
-    reload();
-    const int64_t before = c.effect(*this);
-    const auto& cut = c.cut ? c.cut : c.effect;
-    const int64_t cutBefore = cut(*this);
-    proxy->cutAnswerOnceWhen([&] { return cut(*this) != cutBefore; });
-    c.write(*this);
-    settle();
-    ASSERT_EQ(proxy->cuts(), 1u) << "the write never showed in the database";
-    restart();
-    if (c.next) {
-        c.next(*this);
-        settle();
-        reload();
-    }
-    EXPECT_EQ(c.effect(*this), before + c.change);
-    if (c.shown)
-        c.shown(*this);
+    cutTheAnswerThen([this] { restart(); });
+    if (HasFatalFailure())
+        return;
     EXPECT_EQ(
         engine::Settings::shared()->getString(DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email),
         "")
