@@ -114,6 +114,11 @@ class DemoLostAnswer : public DemoFixture {
     std::string points() {
         return dm->getGameDataByGameAndKey(GameDataKeys::kPointsGame, GameDataKeys::kPointsKey);
     }
+    // What the app keeps to send at its next start (empty once every write is done).
+    std::string unsent() {
+        return engine::Settings::shared()->getString(DataManager::kUnsentKey +
+                                                     demo::DemoSeed::parentLogin().email);
+    }
 
     // The achievement pop-ups the app would show, by name.
     void watchBadges() {
@@ -612,10 +617,7 @@ TEST_P(DemoLostAnswerEnded, TheNextStartFinishesTheWriteOnce) {
     cutTheAnswerThen([this] { restart(); });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(
-        engine::Settings::shared()->getString(DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email),
-        "")
-        << "nothing left to send";
+    EXPECT_EQ(unsent(), "") << "nothing left to send";
 }
 
 std::vector<WriteCase> endedCases() {
@@ -662,9 +664,7 @@ TEST_P(DemoApprovalEnded, TheNextStartFinishesTheStepOnce) {
               "Approved");
     EXPECT_EQ(number("SELECT approved FROM chores WHERE id = ?", {chore->id}), approved + 1);
     EXPECT_EQ(number(kNotices), notices + 1) << "the child's notice";
-    EXPECT_EQ(
-        engine::Settings::shared()->getString(DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email),
-        "");
+    EXPECT_EQ(unsent(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterWrites, DemoApprovalEnded, testing::Values(0, 1, 2, 3, 4));
@@ -689,9 +689,7 @@ TEST_P(DemoPurchaseEnded, PointsAndItemsAgreeAfterTheNextStart) {
     EXPECT_EQ(points(), "190");
     EXPECT_EQ(dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats"), hats);
     // Nothing is left to send at the next start.
-    EXPECT_EQ(
-        engine::Settings::shared()->getString(DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email),
-        "");
+    EXPECT_EQ(unsent(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEnded, testing::Values(0, 1, 2, 3, 4));
