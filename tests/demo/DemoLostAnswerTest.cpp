@@ -114,6 +114,11 @@ class DemoLostAnswer : public DemoFixture {
     std::string points() {
         return dm->getGameDataByGameAndKey(GameDataKeys::kPointsGame, GameDataKeys::kPointsKey);
     }
+    // Maya's hats as the service holds them.
+    std::string mayasHats() {
+        return demo->database().one("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'",
+                                    {}, "none")["value"];
+    }
     // What the app keeps to send at its next start (empty once every write is done).
     std::string unsent() {
         return engine::Settings::shared()->getString(DataManager::kUnsentKey +
@@ -681,8 +686,7 @@ TEST_P(DemoPurchaseEnded, PointsAndItemsAgreeAfterTheNextStart) {
     for (int i = 0; i < GetParam(); ++i) check();
     restart();
     EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"), 190);
-    const std::string hats = demo->database().one(
-        "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
+    const std::string hats = mayasHats();
     EXPECT_NE(hats.find("CalicoMask, "), std::string::npos) << hats;
     EXPECT_EQ(hats.find("CalicoMask"), hats.rfind("CalicoMask")) << hats;
     // What the child sees after the start.
@@ -707,14 +711,12 @@ TEST_P(DemoPurchaseEndedChangedElsewhere, NothingSavedElsewhereIsOverwritten) {
     for (int i = 0; i < GetParam(); ++i) check();
     dm->getWorkerLauncher().joinAll();
     demo->database().run("UPDATE gamedata SET value = '300' WHERE player_id = 1 AND name = 'SnoutlyPoints'");
-    const std::string hats = demo->database().one(
-        "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
+    const std::string hats = mayasHats();
     demo->database().run("UPDATE gamedata SET value = ? WHERE player_id = 1 AND name = 'ClosetHats'",
                          {hats + "Beanie, "});
     restart();
     EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"), 300);
-    const std::string now = demo->database().one(
-        "SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'", {}, "none")["value"];
+    const std::string now = mayasHats();
     EXPECT_NE(now.find("Beanie, "), std::string::npos) << now;
     EXPECT_NE(now.find("CalicoMask, "), std::string::npos) << now;
     EXPECT_EQ(now.find("CalicoMask"), now.rfind("CalicoMask")) << now;

@@ -147,15 +147,32 @@ std::vector<std::string> faultsOf(Node& root, LayoutAudit::Kind kind) {
     return out;
 }
 
+// A tree to build and whether the audit must find one fault of the kind in it.
+struct AuditCase {
+    const char* what;
+    LayoutAudit::Kind kind;
+    std::function<void(Node& root)> build;
+    bool fault;
+};
+
+// Builds each case under a root of its own on the screen and expects exactly the fault it names.
+template <size_t N>
+void expectEachCase(Node& screen, const AuditCase (&cases)[N]) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = Node::create();
+        c.build(*root);
+        screen.addChild(root);
+        const auto found = faultsOf(*root, c.kind);
+        EXPECT_EQ(found.size(), c.fault ? 1u : 0u) << (found.empty() ? "" : found[0]);
+        root->removeFromParent();
+    }
+}
+
 // What a person meets beside the glyphs and the cards: a word drawn outside the area that takes the
 // press, a text cut short with room beside it, and two controls of one kind stacked.
 TEST_F(LayoutAuditTest, PressAreasCutTextsAndStackedControls) {
-    const struct {
-        const char* what;
-        LayoutAudit::Kind kind;
-        std::function<void(Node& root)> build;
-        bool fault;
-    } cases[] = {
+    const AuditCase cases[] = {
         {"a word on its control", LayoutAudit::Kind::PressMissesWord,
          [](Node& root) {
              auto menu = control({300, 100}, {540, 960});
@@ -211,15 +228,7 @@ TEST_F(LayoutAuditTest, PressAreasCutTextsAndStackedControls) {
          },
          false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto root = Node::create();
-        c.build(*root);
-        scene->addChild(root);
-        const auto found = faultsOf(*root, c.kind);
-        EXPECT_EQ(found.size(), c.fault ? 1u : 0u) << (found.empty() ? "" : found[0]);
-        root->removeFromParent();
-    }
+    expectEachCase(*scene, cases);
 }
 
 // A text a few points from the window's edge is cut by a phone's corners and bezel; a text given a
@@ -232,12 +241,7 @@ TEST_F(LayoutAuditTest, TextsAtTheWindowsEdgeAndTextsSpillingOutOfTheirBox) {
         label->setPosition(at);
         return label;
     };
-    const struct {
-        const char* what;
-        LayoutAudit::Kind kind;
-        std::function<void(Node& root)> build;
-        bool fault;
-    } cases[] = {
+    const AuditCase cases[] = {
         {"a text hung from the window's top edge", LayoutAudit::Kind::AtWindowEdge,
          [](Node& root) {
              // Its line's top a few points over the edge: the letters' tops just under it.
@@ -269,15 +273,7 @@ TEST_F(LayoutAuditTest, TextsAtTheWindowsEdgeAndTextsSpillingOutOfTheirBox) {
          },
          false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto root = Node::create();
-        c.build(*root);
-        scene->addChild(root);
-        const auto found = faultsOf(*root, c.kind);
-        EXPECT_EQ(found.size(), c.fault ? 1u : 0u) << (found.empty() ? "" : found[0]);
-        root->removeFromParent();
-    }
+    expectEachCase(*scene, cases);
 }
 
 }  // namespace
