@@ -1,7 +1,10 @@
 // The screens by title (their table is installed from above), the back queue and the scene clean-up.
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "engine/base/EngineThread.h"
@@ -27,6 +30,11 @@ struct ScreenState {
     // Counts the row runs, so a switch waiting for its pictures knows when a later one came.
     unsigned runNumber = 0;
     bool waitingForPictures = false;
+    // What the screen being switched to lists, kept when the pictures left unused go after its switch
+    // (none for a row that keeps the screen before as it is).
+    std::optional<ScreenPictures> keptAfterSwitch;
+    // The director's hook that lets them go once the switch is over (0: none).
+    int dropHook = 0;
     std::string prevSceneTitle = "Default";
     bool isBacking = false;
 };
@@ -57,6 +65,45 @@ ScreenPictures picturesFor(const std::string& title) {
     if (section && (SceneManager::getIsParentSection() || SceneManager::getIsChildSection()))
         pictures.add(section());
     return pictures;
+}
+
+// Calls `show` at once when the pictures are in, else on the engine thread once the workers have
+// decoded them, unless a later switch came first; the shown screen stays up meanwhile.
+void whenPicturesIn(const ScreenPictures& pictures, std::function<void()> show) {
+    if (engine::PicturePreloader::isLoaded(pictures.sheets, pictures.pictures)) {
+        show();
+        return;
+    }
+    const unsigned run = screens().runNumber;
+    screens().waitingForPictures = true;
+    engine::PicturePreloader::whenLoaded(pictures.sheets, pictures.pictures, [run, show = std::move(show)] {
+        if (run != screens().runNumber)
+            return;
+        screens().waitingForPictures = false;
+        show();
+    });
+}
+
+void removeDropHook() {
+    if (const int hook = std::exchange(screens().dropHook, 0))
+        engine::Director::getInstance()->removeAfterUpdateHook(hook);
+}
+
+// Once `scene` runs alone (its effect over, the screen left gone with it), the pictures nobody holds
+// go but for `kept`: a screen left does not keep its pictures through the next one's visit, and
+// going back decodes them on the workers again before the switch. A later switch replaces the wait.
+void dropLeftPicturesAfter(const std::shared_ptr<engine::Scene>& scene, ScreenPictures kept) {
+    removeDropHook();
+    std::weak_ptr<engine::Scene> target = scene;
+    screens().dropHook = engine::Director::getInstance()->addAfterUpdateHook([target, kept](float) {
+        auto* director = engine::Director::getInstance();
+        auto shown = target.lock();
+        if (shown && (director->isInTransition() || director->getRunningScene() != shown))
+            return;
+        removeDropHook();
+        if (shown)
+            engine::PicturePreloader::dropUnusedExcept(kept.sheets, kept.pictures);
+    });
 }
 
 std::shared_ptr<engine::Scene> buildScreen(const std::string& title) {
@@ -142,26 +189,24 @@ void SceneManager::runScreen(const std::string& title, std::optional<ScreenRow::
                                                     : row->effect;
     setCurrentSceneTitle(title);
     dropPictureWait();
-    const unsigned run = screens().runNumber;
-    const ScreenPictures pictures =
-        engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : picturesFor(title);
-    if (engine::PicturePreloader::isLoaded(pictures.sheets, pictures.pictures)) {
-        buildAndSwitch(title, how);
-        return;
-    }
-    screens().waitingForPictures = true;
-    engine::PicturePreloader::whenLoaded(pictures.sheets, pictures.pictures, [run, title, how] {
-        if (run != screens().runNumber)
-            return;
-        screens().waitingForPictures = false;
-        buildAndSwitch(title, how);
-    });
+    // A host that builds every screen at once still keeps the row's pictures when the left ones go.
+    const ScreenPictures listed = picturesFor(title);
+    if (row->cleanup == ScreenRow::Cleanup::Scene)
+        screens().keptAfterSwitch = listed;
+    else
+        screens().keptAfterSwitch.reset();
+    whenPicturesIn(engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : listed,
+                   [title, how] { buildAndSwitch(title, how); });
 }
 
 void SceneManager::buildAndSwitch(const std::string& title, ScreenRow::Switch how) {
     auto scene = buildScreen(title);
     if (!scene)
         return;
+    if (auto kept = std::exchange(screens().keptAfterSwitch, std::nullopt))
+        dropLeftPicturesAfter(scene, std::move(*kept));
+    else
+        removeDropHook();
     switch (how) {
         case ScreenRow::Switch::Direct:
             directSwitch(scene);
@@ -271,8 +316,13 @@ void SceneManager::runConnectionLost() {
     dropPictureWait();
     // Not through setCurrentSceneTitle: the previous title and the back queue stay as they were.
     storeSceneTitle("Connection Lost");
-    if (auto scene = buildScreen("Connection Lost"))
-        directSwitch(scene);
+    // Its pictures (the frame's sheet, gone while a game that draws no frame showed) are decoded on
+    // the workers first, as for any switch.
+    whenPicturesIn(
+        engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : picturesFor("Connection Lost"), [] {
+            if (auto scene = buildScreen("Connection Lost"))
+                directSwitch(scene);
+        });
 }
 
 void SceneManager::runWelcome(const std::shared_ptr<engine::Scene>& standIn) {
@@ -387,6 +437,8 @@ void SceneManager::resetScreensForTests() {
         screens().sectionPictures = nullptr;
     }
     dropPictureWait();
+    removeDropHook();
+    screens().keptAfterSwitch.reset();
     screens().previousScenes.clear();
     screens().prevSceneTitle = "Default";
     screens().isBacking = false;

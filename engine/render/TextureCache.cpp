@@ -1,7 +1,6 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
@@ -141,10 +140,15 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 }
 
 void TextureCache::removeUnusedTextures() {
+    removeUnusedTexturesExcept({});
+}
+
+void TextureCache::removeUnusedTexturesExcept(const std::vector<std::string>& kept) {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto next = std::next(it);
-        if (it->second.texture.use_count() == 1)
+        if (it->second.texture.use_count() == 1 &&
+            std::find(kept.begin(), kept.end(), it->first) == kept.end())
             eraseLocked(it);
         it = next;
     }

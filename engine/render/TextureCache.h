@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/platform/Image.h"
 #include "engine/render/Texture.h"
@@ -34,6 +35,9 @@ class TextureCache {
     void removeTextureForKey(const std::string& key);
     // Drops the textures nobody else holds.
     void removeUnusedTextures();
+    // The same, but what is kept under one of these keys stays (the pictures the screen just switched
+    // to lists, drawn yet or not).
+    void removeUnusedTexturesExcept(const std::vector<std::string>& kept);
     void removeAllTextures();
     size_t size() const;
 

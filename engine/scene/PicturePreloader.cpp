@@ -96,6 +96,16 @@ void PicturePreloader::whenLoaded(const std::vector<std::string>& plists,
     });
 }
 
+void PicturePreloader::dropUnusedExcept(const std::vector<std::string>& plists,
+                                        const std::vector<std::string>& pictures) {
+    // A listed sheet is held through the sweep, so its unused frames stay and hold its texture.
+    auto& frames = SpriteFrameCache::getInstance();
+    for (const auto& plist : plists) frames.holdSpriteFramesFromFile(plist);
+    frames.removeUnusedSpriteFrames();
+    for (const auto& plist : plists) frames.releaseSpriteFramesFromFile(plist);
+    TextureCache::getInstance().removeUnusedTexturesExcept(pictures);
+}
+
 void PicturePreloader::settle() {
     std::unique_lock<std::mutex> lock(waitsMutex);
     waitsDone.wait(lock, [] { return waits == 0; });

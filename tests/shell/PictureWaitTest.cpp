@@ -6,6 +6,7 @@
 #include "engine/platform/Image.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePreloader.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TransitionPageTurn.h"
 #include "engine/scene/TransitionScene.h"
@@ -106,13 +107,145 @@ TEST_F(PictureWait, ALaterSwitchGivesTheWaitingOneUp) {
 }
 
 TEST_F(PictureWait, TheLostConnectionScreenGivesAWaitingSwitchUp) {
+    // Its row's pictures are in already, the frame's sheet in use as while a framed screen shows.
+    testkit::useAppScreens({"Connection Lost"});
+    std::vector<engine::TexturePtr> held;
+    for (const auto& name : ScreenTableHost::picturesOf("Connection Lost")().pictures)
+        held.push_back(engine::TextureCache::getInstance().addImage(name));
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(engine::PicturePreloader::load({"NavigationAndBGSpriteSheet.plist"}));
+    frames.holdSpriteFramesFromFile("NavigationAndBGSpriteSheet.plist");
     SceneManager::runClosetStore();
     ASSERT_TRUE(SceneManager::isWaitingForPictures());
     SceneManager::runConnectionLost();
+    frames.releaseSpriteFramesFromFile("NavigationAndBGSpriteSheet.plist");
     EXPECT_FALSE(SceneManager::isWaitingForPictures());
     engine::PicturePreloader::settle();
     driver.frames(2);
     EXPECT_EQ(built.count("Closet Store"), 0u);
+}
+
+TEST_F(PictureWait, TheLostConnectionScreenOverAFramelessGameDecodesTheFrameOnTheWorkers) {
+    // The row as the app has it, with a placeholder screen.
+    testkit::useAppScreens({"Connection Lost"});
+    registerScreen("Connection Lost");
+    // The start-up's pictures are kept for good; a game that draws no frame shows, so the frame's
+    // sheet went with the switch to it.
+    std::vector<engine::TexturePtr> keptForGood;
+    for (const auto& name : AppDelegate::startupPictures().pictures)
+        keptForGood.push_back(engine::TextureCache::getInstance().addImage(name));
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    frames.removeSpriteFramesFromFile("NavigationAndBGSpriteSheet.plist");
+    engine::TextureCache::getInstance().removeTextureForKey("NavigationAndBGSpriteSheet.png");
+    std::vector<std::string> decodedOnEngineThread;
+    engine::TextureCache::setEngineThreadDecodeObserver(
+        [&](const std::string& name) { decodedOnEngineThread.push_back(name); });
+    SceneManager::runConnectionLost();
+    EXPECT_EQ(SceneManager::getCurrentSceneTitle(), "Connection Lost");
+    EXPECT_TRUE(SceneManager::isWaitingForPictures());
+    EXPECT_EQ(built.count("Connection Lost"), 0u) << "not built before its pictures";
+    engine::PicturePreloader::settle();
+    driver.frame();
+    engine::TextureCache::setEngineThreadDecodeObserver(nullptr);
+    ASSERT_EQ(built.count("Connection Lost"), 1u);
+    EXPECT_EQ(running(), built.at("Connection Lost")) << "switched to at once, with no effect";
+    EXPECT_FALSE(SceneManager::isWaitingForPictures());
+    EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded("NavigationAndBGSpriteSheet.plist"));
+    EXPECT_TRUE(decodedOnEngineThread.empty())
+        << "decoded on the engine thread: " << decodedOnEngineThread.front();
+}
+
+// Two screens whose builders hold their own pictures: after the switch from the first to the second,
+// the first's pictures (nobody holds them any more) go, what the second's row lists stays even where
+// its screen does not draw it, and going back decodes the first's again on the workers.
+class PictureTrim : public PictureWait {
+  protected:
+    void SetUp() override {
+        PictureWait::SetUp();
+        for (const char* name : {"TrimLeft1.png", "TrimLeft2.png", "TrimNew.png", "TrimNewSpare.png"}) {
+            engine::Image picture;
+            ASSERT_TRUE(picture.initWithColor(256, 256, engine::Color4B(200, 10, 30, 255)));
+            ASSERT_TRUE(picture.saveToFile(env.assets() + name));
+            engine::TextureCache::getInstance().removeTextureForKey(name);
+        }
+        engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(kLeftSheet);
+        // The first screen draws its two pictures and a frame of its sheet.
+        ScreenTableHost::setPictures("Closet Store", [] {
+            return ScreenPictures{{kLeftSheet}, {"TrimLeft1.png", "TrimLeft2.png"}};
+        });
+        testkit::setScreenBuilder("Closet Store", [this] {
+            return sceneOf("Closet Store", {"TrimLeft1.png", "TrimLeft2.png"}, kLeftFrame);
+        });
+        // The second draws only one of its row's pictures; the other and the sheet are listed.
+        ScreenTableHost::setPictures("Closet", [] {
+            return ScreenPictures{{kNewSheet}, {"TrimNew.png", "TrimNewSpare.png"}};
+        });
+        testkit::setScreenBuilder("Closet", [this] { return sceneOf("Closet", {"TrimNew.png"}); });
+        engine::TextureCache::setEngineThreadDecodeObserver(
+            [this](const std::string& name) { decodedOnEngineThread.push_back(name); });
+    }
+    void TearDown() override {
+        engine::TextureCache::setEngineThreadDecodeObserver(nullptr);
+        PictureWait::TearDown();
+    }
+    // A scene holding a sprite of each picture (and of the frame); the test keeps only a weak pointer,
+    // so the scene goes with the switch.
+    std::shared_ptr<engine::Scene> sceneOf(const std::string& title, const std::vector<std::string>& pictures,
+                                           const char* frame = nullptr) {
+        auto scene = engine::Scene::create();
+        for (const auto& name : pictures) scene->addChild(engine::Sprite::create(name));
+        if (frame)
+            scene->addChild(engine::Sprite::createWithSpriteFrameName(frame));
+        shownScene[title] = scene;
+        return scene;
+    }
+    // Runs the row and lets its pictures load, the switch and its effect end.
+    void switchTo(void (*run)()) {
+        run();
+        engine::PicturePreloader::settle();
+        driver.frame();
+        driver.seconds(1.0);
+        driver.frames(2);
+    }
+    static constexpr const char* kLeftSheet = "LessonsSpriteSheet.plist";
+    static constexpr const char* kLeftFrame = "DevevuziPanelBG.png";
+    static constexpr const char* kNewSheet = "GoalsSpriteSheet.plist";
+    std::map<std::string, std::weak_ptr<engine::Scene>> shownScene;
+    std::vector<std::string> decodedOnEngineThread;
+};
+
+TEST_F(PictureTrim, TheScreenLeftLetsItsPicturesGoAndGoingBackDecodesThemOnTheWorkers) {
+    auto& textures = engine::TextureCache::getInstance();
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    switchTo(&SceneManager::runClosetStore);
+    ASSERT_FALSE(shownScene["Closet Store"].expired());
+    ASSERT_TRUE(textures.hasTexture("TrimLeft1.png"));
+    ASSERT_TRUE(frames.isSpriteFramesWithFileLoaded(kLeftSheet));
+    const std::weak_ptr<engine::Texture> leftSheet = frames.getSpriteFrameByName(kLeftFrame)->getTexture();
+
+    switchTo(&SceneManager::runCloset);
+    ASSERT_TRUE(shownScene["Closet Store"].expired()) << "the screen left is gone";
+    ASSERT_FALSE(shownScene["Closet"].expired());
+    for (const char* left : {"TrimLeft1.png", "TrimLeft2.png"})
+        EXPECT_FALSE(textures.hasTexture(left)) << left << " stayed after its screen went";
+    EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded(kLeftSheet));
+    EXPECT_TRUE(leftSheet.expired()) << "the sheet's picture stayed after its screen went";
+    // Listed by the row shown: kept, drawn or not.
+    for (const char* listed : {"TrimNew.png", "TrimNewSpare.png"})
+        EXPECT_TRUE(textures.hasTexture(listed)) << listed;
+    EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded(kNewSheet));
+    EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded("NavigationAndBGSpriteSheet.plist"))
+        << "the frame's sheet, which every framed row lists";
+
+    decodedOnEngineThread.clear();
+    SceneManager::runClosetStore();
+    EXPECT_TRUE(SceneManager::isWaitingForPictures()) << "the pictures are decoded again before the switch";
+    engine::PicturePreloader::settle();
+    driver.frame();
+    EXPECT_FALSE(shownScene["Closet Store"].expired());
+    EXPECT_TRUE(textures.hasTexture("TrimLeft1.png"));
+    EXPECT_TRUE(decodedOnEngineThread.empty())
+        << "decoded on the engine thread: " << decodedOnEngineThread.front();
 }
 
 }  // namespace
