@@ -223,8 +223,9 @@ bool parse(int argc, char** argv, Options& o) {
 }
 
 // The window's picture: the frame drawn in the layout's box, centred in a window of `ww` x `wh`
-// with black bars beside it (the frame itself when they are the same size).
-engine::Image windowPicture(const engine::Image& frame, int ww, int wh) {
+// with black bars beside it (the frame itself when they are the same size, moved rather than copied:
+// a shot adds no second picture of the window to the process's memory).
+engine::Image windowPicture(engine::Image frame, int ww, int wh) {
     if (frame.getWidth() == ww && frame.getHeight() == wh)
         return frame;
     engine::Image window;
