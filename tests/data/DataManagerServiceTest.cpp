@@ -6,6 +6,7 @@
 
 #include "api/GameData.h"
 #include "api/GenericData.h"
+#include "engine/scene/PicturePreloader.h"
 #include "shell/SceneManager.h"
 #include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
@@ -47,8 +48,13 @@ class DataServiceTest : public testkit::ServiceTest {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
         });
+        // Built when asked for, not after its pictures decode on the workers.
+        engine::PicturePreloader::setReadyAtOnce(true);
     }
-    void TearDown() override { DataManagerTestPeer::install(nullptr); }
+    void TearDown() override {
+        engine::PicturePreloader::setReadyAtOnce(false);
+        DataManagerTestPeer::install(nullptr);
+    }
     void check(int n = 1) {
         for (int i = 0; i < n; ++i) dm->checkState(0.2f);
     }

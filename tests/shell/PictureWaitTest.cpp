@@ -136,7 +136,7 @@ TEST_F(PictureWait, TheLostConnectionScreenOverAFramelessGameDecodesTheFrameOnTh
         keptForGood.push_back(engine::TextureCache::getInstance().addImage(name));
     auto& frames = engine::SpriteFrameCache::getInstance();
     frames.removeSpriteFramesFromFile("NavigationAndBGSpriteSheet.plist");
-    engine::TextureCache::getInstance().removeTextureForKey("NavigationAndBGSpriteSheet.png");
+    engine::TextureCache::getInstance().removeUnusedTextures();
     std::vector<std::string> decodedOnEngineThread;
     engine::TextureCache::setEngineThreadDecodeObserver(
         [&](const std::string& name) { decodedOnEngineThread.push_back(name); });
@@ -151,8 +151,10 @@ TEST_F(PictureWait, TheLostConnectionScreenOverAFramelessGameDecodesTheFrameOnTh
     EXPECT_EQ(running(), built.at("Connection Lost")) << "switched to at once, with no effect";
     EXPECT_FALSE(SceneManager::isWaitingForPictures());
     EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded("NavigationAndBGSpriteSheet.plist"));
-    EXPECT_TRUE(decodedOnEngineThread.empty())
-        << "decoded on the engine thread: " << decodedOnEngineThread.front();
+    // (The placeholder's own logo is no picture of the row's.)
+    for (const auto& name : decodedOnEngineThread)
+        EXPECT_EQ(name.find("NavigationAndBGSpriteSheet"), std::string::npos)
+            << "decoded on the engine thread: " << name;
 }
 
 // Two screens whose builders hold their own pictures: after the switch from the first to the second,

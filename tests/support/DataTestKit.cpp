@@ -2,6 +2,7 @@
 #include "support/SceneManagerTestPeer.h"
 #include "support/TestScreens.h"
 
+#include "engine/scene/PicturePreloader.h"
 #include "shell/SceneManager.h"
 #include "support/DataManagerTestPeer.h"
 
@@ -19,12 +20,16 @@ void DataManagerFixture::SetUp() {
         ++connectionLostShown;
         return std::shared_ptr<engine::Scene>();
     });
+    // The lost-connection screen is built when asked for, as under a frame-by-frame driver, not after
+    // its pictures decode on the workers.
+    engine::PicturePreloader::setReadyAtOnce(true);
 }
 
 void DataManagerFixture::TearDown() {
     dm->getWorkerLauncher().joinAll();
     DataManagerTestPeer::install(nullptr);
     SceneManagerTestPeer::reset();
+    engine::PicturePreloader::setReadyAtOnce(false);
 }
 
 }  // namespace datakit
