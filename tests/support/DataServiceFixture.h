@@ -10,6 +10,7 @@
 
 #include "core/LoadingBar.h"
 #include "data/BusyLayer.h"
+#include "engine/scene/PicturePreloader.h"
 #include "shell/SceneManager.h"
 #include "support/DataManagerTestPeer.h"
 #include "support/DataTestKit.h"
@@ -32,10 +33,13 @@ class DataServiceFixture : public testkit::ServiceTest {
             ++connectionLostShown;
             return std::shared_ptr<engine::Scene>();
         });
+        // Built when asked for, not after its pictures decode on the workers.
+        engine::PicturePreloader::setReadyAtOnce(true);
     }
     void TearDown() override {
         dm->getWorkerLauncher().joinAll();
         DataManagerTestPeer::install(nullptr);
+        engine::PicturePreloader::setReadyAtOnce(false);
     }
 
     // Runs the state check `n` times, as its 0.2 s schedule would.
