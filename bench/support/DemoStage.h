@@ -5,6 +5,7 @@
 // parent benchmark passes on (so a fresh process pays only for its own start).
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -181,13 +182,14 @@ class DemoStage {
         }
         if (cpuSeconds)
             *cpuSeconds = worstCpu;
-        // The span of the costliest tick on the monotonic clock, so a profile recorded with
-        // `perf record -k CLOCK_MONOTONIC` can be cut to it (`perf report --time START,END`).
+        // The engine thread and the span of its costliest tick on the monotonic clock, so a profile recorded
+        // with `perf record -k CLOCK_MONOTONIC` can be cut to it (`perf report --time START,END`).
         if (std::getenv("COINWICK_BENCH_DATA_SPAN")) {
             auto seconds = [](std::chrono::steady_clock::time_point t) {
                 return std::chrono::duration<double>(t.time_since_epoch()).count();
             };
-            std::fprintf(stderr, "DATA_SPAN %.6f,%.6f\n", seconds(worstStart), seconds(worstEnd));
+            std::fprintf(stderr, "DATA_SPAN %d %.6f,%.6f\n", int(getpid()), seconds(worstStart),
+                         seconds(worstEnd));
         }
         return worst;
     }
