@@ -5,6 +5,7 @@
 // parent benchmark passes on (so a fresh process pays only for its own start).
 #include <sys/resource.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -160,12 +161,19 @@ class DemoStage {
     double dataArrival(double limitSeconds = 20.0, double* cpuSeconds = nullptr) {
         auto manager = DataManager::getInstance();
         double worst = 0.0, worstCpu = 0.0;
+        std::chrono::steady_clock::time_point worstStart{}, worstEnd{};
         int quiet = 0;
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
         while (quiet < 60 && std::chrono::steady_clock::now() < end) {
             double cpu = 0.0;
-            worst = std::max(worst, timedTick(&cpu));
-            worstCpu = std::max(worstCpu, cpu);
+            const auto start = std::chrono::steady_clock::now();
+            const double wall = timedTick(&cpu);
+            worst = std::max(worst, wall);
+            if (cpu > worstCpu) {
+                worstCpu = cpu;
+                worstStart = start;
+                worstEnd = std::chrono::steady_clock::now();
+            }
             const bool idle = manager->getActionQueueEmpty() &&
                               manager->getManagerState() == DataManager::kReady && !manager->isWorkerBusy();
             quiet = idle ? quiet + 1 : 0;
@@ -174,6 +182,15 @@ class DemoStage {
         }
         if (cpuSeconds)
             *cpuSeconds = worstCpu;
+        // The engine thread and the span of its costliest tick on the monotonic clock, so a profile recorded
+        // with `perf record -k CLOCK_MONOTONIC` can be cut to it (`perf report --time START,END`).
+        if (std::getenv("COINWICK_BENCH_DATA_SPAN")) {
+            auto seconds = [](std::chrono::steady_clock::time_point t) {
+                return std::chrono::duration<double>(t.time_since_epoch()).count();
+            };
+            std::fprintf(stderr, "DATA_SPAN %d %.6f,%.6f\n", int(getpid()), seconds(worstStart),
+                         seconds(worstEnd));
+        }
         return worst;
     }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/base/WorkerPool.h"
 #include "engine/scene/LabelArtCache.h"
@@ -40,8 +43,10 @@ void Label::relayout() {
     drawnSize_ = fontSize_;
     drawn_ = text_;
     if (font_) {
-        layout_.build(*font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_);
-        fitToBox();
+        if (!takeKnownFit()) {
+            layout_.build(*font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_);
+            fitToBox();
+        }
         // The layout read only the glyphs' measures: a worker draws the new pictures while the
         // screen goes on building, before the text's own picture needs them.
         if (auto missing = font_->undrawn(layout_.inkedCodepoints()); !missing.empty())
@@ -74,7 +79,93 @@ void appendUtf8(std::string& out, uint32_t cp) {
         out += char(0x80 | (cp & 0x3F));
     }
 }
+
+// Fits found so far, by everything a fit reads, so a label laid out again (or one a worker prepared)
+// skips the shrinking. A fit reads only fonts, which do not change; the few hundred a session makes are
+// short texts, and the map starts afresh when it is full.
+constexpr size_t kKnownFits = 1024;
+std::mutex fitsMutex;
+std::unordered_map<std::string, Label::TextFit>& fits() {
+    static auto* map = new std::unordered_map<std::string, Label::TextFit>();
+    return *map;
+}
+
 }  // namespace
+
+bool Label::fitsToBox(const std::string& text, const Size& box, float floor) {
+    return floor > 0.f && box.width > 0.f && box.height > 0.f && !text.empty();
+}
+
+std::string Label::fitKey(const std::string& text, const std::string& fontName, float fontSize,
+                          const Size& box, TextHAlignment h, TextVAlignment v, float floor) {
+    const float numbers[] = {fontSize, box.width, box.height, floor, float(int(h)), float(int(v))};
+    std::string key(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key += fontName;
+    key += '\0';
+    key += text;
+    return key;
+}
+
+std::optional<Label::TextFit> Label::knownFit(const std::string& key) {
+    std::lock_guard<std::mutex> lock(fitsMutex);
+    const auto it = fits().find(key);
+    if (it == fits().end())
+        return std::nullopt;
+    return it->second;
+}
+
+void Label::forgetFits() {
+    std::lock_guard<std::mutex> lock(fitsMutex);
+    fits().clear();
+}
+
+void Label::keepFit(const std::string& key, const TextFit& fit) {
+    std::lock_guard<std::mutex> lock(fitsMutex);
+    if (fits().size() >= kKnownFits)
+        fits().clear();
+    fits()[key] = fit;
+}
+
+Label::TextFit Label::fitText(std::shared_ptr<Font>& font, TextLayout& layout, const std::string& text,
+                              const std::string& fontName, float fontSize, const Size& box, TextHAlignment h,
+                              TextVAlignment v, float floor) {
+    TextFit fit{fontSize, text};
+    const int boxHeight = static_cast<int>(std::ceil(box.height));
+    auto build = [&](const std::string& drawn) {
+        fit.drawn = drawn;
+        layout.build(*font, drawn, box.width, box, h, v);
+    };
+    // Smaller, a point at a time, while the lines are taller than the box.
+    while (layout.getTextHeight() > boxHeight && fit.size > floor) {
+        auto smaller = FontCache::getInstance().getFont(fontName, std::max(floor, fit.size - 1.f));
+        if (!smaller)
+            break;
+        fit.size = std::max(floor, fit.size - 1.f);
+        font = smaller;
+        build(text);
+    }
+    if (layout.getTextHeight() <= boxHeight)
+        return fit;
+    // Still too tall at the floor: the lines that fit (at least one), the last ending in an ellipsis.
+    const int lines = std::max(1, (boxHeight - font->getHeight()) / std::max(1, font->getLineSkip()) + 1);
+    std::vector<uint32_t> cps = TextLayout::decodeUtf8(text);
+    size_t keep = cps.size();
+    for (size_t i = 0; i < layout.letters().size() && i < cps.size(); ++i)
+        if (layout.letters()[i].line >= lines) {
+            keep = i;
+            break;
+        }
+    while (true) {
+        while (keep > 0 && (cps[keep - 1] == ' ' || cps[keep - 1] == '\n')) --keep;
+        std::string drawn;
+        for (size_t i = 0; i < keep; ++i) appendUtf8(drawn, cps[i]);
+        appendUtf8(drawn, 0x2026);
+        build(drawn);
+        if (layout.getLineCount() <= lines || keep == 0)
+            return fit;
+        --keep;
+    }
+}
 
 void Label::setFitToBox(float minFontSize) {
     minFontSize = std::max(0.f, minFontSize);
@@ -84,44 +175,50 @@ void Label::setFitToBox(float minFontSize) {
     relayout();
 }
 
+bool Label::takeKnownFit() {
+    if (!fitsToBox(text_, dimensions_, fitFloor_))
+        return false;
+    const auto known =
+        knownFit(fitKey(text_, fontName_, fontSize_, dimensions_, hAlign_, vAlign_, fitFloor_));
+    if (!known)
+        return false;
+    if (known->size != fontSize_) {
+        auto font = FontCache::getInstance().getFont(fontName_, known->size);
+        if (!font)
+            return false;
+        font_ = std::move(font);
+    }
+    drawnSize_ = known->size;
+    drawn_ = known->drawn;
+    layout_.build(*font_, drawn_, dimensions_.width, dimensions_, hAlign_, vAlign_);
+    return true;
+}
+
 void Label::fitToBox() {
-    if (fitFloor_ <= 0.f || dimensions_.width <= 0.f || dimensions_.height <= 0.f || text_.empty())
+    if (!fitsToBox(text_, dimensions_, fitFloor_))
         return;
-    const int boxHeight = static_cast<int>(std::ceil(dimensions_.height));
-    auto build = [&](const std::string& text) {
-        drawn_ = text;
-        layout_.build(*font_, text, dimensions_.width, dimensions_, hAlign_, vAlign_);
-    };
-    // Smaller, a point at a time, while the lines are taller than the box.
-    while (layout_.getTextHeight() > boxHeight && drawnSize_ > fitFloor_) {
-        auto smaller = FontCache::getInstance().getFont(fontName_, std::max(fitFloor_, drawnSize_ - 1.f));
-        if (!smaller)
-            break;
-        drawnSize_ = std::max(fitFloor_, drawnSize_ - 1.f);
-        font_ = smaller;
-        build(text_);
-    }
-    if (layout_.getTextHeight() <= boxHeight)
+    const TextFit fit =
+        fitText(font_, layout_, text_, fontName_, fontSize_, dimensions_, hAlign_, vAlign_, fitFloor_);
+    drawnSize_ = fit.size;
+    drawn_ = fit.drawn;
+    keepFit(fitKey(text_, fontName_, fontSize_, dimensions_, hAlign_, vAlign_, fitFloor_), fit);
+}
+
+void Label::prepare(const TextSpec& spec) {
+    auto font = FontCache::getInstance().getFont(spec.fontName, spec.fontSize);
+    if (!font)
         return;
-    // Still too tall at the floor: the lines that fit (at least one), the last ending in an ellipsis.
-    const int lines = std::max(1, (boxHeight - font_->getHeight()) / std::max(1, font_->getLineSkip()) + 1);
-    std::vector<uint32_t> cps = TextLayout::decodeUtf8(text_);
-    size_t keep = cps.size();
-    for (size_t i = 0; i < layout_.letters().size() && i < cps.size(); ++i)
-        if (layout_.letters()[i].line >= lines) {
-            keep = i;
-            break;
-        }
-    while (true) {
-        while (keep > 0 && (cps[keep - 1] == ' ' || cps[keep - 1] == '\n')) --keep;
-        std::string text;
-        for (size_t i = 0; i < keep; ++i) appendUtf8(text, cps[i]);
-        appendUtf8(text, 0x2026);
-        build(text);
-        if (layout_.getLineCount() <= lines || keep == 0)
-            return;
-        --keep;
+    TextLayout layout;
+    layout.build(*font, spec.text, spec.dimensions.width, spec.dimensions, spec.hAlignment, spec.vAlignment);
+    if (fitsToBox(spec.text, spec.dimensions, spec.fitFloor)) {
+        const std::string key = fitKey(spec.text, spec.fontName, spec.fontSize, spec.dimensions,
+                                       spec.hAlignment, spec.vAlignment, spec.fitFloor);
+        if (!knownFit(key))
+            keepFit(key, fitText(font, layout, spec.text, spec.fontName, spec.fontSize, spec.dimensions,
+                                 spec.hAlignment, spec.vAlignment, spec.fitFloor));
     }
+    if (auto missing = font->undrawn(layout.inkedCodepoints()); !missing.empty())
+        font->drawPictures(missing);
 }
 
 void Label::shrinkFontToFit(const FontFit& fit) {

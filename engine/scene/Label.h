@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Font.h"
@@ -115,6 +117,36 @@ class Label : public Node {
     // any thread may ask (a worker sizes a text that the engine thread then lays out once, at its size).
     static float fontSizeForWidth(const std::string& text, const std::string& fontName, float fontSize,
                                   float width);
+    // What a label of these settings lays out, done ahead on any thread: its font opened, its glyphs
+    // measured and drawn, and its fit to the box found (`fitFloor` as setFitToBox), so a label made with
+    // the same settings on the engine thread finds all of it ready.
+    struct TextSpec {
+        TextSpec(std::string text, std::string fontName, float fontSize, Size dimensions = Size::zero(),
+                 TextHAlignment h = TextHAlignment::LEFT, TextVAlignment v = TextVAlignment::TOP,
+                 float fitFloor = 0.f)
+            : text(std::move(text)),
+              fontName(std::move(fontName)),
+              fontSize(fontSize),
+              dimensions(dimensions),
+              hAlignment(h),
+              vAlignment(v),
+              fitFloor(fitFloor) {}
+        std::string text;
+        std::string fontName;
+        float fontSize = 12.f;
+        Size dimensions;
+        TextHAlignment hAlignment = TextHAlignment::LEFT;
+        TextVAlignment vAlignment = TextVAlignment::TOP;
+        float fitFloor = 0.f;
+    };
+    static void prepare(const TextSpec& spec);
+    // Forgets every fit found so far (each label then finds its own again), for tests.
+    static void forgetFits();
+    // The size a fit draws at and the text it draws.
+    struct TextFit {
+        float size = 0.f;
+        std::string drawn;
+    };
     // Scales the label (its node, not its font) so its text is drawn `width` wide, when it is drawn
     // wider than `limit` (0: the width itself); a text within the limit keeps the scale it has.
     void scaleDownToWidth(float width, float limit = 0.f);
@@ -136,8 +168,19 @@ class Label : public Node {
 
   private:
     void relayout();
+    // Lays the text out as a fit found before for the same settings has it; false when none is known.
+    bool takeKnownFit();
     // Shrinks, then cuts the text (see setFitToBox) until its lines fit the box.
     void fitToBox();
+    static bool fitsToBox(const std::string& text, const Size& box, float floor);
+    static std::string fitKey(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& box, TextHAlignment h, TextVAlignment v, float floor);
+    static std::optional<TextFit> knownFit(const std::string& key);
+    static void keepFit(const std::string& key, const TextFit& fit);
+    // The fit of a text whose layout at `fontSize` is `layout`; leaves `font` and `layout` as drawn.
+    static TextFit fitText(std::shared_ptr<Font>& font, TextLayout& layout, const std::string& text,
+                           const std::string& fontName, float fontSize, const Size& box, TextHAlignment h,
+                           TextVAlignment v, float floor);
     void makeLetters();
     // Finds or starts the pictures for the current text and effects.
     void makeArt();

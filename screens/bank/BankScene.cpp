@@ -16,7 +16,9 @@
 #include "core/TouchTarget.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Rect.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -306,6 +308,24 @@ float BankScene::captionTopInList() const {
     return top;
 }
 
+float BankScene::listFloor() const {
+    return std::max(-0.5f * listPanel_->getContentSize().height, captionTopInList());
+}
+
+Size BankScene::listViewSize() const {
+    const Size panel = listPanel_->getContentSize();
+    // It starts under the balance panel's shadow: a row scrolled up is cut there, not greyed by it.
+    const Node* shadow = bankView_->getChildByName(kPanelShadow);
+    const float ceiling = 0.5f * panel.height - (shadow ? shadow->getBoundingBox().size.height : 0.f);
+    return Size(0.95f * panel.width, ceiling - listFloor());
+}
+
+Size BankScene::rowSize() const {
+    // A page of rows and "More" under them fit the window whole.
+    const Size V = listViewSize();
+    return Size(0.98f * V.width, 0.2f * V.height);
+}
+
 void BankScene::updateList(float) {
     const auto list = DataManager::getInstance()->getAllBankForPlayer();
     const Size panel = listPanel_->getContentSize();
@@ -346,11 +366,8 @@ void BankScene::updateList(float) {
 
     // The list ends above the control row's captions, which stand over the panel's foot: a row or the
     // "More" button scrolled there would sit under them.
-    const float floor = std::max(-0.5f * LH, captionTopInList());
-    // It starts under the balance panel's shadow: a row scrolled up is cut there, not greyed by it.
-    const Node* shadow = bankView_->getChildByName(kPanelShadow);
-    const float ceiling = 0.5f * LH - (shadow ? shadow->getBoundingBox().size.height : 0.f);
-    const Size V(0.95f * LW, ceiling - floor);
+    const float floor = listFloor();
+    const Size V = listViewSize();
     if (!scrollView_) {
         scrollView_ = ScrollView::create();
         scrollView_->setContentSize(V);
@@ -370,8 +387,7 @@ void BankScene::updateList(float) {
         listPanel_->addChild(scrollView_, 5);
     }
 
-    // A page of rows and "More" under them fit the window whole.
-    const Size R(0.98f * V.width, 0.2f * V.height);
+    const Size R = rowSize();
     const float pitch = R.height + 0.05f * R.height;
     // With "More" under the last row, the content ends just under it.
     const bool more = n < list.size() && n > 0;
@@ -509,7 +525,24 @@ void BankScene::updateCallback(Node*) {
 
 void BankScene::successResponse() {
     saving_ = false;
-    scheduleOnce([this](float dt) { updateAll(dt); }, 0.01f, "success-updateAll");
+    // The texts of the rows the list will show are laid out on a worker first (fonts opened, glyphs
+    // measured and drawn), so the frame that builds the rows only places them.
+    const auto list = DataManager::getInstance()->getAllBankForPlayer();
+    const size_t n = std::min(list.size(), size_t(kFirstPage + kPageSize * pageCount_));
+    std::vector<Label::TextSpec> texts;
+    const Size row = rowSize();
+    for (size_t i = 0; i < n; ++i)
+        if (list[i])
+            for (auto& text : TransLineItem::textSpecs(row, *list[i])) texts.push_back(std::move(text));
+    std::weak_ptr<Node> weak = self();
+    WorkerPool::shared().submit([weak, texts = std::move(texts)] {
+        for (const auto& text : texts) Label::prepare(text);
+        runOnEngineThread([weak] {
+            if (auto bank = std::static_pointer_cast<BankScene>(weak.lock()))
+                bank->scheduleOnce([raw = bank.get()](float dt) { raw->updateAll(dt); }, 0.01f,
+                                   "success-updateAll");
+        });
+    });
 }
 
 void BankScene::errorResponse() {

@@ -80,6 +80,10 @@ class BankScene : public StyleNode {
   private:
     // The top of the control row's captions, in the list panel's space.
     float captionTopInList() const;
+    // The list's scrolling view: its foot in the list panel, its size, and the size of one row in it.
+    float listFloor() const;
+    engine::Size listViewSize() const;
+    engine::Size rowSize() const;
     void setStepLabel();
     // The right button of the step row follows the current page's completeness.
     void enableRightButton();

@@ -12,7 +12,9 @@
 #include "core/UITools.h"
 #include "data/DataManager.h"
 #include "engine/base/Clock.h"
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -118,19 +120,43 @@ void ParentLandingScene::successResponse() {
         if (player && player->hidden == "False")
             shownPlayerIds_.push_back(player->id);
     hasTasks_ = dm->getNumParentChoreTasks() != 0;
-    buildButtons();
+    // The buttons' texts are laid out on a worker (fonts opened, the descriptions fitted to their
+    // faces), and the buttons built at the tick after, from what it found.
+    std::weak_ptr<Node> weak = self();
+    WorkerPool::shared().submit([weak, texts = buttonTexts(), size = buttonSize()] {
+        for (const auto& text : texts) DescriptiveQuickButton::prepare(text.title, text.description, size);
+        runOnEngineThread([weak] {
+            if (auto hub = std::static_pointer_cast<ParentLandingScene>(weak.lock()))
+                hub->buildButtons();
+        });
+    });
+}
+
+engine::Size ParentLandingScene::buttonSize() {
+    const Size s = UITools::getScaleScreen();
+    return Size(0.92f * s.width, 0.15f * s.height);
+}
+
+std::vector<ParentLandingScene::ButtonText> ParentLandingScene::buttonTexts() const {
+    const std::string kids = shownPlayerIds_.size() > 1 ? "children" : "child";
+    const auto login = SceneManager::getCurrentLogin();
+    const bool syncOn = login && login->sync_enabled == "1";
+    return {syncOn ? ButtonText{"Account Link", withWord("Link your %s's accounts here!", kids)}
+                   : ButtonText{"Accounts", withWord("Manage your %s's accounts here!", kids)},
+            {"Chores", withWord("Assign your %s's chores here!", kids)},
+            {"Resources",
+             withWord("Learn more about what %s has to offer!", SceneManager::getBankBrandDisplay())}};
 }
 
 std::shared_ptr<DescriptiveQuickButton> ParentLandingScene::addButton(
-    const std::string& title, const std::string& description, const std::string& icon, const Color3B& accent,
+    const ButtonText& text, const std::string& icon, const Color3B& accent,
     void (ParentLandingScene::*callback)(Node*), float y) {
-    const Size s = UITools::getScaleScreen();
     const Size win = Director::getInstance()->getWinSize();
     auto button = DescriptiveQuickButton::create(
-        title, description, icon, accent, [this, callback](Node* sender) { (this->*callback)(sender); });
+        text.title, text.description, icon, accent,
+        [this, callback](Node* sender) { (this->*callback)(sender); }, buttonSize());
     if (!button)
         return nullptr;
-    button->setContentSize(Size(0.92f * s.width, 0.15f * s.height));
     button->setPosition(0.5f * win.width, y);
     getFrameLayer()->addChild(button, getTopAndBot()->getLocalZOrder() + 1);
     return button;
@@ -139,30 +165,23 @@ std::shared_ptr<DescriptiveQuickButton> ParentLandingScene::addButton(
 void ParentLandingScene::buildButtons() {
     const Size s = UITools::getScaleScreen();
     const Size win = Director::getInstance()->getWinSize();
-    const float bh = 0.15f * s.height;
+    const float bh = buttonSize().height;
     const float top = getTopAndBot()->getTopBound();
     const float bot = getTopAndBot()->getBotBound();
-    const std::string kids = shownPlayerIds_.size() > 1 ? "children" : "child";
-    const auto login = SceneManager::getCurrentLogin();
-    const bool syncOn = login && login->sync_enabled == "1";
+    const auto texts = buttonTexts();
 
     // Darker shades of the bank's teal and the hub's grey, so the white texts read on the faces.
     const Color3B bankAccent(0, 105, 112);
     const float bankY = top - 0.9f * bh;
-    bankButton_ = syncOn
-                      ? addButton("Account Link", withWord("Link your %s's accounts here!", kids),
-                                  "BankIcon.png", bankAccent, &ParentLandingScene::menuBankCallback, bankY)
-                      : addButton("Accounts", withWord("Manage your %s's accounts here!", kids),
-                                  "BankIcon.png", bankAccent, &ParentLandingScene::menuBankCallback, bankY);
+    bankButton_ =
+        addButton(texts[0], "BankIcon.png", bankAccent, &ParentLandingScene::menuBankCallback, bankY);
     // The gap above Chores is left wide enough for its first-visit tip to stand in it, clear of the
     // accounts button.
     const float choresY = bankY - 1.9f * bh;
-    choresButton_ = addButton("Chores", withWord("Assign your %s's chores here!", kids), "ChoreIcon.png",
-                              Color3B(127, 80, 151), &ParentLandingScene::menuChoresCallback, choresY);
-    resourcesButton_ = addButton(
-        "Resources", withWord("Learn more about what %s has to offer!", SceneManager::getBankBrandDisplay()),
-        "ResourceIcon.png", Color3B(88, 89, 91), &ParentLandingScene::menuResourcesCallback,
-        choresY - 1.55f * bh);
+    choresButton_ = addButton(texts[1], "ChoreIcon.png", Color3B(127, 80, 151),
+                              &ParentLandingScene::menuChoresCallback, choresY);
+    resourcesButton_ = addButton(texts[2], "ResourceIcon.png", Color3B(88, 89, 91),
+                                 &ParentLandingScene::menuResourcesCallback, choresY - 1.55f * bh);
 
     if (hasTasks_ && choresButton_)
         UITools::turnAlertOn(choresButton_.get(), 0.3f * bh, getFrameLayer());

@@ -51,9 +51,15 @@ class ParentLandingScene : public StyleNode {
     NoPlayersOB* getNoPlayersBox() const { return noPlayersBox_.get(); }
 
   private:
+    struct ButtonText {
+        std::string title;
+        std::string description;
+    };
+    // Accounts (or Account Link), Chores and Resources, as the family's data has them.
+    std::vector<ButtonText> buttonTexts() const;
+    static engine::Size buttonSize();
     void buildButtons();
-    std::shared_ptr<DescriptiveQuickButton> addButton(const std::string& title,
-                                                      const std::string& description, const std::string& icon,
+    std::shared_ptr<DescriptiveQuickButton> addButton(const ButtonText& text, const std::string& icon,
                                                       const engine::Color3B& accent,
                                                       void (ParentLandingScene::*callback)(engine::Node*),
                                                       float y);

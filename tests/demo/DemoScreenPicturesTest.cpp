@@ -95,6 +95,10 @@ class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParam
         driver.frames(2);
         // And while the screen's own data arrives: what an answer brings is decoded before it shows.
         settle(10.0);
+        // What a screen shows a moment after its data (Home's daily fact and service message come half
+        // a second after its row), and what those bring in their turn.
+        driver.seconds(2.0);
+        settle(10.0);
         engine::TextureCache::setEngineThreadDecodeObserver(nullptr);
         engine::PicturePreloader::setReadyAtOnce(true);
         std::lock_guard<std::mutex> lock(mutex);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "engine/scene/Label.h"
 #include "support/FrameDriver.h"
@@ -96,6 +97,71 @@ TEST_F(LabelFitTest, ANewTextOrBoxIsFittedAgainAndZeroTurnsTheFitOff) {
     EXPECT_FALSE(label->isFitToBox());
     EXPECT_EQ(label->getDrawnString(), label->getString());
     EXPECT_GT(label->getLayout().getTextHeight(), 30) << "without the fit the text wraps past its box";
+}
+
+// A fit found ahead on another thread (Label::prepare) is the fit the label would find itself, and only
+// a label of the very same settings takes it: another box, floor, size or alignment is fitted anew.
+TEST_F(LabelFitTest, AFitPreparedOnAnotherThreadIsTheLabelsOwnFitAndOnlyForItsSettings) {
+    using Spec = Label::TextSpec;
+    const std::string wordy = "Learn more about what the bank has to offer every week!";
+    const Spec base(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT,
+                    TextVAlignment::TOP, 14.f);
+    const Spec cases[] = {
+        base,
+        Spec("Chores", "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
+             14.f),
+        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(120, 30), TextHAlignment::LEFT, TextVAlignment::TOP,
+             10.f),
+        // One setting apart from the prepared one.
+        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 40), TextHAlignment::LEFT, TextVAlignment::TOP,
+             14.f),
+        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
+             20.f),
+        Spec(wordy, "Archer-Book-Pro.otf", 22.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
+             14.f),
+        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::CENTER, TextVAlignment::TOP,
+             14.f),
+        Spec(wordy, "Archer-Semibold.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
+             14.f),
+    };
+    auto make = [](const Spec& spec) {
+        auto label = Label::createWithTTF(spec.text, spec.fontName, spec.fontSize, spec.dimensions,
+                                          spec.hAlignment, spec.vAlignment);
+        if (label)
+            label->setFitToBox(spec.fitFloor);
+        return label;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " " + c.fontName + " " + std::to_string(c.fontSize) + " " +
+                     std::to_string(c.dimensions.height) + " " + std::to_string(c.fitFloor));
+        Label::forgetFits();
+        auto own = make(c);
+        Label::forgetFits();
+        std::thread([&] {
+            Label::prepare(base);
+            Label::prepare(c);
+        }).join();
+        auto prepared = make(c);
+        ASSERT_TRUE(own && prepared);
+        EXPECT_EQ(prepared->getDrawnFontSize(), own->getDrawnFontSize());
+        EXPECT_EQ(prepared->getDrawnString(), own->getDrawnString());
+        EXPECT_EQ(prepared->getContentSize(), own->getContentSize());
+        const auto& mine = prepared->getLayout().letters();
+        const auto& theirs = own->getLayout().letters();
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (size_t i = 0; i < mine.size(); ++i) {
+            EXPECT_EQ(mine[i].x, theirs[i].x) << i;
+            EXPECT_EQ(mine[i].y, theirs[i].y) << i;
+            EXPECT_EQ(mine[i].line, theirs[i].line) << i;
+        }
+    }
+    Label::forgetFits();
+    auto shrunk = make(cases[2]);
+    ASSERT_TRUE(shrunk);
+    EXPECT_TRUE(endsWith(shrunk->getDrawnString(), kEllipsis)) << "the table holds a cut text";
+    auto wide = make(base);
+    ASSERT_TRUE(wide);
+    EXPECT_LT(wide->getDrawnFontSize(), 24.f) << "and a shrunk one";
 }
 
 // The one-off fits leave a text that fits as it is and bring one that does not inside its room,

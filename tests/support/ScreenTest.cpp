@@ -105,6 +105,10 @@ bool ScreenTest::settle(double maxSeconds) {
     engine::WorkerPool::shared().waitUntilIdle();
     // One more poll interval, so a screen's 0.2 s poll sees the manager ready and acts on it.
     driver.seconds(0.25);
+    // What the screen asked of the workers as it took the answer in (texts laid out before its rows or
+    // buttons are built) is handed over and built too.
+    engine::WorkerPool::shared().waitUntilIdle();
+    driver.frames(3);
     return driver.until(idle, maxSeconds);
 }
 

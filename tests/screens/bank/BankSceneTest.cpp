@@ -88,8 +88,7 @@ TEST_F(BankSceneTest, TheRegisterShowsFourRowsAPageAndMoreForTheRest) {
         }
         // The pages opened stay open: a longer list fills the first page and one more a tap of More.
         load(bankkit::deposits(20, "u"));
-        screen->successResponse();
-        driver.seconds(0.3);
+        answer(*screen);
         EXPECT_EQ(rowIds().size(), size_t(4 + 4 * c.moreTaps));
     }
 }
@@ -126,8 +125,7 @@ TEST_F(BankSceneTest, ANewTransactionKeepsThePageAndScrollsToTheTop) {
         const size_t shown = rows().size();
         dm->queueDataAction(DM_ACTION(addTransactionFP), {"Ada", "5.00", "Gift", "2017-06-15", "Savings"}, 1);
         ASSERT_TRUE(settle());
-        screen->successResponse();
-        driver.seconds(0.3);
+        answer(*screen);
         const auto ids = rowIds();
         ASSERT_EQ(ids.size(), shown) << "the page count stays";
         EXPECT_EQ(std::vector<std::string>(ids.begin(), ids.begin() + 4), c.first);
@@ -147,16 +145,14 @@ TEST_F(BankSceneTest, AShorterListHidesTheRowsItNoLongerFills) {
     tapMore();
     ASSERT_EQ(rowIds().size(), 6u);
     load({{"n0", "-2.00", "Toys"}, {"n1", "4.00", "Chores"}});
-    screen->successResponse();
-    driver.seconds(0.3);
+    answer(*screen);
     ASSERT_EQ(rows().size(), 6u) << "rows are kept";
     EXPECT_EQ(rowIds(), (std::vector<std::string>{"n0", "n1"}));
     for (size_t j = 2; j < 6; ++j) EXPECT_FALSE(dividers()[j]->isVisible());
     EXPECT_EQ(more(), nullptr);
 
     load({});
-    screen->successResponse();
-    driver.seconds(0.3);
+    answer(*screen);
     EXPECT_TRUE(rowIds().empty());
     EXPECT_TRUE(labelShown("No Transactions Found"));
 }

@@ -16,6 +16,7 @@
 #include "data/DataManager.h"
 #include "data/DataModel.h"
 #include "engine/base/Rect.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -91,9 +92,21 @@ class BankScreenTest : public testkit::ScreenTest {
     // The bank screen once its first drawing (1 s after it is built) is done.
     BankScene* showBank() {
         auto* screen = show<BankScene>("Bank");
-        if (screen)
+        if (screen) {
             driver.seconds(1.2);
+            settleWorkers();
+        }
         return screen;
+    }
+    // The screen's answer taken in: the rows' texts are laid out on a worker, then shown.
+    void answer(BankScene& screen) {
+        screen.successResponse();
+        settleWorkers();
+    }
+    // What the workers lay out for the screen, handed back and shown.
+    void settleWorkers() {
+        engine::WorkerPool::shared().waitUntilIdle();
+        driver.seconds(0.3);
     }
     // A tap in the middle of a labelled button's hit area; whether it was taken.
     bool tapButton(LabeledButton* button) {

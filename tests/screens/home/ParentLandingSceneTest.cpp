@@ -19,6 +19,7 @@
 #include "data/DataManager.h"
 #include "data/DataModel.h"
 #include "engine/base/Clock.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Label.h"
 #include "screens/home/ParentLandingScene.h"
@@ -71,8 +72,12 @@ class ParentLandingSceneTest : public testkit::ScreenTest {
     }
     ParentLandingScene* showHub() {
         auto* hub = show<ParentLandingScene>("Parent Home");
-        if (hub)
+        if (hub) {
             driver.frames(15);  // the first poll
+            // The buttons are built at the tick after a worker laid their texts out.
+            engine::WorkerPool::shared().waitUntilIdle();
+            driver.frames(1);
+        }
         return hub;
     }
     std::string runningTitle() {

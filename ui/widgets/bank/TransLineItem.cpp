@@ -50,6 +50,30 @@ bool TransLineItem::init(const Size& size, std::shared_ptr<TransactionData> data
     return true;
 }
 
+std::string TransLineItem::dateText(const TransactionData& data) {
+    return DateManager::formatDateDoWMonthDayYear(data.date);
+}
+
+std::string TransLineItem::amountText(const TransactionData& data) {
+    return StringTools::formatDollarAmt(data.amount);
+}
+
+std::string TransLineItem::noteText(const TransactionData& data) {
+    if (!data.note.empty())
+        return StringTools::truncateStringAfter(data.note, kNoteLength);
+    return amountOf(data.amount) > 0 ? "Deposit" : "Withdrawal";
+}
+
+float TransLineItem::noteFontSize(const Size& size) {
+    return 0.65f * 0.4f * size.height;
+}
+
+std::vector<Label::TextSpec> TransLineItem::textSpecs(const Size& size, const TransactionData& data) {
+    return {{dateText(data), kFont, fontSizeFor(size)},
+            {amountText(data), kFont, amountSizeFor(size)},
+            {noteText(data), kFont, noteFontSize(size)}};
+}
+
 Color3B TransLineItem::getColorForAmt(bool negative) {
     return negative ? Color3B(170, 60, 70) : Color3B(100, 160, 67);
 }
@@ -70,8 +94,7 @@ void TransLineItem::update(float /*dt*/) {
     const Size b = button_->getContentSize();
     button_->setPosition(-0.47f * w + b.width / 2, 0.4f * b.height);
 
-    auto date =
-        Label::createWithTTF(DateManager::formatDateDoWMonthDayYear(data_->date), kFont, getFontSize());
+    auto date = Label::createWithTTF(dateText(*data_), kFont, getFontSize());
     if (date) {
         date->setTextColor(kText4B);
         date->setAnchorPoint({0, 0.5f});
@@ -81,7 +104,7 @@ void TransLineItem::update(float /*dt*/) {
     }
 
     withdrawal_ = StringTools::isNegative(data_->amount);
-    auto amount = Label::createWithTTF(StringTools::formatDollarAmt(data_->amount), kFont, getAmountSize());
+    auto amount = Label::createWithTTF(amountText(*data_), kFont, getAmountSize());
     if (amount) {
         const Color3B c = getColorForAmt(withdrawal_);
         amount->setTextColor(Color4B(c.r, c.g, c.b, 255));
@@ -101,11 +124,7 @@ std::shared_ptr<Node> TransLineItem::getButton() {
     button->setName("noteButton");
     addChild(button);
 
-    std::string text;
-    if (!data_->note.empty())
-        text = StringTools::truncateStringAfter(data_->note, kNoteLength);
-    else
-        text = amountOf(data_->amount) > 0 ? "Deposit" : "Withdrawal";
+    const std::string text = noteText(*data_);
     // Only an un-noted transaction looks like a button to press.
     const bool pressable = text == "Deposit" || text == "Withdrawal";
 
@@ -116,7 +135,7 @@ std::shared_ptr<Node> TransLineItem::getButton() {
     border->setName("border");
     button->addChild(border, 0);
 
-    if (auto label = Label::createWithTTF(text, kFont, 0.65f * bh)) {
+    if (auto label = Label::createWithTTF(text, kFont, noteFontSize(getContentSize()))) {
         label->setTextColor(kText4B);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(-0.45f * bw, 0);

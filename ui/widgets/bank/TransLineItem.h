@@ -1,9 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/touch/SwallowingListener.h"
 
@@ -45,9 +48,21 @@ class TransLineItem : public engine::Node {
     void setTransData(std::shared_ptr<TransactionData> data);
     const std::shared_ptr<TransactionData>& getTransData() const { return data_; }
     bool getTransType() const { return withdrawal_; }
-    float getFontSize() const { return 0.2f * getContentSize().height; }
+    float getFontSize() const { return fontSizeFor(getContentSize()); }
     float getVPadding() const { return 0.12f * getContentSize().height; }
-    float getAmountSize() const { return 0.51f * getContentSize().height; }
+    float getAmountSize() const { return amountSizeFor(getContentSize()); }
+    // The date's, the amount's and the note's font sizes in a row of this size.
+    static float fontSizeFor(const engine::Size& size) { return 0.2f * size.height; }
+    static float amountSizeFor(const engine::Size& size) { return 0.51f * size.height; }
+    static float noteFontSize(const engine::Size& size);
+    // The texts a row of this record shows.
+    static std::string dateText(const TransactionData& data);
+    static std::string amountText(const TransactionData& data);
+    static std::string noteText(const TransactionData& data);
+    // The texts a row of this size shows for the record, as Label::prepare takes them (a worker lays
+    // them out ahead).
+    static std::vector<engine::Label::TextSpec> textSpecs(const engine::Size& size,
+                                                          const TransactionData& data);
     static engine::Color3B getColorForAmt(bool negative);
 
     engine::Node* getNoteButton() const { return button_.get(); }

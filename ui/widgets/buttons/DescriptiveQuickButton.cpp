@@ -8,26 +8,58 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr const char* kTitleFont = "Archer-Bold-Pro.otf";
+
+// The title and the description as a button of this size lays them out.
+Label::TextSpec titleSpec(const std::string& title, const Size& size) {
+    return {title, kTitleFont, 0.2f * size.height, Size(size.width, 0), TextHAlignment::LEFT};
+}
+
+// Under the title, down to the face's rim: a long description shrinks rather than running over the rim.
+Label::TextSpec descriptionSpec(const std::string& description, const Size& size) {
+    const float h = size.height;
+    return {description,          "Archer-Book-Pro.otf", 0.14f * h, Size(0.65f * size.width, 0.4f * h),
+            TextHAlignment::LEFT, TextVAlignment::TOP,   0.1f * h};
+}
+
+}  // namespace
+
 std::shared_ptr<DescriptiveQuickButton> DescriptiveQuickButton::create(const std::string& title,
                                                                        const std::string& description,
                                                                        const std::string& icon,
                                                                        const Color3B& color,
-                                                                       Callback callback) {
-    auto button = createNode<DescriptiveQuickButton>(title, description, icon, color, std::move(callback));
+                                                                       Callback callback, const Size& size) {
+    auto button =
+        createNode<DescriptiveQuickButton>(title, description, icon, color, std::move(callback), size);
     if (button)
         button->addEvents();
     return button;
 }
 
 bool DescriptiveQuickButton::init(const std::string& title, const std::string& description,
-                                  const std::string& icon, const Color3B& color, Callback callback) {
+                                  const std::string& icon, const Color3B& color, Callback callback,
+                                  const Size& size) {
     SpriteFrameCache::getInstance().addSpriteFramesWithFile(kSheet);
     title_ = title;
     description_ = description;
     icon_ = icon;
     color_ = color;
+    if (size.width > 0 && size.height > 0)
+        return initAtSize(title, "ParentHomeButtonBG.png", "ParentHomeButtonBGSelected.png",
+                          std::move(callback), size);
     return QuickButton::init(title, "ParentHomeButtonBG.png", "ParentHomeButtonBGSelected.png",
                              std::move(callback));
+}
+
+void DescriptiveQuickButton::prepare(const std::string& title, const std::string& description,
+                                     const Size& size) {
+    // The title is first laid out as the plain quick button has it, then in its own font.
+    Label::prepare({title, kFont, 0.25f * size.height});
+    Label::prepare({title, kTitleFont, 0.25f * size.height});
+    Label::prepare(titleSpec(title, size));
+    Label::prepare(descriptionSpec(description, size));
 }
 
 void DescriptiveQuickButton::updateButton() {
@@ -35,10 +67,11 @@ void DescriptiveQuickButton::updateButton() {
     const Size size = getContentSize();
     const float w = size.width, h = size.height;
 
-    buttonLabel_->setFontName("Archer-Bold-Pro.otf");
-    buttonLabel_->setFontSize(0.2f * h);
-    buttonLabel_->setDimensions(w, 0);
-    buttonLabel_->setHorizontalAlignment(TextHAlignment::LEFT);
+    const Label::TextSpec title = titleSpec(title_, size);
+    buttonLabel_->setFontName(title.fontName);
+    buttonLabel_->setFontSize(title.fontSize);
+    buttonLabel_->setDimensions(title.dimensions.width, title.dimensions.height);
+    buttonLabel_->setHorizontalAlignment(title.hAlignment);
     buttonLabel_->setPosition(0.26f * w, 0.25f * h - 0.5f * buttonLabel_->getContentSize().height);
 
     buttonSprite_->setColor(color_);
@@ -57,18 +90,18 @@ void DescriptiveQuickButton::updateButton() {
     iconSprite_->setPosition(
         buttonSprite_->getPositionX() - 0.35f * buttonSprite_->getBoundingBox().size.width, 0);
 
+    const Label::TextSpec description = descriptionSpec(description_, size);
     if (!descriptionLabel_) {
-        descriptionLabel_ = Label::createWithTTF(description_, "Archer-Book-Pro.otf", 0.14f * h);
+        descriptionLabel_ =
+            Label::createWithTTF(description_, description.fontName, description.fontSize,
+                                 description.dimensions, description.hAlignment, description.vAlignment);
         descriptionLabel_->setTextColor(Color4B::white());
-        descriptionLabel_->setHorizontalAlignment(TextHAlignment::LEFT);
         addChild(descriptionLabel_, 2);
     }
-    // Under the title, down to the face's rim: a long description shrinks rather than running over
-    // the rim.
-    descriptionLabel_->setFontSize(0.14f * h);
-    descriptionLabel_->setDimensions(0.65f * w, 0.4f * h);
-    descriptionLabel_->setVerticalAlignment(TextVAlignment::TOP);
-    descriptionLabel_->setFitToBox(0.1f * h);
+    descriptionLabel_->setFontSize(description.fontSize);
+    descriptionLabel_->setDimensions(description.dimensions.width, description.dimensions.height);
+    descriptionLabel_->setAlignment(description.hAlignment, description.vAlignment);
+    descriptionLabel_->setFitToBox(description.fitFloor);
     descriptionLabel_->setPosition(0.09f * w, 0.04f * h - 0.2f * h);
 
     if (!border_) {

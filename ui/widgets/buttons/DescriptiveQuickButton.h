@@ -17,12 +17,19 @@ class DescriptiveQuickButton : public QuickButton {
   public:
     static constexpr const char* kSheet = "CW_DescriptiveQuickButtonSS.plist";
 
+    // Without a size the button is first laid out as a small square, to be sized later.
     static std::shared_ptr<DescriptiveQuickButton> create(const std::string& title,
                                                           const std::string& description,
                                                           const std::string& icon,
-                                                          const engine::Color3B& color, Callback callback);
+                                                          const engine::Color3B& color, Callback callback,
+                                                          const engine::Size& size = engine::Size::zero());
     virtual bool init(const std::string& title, const std::string& description, const std::string& icon,
-                      const engine::Color3B& color, Callback callback);
+                      const engine::Color3B& color, Callback callback,
+                      const engine::Size& size = engine::Size::zero());
+    // Lays out ahead, on any thread, the texts a button of this title, description and size shows
+    // (fonts opened, glyphs measured and drawn, the description fitted), so creating it on the engine
+    // thread finds them ready.
+    static void prepare(const std::string& title, const std::string& description, const engine::Size& size);
 
     void updateButton() override;
 

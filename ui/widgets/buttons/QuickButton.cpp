@@ -19,6 +19,12 @@ std::shared_ptr<QuickButton> QuickButton::create(const std::string& label, const
 
 bool QuickButton::init(const std::string& label, const std::string& image, const std::string& selectedImage,
                        Callback callback) {
+    const float side = 0.1f * Director::getInstance()->getWinSize().width;
+    return initAtSize(label, image, selectedImage, std::move(callback), Size(side, side));
+}
+
+bool QuickButton::initAtSize(const std::string& label, const std::string& image,
+                             const std::string& selectedImage, Callback callback, const Size& size) {
     if (!Node::init())
         return false;
     labelText_ = label;
@@ -26,8 +32,7 @@ bool QuickButton::init(const std::string& label, const std::string& image, const
     selectedImage_ = selectedImage;
     callback_ = std::move(callback);
     initialised_ = true;
-    const float side = 0.1f * Director::getInstance()->getWinSize().width;
-    setContentSize(Size(side, side));
+    setContentSize(size);
     return true;
 }
 

@@ -37,6 +37,10 @@ class QuickButton : public ButtonBase {
     const std::string& getLabelText() const { return labelText_; }
 
   protected:
+    // As init, first laid out at `size` instead of a small square (so a button whose size is known
+    // lays its texts out once, at that size).
+    bool initAtSize(const std::string& label, const std::string& image, const std::string& selectedImage,
+                    Callback callback, const engine::Size& size);
     RefusalRules refusalRules() const override;
     bool isEnabledForTouch() const override { return enabled_; }
     bool handleTouchBegan(engine::Touch* touch, engine::Event* event) override;
