@@ -216,6 +216,10 @@ void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
         state.SetIterationTime(stage.enter(title, &cpu));
         cpuTotal += cpu;
         benchmark::ClobberMemory();
+        // The screen's own requests are answered before it is left.
+        state.PauseTiming();
+        stage.settle();
+        state.ResumeTiming();
     }
     state.counters["entry_cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_mb"] = bench::peakRssMb();

@@ -96,7 +96,12 @@ class DemoStage {
         }
     }
     ~DemoStage() {
-        DataManager::getInstance()->getWorkerLauncher().joinAll();
+        auto manager = DataManager::getInstance();
+        manager->getWorkerLauncher().joinAll();
+        // The data manager outlives the stage: the next one starts as a fresh app does, with no error
+        // left for a screen to show and nothing queued.
+        manager->clearActionQueue();
+        manager->clearError();
         renderer_.detach();
         director_->reset();
     }
