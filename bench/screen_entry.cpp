@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -107,7 +108,19 @@ int firstEntryChild(const std::string& title, const std::string& url, const std:
     {
         bench::DemoStage stage(url, readFile(caFile));
         if (stage.signedIn()) {
+            // Under `perf record --control fifo:<path> -D -1`, COINWICK_PERF_FIFO=<path> records only the
+            // entry frame and the two after it.
+            const char* fifo = std::getenv("COINWICK_PERF_FIFO");
+            std::ofstream perf;
+            if (fifo && *fifo)
+                perf.open(fifo);
+            if (perf.is_open())
+                perf << "enable" << std::endl;
             entry = stage.enter(screenOf(title), &cpu);
+            if (perf.is_open()) {
+                for (int i = 0; i < 2; ++i) stage.director().tick(bench::DemoStage::kDt);
+                perf << "disable" << std::endl;
+            }
             data = stage.dataArrival(20.0, &dataCpu);
         }
     }
@@ -179,9 +192,14 @@ void BM_FirstEntry(benchmark::State& state, const std::string& title) {
 
 void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
     auto& f = family();
+    // Every entry logs a visit, and the service refuses more than its rate of visits a minute, which
+    // leaves the data manager with a problem to show: twenty rows of seven entries pass it within a
+    // minute, and the next row could not sign in. No person moves that fast; the bench's own family
+    // forgets its visits before each row.
+    f.service->database().run("DELETE FROM owner_log");
     bench::DemoStage stage(f.service->apiUrl(), f.service->caDer());
     if (!stage.signedIn()) {
-        state.SkipWithError("sign-in failed");
+        state.SkipWithError(("sign-in failed: " + stage.signInError()).c_str());
         return;
     }
     double cpuTotal = 0.0;
@@ -198,6 +216,10 @@ void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
         state.SetIterationTime(stage.enter(title, &cpu));
         cpuTotal += cpu;
         benchmark::ClobberMemory();
+        // The screen's own requests are answered before it is left.
+        state.PauseTiming();
+        stage.settle();
+        state.ResumeTiming();
     }
     state.counters["entry_cpu_ms"] = benchmark::Counter(cpuTotal * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["peak_rss_mb"] = bench::peakRssMb();

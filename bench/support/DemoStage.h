@@ -31,6 +31,7 @@
 #include "support/TempFolder.h"
 #include "support/TestEnvironment.h"
 #include "support/TestScreens.h"
+#include "tools/demo-service/DemoDatabase.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
 
@@ -85,17 +86,32 @@ class DemoStage {
         SceneManager::runWelcome(PlaceholderScreen::scene("Welcome!"));
         for (int i = 0; i < 30; ++i) director_->tick(kDt);
         const auto& login = demo::DemoSeed::parentLogin();
-        signedIn_ = ScreenEntry::signIn(login.email, login.password, [this] { return settle(); }).empty();
+        signInError_ = ScreenEntry::signIn(login.email, login.password, [this] { return settle(); });
+        if (!signInError_.empty()) {
+            // What the data manager was left doing, for the bench's report.
+            auto manager = DataManager::getInstance();
+            signInError_ += " (state " + std::to_string(manager->getManagerState()) + ", " +
+                            std::to_string(manager->getActionQueue().size()) + " queued" +
+                            (manager->isWorkerBusy() ? ", worker busy" : "") + ", last error \"" +
+                            manager->getLastError() + "\")";
+        }
     }
     ~DemoStage() {
-        DataManager::getInstance()->getWorkerLauncher().joinAll();
+        auto manager = DataManager::getInstance();
+        manager->getWorkerLauncher().joinAll();
+        // The data manager outlives the stage: the next one starts as a fresh app does, with no error
+        // left for a screen to show and nothing queued.
+        manager->clearActionQueue();
+        manager->clearError();
         renderer_.detach();
         director_->reset();
     }
     DemoStage(const DemoStage&) = delete;
     DemoStage& operator=(const DemoStage&) = delete;
 
-    bool signedIn() const { return signedIn_; }
+    bool signedIn() const { return signInError_.empty(); }
+    // Why the sign-in failed ("" once signed in).
+    const std::string& signInError() const { return signInError_; }
     engine::Director& director() { return *director_; }
 
     // Ticks (the data manager's worker running beside) until its queue is empty.
@@ -200,7 +216,7 @@ class DemoStage {
     engine::Director* director_ = nullptr;
     engine::Renderer renderer_;
     std::unique_ptr<AppDelegate> app_;
-    bool signedIn_ = false;
+    std::string signInError_ = "not tried";
 };
 
 }  // namespace bench

@@ -53,8 +53,8 @@ bool fileExists(const std::string& p) {
 Font::Font(_TTF_Font* ttf, std::shared_ptr<const std::vector<uint8_t>> file,
            std::shared_ptr<PairKerning> kerning, std::string path, int size, float ascentEm)
     : ttf_(ttf), file_(std::move(file)), path_(std::move(path)), size_(size), kerning_(std::move(kerning)) {
-    ascent_ = TTF_FontAscent(ttf_);
-    height_ = TTF_FontHeight(ttf_);
+    ascent_ = faceAscent_ = TTF_FontAscent(ttf_);
+    height_ = faceHeight_ = TTF_FontHeight(ttf_);
     lineSkip_ = TTF_FontLineSkip(ttf_);
     if (ascentEm > 0.f) {
         // Rendered glyphs keep the face's own ascent; their top rows are cut to match.
@@ -74,33 +74,6 @@ Font::~Font() {
     }
 }
 
-namespace {
-
-// One code point as a UTF-8 string, as the renderer takes a lone glyph.
-void encodeUtf8(uint32_t cp, char out[5]) {
-    if (cp < 0x80) {
-        out[0] = char(cp);
-        out[1] = 0;
-    } else if (cp < 0x800) {
-        out[0] = char(0xC0 | (cp >> 6));
-        out[1] = char(0x80 | (cp & 0x3F));
-        out[2] = 0;
-    } else if (cp < 0x10000) {
-        out[0] = char(0xE0 | (cp >> 12));
-        out[1] = char(0x80 | ((cp >> 6) & 0x3F));
-        out[2] = char(0x80 | (cp & 0x3F));
-        out[3] = 0;
-    } else {
-        out[0] = char(0xF0 | (cp >> 18));
-        out[1] = char(0x80 | ((cp >> 12) & 0x3F));
-        out[2] = char(0x80 | ((cp >> 6) & 0x3F));
-        out[3] = char(0x80 | (cp & 0x3F));
-        out[4] = 0;
-    }
-}
-
-}  // namespace
-
 Glyph& Font::measureLocked(uint32_t cp) {
     auto it = glyphs_.find(cp);
     if (it != glyphs_.end())
@@ -113,12 +86,15 @@ Glyph& Font::measureLocked(uint32_t cp) {
     }
     bool blank = cp < 0x21 || cp == 0x7F || cp == 0xA0 || maxx <= minx;
     if (!blank) {
-        // A lone glyph is drawn on a surface of the size the renderer measures for it: measuring is
-        // a fraction of drawing.
-        char utf8[5];
-        encodeUtf8(cp, utf8);
-        int w = 0, h = 0;
-        if (TTF_SizeUTF8(ttf_, utf8, &w, &h) == 0 && w > 0 && h > 0) {
+        // The picture spans the glyph's ink across, from the pen at 0 or the ink left of it, and from
+        // the line's top to its bottom or the ink beyond them, as the renderer draws a one-glyph line
+        // (whose surface also runs on to the advance: those columns are blank and left out). Asking the
+        // renderer for the size would shape the glyph as a text, which on a size just opened builds
+        // the face's whole shaping plan on the engine thread.
+        const int top = faceAscent_ - maxy;  // the ink's top row below the line's top
+        const int w = std::max(0, maxx) - std::min(0, minx);
+        const int h = std::max(faceHeight_, top + (maxy - miny)) - std::min(0, top);
+        if (w > 0 && h > 0) {
             g.width = w;
             g.height = h - std::min(cropTop_, h - 1);
             g.ink = true;
@@ -141,12 +117,14 @@ void Font::drawLocked(uint32_t cp, Glyph& g) {
         return;
     Image img;
     const int top = std::min(cropTop_, rgba->h - 1);
-    if (img.initWithColor(rgba->w, rgba->h - top, Color4B::transparent())) {
+    // As wide as measured: the surface's columns past the ink are blank.
+    const int across = std::min(rgba->w, g.width);
+    if (g.width > 0 && img.initWithColor(g.width, rgba->h - top, Color4B::transparent())) {
         SDL_LockSurface(rgba);
         for (int y = 0; y < img.getHeight(); ++y) {
-            std::memcpy(img.getData() + size_t(y) * rgba->w * 4,
+            std::memcpy(img.getData() + size_t(y) * g.width * 4,
                         static_cast<uint8_t*>(rgba->pixels) + size_t(y + top) * rgba->pitch,
-                        size_t(rgba->w) * 4);
+                        size_t(across) * 4);
         }
         SDL_UnlockSurface(rgba);
         if (!img.empty()) {

@@ -77,7 +77,8 @@ class Font {
     std::string path_;
     int size_;
     int ascent_ = 0, height_ = 0, lineSkip_ = 0;
-    int cropTop_ = 0;  // rows of each rendered glyph above the line's top
+    int cropTop_ = 0;                      // rows of each rendered glyph above the line's top
+    int faceAscent_ = 0, faceHeight_ = 0;  // the face's own, before the crop
     std::mutex mutex_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
     size_t pictureBytes_ = 0;  // of the pictures kept in glyphs_

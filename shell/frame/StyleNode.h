@@ -202,10 +202,16 @@ class StyleNode : public engine::Node {
 
   private:
     void buildMenusAndPanels(const engine::Size& panelSize, float botBound);
-    // Builds the menus and panels now when they are still waiting for the frame after the entry.
+    // Builds now what of the menus and panels is still waiting for a frame after the entry.
     void ensureMenus() const;
-    void buildMenus(const engine::Size& panelSize, float botBound, bool sceneRunning);
-    void buildPanels(const engine::Size& panelSize, float botBound, bool sceneRunning, bool accountEdit);
+    // The next piece of them, in the next frame the one after it.
+    void buildNextMenuStep();
+    // Their build in pieces, in the order they go on the overlay layer: the side menu, the settings
+    // menu, then each panel.
+    std::vector<std::function<void()>> menuBuildSteps(const engine::Size& panelSize, float botBound,
+                                                      bool sceneRunning);
+    std::vector<std::function<void()>> panelSteps(const engine::Size& panelSize, float botBound,
+                                                  bool sceneRunning, bool accountEdit);
     void pollStep(const char* key, bool stylePoll);
     // The leaving entries' common start: false when already leaving.
     bool beginLeaving();
@@ -240,6 +246,8 @@ class StyleNode : public engine::Node {
     std::shared_ptr<engine::Label> contextLabel_;
     std::shared_ptr<engine::Sprite> contextShadow_;
     float videoResumeAt_ = 0.f;
-    // The build of the menus and panels, until it has run.
-    mutable std::function<void()> pendingMenus_;
+    // What is left of the build of the menus and panels.
+    mutable std::vector<std::function<void()>> menuSteps_;
+    // The settings menu's exit as last set (empty: the section's own).
+    std::string exitType_;
 };

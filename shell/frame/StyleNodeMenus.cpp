@@ -134,78 +134,108 @@ std::vector<StyleNode::HelpTip> StyleNode::helpTips() {
 void StyleNode::buildMenusAndPanels(const Size& panelSize, float botBound) {
     const bool running = sceneRunning();
     if (!menusWhenSheetReady_) {
-        // Nothing of them shows in the entry frame: they are built in the next one, or at once when
-        // something asks for one before it.
-        pendingMenus_ = [this, panelSize, botBound, running] { buildMenus(panelSize, botBound, running); };
-        scheduleOnce([this](float) { ensureMenus(); }, 0.f, "buildMenus");
+        // Nothing of them shows in the entry frame: they are built one piece a frame after it, or all
+        // at once when something asks for one before.
+        menuSteps_ = menuBuildSteps(panelSize, botBound, running);
+        scheduleOnce([this](float) { buildNextMenuStep(); }, 0.f, "buildMenus");
         return;
     }
     std::weak_ptr<Node> weak = shared_from_this();
     PicturePreloader::whenLoaded({"NavigationAndBGSpriteSheet.plist"}, {},
                                  [this, weak, panelSize, botBound, running] {
                                      if (weak.lock())
-                                         buildMenus(panelSize, botBound, running);
+                                         for (auto& step : menuBuildSteps(panelSize, botBound, running))
+                                             step();
                                  });
 }
 
-void StyleNode::ensureMenus() const {
-    if (!pendingMenus_)
+void StyleNode::buildNextMenuStep() {
+    if (menuSteps_.empty())
         return;
-    auto build = std::move(pendingMenus_);
-    pendingMenus_ = nullptr;
-    build();
+    auto step = std::move(menuSteps_.front());
+    menuSteps_.erase(menuSteps_.begin());
+    step();
+    if (!menuSteps_.empty())
+        scheduleOnce([this](float) { buildNextMenuStep(); }, 0.f, "buildMenus");
 }
 
-void StyleNode::buildMenus(const Size& panelSize, float botBound, bool running) {
-    const Size win = Director::getInstance()->getWinSize();
+void StyleNode::ensureMenus() const {
+    if (menuSteps_.empty())
+        return;
+    auto steps = std::move(menuSteps_);
+    menuSteps_.clear();
+    for (auto& step : steps) step();
+}
+
+std::vector<std::function<void()>> StyleNode::menuBuildSteps(const Size& panelSize, float botBound,
+                                                             bool running) {
+    std::vector<std::function<void()>> steps;
+    steps.push_back([this] {
+        const Size win = Director::getInstance()->getWinSize();
+        sideMenu_ = NavigationSideMenu::create(sideMenuEntries(),
+                                               [this](NavigationSideMenu* menu) { openSideMenu(menu); });
+        if (sideMenu_) {
+            sideMenu_->setPosition(-win.width, 0.5f * win.height);
+            sideMenu_->setVisible(false);
+            overlayLayer_->addChild(sideMenu_, 100);
+        }
+    });
+    steps.push_back([this] {
+        const Size win = Director::getInstance()->getWinSize();
+        settingsMenu_ = SettingsMenu::create(settingsMenuEntries(), bound(&StyleNode::openHelp),
+                                             bound(&StyleNode::settingsMenuExit));
+        if (settingsMenu_) {
+            settingsMenu_->setPosition(-win.width, 0.5f * win.height);
+            settingsMenu_->setExitType(!exitType_.empty()                   ? exitType_
+                                       : SceneManager::getIsParentSection() ? "Log Out"
+                                                                            : "Change User");
+            settingsMenu_->setVisible(false);
+            overlayLayer_->addChild(settingsMenu_, 100);
+        }
+    });
     const bool parent = SceneManager::getIsParentSection();
     const bool child = SceneManager::getIsChildSection();
-
-    sideMenu_ = NavigationSideMenu::create(sideMenuEntries(),
-                                           [this](NavigationSideMenu* menu) { openSideMenu(menu); });
-    if (sideMenu_) {
-        sideMenu_->setPosition(-win.width, 0.5f * win.height);
-        sideMenu_->setVisible(false);
-        overlayLayer_->addChild(sideMenu_, 100);
-    }
-
-    settingsMenu_ = SettingsMenu::create(settingsMenuEntries(), bound(&StyleNode::openHelp),
-                                         bound(&StyleNode::settingsMenuExit));
-    if (settingsMenu_) {
-        settingsMenu_->setPosition(-win.width, 0.5f * win.height);
-        settingsMenu_->setExitType(parent ? "Log Out" : "Change User");
-        settingsMenu_->setVisible(false);
-        overlayLayer_->addChild(settingsMenu_, 100);
-    }
-    buildPanels(panelSize, botBound, running, !parent && !child && running);
+    for (auto& step : panelSteps(panelSize, botBound, running, !parent && !child && running))
+        steps.push_back(std::move(step));
+    return steps;
 }
 
-void StyleNode::buildPanels(const Size& P, float botBound, bool running, bool accountEdit) {
-    const Vec2 at(0.5f * Director::getInstance()->getWinSize().width, botBound);
-    auto place = [&](const std::shared_ptr<OverlayBox>& panel) {
+std::vector<std::function<void()>> StyleNode::panelSteps(const Size& P, float botBound, bool running,
+                                                         bool accountEdit) {
+    auto place = [this, botBound](const std::shared_ptr<OverlayBox>& panel) {
         if (!panel)
             return;
-        panel->setPosition(at);
+        panel->setPosition(Vec2(0.5f * Director::getInstance()->getWinSize().width, botBound));
         overlayLayer_->addChild(panel, 15);
     };
-    if (accountEdit) {
-        passConfBox_ = PassConfOverlayBox::create(P, bound(&StyleNode::settingsEditAccountResponse),
-                                                  bound(&StyleNode::settingsForgotPW));
-        place(passConfBox_);
-        forgotLoginBox_ = ForgotLoginOverlayBox::create(P);
-        place(forgotLoginBox_);
-    }
-    std::vector<TipEntry> tips;
-    for (const auto& tip : helpTips()) tips.push_back(TipEntry{tip.text, tip.iconFrame});
-    auto login = DataManager::getCurrentLogin();
-    helpBox_ = HelpTipOverlayBox::create(P, tips, "Click to see our YouTube video!",
-                                         login ? login->youtube : "", kPanelColor);
-    place(helpBox_);
-    if (running) {
+    std::vector<std::function<void()>> steps;
+    if (accountEdit)
+        steps.push_back([this, P, place] {
+            passConfBox_ = PassConfOverlayBox::create(P, bound(&StyleNode::settingsEditAccountResponse),
+                                                      bound(&StyleNode::settingsForgotPW));
+            place(passConfBox_);
+            forgotLoginBox_ = ForgotLoginOverlayBox::create(P);
+            place(forgotLoginBox_);
+        });
+    steps.push_back([this, P, place] {
+        std::vector<TipEntry> tips;
+        for (const auto& tip : helpTips()) tips.push_back(TipEntry{tip.text, tip.iconFrame});
+        auto login = DataManager::getCurrentLogin();
+        helpBox_ = HelpTipOverlayBox::create(P, tips, "Click to see our YouTube video!",
+                                             login ? login->youtube : "", kPanelColor);
+        place(helpBox_);
+    });
+    if (!running)
+        return steps;
+    steps.push_back([this, P, place] {
         creditsBox_ = CreditsOverlayBox::create(P);
         place(creditsBox_);
+    });
+    steps.push_back([this, P, place] {
         agreementsBox_ = AgreementsOverlayBox::create(P);
         place(agreementsBox_);
+    });
+    steps.push_back([this, P, place] {
         auto logout = ConfirmationOverlayBox::create(
             P, "Confirm Action",
             "Logging out will erase your saved login credentials "
@@ -219,7 +249,8 @@ void StyleNode::buildPanels(const Size& P, float botBound, bool running, bool ac
         }
         logoutBox_ = logout;
         place(logoutBox_);
-    }
+    });
+    return steps;
 }
 
 // --- Switches ------------------------------------------------------------------------------------------
@@ -247,13 +278,8 @@ void StyleNode::setDisplaySettingsMenu(bool on) {
 }
 
 void StyleNode::setExitType(const std::string& type) {
-    if (pendingMenus_) {
-        pendingMenus_ = [this, build = std::move(pendingMenus_), type] {
-            build();
-            setExitType(type);
-        };
-        return;
-    }
+    // A settings menu still to be built takes it when it is.
+    exitType_ = type;
     if (settingsMenu_)
         settingsMenu_->setExitType(type);
 }

@@ -1,14 +1,17 @@
 // The frame's menus: which entries each section gets, and what the entries and corner buttons do.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
+#include <typeinfo>
 
 #include "api/CWResourceData.h"
 #include "api/LoginData.h"
 #include "api/TransactionData.h"
 #include "core/ErrorManager.h"
 #include "core/GlobalConfigs.h"
+#include "core/UITools.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -408,3 +411,68 @@ TEST_F(MenuActionsTest, NewPlayerTurnsTheParentSectionOff) {
 }
 
 }  // namespace
+
+// The menus and panels are hidden until opened, so they are built after the entry frame, one piece a
+// frame: nothing of them in the entry frame, then one more on the overlay layer each frame, in the same
+// order as when a tap asks for all of them at once. Whatever frame the first tap comes in, what it
+// opens opens on that tap and works.
+TEST_F(MenuActionsTest, MenusBuiltAPieceAFrameOpenOnTheFirstTapInAnyFrame) {
+    signIn();
+    auto typesOf = [](const engine::Node& layer) {
+        std::vector<std::string> out;
+        for (const auto& child : layer.getChildren()) out.push_back(typeid(*child).name());
+        return out;
+    };
+    auto* eager = build(true, false, "Parent Home");
+    const size_t frameOwn = eager->getOverlayLayer()->getChildrenCount();
+    eager->getSideMenu();  // asks for one: every piece now
+    const auto allAtOnce = typesOf(*eager->getOverlayLayer());
+    ASSERT_GT(allAtOnce.size(), frameOwn + 2) << "two menus and the panels";
+
+    auto* staged = build(true, false, "Parent Home");
+    std::vector<size_t> counts{staged->getOverlayLayer()->getChildrenCount()};
+    for (size_t i = 0; i < allAtOnce.size() - frameOwn + 2; ++i) {
+        driver.frame();
+        counts.push_back(staged->getOverlayLayer()->getChildrenCount());
+    }
+    EXPECT_EQ(counts.front(), frameOwn) << "nothing of them in the entry frame";
+    for (size_t i = 1; i < counts.size(); ++i)
+        EXPECT_LE(counts[i], counts[i - 1] + 1) << "frame " << i << " built more than one piece";
+    EXPECT_EQ(typesOf(*staged->getOverlayLayer()), allAtOnce);
+
+    struct FirstTap {
+        const char* what;
+        void (StyleNode::*open)(engine::Node*);
+        std::function<bool(StyleNode&)> opened;
+    };
+    const FirstTap taps[] = {
+        {"the side menu", &StyleNode::openSideMenu,
+         [](StyleNode& s) { return s.getSideMenu()->isVisible(); }},
+        {"the settings menu", &StyleNode::openSettings,
+         [](StyleNode& s) { return s.getSettingsMenu()->isVisible(); }},
+        {"the credits", &StyleNode::openCredits, [](StyleNode& s) { return s.getCreditsBox()->getIsOut(); }},
+        {"the log-out question", &StyleNode::settingsMenuExit,
+         [](StyleNode& s) { return s.getLogoutBox()->getIsOut(); }},
+    };
+    for (const FirstTap& tap : taps)
+        for (int frames : {0, 1, 2, 3, 5}) {
+            SCOPED_TRACE(std::string(tap.what) + " tapped " + std::to_string(frames) +
+                         " frames after the entry");
+            auto* screen = build(true, false, "Parent Home");
+            driver.frames(frames);
+            (screen->*tap.open)(screen);
+            driver.seconds(0.5);
+            EXPECT_TRUE(tap.opened(*screen));
+            EXPECT_EQ(typesOf(*screen->getOverlayLayer()), allAtOnce);
+        }
+}
+
+// The frame's own touch rule on a screen just entered: the side menu, not built yet, opens on the first
+// tap of the top bar's left quarter.
+TEST_F(MenuActionsTest, TheTopBarsFirstTapInTheEntryFrameOpensTheSideMenu) {
+    auto* screen = build(false, true, "Goals");
+    EXPECT_TRUE(touch.tap({0.2f * 540, 960 - 0.5f * UITools::getTopBarHeight()}));
+    driver.seconds(0.3);
+    EXPECT_TRUE(screen->getSideMenu()->isVisible());
+    EXPECT_GT(screen->getSideMenu()->getPositionX(), 0.f);
+}

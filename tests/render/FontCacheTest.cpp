@@ -1,5 +1,7 @@
 // The font cache opens every size of a face from one copy of its file and keeps the glyph pictures:
 // what it hands out after many other sizes and faces were opened must be what a fresh open draws.
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -134,6 +136,47 @@ TEST_F(FontCacheTest, MeasuredPictureSizeIsTheDrawnOne) {
                     EXPECT_EQ(before[i].height, picture->getHeight());
                 }
             }
+        }
+}
+
+// The picture is the renderer's one-glyph line cut to the glyph's measured width: the columns left out
+// (the surface runs on to the advance) hold no ink, and the rest is the renderer's own pixels.
+TEST_F(FontCacheTest, APictureCutToItsMeasureKeepsEveryInkedColumnOfTheRenderersGlyph) {
+    auto& cache = engine::FontCache::getInstance();
+    ASSERT_EQ(TTF_WasInit() > 0 || TTF_Init() == 0, true);
+    for (const auto& name : testkit::fontNamesOnePerFile())
+        for (int size : {9, 18, 44}) {
+            auto font = cache.getFont(name, float(size));
+            ASSERT_TRUE(font) << name;
+            TTF_Font* own = TTF_OpenFont(font->getPath().c_str(), font->getSize());
+            ASSERT_NE(own, nullptr) << font->getPath();
+            TTF_SetFontHinting(own, TTF_HINTING_LIGHT);
+            for (uint32_t cp : {uint32_t('A'), uint32_t('j'), uint32_t('f'), uint32_t('.'), uint32_t('W'),
+                                uint32_t('T'), uint32_t('"'), 0xE9u, 0x2026u}) {
+                SCOPED_TRACE(name + " #" + std::to_string(size) + " U+" + std::to_string(cp));
+                const auto picture = font->image(cp);
+                SDL_Surface* drawn = TTF_RenderGlyph32_Blended(own, cp, SDL_Color{255, 255, 255, 255});
+                ASSERT_EQ(picture != nullptr, drawn != nullptr);
+                if (!drawn)
+                    continue;
+                SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(drawn);
+                ASSERT_NE(rgba, nullptr);
+                const int w = picture->getWidth(), h = picture->getHeight(), crop = rgba->h - h;
+                ASSERT_LE(w, rgba->w);
+                ASSERT_GE(crop, 0);
+                int differing = 0, inkLeftOut = 0;
+                for (int y = 0; y < h; ++y) {
+                    const auto* row =
+                        static_cast<const uint8_t*>(rgba->pixels) + size_t(y + crop) * rgba->pitch;
+                    differing += std::memcmp(row, picture->getData() + size_t(y) * w * 4, size_t(w) * 4) != 0;
+                    for (int x = w; x < rgba->w; ++x) inkLeftOut += row[x * 4 + 3] != 0;
+                }
+                EXPECT_EQ(differing, 0) << "rows unlike the renderer's";
+                EXPECT_EQ(inkLeftOut, 0) << "inked pixels cut off at the right";
+                SDL_FreeSurface(rgba);
+            }
+            TTF_CloseFont(own);
         }
 }
 
