@@ -652,15 +652,19 @@ DataQueueItem DataManager::lessonResult(const std::string& lessonId, const std::
         .resendSafely();
 }
 
+void DataManager::claimForCurrentAccountLocked(std::vector<DataQueueItem>& steps, std::string& owner) const {
+    auto login = getCurrentLogin();
+    const std::string account = login ? accountKeyOf(*login) : std::string();
+    if (owner != account) {
+        steps.clear();
+        owner = account;
+    }
+}
+
 void DataManager::holdUnfinishedStepsLocked() {
     if (actionQueue_.empty())
         return;
-    auto login = getCurrentLogin();
-    const std::string account = login ? accountKeyOf(*login) : std::string();
-    if (heldFor_ != account) {
-        heldSteps_.clear();
-        heldFor_ = account;
-    }
+    claimForCurrentAccountLocked(heldSteps_, heldFor_);
     bool front = true;
     for (const auto& item : actionQueue_) {
         // The front item's answer is what went missing: it goes again only when that is harmless.
@@ -681,12 +685,7 @@ bool DataManager::holdsFrontStep() {
     const DataQueueItem front = actionQueue_.front();
     if (!front.resendable && front.group.empty())
         return false;
-    auto login = getCurrentLogin();
-    const std::string account = login ? accountKeyOf(*login) : std::string();
-    if (heldFor_ != account) {
-        heldSteps_.clear();
-        heldFor_ = account;
-    }
+    claimForCurrentAccountLocked(heldSteps_, heldFor_);
     if (front.resendable) {
         heldSteps_.push_back(front);
         heldSteps_.back().resent = true;
@@ -790,12 +789,7 @@ void DataManager::waitForPlayerData() {
     // In a current run the front item is the running one.
     if (!currentRun_ || staleLocked() || actionQueue_.empty())
         return;
-    auto login = getCurrentLogin();
-    const std::string account = login ? accountKeyOf(*login) : std::string();
-    if (waitingFor_ != account) {
-        waitingSteps_.clear();
-        waitingFor_ = account;
-    }
+    claimForCurrentAccountLocked(waitingSteps_, waitingFor_);
     const DataQueueItem& front = actionQueue_.front();
     for (const auto& item : waitingSteps_)
         if (item.journalId != 0 && item.journalId == front.journalId)
@@ -805,26 +799,29 @@ void DataManager::waitForPlayerData() {
 }
 
 void DataManager::resumeStepsWaitingFor(const std::string& playerId) {
-    std::vector<DataQueueItem> ready;
+    bool moved = false;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto login = getCurrentLogin();
-        if (!login || waitingFor_ != accountKeyOf(*login))
+        // Moved in one locked step: a queue cleared meanwhile never loses a step that left the waiting list.
+        if (staleLocked() || !login || waitingFor_ != accountKeyOf(*login))
             return;
         for (auto it = waitingSteps_.begin(); it != waitingSteps_.end();) {
             if (playerOfStep(*it) != playerId) {
                 ++it;
                 continue;
             }
-            ready.push_back(std::move(*it));
+            // In the background: the child did not ask for it now, and the hub need not wait for it.
+            it->priority = 2;
+            actionQueue_.push_back(std::move(*it));
             it = waitingSteps_.erase(it);
+            moved = true;
         }
     }
-    // In the background: the child did not ask for it now, and the hub need not wait for it.
-    for (auto& item : ready) {
-        item.priority = 2;
-        queueDataAction(std::move(item));
-    }
+    if (!moved)
+        return;
+    keepUnsentRecord();
+    onEngineThread([](DataManager& self) { self.scheduleCheckState(); });
 }
 
 bool DataManager::playerDataHeldFor(const std::string& playerId) const {

@@ -427,6 +427,8 @@ class DataManager : public engine::Node {
     void resumeUnfinishedSteps(const LoginData& login, const std::string& movedFrom);
     // Whose kept steps the current login's are: its user id (its e-mail when it has none).
     static std::string accountKeyOf(const LoginData& login);
+    // Makes `steps` the current account's: emptied first when they belong to another (`owner`).
+    void claimForCurrentAccountLocked(std::vector<DataQueueItem>& steps, std::string& owner) const;
     // Inside a running action: keeps its item until its child's own data are loaded (waitingSteps_).
     void waitForPlayerData();
     // After the home load of `playerId`'s own data: queues the steps that waited for them.
