@@ -230,6 +230,7 @@ bool LoginData::keepPendingEdit(const PendingEdit& edit) {
     kept["from"] = json::String(edit.from);
     kept["email"] = json::String(edit.email);
     kept["digest"] = json::String(edit.digest);
+    kept["userid"] = json::String(edit.userid);
     return engine::SecureStore::shared()->set(kPendingEditEntry, json::Writer::ToString(kept));
 }
 
@@ -239,7 +240,8 @@ LoginData::PendingEdit LoginData::pendingEdit() {
         return {};
     try {
         const json::Object kept = parseAnswer(stored);
-        PendingEdit edit{textOf(kept, "from"), textOf(kept, "email"), textOf(kept, "digest")};
+        PendingEdit edit{textOf(kept, "from"), textOf(kept, "email"), textOf(kept, "digest"),
+                         textOf(kept, "userid")};
         if (!edit.from.empty() && !edit.email.empty() && !edit.digest.empty()) {
             SecretRedactor::addSecretValue(edit.digest);
             return edit;

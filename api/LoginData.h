@@ -50,11 +50,13 @@ class LoginData : public GenericData {
 
     // A sign-in edit (e-mail or password) sent and not yet answered, kept in the protected storage: a
     // lost answer may have changed the sign-in on the service, so a sign-in of `from` that is refused
-    // tries these once. The fields are the edited e-mail and digest; empty when none is kept.
+    // tries these once. The fields are the edited e-mail and digest; empty when none is kept. `userid`:
+    // the account the edit was made in (empty in an edit kept by an older version).
     struct PendingEdit {
         std::string from;
         std::string email;
         std::string digest;
+        std::string userid;
     };
     static bool keepPendingEdit(const PendingEdit& edit);
     static PendingEdit pendingEdit();

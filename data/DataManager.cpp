@@ -109,13 +109,15 @@ bool refersInto(const RecordList<T>& list, const RecordList<T>& owners) {
 
 }  // namespace
 
-// The actions an item kept past the app's end may name: values set outright, the chore reward, which
-// the service pays once per occurrence, and a new chore and a counted notice, which look for what they
-// made before when sent again. Anything else is held only while the app runs.
+// The actions an item kept past the app's end may name: values set outright (a lesson result among
+// them), the chore reward, which the service pays once per occurrence, and a new chore and a counted
+// notice, which look for what they made before when sent again. Anything else is held only while the
+// app runs.
 DataAction DataManager::restorableAction(const std::string& name) {
     static const DataAction actions[] = {
-        DM_ACTION(updateGame),       DM_ACTION(updateChore), DM_ACTION(updateChoreTransaction),
-        DM_ACTION(addTransactionFP), DM_ACTION(addChore),    DM_ACTION(addNotification)};
+        DM_ACTION(updateGame),        DM_ACTION(updateChore), DM_ACTION(updateChoreTransaction),
+        DM_ACTION(addTransactionFP),  DM_ACTION(addChore),    DM_ACTION(addNotification),
+        DM_ACTION(updatePlayerLesson)};
     for (const auto& action : actions)
         if (action.name() == name)
             return action;
@@ -126,9 +128,11 @@ bool DataManager::keptPastEnd(const DataQueueItem& item) {
     if (!restorableAction(item.action.name()))
         return false;
     // A payment is kept only when it names the chore occurrence it pays for, a notice only when it
-    // counts the like notices before it.
+    // counts the like notices before it, a lesson result only when it names its child.
     if (item.action.name() == "addNotification")
         return item.params.size() > kNoticeCountSlot;
+    if (item.action.name() == "updatePlayerLesson")
+        return !playerOfStep(item).empty();
     return item.action.name() != "addTransactionFP" || (item.params.size() > 5 && !item.params[5].empty());
 }
 
@@ -631,15 +635,36 @@ void DataManager::runAction(const DataQueueItem& item, uint64_t generation) {
 // ---------------------------------------------------------------------------------------------
 // Steps a lost connection or an ended app interrupted
 
+std::string DataManager::accountKeyOf(const LoginData& login) {
+    return login.userid.empty() ? login.email : login.userid;
+}
+
+std::string DataManager::playerOfStep(const DataQueueItem& item) {
+    if (item.action.name() == "updatePlayerLesson" && item.params.size() > kLessonBadgeSlot)
+        return item.params[kLessonPlayerSlot];
+    return {};
+}
+
+DataQueueItem DataManager::lessonResult(const std::string& lessonId, const std::string& right,
+                                        const std::string& total, const std::string& playerId) {
+    return DataQueueItem(DM_ACTION(updatePlayerLesson),
+                         {lessonId, right, total, playerId, kLessonBadgeNotLooked}, 1)
+        .resendSafely();
+}
+
+void DataManager::claimForCurrentAccountLocked(std::vector<DataQueueItem>& steps, std::string& owner) const {
+    auto login = getCurrentLogin();
+    const std::string account = login ? accountKeyOf(*login) : std::string();
+    if (owner != account) {
+        steps.clear();
+        owner = account;
+    }
+}
+
 void DataManager::holdUnfinishedStepsLocked() {
     if (actionQueue_.empty())
         return;
-    auto login = getCurrentLogin();
-    const std::string email = login ? login->email : std::string();
-    if (heldFor_ != email) {
-        heldSteps_.clear();
-        heldFor_ = email;
-    }
+    claimForCurrentAccountLocked(heldSteps_, heldFor_);
     bool front = true;
     for (const auto& item : actionQueue_) {
         // The front item's answer is what went missing: it goes again only when that is harmless.
@@ -660,12 +685,7 @@ bool DataManager::holdsFrontStep() {
     const DataQueueItem front = actionQueue_.front();
     if (!front.resendable && front.group.empty())
         return false;
-    auto login = getCurrentLogin();
-    const std::string email = login ? login->email : std::string();
-    if (heldFor_ != email) {
-        heldSteps_.clear();
-        heldFor_ = email;
-    }
+    claimForCurrentAccountLocked(heldSteps_, heldFor_);
     if (front.resendable) {
         heldSteps_.push_back(front);
         heldSteps_.back().resent = true;
@@ -684,22 +704,41 @@ bool DataManager::holdsFrontStep() {
     return true;
 }
 
-void DataManager::resumeUnfinishedSteps(const std::string& email) {
+void DataManager::resumeUnfinishedSteps(const LoginData& login, const std::string& movedFrom) {
+    const std::string account = accountKeyOf(login);
     std::vector<DataQueueItem> resumed;
     std::set<uint64_t> known;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (heldFor_ == email)
+        if (heldFor_ == account)
             resumed = std::move(heldSteps_);
         heldSteps_.clear();
         heldFor_.clear();
+        // Steps waiting for a child's data stay waiting for this account; another account's go (its own
+        // record keeps them).
+        if (waitingFor_ != account) {
+            waitingSteps_.clear();
+            waitingFor_ = account;
+        }
         for (const auto& item : actionQueue_) known.insert(item.journalId);
         for (const auto& item : resumed) known.insert(item.journalId);
+        for (const auto& item : waitingSteps_) known.insert(item.journalId);
     }
     // What an ended app left: each entry is safe to send again, so one that did reach the service
-    // changes nothing there.
-    const std::string saved = engine::Settings::shared()->getString(kUnsentKey + email);
-    if (!saved.empty()) {
+    // changes nothing there. Older versions kept them under the e-mail signed in with: this one, or the
+    // one this account had before an edit.
+    auto settings = engine::Settings::shared();
+    std::vector<std::string> keys{kUnsentKey + account};
+    for (const std::string& email : {login.email, movedFrom})
+        if (!email.empty() && email != account)
+            keys.push_back(kUnsentKey + email);
+    std::vector<std::string> older;
+    for (const std::string& key : keys) {
+        const std::string saved = settings->getString(key);
+        if (saved.empty())
+            continue;
+        if (key != keys.front())
+            older.push_back(key);
         json::Array entries;
         try {
             json::Reader::Read_i(entries, saved);
@@ -732,23 +771,76 @@ void DataManager::resumeUnfinishedSteps(const std::string& email) {
             resumed.push_back(std::move(item));
         }
     }
-    if (resumed.empty())
+    if (!resumed.empty()) {
+        engine::log("DM: %d unfinished steps resumed", static_cast<int>(resumed.size()));
+        for (auto& item : resumed) queueDataAction(std::move(item));
+    }
+    if (resumed.empty() && older.empty())
         return;
-    engine::log("DM: %d unfinished steps resumed", static_cast<int>(resumed.size()));
-    for (auto& item : resumed) queueDataAction(std::move(item));
+    // Written under the account first: an app ended in between finds both, and reads each step once.
+    keepUnsentRecord(!older.empty());
+    for (const std::string& key : older) settings->remove(key);
+    if (!older.empty() && !settings->flush())
+        engine::log("DM: the older record of unsent steps could not be removed");
+}
+
+void DataManager::waitForPlayerData() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // In a current run the front item is the running one.
+    if (!currentRun_ || staleLocked() || actionQueue_.empty())
+        return;
+    claimForCurrentAccountLocked(waitingSteps_, waitingFor_);
+    const DataQueueItem& front = actionQueue_.front();
+    for (const auto& item : waitingSteps_)
+        if (item.journalId != 0 && item.journalId == front.journalId)
+            return;
+    waitingSteps_.push_back(front);
+    engine::log("DM: a step waits for its child's data");
+}
+
+void DataManager::resumeStepsWaitingFor(const std::string& playerId) {
+    bool moved = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto login = getCurrentLogin();
+        // Moved in one locked step: a queue cleared meanwhile never loses a step that left the waiting list.
+        if (staleLocked() || !login || waitingFor_ != accountKeyOf(*login))
+            return;
+        for (auto it = waitingSteps_.begin(); it != waitingSteps_.end();) {
+            if (playerOfStep(*it) != playerId) {
+                ++it;
+                continue;
+            }
+            // In the background: the child did not ask for it now, and the hub need not wait for it.
+            it->priority = 2;
+            actionQueue_.push_back(std::move(*it));
+            it = waitingSteps_.erase(it);
+            moved = true;
+        }
+    }
+    if (!moved)
+        return;
     keepUnsentRecord();
+    onEngineThread([](DataManager& self) { self.scheduleCheckState(); });
+}
+
+bool DataManager::playerDataHeldFor(const std::string& playerId) const {
+    if (ShellState::getIsParentSection())
+        return false;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return model_.currentPlayer && model_.currentPlayer->id == playerId && model_.gameDataOf == playerId;
 }
 
 void DataManager::keepUnsentRecord(bool paramsChanged) {
     std::lock_guard<std::mutex> writer(unsentMutex_);
-    std::string email, ids;
+    std::string account, ids;
     json::Array entries;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         auto login = getCurrentLogin();
         if (!login)
             return;
-        email = login->email;
+        account = accountKeyOf(*login);
         auto add = [&](const DataQueueItem& item) {
             if (item.journalId == 0 || !keptPastEnd(item))
                 return;
@@ -764,20 +856,22 @@ void DataManager::keepUnsentRecord(bool paramsChanged) {
             ids += std::to_string(item.journalId) + ",";
         };
         for (const auto& item : actionQueue_) add(item);
-        if (heldFor_ == email)
+        if (heldFor_ == account)
             for (const auto& item : heldSteps_) add(item);
+        if (waitingFor_ == account)
+            for (const auto& item : waitingSteps_) add(item);
     }
-    if (!paramsChanged && email == unsentWrittenFor_ && ids == unsentWritten_)
+    if (!paramsChanged && account == unsentWrittenFor_ && ids == unsentWritten_)
         return;
     auto settings = engine::Settings::shared();
     if (entries.Empty())
-        settings->remove(kUnsentKey + email);
+        settings->remove(kUnsentKey + account);
     else
-        settings->setString(kUnsentKey + email, json::Writer::ToString(entries));
+        settings->setString(kUnsentKey + account, json::Writer::ToString(entries));
     if (!settings->flush())
         engine::log("DM: the unsent steps could not be kept");
     unsentWritten_ = ids;
-    unsentWrittenFor_ = email;
+    unsentWrittenFor_ = account;
 }
 
 bool DataManager::isResend() const {
@@ -1065,6 +1159,7 @@ void DataManager::deleteAllPlayer(std::vector<std::string> params) {
         if (!keepCurrent)
             m.currentPlayer.reset();
         m.gameData.clear();
+        m.gameDataOf.clear();
         m.recurringPayments.clear();
         m.playerNotifications.clear();
         m.spendingTransactions.clear();
@@ -1122,6 +1217,7 @@ void DataManager::login(std::vector<std::string> params) {
     auto record = std::make_shared<LoginData>(params[0], params[1], params[2]);
     const LoginData::PendingEdit edit = LoginData::pendingEdit();
     const bool editOfThis = edit.from == params[0];
+    bool throughEdit = false;
     if (!record->load()) {
         // Refused: an e-mail or password edit whose answer was lost may have changed the sign-in.
         if (!editOfThis || !LoginData::refusedBy(*record) ||
@@ -1135,16 +1231,25 @@ void DataManager::login(std::vector<std::string> params) {
             return failWith(*record, kErrorText | kCode | kResponse);
         }
         record = edited;
+        throughEdit = true;
     }
-    // Either the edit took (this is it) or it never reached the service (the old one still works).
-    if (editOfThis)
+    // Either the edit took (this is it, or the person typed its e-mail) or it never reached the service
+    // (the old one still works); no two accounts share an e-mail, so its e-mail working ends it too.
+    const bool editsEmail = !edit.email.empty() && edit.email == params[0];
+    if (editOfThis || editsEmail)
         LoginData::forgetPendingEdit();
+    // The account moved from its old e-mail: only a sign-in that proves it is the edit's own account
+    // (through the edit, or the account the edit was made in) reads what was kept under the old one.
+    std::string movedFrom;
+    if ((throughEdit || editsEmail) && edit.from != record->email &&
+        (edit.userid.empty() ? throughEdit : edit.userid == record->userid))
+        movedFrom = edit.from;
     engine::log("Login Successful!");
     if (!publishLogin(record))
         return;
     if (!record->save())
         engine::log("DM: the login could not be saved");
-    resumeUnfinishedSteps(record->email);
+    resumeUnfinishedSteps(*record, movedFrom);
     completeLoadBarTask();
     succeedWith(*record, kExecutionTime | kResponse);
 }

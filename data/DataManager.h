@@ -325,10 +325,23 @@ class DataManager : public engine::Node {
     // (kNoticeNotCounted until counted); a notice that has it may be sent again and kept past the end.
     static constexpr size_t kNoticeCountSlot = 6;
     static constexpr const char* kNoticeNotCounted = "?";
+    // updatePlayerLesson's optional 4th and 5th parameters: the child whose result it is, and the
+    // lesson's badge this result may award (empty: none, the child holds it already or it was credited;
+    // kLessonBadgeNotLooked until looked at before the first send). A result that has them is kept past
+    // the app's end and, sent again, waits until that child is chosen and their own data are loaded, so
+    // a badge its lost answer carried pops up and is credited to them, once.
+    static constexpr size_t kLessonPlayerSlot = 3;
+    static constexpr size_t kLessonBadgeSlot = 4;
+    static constexpr const char* kLessonBadgeNotLooked = "?";
+    // The lessons screen's save of a quiz result of `playerId`, set outright and so safe to send again.
+    static DataQueueItem lessonResult(const std::string& lessonId, const std::string& right,
+                                      const std::string& total, const std::string& playerId);
 
     // ---- Steps a lost connection or an ended app interrupted ----
-    // Settings key (followed by the login's e-mail) of the items that are safe to send again and not
-    // known to be done: an app ended part-way through a step finds them at its next sign-in.
+    // Settings key (followed by the account's user id) of the items that are safe to send again and not
+    // known to be done: an app ended part-way through a step finds them at its next sign-in. The user id
+    // stays when the parent edits the e-mail; older versions kept them under the e-mail signed in with,
+    // which a sign-in still reads (and moves).
     static constexpr const char* kUnsentKey = "_cw_unsent_";
 
   protected:
@@ -409,8 +422,21 @@ class DataManager : public engine::Node {
     // safe to send again (its answer is what went missing) and every item behind it that belongs to a
     // step or is safe to send again.
     void holdUnfinishedStepsLocked();
-    // After a sign-in of `email`: queues the held items again, and those an ended app left unsent.
-    void resumeUnfinishedSteps(const std::string& email);
+    // After the sign-in of `login`: queues the held items again, and those an ended app left unsent;
+    // `movedFrom`: the e-mail this account signed in with before an edit it made (its older record).
+    void resumeUnfinishedSteps(const LoginData& login, const std::string& movedFrom);
+    // Whose kept steps the current login's are: its user id (its e-mail when it has none).
+    static std::string accountKeyOf(const LoginData& login);
+    // Makes `steps` the current account's: emptied first when they belong to another (`owner`).
+    void claimForCurrentAccountLocked(std::vector<DataQueueItem>& steps, std::string& owner) const;
+    // Inside a running action: keeps its item until its child's own data are loaded (waitingSteps_).
+    void waitForPlayerData();
+    // After the home load of `playerId`'s own data: queues the steps that waited for them.
+    void resumeStepsWaitingFor(const std::string& playerId);
+    // True when `playerId` is current, in the child's part of the app, with their own data loaded.
+    bool playerDataHeldFor(const std::string& playerId) const;
+    // The child a kept step belongs to (empty: any).
+    static std::string playerOfStep(const DataQueueItem& item);
     // Writes the items that are safe to send again and still to do (queued or held) to the settings.
     // `paramsChanged`: an item's parameters changed in place (the same ids, other content).
     void keepUnsentRecord(bool paramsChanged = false);
@@ -433,8 +459,10 @@ class DataManager : public engine::Node {
 
     mutable std::mutex mutex_;  // the queue, the model and the texts below
     std::deque<DataQueueItem> actionQueue_;
-    std::vector<DataQueueItem> heldSteps_;  // waiting for the connection to come back
-    std::string heldFor_;                   // the e-mail of the login they belong to
+    std::vector<DataQueueItem> heldSteps_;     // waiting for the connection to come back
+    std::string heldFor_;                      // the account they belong to (accountKeyOf)
+    std::vector<DataQueueItem> waitingSteps_;  // waiting for their child's own data
+    std::string waitingFor_;                   // the account they belong to
     DataModel model_;
     std::string lastResponse_;
     std::string lastError_;

@@ -669,10 +669,62 @@ void DataManager::clearNotifications(std::vector<std::string>) {
 // ---------------------------------------------------------------------------------------------
 // Lesson progress, points, game data and the navigation log
 
+namespace {
+
+// The achievements of id `badge` in the service's answer to "getplayerachievements" (none when the child
+// does not hold it).
+json::Array heldBadges(const GetGenericData& held, const std::string& badge) {
+    json::Array reached, found;
+    if (held.getRows().empty())
+        return found;
+    const auto& row = held.getRows().front();
+    auto text = row.find("achievements");
+    try {
+        if (text != row.end())
+            json::Reader::Read_i(reached, text->second);
+    } catch (const json::Exception& e) {
+        engine::log("DM: the achievements held could not be read: %s", e.what());
+    }
+    for (const json::UnknownElement& element : reached)
+        if (GenericData::textOf(GenericData::objectOf(element), "id") == badge)
+            found.Insert(element);
+    return found;
+}
+
+}  // namespace
+
 void DataManager::updatePlayerLesson(std::vector<std::string> params) {
-    if (!requireLogin() || !requirePlayer() || !requireParams(params, 3))
+    if (!requireLogin())
+        return;
+    // A result that names its child: its badge can be credited only to that child, chosen, with their
+    // own data (the points) loaded. Sent again (its answer lost, or the app ended), it waits for that.
+    const std::string child = params.size() > kLessonBadgeSlot ? params[kLessonPlayerSlot] : std::string();
+    if (!child.empty()) {
+        auto current = getCurrentPlayer();
+        if (!current || current->id != child || (isResend() && !playerDataHeldFor(child))) {
+            waitForPlayerData();
+            return succeed();
+        }
+    }
+    if (!requirePlayer() || !requireParams(params, 3))
         return;
     auto player = getCurrentPlayer();
+    if (!child.empty() && params[kLessonBadgeSlot] == kLessonBadgeNotLooked) {
+        // Before the first send: the lesson's badge, unless the child holds it already. Kept in the item
+        // before anything is sent, so a repeat knows what this result may have awarded.
+        params[kLessonBadgeSlot] = read([&](const DataModel& m) {
+            std::string badge;
+            for (const auto& l : m.lessons)
+                if (l && l->id == params[0])
+                    badge = l->achievement_id;
+            for (const auto& a : m.achievements)
+                if (a && a->id == badge && !a->achieved.empty() && a->player_id == player->id)
+                    return std::string();
+            return badge;
+        });
+        keepRunningParams(params);
+        keepUnsentRecord(true);
+    }
     UpdateGenericData request("updateplayerlesson",
                               {{"lesson_id", params[0]},
                                {"questions_right", params[1]},
@@ -699,7 +751,28 @@ void DataManager::updatePlayerLesson(std::vector<std::string> params) {
         m.playerLessons.push_back(progress);
     });
     std::string earned = request.lastAchievement();
-    if (earned.empty() && isResend()) {
+    if (!child.empty()) {
+        const std::string badge = params[kLessonBadgeSlot];
+        if (earned.empty() && isResend() && !badge.empty()) {
+            // The first answer was lost: the service awards a badge once, so one the child holds now and
+            // did not hold before this result was first sent is this result's, and was never credited.
+            GetGenericData held("getplayerachievements", {{"player_id", player->id}}, "data");
+            if (!held.load())
+                return failWith(held);  // sent again later: the result is set outright
+            const json::Array found = heldBadges(held, badge);
+            if (!found.Empty()) {
+                engine::log("DM: an achievement awarded to a lost answer is announced");
+                earned = json::Writer::ToString(found);
+            }
+        }
+        if (!badge.empty()) {
+            // Nothing more to look for: held again after this (a lost connection before the item leaves
+            // the queue), the item credits nothing twice.
+            params[kLessonBadgeSlot].clear();
+            keepRunningParams(params);
+            keepUnsentRecord(true);
+        }
+    } else if (earned.empty() && isResend()) {
         // The first answer was lost: the service may have awarded the lesson's achievement then, and it
         // awards it only once. The lesson's achievement, awarded today and not known here as earned, is
         // announced and credited now, once.
@@ -712,16 +785,8 @@ void DataManager::updatePlayerLesson(std::vector<std::string> params) {
         GetGenericData held("getplayerachievements", {{"player_id", player->id}}, "data");
         if (!badge.empty() && !held.load())
             return failWith(held);  // sent again later: the result is set outright
-        if (!badge.empty() && !held.getRows().empty()) {
-            const auto& row = held.getRows().front();
-            auto text = row.find("achievements");
-            json::Array reached, unknown;
-            try {
-                if (text != row.end())
-                    json::Reader::Read_i(reached, text->second);
-            } catch (const json::Exception& e) {
-                engine::log("DM: the achievements held could not be read: %s", e.what());
-            }
+        if (!badge.empty()) {
+            json::Array unknown;
             const auto known = read([&](const DataModel& m) {
                 std::vector<std::string> ids;
                 for (const auto& a : m.achievements)
@@ -729,11 +794,9 @@ void DataManager::updatePlayerLesson(std::vector<std::string> params) {
                         ids.push_back(a->id);
                 return ids;
             });
-            for (const json::UnknownElement& element : reached) {
-                const json::Object& object = GenericData::objectOf(element);
-                const std::string id = GenericData::textOf(object, "id");
-                if (id == badge && GenericData::textOf(object, "achieved") == today &&
-                    std::find(known.begin(), known.end(), id) == known.end())
+            for (const json::UnknownElement& element : heldBadges(held, badge)) {
+                if (GenericData::textOf(GenericData::objectOf(element), "achieved") == today &&
+                    std::find(known.begin(), known.end(), badge) == known.end())
                     unknown.Insert(element);
             }
             if (!unknown.Empty()) {

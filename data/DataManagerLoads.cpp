@@ -253,8 +253,10 @@ void DataManager::loadPlayerHome(std::vector<std::string> params) {
     completeLoadBarTask();
 
     apply([&](DataModel& m) {
-        if (games)
+        if (games) {
             m.gameData = std::move(*games);
+            m.gameDataOf = params[0];
+        }
         if (notifications)
             m.playerNotifications = std::move(*notifications);
         if (videos)
@@ -293,6 +295,9 @@ void DataManager::loadPlayerHome(std::vector<std::string> params) {
         }
     });
     updateAchievements(request.lastAchievement());
+    // A step kept for this child (a lesson result whose answer was lost) can credit them now.
+    if (games && playerDataHeldFor(params[0]))
+        resumeStepsWaitingFor(params[0]);
     succeedWith(request, kCode | kResponse | kExecutionTime);
 }
 
@@ -303,11 +308,17 @@ void DataManager::loadGameData(std::vector<std::string>) {
     auto player = ShellState::getIsParentSection() ? getParentPlayer() : getCurrentPlayer();
     if (!player)
         return fail("No active player");
-    apply([](DataModel& m) { m.gameData.clear(); });
+    apply([](DataModel& m) {
+        m.gameData.clear();
+        m.gameDataOf.clear();
+    });
     GetGameData request(player->playername);
     if (!request.load())
         return failWith(request);
-    apply([&](DataModel& m) { m.gameData = std::move(request.results); });
+    apply([&](DataModel& m) {
+        m.gameData = std::move(request.results);
+        m.gameDataOf = player->id;
+    });
     succeedWith(request);
 }
 

@@ -548,7 +548,7 @@ void DataManager::updateUser(std::vector<std::string> params) {
     // Kept before it is sent: if its answer is lost, the next sign-in may need the edited one.
     if (signInEdited &&
         !LoginData::keepPendingEdit({before->email, params[0].empty() ? before->email : params[0],
-                                     params[1].empty() ? before->md5Password : params[1]}))
+                                     params[1].empty() ? before->md5Password : params[1], before->userid}))
         engine::log("DM: the sign-in edit could not be kept");
     if (!request.save()) {
         // Refused by the service, the edit never took; a lost answer leaves it for the next sign-in.

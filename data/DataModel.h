@@ -47,6 +47,7 @@ struct DataModel {
 
     RecordList<PlayerData> players;
     RecordList<GameData> gameData;
+    std::string gameDataOf;  // the id of the player whose own data a load put in; empty when none
     RecordList<QuestionData> questions;
     RecordList<QuestionData> questionDeck;  // not yet drawn, refers into `questions`
     RecordList<ClosetItemData> closetItems;

@@ -509,10 +509,13 @@ void LessonsScene::dismissQuizResults(Node*) {
     char score[16], total[16];
     std::snprintf(score, sizeof score, "%d", quizBox_->getScore());
     std::snprintf(total, sizeof total, "%d", static_cast<int>(currentLesson_->quiz.size()));
-    // The result is set outright: sent again after a lost answer, it changes nothing more, and the
-    // achievement the lost answer carried is announced then.
-    DataManager::getInstance()->queueDataAction(
-        DataQueueItem(DM_ACTION(updatePlayerLesson), {currentLesson_->id, score, total}, 1).resendSafely());
+    // The result is set outright: sent again after a lost answer (also at the next start, once this
+    // child is chosen again), it changes nothing more, and the achievement the lost answer carried is
+    // announced then.
+    auto dm = DataManager::getInstance();
+    const auto player = dm->getCurrentPlayer();
+    dm->queueDataAction(
+        DataManager::lessonResult(currentLesson_->id, score, total, player ? player->id : ""));
     scheduleCheck();
 }
 

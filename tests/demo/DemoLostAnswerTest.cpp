@@ -31,6 +31,9 @@ using namespace demotest;
 
 namespace {
 
+// The parent's e-mail after a profile edit.
+const char* kNewEmail = "moved.parent@example.com";
+
 class DemoLostAnswer : public DemoFixture {
   public:
     using DemoFixture::dm;  // the cases below drive it
@@ -41,6 +44,7 @@ class DemoLostAnswer : public DemoFixture {
         ASSERT_NE(proxy->port(), 0);
         GlobalConfigs::API_URL = proxy->url("/api");
         ASSERT_TRUE(signIn());
+        parentUserId = number("SELECT id FROM users WHERE email = ?", {demo::DemoSeed::parentLogin().email});
         watchBadges();
         reload();
     }
@@ -119,10 +123,15 @@ class DemoLostAnswer : public DemoFixture {
         return demo->database().one("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats'",
                                     {}, "none")["value"];
     }
-    // What the app keeps to send at its next start (empty once every write is done).
+    // What the app keeps to send at its next start for the parent's account, under its user id or under
+    // an e-mail it signed in with (empty once every write is done).
     std::string unsent() {
-        return engine::Settings::shared()->getString(DataManager::kUnsentKey +
-                                                     demo::DemoSeed::parentLogin().email);
+        auto settings = engine::Settings::shared();
+        std::string kept;
+        for (const std::string& key :
+             {std::to_string(parentUserId), demo::DemoSeed::parentLogin().email, std::string(kNewEmail)})
+            kept += settings->getString(DataManager::kUnsentKey + key);
+        return kept;
     }
 
     // The achievement pop-ups the app would show, by name.
@@ -134,6 +143,7 @@ class DemoLostAnswer : public DemoFixture {
     std::unique_ptr<testkit::LoopbackProxy> proxy;
     std::string child;  // the child whose own data the reload loads
     std::vector<std::string> badgesShown;
+    int64_t parentUserId = 0;
 };
 
 // Leo's handed-in "Take out the trash" ($2.00) and what its approval or rejection changes.
@@ -372,10 +382,36 @@ int64_t leosRewards(DemoLostAnswer& t) {
 }
 // Leo passes "Smart Shopping" (its badge "Smart Shopper" gives 25 points), as the lessons screen saves it.
 void passSmartShopping(DemoLostAnswer& t) {
-    t.dm->queueDataAction(DataQueueItem(DM_ACTION(updatePlayerLesson), {"4", "5", "5"}, 1).resendSafely());
+    auto leo = t.dm->getCurrentPlayer();
+    ASSERT_TRUE(leo);
+    t.dm->queueDataAction(DataManager::lessonResult("4", "5", "5", leo->id));
 }
 
 const char* kNewPassword = "Lost4nswer!";
+
+int64_t emailEdited(DemoLostAnswer& t) {
+    return t.number("SELECT COUNT(*) FROM users WHERE email = ?", {std::string(kNewEmail)});
+}
+// The e-mail moved (1000) and Maya's chore made with its ticket and count (111).
+int64_t emailEditAndChore(DemoLostAnswer& t) {
+    return 1000 * emailEdited(t) + choreMade(t);
+}
+// The parent's profile edit of the e-mail, then a chore assigned while it is sent.
+void editEmailThenAssign(DemoLostAnswer& t) {
+    t.dm->queueDataAction(DM_ACTION(updateUser), {kNewEmail, "", "", ""}, 1);
+    assignLostChore(t);
+}
+// Signed in under the new e-mail, saved so, nothing of the edit left pending; the chore listed once.
+void emailEditShown(DemoLostAnswer& t) {
+    auto login = DataManager::getCurrentLogin();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->email, kNewEmail);
+    LoginData saved;
+    ASSERT_TRUE(saved.recoverLogin());
+    EXPECT_EQ(saved.email, kNewEmail);
+    EXPECT_EQ(LoginData::pendingEdit().email, "");
+    choreShown(t);
+}
 
 const WriteCase kWriteCases[] = {
     {"Deposit", "",
@@ -605,6 +641,10 @@ const WriteCase kWriteCases[] = {
          LoginData fresh(demo::DemoSeed::parentLogin().email, md5(kNewPassword), "Droid");
          EXPECT_TRUE(fresh.load()) << fresh.lastErrorMessage();
      }},
+    // The e-mail edit with a chore add kept behind it: the sign-in moves to the new e-mail, and the chore
+    // kept for the account is made there, once.
+    {"EmailEdit", "", emailEditAndChore, 1111, editEmailThenAssign, nullptr, emailEditShown,
+     [](DemoLostAnswer& t) { return emailEdited(t); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Writes, DemoLostWriteAnswer, testing::ValuesIn(kWriteCases),
@@ -628,7 +668,8 @@ TEST_P(DemoLostAnswerEnded, TheNextStartFinishesTheWriteOnce) {
 std::vector<WriteCase> endedCases() {
     std::vector<WriteCase> cases;
     for (const auto& c : kWriteCases)
-        for (const char* name : {"ChoreAdd", "ChoreOccurrenceLost", "PasswordEdit", "PurchasePointsLost"})
+        for (const char* name : {"ChoreAdd", "ChoreOccurrenceLost", "PasswordEdit", "PurchasePointsLost",
+                                 "LessonBadgeLost", "EmailEdit"})
             if (std::string(c.name) == name)
                 cases.push_back(c);
     return cases;
@@ -756,6 +797,154 @@ TEST_P(DemoAchievementEnded, TheRewardShownIsSavedOnce) {
 INSTANTIATE_TEST_SUITE_P(SaveAnswer, DemoAchievementEnded, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Lost" : "Heard");
+                         });
+
+// Leo passes "Smart Shopping", the answer (the badge "Smart Shopper") is lost and the app ends. Then it
+// starts again, each time choosing the children listed ("parent:" the parent's section looking at a
+// child, as the match screen does; none: the parent signs in and leaves): the badge pops up and its 25
+// points are credited once, when Leo himself is chosen, and no one else gets them.
+struct LessonWalk {
+    const char* name;
+    std::vector<std::vector<std::string>> starts;
+};
+
+class DemoLessonResultEnded : public DemoLostAnswer, public testing::WithParamInterface<LessonWalk> {
+  protected:
+    void choose(const std::string& pick) {
+        const std::string parent = "parent:";
+        if (pick.rfind(parent, 0) != 0) {
+            child = pick;
+            reload();
+            return;
+        }
+        ShellState::setIsParentSection(true);
+        auto p = dm->getPlayerDataByName(pick.substr(parent.size()));
+        ASSERT_TRUE(p);
+        dm->setCurrentPlayer(p);
+        run(DM_ACTION(loadPlayerHome), {p->id});
+        settle();
+        ShellState::setIsParentSection(false);
+    }
+    int64_t pointsOf(int player) {
+        return number(
+            "SELECT CAST(value AS INTEGER) FROM gamedata WHERE player_id = ? AND name = 'SnoutlyPoints'",
+            {int64_t(player)});
+    }
+};
+
+TEST_P(DemoLessonResultEnded, TheBadgeIsCreditedOnceWhenTheChildIsChosen) {
+    child = "Leo";
+    reload();
+    ASSERT_EQ(points(), "120");
+    const int64_t mayas = pointsOf(1);
+    proxy->cutAnswerOnceWhen(
+        [&] { return number("SELECT COUNT(*) FROM player_achievements WHERE player_id = 2") > 0; });
+    passSmartShopping(*this);
+    settle();
+    ASSERT_EQ(proxy->cuts(), 1u);
+    for (const auto& start : GetParam().starts) {
+        child.clear();
+        restart();
+        for (const auto& pick : start) {
+            choose(pick);
+            if (pick != "Leo") {
+                EXPECT_TRUE(badgesShown.empty()) << "shown to " << pick;
+            }
+        }
+    }
+    EXPECT_EQ(number("SELECT COUNT(*) FROM player_achievements WHERE player_id = 2"), 1);
+    EXPECT_EQ(pointsOf(2), 145);
+    EXPECT_EQ(pointsOf(1), mayas) << "Maya's points";
+    EXPECT_EQ(badgesShown, std::vector<std::string>{"Smart Shopper"});
+    EXPECT_EQ(points(), "145");
+    EXPECT_EQ(unsent(), "");
+}
+
+const LessonWalk kLessonWalks[] = {
+    {"LeoChosen", {{"Leo"}}},
+    {"MayaFirst", {{"Maya", "Leo"}}},
+    {"MayaThenEndedAgain", {{"Maya"}, {"Leo"}}},
+    {"SignedInOnlyThenEndedAgain", {{}, {"Leo"}}},
+    {"ParentSectionFirst", {{"parent:Leo"}, {"Leo"}}},
+    {"CreditedThenEndedAgain", {{"Leo"}, {"Leo"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Starts, DemoLessonResultEnded, testing::ValuesIn(kLessonWalks),
+                         [](const testing::TestParamInfo<LessonWalk>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The parent moves the sign-in to a new e-mail, the answer is lost with a chore add kept behind the edit,
+// and the app ends. At the next start the sign-ins listed happen in turn ("saved": the saved login,
+// which tries the kept edit; "typed": the person types the new e-mail and the password; "other": the
+// other family signs in on this device); `olderRecord`: what the app keeps was written by an older
+// version, under the e-mail it signed in with. The chore is made once, under the parent's account.
+struct EmailWalk {
+    const char* name;
+    bool olderRecord;
+    std::vector<std::string> signIns;
+};
+
+class DemoEmailEditEnded : public DemoLostAnswer, public testing::WithParamInterface<EmailWalk> {};
+
+TEST_P(DemoEmailEditEnded, TheStepsKeptForTheAccountAreResumedOnceUnderTheNewEmail) {
+    const EmailWalk& w = GetParam();
+    proxy->cutAnswerOnceWhen([&] { return emailEdited(*this) > 0; });
+    editEmailThenAssign(*this);
+    settle();
+    ASSERT_EQ(proxy->cuts(), 1u);
+    dm->getWorkerLauncher().joinAll();
+    auto settings = engine::Settings::shared();
+    const std::string byAccount = DataManager::kUnsentKey + std::to_string(parentUserId);
+    const std::string byEmail = DataManager::kUnsentKey + demo::DemoSeed::parentLogin().email;
+    const std::string kept = settings->getString(byAccount);
+    if (w.olderRecord && !kept.empty()) {
+        settings->remove(byAccount);
+        settings->setString(byEmail, kept);
+        ASSERT_TRUE(settings->flush());
+    }
+    ASSERT_NE(unsent(), "");
+    for (const std::string& how : w.signIns) {
+        auto fresh = engine::createNode<datakit::TestDataManager>();
+        ASSERT_TRUE(fresh);
+        DataManagerTestPeer::install(fresh);
+        fresh->setWorkerLauncher(std::make_shared<InlineWorkerLauncher>());
+        dm = fresh;
+        SceneManager::setCurrentLogin(nullptr);
+        ShellState::setConnectionLost(false);
+        if (how == "saved") {
+            ASSERT_TRUE(dm->recoverSavedLogin());
+            settle();
+        } else {
+            const auto& login =
+                how == "other" ? demo::DemoSeed::secondFamilyLogin() : demo::DemoSeed::parentLogin();
+            run(DM_ACTION(login),
+                {how == "other" ? login.email : std::string(kNewEmail), md5(login.password), "Droid"});
+            settle();
+        }
+        ASSERT_TRUE(DataManager::getCurrentLogin()) << how;
+        if (how == "other") {
+            EXPECT_EQ(choreMade(*this), 0) << "the parent's chore sent under the other family";
+            EXPECT_NE(unsent(), "") << "the parent's steps kept for the parent";
+        }
+    }
+    reload();
+    EXPECT_EQ(emailEditAndChore(*this), 1111);
+    emailEditShown(*this);
+    EXPECT_EQ(unsent(), "");
+}
+
+const EmailWalk kEmailWalks[] = {
+    {"SavedLogin", false, {"saved"}},
+    {"TypedTheNewEmail", false, {"typed"}},
+    {"OtherFamilyFirst", false, {"other", "typed"}},
+    {"OlderRecordSavedLogin", true, {"saved"}},
+    {"OlderRecordTypedTheNewEmail", true, {"typed"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SignIns, DemoEmailEditEnded, testing::ValuesIn(kEmailWalks),
+                         [](const testing::TestParamInfo<EmailWalk>& info) {
+                             return std::string(info.param.name);
                          });
 
 }  // namespace
