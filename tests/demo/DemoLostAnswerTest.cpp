@@ -723,6 +723,41 @@ INSTANTIATE_TEST_SUITE_P(Writes, DemoLostAnswerEnded, testing::ValuesIn(endedCas
                              return std::string(info.param.name);
                          });
 
+// Against a service that ignores request ids and expected values, the writes sent again look at what
+// the service holds first, as they did before it knew them: still one effect.
+class DemoLostAnswerKeysIgnored : public DemoLostWriteAnswer {
+  protected:
+    void SetUp() override {
+        requestKeys = false;
+        DemoLostWriteAnswer::SetUp();
+    }
+};
+
+TEST_P(DemoLostAnswerKeysIgnored, TheWriteTakesEffectOnceAfterAReconnect) {
+    cutTheAnswerThen([this] { reconnect(); });
+}
+
+TEST_P(DemoLostAnswerKeysIgnored, TheNextStartFinishesTheWriteOnce) {
+    cutTheAnswerThen([this] { restart(); });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(unsent(), "") << "nothing left to send";
+}
+
+std::vector<WriteCase> keysIgnoredCases() {
+    std::vector<WriteCase> cases;
+    for (const auto& c : kWriteCases)
+        for (const char* name : {"PurchasePointsLost", "PurchaseListLost", "ApprovalNoticeLostChildCleared"})
+            if (std::string(c.name) == name)
+                cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, DemoLostAnswerKeysIgnored, testing::ValuesIn(keysIgnoredCases()),
+                         [](const testing::TestParamInfo<WriteCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // Leo's handed-in "Take out the trash" approved; the app ends after `sent` of the step's four writes
 // (reward, status, counter, notice) went out, their answers in, and starts again: the step is finished,
 // each write once.

@@ -118,7 +118,7 @@ Json DemoActions::run(const DemoRequest& request, const std::string& address) {
 
 Json DemoActions::runRemembered(const Entry& entry, const DemoRequest& request, const Session& s) {
     const std::string id = request.optional("requestid");
-    if (id.empty() || s.userId == 0)
+    if (id.empty() || s.userId == 0 || !options_.requestKeys)
         return (this->*entry.handler)(request, s);
     const bool plain =
         id.size() <= kRequestIdLength &&

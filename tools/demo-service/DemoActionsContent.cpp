@@ -5,6 +5,7 @@
 #include "tools/demo-service/DemoError.h"
 #include "tools/demo-service/DemoRequest.h"
 #include "tools/demo-service/DemoSeed.h"
+#include "tools/demo-service/DemoService.h"
 
 namespace demo {
 namespace {
@@ -216,7 +217,7 @@ Json DemoActions::updateGameData(const DemoRequest& r, const Session& s) {
         throw DemoError(Refusal::BadValue, "Invalid gameid.");
     // With "expectedvalue" the save is made only over that value ("" for none stored): a value changed
     // elsewhere meanwhile is answered with "applied" "0" and the value stored, and left as it is.
-    const bool conditional = r.has("expectedvalue");
+    const bool conditional = options_.requestKeys && r.has("expectedvalue");
     if (conditional) {
         auto held = db_.query("SELECT value FROM gamedata WHERE player_id = ? AND gameid = ? AND name = ?",
                               {p.integer("id"), game, name});
