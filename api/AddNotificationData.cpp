@@ -19,6 +19,7 @@ std::string AddNotificationData::toSaveString() {
     addKey(body, "target", target);
     addOptionalKey(body, "note", note);
     addOptionalKey(body, "transactionid", transactionId);
+    addOptionalKey(body, "requestid", requestId);
     return body;
 }
 

@@ -18,5 +18,7 @@ class AddNotificationData : public GenericData {
     std::string note;
     std::string type;
     std::string transactionId;
+    // Optional: a client-made id the service may keep, so that the same notice sent again adds nothing.
+    std::string requestId;
     std::string newNotificationId;  // from the answer
 };

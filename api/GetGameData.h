@@ -17,5 +17,9 @@ class GetGameData : public GenericData {
 
     std::string playerName;
     std::string gameId;
+    // Optional: a write's "requestid" to ask about; the answer's "requestdone" ("1" done, "0" not, ""
+    // from a service that does not keep request ids).
+    std::string requestId;
+    std::string requestDone;
     std::vector<std::shared_ptr<GameData>> results;  // answer order
 };

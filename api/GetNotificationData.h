@@ -18,5 +18,9 @@ class GetNotificationData : public GenericData {
     std::string playerName;
     std::string target;
     std::string status;
+    // Optional: a write's "requestid" to ask about; the answer's "requestdone" ("1" done, "0" not, ""
+    // from a service that does not keep request ids).
+    std::string requestId;
+    std::string requestDone;
     std::vector<std::shared_ptr<NotificationData>> results;  // answer order
 };

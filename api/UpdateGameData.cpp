@@ -15,11 +15,15 @@ std::string UpdateGameData::toSaveString() {
     addKey(body, "gameid", gameId);
     addKey(body, "name", name);
     addKey(body, "value", value);
+    if (expectedValue)
+        addKey(body, "expectedvalue", *expectedValue);
+    addOptionalKey(body, "requestid", requestId);
     return body;
 }
 
 bool UpdateGameData::handleSaveResponse(const std::string& answer) {
     return checkAnswer(answer, Retry::Save, [this](const json::Object& root) {
         walkKeysEmptyingAbsent(root, {{"name", name}, {"value", value}});
+        applied = textOf(root, "applied") != "0";
     });
 }

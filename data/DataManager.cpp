@@ -97,6 +97,52 @@ std::vector<std::string> ownedNames(const std::string& list) {
     return names;
 }
 
+// How often a save over an expected value is made again after the value changed elsewhere.
+constexpr int kRebaseTries = 5;
+
+bool isOwnedList(const std::string& value, const std::string& before, const std::string& now) {
+    const std::string separator = GameDataKeys::kOwnedListSeparator;
+    for (const std::string* text : {&value, &before, &now})
+        if (text->find(separator) != std::string::npos)
+            return true;
+    return false;
+}
+
+// A whole number, or none ("" counts 0).
+bool wholeNumber(const std::string& text, long long& number) {
+    number = 0;
+    size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (text.size() == i)
+        return text.empty();
+    if (text.size() - i > 15)
+        return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    number = std::stoll(text);
+    return true;
+}
+
+// A save's own change (from `before` to `value`) carried over to the value held now: an owned list
+// gets the names the save added, a number the difference it made; anything else takes the save's value.
+std::string rebasedValue(const std::string& value, const std::string& before, const std::string& now) {
+    if (value == before)
+        return now;
+    if (isOwnedList(value, before, now)) {
+        const std::vector<std::string> had = ownedNames(before), have = ownedNames(now);
+        std::string sent = now;
+        for (const auto& name : ownedNames(value))
+            if (std::find(had.begin(), had.end(), name) == had.end() &&
+                std::find(have.begin(), have.end(), name) == have.end())
+                sent += name + GameDataKeys::kOwnedListSeparator;
+        return sent;
+    }
+    long long saved = 0, held = 0, current = 0;
+    if (wholeNumber(value, saved) && wholeNumber(before, held) && wholeNumber(now, current))
+        return std::to_string(std::clamp<long long>(current + saved - held, INT_MIN, INT_MAX));
+    return value;
+}
+
 // True when `list` holds one of the records of `owners` (a list built by taking records out of it).
 template <class T>
 bool refersInto(const RecordList<T>& list, const RecordList<T>& owners) {
@@ -122,6 +168,29 @@ DataAction DataManager::restorableAction(const std::string& name) {
         if (action.name() == name)
             return action;
     return {};
+}
+
+std::string DataManager::newRequestId() {
+    // From the system's random device, never the seedable draws: two devices or two runs must not
+    // make the same id.
+    std::random_device device;
+    static const char* kHex = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        uint32_t bits = device();
+        for (int j = 0; j < 8; ++j, bits >>= 4) id += kHex[bits & 15];
+    }
+    return id;
+}
+
+void DataManager::stampRequestId(DataQueueItem& item) {
+    const std::string& name = item.action.name();
+    const size_t slot = name == "updateGame"        ? kGameRequestSlot
+                        : name == "addNotification" ? kNoticeRequestSlot
+                                                    : 0;
+    // Only a save that names the value before it, and a counted notice, take one.
+    if (slot != 0 && item.params.size() == slot)
+        item.params.push_back(newRequestId());
 }
 
 bool DataManager::keptPastEnd(const DataQueueItem& item) {
@@ -306,6 +375,8 @@ void DataManager::queueDataAction(DataQueueItem item) {
     const bool recorded = item.resendable && keptPastEnd(item);
     if (recorded && item.journalId == 0)
         item.journalId = nextUnsentId_.fetch_add(1);
+    if (recorded)
+        stampRequestId(item);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (staleLocked()) {
@@ -1276,46 +1347,60 @@ void DataManager::updateGame(std::vector<std::string> params) {
         setThinkerText("Founding Your Village");
 
     std::string sent = value;
-    if (isResend() && params.size() > 4) {
-        // Sent before and not known to be done: another device may have changed the value since. Only
-        // the value held before this save, or this save's own, means nothing else came between.
+    const bool guarded = params.size() > 4;
+    std::string before = guarded ? params[4] : std::string();
+    const std::string id = params.size() > kGameRequestSlot ? params[kGameRequestSlot] : std::string();
+    if (isResend() && guarded) {
+        // Sent before and not known to be done: another device may have changed the value since.
         GetGameData held(player, game);
+        held.requestId = id;
         if (!held.load())
             return failWith(held);
         std::optional<std::string> now;
         for (const auto& d : held.results)
             if (d && d->gameid == game && d->name == key)
                 now = d->value;
-        const std::string& before = params[4];
-        if (now && *now == value) {
+        if (held.requestDone == "1" || (held.requestDone.empty() && now && *now == value)) {
             engine::log("DM: a save sent again had arrived already");
             apply([&](DataModel& m) {
                 if (m.currentPlayer && m.currentPlayer->playername == player)
-                    putGameValue(m, game, key, value);
+                    putGameValue(m, game, key, now.value_or(value));
             });
             return succeedWith(held);
         }
-        if (now.value_or("") != before) {
-            const std::string separator = GameDataKeys::kOwnedListSeparator;
-            if (value.find(separator) == std::string::npos && before.find(separator) == std::string::npos) {
+        // A service that keeps no request ids: only the value held before this save, or this save's
+        // own, means nothing else came between.
+        if (held.requestDone.empty() && now.value_or("") != before) {
+            if (!isOwnedList(value, before, "")) {
                 // A plain value (the points) changed elsewhere: it is not overwritten, since nothing
                 // tells whether this save arrived before that change; the next load shows the service's.
                 engine::log("DM: a value changed elsewhere, a save sent again leaves it");
                 return succeedWith(held);
             }
-            // An owned list changed elsewhere: what this save added joins what the service holds.
-            const std::vector<std::string> had = ownedNames(before), have = ownedNames(now.value_or(""));
-            sent = now.value_or("");
-            for (const auto& name : ownedNames(value))
-                if (std::find(had.begin(), had.end(), name) == had.end() &&
-                    std::find(have.begin(), have.end(), name) == have.end())
-                    sent += name + GameDataKeys::kOwnedListSeparator;
+            sent = rebasedValue(value, before, now.value_or(""));
+            before = now.value_or("");
             engine::log("DM: a list changed elsewhere, a save sent again adds its own names to it");
         }
     }
     UpdateGameData request(player, game, key, sent);
-    if (!request.save())
-        return failWith(request);
+    if (guarded)
+        request.expectedValue = before;
+    request.requestId = id;
+    for (int tries = 1;; ++tries) {
+        if (!request.save())
+            return failWith(request);
+        if (request.applied)
+            break;
+        // Changed elsewhere since this save was made: its own change goes onto the value held now.
+        if (tries == kRebaseTries)
+            return fail("The value changed elsewhere too often; try again.");
+        engine::log("DM: a value changed elsewhere, the save carries its change over to it");
+        const std::string held = request.value;
+        sent = rebasedValue(value, params[4], held);
+        request = UpdateGameData(player, game, key, sent);
+        request.expectedValue = held;
+        request.requestId = id;
+    }
     apply([&](DataModel& m) {
         // Only the current player's data are kept; another player's change lives on the service only.
         if (!m.currentPlayer || m.currentPlayer->playername != player)

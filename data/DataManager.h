@@ -298,6 +298,10 @@ class DataManager : public engine::Node {
 
     // ---- Game data and achievements ----
     virtual void updateGame(std::vector<std::string> params);
+    // updateGame's optional 5th parameter is the value held before the save (it is then saved only
+    // over the service's value, and a value changed elsewhere gets this save's own change); a save
+    // kept past the end also carries the request id the service may remember it by.
+    static constexpr size_t kGameRequestSlot = 5;
     // Files the achievements text of an answer (a JSON array) as newly earned; no state change.
     virtual void updateAchievements(const std::string& text);
 
@@ -325,6 +329,8 @@ class DataManager : public engine::Node {
     // (kNoticeNotCounted until counted); a notice that has it may be sent again and kept past the end.
     static constexpr size_t kNoticeCountSlot = 6;
     static constexpr const char* kNoticeNotCounted = "?";
+    // The request id of a notice kept past the end (see kGameRequestSlot).
+    static constexpr size_t kNoticeRequestSlot = 7;
     // updatePlayerLesson's optional 4th and 5th parameters: the child whose result it is, and the
     // lesson's badge this result may award (empty: none, the child holds it already or it was credited;
     // kLessonBadgeNotLooked until looked at before the first send). A result that has them is kept past
@@ -444,6 +450,10 @@ class DataManager : public engine::Node {
     // when the front item was one.
     bool holdsFrontStep();
     static DataAction restorableAction(const std::string& name);
+    // A new client-made id a service may keep a write by, so the write sent again changes nothing there.
+    static std::string newRequestId();
+    // Gives a write kept past the end its request id, once, before anything is sent.
+    static void stampRequestId(DataQueueItem& item);
     static bool keptPastEnd(const DataQueueItem& item);
     int highestPriorityLocked() const;
     void resetIndicator();

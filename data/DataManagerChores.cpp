@@ -535,19 +535,24 @@ void DataManager::updateChoreAndActives(std::vector<std::string> params) {
 void DataManager::addNotification(std::vector<std::string> params) {
     if (!requireLogin() || !requireParams(params, 6))
         return;
+    const std::string id = params.size() > kNoticeRequestSlot ? params[kNoticeRequestSlot] : std::string();
     if (params.size() > kNoticeCountSlot) {
-        // A notice that may be sent again: the like notices the service held before it was first sent
-        // tell a repeat whether it arrived. The count is kept in the item before anything is sent.
+        // A notice that may be sent again: a service that keeps request ids says whether this one
+        // arrived; for one that does not, the like notices it held before the first send tell. The
+        // count is kept in the item before anything is sent.
+        const std::string& before = params[kNoticeCountSlot];
+        const bool counted = !before.empty() && before != kNoticeNotCounted;
         GetNotificationData held(params[1], "", params[0]);
+        if (counted)
+            held.requestId = id;
         if (!held.load())
             return failWith(held);
         const auto alike = std::count_if(held.results.begin(), held.results.end(), [&](const auto& n) {
             return n && n->type == params[4] && n->note == params[3] &&
                    sameCents(n->amount.empty() ? "0" : n->amount, params[2].empty() ? "0" : params[2]);
         });
-        const std::string& before = params[kNoticeCountSlot];
-        if (!before.empty() && before != kNoticeNotCounted) {
-            if (alike > toInt(before)) {
+        if (counted) {
+            if (held.requestDone == "1" || (held.requestDone.empty() && alike > toInt(before))) {
                 engine::log("DM: a notice sent again had arrived already");
                 return succeedWith(held);
             }
@@ -558,6 +563,7 @@ void DataManager::addNotification(std::vector<std::string> params) {
         }
     }
     AddNotificationData request(params[0], params[1], params[2], params[3], params[4], params[5]);
+    request.requestId = id;
     if (!request.save())
         return failWith(request);
     auto notification = std::make_shared<NotificationData>();

@@ -205,7 +205,14 @@ void ClosetStoreScene::finishPurchase(int steps) {
         }
     }
     if (SnoutlyPointsLabel* label = getPointsLabel(); label && (charge > 0 || refund > 0)) {
-        label->setSnoutlyPoints(done.pointsBefore - charge);
+        int shown = done.pointsBefore - charge;
+        // Points changed elsewhere meanwhile got this purchase's cost taken off them: the child sees what
+        // the service holds now.
+        const std::string held =
+            dm ? dm->getGameDataByGameAndKey(GameDataKeys::kPointsGame, GameDataKeys::kPointsKey) : "";
+        if (done.pointsSaved && refund == 0 && CircleMaths::isInteger(held) && held.size() < 10)
+            shown = std::stoi(held);
+        label->setSnoutlyPoints(shown);
         if (done.pointsSaved) {
             SceneManager::setPigPoints(label->getSnoutlyPoints());
             // The points went out before a list the service refused: the item not kept is paid back.

@@ -41,7 +41,8 @@ class ChoreCycleTest : public SaveActionsFixture {
         return {"updateChoreTransaction", {"Amy", id, value, "", "", "", "", "", "", ""}, 1};
     }
     static Queued word(const std::string& amount, const std::string& note, const std::string& type) {
-        return {"addNotification", {"Amy", "Player", amount, note, type, "", "?"}, 2};
+        return {
+            "addNotification", {"Amy", "Player", amount, note, type, "", "?", datakit::kRequestIdShown}, 2};
     }
     std::vector<Queued> queued() const { return describe(dm->getActionQueue()); }
 

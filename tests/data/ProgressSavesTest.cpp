@@ -105,6 +105,66 @@ TEST_F(ProgressSavesTest, AGameSaveSaysWhatItIsDoing) {
     }
 }
 
+// A save naming the value before it is made only over that value; refused because the value changed
+// elsewhere, it puts its own change onto the value the service holds, a few times at most.
+TEST_F(ProgressSavesTest, ASaveOverAValueChangedElsewhereCarriesItsOwnChangeOverToIt) {
+    struct Case {
+        const char* name;
+        std::string before, value;
+        std::vector<std::string> stored;  // what each refusal names as held; none: a save with no refusal
+        std::string sent;                 // the value of the last save sent ("" when it gave up)
+    };
+    const auto refused = [](const std::string& held) {
+        return R"({"status":"success","name":"SnoutlyPoints","applied":"0","value":")" + held + R"("})";
+    };
+    const std::vector<Case> cases = {
+        {"points", "250", "190", {"300"}, "240"},
+        {"points twice", "250", "190", {"300", "310"}, "250"},
+        {"points none stored before", "", "40", {"15"}, "55"},
+        {"list", "Cap, ", "Cap, Mask, ", {"Cap, Beanie, "}, "Cap, Beanie, Mask, "},
+        {"list already holding it", "Cap, ", "Cap, Mask, ", {"Mask, Cap, "}, "Mask, Cap, "},
+        {"plain word", "day", "night", {"dusk"}, "night"},
+        {"changed elsewhere at every try", "250", "190", {"1", "2", "3", "4", "5"}, ""},
+    };
+    setCurrent(amy);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dm->clearActionQueue();
+        service.clearRequests();
+        givePoints("250");
+        std::vector<Reply> replies;
+        for (const auto& held : c.stored) replies.push_back(refused(held));
+        replies.push_back(R"({"status":"success","applied":"1"})");
+        service.onSequence("updategamedata", replies);
+        run(DM_ACTION(updateGame), {"Amy", "SnoutlyPoints", "SnoutlyPoints", c.value, c.before});
+        const auto sent = service.requestsFor("updategamedata");
+        if (c.sent.empty()) {
+            EXPECT_EQ(dm->getManagerState(), DataManager::kProblem);
+            EXPECT_EQ(dm->getLastError(), "The value changed elsewhere too often; try again.");
+            EXPECT_EQ(sent.size(), c.stored.size());
+            EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), "250")
+                << "nothing saved";
+            continue;
+        }
+        EXPECT_EQ(dm->getManagerState(), DataManager::kSuccess) << dm->getLastError();
+        ASSERT_EQ(sent.size(), c.stored.size() + 1);
+        EXPECT_EQ(sent.front().field("value"), c.value);
+        EXPECT_EQ(sent.front().field("expectedvalue"), c.before);
+        EXPECT_TRUE(sent.front().has("expectedvalue"));
+        EXPECT_EQ(sent.back().field("value"), c.sent);
+        EXPECT_EQ(sent.back().field("expectedvalue"), c.stored.back());
+        EXPECT_EQ(dm->getGameDataByGameAndKey("SnoutlyPoints", "SnoutlyPoints"), c.sent);
+    }
+    // A save without the value before it is sent as it always was, over whatever is stored.
+    dm->clearActionQueue();
+    service.clearRequests();
+    service.on("updategamedata", R"({"status":"success"})");
+    run(DM_ACTION(updateGame), {"Amy", "SnoutlyPoints", "SnoutlyPoints", "7"});
+    ASSERT_EQ(service.count("updategamedata"), 1u);
+    EXPECT_FALSE(service.last("updategamedata").has("expectedvalue"));
+    EXPECT_FALSE(service.last("updategamedata").has("requestid"));
+}
+
 // ---- Lessons ----
 
 TEST_F(ProgressSavesTest, AQuizResultUpdatesTheLessonsProgressOrStartsIt) {

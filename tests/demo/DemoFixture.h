@@ -55,6 +55,7 @@ class DemoFixture : public datakit::DataServiceFixture {
         options.videoDir = videoDir;
         options.signIn = signInLimits;
         options.today = runAs;
+        options.requestKeys = requestKeys;
         demo = std::make_unique<demo::DemoService>(options);
         caPath = env.writeAsset("cacert.der", demo->caDer());
         GlobalConfigs::API_URL = demo->apiUrl();
@@ -116,7 +117,8 @@ class DemoFixture : public datakit::DataServiceFixture {
     long tokenSeconds = 3600;
     std::string videoDir;  // the lesson videos served, none unless set before a (re)start
     demo::SignInLimits signInLimits;
-    std::string runAs;  // the date the service runs as from the next (re)start; empty: today
+    bool requestKeys = true;  // off: the service ignores request ids and expected values
+    std::string runAs;        // the date the service runs as from the next (re)start; empty: today
     std::string caPath;
     testkit::TempFolder folder{"coinwick-demo"};
     std::unique_ptr<demo::DemoService> demo;

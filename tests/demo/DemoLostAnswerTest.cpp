@@ -14,10 +14,12 @@
 #include "api/ChoreTransactionData.h"
 #include "api/GameData.h"
 #include "api/LoginData.h"
+#include "api/NotificationData.h"
 #include "api/PlayerAchievementData.h"
 #include "api/PlayerData.h"
 #include "api/RecurringData.h"
 #include "api/ShellState.h"
+#include "api/UpdateGenericData.h"
 #include "core/DateManager.h"
 #include "core/GameDataKeys.h"
 #include "core/MD5.h"
@@ -36,6 +38,7 @@ const char* kNewEmail = "moved.parent@example.com";
 
 class DemoLostAnswer : public DemoFixture {
   public:
+    using DemoFixture::demo;
     using DemoFixture::dm;  // the cases below drive it
 
     void SetUp() override {
@@ -310,6 +313,8 @@ struct WriteCase {
     std::function<void(DemoLostAnswer&)> shown;
     // The number whose move cuts the answer, when not `effect` (a later request of the same write).
     std::function<int64_t(DemoLostAnswer&)> cut = nullptr;
+    // What happens elsewhere between the lost answer and the app's next try (another device's change).
+    std::function<void(DemoLostAnswer&)> meanwhile = nullptr;
 };
 
 class DemoLostWriteAnswer : public DemoLostAnswer, public testing::WithParamInterface<WriteCase> {
@@ -327,6 +332,10 @@ class DemoLostWriteAnswer : public DemoLostAnswer, public testing::WithParamInte
         c.write(*this);
         settle();
         ASSERT_EQ(proxy->cuts(), 1u) << "the write never showed in the database";
+        if (c.meanwhile) {
+            dm->getWorkerLauncher().joinAll();
+            c.meanwhile(*this);
+        }
         after();
         if (c.next) {
             c.next(*this);
@@ -411,6 +420,40 @@ void emailEditShown(DemoLostAnswer& t) {
     EXPECT_EQ(saved.email, kNewEmail);
     EXPECT_EQ(LoginData::pendingEdit().email, "");
     choreShown(t);
+}
+// Leo's handed-in "Take out the trash" approved as the chore screen does: reward, status, counter and
+// his notice, one step.
+void approveTrash(DemoLostAnswer& t) {
+    auto chore = t.choreNoted("Take out the trash", "Leo");
+    ASSERT_TRUE(chore);
+    for (const auto& o : chore->activechores)
+        if (o->status == "Submitted")
+            return ChoreCycle::approve(*t.dm, *chore, *o);
+    FAIL() << "no handed-in chore";
+}
+int64_t trashNotices(DemoLostAnswer& t) {
+    return count(t,
+                 "SELECT COUNT(*) FROM notifications WHERE player_id = 2 AND note = 'Take out the trash' AND "
+                 "type = 'Approval'");
+}
+// The notices of it Leo's screens show are the service's.
+void trashNoticesShown(DemoLostAnswer& t) {
+    int64_t shown = 0;
+    for (const auto& n : t.dm->getAllNotifsForPlayer())
+        shown += n && n->note == "Take out the trash" && n->type == "Approval";
+    EXPECT_EQ(shown, trashNotices(t));
+}
+// Maya's other device, meanwhile: 50 points won in a game and a beanie bought.
+void otherDeviceWinsAndBuys(DemoLostAnswer& t) {
+    t.demo->database().run(
+        "UPDATE gamedata SET value = CAST(value AS INTEGER) + 50 WHERE player_id = 1 AND name = "
+        "'SnoutlyPoints'");
+    t.demo->database().run(
+        "UPDATE gamedata SET value = value || 'Beanie, ' WHERE player_id = 1 AND name = 'ClosetHats'");
+}
+int64_t mayasPoints(DemoLostAnswer& t) {
+    return count(
+        t, "SELECT CAST(value AS INTEGER) FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'");
 }
 
 const WriteCase kWriteCases[] = {
@@ -623,6 +666,44 @@ const WriteCase kWriteCases[] = {
      [](DemoLostAnswer& t) {
          return count(t, "SELECT COUNT(*) FROM player_achievements WHERE player_id = 2");
      }},
+    // The approval's notice lost: meanwhile Leo clears his notices on his own device. He is told once.
+    {"ApprovalNoticeLostChildCleared", "Leo", trashNotices, 1, approveTrash, nullptr, trashNoticesShown,
+     nullptr,
+     [](DemoLostAnswer&) {
+         UpdateGenericData clear("clearnotifications", {{"playername", "Leo"}}, "message");
+         EXPECT_TRUE(clear.save()) << clear.lastErrorMessage();
+     }},
+    // The same with the notice gone from the service meanwhile (a service may drop cleared notices):
+    // it is not made again.
+    {"ApprovalNoticeLostRemoved", "Leo", trashNotices, 0, approveTrash, nullptr, trashNoticesShown,
+     trashNotices,
+     [](DemoLostAnswer& t) {
+         t.demo->database().run(
+             "DELETE FROM notifications WHERE player_id = 2 AND note = 'Take out the trash'");
+     }},
+    // The purchase's points answer lost; meanwhile Maya's other device wins 50 points and buys a
+    // beanie. Both devices' changes hold: 250 - 60 + 50, and both hats.
+    {"PurchasePointsLostChangedElsewhere", "Maya",
+     [](DemoLostAnswer& t) {
+         return count(
+             t,
+             "SELECT (SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints' AND "
+             "value = '240') + 10 * (SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = "
+             "'ClosetHats' AND value LIKE '%CalicoMask%' AND value LIKE '%Beanie%')");
+     },
+     11, [](DemoLostAnswer& t) { buyMask(*t.dm, "Maya", std::stoi(t.points())); },
+     [](DemoLostAnswer& t) {
+         if (t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats").find("CalicoMask") ==
+             std::string::npos)
+             buyMask(*t.dm, "Maya", std::stoi(t.points()));
+     },
+     [](DemoLostAnswer& t) {
+         EXPECT_EQ(t.points(), "240");
+         const std::string hats = t.mayasHats();
+         EXPECT_EQ(hats.find("CalicoMask"), hats.rfind("CalicoMask")) << hats;
+         EXPECT_EQ(t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats"), hats);
+     },
+     mayasPoints, otherDeviceWinsAndBuys},
     // The password and nickname edit: the saved login the app signs in with afterwards is the new one.
     {"PasswordEdit", "",
      [](DemoLostAnswer& t) { return count(t, "SELECT COUNT(*) FROM users WHERE nickname = 'Lost answer'"); },
@@ -669,13 +750,49 @@ std::vector<WriteCase> endedCases() {
     std::vector<WriteCase> cases;
     for (const auto& c : kWriteCases)
         for (const char* name : {"ChoreAdd", "ChoreOccurrenceLost", "PasswordEdit", "PurchasePointsLost",
-                                 "LessonBadgeLost", "EmailEdit"})
+                                 "LessonBadgeLost", "EmailEdit", "ApprovalNoticeLostChildCleared",
+                                 "ApprovalNoticeLostRemoved", "PurchasePointsLostChangedElsewhere"})
             if (std::string(c.name) == name)
                 cases.push_back(c);
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, DemoLostAnswerEnded, testing::ValuesIn(endedCases()),
+                         [](const testing::TestParamInfo<WriteCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Against a service that ignores request ids and expected values, the writes sent again look at what
+// the service holds first, as they did before it knew them: still one effect.
+class DemoLostAnswerKeysIgnored : public DemoLostWriteAnswer {
+  protected:
+    void SetUp() override {
+        requestKeys = false;
+        DemoLostWriteAnswer::SetUp();
+    }
+};
+
+TEST_P(DemoLostAnswerKeysIgnored, TheWriteTakesEffectOnceAfterAReconnect) {
+    cutTheAnswerThen([this] { reconnect(); });
+}
+
+TEST_P(DemoLostAnswerKeysIgnored, TheNextStartFinishesTheWriteOnce) {
+    cutTheAnswerThen([this] { restart(); });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(unsent(), "") << "nothing left to send";
+}
+
+std::vector<WriteCase> keysIgnoredCases() {
+    std::vector<WriteCase> cases;
+    for (const auto& c : kWriteCases)
+        for (const char* name : {"PurchasePointsLost", "PurchaseListLost", "ApprovalNoticeLostChildCleared"})
+            if (std::string(c.name) == name)
+                cases.push_back(c);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, DemoLostAnswerKeysIgnored, testing::ValuesIn(keysIgnoredCases()),
                          [](const testing::TestParamInfo<WriteCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -740,33 +857,32 @@ TEST_P(DemoPurchaseEnded, PointsAndItemsAgreeAfterTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEnded, testing::Values(0, 1, 2, 3, 4));
 
 // Maya buys the mask; the app ends after `sent` of the four saves; before it starts again her other
-// device saves 300 points and a beanie bought there. The saves sent again at the start overwrite
-// neither: the points are the other device's, and both hats are owned.
+// device wins 50 points and buys a beanie. The saves sent at the start overwrite neither and still
+// charge the mask: 250 - 60 + 50 points, and both hats owned.
 class DemoPurchaseEndedChangedElsewhere : public DemoLostAnswer, public testing::WithParamInterface<int> {};
 
-TEST_P(DemoPurchaseEndedChangedElsewhere, NothingSavedElsewhereIsOverwritten) {
+TEST_P(DemoPurchaseEndedChangedElsewhere, NothingSavedElsewhereIsOverwrittenAndTheItemIsPaid) {
     child = "Maya";
     reload();
     ASSERT_EQ(points(), "250");
     buyMask(*dm, "Maya", 250);
     for (int i = 0; i < GetParam(); ++i) check();
     dm->getWorkerLauncher().joinAll();
-    demo->database().run("UPDATE gamedata SET value = '300' WHERE player_id = 1 AND name = 'SnoutlyPoints'");
-    const std::string hats = mayasHats();
-    demo->database().run("UPDATE gamedata SET value = ? WHERE player_id = 1 AND name = 'ClosetHats'",
-                         {hats + "Beanie, "});
+    otherDeviceWinsAndBuys(*this);
     restart();
-    EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"), 300);
+    EXPECT_EQ(number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"), 240);
     const std::string now = mayasHats();
     EXPECT_NE(now.find("Beanie, "), std::string::npos) << now;
     EXPECT_NE(now.find("CalicoMask, "), std::string::npos) << now;
     EXPECT_EQ(now.find("CalicoMask"), now.rfind("CalicoMask")) << now;
-    EXPECT_EQ(points(), "300");
+    EXPECT_EQ(points(), "240");
     EXPECT_EQ(dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats"), now);
+    EXPECT_EQ(unsent(), "");
 }
 
-// Nothing sent yet, or the points and the hats' list sent before the other device's saves.
-INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEndedChangedElsewhere, testing::Values(0, 2));
+// Nothing sent yet, the points only, or the points and the hats' list sent before the other device's
+// saves.
+INSTANTIATE_TEST_SUITE_P(AfterSaves, DemoPurchaseEndedChangedElsewhere, testing::Values(0, 1, 2));
 
 // Leo passes "Smart Shopping" and earns "Smart Shopper" (25 points): the points he is shown are the
 // service's after the app ends and starts again, also when the answer to their save was lost.

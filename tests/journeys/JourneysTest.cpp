@@ -41,9 +41,10 @@ std::string failureLine(const std::string& log) {
 }
 
 // Session bookkeeping, not the family's data: sign-in tokens and device keys, the navigation log, the
-// chore report's signing secret (made when the parent first opens the chores) and SQLite's count of the
-// ids handed out.
-const std::set<std::string> kBookkeeping = {"tokens", "devices", "owner_log", "meta", "sqlite_sequence"};
+// chore report's signing secret (made when the parent first opens the chores), SQLite's count of the
+// ids handed out and the answers kept for writes sent with a request id.
+const std::set<std::string> kBookkeeping = {"tokens", "devices",         "owner_log",
+                                            "meta",   "sqlite_sequence", "requests"};
 
 // The rows the app writes the first time the parent's section opens on a family without the parent's
 // own player: the player, its three accounts and its game rows.

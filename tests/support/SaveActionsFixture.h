@@ -47,9 +47,21 @@ struct Queued {
     bool operator==(const Queued&) const = default;
 };
 
+// A write kept past the app's end carries a new random request id: described as kRequestIdShown.
+constexpr const char* kRequestIdShown = "<request id>";
+
 inline std::vector<Queued> describe(const std::vector<DataQueueItem>& items) {
     std::vector<Queued> out;
-    for (const auto& item : items) out.push_back({item.action.name(), item.params, item.priority});
+    for (const auto& item : items) {
+        Queued q{item.action.name(), item.params, item.priority};
+        const size_t slot = q.name == "updateGame"        ? DataManager::kGameRequestSlot
+                            : q.name == "addNotification" ? DataManager::kNoticeRequestSlot
+                                                          : 0;
+        if (slot != 0 && q.params.size() == slot + 1 && q.params[slot].size() == 32 &&
+            q.params[slot].find_first_not_of("0123456789abcdef") == std::string::npos)
+            q.params[slot] = kRequestIdShown;
+        out.push_back(std::move(q));
+    }
     return out;
 }
 

@@ -2,7 +2,10 @@
 // the records; the sign-in, registration, profile and owner-content actions.
 #include "tools/demo-service/DemoActions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
+#include <set>
 
 #include "tools/demo-service/DemoChoreReport.h"
 #include "tools/demo-service/DemoDatabase.h"
@@ -108,8 +111,46 @@ Json DemoActions::run(const DemoRequest& request, const std::string& address) {
             if (!db_.readOnly())
                 passTime(s.userId);
         }
-        answer = (this->*entry.handler)(request, s);
+        answer = runRemembered(entry, request, s);
     });
+    return answer;
+}
+
+Json DemoActions::runRemembered(const Entry& entry, const DemoRequest& request, const Session& s) {
+    const std::string id = request.optional("requestid");
+    if (id.empty() || s.userId == 0 || !options_.requestKeys)
+        return (this->*entry.handler)(request, s);
+    const bool plain =
+        id.size() <= kRequestIdLength &&
+        std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    if (!plain)
+        throw DemoError(Refusal::BadValue, "Invalid requestid.");
+    // The writes whose repeat the service recognises: a second notice or a second save of a value
+    // changed elsewhere meanwhile would otherwise be made.
+    static const std::set<std::string> remembered = {"addnotification", "updategamedata"};
+    auto rows =
+        db_.query("SELECT action, answer FROM requests WHERE user_id = ? AND request_id = ?", {s.userId, id});
+    if (!remembered.count(request.action())) {
+        Json answer = (this->*entry.handler)(request, s);
+        answer["requestdone"] = rows.empty() ? "0" : "1";
+        return answer;
+    }
+    if (!rows.empty()) {
+        if (rows.front()["action"] != request.action())
+            throw DemoError(Refusal::BadValue, "Invalid requestid.");
+        return Json::parse(rows.front()["answer"]);
+    }
+    Json answer = (this->*entry.handler)(request, s);
+    // A save refused because its value changed elsewhere did nothing: the same id may try again.
+    if (answer.value("applied", "1") != "0") {
+        db_.run("INSERT INTO requests(user_id, request_id, action, answer) VALUES(?, ?, ?, ?)",
+                {s.userId, id, request.action(), answer.dump()});
+        db_.run(
+            "DELETE FROM requests WHERE user_id = ? AND rowid <= (SELECT rowid FROM requests WHERE user_id = "
+            "? "
+            "ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+            {s.userId, s.userId, kRequestsKept});
+    }
     return answer;
 }
 

@@ -31,6 +31,12 @@ class DemoActions {
     static constexpr int64_t kOwnerLogKept = 5000;
     // A lesson's quiz is passed with this many right (and at least four in five), as the app's result says.
     static constexpr int64_t kLessonPassRight = 4;
+    // A write may carry an optional "requestid" (a client-made id of up to kRequestIdLength letters,
+    // digits and '-'): the service remembers the answer of a write it did under that id (the newest
+    // kRequestsKept of an account), and the same id again gets that answer and changes nothing, even
+    // when what it made is gone. Any other action given one says whether it was done ("requestdone").
+    static constexpr size_t kRequestIdLength = 64;
+    static constexpr int64_t kRequestsKept = 1000;
 
     DemoActions(DemoDatabase& db, const DemoOptions& options);
 
@@ -59,6 +65,9 @@ class DemoActions {
     };
 
     Session session(const DemoRequest& request);
+    // Runs the action's handler, answering a write sent again under a remembered "requestid" with its
+    // first answer.
+    Json runRemembered(const Entry& entry, const DemoRequest& request, const Session& s);
     // The date the service runs as.
     std::string today() const;
     // What the family service does on its own between two visits, done when the family's data is next

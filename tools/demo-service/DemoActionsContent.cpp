@@ -5,6 +5,7 @@
 #include "tools/demo-service/DemoError.h"
 #include "tools/demo-service/DemoRequest.h"
 #include "tools/demo-service/DemoSeed.h"
+#include "tools/demo-service/DemoService.h"
 
 namespace demo {
 namespace {
@@ -214,11 +215,23 @@ Json DemoActions::updateGameData(const DemoRequest& r, const Session& s) {
     const std::string& value = r.text("value");
     if (game == "all")
         throw DemoError(Refusal::BadValue, "Invalid gameid.");
+    // With "expectedvalue" the save is made only over that value ("" for none stored): a value changed
+    // elsewhere meanwhile is answered with "applied" "0" and the value stored, and left as it is.
+    const bool conditional = options_.requestKeys && r.has("expectedvalue");
+    if (conditional) {
+        auto held = db_.query("SELECT value FROM gamedata WHERE player_id = ? AND gameid = ? AND name = ?",
+                              {p.integer("id"), game, name});
+        const std::string stored = held.empty() ? std::string() : held.front()["value"];
+        if (stored != r.text("expectedvalue"))
+            return {{"name", name}, {"value", stored}, {"applied", "0"}};
+    }
     db_.run(
         "INSERT INTO gamedata(player_id, gameid, name, value) VALUES(?, ?, ?, ?) ON CONFLICT(player_id, "
         "gameid, "
         "name) DO UPDATE SET value = excluded.value",
         {p.integer("id"), game, name, value});
+    if (conditional)
+        return {{"name", name}, {"value", value}, {"applied", "1"}};
     return {{"name", name}, {"value", value}};
 }
 

@@ -38,6 +38,8 @@ struct DemoOptions {
     std::string videoDir;  // the lesson videos (lesson-N.webm and their lengths in videos.json), served at
                            // /videos/<name>; empty: none
     SignInLimits signIn;   // how repeated failed sign-ins are slowed
+    // Off: "requestid" and "expectedvalue" are ignored, as by a service that does not know them.
+    bool requestKeys = true;
     // The pictures the service serves (logos, avatars, badges, closet items, resources), drawn by the
     // build; the build tree's folder unless told.
     std::string pictureDir = COINWICK_DEMO_PICTURES_DIR;

@@ -25,7 +25,7 @@ Queued deposit(const std::string& id, const std::string& amount = "5.00") {
 }
 Queued word(const std::string& amount, const std::string& note, const std::string& type,
             const std::string& player = "Amy") {
-    return {"addNotification", {player, "Player", amount, note, type, "", "?"}, 2};
+    return {"addNotification", {player, "Player", amount, note, type, "", "?", datakit::kRequestIdShown}, 2};
 }
 std::vector<Queued> approval(const std::string& id, const std::string& amount = "5.00") {
     return {deposit(id, amount), status(id, "Approved"), word(amount, "Sweep", "Approval")};
