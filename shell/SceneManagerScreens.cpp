@@ -92,17 +92,18 @@ void removeDropHook() {
 // Once `scene` runs alone (its effect over, the screen left gone with it), the pictures nobody holds
 // go but for `kept`: a screen left does not keep its pictures through the next one's visit, and
 // going back decodes them on the workers again before the switch. A later switch replaces the wait.
-void dropLeftPicturesAfter(const std::shared_ptr<engine::Scene>& scene, ScreenPictures kept) {
+void dropLeftPicturesAfter(const std::shared_ptr<engine::Scene>& scene, ScreenPictures kept,
+                           engine::PicturePreloader::Mark before) {
     removeDropHook();
     std::weak_ptr<engine::Scene> target = scene;
-    screens().dropHook = engine::Director::getInstance()->addAfterUpdateHook([target, kept](float) {
+    screens().dropHook = engine::Director::getInstance()->addAfterUpdateHook([target, kept, before](float) {
         auto* director = engine::Director::getInstance();
         auto shown = target.lock();
         if (shown && (director->isInTransition() || director->getRunningScene() != shown))
             return;
         removeDropHook();
         if (shown)
-            engine::PicturePreloader::dropUnusedExcept(kept.sheets, kept.pictures);
+            engine::PicturePreloader::dropUnusedExcept(kept.sheets, kept.pictures, before);
     });
 }
 
@@ -200,11 +201,13 @@ void SceneManager::runScreen(const std::string& title, std::optional<ScreenRow::
 }
 
 void SceneManager::buildAndSwitch(const std::string& title, ScreenRow::Switch how) {
+    // What the screen loads as it is built, or later, is its own: only what was in before may go.
+    const auto before = engine::PicturePreloader::mark();
     auto scene = buildScreen(title);
     if (!scene)
         return;
     if (auto kept = std::exchange(screens().keptAfterSwitch, std::nullopt))
-        dropLeftPicturesAfter(scene, std::move(*kept));
+        dropLeftPicturesAfter(scene, std::move(*kept), before);
     else
         removeDropHook();
     switch (how) {

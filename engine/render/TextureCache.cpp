@@ -140,14 +140,19 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    removeUnusedTexturesExcept({});
+    removeUnusedTexturesExcept({}, UINT64_MAX);
 }
 
-void TextureCache::removeUnusedTexturesExcept(const std::vector<std::string>& kept) {
+uint64_t TextureCache::addedMark() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return addedClock_;
+}
+
+void TextureCache::removeUnusedTexturesExcept(const std::vector<std::string>& kept, uint64_t mark) {
     std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto next = std::next(it);
-        if (it->second.texture.use_count() == 1 &&
+        if (it->second.texture.use_count() == 1 && it->second.added <= mark &&
             std::find(kept.begin(), kept.end(), it->first) == kept.end())
             eraseLocked(it);
         it = next;

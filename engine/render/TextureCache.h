@@ -35,9 +35,11 @@ class TextureCache {
     void removeTextureForKey(const std::string& key);
     // Drops the textures nobody else holds.
     void removeUnusedTextures();
-    // The same, but what is kept under one of these keys stays (the pictures the screen just switched
-    // to lists, drawn yet or not).
-    void removeUnusedTexturesExcept(const std::vector<std::string>& kept);
+    // The same for what was kept by `mark` (addedMark() then), but what is kept under one of these
+    // keys stays (the pictures the screen just switched to lists, drawn yet or not).
+    void removeUnusedTexturesExcept(const std::vector<std::string>& kept, uint64_t mark);
+    // Counts the textures kept: a mark taken now is passed by every texture kept later.
+    uint64_t addedMark() const;
     void removeAllTextures();
     size_t size() const;
 

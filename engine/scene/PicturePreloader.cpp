@@ -96,14 +96,18 @@ void PicturePreloader::whenLoaded(const std::vector<std::string>& plists,
     });
 }
 
+PicturePreloader::Mark PicturePreloader::mark() {
+    return Mark{SpriteFrameCache::getInstance().addedMark(), TextureCache::getInstance().addedMark()};
+}
+
 void PicturePreloader::dropUnusedExcept(const std::vector<std::string>& plists,
-                                        const std::vector<std::string>& pictures) {
+                                        const std::vector<std::string>& pictures, Mark before) {
     // A listed sheet is held through the sweep, so its unused frames stay and hold its texture.
     auto& frames = SpriteFrameCache::getInstance();
     for (const auto& plist : plists) frames.holdSpriteFramesFromFile(plist);
-    frames.removeUnusedSpriteFrames();
+    frames.removeUnusedSpriteFramesAddedBy(before.frames);
     for (const auto& plist : plists) frames.releaseSpriteFramesFromFile(plist);
-    TextureCache::getInstance().removeUnusedTexturesExcept(pictures);
+    TextureCache::getInstance().removeUnusedTexturesExcept(pictures, before.textures);
 }
 
 void PicturePreloader::settle() {

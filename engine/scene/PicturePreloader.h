@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,11 +27,17 @@ class PicturePreloader {
     // Waits until every load `whenLoaded` started has handed its `ready` to the engine thread (a
     // driver that must see the switch at its next tick; the next drain runs them).
     static void settle();
-    // Drops the sheets' frames and the pictures nobody holds, except those of these lists (what the
-    // screen just switched to lists), so a screen left does not keep its pictures through the next
-    // one's visit. Engine thread.
+    // The caches' counts of what they were given, taken before a screen is built.
+    struct Mark {
+        uint64_t frames = 0, textures = 0;
+    };
+    static Mark mark();
+    // Drops the sheets' frames and the pictures nobody holds that were in by `before`, except those
+    // of these lists (what the screen just switched to lists): a screen left does not keep its
+    // pictures through the next one's visit, and what the new screen loaded itself stays. Engine
+    // thread.
     static void dropUnusedExcept(const std::vector<std::string>& plists,
-                                 const std::vector<std::string>& pictures);
+                                 const std::vector<std::string>& pictures, Mark before);
     // Whether every sheet and picture of the lists is already in its cache.
     static bool isLoaded(const std::vector<std::string>& plists, const std::vector<std::string>& pictures);
     // With `atOnce`, `whenLoaded` calls `ready` straight away and leaves the loading to whoever asks

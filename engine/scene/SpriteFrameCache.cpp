@@ -162,7 +162,8 @@ bool SpriteFrameCache::loadSheetLocked(const std::string& plist, const std::stri
                         plist.c_str());
             continue;
         }
-        frames_[name] = Entry{SpriteFrame::create(texture, rect, rotated, offset, original), plist};
+        frames_[name] =
+            Entry{SpriteFrame::create(texture, rect, rotated, offset, original), plist, ++addedClock_};
         missingLogged_.erase(name);
     }
     loadedSheets_.insert(plist);
@@ -178,7 +179,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& n
     if (!frame)
         return;
     std::lock_guard<std::mutex> lock(mutex_);
-    frames_[name] = Entry{std::move(frame), std::string()};
+    frames_[name] = Entry{std::move(frame), std::string(), ++addedClock_};
     missingLogged_.erase(name);
 }
 
@@ -221,13 +222,22 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
+    removeUnusedSpriteFramesAddedBy(UINT64_MAX);
+}
+
+uint64_t SpriteFrameCache::addedMark() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return addedClock_;
+}
+
+void SpriteFrameCache::removeUnusedSpriteFramesAddedBy(uint64_t mark) {
     std::lock_guard<std::mutex> lock(mutex_);
     std::set<std::string> touched;
     std::erase_if(frames_, [&](const auto& kv) {
         const Entry& e = kv.second;
         if (!e.sheet.empty() && holds_.count(e.sheet))
             return false;
-        if (e.frame.use_count() > 1)
+        if (e.frame.use_count() > 1 || e.added > mark)
             return false;
         touched.insert(e.sheet);
         return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <mutex>
@@ -39,14 +40,19 @@ class SpriteFrameCache {
 
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist);
-    // Drops frames that no sprite uses, except those of held sheets.
+    // Drops frames that no sprite uses, except those of held sheets (and, given a mark, those added
+    // after it).
     void removeUnusedSpriteFrames();
+    void removeUnusedSpriteFramesAddedBy(uint64_t mark);
+    // Counts the frames added: a mark taken now is passed by every frame added later.
+    uint64_t addedMark() const;
     void removeSpriteFrames();
 
   private:
     struct Entry {
         SpriteFramePtr frame;
         std::string sheet;
+        uint64_t added = 0;
     };
     bool loadSheetLocked(const std::string& plist, const std::string& xml, TexturePtr texture);
 
@@ -55,6 +61,7 @@ class SpriteFrameCache {
     std::set<std::string> loadedSheets_;
     std::map<std::string, int> holds_;
     std::set<std::string> missingLogged_;
+    uint64_t addedClock_ = 0;
 };
 
 }  // namespace engine
