@@ -712,7 +712,7 @@ const WriteCase kWriteCases[] = {
          t.dm->queueDataAction(DM_ACTION(updateUser), {"", md5(kNewPassword), kLostNote, ""}, 1);
      },
      nullptr,
-     [](DemoLostAnswer& t) {
+     [](DemoLostAnswer&) {
          auto login = DataManager::getCurrentLogin();
          ASSERT_TRUE(login);
          EXPECT_EQ(login->md5Password, md5(kNewPassword));

@@ -136,8 +136,8 @@ TEST_F(DemoRequestIds, AnIdThatIsNoIdOrNamesAnotherActionIsRefused) {
     other.requestId = "shared-1";
     EXPECT_FALSE(other.save());
     EXPECT_EQ(other.lastErrorMessage(), "Invalid requestid.");
-    for (const std::string bad : {std::string(demo::DemoActions::kRequestIdLength + 1, 'a'),
-                                  std::string("a b"), std::string("a/b"), std::string("ü")}) {
+    for (const std::string& bad : {std::string(demo::DemoActions::kRequestIdLength + 1, 'a'),
+                                   std::string("a b"), std::string("a/b"), std::string("ü")}) {
         EXPECT_EQ(notice(bad), "") << bad;
         GetGameData read("Maya", GameDataKeys::kPointsGame);
         read.requestId = bad;
