@@ -34,6 +34,7 @@ constexpr Grammar kGrammar[] = {
     {Kind::Wait, "wait", Args::Numbers, 1, 1, "SECONDS"},
     {Kind::UntilScreen, "until-screen", Args::TextAndTimeout, 0, 0, "TITLE [TIMEOUT]"},
     {Kind::UntilText, "until-text", Args::TextAndTimeout, 0, 0, "TEXT [TIMEOUT]"},
+    {Kind::UntilGone, "until-gone", Args::TextAndTimeout, 0, 0, "TEXT [TIMEOUT]"},
     {Kind::TapText, "tap-text", Args::Text, 0, 0, "TEXT"},
     {Kind::Shot, "shot", Args::Name, 0, 0, "NAME"},
     {Kind::ExpectScreen, "expect-screen", Args::Text, 0, 0, "TITLE"},

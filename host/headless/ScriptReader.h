@@ -15,6 +15,7 @@ struct ScriptCommand {
         Wait,          // wait SECONDS
         UntilScreen,   // until-screen TITLE [TIMEOUT]
         UntilText,     // until-text TEXT [TIMEOUT]
+        UntilGone,     // until-gone TEXT [TIMEOUT]
         TapText,       // tap-text TEXT
         Shot,          // shot NAME
         ExpectScreen,  // expect-screen TITLE

@@ -229,6 +229,11 @@ bool ScriptRunner::step(const ScriptCommand& cmd) {
         case Kind::UntilText:
             return until([&] { return textShown(cmd.text); }, cmd.timeout) ||
                    fail(cmd, quoted(cmd.text) + ": not shown in time");
+        case Kind::UntilGone:
+            // A panel that closes once its answer is in: what it answered first, then its slide away.
+            awaitAnswers();
+            return until([&] { return !textShown(cmd.text); }, cmd.timeout) ||
+                   fail(cmd, quoted(cmd.text) + ": still shown");
         case Kind::TapText: {
             // A person waits for the control to show before pressing it.
             if (!until([&] { return textShown(cmd.text); }, ScriptCommand::kDefaultTimeout))

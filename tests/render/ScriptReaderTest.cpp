@@ -39,6 +39,7 @@ TEST(ScriptReader, ReadsEveryCommand) {
         {"until-text \"Step 1 of 3\" 4", Kind::UntilText, {}, "Step 1 of 3", 4},
         {"until-text 3", Kind::UntilText, {}, "3", 10},  // a lone number is the text
         {"until-text $17.00", Kind::UntilText, {}, "$17.00", 10},
+        {"until-gone Assign it! 5", Kind::UntilGone, {}, "Assign it!", 5},
         {"tap-text Log In", Kind::TapText, {}, "Log In", 10},
         {"tap-text Step 2", Kind::TapText, {}, "Step 2", 10},  // only until-* takes a time-out
         {"shot 01-signed-in", Kind::Shot, {}, "01-signed-in", 10},
