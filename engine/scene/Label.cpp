@@ -222,9 +222,10 @@ void Label::prepare(const TextSpec& spec) {
 }
 
 namespace {
-// A letter's advance and kerning are whole pixels, rounded (or hinted) from the face's own measures
-// scaled to the size: at any size each is within this much of that size's exact share.
-constexpr float kLetterRounding = 3.f;
+// A letter's advance and its kerning are whole pixels rounded from the face's own measures scaled to
+// the size, each within half a pixel of that exact share; twice the sum leaves room for a face hinted
+// harder than the light hinting the fonts open with.
+constexpr float kLetterRounding = 2.f;
 
 // Each line's pen width up to its last letter that draws (a part of the laid-out width) and how many
 // letters that takes.
