@@ -221,17 +221,84 @@ void Label::prepare(const TextSpec& spec) {
         font->drawPictures(missing);
 }
 
+namespace {
+// A letter's advance and its kerning are whole pixels rounded from the face's own measures scaled to
+// the size, each within half a pixel of that exact share; twice the sum leaves room for a face hinted
+// harder than the light hinting the fonts open with.
+constexpr float kLetterRounding = 2.f;
+
+// Each line's pen width up to its last letter that draws (a part of the laid-out width) and how many
+// letters that takes.
+std::vector<std::pair<int, int>> penWidths(const TextLayout& laid) {
+    std::vector<std::pair<int, int>> lines(size_t(std::max(0, laid.getLineCount())), {0, 0});
+    int index = 0, lineStart = 0, line = -1;
+    for (const TextLayout::Letter& letter : laid.letters()) {
+        if (letter.line != line) {
+            line = letter.line;
+            lineStart = index;
+        }
+        ++index;
+        if (letter.codepoint == ' ' || letter.codepoint == '\n' || size_t(line) >= lines.size())
+            continue;
+        lines[size_t(line)] = {letter.x + letter.advance, index - lineStart};
+    }
+    return lines;
+}
+}  // namespace
+
 void Label::shrinkFontToFit(const FontFit& fit) {
+    // Measured as a label of the text at that size would be, without making one: a layout needs only
+    // the glyphs' measures (no pictures, no node). Sizes that round to the same open font lay out the
+    // same, so they are measured once.
+    std::shared_ptr<Font> measured;
+    bool measuredFits = true;
+    TextLayout laid;
     auto fits = [&](float size) {
-        auto probe = createWithTTF(text_, fontName_, size, Size(fit.wrapWidth, 0));
-        if (!probe)
+        auto font = FontCache::getInstance().getFont(fontName_, size);
+        if (!font)
             return true;
-        const Size laid = probe->getContentSize();
-        return (fit.box.width <= 0 || laid.width <= fit.box.width + fit.slack) &&
-               (fit.box.height <= 0 || laid.height <= fit.box.height + fit.slack);
+        if (font == measured)
+            return measuredFits;
+        measured = std::move(font);
+        laid.build(*measured, text_, fit.wrapWidth, Size(fit.wrapWidth, 0), TextHAlignment::LEFT,
+                   TextVAlignment::TOP);
+        measuredFits = (fit.box.width <= 0 || float(laid.getWidth()) <= fit.box.width + fit.slack) &&
+                       (fit.box.height <= 0 || float(laid.getHeight()) <= fit.box.height + fit.slack);
+        return measuredFits;
     };
     float size = fontSize_;
-    while (!fits(size) && size * fit.step >= fit.minFontSize && fit.step < 1.f && size > 0) size *= fit.step;
+    if (fits(size) || !(fit.step < 1.f) || !(size > 0))
+        return;
+    // On its own lines, a line scaled from the first size is wider than the room at the sizes where
+    // even its least width (every letter rounded down the most) is: those steps are passed unmeasured.
+    // The least width at a size: the font opened at p0 pixels for the first size opens at least at
+    // size * (p0 - 1/2) / first - 1/2 pixels for this one.
+    std::vector<std::pair<int, int>> lines;
+    int firstPixels = 0;
+    if (fit.wrapWidth <= 0 && fit.box.width > 0 && measured) {
+        lines = penWidths(laid);
+        firstPixels = measured->getSize();
+    }
+    const float first = size;
+    auto tooWide = [&](float at) {
+        const float pixels = at * (float(firstPixels) - 0.5f) / first - 0.5f;
+        if (firstPixels <= 0 || pixels <= 0)
+            return false;
+        for (const auto& [width, letters] : lines) {
+            const float rounding = kLetterRounding * float(letters);
+            if ((float(width) - rounding) * pixels / float(firstPixels) - rounding >
+                fit.box.width + fit.slack)
+                return true;
+        }
+        return false;
+    };
+    while (size * fit.step >= fit.minFontSize && size > 0) {
+        size *= fit.step;
+        if (tooWide(size))
+            continue;
+        if (fits(size))
+            break;
+    }
     setFontSize(size);
 }
 

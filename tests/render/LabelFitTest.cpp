@@ -225,4 +225,75 @@ TEST_F(LabelFitTest, OneOffFitsBringAWholeTextInsideItsRoom) {
     EXPECT_FLOAT_EQ(scaled->getScaleY(), 0.25f);
 }
 
+// The size a step-by-step fit picks, found the plain way: a whole label at every step, from the
+// label's own size down, until one fits the room or the next step would pass the floor.
+float pickedByEveryStep(const std::string& text, const std::string& font, float size,
+                        const Label::FontFit& fit) {
+    auto fits = [&](float at) {
+        auto probe = Label::createWithTTF(text, font, at, Size(fit.wrapWidth, 0));
+        if (!probe)
+            return true;
+        const Size laid = probe->getContentSize();
+        return (fit.box.width <= 0 || laid.width <= fit.box.width + fit.slack) &&
+               (fit.box.height <= 0 || laid.height <= fit.box.height + fit.slack);
+    };
+    while (!fits(size) && size * fit.step >= fit.minFontSize && fit.step < 1.f && size > 0) size *= fit.step;
+    return size;
+}
+
+// However the fit measures, it picks the size the step-by-step walk picks: texts short and long, on
+// their own lines and wrapped, in the app's faces, in rooms that take no step, a few or many, and
+// floors that stop the walk.
+TEST_F(LabelFitTest, AStepByStepFitPicksTheSizeEveryStepWouldPick) {
+    const char* texts[] = {"No",
+                           "Chore",
+                           "Chore Name",
+                           "Parent Chores Management",
+                           "$1,234.56",
+                           "Points\nEarned This Week",
+                           "Mom sent me $5.00 for the garage sale, and Grandpa sent $20 for my birthday"};
+    const char* fonts[] = {"Archer-Semibold.otf", "Archer-Book-Pro.otf", "Bryant-Bold.ttf",
+                           "Roboto-Regular.ttf",  "Architex.ttf",        "DigitalICG.ttf",
+                           "Marker Felt"};
+    const struct {
+        float size;
+        float widthShare;  // of the text's own width at its size
+        float width;       // or this wide; both 0: no width limit
+        float height;      // 0: no height limit
+        float wrapWidth;
+        float step;
+        float floor;
+        float slack;
+    } rooms[] = {
+        {40.f, 1.1f, 0, 0, 0, 0.97f, 0, 0},             // fits as it is
+        {40.f, 0.9f, 0, 0, 0, 0.97f, 0, 0},             // a few steps (a list's header)
+        {40.f, 0.5f, 0, 0, 0, 0.97f, 0, 0},             // many steps
+        {60.f, 0.08f, 0, 0, 0, 0.95f, 0, 0},            // down to a few pixels
+        {32.f, 0.3f, 0, 0, 0, 0.95f, 16.f, 0},          // the floor stops it
+        {24.f, 0.7f, 0, 30.f, 0, 0.95f, 0, 1.f},        // one row: width and height, a pixel of slack
+        {30.f, 0.6f, 0, 0, 0, 0.9f, 9.6f, 1.f},         // a larger step to a floor
+        {36.f, 0, 0, 40.f, 150.f, 0.95f, 1.f, 0},       // wrapped, against a height
+        {36.f, 0, 170.f, 90.f, 160.f, 0.95f, 1.f, 1.f}  // wrapped, against both
+    };
+    for (const char* font : fonts)
+        for (const char* text : texts)
+            for (const auto& room : rooms) {
+                auto label = Label::createWithTTF(text, font, room.size);
+                ASSERT_TRUE(label) << font;
+                Label::FontFit fit;
+                fit.box = Size(room.width + room.widthShare * label->getContentSize().width, room.height);
+                fit.wrapWidth = room.wrapWidth;
+                fit.step = room.step;
+                fit.minFontSize = room.floor;
+                fit.slack = room.slack;
+                SCOPED_TRACE(std::string(font) + " \"" + text + "\" at " + std::to_string(room.size) +
+                             " in " + std::to_string(fit.box.width) + "x" + std::to_string(fit.box.height) +
+                             " wrapped at " + std::to_string(fit.wrapWidth));
+                const float expected = pickedByEveryStep(text, font, room.size, fit);
+                label->setDimensions(fit.wrapWidth, 0);
+                label->shrinkFontToFit(fit);
+                EXPECT_EQ(label->getFontSize(), expected);
+            }
+}
+
 }  // namespace
