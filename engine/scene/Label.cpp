@@ -204,18 +204,19 @@ void Label::fitToBox() {
     keepFit(fitKey(text_, fontName_, fontSize_, dimensions_, hAlign_, vAlign_, fitFloor_), fit);
 }
 
-void Label::prepare(const TextSpec& spec) {
-    auto font = FontCache::getInstance().getFont(spec.fontName, spec.fontSize);
+void Label::prepare(const TextSpec& wanted) {
+    auto font = FontCache::getInstance().getFont(wanted.fontName, wanted.fontSize);
     if (!font)
         return;
     TextLayout layout;
-    layout.build(*font, spec.text, spec.dimensions.width, spec.dimensions, spec.hAlignment, spec.vAlignment);
-    if (fitsToBox(spec.text, spec.dimensions, spec.fitFloor)) {
-        const std::string key = fitKey(spec.text, spec.fontName, spec.fontSize, spec.dimensions,
-                                       spec.hAlignment, spec.vAlignment, spec.fitFloor);
+    layout.build(*font, wanted.text, wanted.dimensions.width, wanted.dimensions, wanted.hAlignment,
+                 wanted.vAlignment);
+    if (fitsToBox(wanted.text, wanted.dimensions, wanted.fitFloor)) {
+        const std::string key = fitKey(wanted.text, wanted.fontName, wanted.fontSize, wanted.dimensions,
+                                       wanted.hAlignment, wanted.vAlignment, wanted.fitFloor);
         if (!knownFit(key))
-            keepFit(key, fitText(font, layout, spec.text, spec.fontName, spec.fontSize, spec.dimensions,
-                                 spec.hAlignment, spec.vAlignment, spec.fitFloor));
+            keepFit(key, fitText(font, layout, wanted.text, wanted.fontName, wanted.fontSize,
+                                 wanted.dimensions, wanted.hAlignment, wanted.vAlignment, wanted.fitFloor));
     }
     if (auto missing = font->undrawn(layout.inkedCodepoints()); !missing.empty())
         font->drawPictures(missing);

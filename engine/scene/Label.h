@@ -139,7 +139,7 @@ class Label : public Node {
         TextVAlignment vAlignment = TextVAlignment::TOP;
         float fitFloor = 0.f;
     };
-    static void prepare(const TextSpec& spec);
+    static void prepare(const TextSpec& wanted);
     // Forgets every fit found so far (each label then finds its own again), for tests.
     static void forgetFits();
     // The size a fit draws at and the text it draws.

@@ -102,33 +102,33 @@ TEST_F(LabelFitTest, ANewTextOrBoxIsFittedAgainAndZeroTurnsTheFitOff) {
 // A fit found ahead on another thread (Label::prepare) is the fit the label would find itself, and only
 // a label of the very same settings takes it: another box, floor, size or alignment is fitted anew.
 TEST_F(LabelFitTest, AFitPreparedOnAnotherThreadIsTheLabelsOwnFitAndOnlyForItsSettings) {
-    using Spec = Label::TextSpec;
+    using Wanted = Label::TextSpec;
     const std::string wordy = "Learn more about what the bank has to offer every week!";
-    const Spec base(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT,
-                    TextVAlignment::TOP, 14.f);
-    const Spec cases[] = {
+    const Wanted base(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT,
+                      TextVAlignment::TOP, 14.f);
+    const Wanted cases[] = {
         base,
-        Spec("Chores", "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
-             14.f),
-        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(120, 30), TextHAlignment::LEFT, TextVAlignment::TOP,
-             10.f),
+        Wanted("Chores", "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT,
+               TextVAlignment::TOP, 14.f),
+        Wanted(wordy, "Archer-Book-Pro.otf", 24.f, Size(120, 30), TextHAlignment::LEFT, TextVAlignment::TOP,
+               10.f),
         // One setting apart from the prepared one.
-        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 40), TextHAlignment::LEFT, TextVAlignment::TOP,
-             14.f),
-        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
-             20.f),
-        Spec(wordy, "Archer-Book-Pro.otf", 22.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
-             14.f),
-        Spec(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::CENTER, TextVAlignment::TOP,
-             14.f),
-        Spec(wordy, "Archer-Semibold.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
-             14.f),
+        Wanted(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 40), TextHAlignment::LEFT, TextVAlignment::TOP,
+               14.f),
+        Wanted(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
+               20.f),
+        Wanted(wordy, "Archer-Book-Pro.otf", 22.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
+               14.f),
+        Wanted(wordy, "Archer-Book-Pro.otf", 24.f, Size(180, 60), TextHAlignment::CENTER, TextVAlignment::TOP,
+               14.f),
+        Wanted(wordy, "Archer-Semibold.otf", 24.f, Size(180, 60), TextHAlignment::LEFT, TextVAlignment::TOP,
+               14.f),
     };
-    auto make = [](const Spec& spec) {
-        auto label = Label::createWithTTF(spec.text, spec.fontName, spec.fontSize, spec.dimensions,
-                                          spec.hAlignment, spec.vAlignment);
+    auto make = [](const Wanted& wanted) {
+        auto label = Label::createWithTTF(wanted.text, wanted.fontName, wanted.fontSize, wanted.dimensions,
+                                          wanted.hAlignment, wanted.vAlignment);
         if (label)
-            label->setFitToBox(spec.fitFloor);
+            label->setFitToBox(wanted.fitFloor);
         return label;
     };
     for (const auto& c : cases) {
