@@ -283,6 +283,16 @@ void buyMask(DataManager& dm, const std::string& child, int points) {
                                          1, group)
                                .resendSafely());
 }
+// Maya buys the mask with the points her screen shows.
+void mayaBuysTheMask(DemoLostAnswer& t) {
+    buyMask(*t.dm, "Maya", std::stoi(t.points()));
+}
+// The store shows the mask for sale while it is not owned: the child buys it again.
+void mayaBuysTheMaskAgainIfNotOwned(DemoLostAnswer& t) {
+    if (t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats").find("CalicoMask") ==
+        std::string::npos)
+        mayaBuysTheMask(t);
+}
 
 // A new weekly $3.00 into Maya's spending as the recurring payments screen sets it up: the payment,
 // today's first payment and the child's notice, one step.
@@ -605,13 +615,7 @@ const WriteCase kWriteCases[] = {
              "value = '190') + 10 * (SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = "
              "'ClosetHats' AND value LIKE '%CalicoMask%')");
      },
-     11, [](DemoLostAnswer& t) { buyMask(*t.dm, "Maya", std::stoi(t.points())); },
-     // The store shows the mask for sale while it is not owned: the child buys it again.
-     [](DemoLostAnswer& t) {
-         if (t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats").find("CalicoMask") ==
-             std::string::npos)
-             buyMask(*t.dm, "Maya", std::stoi(t.points()));
-     },
+     11, mayaBuysTheMask, mayaBuysTheMaskAgainIfNotOwned,
      [](DemoLostAnswer& t) { EXPECT_EQ(t.points(), "190"); }},
     {"PurchaseListLost", "Maya",
      [](DemoLostAnswer& t) {
@@ -620,12 +624,7 @@ const WriteCase kWriteCases[] = {
              "SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = 'ClosetHats' AND value LIKE "
              "'%CalicoMask%'");
      },
-     1, [](DemoLostAnswer& t) { buyMask(*t.dm, "Maya", std::stoi(t.points())); },
-     [](DemoLostAnswer& t) {
-         if (t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats").find("CalicoMask") ==
-             std::string::npos)
-             buyMask(*t.dm, "Maya", std::stoi(t.points()));
-     },
+     1, mayaBuysTheMask, mayaBuysTheMaskAgainIfNotOwned,
      [](DemoLostAnswer& t) {
          EXPECT_EQ(t.points(), "190");
          EXPECT_EQ(t.number("SELECT value FROM gamedata WHERE player_id = 1 AND name = 'SnoutlyPoints'"),
@@ -691,12 +690,7 @@ const WriteCase kWriteCases[] = {
              "value = '240') + 10 * (SELECT COUNT(*) FROM gamedata WHERE player_id = 1 AND name = "
              "'ClosetHats' AND value LIKE '%CalicoMask%' AND value LIKE '%Beanie%')");
      },
-     11, [](DemoLostAnswer& t) { buyMask(*t.dm, "Maya", std::stoi(t.points())); },
-     [](DemoLostAnswer& t) {
-         if (t.dm->getGameDataByGameAndKey(GameDataKeys::kClosetGame, "ClosetHats").find("CalicoMask") ==
-             std::string::npos)
-             buyMask(*t.dm, "Maya", std::stoi(t.points()));
-     },
+     11, mayaBuysTheMask, mayaBuysTheMaskAgainIfNotOwned,
      [](DemoLostAnswer& t) {
          EXPECT_EQ(t.points(), "240");
          const std::string hats = t.mayasHats();
