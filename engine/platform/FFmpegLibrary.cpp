@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/platform/LoadedLibraries.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,7 @@ bool FFmpegLibrary::load() {
         soname("swscale", LIBSWSCALE_VERSION_MAJOR),   soname("avcodec", LIBAVCODEC_VERSION_MAJOR),
         soname("avformat", LIBAVFORMAT_VERSION_MAJOR),
     };
+    const auto before = LoadedLibraries::now();
     void* handles[5] = {};
     for (size_t i = 0; i < 5; ++i) {
         handles[i] = dlopen(names[i].c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -56,6 +58,9 @@ bool FFmpegLibrary::load() {
     ok = ok && name != nullptr;
     COINWICK_FFMPEG_ENTRIES(COINWICK_FFMPEG_FIND)
 #undef COINWICK_FFMPEG_FIND
+    // Loading them touched pages of some 75 libraries (relocations, constructors, symbol look-ups),
+    // most of them encoders and formats a lesson never uses: what decoding needs maps again as it runs.
+    LoadedLibraries::releaseReadOnlyPages(LoadedLibraries::added(before, LoadedLibraries::now()));
     return ok;
 }
 

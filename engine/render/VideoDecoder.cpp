@@ -191,8 +191,26 @@ class VideoDecoder::Worker {
         return ctx;
     }
 
+    static std::string headOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        char head[12] = {};
+        in.read(head, sizeof head);
+        return std::string(head, size_t(std::max<std::streamsize>(0, in.gcount())));
+    }
+
+    bool openInput(const std::string& path) {
+        if (const char* name = containerOf(headOf(path))) {
+            if (const AVInputFormat* format = ff().av_find_input_format(name)) {
+                if (ff().avformat_open_input(&format_, path.c_str(), format, nullptr) >= 0)
+                    return true;
+                format_ = nullptr;  // closed by the failed open; every reader gets its turn below
+            }
+        }
+        return ff().avformat_open_input(&format_, path.c_str(), nullptr, nullptr) >= 0;
+    }
+
     bool open(const std::string& path) {
-        if (ff().avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) {
+        if (!openInput(path)) {
             s_->fail("the video file cannot be read");
             return false;
         }
@@ -501,6 +519,20 @@ class VideoDecoder::Worker {
     long pictures_ = 0;
     long badPackets_ = 0;
 };
+
+const char* VideoDecoder::containerOf(const std::string& head) {
+    static const char kEbml[] = "\x1a\x45\xdf\xa3";
+    if (head.compare(0, 4, kEbml, 4) == 0)
+        return "matroska";
+    // An ISO media file opens with a box: a 32-bit size, then its type.
+    if (head.size() >= 8) {
+        const std::string type = head.substr(4, 4);
+        for (const char* box : {"ftyp", "moov", "mdat", "free", "wide", "skip"})
+            if (type == box)
+                return "mov";
+    }
+    return nullptr;
+}
 
 VideoDecoder::VideoDecoder(Options options) : shared_(std::make_shared<Shared>()) {
     auto shared = shared_;

@@ -46,6 +46,11 @@ class VideoDecoder {
     static constexpr size_t kFramesAhead = 4;
     static constexpr double kSoundAhead = 1.5;
 
+    // The container a file's first bytes name, as the libraries call its reader: "matroska" (also
+    // WebM) or "mov" (also MP4), else null (every reader is asked). Opening with the one named runs
+    // only its reader's code, not each of the hundreds of probes the libraries have.
+    static const char* containerOf(const std::string& head);
+
     explicit VideoDecoder(Options options);
     // Stops the worker; one still waiting for a download is left to finish on its own.
     ~VideoDecoder();
