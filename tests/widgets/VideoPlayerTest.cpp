@@ -3,12 +3,14 @@
 // COMPLETED, the sound reaching the audio service in order, and bad inputs ending in ERROR.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/platform/HttpClient.h"
+#include "engine/render/VideoDecoder.h"
 #include "engine/widgets/VideoPlayer.h"
 #include "support/TempFolder.h"
 #include "support/TestClips.h"
@@ -180,6 +182,78 @@ TEST_F(VideoPlayerTest, KeepAspectRatioFitsThePictureInsideTheArea) {
     ASSERT_NE(p->getFrameTexture(), nullptr);
     EXPECT_EQ(p->getFrameTexture()->getPixelsWide(), 300);
     EXPECT_EQ(p->getFrameTexture()->getPixelsHigh(), 169);
+}
+
+TEST_F(VideoPlayerTest, AFileOpensWithTheReaderItsFirstBytesNameAndAnyOtherIsProbed) {
+    using engine::VideoDecoder;
+    const std::string ebml("\x1a\x45\xdf\xa3\x01\x00", 6);
+    struct Head {
+        std::string bytes;
+        const char* container;  // null: every reader is asked
+    };
+    const Head heads[] = {
+        {ebml, "matroska"},
+        {std::string("\0\0\0\x20"
+                     "ftypisom",
+                     12),
+         "mov"},
+        {std::string("\0\0\0\x08"
+                     "wide",
+                     8),
+         "mov"},
+        {"RIFF\x10\0\0\0AVI ", nullptr},
+        {"OggS", nullptr},
+        {ebml.substr(0, 3), nullptr},
+        {"", nullptr},
+    };
+    for (const Head& h : heads) {
+        const char* got = VideoDecoder::containerOf(h.bytes);
+        EXPECT_EQ(got ? std::string(got) : "(probe)", h.container ? std::string(h.container) : "(probe)")
+            << testing::PrintToString(h.bytes);
+    }
+
+    // Each plays its frames at their times, whether its reader was named or found by probing; a file
+    // is read by what it holds, not by its name.
+    struct Clip {
+        const char* name;
+        const char* videoCodec;
+        const char* audioCodec;
+        const char* container;
+        int sampleRate;
+    };
+    const Clip clips[] = {
+        {"named.mkv", "ffv1", "pcm_s16le", "matroska", 8000},
+        {"named.webm", "libvpx", "libvorbis", "matroska", 22050},  // as the lessons' videos are made
+        {"named.mp4", "mpeg4", "aac", "mov", 8000},
+        {"probed.avi", "ffv1", "pcm_s16le", nullptr, 8000},
+    };
+    for (const Clip& c : clips) {
+        SCOPED_TRACE(c.name);
+        testkit::ClipSpec spec;
+        spec.videoCodec = c.videoCodec;
+        spec.audioCodec = c.audioCodec;
+        spec.sampleRate = c.sampleRate;
+        const std::string path = testkit::makeClip(folder.path() + c.name, spec);
+        ASSERT_FALSE(path.empty());
+        std::ifstream in(path, std::ios::binary);
+        std::string head(12, '\0');
+        in.read(head.data(), 12);
+        const char* got = VideoDecoder::containerOf(head);
+        EXPECT_EQ(got ? std::string(got) : "(probe)", c.container ? std::string(c.container) : "(probe)");
+        const std::string renamed = folder.path() + "mislabelled-" + c.name + ".ogg";
+        std::filesystem::copy_file(path, renamed, std::filesystem::copy_options::overwrite_existing);
+        for (const std::string& file : {path, renamed}) {
+            events.clear();
+            elapsed = 0;
+            auto p = player(file);
+            p->play();
+            advanceTo(0.35);
+            EXPECT_NEAR(p->getFrameTime(), 0.3, 0.02) << file;
+            EXPECT_EQ(frameOfGrey(shownGrey(*p), 20), 3) << file;
+            EXPECT_EQ(events, (std::vector<E>{E::PLAYING})) << file;
+            p->removeFromParent();
+        }
+    }
 }
 
 TEST_F(VideoPlayerTest, BadInputsEndInErrorAndLeaveAPlayerThatGoesAwayAtOnce) {
