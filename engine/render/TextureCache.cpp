@@ -96,9 +96,9 @@ TexturePtr TextureCache::keepLocked(const std::string& key, TexturePtr texture, 
     if (!added && !replace)
         return it->second.texture;
     if (!added)
-        bytes_ -= bytesOf(*it->second.texture);
+        countKeyLocked(*it->second.texture, false);
     it->second = Entry{std::move(texture), ++addedClock_};
-    bytes_ += bytesOf(*it->second.texture);
+    countKeyLocked(*it->second.texture, true);
     TexturePtr kept = it->second.texture;
     if (bytes_ <= kBudgetBytes)
         return kept;
@@ -122,8 +122,21 @@ TexturePtr TextureCache::keepLocked(const std::string& key, TexturePtr texture, 
     return kept;
 }
 
+void TextureCache::countKeyLocked(const Texture& texture, bool added) {
+    auto it = keysOf_.try_emplace(&texture, 0u).first;
+    if (added) {
+        if (it->second++ == 0)
+            bytes_ += bytesOf(texture);
+        return;
+    }
+    if (--it->second == 0) {
+        bytes_ -= bytesOf(texture);
+        keysOf_.erase(it);
+    }
+}
+
 void TextureCache::eraseLocked(std::unordered_map<std::string, Entry>::iterator it) {
-    bytes_ -= bytesOf(*it->second.texture);
+    countKeyLocked(*it->second.texture, false);
     textures_.erase(it);
 }
 
@@ -162,6 +175,7 @@ void TextureCache::removeUnusedTexturesExcept(const std::vector<std::string>& ke
 void TextureCache::removeAllTextures() {
     std::lock_guard<std::mutex> lock(mutex_);
     textures_.clear();
+    keysOf_.clear();
     bytes_ = 0;
 }
 

@@ -47,7 +47,7 @@ class TextureCache {
     // those pictures go, the longest kept first. What is in use stays however large and does not
     // count; a picture just decoded for a screen about to be built is the newest, so it goes last.
     static constexpr size_t kBudgetBytes = 48u << 20;
-    // The pixels' bytes of everything kept, in use or not.
+    // The pixels' bytes of everything kept, in use or not; a texture kept under several keys counts once.
     size_t bytes() const;
 
     // Told the asset name of every picture decoded from its file on the engine thread (a screen's
@@ -64,10 +64,13 @@ class TextureCache {
     // Under the lock: keeps the texture under the key, then trims to the budget.
     TexturePtr keepLocked(const std::string& key, TexturePtr texture, bool replace);
     void eraseLocked(std::unordered_map<std::string, Entry>::iterator it);
+    // Counts a key more or less for the texture; its bytes come with its first key and go with its last.
+    void countKeyLocked(const Texture& texture, bool added);
 
     mutable std::mutex mutex_;
     std::unordered_map<std::string, Entry> textures_;
     size_t bytes_ = 0;
+    std::unordered_map<const Texture*, unsigned> keysOf_;
     uint64_t addedClock_ = 0;
     std::unordered_map<std::string, std::shared_future<TexturePtr>> loading_;
 };

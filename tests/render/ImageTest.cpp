@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -301,6 +302,44 @@ TEST(TextureCache, KeyedByTextAndSafeToFillFromAWorker) {
     EXPECT_FALSE(cache.addImage("no-such-picture.png"));
     cache.removeUnusedTextures();
     EXPECT_EQ(cache.size(), 1u);  // only the texture this test still holds
+    cache.removeAllTextures();
+}
+
+// A picture kept under two keys (a downloaded one: its address and its file's path) is one set of
+// pixels: its bytes count once, stay while either key holds it, and go with the last key.
+TEST(TextureCache, CountsATextureUnderSeveralKeysOnce) {
+    auto& cache = engine::TextureCache::getInstance();
+    cache.removeAllTextures();
+    Image small;
+    ASSERT_TRUE(small.initWithColor(8, 4, engine::Color4B(1, 2, 3, 255)));
+    const size_t each = 4u * 8 * 4;
+    auto picture = engine::Texture::create(small);
+    auto other = engine::Texture::create(small);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        size_t bytes;
+    };
+    const Step steps[] = {
+        {"under its address", [&] { cache.addTexture(picture, "https://pictures.example/a.png"); }, each},
+        {"and its file", [&] { cache.addTexture(picture, "/data/a.png"); }, each},
+        {"kept again under its file", [&] { cache.addTexture(picture, "/data/a.png"); }, each},
+        {"another under a third key", [&] { cache.addTexture(other, "b.png"); }, 2 * each},
+        {"its file's key replaced by the other", [&] { cache.addTexture(other, "/data/a.png"); }, 2 * each},
+        {"its address gone", [&] { cache.removeTextureForKey("https://pictures.example/a.png"); }, each},
+        {"one key of the other gone", [&] { cache.removeTextureForKey("b.png"); }, each},
+        {"its last key gone", [&] { cache.removeTextureForKey("/data/a.png"); }, 0},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(cache.bytes(), step.bytes) << step.what;
+    }
+    cache.addTexture(picture, "x.png");
+    cache.addTexture(picture, "y.png");
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.bytes(), 0u);
+    cache.addTexture(picture, "x.png");
+    EXPECT_EQ(cache.bytes(), each) << "counted afresh after everything went";
     cache.removeAllTextures();
 }
 
