@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -142,10 +143,14 @@ class DemoStage {
     // Runs the screen and returns its entry frame: the worst tick from its run operation to the first
     // that draws it (ticks that wait for its pictures on the workers draw the screen before). The
     // engine thread's own processor time in that tick goes to `cpuSeconds` (on a busy machine the wall
-    // time also holds the waits for a processor).
-    double enter(const std::string& title, double* cpuSeconds = nullptr) {
+    // time also holds the waits for a processor). `atRun` is called just before the run operation, once
+    // the way in is settled (a profiler's window opens there).
+    double enter(const std::string& title, double* cpuSeconds = nullptr,
+                 const std::function<void()>& atRun = {}) {
         ScreenEntry::enter(title, [this] { return settle(); });
         const auto run = SceneManager::getAllScenes().at(title);
+        if (atRun)
+            atRun();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         run();
