@@ -3,6 +3,11 @@
 #include <cstdint>
 
 namespace engine {
+namespace {
+size_t bytesOf(const std::string& key, const TextLayout& layout) {
+    return key.size() + layout.letters().size() * sizeof(TextLayout::Letter) + sizeof(TextLayout);
+}
+}  // namespace
 
 LabelLayouts& LabelLayouts::getInstance() {
     // Never destroyed: a label may lay out while the process's statics go.
@@ -26,7 +31,7 @@ void LabelLayouts::build(const std::shared_ptr<Font>& font, const std::string& t
         }
     }
     out.build(*font, text, maxWidth, box, h, v);
-    const size_t bytes = key.size() + out.letters().size() * sizeof(TextLayout::Letter) + sizeof(Entry);
+    const size_t bytes = bytesOf(key, out);
     std::lock_guard<std::mutex> lock(mutex_);
     if (bytes_ + bytes > kKeptBytes) {
         layouts_.clear();
@@ -34,8 +39,7 @@ void LabelLayouts::build(const std::shared_ptr<Font>& font, const std::string& t
     }
     auto [it, added] = layouts_.try_emplace(std::move(key));
     if (!added)
-        bytes_ -= it->first.size() + it->second.layout.letters().size() * sizeof(TextLayout::Letter) +
-                  sizeof(Entry);
+        bytes_ -= bytesOf(it->first, it->second.layout);
     it->second = Entry{font, out};
     bytes_ += bytes;
 }
