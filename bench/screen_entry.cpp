@@ -212,8 +212,8 @@ void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
         state.PauseTiming();
         // Back on a plain screen, its switch having dropped the pictures nobody holds. It is a stand-in
         // with the frame, not the splash: the splash starts the app's start-up, whose answer runs Home,
-        // which replaced a screen still waiting for its pictures (every game row keeping the screen
-        // before measured Home's entry).
+        // which replaced a screen still waiting for its pictures (the runner's rows, which keep the
+        // screen before, measured Home's entry).
         SceneManager::runWelcome(PlaceholderScreen::scene("Welcome!"));
         for (int i = 0; i < 40; ++i) stage.director().tick(bench::DemoStage::kDt);
         engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
