@@ -202,22 +202,37 @@ void BM_ScreenEntryFrame(benchmark::State& state, const std::string& title) {
         state.SkipWithError(("sign-in failed: " + stage.signInError()).c_str());
         return;
     }
+    // As in the fresh process: under `perf record --control fifo:<path> -D -1`, COINWICK_PERF_FIFO=<path>
+    // records only each entry frame and the one after it.
+    std::ofstream perf;
+    if (const char* fifo = std::getenv("COINWICK_PERF_FIFO"); fifo && *fifo)
+        perf.open(fifo);
     double cpuTotal = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        // Back on a plain screen, its switch having dropped the pictures nobody holds.
-        SceneManager::runWelcome();
+        // Back on a plain screen, its switch having dropped the pictures nobody holds. It is a stand-in
+        // with the frame, not the splash: the splash starts the app's start-up, whose answer runs Home,
+        // which replaced a screen still waiting for its pictures (the runner's rows, which keep the
+        // screen before, measured Home's entry).
+        SceneManager::runWelcome(PlaceholderScreen::scene("Welcome!"));
         for (int i = 0; i < 40; ++i) stage.director().tick(bench::DemoStage::kDt);
         engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
         engine::TextureCache::getInstance().removeUnusedTextures();
         engine::LabelArtCache::getInstance().clear();
         state.ResumeTiming();
         double cpu = 0.0;
-        state.SetIterationTime(stage.enter(title, &cpu));
+        state.SetIterationTime(stage.enter(title, &cpu, [&perf] {
+            if (perf.is_open())
+                perf << "enable" << std::endl;
+        }));
         cpuTotal += cpu;
         benchmark::ClobberMemory();
         // The screen's own requests are answered before it is left.
         state.PauseTiming();
+        if (perf.is_open()) {
+            stage.director().tick(bench::DemoStage::kDt);
+            perf << "disable" << std::endl;
+        }
         stage.settle();
         state.ResumeTiming();
     }

@@ -62,6 +62,7 @@
 #include "shell/frame/SplashScene.h"
 #include "shell/frame/UnlockScene.h"
 #include "ui/widgets/bank/PigPieChart.h"
+#include "ui/widgets/host/DroidRateReminder.h"
 
 namespace {
 
@@ -248,7 +249,10 @@ std::vector<ScreenRow> appScreenRows() {
                      "ContactUsUnselected.png", "MissedChoresAlert.png", "SelectorBar.png",
                      "TrashCanButton.png", "WhiteArrowRight.png", "AlertBackground.png",
                      "DailyTipButtonUnselected.png", "LearnMoreButtonSelected.png",
-                     "LearnMoreButtonUnselected.png", "ZovozIdoveBG.png", "ZovozIdoveGlowSprite.png"}};
+                     "LearnMoreButtonUnselected.png", "ZovozIdoveBG.png", "ZovozIdoveGlowSprite.png"}}
+                    .add(ScreenPictures{{},
+                                        DroidRateReminder::isDueOnNextHome() ? DroidRateReminder::pictures()
+                                                                             : std::vector<std::string>{}});
             }),
         ScreenRow(
             "Player Home", [] { return PlayerLandingScene::scene(); }, Section::Child)
@@ -317,7 +321,9 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "Resources", [] { return ResourcesScene::scene(); }, Section::Parent)
             .setting(SC::Parent)
-            .loading(&tipPictures),
+            .loading([] {
+                return tipPictures().add(ScreenPictures{{}, ResourcesScene::cardPictures()});
+            }),
         ScreenRow("Account Sync", nullptr, Section::None).openingNothing(),
         ScreenRow(
             "Chores", [] { return ChoresScene::scene(); }, Section::Child)

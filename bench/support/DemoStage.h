@@ -7,11 +7,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -140,12 +142,17 @@ class DemoStage {
     }
 
     // Runs the screen and returns its entry frame: the worst tick from its run operation to the first
-    // that draws it (ticks that wait for its pictures on the workers draw the screen before). The
-    // engine thread's own processor time in that tick goes to `cpuSeconds` (on a busy machine the wall
-    // time also holds the waits for a processor).
-    double enter(const std::string& title, double* cpuSeconds = nullptr) {
+    // that draws it (ticks that wait for its pictures on the workers draw the screen before). The most
+    // processor time the engine thread spent in one of those ticks goes to `cpuSeconds` (on a busy
+    // machine the wall time also holds the waits for a processor, and the worst wall tick can be one
+    // that only waited). `atRun` is called just before the run operation, once the way in is settled
+    // (a profiler's window opens there).
+    double enter(const std::string& title, double* cpuSeconds = nullptr,
+                 const std::function<void()>& atRun = {}) {
         ScreenEntry::enter(title, [this] { return settle(); });
         const auto run = SceneManager::getAllScenes().at(title);
+        if (atRun)
+            atRun();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadCpuSeconds();
         run();
@@ -154,11 +161,8 @@ class DemoStage {
         double worstCpu = threadCpuSeconds() - cpuStart;
         while (SceneManager::isWaitingForPictures()) {
             double cpu = 0.0;
-            const double wall = timedTick(&cpu);
-            if (wall > worst) {
-                worst = wall;
-                worstCpu = cpu;
-            }
+            worst = std::max(worst, timedTick(&cpu));
+            worstCpu = std::max(worstCpu, cpu);
         }
         if (cpuSeconds)
             *cpuSeconds = worstCpu;

@@ -56,6 +56,30 @@ void WorkerPool::post(std::function<void()> job) {
         job();  // Stopped: nobody would take it, and its future must still come.
 }
 
+void WorkerPool::postAll(std::vector<std::function<void()>> jobs) {
+    if (jobs.empty())
+        return;
+    if (jobs.size() == 1) {
+        post(std::move(jobs.front()));
+        return;
+    }
+    bool queued = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!stop_) {
+            for (auto& job : jobs) jobs_.push_back(std::move(job));
+            unfinished_ += int(jobs.size());
+            while (int(workers_.size()) < threads_) workers_.emplace_back([this] { run(); });
+            queued = true;
+        }
+    }
+    if (queued) {
+        ready_.notify_all();
+    } else {
+        for (auto& job : jobs) job();
+    }
+}
+
 void WorkerPool::run() {
     for (;;) {
         std::function<void()> job;

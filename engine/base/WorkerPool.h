@@ -30,6 +30,9 @@ class WorkerPool {
         post([task] { (*task)(); });
         return result;
     }
+    // Queues the jobs together and wakes the workers once for all of them (a caller making many small
+    // jobs in a row pays one wake-up, not one each).
+    void postAll(std::vector<std::function<void()>> jobs);
     int getThreads() const { return threads_; }
     // Waits until every job posted so far, and every job those post, has run (a host or a test
     // settling what the workers hand back; the handing back itself comes on the engine thread).

@@ -70,6 +70,17 @@ void Canvas::flushSdl() const {
 }
 
 void Canvas::runBand(int band, int bands) const {
+    if (clearPending_) {
+        const uint32_t px = *clearPending_;
+        for (int strip = band; strip * kStrip < height_; strip += bands) {
+            const int to = std::min(height_, (strip + 1) * kStrip);
+            for (int y = strip * kStrip; y < to; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                                        size_t(y) * surface_->pitch);
+                std::fill(row, row + width_, px);
+            }
+        }
+    }
     for (size_t i = firstCommand_; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         if (c.m.a != 0)
@@ -107,8 +118,12 @@ void Canvas::stopWorkers() {
 }
 
 void Canvas::flushQuads() const {
-    if (commands_.empty())
+    if (commands_.empty()) {
+        if (clearPending_ && surface_)
+            runBand(0, 1);
+        clearPending_.reset();
         return;
+    }
     flushSdl();
     auto* self = const_cast<Canvas*>(this);
     // Textures made on workers are waited for now, as late as possible; then the last quad that
@@ -128,8 +143,10 @@ void Canvas::flushQuads() const {
         }
         if (c.texture)
             c.tex = reinterpret_cast<const uint32_t*>(c.texture->getImage().getData());
-        if (self->coversCanvas(c))
+        if (self->coversCanvas(c)) {
             firstCommand_ = i;
+            clearPending_.reset();  // painted over whole
+        }
     }
     // Small pictures (tests, icons) are drawn on this thread; a screen is shared by several.
     const int bands = height_ >= 256 && commands_.size() - firstCommand_ >= 8 ? threads_ : 1;
@@ -153,6 +170,7 @@ void Canvas::flushQuads() const {
     }
     commands_.clear();
     firstCommand_ = 0;
+    clearPending_.reset();
 }
 
 bool Canvas::coversCanvas(const Command& c) {
@@ -196,12 +214,8 @@ void Canvas::clear(Color4B c) {
     // Whatever was queued is covered by the clear.
     commands_.clear();
     flushSdl();
-    const uint32_t px = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
-    for (int y = 0; y < height_; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
-                                                size_t(y) * surface_->pitch);
-        std::fill(row, row + width_, px);
-    }
+    // Written with the frame's quads, by the threads that draw them (see runBand).
+    clearPending_ = (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
 }
 
 void Canvas::rasterQuad(const Command& cmd, const SDL_Rect& clip, int band, int bands) const {

@@ -99,6 +99,7 @@ class Canvas {
     bool coversCanvas(const Command& c);
     bool isOpaque(const std::shared_ptr<const Texture>& texture);
     void rasterQuad(const Command& c, const SDL_Rect& clip, int band, int bands) const;
+    // Clears the band's strips when a clear is pending, then draws the queued quads in them.
     void runBand(int band, int bands) const;
     void workerLoop(int index);
     void stopWorkers();
@@ -113,6 +114,9 @@ class Canvas {
     };
     std::unordered_map<uint64_t, Opacity> opacity_;
     mutable size_t firstCommand_ = 0;  // commands before it are hidden by an opaque full-window one
+    // A clear not yet written: the frame's quads write it with their own rows, and not at all under an
+    // opaque full-window quad.
+    mutable std::optional<uint32_t> clearPending_;
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

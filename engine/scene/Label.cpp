@@ -9,6 +9,7 @@
 
 #include "engine/base/WorkerPool.h"
 #include "engine/scene/LabelArtCache.h"
+#include "engine/scene/LabelLayouts.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Sprite.h"
 
@@ -44,7 +45,8 @@ void Label::relayout() {
     drawn_ = text_;
     if (font_) {
         if (!takeKnownFit()) {
-            layout_.build(*font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_);
+            LabelLayouts::getInstance().build(font_, text_, dimensions_.width, dimensions_, hAlign_, vAlign_,
+                                              layout_);
             fitToBox();
         }
         // The layout read only the glyphs' measures: a worker draws the new pictures while the

@@ -1,11 +1,16 @@
 #include "engine/scene/LabelArtCache.h"
 
 #include <array>
+#include <chrono>
 #include <future>
 
 #include "engine/base/WorkerPool.h"
 
 namespace engine {
+namespace {
+// A text's picture and its effects' (shadow, outline, glow).
+using Parts = std::shared_ptr<std::array<TexturePtr, 4>>;
+}  // namespace
 
 LabelArtCache& LabelArtCache::getInstance() {
     static LabelArtCache cache;
@@ -25,8 +30,26 @@ std::string LabelArtCache::makeKey(const Font& font, const std::string& text, fl
     return key;
 }
 
+void LabelArtCache::startHeld() {
+    std::vector<std::function<void()>> jobs;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs.swap(held_);
+    }
+    WorkerPool::shared().postAll(std::move(jobs));
+}
+
 std::shared_ptr<const LabelArt> LabelArtCache::get(const std::string& key, const TextLayout& layout,
                                                    std::shared_ptr<Font> font, const Effects& e) {
+    std::vector<std::function<void()>> handful;
+    std::shared_ptr<const LabelArt> made = getLocked(key, layout, std::move(font), e, handful);
+    WorkerPool::shared().postAll(std::move(handful));
+    return made;
+}
+
+std::shared_ptr<const LabelArt> LabelArtCache::getLocked(const std::string& key, const TextLayout& layout,
+                                                         std::shared_ptr<Font> font, const Effects& e,
+                                                         std::vector<std::function<void()>>& handful) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (auto it = art_.find(key); it != art_.end()) {
         if (auto art = it->second.lock())
@@ -37,7 +60,7 @@ std::shared_ptr<const LabelArt> LabelArtCache::get(const std::string& key, const
     art->height = layout.getHeight();
     // The text picture first, then each effect from it, on the same worker (a job never waits for
     // another job).
-    auto job = WorkerPool::shared().submit([layout, font, e] {
+    auto task = std::make_shared<std::packaged_task<Parts()>>([layout, font, e] {
         auto parts = std::make_shared<std::array<TexturePtr, 4>>();
         Image text = layout.render();
         if (text.empty())
@@ -51,9 +74,18 @@ std::shared_ptr<const LabelArt> LabelArtCache::get(const std::string& key, const
         (*parts)[0] = Texture::create(std::move(text));
         return parts;
     });
-    auto part = [&job](size_t i) {
+    auto job = task->get_future().share();
+    held_.push_back([task] { (*task)(); });
+    if (held_.size() >= kBatch)
+        handful.swap(held_);
+    auto part = [this, &job](size_t i) {
         return std::async(std::launch::deferred,
-                          [job, i]() -> std::shared_ptr<const Texture> { return (*job.get())[i]; })
+                          [this, job, i]() -> std::shared_ptr<const Texture> {
+                              // Held back with a handful not yet full: started now.
+                              if (job.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                                  startHeld();
+                              return (*job.get())[i];
+                          })
             .share();
     };
     art->text = part(0);
@@ -106,6 +138,8 @@ size_t LabelArtCache::size() const {
 }
 
 void LabelArtCache::clear() {
+    // Pictures held back still have labels waiting for them.
+    startHeld();
     std::lock_guard<std::mutex> lock(mutex_);
     art_.clear();
     recent_.clear();

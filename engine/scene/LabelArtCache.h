@@ -1,10 +1,12 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/Font.h"
@@ -43,6 +45,12 @@ class LabelArtCache {
     size_t size() const;
     void clear();
 
+    // New pictures are handed to the workers a few at a time, with one wake-up for each handful (a
+    // screen's first frame draws dozens of texts); waiting for a picture hands over what is held first.
+    static constexpr size_t kBatch = 8;
+    // Hands the pictures not yet started to the workers.
+    void startHeld();
+
     // The pictures kept after their last label lets go are bounded by their pixels' bytes, not their
     // number: an amount that changes every frame makes a new text each time, and a long one weighs
     // a hundred short ones. The least recently made go first.
@@ -53,7 +61,12 @@ class LabelArtCache {
     static size_t bytesOf(const LabelArt& art);
 
   private:
+    std::shared_ptr<const LabelArt> getLocked(const std::string& key, const TextLayout& layout,
+                                              std::shared_ptr<Font> font, const Effects& effects,
+                                              std::vector<std::function<void()>>& handful);
+
     mutable std::mutex mutex_;
+    std::vector<std::function<void()>> held_;  // pictures not yet handed to the workers
     std::unordered_map<std::string, std::weak_ptr<const LabelArt>> art_;
     std::deque<std::shared_ptr<const LabelArt>> recent_;
     size_t recentBytes_ = 0;

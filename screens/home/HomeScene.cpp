@@ -108,11 +108,10 @@ bool HomeScene::init() {
 void HomeScene::countUseForRatePrompt() {
     auto settings = Settings::shared();
     const std::string key = DroidRateReminder::numUsesKey();
-    const int count = settings->getInt(key, 0);
-    settings->setInt(key, count + 1);
+    const bool due = DroidRateReminder::isDueOnNextHome();
+    settings->setInt(key, settings->getInt(key, 0) + 1);
     settings->flush();
-    // From the third visit on, until the user has rated or refused for good.
-    if (count > 1 && !settings->getBool(DroidRateReminder::kDoneKey, false)) {
+    if (due) {
         if (auto prompt = DroidRateReminder::create()) {
             prompt->setPosition(0, 0);
             getOverlayLayer()->addChild(prompt, 100);

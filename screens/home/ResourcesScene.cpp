@@ -1,5 +1,7 @@
 #include "screens/home/ResourcesScene.h"
 
+#include <algorithm>
+
 #include "api/CWResourceData.h"
 #include "api/LoginData.h"
 #include "core/UITools.h"
@@ -21,6 +23,18 @@ std::shared_ptr<Scene> ResourcesScene::scene() {
 
 std::shared_ptr<ResourcesScene> ResourcesScene::create() {
     return createNode<ResourcesScene>();
+}
+
+std::vector<std::string> ResourcesScene::cardPictures() {
+    std::vector<std::string> pictures;
+    for (const auto& record : DataManager::getInstance()->getResources()) {
+        if (!record)
+            continue;
+        std::string picture = ResourceObject::pictureFor(record->imagePath);
+        if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+            pictures.push_back(std::move(picture));
+    }
+    return pictures;
 }
 
 bool ResourcesScene::init() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/widgets/ScrollView.h"
@@ -20,6 +21,9 @@ class ResourcesScene : public StyleNode {
     static std::shared_ptr<ResourcesScene> create();
     using StyleNode::init;
     bool init() override;
+    // The cards' pictures (the resources' own, saved as their records came, or the cards' default), so
+    // they are decoded on the workers before the switch.
+    static std::vector<std::string> cardPictures();
     void scrollViewListener(engine::Node* sender, engine::ScrollView::EventType event);
 
     const std::vector<ResourceObject*>& getCards() const { return cards_; }

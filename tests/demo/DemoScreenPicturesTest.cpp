@@ -14,20 +14,24 @@
 #include "core/GlobalConfigs.h"
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/AppScreens.h"
 #include "host/common/ScreenEntry.h"
+#include "screens/home/ResourcesScene.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/frame/AppDelegate.h"
 #include "support/CheckoutDirs.h"
+#include "support/SceneTree.h"
 #include "support/ScreenTest.h"
 #include "support/TempFolder.h"
 #include "support/TestScreens.h"
 #include "tools/demo-service/DemoSeed.h"
 #include "tools/demo-service/DemoService.h"
+#include "ui/widgets/host/DroidRateReminder.h"
 
 namespace {
 
@@ -70,15 +74,16 @@ class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParam
     }
 
     // The pictures decoded on the engine thread from the run of the row until its screen has drawn and
-    // taken in the answers it asked for, its list decoded on the workers as the app does.
-    std::set<std::string> engineThreadDecodesEntering(const std::string& title) {
+    // taken in the answers it asked for, its list decoded on the workers as the app does. With
+    // `servedToo`, the family's pictures read back from the writable folder count as well.
+    std::set<std::string> engineThreadDecodesEntering(const std::string& title, bool servedToo = false) {
         std::mutex mutex;
         std::set<std::string> decoded;
         // The family's own pictures the service sends (avatars, resource pictures) are read back from
         // the writable folder as their answers come: they are not the screen's to list.
         const std::string served = engine::Files::shared()->writablePath();
         engine::TextureCache::setEngineThreadDecodeObserver([&](const std::string& name) {
-            if (name.rfind(served, 0) == 0)
+            if (!servedToo && name.rfind(served, 0) == 0)
                 return;
             std::lock_guard<std::mutex> lock(mutex);
             decoded.insert(name);
@@ -123,6 +128,42 @@ TEST_P(DemoScreenPictures, TheRowsListNamesEveryPictureItsScreenLoadsOnTheWayIn)
     for (const auto& name : engineThreadDecodesEntering(title)) names += " " + name;
     EXPECT_TRUE(names.empty()) << title << " decodes on the engine thread, missing from its list:" << names;
     EXPECT_TRUE(running()) << "the switch has happened";
+}
+
+// The resource cards' pictures are the family's own (saved as their records came): the row lists
+// them, so a visit decodes them on the workers too.
+TEST_F(DemoScreenPictures, TheResourceCardsPicturesAreDecodedOnTheWorkers) {
+    const auto& parent = demo::DemoSeed::parentLogin();
+    auto settled = [this] { return settle(30.0); };
+    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
+    ASSERT_TRUE(ScreenEntry::enter("Resources", settled));
+    startFresh();
+    if (HasFatalFailure())
+        return;
+    std::string names;
+    for (const auto& name : engineThreadDecodesEntering("Resources", true)) names += " " + name;
+    EXPECT_TRUE(names.empty()) << "decoded on the engine thread:" << names;
+    ASSERT_TRUE(running());
+    auto* screen = dynamic_cast<ResourcesScene*>(shownScreen());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getCards().size(), 2u) << "the demo family's two resources";
+}
+
+// From the third home screen on, the rate prompt comes up over it: its pictures are the row's too.
+TEST_F(DemoScreenPictures, TheRatePromptsPicturesAreDecodedOnTheWorkersWhenItIsDue) {
+    const auto& parent = demo::DemoSeed::parentLogin();
+    auto settled = [this] { return settle(30.0); };
+    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
+    engine::Settings::shared()->setInt(DroidRateReminder::numUsesKey(), 2);
+    ASSERT_TRUE(DroidRateReminder::isDueOnNextHome());
+    startFresh();
+    if (HasFatalFailure())
+        return;
+    std::string names;
+    for (const auto& name : engineThreadDecodesEntering("Home")) names += " " + name;
+    EXPECT_TRUE(names.empty()) << "decoded on the engine thread:" << names;
+    ASSERT_TRUE(running());
+    EXPECT_TRUE(testkit::findFirst<DroidRateReminder>(*running())) << "the prompt is up";
 }
 
 std::vector<std::string> everyRowThatOpensAScreen() {

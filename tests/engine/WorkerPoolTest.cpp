@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
+#include <vector>
 
 using engine::WorkerPool;
 
@@ -55,4 +57,25 @@ TEST(WorkerPool, WaitingUntilIdleCoversJobsThatPostMoreJobs) {
     pool.waitUntilIdle();  // idle already: returns at once
     pool.stop();
     pool.waitUntilIdle();
+}
+
+// Jobs posted together run as those posted one by one do, and after a stop on the caller.
+TEST(WorkerPool, JobsPostedTogetherAllRun) {
+    WorkerPool pool(3);
+    std::atomic<int> done{0};
+    for (int count : {0, 1, 2, 9, 40}) {
+        std::vector<std::function<void()>> jobs;
+        for (int i = 0; i < count; ++i) jobs.push_back([&done] { ++done; });
+        const int before = done.load();
+        pool.postAll(std::move(jobs));
+        pool.waitUntilIdle();
+        EXPECT_EQ(done.load() - before, count);
+    }
+    pool.stop();
+    const auto caller = std::this_thread::get_id();
+    std::vector<std::thread::id> ran(3);
+    std::vector<std::function<void()>> late;
+    for (auto& id : ran) late.push_back([&id] { id = std::this_thread::get_id(); });
+    pool.postAll(std::move(late));
+    for (const auto& id : ran) EXPECT_EQ(id, caller);
 }

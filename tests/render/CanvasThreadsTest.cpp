@@ -339,3 +339,27 @@ TEST_F(LabelArtTest, TheTextsKeptAfterTheirLabelsStayUnderTheByteBudget) {
 }
 
 }  // namespace
+
+// New texts' pictures go to the workers a handful at a time: a frame showing fewer than a handful, a
+// handful or many more draws every one of them in that frame, as a frame drawn once they are all made.
+TEST_F(LabelArtTest, AFrameOfManyNewTextsDrawsEveryOneOfThem) {
+    auto& cache = engine::LabelArtCache::getInstance();
+    const size_t batch = engine::LabelArtCache::kBatch;
+    for (size_t count : {size_t(1), batch - 1, batch, batch + 1, 3 * batch + 2}) {
+        SCOPED_TRACE(std::to_string(count) + " texts");
+        cache.clear();
+        auto scene = engine::Scene::create();
+        for (size_t i = 0; i < count; ++i) {
+            auto l = engine::Label::createWithTTF("$" + std::to_string(count * 100 + i) + ".25",
+                                                  "Bryant-Bold.ttf", 14);
+            l->setPosition(30.f + 60.f * float(i % 4), 10.f + 9.f * float(i / 4));
+            scene->addChild(l);
+        }
+        const engine::Image first = probe.render(*scene);
+        const std::vector<uint8_t> drawn(first.getData(), first.getData() + first.getDataLen());
+        EXPECT_EQ(cache.size(), count);
+        const engine::Image again = probe.render(*scene);
+        EXPECT_EQ(drawn, std::vector<uint8_t>(again.getData(), again.getData() + again.getDataLen()));
+        EXPECT_NE(drawn, std::vector<uint8_t>(drawn.size(), 0)) << "the texts are drawn";
+    }
+}

@@ -21,6 +21,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFont = "Archer-Semibold.otf";
+constexpr const char* kPanelPicture = "DroidRateReminderBG.png";
+constexpr const char* kButtonPicture = "DRRButtonUnselected.png";
+constexpr const char* kButtonPressedPicture = "DRRButtonSelected.png";
 
 std::string withEdition(const char* format) {
     return StringTools::fillName(format, DroidRateReminder::kEdition);
@@ -30,6 +33,15 @@ std::string withEdition(const char* format) {
 
 std::string DroidRateReminder::numUsesKey() {
     return std::string(kDoneKey) + "NumUses";
+}
+
+bool DroidRateReminder::isDueOnNextHome() {
+    auto settings = Settings::shared();
+    return settings->getInt(numUsesKey(), 0) > 1 && !settings->getBool(kDoneKey, false);
+}
+
+std::vector<std::string> DroidRateReminder::pictures() {
+    return {kPanelPicture, kButtonPicture, kButtonPressedPicture};
 }
 
 std::shared_ptr<DroidRateReminder> DroidRateReminder::create() {
@@ -50,7 +62,7 @@ bool DroidRateReminder::init() {
     dimLayer_->setPosition(0, 0);
     addChild(dimLayer_, 0);
 
-    panel_ = Sprite::create("DroidRateReminderBG.png");
+    panel_ = Sprite::create(kPanelPicture);
     if (!panel_)
         panel_ = Sprite::create();
     const Size own = panel_->getContentSize();
@@ -86,7 +98,7 @@ bool DroidRateReminder::init() {
                                                    &DroidRateReminder::menuLaterCallback,
                                                    &DroidRateReminder::menuNoCallback};
     for (int k = 0; k < 3; ++k) {
-        auto button = Button::create("DRRButtonUnselected.png", "DRRButtonSelected.png");
+        auto button = Button::create(kButtonPicture, kButtonPressedPicture);
         if (!button)
             return false;
         const float ownHeight = button->getContentSize().height;

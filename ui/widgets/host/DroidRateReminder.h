@@ -40,6 +40,12 @@ class DroidRateReminder : public engine::Node {
     // The settings of the prompt: never ask again, and the home-screen builds counted.
     static constexpr const char* kDoneKey = "DroidRateReminder";
     static std::string numUsesKey();
+    // Whether the next home screen built shows the prompt: from its third build on, until the user has
+    // rated or refused for good.
+    static bool isDueOnNextHome();
+    // Its pictures, which the home screen's list names while it is due (decoded on the workers before
+    // the switch).
+    static std::vector<std::string> pictures();
     static constexpr const char* kEdition = "Marlow.";
     static constexpr float kDismissSeconds = 0.4f;
 

@@ -41,7 +41,7 @@ bool ResourceObject::init(const std::string& title, const std::string& descripti
     // width holds every line.
     const float textW = a - 0.5f * h - 0.25f * b;
 
-    picture_ = NodeTools::pictureOrEmpty(picture.empty() ? kDefaultPicture : picture);
+    picture_ = NodeTools::pictureOrEmpty(pictureFor(picture));
     if (!picture_)
         return false;
     NodeTools::stretchTo(*picture_, h, h);

@@ -21,6 +21,10 @@ class Touch;
 class ResourceObject : public engine::Node {
   public:
     static constexpr const char* kDefaultPicture = "GreenCheckMark.png";
+    // The picture a card of this record's picture shows.
+    static std::string pictureFor(const std::string& picture) {
+        return picture.empty() ? kDefaultPicture : picture;
+    }
     static constexpr const char* kDefaultButtonText = "Get Started!";
 
     // `picture` is a file name (empty for the default picture); an empty `buttonText` keeps the
