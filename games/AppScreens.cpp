@@ -317,7 +317,10 @@ std::vector<ScreenRow> appScreenRows() {
         ScreenRow(
             "Resources", [] { return ResourcesScene::scene(); }, Section::Parent)
             .setting(SC::Parent)
-            .loading(&tipPictures),
+            .loading([] {
+                ScreenPictures list{{}, {}, ResourcesScene::texts()};
+                return list.add(tipPictures());
+            }),
         ScreenRow("Account Sync", nullptr, Section::None).openingNothing(),
         ScreenRow(
             "Chores", [] { return ChoresScene::scene(); }, Section::Child)

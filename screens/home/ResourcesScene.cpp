@@ -23,6 +23,15 @@ std::shared_ptr<ResourcesScene> ResourcesScene::create() {
     return createNode<ResourcesScene>();
 }
 
+std::vector<Label::TextSpec> ResourcesScene::texts() {
+    std::vector<Label::TextSpec> out;
+    for (const auto& record : DataManager::getInstance()->getResources())
+        if (record)
+            for (auto& text : ResourceObject::texts(record->title, record->description, record->email))
+                out.push_back(std::move(text));
+    return out;
+}
+
 bool ResourcesScene::init() {
     const auto login = SceneManager::getCurrentLogin();
     const std::string nickname = login ? login->nickname : "";

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/scene/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "shell/frame/StyleNode.h"
 
@@ -18,6 +19,8 @@ class ResourcesScene : public StyleNode {
   public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<ResourcesScene> create();
+    // The texts its cards lay out, for the resources the data manager holds now.
+    static std::vector<engine::Label::TextSpec> texts();
     using StyleNode::init;
     bool init() override;
     void scrollViewListener(engine::Node* sender, engine::ScrollView::EventType event);

@@ -32,6 +32,19 @@ std::shared_ptr<GenericButton> GenericButton::create(const std::string& text, co
     return button;
 }
 
+Label::TextSpec GenericButton::labelText(const std::string& text, const Size& size) {
+    return {text, kFont, size.height / 3, size, TextHAlignment::CENTER, TextVAlignment::CENTER};
+}
+
+std::vector<Label::TextSpec> GenericButton::labelTexts(const std::string& text, const Size& size) {
+    std::vector<Label::TextSpec> texts{Label::TextSpec("", kFont, labelText(text, size).fontSize)};
+    auto& frames = SpriteFrameCache::getInstance();
+    if (frames.hasSpriteFrame("DefaultButton.png"))
+        if (auto body = frames.getSpriteFrameByName("DefaultButton.png"))
+            texts.emplace_back("", kFont, labelText(text, body->getOriginalSize()).fontSize);
+    return texts;
+}
+
 bool GenericButton::init(const std::string& text, const Color3B& color, Callback callback) {
     if (!Node::init())
         return false;
@@ -46,9 +59,9 @@ bool GenericButton::init(const std::string& text, const Color3B& color, Callback
     addChild(body_, 0);
     setContentSize(body_->getContentSize());
 
-    const Size size = getContentSize();
-    label_ = Label::createWithTTF(text_, kFont, size.height / 3, size, TextHAlignment::CENTER,
-                                  TextVAlignment::CENTER);
+    const Label::TextSpec label = labelText(text_, getContentSize());
+    label_ = Label::createWithTTF(label.text, label.fontName, label.fontSize, label.dimensions,
+                                  label.hAlignment, label.vAlignment);
     if (!label_)
         return false;
     label_->setTextColor(Color4B::white());
@@ -64,7 +77,7 @@ void GenericButton::setButtonSize(const Size& size) {
     border_->setPreferredSize(size);
     body_->setPreferredSize({0.98f * size.width, 0.935f * size.height});
     setContentSize(border_->getBoundingBox().size);
-    label_->setFontSize(size.height / 3);
+    label_->setFontSize(labelText(text_, size).fontSize);
     setLabelBounds();
     scaleLabel();
 }
