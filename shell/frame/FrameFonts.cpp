@@ -9,6 +9,7 @@
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/StyleNode.h"
 #include "ui/overlays/TipPopUpBox.h"
+#include "ui/widgets/buttons/GenericButton.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 
 using namespace engine;
@@ -40,6 +41,9 @@ std::vector<Label::TextSpec> FrameFonts::all(bool framed) {
     texts.push_back(header(""));
     texts.push_back(context());
     texts.emplace_back(ErrorManager::kNoError, ErrorManager::kBannerFont, ErrorManager::kBannerFontSize);
+    // A button as it is made, at its picture's own size (the frame's sheet has it), before a screen
+    // sizes it: the frame's questions and most screens' panels have some.
+    for (auto& button : GenericButton::madeLabelText("")) texts.push_back(std::move(button));
     // The side menu, built in the frames after the entry (or in it, when the switch's effect runs it).
     const auto rows = StyleNode::sideMenuEntries([](StyleNode::SideMenuAction) { return nullptr; }).size();
     if (rows > 0)

@@ -37,12 +37,18 @@ Label::TextSpec GenericButton::labelText(const std::string& text, const Size& si
 }
 
 std::vector<Label::TextSpec> GenericButton::labelTexts(const std::string& text, const Size& size) {
-    std::vector<Label::TextSpec> texts{Label::TextSpec("", kFont, labelText(text, size).fontSize)};
-    auto& frames = SpriteFrameCache::getInstance();
-    if (frames.hasSpriteFrame("DefaultButton.png"))
-        if (auto body = frames.getSpriteFrameByName("DefaultButton.png"))
-            texts.emplace_back("", kFont, labelText(text, body->getOriginalSize()).fontSize);
+    std::vector<Label::TextSpec> texts = madeLabelText(text);
+    texts.emplace_back("", kFont, labelText(text, size).fontSize);
     return texts;
+}
+
+std::vector<Label::TextSpec> GenericButton::madeLabelText(const std::string& text) {
+    auto& frames = SpriteFrameCache::getInstance();
+    auto body = frames.hasSpriteFrame("DefaultButton.png") ? frames.getSpriteFrameByName("DefaultButton.png")
+                                                           : nullptr;
+    if (!body)
+        return {};
+    return {labelText(text, body->getOriginalSize())};
 }
 
 bool GenericButton::init(const std::string& text, const Color3B& color, Callback callback) {

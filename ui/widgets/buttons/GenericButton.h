@@ -70,6 +70,8 @@ class GenericButton : public ButtonBase {
     // lays its label out at (first at its picture's own size, once that picture is in).
     static engine::Label::TextSpec labelText(const std::string& text, const engine::Size& size);
     static std::vector<engine::Label::TextSpec> labelTexts(const std::string& text, const engine::Size& size);
+    // Its label as create() lays it out, at its picture's own size; none before that picture is in.
+    static std::vector<engine::Label::TextSpec> madeLabelText(const std::string& text);
     // The coverage from which a pixel of the pill's pictures takes a touch.
     static constexpr uint8_t kShapeAlpha = 128;
 
