@@ -48,16 +48,16 @@ std::vector<Label::TextSpec> FrameFonts::all(bool framed) {
     const auto rows = StyleNode::sideMenuEntries([](StyleNode::SideMenuAction) { return nullptr; }).size();
     if (rows > 0)
         texts.push_back(NavigationSideMenu::rowFont(rows));
-    // The avatar beside a section's header: the parent's, or the current child's in the child's part.
+    // The avatar beside a section's header: the parent's, or the current child's (in the child's part,
+    // or where the header names that child).
     if (SceneManager::getIsParentSection() || SceneManager::getIsChildSection()) {
         auto manager = DataManager::getInstance();
         auto player = manager ? manager->getCurrentPlayer() : nullptr;
-        const std::string avatar = SceneManager::getIsChildSection() && player
-                                       ? "Avatar" + player->avatarid + ".png"
-                                       : std::string("AvatarParent.png");
         auto& frames = SpriteFrameCache::getInstance();
-        if (auto frame = frames.hasSpriteFrame(avatar) ? frames.getSpriteFrameByName(avatar) : nullptr)
-            texts.push_back(GenericSelectorButton::captionText("", frame->getOriginalSize().height));
+        for (const std::string& avatar :
+             {std::string("AvatarParent.png"), player ? "Avatar" + player->avatarid + ".png" : std::string()})
+            if (auto frame = frames.hasSpriteFrame(avatar) ? frames.getSpriteFrameByName(avatar) : nullptr)
+                texts.push_back(GenericSelectorButton::captionText("", frame->getOriginalSize().height));
     }
     return texts;
 }
