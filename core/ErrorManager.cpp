@@ -271,7 +271,7 @@ std::shared_ptr<ErrorManager> ErrorManager::create() {
 bool ErrorManager::init() {
     if (!Node::init())
         return false;
-    label_ = engine::Label::createWithTTF("No Error To Report", "Archer-Bold-Pro.otf", 50);
+    label_ = engine::Label::createWithTTF(kNoError, kBannerFont, kBannerFontSize);
     if (!label_)
         return false;
     label_->setPosition(0, 0);

@@ -31,6 +31,10 @@ class ErrorManager : public engine::Node {
     static constexpr float kFadeSeconds = 2.0f;
     static constexpr uint8_t kLabelOpacity = 255;
     static constexpr uint8_t kBoxOpacity = 225;
+    // The banner's text as it starts, in its font (the screens open it before they are built).
+    static constexpr const char* kBannerFont = "Archer-Bold-Pro.otf";
+    static constexpr float kBannerFontSize = 50.f;
+    static constexpr const char* kNoError = "No Error To Report";
 
     static std::shared_ptr<ErrorManager> create();
     bool init() override;

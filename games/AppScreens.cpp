@@ -322,7 +322,8 @@ std::vector<ScreenRow> appScreenRows() {
             "Resources", [] { return ResourcesScene::scene(); }, Section::Parent)
             .setting(SC::Parent)
             .loading([] {
-                return tipPictures().add(ScreenPictures{{}, ResourcesScene::cardPictures()});
+                ScreenPictures list{{}, ResourcesScene::cardPictures(), ResourcesScene::texts()};
+                return list.add(tipPictures());
             }),
         ScreenRow("Account Sync", nullptr, Section::None).openingNothing(),
         ScreenRow(

@@ -14,9 +14,11 @@
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/FrameFontsHost.h"
 #include "shell/SceneManager.h"
 #include "shell/SceneTransitioner.h"
 #include "shell/ScreenTableHost.h"
+#include "shell/SnoutlyThinkerLayer.h"
 #include "shell/SoundManager.h"
 #include "shell/TipHost.h"
 
@@ -59,29 +61,43 @@ ScreenPictures picturesFor(const std::string& title) {
     // Listed rather than kept for good: a game's screen lets its 8 MB go, and a framed screen entered
     // after one has it decoded on the workers before the switch, never in its first frame.
     const auto row = ScreenTableHost::find(title);
-    if (!row || row->framed)
+    const bool framed = !row || row->framed;
+    if (framed)
         pictures.sheets.push_back(kFrameSheet);
+    const auto frame = FrameFontsHost::texts(framed);
+    pictures.texts.insert(pictures.texts.end(), frame.begin(), frame.end());
+    // Every switch shows the busy layer while it runs.
+    pictures.texts.push_back(SnoutlyThinkerLayer::workingText());
     // The frame of a screen in a section shows the family's own (avatars, alerts) besides the screen's.
     if (section && (SceneManager::getIsParentSection() || SceneManager::getIsChildSection()))
         pictures.add(section());
     return pictures;
 }
 
-// Calls `show` at once when the pictures are in, else on the engine thread once the workers have
-// decoded them, unless a later switch came first; the shown screen stays up meanwhile.
-void whenPicturesIn(const ScreenPictures& pictures, std::function<void()> show) {
-    if (engine::PicturePreloader::isLoaded(pictures.sheets, pictures.pictures)) {
+// Calls `show` at once when the list's pictures are in and its fonts open, else on the engine thread
+// once the workers have made them, unless a later switch came first; the shown screen stays up
+// meanwhile. The list is asked again once its pictures are in: a text's size may follow a picture's.
+void whenPicturesIn(std::function<ScreenPictures()> list, std::function<void()> show) {
+    const ScreenPictures pictures = list();
+    if (engine::PicturePreloader::isLoaded(pictures.sheets, pictures.pictures, pictures.texts)) {
         show();
         return;
     }
     const unsigned run = screens().runNumber;
     screens().waitingForPictures = true;
-    engine::PicturePreloader::whenLoaded(pictures.sheets, pictures.pictures, [run, show = std::move(show)] {
+    auto shown = [run, show = std::move(show)] {
         if (run != screens().runNumber)
             return;
         screens().waitingForPictures = false;
         show();
-    });
+    };
+    engine::PicturePreloader::whenLoaded(pictures.sheets, pictures.pictures, pictures.texts,
+                                         [run, list = std::move(list), shown = std::move(shown)]() mutable {
+                                             if (run != screens().runNumber)
+                                                 return;
+                                             engine::PicturePreloader::whenLoaded({}, {}, list().texts,
+                                                                                  std::move(shown));
+                                         });
 }
 
 void removeDropHook() {
@@ -196,8 +212,9 @@ void SceneManager::runScreen(const std::string& title, std::optional<ScreenRow::
         screens().keptAfterSwitch = listed;
     else
         screens().keptAfterSwitch.reset();
-    whenPicturesIn(engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : listed,
-                   [title, how] { buildAndSwitch(title, how); });
+    whenPicturesIn(
+        [title] { return engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : picturesFor(title); },
+        [title, how] { buildAndSwitch(title, how); });
 }
 
 void SceneManager::buildAndSwitch(const std::string& title, ScreenRow::Switch how) {
@@ -322,7 +339,11 @@ void SceneManager::runConnectionLost() {
     // Its pictures (the frame's sheet, gone while a game that draws no frame showed) are decoded on
     // the workers first, as for any switch.
     whenPicturesIn(
-        engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{} : picturesFor("Connection Lost"), [] {
+        [] {
+            return engine::PicturePreloader::isReadyAtOnce() ? ScreenPictures{}
+                                                             : picturesFor("Connection Lost");
+        },
+        [] {
             if (auto scene = buildScreen("Connection Lost"))
                 directSwitch(scene);
         });

@@ -19,6 +19,13 @@ std::shared_ptr<SnoutlyThinkerLayer> SnoutlyThinkerLayer::create() {
     return layer;
 }
 
+Label::TextSpec SnoutlyThinkerLayer::workingText() {
+    // As wide as the panel, which is half the screen's width.
+    const float b = 0.5f * UITools::getScaleScreen().width;
+    return {"Working...", "Archer-Semibold.otf",  0.1f * b,
+            Size(b, 0),   TextHAlignment::CENTER, TextVAlignment::TOP};
+}
+
 bool SnoutlyThinkerLayer::init() {
     if (!Node::init())
         return false;
@@ -69,8 +76,9 @@ bool SnoutlyThinkerLayer::init() {
     clockNode_->setTag(TS_Clock);
     thinkerNode_->addChild(clockNode_, 2);
 
-    workingLabel_ = Label::createWithTTF("Working...", "Archer-Semibold.otf", 0.1f * b, Size(b, 0),
-                                         TextHAlignment::CENTER, TextVAlignment::TOP);
+    const Label::TextSpec text = workingText();
+    workingLabel_ = Label::createWithTTF(text.text, text.fontName, text.fontSize, text.dimensions,
+                                         text.hAlignment, text.vAlignment);
     if (!workingLabel_)
         return false;
     workingLabel_->setTextColor(Color4B::white());

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "data/BusyLayer.h"
+#include "engine/scene/Label.h"
 #include "shell/BusyOverlayNode.h"
 
 namespace engine {
-class Label;
 class Sprite;
 }  // namespace engine
 
@@ -21,6 +21,8 @@ class SnoutlyThinkerLayer : public BusyOverlayNode<BusyLayer> {
   public:
     static std::shared_ptr<SnoutlyThinkerLayer> create();
     bool init() override;
+    // Its text as it starts, laid out at the window's size (every switch makes one).
+    static engine::Label::TextSpec workingText();
     void addEvents();
 
     void setThinkerStyle(ThinkerStyle style) override;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/PairKerning.h"
@@ -41,6 +42,21 @@ constinit std::atomic<uint64_t> gGlyphClock{0};
 
 size_t pictureBytes(const Glyph& g) {
     return g.image ? size_t(g.image->getWidth()) * size_t(g.image->getHeight()) * 4 : 0;
+}
+
+std::mutex openObserverMutex;
+FontCache::OpenObserver openObserver;
+
+void noteEngineThreadOpen(const std::string& path, int px) {
+    if (!isEngineThread())
+        return;
+    FontCache::OpenObserver observer;
+    {
+        std::lock_guard<std::mutex> lock(openObserverMutex);
+        observer = openObserver;
+    }
+    if (observer)
+        observer(path, px);
 }
 
 bool fileExists(const std::string& p) {
@@ -318,27 +334,49 @@ std::string FontCache::resolveFontFile(const std::string& fontName) {
     return fileExists(p) ? p : std::string();
 }
 
+FontCache::Wanted FontCache::wantedLocked(const std::string& fontName, float size) {
+    Wanted wanted;
+    wanted.path = resolveLocked(fontName);
+    if (auto it = metrics_.find(wanted.path); it != metrics_.end())
+        wanted.tuned = it->second;
+    const int px = static_cast<int>(std::lround(std::isfinite(size) ? size * wanted.tuned.scale : 1.f));
+    wanted.px = std::clamp(px, 1, 2048);
+    wanted.key = wanted.path + "#" + std::to_string(wanted.px);
+    return wanted;
+}
+
+bool FontCache::isOpen(const std::string& fontName, float size) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return open_.count(wantedLocked(fontName, size).key) > 0;
+}
+
 std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size) {
     if (!ensureTtf())
         return nullptr;
+    Wanted wanted;
+    std::string fallback;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        wanted = wantedLocked(fontName, size);
+        if (auto it = open_.find(wanted.key); it != open_.end()) {
+            it->second.used = ++useClock_;
+            return it->second.font;
+        }
+        fallback = fallback_;
+    }
+    auto font = open(wanted.path, wanted.px, wanted.tuned);
+    if (!font && wanted.path != fallback)
+        font = open(fallback, wanted.px, Metrics{});
+    if (!font) {
+        engine::log("FontCache: cannot open %s: %s", wanted.path.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    noteEngineThreadOpen(font->getPath(), wanted.px);
     std::lock_guard<std::mutex> lock(mutex_);
-    std::string path = resolveLocked(fontName);
-    Metrics tuned;
-    if (auto it = metrics_.find(path); it != metrics_.end())
-        tuned = it->second;
-    int px = std::max(1, static_cast<int>(std::lround(std::isfinite(size) ? size * tuned.scale : 1.f)));
-    px = std::min(px, 2048);
-    std::string key = path + "#" + std::to_string(px);
-    if (auto it = open_.find(key); it != open_.end()) {
+    // Opened by another thread meanwhile: that one is everybody's, this one goes once the lock is let go.
+    if (auto it = open_.find(wanted.key); it != open_.end()) {
         it->second.used = ++useClock_;
         return it->second.font;
-    }
-    auto font = openLocked(path, px, tuned);
-    if (!font && path != fallback_)
-        font = openLocked(fallback_, px, Metrics{});
-    if (!font) {
-        engine::log("FontCache: cannot open %s: %s", path.c_str(), TTF_GetError());
-        return nullptr;
     }
     // A label animating its size would open every size on the way: the oldest go, in one sweep.
     constexpr size_t kMaxOpen = 256;
@@ -350,9 +388,14 @@ std::shared_ptr<Font> FontCache::getFont(const std::string& fontName, float size
         const uint64_t cut = ages[kMaxOpen / 4];
         std::erase_if(open_, [cut](const auto& entry) { return entry.second.used <= cut; });
     }
-    open_[key] = OpenFont{font, ++useClock_};
+    open_[wanted.key] = OpenFont{font, ++useClock_};
     made_.push_back(font);
     return font;
+}
+
+void FontCache::setEngineThreadOpenObserver(OpenObserver observer) {
+    std::lock_guard<std::mutex> lock(openObserverMutex);
+    openObserver = std::move(observer);
 }
 
 size_t FontCache::glyphBytes() {
@@ -399,31 +442,36 @@ void FontCache::trimGlyphs() {
             fonts[i]->dropPictures(oldest[i]);
 }
 
-const FontCache::FaceFile* FontCache::fileLocked(const std::string& path) {
-    if (auto it = files_.find(path); it != files_.end())
-        return &it->second;
+FontCache::FaceFile FontCache::file(const std::string& path) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = files_.find(path); it != files_.end())
+            return it->second;
+    }
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0)
-        return nullptr;
+        return {};
     auto bytes = std::make_shared<std::vector<uint8_t>>(size);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
-        return nullptr;
+        return {};
     const size_t got = std::fread(bytes->data(), 1, bytes->size(), f);
     std::fclose(f);
     if (got != bytes->size())
-        return nullptr;
+        return {};
     std::shared_ptr<const std::vector<uint8_t>> shared = std::move(bytes);
     auto kerning = PairKerning::fromBytes(shared);
-    return &(files_[path] = FaceFile{std::move(shared), std::move(kerning)});
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Read by two threads at once: the first kept is every size's.
+    return files_.emplace(path, FaceFile{std::move(shared), std::move(kerning)}).first->second;
 }
 
-std::shared_ptr<Font> FontCache::openLocked(const std::string& path, int px, const Metrics& tuned) {
-    const FaceFile* file = fileLocked(path);
-    if (!file)
+std::shared_ptr<Font> FontCache::open(const std::string& path, int px, const Metrics& tuned) {
+    const FaceFile face = file(path);
+    if (!face.bytes)
         return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(file->bytes->data(), int(file->bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(face.bytes->data(), int(face.bytes->size()));
     if (!rw)
         return nullptr;
     TTF_Font* ttf = nullptr;
@@ -438,7 +486,7 @@ std::shared_ptr<Font> FontCache::openLocked(const std::string& path, int px, con
     // crisp and the letters keep their designed spacing, where full hinting bunches a face's
     // unhinted outlines ("outthe").
     TTF_SetFontHinting(ttf, tuned.hinting >= 0 ? tuned.hinting : TTF_HINTING_LIGHT);
-    return std::shared_ptr<Font>(new Font(ttf, file->bytes, file->kerning, path, px, tuned.ascent));
+    return std::shared_ptr<Font>(new Font(ttf, face.bytes, face.kerning, path, px, tuned.ascent));
 }
 
 void FontCache::reset() {

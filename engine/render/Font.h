@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -95,8 +96,11 @@ class FontCache {
   public:
     static FontCache& getInstance();
 
-    // Font sizes are rounded to whole pixels (at least 1).
+    // Font sizes are rounded to whole pixels (at least 1). A size not open yet is opened outside the
+    // cache's lock, so a worker opening one never holds up a thread asking for another.
     std::shared_ptr<Font> getFont(const std::string& fontName, float size);
+    // Whether that font is open at that size already (getFont would open nothing).
+    bool isOpen(const std::string& fontName, float size);
     // The file a font name resolves to; empty when none is found.
     std::string resolveFontFile(const std::string& fontName);
     // Forgets the map and the open fonts (tests point the locator elsewhere).
@@ -109,6 +113,12 @@ class FontCache {
     // The bytes of the glyph pictures kept now.
     static size_t glyphBytes();
 
+    // Told the file and pixel size of every font opened on the engine thread (a screen's entry held up
+    // by it), so the tests can name what a screen's list missed. Any thread may set it; it is called
+    // outside the cache's lock.
+    using OpenObserver = std::function<void(const std::string& path, int pixels)>;
+    static void setEngineThreadOpenObserver(OpenObserver observer);
+
   private:
     FontCache() = default;
     void loadMapLocked();
@@ -118,7 +128,16 @@ class FontCache {
         float ascent = 0.f;
         int hinting = -1;  // a TTF_HINTING_* mode; below 0 the default
     };
-    std::shared_ptr<Font> openLocked(const std::string& path, int px, const Metrics& tuned);
+    // The path, tuning and pixel size a name and size open as, and the key of that open font.
+    struct Wanted {
+        std::string path;
+        Metrics tuned;
+        int px = 1;
+        std::string key;
+    };
+    Wanted wantedLocked(const std::string& fontName, float size);
+    // Opens outside the cache's lock (reading the face's file first when no size of it is open).
+    std::shared_ptr<Font> open(const std::string& path, int px, const Metrics& tuned);
     friend class Font;
     // Drops the least recently used glyph pictures until they fit the budget again.
     void trimGlyphs();
@@ -127,7 +146,7 @@ class FontCache {
         std::shared_ptr<const std::vector<uint8_t>> bytes;
         std::shared_ptr<PairKerning> kerning;
     };
-    const FaceFile* fileLocked(const std::string& path);
+    FaceFile file(const std::string& path);
 
     std::mutex mutex_;
     bool mapLoaded_ = false;

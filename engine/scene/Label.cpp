@@ -224,6 +224,14 @@ void Label::prepare(const TextSpec& wanted) {
         font->drawPictures(missing);
 }
 
+bool Label::isPrepared(const TextSpec& wanted) {
+    if (!FontCache::getInstance().isOpen(wanted.fontName, wanted.fontSize))
+        return false;
+    return !fitsToBox(wanted.text, wanted.dimensions, wanted.fitFloor) ||
+           knownFit(fitKey(wanted.text, wanted.fontName, wanted.fontSize, wanted.dimensions,
+                           wanted.hAlignment, wanted.vAlignment, wanted.fitFloor));
+}
+
 namespace {
 // A letter's advance and its kerning are whole pixels rounded from the face's own measures scaled to
 // the size, each within half a pixel of that exact share; twice the sum leaves room for a face hinted

@@ -140,6 +140,9 @@ class Label : public Node {
         float fitFloor = 0.f;
     };
     static void prepare(const TextSpec& wanted);
+    // Whether what prepare() makes is made already: the font open at its size and a fit to the box
+    // known (the glyphs' measures stay with their open font).
+    static bool isPrepared(const TextSpec& wanted);
     // Forgets every fit found so far (each label then finds its own again), for tests.
     static void forgetFits();
     // The size a fit draws at and the text it draws.

@@ -1,5 +1,6 @@
 #include "engine/scene/PicturePreloader.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <future>
@@ -8,6 +9,7 @@
 
 #include "engine/base/EngineThread.h"
 #include "engine/base/WorkerPool.h"
+#include "engine/render/Font.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -48,6 +50,43 @@ std::vector<std::shared_future<bool>> startPictures(const std::vector<std::strin
     return jobs;
 }
 
+// A font listed without a text is opened with its printable ASCII letters measured, which are most of
+// what a screen's texts (names, amounts, captions) are made of; their pictures are left to the labels'
+// own workers, which draw only what is shown.
+void prepareText(const Label::TextSpec& spec) {
+    if (!spec.text.empty()) {
+        Label::prepare(spec);
+        return;
+    }
+    auto font = FontCache::getInstance().getFont(spec.fontName, spec.fontSize);
+    if (!font)
+        return;
+    for (uint32_t cp = 0x20; cp < 0x7F; ++cp) font->measure(cp);
+}
+
+// One job a font: its texts in turn (they share its glyphs), the fonts side by side.
+std::vector<std::shared_future<bool>> startTexts(const std::vector<Label::TextSpec>& texts) {
+    std::vector<std::vector<Label::TextSpec>> byFont;
+    for (const auto& spec : texts) {
+        if (Label::isPrepared(spec))
+            continue;
+        auto same = std::find_if(byFont.begin(), byFont.end(), [&](const auto& specs) {
+            return specs.front().fontName == spec.fontName && specs.front().fontSize == spec.fontSize;
+        });
+        if (same == byFont.end())
+            byFont.push_back({spec});
+        else
+            same->push_back(spec);
+    }
+    std::vector<std::shared_future<bool>> jobs;
+    for (auto& specs : byFont)
+        jobs.push_back(WorkerPool::shared().submit([specs = std::move(specs)] {
+            for (const auto& spec : specs) prepareText(spec);
+            return true;
+        }));
+    return jobs;
+}
+
 }  // namespace
 
 void PicturePreloader::preload(const std::vector<std::string>& plists) {
@@ -71,13 +110,27 @@ bool PicturePreloader::isLoaded(const std::vector<std::string>& plists,
     return true;
 }
 
+bool PicturePreloader::isLoaded(const std::vector<std::string>& plists,
+                                const std::vector<std::string>& pictures,
+                                const std::vector<Label::TextSpec>& texts) {
+    return isLoaded(plists, pictures) &&
+           std::all_of(texts.begin(), texts.end(), [](const auto& spec) { return Label::isPrepared(spec); });
+}
+
 void PicturePreloader::whenLoaded(const std::vector<std::string>& plists,
                                   const std::vector<std::string>& pictures, std::function<void()> ready) {
-    if (readyAtOnce || isLoaded(plists, pictures)) {
+    whenLoaded(plists, pictures, {}, std::move(ready));
+}
+
+void PicturePreloader::whenLoaded(const std::vector<std::string>& plists,
+                                  const std::vector<std::string>& pictures,
+                                  const std::vector<Label::TextSpec>& texts, std::function<void()> ready) {
+    if (readyAtOnce || isLoaded(plists, pictures, texts)) {
         ready();
         return;
     }
     std::vector<std::shared_future<bool>> jobs = startPictures(pictures);
+    for (auto& job : startTexts(texts)) jobs.push_back(std::move(job));
     for (const auto& plist : plists)
         if (!SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(plist))
             jobs.push_back(start(plist));

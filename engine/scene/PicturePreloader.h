@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Label.h"
+
 namespace engine {
 
 // Loads sprite sheets on the worker pool, one job per sheet, so the large pictures of a screen decode
@@ -24,6 +26,10 @@ class PicturePreloader {
     // failed load still calls `ready`: whoever asks for the picture then logs it as missing.
     static void whenLoaded(const std::vector<std::string>& plists, const std::vector<std::string>& pictures,
                            std::function<void()> ready);
+    // The same, with the fonts a screen opens (and the texts it lays out in them) prepared on the
+    // workers too, one job a font (Label::prepare), so its builder opens none on the engine thread.
+    static void whenLoaded(const std::vector<std::string>& plists, const std::vector<std::string>& pictures,
+                           const std::vector<Label::TextSpec>& texts, std::function<void()> ready);
     // Waits until every load `whenLoaded` started has handed its `ready` to the engine thread (a
     // driver that must see the switch at its next tick; the next drain runs them).
     static void settle();
@@ -40,6 +46,9 @@ class PicturePreloader {
                                  const std::vector<std::string>& pictures, Mark before);
     // Whether every sheet and picture of the lists is already in its cache.
     static bool isLoaded(const std::vector<std::string>& plists, const std::vector<std::string>& pictures);
+    // And every text prepared (Label::isPrepared).
+    static bool isLoaded(const std::vector<std::string>& plists, const std::vector<std::string>& pictures,
+                         const std::vector<Label::TextSpec>& texts);
     // With `atOnce`, `whenLoaded` calls `ready` straight away and leaves the loading to whoever asks
     // for the pictures, so a frame-by-frame driver sees every switch at the moment it is asked for.
     static void setReadyAtOnce(bool atOnce);

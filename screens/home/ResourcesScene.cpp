@@ -37,6 +37,15 @@ std::vector<std::string> ResourcesScene::cardPictures() {
     return pictures;
 }
 
+std::vector<Label::TextSpec> ResourcesScene::texts() {
+    std::vector<Label::TextSpec> out;
+    for (const auto& record : DataManager::getInstance()->getResources())
+        if (record)
+            for (auto& text : ResourceObject::texts(record->title, record->description, record->email))
+                out.push_back(std::move(text));
+    return out;
+}
+
 bool ResourcesScene::init() {
     const auto login = SceneManager::getCurrentLogin();
     const std::string nickname = login ? login->nickname : "";

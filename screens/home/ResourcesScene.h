@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "shell/frame/StyleNode.h"
 
@@ -19,6 +20,8 @@ class ResourcesScene : public StyleNode {
   public:
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<ResourcesScene> create();
+    // The texts its cards lay out, for the resources the data manager holds now.
+    static std::vector<engine::Label::TextSpec> texts();
     using StyleNode::init;
     bool init() override;
     // The cards' pictures (the resources' own, saved as their records came, or the cards' default), so

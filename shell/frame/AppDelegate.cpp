@@ -8,9 +8,11 @@
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "shell/FrameFontsHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
 #include "shell/SnoutlyThinkerLayer.h"
+#include "shell/frame/FrameFonts.h"
 #include "shell/frame/SplashScene.h"
 #include "ui/dialogs/BankThinkerPUB.h"
 #include "ui/overlays/TipManager.h"
@@ -75,6 +77,7 @@ bool AppDelegate::prepare() {
     // The bars of a section's screens show the current player's avatar button with its ring and
     // alerts: decoded with each screen's own pictures, not in its first frame.
     SceneManager::setSectionPictures(&sectionPictures);
+    FrameFontsHost::install(&FrameFonts::all);
     if (linkParts_)
         linkParts_();
     prepared_ = true;

@@ -31,6 +31,18 @@ std::shared_ptr<NavigationSideMenu> NavigationSideMenu::create(const std::vector
     return menu;
 }
 
+Label::TextSpec NavigationSideMenu::rowFont(size_t rows) {
+    // The rows share seven tenths of the panel's height.
+    const Size P = SlideOutPanel::panelSize();
+    const float r = rows == 0 ? 0.f : 0.7f * P.height / static_cast<float>(rows);
+    return {"",
+            "Archer-Semibold.otf",
+            0.3f * r,
+            Size(0.5f * P.width, r),
+            TextHAlignment::LEFT,
+            TextVAlignment::CENTER};
+}
+
 bool NavigationSideMenu::init(std::vector<SideMenuItem> items) {
     if (!Node::init())
         return false;
@@ -41,12 +53,13 @@ bool NavigationSideMenu::init(std::vector<SideMenuItem> items) {
     const Size P = SlideOutPanel::build(*this, "coinwickLogo");
 
     // An empty list shows the logo and no rows.
-    const float r = items_.empty() ? 0.f : 0.7f * P.height / static_cast<float>(items_.size());
-    const Size T(0.5f * P.width, r);
+    const Label::TextSpec row = rowFont(items_.size());
+    const float r = row.dimensions.height;
+    const Size T = row.dimensions;
     rowSize_ = Size(0.2f * P.width, r);
     for (const auto& item : items_) {
-        auto label = Label::createWithTTF(item.label, "Archer-Semibold.otf", 0.3f * r, T,
-                                          TextHAlignment::LEFT, TextVAlignment::CENTER);
+        auto label =
+            Label::createWithTTF(item.label, row.fontName, row.fontSize, T, row.hAlignment, row.vAlignment);
         label->setTextColor(Color4B(88, 89, 91, 255));
         label->setOpacity(255);
         auto text = MenuItemLabel::create(label, item.callback);

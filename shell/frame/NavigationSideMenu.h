@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "shell/frame/SideMenuItem.h"
 
@@ -27,6 +28,8 @@ class NavigationSideMenu : public engine::Node {
 
     // `outsideTap` is told of a touch beside the panel (its screen closes the menu then).
     using OutsideTap = std::function<void(NavigationSideMenu*)>;
+    // The font its rows' texts are laid out in, for a menu of that many rows.
+    static engine::Label::TextSpec rowFont(size_t rows);
     static std::shared_ptr<NavigationSideMenu> create(const std::vector<SideMenuItem>& items,
                                                       OutsideTap outsideTap = {});
     using Node::init;

@@ -10,10 +10,14 @@
 
 using namespace engine;
 
+Size SlideOutPanel::panelSize() {
+    const Size S = UITools::getScaleScreen();
+    return Size(0.75f * S.width, 0.75f * S.height);
+}
+
 Size SlideOutPanel::build(Node& menu, const std::string& logoName) {
     SpriteFrameCache::getInstance().addSpriteFramesWithFile("NavigationAndBGSpriteSheet.plist");
-    const Size S = UITools::getScaleScreen();
-    const Size P(0.75f * S.width, 0.75f * S.height);
+    const Size P = panelSize();
     if (auto bg = Sprite::createWithSpriteFrameName("SlideOutMenuBG.png")) {
         NodeTools::stretchTo(*bg, P.width, P.height);
         bg->setPosition(0, 0);

@@ -16,6 +16,8 @@ class SlideOutPanel {
     // Panel (0.75 of the design box, named "bg") and logo (half the panel wide, named `logoName` when
     // not empty); the menu's content size becomes the panel's. Returns the panel size.
     static engine::Size build(engine::Node& menu, const std::string& logoName);
+    // The panel's size at the window's size (what build gives).
+    static engine::Size panelSize();
     // The hidden black shadow, the window's size, added to the menu at z 0.
     static std::shared_ptr<engine::ColorLayer> addShadow(engine::Node& menu);
     // Moves the shadow's corner onto the window's origin.

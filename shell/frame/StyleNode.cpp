@@ -18,6 +18,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/AchievementHost.h"
 #include "shell/SceneManager.h"
+#include "shell/frame/FrameFonts.h"
 #include "shell/frame/NavigationSideMenu.h"
 #include "shell/frame/ScapeBackgroundScroller.h"
 #include "shell/frame/SettingsMenu.h"
@@ -130,8 +131,9 @@ bool StyleNode::init(const Color4B& topBar, const Color3B& sky, const std::strin
     const float botBound = topAndBot_->getBotBound();
 
     const double F = 1.15 * double(RB);
-    contextLabel_ = Label::createWithTTF("", "Archer-Semibold.otf", static_cast<float>(0.35 * F),
-                                         Size::zero(), TextHAlignment::CENTER, TextVAlignment::CENTER);
+    const Label::TextSpec heading = FrameFonts::context();
+    contextLabel_ = Label::createWithTTF(heading.text, heading.fontName, heading.fontSize, heading.dimensions,
+                                         heading.hAlignment, heading.vAlignment);
     // The heading stands on the sky: white on a dark one, dark letters on a light one.
     if (whiteIsFaintOn(sky)) {
         inkDark(*contextLabel_);

@@ -127,6 +127,11 @@ class StyleNode : public engine::Node {
 
     // The entries the frame builds for the current section (also what the menus were built from).
     std::vector<SideMenuItem> sideMenuEntries();
+    // The side menu's entries for the current section, each action made a callback by `bind` (none
+    // for a list that is only counted).
+    using SideMenuAction = void (StyleNode::*)(engine::Node*);
+    static std::vector<SideMenuItem> sideMenuEntries(
+        const std::function<std::function<void(engine::Node*)>(SideMenuAction)>& bind);
     std::vector<SettingsMenuItem> settingsMenuEntries();
     struct HelpTip {
         std::string text;

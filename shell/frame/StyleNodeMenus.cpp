@@ -39,6 +39,12 @@ bool sceneRunning() {
 // --- Entries -------------------------------------------------------------------------------------------
 
 std::vector<SideMenuItem> StyleNode::sideMenuEntries() {
+    return sideMenuEntries(
+        [this](SideMenuAction action) -> std::function<void(Node*)> { return bound(action); });
+}
+
+std::vector<SideMenuItem> StyleNode::sideMenuEntries(
+    const std::function<std::function<void(Node*)>(SideMenuAction)>& bound) {
     const bool parent = SceneManager::getIsParentSection();
     const bool child = SceneManager::getIsChildSection();
     std::vector<SideMenuItem> entries;

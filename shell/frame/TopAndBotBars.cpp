@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
+#include "shell/frame/FrameFonts.h"
 #include "ui/widgets/selectors/GenericSelectorButton.h"
 #include "ui/widgets/text/TextInk.h"
 
@@ -87,8 +88,9 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
     strip->setPosition(0, stripY);
     addChild(strip, 2, kTitleStripName);
 
-    titleLabel_ = Label::createWithTTF(sceneTitle_, "Bryant-RegularAlt.ttf", 0.65f * T, Size::zero(),
-                                       TextHAlignment::CENTER, TextVAlignment::CENTER);
+    const Label::TextSpec titled = FrameFonts::title(sceneTitle_);
+    titleLabel_ = Label::createWithTTF(titled.text, titled.fontName, titled.fontSize, titled.dimensions,
+                                       titled.hAlignment, titled.vAlignment);
     titleLabel_->setTextColor(Color4B::white());
     titleLabel_->setAnchorPoint({0.5f, 0.5f});
     titleLabel_->setPosition(0.5f * W, stripY + 0.5f * T);
@@ -113,8 +115,9 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
         L.height = 0.7f * 0.07f * H;
         Lp = Vec2((tall ? 0.75f : 0.8f) * W, bottomBar_->getPositionY());
         if (!header.empty()) {
-            const float Fh = tall ? TB * 0.15f : TB * 0.3f;
-            auto headerLabel = Label::createWithTTF(header, "Archer-Semibold.otf", Fh);
+            const Label::TextSpec named = FrameFonts::header(header);
+            const float Fh = named.fontSize;
+            auto headerLabel = Label::createWithTTF(named.text, named.fontName, Fh);
             // White on a dark bar, dark letters on a light one.
             if (whiteIsFaintOn(color.rgb())) {
                 inkDark(*headerLabel);

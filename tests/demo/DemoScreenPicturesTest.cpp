@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -15,15 +16,20 @@
 #include "engine/base/EngineThread.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Font.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "games/AppScreens.h"
 #include "host/common/ScreenEntry.h"
 #include "screens/home/ResourcesScene.h"
+#include "shell/FrameFontsHost.h"
 #include "shell/SceneManager.h"
 #include "shell/ScreenTableHost.h"
+#include "shell/SnoutlyThinkerLayer.h"
 #include "shell/frame/AppDelegate.h"
+#include "shell/frame/FrameFonts.h"
 #include "support/CheckoutDirs.h"
 #include "support/SceneTree.h"
 #include "support/ScreenTest.h"
@@ -48,11 +54,14 @@ class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParam
         GlobalConfigs::API_URL = demo->apiUrl();
         testkit::useAppScreens();
         SceneManager::setSectionPictures(&AppDelegate::sectionPictures);
+        FrameFontsHost::install(&FrameFonts::all);
     }
     void TearDown() override {
         engine::TextureCache::setEngineThreadDecodeObserver(nullptr);
+        engine::FontCache::setEngineThreadOpenObserver(nullptr);
         engine::PicturePreloader::setReadyAtOnce(true);
         SceneManager::setSectionPictures(nullptr);
+        FrameFontsHost::install(nullptr);
         ScreenTest::TearDown();
         demo.reset();
     }
@@ -110,6 +119,38 @@ class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParam
         return decoded;
     }
 
+    // The fonts opened on the engine thread ("<file> at <n> px") from the run of the row until its
+    // screen has drawn its entry frame, its list opened on the workers as the app does. A fresh process has
+    // no font open yet: the ones the first entry opened are closed first.
+    std::set<std::string> engineThreadFontsEntering(const std::string& title) {
+        engine::FontCache::getInstance().reset();
+        engine::Label::forgetFits();
+        std::mutex mutex;
+        std::set<std::string> opened;
+        engine::FontCache::setEngineThreadOpenObserver([&](const std::string& path, int pixels) {
+            std::lock_guard<std::mutex> lock(mutex);
+            opened.insert(std::filesystem::path(path).filename().string() + " at " + std::to_string(pixels) +
+                          " px");
+        });
+        engine::PicturePreloader::setReadyAtOnce(false);
+        if (title == "Welcome!")
+            SceneManager::runWelcome();
+        else if (title == "Connection Lost")
+            SceneManager::runConnectionLost();
+        else
+            SceneManager::getAllScenes().at(title)();
+        // Pictures first, then the fonts whose sizes follow them; the screen is built at the tick after
+        // they are ready, its entry frame.
+        for (int tick = 0; tick < 10 && SceneManager::isWaitingForPictures(); ++tick) {
+            engine::PicturePreloader::settle();
+            driver.frames(1);
+        }
+        engine::FontCache::setEngineThreadOpenObserver(nullptr);
+        engine::PicturePreloader::setReadyAtOnce(true);
+        std::lock_guard<std::mutex> lock(mutex);
+        return opened;
+    }
+
     testkit::TempFolder folder{"coinwick-demo-screen-pictures"};
     std::unique_ptr<demo::DemoService> demo;
 };
@@ -164,6 +205,43 @@ TEST_F(DemoScreenPictures, TheRatePromptsPicturesAreDecodedOnTheWorkersWhenItIsD
     EXPECT_TRUE(names.empty()) << "decoded on the engine thread:" << names;
     ASSERT_TRUE(running());
     EXPECT_TRUE(testkit::findFirst<DroidRateReminder>(*running())) << "the prompt is up";
+}
+
+// A row whose list names fonts names every one its screen opens in its entry frame; on every other
+// row that waits for its list, the frame's and the busy layer's are never opened on the engine thread.
+TEST_P(DemoScreenPictures, TheRowsListNamesEveryFontItsScreenOpensOnTheWayIn) {
+    const std::string title = GetParam();
+    const auto& parent = demo::DemoSeed::parentLogin();
+    auto settled = [this] { return settle(30.0); };
+    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
+    ASSERT_TRUE(ScreenEntry::enter(title, settled));
+    startFresh();
+    if (HasFatalFailure())
+        return;
+    const auto own = ScreenTableHost::picturesOf(title);
+    const bool listsFonts = own && !own().texts.empty();
+    // The fonts every switch opens on the workers, as the engine opens them ("<file> at <n> px").
+    std::set<std::string> shared;
+    auto named = [](const engine::Label::TextSpec& text) {
+        auto font = engine::FontCache::getInstance().getFont(text.fontName, text.fontSize);
+        return font ? std::filesystem::path(font->getPath()).filename().string() + " at " +
+                          std::to_string(font->getSize()) + " px"
+                    : std::string();
+    };
+    // The splash is built at once at launch, with no switch to wait behind.
+    if (!listsFonts && title != "Welcome!") {
+        const auto row = ScreenTableHost::find(title);
+        auto texts = FrameFontsHost::texts(!row || row->framed);
+        texts.push_back(SnoutlyThinkerLayer::workingText());
+        for (const auto& text : texts) shared.insert(named(text));
+    }
+
+    std::string names;
+    for (const auto& name : engineThreadFontsEntering(title))
+        if (listsFonts || shared.count(name))
+            names += "; " + name;
+    EXPECT_TRUE(names.empty()) << title << " opens on the engine thread, missing from its list" << names;
+    EXPECT_TRUE(running()) << "the switch has happened";
 }
 
 std::vector<std::string> everyRowThatOpensAScreen() {

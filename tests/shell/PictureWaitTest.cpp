@@ -3,7 +3,12 @@
 // waiting one up. (The frame driver has every switch happen at once; these tests turn that off.)
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "engine/platform/Image.h"
+#include "engine/render/Font.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/PicturePreloader.h"
 #include "engine/scene/Sprite.h"
@@ -11,6 +16,7 @@
 #include "engine/scene/TransitionPageTurn.h"
 #include "engine/scene/TransitionScene.h"
 #include "shell/ScreenTableHost.h"
+#include "shell/SnoutlyThinkerLayer.h"
 #include "support/ShellFixture.h"
 
 namespace {
@@ -27,9 +33,12 @@ class PictureWait : public shellkit::ShellFixture {
         ScreenTableHost::setPictures("Closet Store", [] {
             return ScreenPictures{{}, {"WaitPicture.png", "WaitMissing.png"}};
         });
+        // The busy layer's font, which every switch opens, is open as after the app's first switch.
+        engine::Label::prepare(SnoutlyThinkerLayer::workingText());
         engine::PicturePreloader::setReadyAtOnce(false);
     }
     void TearDown() override {
+        engine::FontCache::setEngineThreadOpenObserver(nullptr);
         engine::PicturePreloader::settle();
         engine::PicturePreloader::setReadyAtOnce(true);
         engine::TextureCache::getInstance().removeTextureForKey("WaitPicture.png");
@@ -76,6 +85,63 @@ TEST_F(PictureWait, PicturesAlreadyLoadedSwitchInTheSameCall) {
     frames.releaseSpriteFramesFromFile("NavigationAndBGSpriteSheet.plist");
     EXPECT_FALSE(SceneManager::isWaitingForPictures());
     EXPECT_TRUE(shows("Closet Store"));
+}
+
+// A row's texts: each font at its size is opened on the workers before the screen is built; a text
+// whose size follows a picture is asked for once that picture is in, and opened on the workers too.
+TEST_F(PictureWait, TheSwitchOpensTheRowsFontsOnTheWorkersBeforeItBuildsTheScreen) {
+    struct Case {
+        const char* name;
+        ScreenRow::Pictures list;
+        float size;  // of the text the screen then lays out
+    };
+    // Sizes no other test opens, so each is opened here first.
+    const Case cases[] = {
+        {"a font at a size",
+         [] {
+             return ScreenPictures{{}, {}, {{"", "Archer-Semibold.otf", 71.f}}};
+         },
+         71.f},
+        {"a text laid out in it",
+         [] {
+             return ScreenPictures{{}, {}, {{"Wait for me", "Archer-Bold-Pro.otf", 73.f}}};
+         },
+         73.f},
+        {"a size that follows a picture's",
+         [] {
+             // From the picture's height (32), known only once the picture is in.
+             ScreenPictures list{{}, {"WaitPicture.png"}};
+             if (auto picture = engine::TextureCache::getInstance().getTextureForKey("WaitPicture.png"))
+                 list.texts.emplace_back("", "Archer-Book-Pro.otf", 2.25f * float(picture->getPixelsHigh()));
+             return list;
+         },
+         72.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        built.clear();
+        engine::TextureCache::getInstance().removeTextureForKey("WaitPicture.png");
+        ScreenTableHost::setPictures("Closet Store", c.list);
+        const std::string font = c.list().texts.empty() ? "Archer-Book-Pro.otf" : c.list().texts[0].fontName;
+        ASSERT_FALSE(engine::FontCache::getInstance().isOpen(font, c.size));
+        std::set<std::pair<std::string, int>> openedHere;
+        engine::FontCache::setEngineThreadOpenObserver(
+            [&](const std::string& path, int pixels) { openedHere.emplace(path, pixels); });
+        SceneManager::runClosetStore();
+        EXPECT_TRUE(SceneManager::isWaitingForPictures());
+        for (int tick = 0; tick < 4 && SceneManager::isWaitingForPictures(); ++tick) {
+            engine::PicturePreloader::settle();
+            driver.frame();
+        }
+        engine::FontCache::setEngineThreadOpenObserver(nullptr);
+        EXPECT_FALSE(SceneManager::isWaitingForPictures());
+        EXPECT_TRUE(shows("Closet Store"));
+        EXPECT_TRUE(engine::FontCache::getInstance().isOpen(font, c.size)) << "opened before the build";
+        const auto opened = engine::FontCache::getInstance().getFont(font, c.size);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(openedHere.count({opened->getPath(), opened->getSize()}), 0u) << "not on the engine thread";
+        driver.seconds(1.0);  // the page turn ends
+    }
 }
 
 TEST_F(PictureWait, ALaterSwitchGivesTheWaitingOneUp) {

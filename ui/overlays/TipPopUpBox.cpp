@@ -152,6 +152,11 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
     return true;
 }
 
+std::vector<Label::TextSpec> TipPopUpBox::fonts() {
+    const float u = 0.1f * bodySide();
+    return {{"", "Bryant-Bold.ttf", u}, {"", "Archer-Semibold.otf", u}};
+}
+
 float TipPopUpBox::bodySide() {
     return 0.4f * UITools::getScaleScreen().width;
 }

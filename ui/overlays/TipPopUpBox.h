@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Rect.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/touch/BackKeyCloser.h"
@@ -41,6 +42,8 @@ class TipPopUpBox : public engine::Node {
     static float bodySide();
     static float pointerReach();
     static float slideLimit();
+    // The fonts a tip lays its title and its text out in.
+    static std::vector<engine::Label::TextSpec> fonts();
     // The body's shapes for a text, narrowest first, each as tall as its title and its text wrapped to
     // its width: only those holding the text at its normal size (a block no taller than the square
     // holds before it would shrink its text), each wider one shorter; a text too long for every shape

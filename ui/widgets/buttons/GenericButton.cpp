@@ -32,6 +32,25 @@ std::shared_ptr<GenericButton> GenericButton::create(const std::string& text, co
     return button;
 }
 
+Label::TextSpec GenericButton::labelText(const std::string& text, const Size& size) {
+    return {text, kFont, size.height / 3, size, TextHAlignment::CENTER, TextVAlignment::CENTER};
+}
+
+std::vector<Label::TextSpec> GenericButton::labelTexts(const std::string& text, const Size& size) {
+    std::vector<Label::TextSpec> texts = madeLabelText(text);
+    texts.emplace_back("", kFont, labelText(text, size).fontSize);
+    return texts;
+}
+
+std::vector<Label::TextSpec> GenericButton::madeLabelText(const std::string& text) {
+    auto& frames = SpriteFrameCache::getInstance();
+    auto body = frames.hasSpriteFrame("DefaultButton.png") ? frames.getSpriteFrameByName("DefaultButton.png")
+                                                           : nullptr;
+    if (!body)
+        return {};
+    return {labelText(text, body->getOriginalSize())};
+}
+
 bool GenericButton::init(const std::string& text, const Color3B& color, Callback callback) {
     if (!Node::init())
         return false;
@@ -46,9 +65,9 @@ bool GenericButton::init(const std::string& text, const Color3B& color, Callback
     addChild(body_, 0);
     setContentSize(body_->getContentSize());
 
-    const Size size = getContentSize();
-    label_ = Label::createWithTTF(text_, kFont, size.height / 3, size, TextHAlignment::CENTER,
-                                  TextVAlignment::CENTER);
+    const Label::TextSpec label = labelText(text_, getContentSize());
+    label_ = Label::createWithTTF(label.text, label.fontName, label.fontSize, label.dimensions,
+                                  label.hAlignment, label.vAlignment);
     if (!label_)
         return false;
     label_->setTextColor(Color4B::white());
@@ -64,7 +83,7 @@ void GenericButton::setButtonSize(const Size& size) {
     border_->setPreferredSize(size);
     body_->setPreferredSize({0.98f * size.width, 0.935f * size.height});
     setContentSize(border_->getBoundingBox().size);
-    label_->setFontSize(size.height / 3);
+    label_->setFontSize(labelText(text_, size).fontSize);
     setLabelBounds();
     scaleLabel();
 }

@@ -2,8 +2,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/scene/Label.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 
 namespace engine {
@@ -64,6 +66,12 @@ class GenericButton : public ButtonBase {
     static constexpr engine::Color3B kPressedGrey{88, 89, 91};
     static constexpr const char* kSheet = "NavigationAndBGSpriteSheet.plist";
     static constexpr const char* kFont = "Archer-Semibold.otf";
+    // Its label at a button size, and the sizes a button made with create() and then given `size`
+    // lays its label out at (first at its picture's own size, once that picture is in).
+    static engine::Label::TextSpec labelText(const std::string& text, const engine::Size& size);
+    static std::vector<engine::Label::TextSpec> labelTexts(const std::string& text, const engine::Size& size);
+    // Its label as create() lays it out, at its picture's own size; none before that picture is in.
+    static std::vector<engine::Label::TextSpec> madeLabelText(const std::string& text);
     // The coverage from which a pixel of the pill's pictures takes a touch.
     static constexpr uint8_t kShapeAlpha = 128;
 

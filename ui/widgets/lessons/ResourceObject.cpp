@@ -26,20 +26,44 @@ std::shared_ptr<ResourceObject> ResourceObject::create(const std::string& title,
     return card;
 }
 
+namespace {
+
+// A card's measures at the window's size: the type size, the picture's side, the button's width and
+// the texts' width beside the picture (they end where the button under them ends, so that the card's
+// drawn width holds every line).
+struct Measures {
+    float b, h, a, textW;
+};
+
+Measures measures() {
+    const Size win = Director::getInstance()->getWinSize();
+    const float b = 0.03f * win.height;
+    const float h = 3.5f * b;
+    const float a = 0.88f * UITools::getScaleScreen().width;
+    return {b, h, a, a - 0.5f * h - 0.25f * b};
+}
+
+}  // namespace
+
+std::vector<Label::TextSpec> ResourceObject::texts(const std::string& title, const std::string& description,
+                                                   const std::string& buttonText) {
+    const Measures m = measures();
+    std::vector<Label::TextSpec> out{{title, "Archer-Bold-Pro.otf", m.b, Size(m.textW, 0)},
+                                     {description, "Archer-Book-Pro.otf", m.b, Size(m.textW, 0)}};
+    for (auto& text :
+         GenericButton::labelTexts(buttonText.empty() ? kDefaultButtonText : buttonText, Size(m.a, m.h)))
+        out.push_back(std::move(text));
+    return out;
+}
+
 bool ResourceObject::init(const std::string& title, const std::string& description,
                           const std::string& picture, const std::string& buttonText,
                           const std::string& link) {
     if (!Node::init())
         return false;
     link_ = link;
-    const Size win = Director::getInstance()->getWinSize();
-    const Size scale = UITools::getScaleScreen();
-    const float b = 0.03f * win.height;
-    const float h = 3.5f * b;
-    const float a = 0.88f * scale.width;
-    // The texts beside the picture end where the button under them ends, so that the card's drawn
-    // width holds every line.
-    const float textW = a - 0.5f * h - 0.25f * b;
+    const Measures m = measures();
+    const float b = m.b, h = m.h, a = m.a, textW = m.textW;
 
     picture_ = NodeTools::pictureOrEmpty(pictureFor(picture));
     if (!picture_)
@@ -49,7 +73,9 @@ bool ResourceObject::init(const std::string& title, const std::string& descripti
     picture_->setPosition(0, 0);
     addChild(picture_);
 
-    auto titleLabel = Label::createWithTTF(title, "Archer-Bold-Pro.otf", b, Size(textW, 0));
+    const auto laid = texts(title, description, buttonText);
+    auto titleLabel =
+        Label::createWithTTF(laid[0].text, laid[0].fontName, laid[0].fontSize, laid[0].dimensions);
     if (!titleLabel)
         return false;
     titleLabel->setAnchorPoint({0, 1});
@@ -61,7 +87,8 @@ bool ResourceObject::init(const std::string& title, const std::string& descripti
     addChild(titleLabel);
     labels_.push_back(titleLabel);
 
-    auto descLabel = Label::createWithTTF(description, "Archer-Book-Pro.otf", b, Size(textW, 0));
+    auto descLabel =
+        Label::createWithTTF(laid[1].text, laid[1].fontName, laid[1].fontSize, laid[1].dimensions);
     if (!descLabel)
         return false;
     descLabel->setAnchorPoint({0, 0.5f});

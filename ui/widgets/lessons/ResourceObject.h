@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/Event.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/touch/PassingListener.h"
 
@@ -32,6 +33,10 @@ class ResourceObject : public engine::Node {
     static std::shared_ptr<ResourceObject> create(const std::string& title, const std::string& description,
                                                   const std::string& picture, const std::string& buttonText,
                                                   const std::string& link);
+    // The texts a card of these lays out (its button's as well), at the window's size.
+    static std::vector<engine::Label::TextSpec> texts(const std::string& title,
+                                                      const std::string& description,
+                                                      const std::string& buttonText);
     using engine::Node::init;
     virtual bool init(const std::string& title, const std::string& description, const std::string& picture,
                       const std::string& buttonText, const std::string& link);

@@ -46,6 +46,10 @@ std::shared_ptr<Sprite> GenericSelectorButton::makePicture() const {
     }
 }
 
+Label::TextSpec GenericSelectorButton::captionText(const std::string& caption, float pictureHeight) {
+    return {caption, kFont, pictureHeight > 0 ? pictureHeight / 5 : 1.f};
+}
+
 bool GenericSelectorButton::init(const GenericSelectorData& data) {
     if (!Node::init())
         return false;
@@ -68,7 +72,8 @@ bool GenericSelectorButton::init(const GenericSelectorData& data) {
     const float h = own.height;
     image->setPosition(0, -h / 5);
 
-    auto label = Label::createWithTTF(selectorData_.caption, kFont, h > 0 ? h / 5 : 1.f);
+    const Label::TextSpec caption = captionText(selectorData_.caption, h);
+    auto label = Label::createWithTTF(caption.text, caption.fontName, caption.fontSize);
     if (!label)
         return false;
     label->setPosition(0, h * 0.5f);

@@ -3,11 +3,11 @@
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/selectors/GenericSelectorData.h"
 
 namespace engine {
-class Label;
 class Sprite;
 }  // namespace engine
 
@@ -45,6 +45,8 @@ class GenericSelectorButton : public engine::Node {
     engine::Sprite* getMissedIcon() const { return missedIcon_.get(); }
 
     static constexpr const char* kFont = "Archer-Semibold.otf";
+    // The caption as it is first laid out, over a picture that tall (its size follows the button's).
+    static engine::Label::TextSpec captionText(const std::string& caption, float pictureHeight);
 
   private:
     std::shared_ptr<engine::Sprite> makePicture() const;
