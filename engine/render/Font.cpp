@@ -39,6 +39,7 @@ std::mutex& faceLibraryMutex() {
 // The bytes of every font's kept glyph pictures, and the clock that orders their use.
 constinit std::atomic<size_t> gGlyphBytes{0};
 constinit std::atomic<uint64_t> gGlyphClock{0};
+constinit std::atomic<size_t> gEngineThreadMeasures{0};
 
 size_t pictureBytes(const Glyph& g) {
     return g.image ? size_t(g.image->getWidth()) * size_t(g.image->getHeight()) * 4 : 0;
@@ -94,6 +95,8 @@ Glyph& Font::measureLocked(uint32_t cp) {
     auto it = glyphs_.find(cp);
     if (it != glyphs_.end())
         return it->second;
+    if (isEngineThread())
+        ++gEngineThreadMeasures;
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(ttf_, cp, &minx, &maxx, &miny, &maxy, &advance) == 0) {
@@ -191,6 +194,10 @@ Glyph Font::glyph(uint32_t cp) {
     }
     trimIfOver();
     return copy;
+}
+
+size_t Font::engineThreadMeasures() {
+    return gEngineThreadMeasures.load();
 }
 
 const Glyph& Font::measure(uint32_t cp) {

@@ -59,6 +59,9 @@ class Font {
     int kerning(uint32_t previous, uint32_t codepoint);
     // The width of one line of text from the glyphs' metrics, without drawing any of them.
     int measureWidth(const std::string& utf8);
+    // How many glyphs any font has measured on the engine thread so far (a screen whose texts a worker
+    // laid out ahead measures none when it builds them).
+    static size_t engineThreadMeasures();
 
   private:
     friend class FontCache;

@@ -239,7 +239,95 @@ void BankScene::loadPage() {
     stepButtons_->setName("stepButtons");
     content->addChild(stepButtons_, 5);
 
-    scheduleOnce([this](float dt) { updateAll(dt); }, 1.0f, "updateAll");
+    // The first update comes a second after entry; what it lays out is laid out on a worker meanwhile,
+    // so that frame only places it (on a machine too busy for that, the update waits for the worker).
+    prepareDataTexts([](BankScene& bank) {
+        bank.textsReady_ = true;
+        if (bank.updateDue_)
+            bank.updateAll(0.f);
+    });
+    scheduleOnce(
+        [this](float dt) {
+            if (textsReady_)
+                updateAll(dt);
+            else
+                updateDue_ = true;
+        },
+        1.0f, "updateAll");
+}
+
+namespace {
+
+Label::TextSpec balanceTagText(float panelHeight) {
+    return {"Balance", "Archer-Semibold.otf", 0.18f * panelHeight};
+}
+
+Label::TextSpec balanceText(const std::string& amount, float panelHeight) {
+    return {amount, "Roboto-Regular.ttf", 0.42f * panelHeight};
+}
+
+Label::TextSpec lastUpdateText(const std::string& line, float panelHeight) {
+    return {line, "Roboto-Regular.ttf", 0.1f * panelHeight};
+}
+
+Label::TextSpec noneFoundText(float panelHeight) {
+    return {BankScene::kNoneFound, "Archer-Semibold.otf", 0.15f * 0.5f * panelHeight};
+}
+
+std::shared_ptr<Label> labelFor(const Label::TextSpec& spec) {
+    return Label::createWithTTF(spec.text, spec.fontName, spec.fontSize);
+}
+
+}  // namespace
+
+std::string BankScene::lastUpdateLine() const {
+    auto player = DataManager::getInstance()->getCurrentPlayer();
+    if (!player || player->syncname.empty() || !GlobalConfigs::SYNC_ENABLED)
+        return {};
+    const std::string lastUpdate = player->syncAccount ? player->syncAccount->lastUpdate : "";
+    return "Last updated: " + DateManager::formatDateForDisplay(lastUpdate);
+}
+
+float BankScene::legendFaceHeight() {
+    return 0.02f * UITools::getScaleScreen().height;
+}
+
+std::vector<Label::TextSpec> BankScene::dataTexts() const {
+    auto dm = DataManager::getInstance();
+    std::vector<Label::TextSpec> texts;
+    const float pH = balancePanel_->getContentSize().height;
+    texts.push_back(balanceTagText(pH));
+    texts.push_back(balanceText(StringTools::formatDollarAmt(dm->getBankBalanceForPlayer()), pH));
+    if (const std::string line = lastUpdateLine(); !line.empty())
+        texts.push_back(lastUpdateText(line, pH));
+
+    auto list = dm->getAllBankForPlayer();
+    const size_t n = std::min(list.size(), size_t(kFirstPage + kPageSize * pageCount_));
+    const Size row = rowSize();
+    for (size_t i = 0; i < n; ++i)
+        if (list[i])
+            for (auto& text : TransLineItem::textSpecs(row, *list[i])) texts.push_back(std::move(text));
+    if (list.empty())
+        texts.push_back(noneFoundText(listPanel_->getContentSize().height));
+    else if (n < list.size())
+        texts.emplace_back(ListMoreButton::kText, ListMoreButton::kFont,
+                           ListMoreButton::fontSizeFor(0.38f * row.height));
+
+    auto [categories, amounts] = PieChartUtils::getPieData(list);
+    for (auto& text : PieChartUtils::bubbleTextSpecs(categories, amounts, legendFaceHeight()))
+        texts.push_back(std::move(text));
+    return texts;
+}
+
+void BankScene::prepareDataTexts(void (*then)(BankScene&)) {
+    std::weak_ptr<Node> weak = self();
+    WorkerPool::shared().submit([weak, then, texts = dataTexts()] {
+        for (const auto& text : texts) Label::prepare(text);
+        runOnEngineThread([weak, then] {
+            if (auto bank = std::static_pointer_cast<BankScene>(weak.lock()))
+                then(*bank);
+        });
+    });
 }
 
 void BankScene::updateAll(float dt) {
@@ -252,7 +340,7 @@ void BankScene::updateBalance(float) {
     const Size panel = balancePanel_->getContentSize();
     const float pW = panel.width, pH = panel.height;
     if (!balancePanel_->getChildByName("balanceTagLabel")) {
-        if (auto tag = Label::createWithTTF("Balance", "Archer-Semibold.otf", 0.18f * pH)) {
+        if (auto tag = labelFor(balanceTagText(pH))) {
             tag->setTextColor(Color4B::white());
             tag->setPosition(-0.28f * pW, 0);
             tag->setName("balanceTagLabel");
@@ -262,7 +350,7 @@ void BankScene::updateBalance(float) {
     auto dm = DataManager::getInstance();
     const std::string text = StringTools::formatDollarAmt(dm->getBankBalanceForPlayer());
     if (!balanceLabel_) {
-        balanceLabel_ = Label::createWithTTF(text, "Roboto-Regular.ttf", 0.42f * pH);
+        balanceLabel_ = labelFor(balanceText(text, pH));
         if (balanceLabel_) {
             balanceLabel_->setTextColor(Color4B::white());
             balanceLabel_->setName("balanceLabel");
@@ -274,16 +362,14 @@ void BankScene::updateBalance(float) {
     if (balanceLabel_)
         balanceLabel_->setPosition(0.4f * pW - balanceLabel_->getContentSize().width / 2, 0);
 
-    auto player = dm->getCurrentPlayer();
-    if (!player || player->syncname.empty() || !GlobalConfigs::SYNC_ENABLED)
+    const std::string line = lastUpdateLine();
+    if (line.empty())
         return;
-    const std::string lastUpdate = player->syncAccount ? player->syncAccount->lastUpdate : "";
-    const std::string line = "Last updated: " + DateManager::formatDateForDisplay(lastUpdate);
     if (balanceUpdateLabel_) {
         balanceUpdateLabel_->setString(line);
         return;
     }
-    if (auto label = Label::createWithTTF(line, "Roboto-Regular.ttf", 0.1f * pH)) {
+    if (auto label = labelFor(lastUpdateText(line, pH))) {
         label->setTextColor(Color4B::white());
         label->enableItalics();
         label->setPosition(0, 0.055f * pH - 0.5f * pH);
@@ -350,7 +436,7 @@ void BankScene::updateList(float) {
         if (auto* none = listPanel_->getChildByName("noneFoundLabel")) {
             none->setVisible(true);
         } else {
-            if (auto label = Label::createWithTTF(kNoneFound, "Archer-Semibold.otf", 0.15f * 0.5f * LH)) {
+            if (auto label = labelFor(noneFoundText(LH))) {
                 label->setTextColor(kGrey);
                 label->setPosition(0, 0);
                 label->setName("noneFoundLabel");
@@ -473,7 +559,7 @@ void BankScene::updatePieChart(float) {
     });
     // Each legend row is a finger tall. Eight of those under the pie would run down to the Back
     // button, so the rows stand in two columns; the chart gives way if even those do not fit.
-    const float faceH = 0.02f * UITools::getScaleScreen().height;
+    const float faceH = legendFaceHeight();
     const float step = std::max(1.2f * faceH, TouchTarget::kMinSide);
     const Size view = pfmView_->getContentSize();
     const size_t perColumn = (bubbles_.size() + 1) / 2;
@@ -525,23 +611,9 @@ void BankScene::updateCallback(Node*) {
 
 void BankScene::successResponse() {
     saving_ = false;
-    // The texts of the rows the list will show are laid out on a worker first (fonts opened, glyphs
-    // measured and drawn), so the frame that builds the rows only places them.
-    const auto list = DataManager::getInstance()->getAllBankForPlayer();
-    const size_t n = std::min(list.size(), size_t(kFirstPage + kPageSize * pageCount_));
-    std::vector<Label::TextSpec> texts;
-    const Size row = rowSize();
-    for (size_t i = 0; i < n; ++i)
-        if (list[i])
-            for (auto& text : TransLineItem::textSpecs(row, *list[i])) texts.push_back(std::move(text));
-    std::weak_ptr<Node> weak = self();
-    WorkerPool::shared().submit([weak, texts = std::move(texts)] {
-        for (const auto& text : texts) Label::prepare(text);
-        runOnEngineThread([weak] {
-            if (auto bank = std::static_pointer_cast<BankScene>(weak.lock()))
-                bank->scheduleOnce([raw = bank.get()](float dt) { raw->updateAll(dt); }, 0.01f,
-                                   "success-updateAll");
-        });
+    // What the update lays out is laid out on a worker first, so the frame that builds it only places it.
+    prepareDataTexts([](BankScene& bank) {
+        bank.scheduleOnce([raw = &bank](float dt) { raw->updateAll(dt); }, 0.01f, "success-updateAll");
     });
 }
 

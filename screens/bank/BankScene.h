@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/ScrollView.h"
 #include "screens/bank/StepTransType.h"
@@ -84,6 +85,16 @@ class BankScene : public StyleNode {
     float listFloor() const;
     engine::Size listViewSize() const;
     engine::Size rowSize() const;
+    // The legend's faces' height.
+    static float legendFaceHeight();
+    // The line under the balance for a linked account, empty for none.
+    std::string lastUpdateLine() const;
+    // The texts updateAll lays out for what the data manager holds now: the balance panel's, the rows
+    // the list shows, "More" and the legend's.
+    std::vector<engine::Label::TextSpec> dataTexts() const;
+    // Lays dataTexts() out on a worker (fonts opened, glyphs measured and drawn), then calls `then` at
+    // the next engine tick, unless the screen has gone by then.
+    void prepareDataTexts(void (*then)(BankScene&));
     void setStepLabel();
     // The right button of the step row follows the current page's completeness.
     void enableRightButton();
@@ -104,6 +115,9 @@ class BankScene : public StyleNode {
     std::string category_;
     std::string date_;
     bool saving_ = false;
+    // The entry's texts laid out ahead; the first update was due before they were.
+    bool textsReady_ = false;
+    bool updateDue_ = false;
     std::shared_ptr<engine::Node> bankView_;
     std::shared_ptr<engine::Node> listPanel_;
     std::shared_ptr<engine::ScrollView> scrollView_;

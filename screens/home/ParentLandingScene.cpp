@@ -17,6 +17,7 @@
 #include "engine/base/WorkerPool.h"
 #include "engine/platform/Browser.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
@@ -121,10 +122,14 @@ void ParentLandingScene::successResponse() {
             shownPlayerIds_.push_back(player->id);
     hasTasks_ = dm->getNumParentChoreTasks() != 0;
     // The buttons' texts are laid out on a worker (fonts opened, the descriptions fitted to their
-    // faces), and the buttons built at the tick after, from what it found.
+    // faces), and so are the first-visit tip's and the no-child box's; the buttons are built at the
+    // tick after, from what it found.
+    std::vector<Label::TextSpec> more = TipManager::getInstance()->textSpecs(TK_ParentHome);
+    for (auto& text : NoPlayersOB::textSpecs(noPlayersSize())) more.push_back(std::move(text));
     std::weak_ptr<Node> weak = self();
-    WorkerPool::shared().submit([weak, texts = buttonTexts(), size = buttonSize()] {
+    WorkerPool::shared().submit([weak, texts = buttonTexts(), size = buttonSize(), more = std::move(more)] {
         for (const auto& text : texts) DescriptiveQuickButton::prepare(text.title, text.description, size);
+        for (const auto& text : more) Label::prepare(text);
         runOnEngineThread([weak] {
             if (auto hub = std::static_pointer_cast<ParentLandingScene>(weak.lock()))
                 hub->buildButtons();
@@ -135,6 +140,11 @@ void ParentLandingScene::successResponse() {
 engine::Size ParentLandingScene::buttonSize() {
     const Size s = UITools::getScaleScreen();
     return Size(0.92f * s.width, 0.15f * s.height);
+}
+
+engine::Size ParentLandingScene::noPlayersSize() const {
+    return Size(UITools::getScaleScreen().width,
+                getTopAndBot()->getTopBound() - getTopAndBot()->getBotBound());
 }
 
 std::vector<ParentLandingScene::ButtonText> ParentLandingScene::buttonTexts() const {
@@ -194,7 +204,7 @@ void ParentLandingScene::buildButtons() {
     if (qcButton_ && qcBox_)
         placeServiceMessage(*qcButton_, *qcBox_);
 
-    noPlayersBox_ = NoPlayersOB::create(Size(s.width, top - bot), Color3B(146, 148, 151));
+    noPlayersBox_ = NoPlayersOB::create(noPlayersSize(), Color3B(146, 148, 151));
     if (noPlayersBox_) {
         noPlayersBox_->setPosition(0.5f * win.width, bot);
         getOverlayLayer()->addChild(noPlayersBox_, 15);

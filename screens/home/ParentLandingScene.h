@@ -58,6 +58,8 @@ class ParentLandingScene : public StyleNode {
     // Accounts (or Account Link), Chores and Resources, as the family's data has them.
     std::vector<ButtonText> buttonTexts() const;
     static engine::Size buttonSize();
+    // The box that explains the sections need a child: the room between the bars.
+    engine::Size noPlayersSize() const;
     void buildButtons();
     std::shared_ptr<DescriptiveQuickButton> addButton(const ButtonText& text, const std::string& icon,
                                                       const engine::Color3B& accent,

@@ -188,6 +188,9 @@ void TipManager::placeTip(TipKey key, const engine::Rect& target, const std::vec
     if (row == tips_.end() || row->text.empty())
         return;
     const std::string flagKey = row->name + ownerId();
+    // A bubble whose flag is set would remove itself at once: it is not built.
+    if (engine::Settings::shared()->getBool(flagKey, false))
+        return;
 
     const auto bodies = TipPopUpBox::bodySizes(row->text);
     const engine::Size window = engine::Director::getInstance()->getWinSize();
@@ -210,6 +213,17 @@ void TipManager::placeTip(TipKey key, const engine::Rect& target, const std::vec
     // A bubble whose flag was already set has removed itself: there is nothing to keep.
     if (box->getParent() == this)
         shownTips_.push_back(std::move(box));
+}
+
+std::vector<engine::Label::TextSpec> TipManager::textSpecs(TipKey key) const {
+    if (getChildByTag(key))
+        return {};
+    const auto tips = buildTable();
+    auto row = std::find_if(tips.begin(), tips.end(), [key](const Tip& tip) { return tip.key == key; });
+    if (row == tips.end() || row->text.empty() ||
+        engine::Settings::shared()->getBool(row->name + ownerId(), false))
+        return {};
+    return TipPopUpBox::textSpecs(row->text);
 }
 
 void TipManager::clearAllShownTips() {

@@ -83,6 +83,9 @@ class TipManager : public engine::Node {
     virtual void showTipWithKey(TipKey key, const engine::Node& target, TPUB_Orientation placement);
     // As above, for a point in window coordinates rather than a control.
     virtual void showTipWithKey(TipKey key, const engine::Vec2& position, TPUB_Orientation placement);
+    // What the tip's bubble would lay out if it opened now (nothing once its flag is set), for laying it
+    // out ahead on a worker.
+    std::vector<engine::Label::TextSpec> textSpecs(TipKey key) const;
     // Closes every open bubble without storing its flag.
     virtual void clearAllShownTips();
     // Forgets (and removes) the bubbles opened on the screen with this title.

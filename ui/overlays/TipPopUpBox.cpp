@@ -21,11 +21,13 @@ namespace {
 const Color3B kTextGrey{88, 89, 91};
 // Dark enough to read on the white body.
 const Color4B kTitleInk{38, 50, 56, 255};
+constexpr const char* kTitleFont = "Bryant-Bold.ttf";
+constexpr const char* kTextFont = "Archer-Semibold.otf";
 
 // The height of a text wrapped to `width` in the bubble's type at size `u`.
 float wrappedHeight(const std::string& text, float u, float width) {
-    auto label = Label::createWithTTF(text, "Archer-Semibold.otf", u, Size(width, 0), TextHAlignment::LEFT,
-                                      TextVAlignment::TOP);
+    auto label =
+        Label::createWithTTF(text, kTextFont, u, Size(width, 0), TextHAlignment::LEFT, TextVAlignment::TOP);
     return label ? label->getContentSize().height : 0.f;
 }
 
@@ -80,15 +82,15 @@ bool TipPopUpBox::init(const std::string& text, TPUB_Orientation orientation, co
     NodeTools::stretchTo(*background_, W, H);
     addChild(background_, 0);
 
-    titleLabel_ = Label::createWithTTF(kTitle, "Bryant-Bold.ttf", u, Size(0.9f * W, 1.2f * u),
+    titleLabel_ = Label::createWithTTF(kTitle, kTitleFont, u, Size(0.9f * W, 1.2f * u),
                                        TextHAlignment::CENTER, TextVAlignment::CENTER);
     if (!titleLabel_)
         return false;
     titleLabel_->setTextColor(kTitleInk);
     addChild(titleLabel_, 2);
 
-    textLabel_ = Label::createWithTTF(text, "Archer-Semibold.otf", u, Size(W - 0.1f * B, 0),
-                                      TextHAlignment::LEFT, TextVAlignment::TOP);
+    textLabel_ = Label::createWithTTF(text, kTextFont, u, Size(W - 0.1f * B, 0), TextHAlignment::LEFT,
+                                      TextVAlignment::TOP);
     if (!textLabel_)
         return false;
     textLabel_->setTextColor(Color4B(kTextGrey.r, kTextGrey.g, kTextGrey.b, 255));
@@ -194,6 +196,12 @@ std::vector<Size> TipPopUpBox::bodySizes(const std::string& text) {
         sizes.emplace_back(lastWidth, bodyHeightFor(std::min(lastText, std::max(u, most)), u));
     }
     return sizes;
+}
+
+std::vector<Label::TextSpec> TipPopUpBox::textSpecs(const std::string& text) {
+    // Every shape lays the text out at the same size, only wrapped to another width.
+    const float u = 0.1f * bodySide();
+    return {{kTitle, kTitleFont, u}, {text, kTextFont, u}};
 }
 
 void TipPopUpBox::setBodyShift(float shift) {

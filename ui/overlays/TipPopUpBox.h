@@ -49,6 +49,9 @@ class TipPopUpBox : public engine::Node {
     // holds before it would shrink its text), each wider one shorter; a text too long for every shape
     // gets the widest, as tall as the text. All fit the window's width.
     static std::vector<engine::Size> bodySizes(const std::string& text);
+    // The fonts, sizes and texts a bubble for this text lays out (its shapes' too), for laying them out
+    // ahead on a worker.
+    static std::vector<engine::Label::TextSpec> textSpecs(const std::string& text);
     // How much of its length along its side a body may slide.
     static constexpr float kSlideShare = 0.4f;
     // Slides the body (and what is on it) along its side, the pointer staying where it points: along x

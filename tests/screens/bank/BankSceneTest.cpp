@@ -10,6 +10,7 @@
 #include "core/GlobalConfigs.h"
 #include "core/JsonFileReader.h"
 #include "engine/base/WorkerPool.h"
+#include "engine/render/Font.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
@@ -359,6 +360,48 @@ TEST_F(BankSceneTest, RunAccountShowsTheBankAndItsFirstDrawingComesASecondLater)
     driver.seconds(1.2);
     EXPECT_EQ(rowIds(), (std::vector<std::string>{"t0", "t1", "t2"}));
     EXPECT_NE(part<PigPieChart>("pieChart"), nullptr);
+}
+
+// The first drawing, a second after entry, and the drawing after an answer measure no glyph on the
+// engine thread (a worker laid their texts out ahead, the fonts opened afresh here), and show the
+// data's texts: the balance, the rows, "More" and the legend.
+TEST_F(BankSceneTest, TheDrawingsOfTheDataMeasureNoGlyphOnTheEngineThread) {
+    load({{"a", "-3.00", "Toys"},
+          {"b", "5.00", "Gift"},
+          {"c", "1.00", ""},
+          {"d", "-2.00", "Food"},
+          {"e", "4.00", "Gift"}});
+    engine::FontCache::getInstance().reset();
+    engine::Label::forgetFits();
+    // Shown at once (a screen switch's effect would take that second).
+    auto scene = BankScene::scene();
+    ASSERT_NE(scene, nullptr);
+    driver.director().replaceScene(scene);
+    auto* screen = dynamic_cast<BankScene*>(shownScreen());
+    ASSERT_NE(screen, nullptr);
+    // The frame's hidden menus are built a piece a frame after entry, on the engine thread.
+    driver.seconds(0.5);
+    engine::WorkerPool::shared().waitUntilIdle();
+    driver.frame();
+    ASSERT_TRUE(rows().empty()) << "the first drawing comes a second after entry";
+    size_t measured = engine::Font::engineThreadMeasures();
+    driver.seconds(0.7);
+    EXPECT_EQ(engine::Font::engineThreadMeasures(), measured);
+    EXPECT_EQ(rowIds(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    for (const char* text : {"Balance", "$12.50", "Toys", "Deposit", "-$3", "Wed, March 1, 2017", "More"})
+        EXPECT_TRUE(labelShown(text)) << text;
+    ASSERT_TRUE(tapLabel(buttonRow("mainButtons"), "PFM"));
+    driver.seconds(0.5);
+    for (const char* text : {"Toys", "Food", "$3", "$2"}) EXPECT_TRUE(labelShown(text)) << text;
+
+    screen = showBank();
+    ASSERT_NE(screen, nullptr);
+    load({{"q", "-7.25", "Quiz jam"}, {"a", "-3.00", "Toys"}});
+    measured = engine::Font::engineThreadMeasures();
+    answer(*screen);
+    EXPECT_EQ(engine::Font::engineThreadMeasures(), measured);
+    EXPECT_EQ(rowIds(), (std::vector<std::string>{"q", "a"}));
+    for (const char* text : {"Quiz jam", "-$7.25", "$12.50"}) EXPECT_TRUE(labelShown(text)) << text;
 }
 
 // What the child sees of the register, the pie and the first step, line by line.

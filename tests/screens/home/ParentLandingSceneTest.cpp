@@ -21,15 +21,18 @@
 #include "engine/base/Clock.h"
 #include "engine/base/WorkerPool.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Label.h"
 #include "screens/home/ParentLandingScene.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/PlaceholderScreen.h"
 #include "support/ScreenTest.h"
 #include "support/TestScreens.h"
+#include "support/TouchInjector.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/notices/ZovozIdoveBox.h"
 #include "ui/overlays/panels/NoPlayersOB.h"
+#include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/DescriptiveQuickButton.h"
 #include "ui/widgets/host/ZovozIdoveButton.h"
 
@@ -281,6 +284,67 @@ TEST_F(ParentLandingSceneTest, WithoutAShownChildAccountsAndChoresOpenTheNoPlaye
     driver.frames(30);
     EXPECT_TRUE(hub->getNoPlayersBox()->getIsOut());
     EXPECT_FALSE(hub->getIsLeaving());
+}
+
+// The frame that builds the hub from its data measures no glyph on the engine thread: a worker laid out
+// the buttons', the first-visit tip's and the no-child box's texts ahead (the fonts opened afresh
+// here). The tip and the box then show their texts and take their first taps.
+TEST_F(ParentLandingSceneTest, TheHubsTextsAreLaidOutAheadAndTheTipAndTheNoChildBoxTakeTheFirstTap) {
+    int newPlayer = 0;
+    testkit::setScreenBuilder("New Player", [&] {
+        ++newPlayer;
+        return std::shared_ptr<engine::Scene>();
+    });
+    setPlayers({player("2", "Ada", "false")});
+    dm->setLastPlayerUpdateTime(1);  // no load: the hub is built from the data held
+    engine::FontCache::getInstance().reset();
+    engine::Label::forgetFits();
+    // Shown at once, so the frames before the data are seen one by one.
+    auto scene = ParentLandingScene::scene();
+    ASSERT_NE(scene, nullptr);
+    driver.director().replaceScene(scene);
+    auto* hub = dynamic_cast<ParentLandingScene*>(shownScreen());
+    ASSERT_NE(hub, nullptr);
+    size_t buildMeasured = 0;
+    for (int frame = 0; frame < 120 && !hub->getChoresButton(); ++frame) {
+        // The worker's layout is in before the frame that builds from it.
+        engine::WorkerPool::shared().waitUntilIdle();
+        const size_t before = engine::Font::engineThreadMeasures();
+        driver.frame();
+        buildMeasured = engine::Font::engineThreadMeasures() - before;
+    }
+    ASSERT_NE(hub->getChoresButton(), nullptr);
+    EXPECT_EQ(buildMeasured, 0u) << "glyphs measured on the engine thread in the frame that built the hub";
+
+    // Through a screen switch, which puts the tips over the new screen.
+    hub = showHub();
+    ASSERT_NE(hub, nullptr);
+
+    auto tips = TipManager::getInstance()->getShownTips();
+    ASSERT_EQ(tips.size(), 1u);
+    const auto tip = tips.front();
+    EXPECT_EQ(tip->getTitleLabel()->getString(), TipPopUpBox::kTitle);
+    EXPECT_NE(tip->getTextLabel()->getString().find("Try issuing chores"), std::string::npos);
+    EXPECT_TRUE(touch.tap(testkit::TouchInjector::centreOf(*tip->getCloseButton())));
+    driver.seconds(1.0);
+    EXPECT_EQ(tip->getParent(), nullptr) << "the cross closed it";
+    EXPECT_TRUE(engine::Settings::shared()->getBool(tip->getKeyToCheck(), false));
+
+    auto* box = hub->getNoPlayersBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(touch.tap(
+        hub->getBankButton()->getParent()->convertToWorldSpace(hub->getBankButton()->getPosition())));
+    driver.seconds(1.0);
+    EXPECT_TRUE(box->getIsOut());
+    EXPECT_TRUE(labelShown("Oops! Not yet!"));
+    EXPECT_EQ(box->getMessageLabel()->getString(), NoPlayersOB::messageFor(SceneManager::getIsCreditUnion()));
+    ASSERT_NE(box->getNewPlayerButton(), nullptr);
+    auto* button = box->getNewPlayerButton();
+    const Rect hit = button->getHitRect();
+    EXPECT_TRUE(touch.tap(button->convertToWorldSpace({hit.getMidX(), hit.getMidY()})));
+    driver.until([&] { return newPlayer > 0; }, 2.0);
+    EXPECT_TRUE(box->getPressed());
+    EXPECT_EQ(newPlayer, 1);
 }
 
 TEST_F(ParentLandingSceneTest, ChoresGoesToApprovalWhenTasksWait) {

@@ -23,17 +23,46 @@ std::string NoPlayersOB::messageFor(bool creditUnion) {
            "click below!";
 }
 
+namespace {
+constexpr const char* kHeader = "Oops! Not yet!";
+constexpr const char* kMessageFont = "Archer-Semibold.otf";
+constexpr const char* kNewPlayer = "New Player";
+constexpr const char* kNewPlayerIcon = "PlusIconUnselected.png";
+
+float messageFontSize(const Size& size) {
+    return 0.04f * size.height;
+}
+
+// The New Player button's height.
+float buttonHeight(const Size& size) {
+    return 3.5f * messageFontSize(size);
+}
+}  // namespace
+
+std::vector<Label::TextSpec> NoPlayersOB::textSpecs(const Size& size) {
+    const std::string header = kHeader;
+    std::vector<Label::TextSpec> specs{
+        headerTextSpec(header, size),
+        {header, kHeaderFont, headerFontSizeFor(header.size(), size.height)},
+        {messageFor(SceneManager::getIsCreditUnion()), kMessageFont, messageFontSize(size),
+         Size(0.9f * size.width, 0), TextHAlignment::CENTER}};
+    for (auto& caption :
+         LabeledButton::captionSpecs(kNewPlayer, ButtonImage(kNewPlayerIcon, false), buttonHeight(size)))
+        specs.push_back(std::move(caption));
+    return specs;
+}
+
 bool NoPlayersOB::init(const Size& size, const Color3B& color) {
     if (!OverlayBox::init(size))
         return false;
     panelColor_ = color;
     const float w = size.width, h = size.height;
-    const float f = 0.04f * h;
+    const float f = messageFontSize(size);
 
-    createHeaderLabelWithBorder("Oops! Not yet!", color);
+    createHeaderLabelWithBorder(kHeader, color);
     createBottomBorder(Color4B(color, 255));
 
-    message_ = Label::createWithTTF(messageFor(SceneManager::getIsCreditUnion()), "Archer-Semibold.otf", f,
+    message_ = Label::createWithTTF(messageFor(SceneManager::getIsCreditUnion()), kMessageFont, f,
                                     Size(0.9f * w, 0), TextHAlignment::CENTER);
     message_->setTextColor(Color4B::white());
     message_->enableShadow(Color4B(88, 89, 91, 225), Size(1, -1), 1);
@@ -41,10 +70,10 @@ bool NoPlayersOB::init(const Size& size, const Color3B& color) {
     message_->setPosition(0, 0.35f * h);
     addChild(message_, 0);
 
-    button_ = ColorLabeledButton::create("New Player", "PlusIconUnselected.png", "PlusIconSelected.png",
-                                         color, [this](Node* sender) { menuNewPlayerCallback(sender); });
+    button_ = ColorLabeledButton::create(kNewPlayer, kNewPlayerIcon, "PlusIconSelected.png", color,
+                                         [this](Node* sender) { menuNewPlayerCallback(sender); });
     if (button_) {
-        button_->setButtonSize(Size(2.5f * f, 3.5f * f));
+        button_->setButtonSize(Size(2.5f * f, buttonHeight(size)));
         button_->setIconYOffset(-0.015f * 2.5f * f);
         button_->setPosition(0,
                              message_->getPositionY() - message_->getContentSize().height - 0.55f * 3.5f * f);

@@ -1,15 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/scene/Label.h"
 #include "ui/overlays/panels/OverlayBox.h"
 
 class ColorLabeledButton;
-
-namespace engine {
-class Label;
-}
 
 // Opened by the parent's landing screen while the account has no child profile: it explains that the
 // bank (or accounts) and chores sections need one and offers "New Player", which switches to the
@@ -23,6 +21,8 @@ class NoPlayersOB : public OverlayBox {
 
     // The message with the section word filled in.
     static std::string messageFor(bool creditUnion);
+    // What a box of that size lays out, for laying it out ahead on a worker.
+    static std::vector<engine::Label::TextSpec> textSpecs(const engine::Size& size);
     engine::Label* getMessageLabel() const { return message_.get(); }
     ColorLabeledButton* getNewPlayerButton() const { return button_.get(); }
     bool getPressed() const { return pressed_; }

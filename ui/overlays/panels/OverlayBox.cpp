@@ -312,6 +312,10 @@ float OverlayBox::headerFontSizeFor(size_t bytes, float h) {
     return 0.03f * h;
 }
 
+Label::TextSpec OverlayBox::headerTextSpec(const std::string& text, const Size& size) {
+    return {text, kHeaderFont, 0.05f * size.height, Size(0.98f * size.width, 0), TextHAlignment::CENTER};
+}
+
 void OverlayBox::createHeaderLabelWithBorder(const std::string& text, const Color3B& color) {
     if (auto* label = getHeaderLabel()) {
         label->setString(text);
@@ -319,9 +323,9 @@ void OverlayBox::createHeaderLabelWithBorder(const std::string& text, const Colo
         return;
     }
     const float w = size_.width, h = size_.height;
-    const float s = 0.05f * h;
-    auto label =
-        Label::createWithTTF(text, "Archer-Bold-Pro.otf", s, Size(0.98f * w, 0), TextHAlignment::CENTER);
+    const Label::TextSpec spec = headerTextSpec(text, size_);
+    const float s = spec.fontSize;
+    auto label = Label::createWithTTF(spec.text, spec.fontName, s, spec.dimensions, spec.hAlignment);
     label->setTextColor(Color4B::white());
     label->setPosition(0, 0.4f * h);
     addChild(label, 1, "headerLabel");

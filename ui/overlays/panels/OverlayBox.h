@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/EditBox.h"
 #include "ui/widgets/art/WidgetArt.h"
@@ -111,6 +112,9 @@ class OverlayBox : public engine::Node, public engine::EditBoxDelegate {
     // The lower edge of the header bar, or 0.5 h without a header.
     float getHighestContentY() const;
     static float headerFontSizeFor(size_t bytes, float h);
+    static constexpr const char* kHeaderFont = "Archer-Bold-Pro.otf";
+    // The header label as a box of that size makes it, before its size follows its length.
+    static engine::Label::TextSpec headerTextSpec(const std::string& text, const engine::Size& size);
 
     // Colour bars (plain colour layers at z-order 1 placed by their lower-left corner).
     std::shared_ptr<engine::ColorLayer> createBorderWithDefaultSizeAt(const engine::Vec2& position,

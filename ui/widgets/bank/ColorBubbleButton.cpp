@@ -12,8 +12,14 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kRowFont = "Archer-Semibold.otf";
+
+float rowFontSize(float size) {
+    return size > 0 ? size : 1.f;
+}
+
 std::shared_ptr<Label> rowLabel(const std::string& text, float size) {
-    auto label = Label::createWithTTF(text, "Archer-Semibold.otf", size > 0 ? size : 1.f);
+    auto label = Label::createWithTTF(text, kRowFont, rowFontSize(size));
     // The rows stand on the history's bright teal sky: dark letters read there, white ones do not.
     if (label)
         inkDark(*label);
@@ -60,6 +66,25 @@ bool ColorBubbleButton::init(const std::string& colorName, const PigPieItem& ite
     setContentSize(own);
     face_ = Rect(-own.width, -own.height / 2, own.width, own.height);
     return true;
+}
+
+std::vector<Label::TextSpec> ColorBubbleButton::textSpecs(const std::string& colorName,
+                                                          const PigPieItem& item, const std::string& text,
+                                                          float faceHeight) {
+    // The texts are made at the bubble picture's height and then set to the face's.
+    auto& cache = SpriteFrameCache::getInstance();
+    const auto frame = cache.getSpriteFrameByName(colorName + "Bubble.png");
+    const Size own = !frame                              ? Size()
+                     : !frame->getOriginalSize().empty() ? frame->getOriginalSize()
+                                                         : frame->getRect().size;
+    std::vector<Label::TextSpec> specs;
+    for (float size : {rowFontSize(own.height), faceHeight}) {
+        if (size <= 0)
+            continue;
+        specs.emplace_back(item.name, kRowFont, size);
+        specs.emplace_back(text, kRowFont, size);
+    }
+    return specs;
 }
 
 void ColorBubbleButton::setButtonSize(const Size& size) {

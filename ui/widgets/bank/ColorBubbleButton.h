@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/scene/Label.h"
 #include "ui/widgets/bank/PigPieItem.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 
@@ -24,6 +26,11 @@ class ColorBubbleButton : public ButtonBase {
                       Callback callback);
 
     void setButtonSize(const engine::Size& size);
+    // The texts a row of these settings lays out, made and then sized to a face `faceHeight` tall, for
+    // laying them out ahead on a worker.
+    static std::vector<engine::Label::TextSpec> textSpecs(const std::string& colorName,
+                                                          const PigPieItem& item, const std::string& text,
+                                                          float faceHeight);
     // The hit area's height, when taller than the face (a legend row a finger tall); the face stays
     // centred in it.
     void setTouchHeight(float height);

@@ -33,7 +33,7 @@ void ListMoreButton::updateVisuals() {
     removeAllChildrenWithCleanup(true);
     const float h = getContentSize().height;
     const float arrowHeight = kArrowShare * h;
-    const float fontSize = h - arrowHeight;
+    const float fontSize = fontSizeFor(h);
     // The word over the arrow, the pair centred on the button's position, where its touch area is.
     const float labelY = 0.5f * h - 0.5f * fontSize;
     if (fontSize > 0) {

@@ -26,6 +26,9 @@ class ListMoreButton : public engine::Node {
     static constexpr float kArrowShare = 0.65f;
     static constexpr float kMinPressHeight = 44.f;
 
+    // The word's size on a button `height` tall: what the arrow leaves.
+    static float fontSizeFor(float height) { return height - kArrowShare * height; }
+
     static std::shared_ptr<ListMoreButton> create(const engine::Size& size, Callback callback);
     using Node::init;
     // The setup without the touch listener.

@@ -127,14 +127,31 @@ double PieChartUtils::getTotalOtherAmount(const Transactions& transactions,
     return static_cast<double>(total);
 }
 
+namespace {
+std::string bubbleText(const std::vector<std::string>& amounts, size_t i) {
+    return i < amounts.size() ? amounts[i] : StringTools::formatDollarFloatToStr(0);
+}
+}  // namespace
+
 std::vector<std::shared_ptr<ColorBubbleButton>> PieChartUtils::getBubbleButtons(
     const std::vector<PigPieItem>& items, const std::vector<std::string>& amounts, Callback callback) {
     std::vector<std::shared_ptr<ColorBubbleButton>> bubbles;
     const size_t n = std::min({items.size(), std::size(kColorNames)});
-    for (size_t i = 0; i < n; ++i) {
-        const std::string text = i < amounts.size() ? amounts[i] : StringTools::formatDollarFloatToStr(0);
-        if (auto bubble = ColorBubbleButton::create(kColorNames[i], items[i], text, callback))
+    for (size_t i = 0; i < n; ++i)
+        if (auto bubble =
+                ColorBubbleButton::create(kColorNames[i], items[i], bubbleText(amounts, i), callback))
             bubbles.push_back(bubble);
-    }
     return bubbles;
+}
+
+std::vector<engine::Label::TextSpec> PieChartUtils::bubbleTextSpecs(const std::vector<PigPieItem>& items,
+                                                                    const std::vector<std::string>& amounts,
+                                                                    float faceHeight) {
+    std::vector<engine::Label::TextSpec> specs;
+    const size_t n = std::min({items.size(), std::size(kColorNames)});
+    for (size_t i = 0; i < n; ++i)
+        for (auto& spec :
+             ColorBubbleButton::textSpecs(kColorNames[i], items[i], bubbleText(amounts, i), faceHeight))
+            specs.push_back(std::move(spec));
+    return specs;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Label.h"
 #include "ui/widgets/bank/PigPieItem.h"
 
 class ColorBubbleButton;
@@ -40,6 +41,10 @@ class PieChartUtils {
     // One bubble per item (at most eight, one per colour), in order.
     static std::vector<std::shared_ptr<ColorBubbleButton>> getBubbleButtons(
         const std::vector<PigPieItem>& items, const std::vector<std::string>& amounts, Callback callback);
+    // The texts of those bubbles once sized to a face `faceHeight` tall (ColorBubbleButton::textSpecs).
+    static std::vector<engine::Label::TextSpec> bubbleTextSpecs(const std::vector<PigPieItem>& items,
+                                                                const std::vector<std::string>& amounts,
+                                                                float faceHeight);
     // The note a withdrawal is counted under: "Giving" for a note with "Giving" or "Charity", else
     // "Savings" for one with "Savings", "Save" or "Saving", else the note itself.
     static std::string normalisedNote(const std::string& note);

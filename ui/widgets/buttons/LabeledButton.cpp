@@ -60,6 +60,12 @@ bool LabeledButton::initWithSpriteFrame(const std::string& label, const std::str
     return build(label, std::move(callback));
 }
 
+std::vector<Label::TextSpec> LabeledButton::captionSpecs(const std::string& label, const ButtonImage& picture,
+                                                         float height) {
+    const float built = picture.makeSprite()->getContentSize().width * kFontPercent;
+    return {{label, kFont, built > 0 ? built : 1.f}, {label, kFont, height * kFontPercent}};
+}
+
 bool LabeledButton::build(const std::string& label, Callback callback) {
     labelText_ = label;
     callback_ = std::move(callback);

@@ -2,8 +2,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/scene/Label.h"
 #include "ui/widgets/buttons/ButtonBase.h"
 #include "ui/widgets/buttons/ButtonImage.h"
 #include "ui/widgets/buttons/ImageType.h"
@@ -22,6 +24,10 @@ class LabeledButton : public ButtonBase {
     using Callback = SenderCallback<LabeledButton>;
     static std::shared_ptr<LabeledButton> create(const std::string& label, const std::string& normalImage,
                                                  const std::string& selectedImage, Callback callback);
+    // What the caption of a button with this label and picture lays out, as built and once sized
+    // `height` tall (with the usual caption share), for laying it out ahead on a worker.
+    static std::vector<engine::Label::TextSpec> captionSpecs(const std::string& label,
+                                                             const ButtonImage& picture, float height);
     static std::shared_ptr<LabeledButton> createWithSpriteFrame(const std::string& label,
                                                                 const std::string& normalFrame,
                                                                 const std::string& selectedFrame,
@@ -63,6 +69,8 @@ class LabeledButton : public ButtonBase {
     virtual engine::Rect getHitRect() const;
 
     static constexpr const char* kFont = "Archer-Semibold.otf";
+    // The caption's share of the button's height unless set otherwise.
+    static constexpr float kFontPercent = 0.15f;
 
   protected:
     RefusalRules refusalRules() const override;
@@ -79,7 +87,7 @@ class LabeledButton : public ButtonBase {
     bool buttonEnabled_ = true;
     bool constrainLabel_ = true;
     ImageType imageType_ = IMAGE_TYPE_FILE;
-    float fontPercent_ = 0.15f;
+    float fontPercent_ = kFontPercent;
     std::string labelText_;
     ButtonImage normal_;
     ButtonImage selected_;
