@@ -53,12 +53,12 @@ std::vector<std::shared_future<bool>> startPictures(const std::vector<std::strin
 // A font listed without a text is opened with its printable ASCII letters measured, which are most of
 // what a screen's texts (names, amounts, captions) are made of; their pictures are left to the labels'
 // own workers, which draw only what is shown.
-void prepareText(const Label::TextSpec& spec) {
-    if (!spec.text.empty()) {
-        Label::prepare(spec);
+void prepareText(const Label::TextSpec& wanted) {
+    if (!wanted.text.empty()) {
+        Label::prepare(wanted);
         return;
     }
-    auto font = FontCache::getInstance().getFont(spec.fontName, spec.fontSize);
+    auto font = FontCache::getInstance().getFont(wanted.fontName, wanted.fontSize);
     if (!font)
         return;
     for (uint32_t cp = 0x20; cp < 0x7F; ++cp) font->measure(cp);
@@ -67,21 +67,22 @@ void prepareText(const Label::TextSpec& spec) {
 // One job a font: its texts in turn (they share its glyphs), the fonts side by side.
 std::vector<std::shared_future<bool>> startTexts(const std::vector<Label::TextSpec>& texts) {
     std::vector<std::vector<Label::TextSpec>> byFont;
-    for (const auto& spec : texts) {
-        if (Label::isPrepared(spec))
+    for (const auto& wanted : texts) {
+        if (Label::isPrepared(wanted))
             continue;
-        auto same = std::find_if(byFont.begin(), byFont.end(), [&](const auto& specs) {
-            return specs.front().fontName == spec.fontName && specs.front().fontSize == spec.fontSize;
+        auto same = std::find_if(byFont.begin(), byFont.end(), [&](const auto& sameFont) {
+            return sameFont.front().fontName == wanted.fontName &&
+                   sameFont.front().fontSize == wanted.fontSize;
         });
         if (same == byFont.end())
-            byFont.push_back({spec});
+            byFont.push_back({wanted});
         else
-            same->push_back(spec);
+            same->push_back(wanted);
     }
     std::vector<std::shared_future<bool>> jobs;
-    for (auto& specs : byFont)
-        jobs.push_back(WorkerPool::shared().submit([specs = std::move(specs)] {
-            for (const auto& spec : specs) prepareText(spec);
+    for (auto& sameFont : byFont)
+        jobs.push_back(WorkerPool::shared().submit([sameFont = std::move(sameFont)] {
+            for (const auto& wanted : sameFont) prepareText(wanted);
             return true;
         }));
     return jobs;
@@ -113,8 +114,9 @@ bool PicturePreloader::isLoaded(const std::vector<std::string>& plists,
 bool PicturePreloader::isLoaded(const std::vector<std::string>& plists,
                                 const std::vector<std::string>& pictures,
                                 const std::vector<Label::TextSpec>& texts) {
-    return isLoaded(plists, pictures) &&
-           std::all_of(texts.begin(), texts.end(), [](const auto& spec) { return Label::isPrepared(spec); });
+    return isLoaded(plists, pictures) && std::all_of(texts.begin(), texts.end(), [](const auto& wanted) {
+               return Label::isPrepared(wanted);
+           });
 }
 
 void PicturePreloader::whenLoaded(const std::vector<std::string>& plists,

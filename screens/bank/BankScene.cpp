@@ -274,8 +274,8 @@ Label::TextSpec noneFoundText(float panelHeight) {
     return {BankScene::kNoneFound, "Archer-Semibold.otf", 0.15f * 0.5f * panelHeight};
 }
 
-std::shared_ptr<Label> labelFor(const Label::TextSpec& spec) {
-    return Label::createWithTTF(spec.text, spec.fontName, spec.fontSize);
+std::shared_ptr<Label> labelFor(const Label::TextSpec& wanted) {
+    return Label::createWithTTF(wanted.text, wanted.fontName, wanted.fontSize);
 }
 
 }  // namespace

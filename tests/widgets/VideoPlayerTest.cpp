@@ -229,11 +229,11 @@ TEST_F(VideoPlayerTest, AFileOpensWithTheReaderItsFirstBytesNameAndAnyOtherIsPro
     };
     for (const Clip& c : clips) {
         SCOPED_TRACE(c.name);
-        testkit::ClipSpec spec;
-        spec.videoCodec = c.videoCodec;
-        spec.audioCodec = c.audioCodec;
-        spec.sampleRate = c.sampleRate;
-        const std::string path = testkit::makeClip(folder.path() + c.name, spec);
+        testkit::ClipSpec clip;
+        clip.videoCodec = c.videoCodec;
+        clip.audioCodec = c.audioCodec;
+        clip.sampleRate = c.sampleRate;
+        const std::string path = testkit::makeClip(folder.path() + c.name, clip);
         ASSERT_FALSE(path.empty());
         std::ifstream in(path, std::ios::binary);
         std::string head(12, '\0');

@@ -41,15 +41,15 @@ float buttonHeight(const Size& size) {
 
 std::vector<Label::TextSpec> NoPlayersOB::textSpecs(const Size& size) {
     const std::string header = kHeader;
-    std::vector<Label::TextSpec> specs{
+    std::vector<Label::TextSpec> texts{
         headerTextSpec(header, size),
         {header, kHeaderFont, headerFontSizeFor(header.size(), size.height)},
         {messageFor(SceneManager::getIsCreditUnion()), kMessageFont, messageFontSize(size),
          Size(0.9f * size.width, 0), TextHAlignment::CENTER}};
     for (auto& caption :
          LabeledButton::captionSpecs(kNewPlayer, ButtonImage(kNewPlayerIcon, false), buttonHeight(size)))
-        specs.push_back(std::move(caption));
-    return specs;
+        texts.push_back(std::move(caption));
+    return texts;
 }
 
 bool NoPlayersOB::init(const Size& size, const Color3B& color) {

@@ -323,9 +323,9 @@ void OverlayBox::createHeaderLabelWithBorder(const std::string& text, const Colo
         return;
     }
     const float w = size_.width, h = size_.height;
-    const Label::TextSpec spec = headerTextSpec(text, size_);
-    const float s = spec.fontSize;
-    auto label = Label::createWithTTF(spec.text, spec.fontName, s, spec.dimensions, spec.hAlignment);
+    const Label::TextSpec header = headerTextSpec(text, size_);
+    const float s = header.fontSize;
+    auto label = Label::createWithTTF(header.text, header.fontName, s, header.dimensions, header.hAlignment);
     label->setTextColor(Color4B::white());
     label->setPosition(0, 0.4f * h);
     addChild(label, 1, "headerLabel");

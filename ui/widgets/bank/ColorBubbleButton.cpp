@@ -77,14 +77,14 @@ std::vector<Label::TextSpec> ColorBubbleButton::textSpecs(const std::string& col
     const Size own = !frame                              ? Size()
                      : !frame->getOriginalSize().empty() ? frame->getOriginalSize()
                                                          : frame->getRect().size;
-    std::vector<Label::TextSpec> specs;
+    std::vector<Label::TextSpec> texts;
     for (float size : {rowFontSize(own.height), faceHeight}) {
         if (size <= 0)
             continue;
-        specs.emplace_back(item.name, kRowFont, size);
-        specs.emplace_back(text, kRowFont, size);
+        texts.emplace_back(item.name, kRowFont, size);
+        texts.emplace_back(text, kRowFont, size);
     }
-    return specs;
+    return texts;
 }
 
 void ColorBubbleButton::setButtonSize(const Size& size) {

@@ -147,11 +147,11 @@ std::vector<std::shared_ptr<ColorBubbleButton>> PieChartUtils::getBubbleButtons(
 std::vector<engine::Label::TextSpec> PieChartUtils::bubbleTextSpecs(const std::vector<PigPieItem>& items,
                                                                     const std::vector<std::string>& amounts,
                                                                     float faceHeight) {
-    std::vector<engine::Label::TextSpec> specs;
+    std::vector<engine::Label::TextSpec> texts;
     const size_t n = std::min({items.size(), std::size(kColorNames)});
     for (size_t i = 0; i < n; ++i)
-        for (auto& spec :
+        for (auto& laid :
              ColorBubbleButton::textSpecs(kColorNames[i], items[i], bubbleText(amounts, i), faceHeight))
-            specs.push_back(std::move(spec));
-    return specs;
+            texts.push_back(std::move(laid));
+    return texts;
 }
