@@ -32,6 +32,28 @@ std::array<float, 4> bounds(const Canvas::Quad& q) {
 // Rows are shared among threads in strips of this many.
 constexpr int kStrip = 16;
 
+// What is left of `r` outside `cover` when that is one rectangle (empty when `cover` holds it all);
+// otherwise `r` itself.
+SDL_Rect outside(const SDL_Rect& r, const SDL_Rect& cover) {
+    const int rx1 = r.x + r.w, ry1 = r.y + r.h, cx1 = cover.x + cover.w, cy1 = cover.y + cover.h;
+    const bool spansY = cover.y <= r.y && cy1 >= ry1, spansX = cover.x <= r.x && cx1 >= rx1;
+    SDL_Rect out = r;
+    if (spansX && spansY) {
+        out.w = out.h = 0;
+    } else if (spansY && cover.x <= r.x && cx1 > r.x) {
+        out.x = cx1;
+        out.w = rx1 - cx1;
+    } else if (spansY && cx1 >= rx1 && cover.x < rx1) {
+        out.w = cover.x - r.x;
+    } else if (spansX && cover.y <= r.y && cy1 > r.y) {
+        out.y = cy1;
+        out.h = ry1 - cy1;
+    } else if (spansX && cy1 >= ry1 && cover.y < ry1) {
+        out.h = cover.y - r.y;
+    }
+    return out;
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
@@ -148,6 +170,22 @@ void Canvas::flushQuads() const {
             clearPending_.reset();  // painted over whole
         }
     }
+    // A quad that paints the whole of its clip opaquely hides what came before it there too: an earlier
+    // quad keeps the part of its clip outside it. The screen under a page turn is drawn only where the
+    // page has turned.
+    SDL_Rect covers[8];
+    int coverCount = 0;
+    for (size_t i = commands_.size(); i-- > firstCommand_;) {
+        Command& c = commands_[i];
+        if (c.m.a == 0 || c.clip.w <= 0 || c.clip.h <= 0)
+            continue;
+        const bool covering = coverCount < 8 && self->coversClip(c);
+        const SDL_Rect own = c.clip;
+        for (int k = 0; k < coverCount && c.clip.w > 0 && c.clip.h > 0; ++k)
+            c.clip = outside(c.clip, covers[k]);
+        if (covering)
+            covers[coverCount++] = own;
+    }
     // Small pictures (tests, icons) are drawn on this thread; a screen is shared by several.
     const int bands = height_ >= 256 && commands_.size() - firstCommand_ >= 8 ? threads_ : 1;
     if (bands == 1) {
@@ -174,15 +212,20 @@ void Canvas::flushQuads() const {
 }
 
 bool Canvas::coversCanvas(const Command& c) {
-    if (c.blend != BlendMode::Normal || c.m.a != 255 || c.clip.x != 0 || c.clip.y != 0 ||
-        c.clip.w != width_ || c.clip.h != height_)
+    if (c.clip.x != 0 || c.clip.y != 0 || c.clip.w != width_ || c.clip.h != height_)
         return false;
-    // An upright rectangle reaching past every edge: each pixel centre is inside it.
+    return coversClip(c);
+}
+
+bool Canvas::coversClip(const Command& c) {
+    if (c.blend != BlendMode::Normal || c.m.a != 255)
+        return false;
+    // An upright rectangle reaching past every edge of the clip: each pixel centre is inside it.
     const Quad& q = c.q;
     if (q[0].y != q[1].y || q[2].y != q[3].y || q[0].x != q[3].x || q[1].x != q[2].x)
         return false;
-    if (std::min(q[0].x, q[1].x) > 0.f || std::max(q[0].x, q[1].x) < float(width_) ||
-        std::min(q[0].y, q[3].y) > 0.f || std::max(q[0].y, q[3].y) < float(height_))
+    if (std::min(q[0].x, q[1].x) > float(c.clip.x) || std::max(q[0].x, q[1].x) < float(c.clip.x + c.clip.w) ||
+        std::min(q[0].y, q[3].y) > float(c.clip.y) || std::max(q[0].y, q[3].y) < float(c.clip.y + c.clip.h))
         return false;
     if (!c.texture)
         return true;

@@ -97,6 +97,8 @@ class Canvas {
     };
     // True when the command paints every pixel of the canvas whatever was there.
     bool coversCanvas(const Command& c);
+    // True when the command paints every pixel of its clip whatever was there.
+    bool coversClip(const Command& c);
     bool isOpaque(const std::shared_ptr<const Texture>& texture);
     void rasterQuad(const Command& c, const SDL_Rect& clip, int band, int bands) const;
     // Clears the band's strips when a clear is pending, then draws the queued quads in them.
