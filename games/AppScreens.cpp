@@ -356,7 +356,8 @@ std::vector<ScreenRow> appScreenRows() {
             "Reconcile", [] { return ReconcileScene::scene(); }, Section::Parent)
             .loading([] {
                 ScreenPictures list{{"BankSpriteSheet.plist", "CW_StepByStepIcons.plist"},
-                                    {"CW_SyncIcon.png"}};
+                                    {"CW_SyncIcon.png"},
+                                    ReconcileScene::texts()};
                 return list.add(colorLabelPictures()).add(tipPictures());
             }),
         ScreenRow(

@@ -206,7 +206,35 @@ void Label::fitToBox() {
     keepFit(fitKey(text_, fontName_, fontSize_, dimensions_, hAlign_, vAlign_, fitFloor_), fit);
 }
 
+namespace {
+std::string walkKey(const std::string& text, const std::string& fontName, float fontSize,
+                    const Label::FontFit& fit) {
+    const float numbers[] = {fontSize, fit.box.width,   fit.box.height, fit.wrapWidth,
+                             fit.step, fit.minFontSize, fit.slack};
+    std::string key = "walk";
+    key += '\0';
+    key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key += fontName;
+    key += '\0';
+    key += text;
+    return key;
+}
+
+// The spec as laid out at the size its walk found.
+Label::TextSpec shrunkSpec(const Label::TextSpec& wanted, float size) {
+    Label::TextSpec at = wanted;
+    at.fontSize = size;
+    at.shrink.reset();
+    return at;
+}
+}  // namespace
+
 void Label::prepare(const TextSpec& wanted) {
+    if (wanted.shrink) {
+        prepare(shrunkSpec(wanted,
+                           shrunkFontSize(wanted.text, wanted.fontName, wanted.fontSize, *wanted.shrink)));
+        return;
+    }
     auto font = FontCache::getInstance().getFont(wanted.fontName, wanted.fontSize);
     if (!font)
         return;
@@ -225,6 +253,10 @@ void Label::prepare(const TextSpec& wanted) {
 }
 
 bool Label::isPrepared(const TextSpec& wanted) {
+    if (wanted.shrink) {
+        const auto walked = knownFit(walkKey(wanted.text, wanted.fontName, wanted.fontSize, *wanted.shrink));
+        return walked && isPrepared(shrunkSpec(wanted, walked->size));
+    }
     if (!FontCache::getInstance().isOpen(wanted.fontName, wanted.fontSize))
         return false;
     return !fitsToBox(wanted.text, wanted.dimensions, wanted.fitFloor) ||
@@ -258,6 +290,23 @@ std::vector<std::pair<int, int>> penWidths(const TextLayout& laid) {
 }  // namespace
 
 void Label::shrinkFontToFit(const FontFit& fit) {
+    const float size = shrunkFontSize(text_, fontName_, fontSize_, fit);
+    if (size != fontSize_)
+        setFontSize(size);
+}
+
+float Label::shrunkFontSize(const std::string& text, const std::string& fontName, float fontSize,
+                            const FontFit& fit) {
+    const std::string key = walkKey(text, fontName, fontSize, fit);
+    if (const auto walked = knownFit(key))
+        return walked->size;
+    const float size = walkFontSize(text, fontName, fontSize, fit);
+    keepFit(key, TextFit{size, text});
+    return size;
+}
+
+float Label::walkFontSize(const std::string& text, const std::string& fontName, float fontSize,
+                          const FontFit& fit) {
     // Measured as a label of the text at that size would be, without making one: a layout needs only
     // the glyphs' measures (no pictures, no node). Sizes that round to the same open font lay out the
     // same, so they are measured once.
@@ -265,21 +314,21 @@ void Label::shrinkFontToFit(const FontFit& fit) {
     bool measuredFits = true;
     TextLayout laid;
     auto fits = [&](float size) {
-        auto font = FontCache::getInstance().getFont(fontName_, size);
+        auto font = FontCache::getInstance().getFont(fontName, size);
         if (!font)
             return true;
         if (font == measured)
             return measuredFits;
         measured = std::move(font);
-        laid.build(*measured, text_, fit.wrapWidth, Size(fit.wrapWidth, 0), TextHAlignment::LEFT,
+        laid.build(*measured, text, fit.wrapWidth, Size(fit.wrapWidth, 0), TextHAlignment::LEFT,
                    TextVAlignment::TOP);
         measuredFits = (fit.box.width <= 0 || float(laid.getWidth()) <= fit.box.width + fit.slack) &&
                        (fit.box.height <= 0 || float(laid.getHeight()) <= fit.box.height + fit.slack);
         return measuredFits;
     };
-    float size = fontSize_;
+    float size = fontSize;
     if (fits(size) || !(fit.step < 1.f) || !(size > 0))
-        return;
+        return size;
     // On its own lines, a line scaled from the first size is wider than the room at the sizes where
     // even its least width (every letter rounded down the most) is: those steps are passed unmeasured.
     // The least width at a size: the font opened at p0 pixels for the first size opens at least at
@@ -310,7 +359,7 @@ void Label::shrinkFontToFit(const FontFit& fit) {
         if (fits(size))
             break;
     }
-    setFontSize(size);
+    return size;
 }
 
 void Label::shrinkFontToWidth(float width) {

@@ -110,6 +110,11 @@ class Label : public Node {
     // Lowers the font size a step at a time until the text fits the fit's room or the next step would
     // go below its floor.
     void shrinkFontToFit(const FontFit& fit);
+    // The size shrinkFontToFit gives that text in that font from `fontSize`. It reads only fonts, so any
+    // thread may ask; a walk once made is kept with the known fits, so a label that asks again after a
+    // worker did lays out only at the size found.
+    static float shrunkFontSize(const std::string& text, const std::string& fontName, float fontSize,
+                                const FontFit& fit);
     // One line: when the text on its own lines is wider than `width`, the size drops in proportion (a
     // second pass takes what glyphs that do not narrow in proportion leave over).
     void shrinkFontToWidth(float width);
@@ -138,6 +143,9 @@ class Label : public Node {
         TextHAlignment hAlignment = TextHAlignment::LEFT;
         TextVAlignment vAlignment = TextVAlignment::TOP;
         float fitFloor = 0.f;
+        // A label that lowers its size with shrinkFontToFit(shrink) first: the walk is made ahead too, and
+        // the text laid out at the size it finds.
+        std::optional<FontFit> shrink;
     };
     static void prepare(const TextSpec& wanted);
     // Whether what prepare() makes is made already: the font open at its size and a fit to the box
@@ -179,6 +187,9 @@ class Label : public Node {
     static std::string fitKey(const std::string& text, const std::string& fontName, float fontSize,
                               const Size& box, TextHAlignment h, TextVAlignment v, float floor);
     static std::optional<TextFit> knownFit(const std::string& key);
+    // The walk itself, every step measured as a label at that size would be.
+    static float walkFontSize(const std::string& text, const std::string& fontName, float fontSize,
+                              const FontFit& fit);
     static void keepFit(const std::string& key, const TextFit& fit);
     // The fit of a text whose layout at `fontSize` is `layout`; leaves `font` and `layout` as drawn.
     static TextFit fitText(std::shared_ptr<Font>& font, TextLayout& layout, const std::string& text,

@@ -10,6 +10,7 @@
 #include "core/DateManager.h"
 #include "core/UITools.h"
 #include "data/DataManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,7 @@
 #include "shell/frame/TopAndBotBars.h"
 #include "ui/overlays/TipManager.h"
 #include "ui/overlays/panels/FmtConfOB.h"
+#include "ui/widgets/buttons/ButtonImage.h"
 #include "ui/widgets/buttons/ColorLabeledButton.h"
 #include "ui/widgets/buttons/DoubleAreaButton.h"
 #include "ui/widgets/cards/SyncWindow.h"
@@ -37,6 +39,15 @@ constexpr const char* kForeground = "ShadowForeground.png";
 constexpr const char* kLabelFont = "Archer-Semibold.otf";
 constexpr const char* kHeadingFont = "Archer-Bold-Pro.otf";
 constexpr const char* kPlaceholderMonth = "Today's Date Here";
+constexpr const char* kAccountCard = "Account";
+constexpr const char* kRegisterCard = "Register";
+constexpr const char* kNoAmount = "$0.00";
+// The question panel as built, before a match fills it in.
+constexpr const char* kCheckHeader = "Reconcile Check!";
+constexpr const char* kDefault = "Default";
+constexpr const char* kDefaultPrompt = "Default Text";
+constexpr const char* kLooksGood = "Looks good!";
+constexpr const char* kCancel = "Cancel";
 constexpr int kContentZ = 6;
 constexpr int kPanelZ = 15;
 
@@ -44,6 +55,28 @@ const std::vector<std::string>& columnKeys() {
     static const std::vector<std::string> keys = {"Date", "Amount", "Memo"};
     return keys;
 }
+
+// The lists' and their rows' sizes, and the size of the texts about them.
+struct Measures {
+    Size list;
+    Size row;
+    float fs = 0.f;
+};
+
+Measures measures() {
+    const Size s = UITools::getScaleScreen();
+    Measures m;
+    m.list = Size(s.width, 0.18f * s.height);
+    m.row = Size(m.list.width, m.list.height / 3.f);
+    m.fs = 0.5f * m.row.height;
+    return m;
+}
+
+constexpr float kHeadingShare = 0.9f;
+constexpr const char* kSavingsHeading = "Savings Register";
+constexpr const char* kSyncIcon = "CW_SyncIcon.png";
+// The match button's side, in landscape bands.
+constexpr float kButtonBands = 1.15f;
 
 // The lists' own stripes: a row tinted with anything else carries a pair colour.
 bool isStripe(const Color3B& c) {
@@ -66,6 +99,30 @@ CheckListData ReconcileScene::rowFor(const TransactionData& transaction) {
     row.fieldValues = {DateManager::formatDateForDisplayDropYear(transaction.date), "$" + transaction.amount,
                        transaction.note};
     return row;
+}
+
+std::vector<Label::TextSpec> ReconcileScene::texts() {
+    const Measures m = measures();
+    const auto login = SceneManager::getCurrentLogin();
+    // The month row shows the month's name in the placeholder's width.
+    std::vector<Label::TextSpec> out{
+        {kPlaceholderMonth, kLabelFont, m.fs, Size::zero(), TextHAlignment::CENTER, TextVAlignment::CENTER},
+        {"", kLabelFont, m.fs}};
+    for (const std::string heading : {login ? login->ysa_name : std::string(), std::string(kSavingsHeading)})
+        out.emplace_back(heading, kHeadingFont, kHeadingShare * m.fs, Size::zero(), TextHAlignment::CENTER,
+                         TextVAlignment::CENTER);
+    for (auto& text : CheckListScrollView::texts(columnKeys(), m.row)) out.push_back(std::move(text));
+    for (const char* card : {kAccountCard, kRegisterCard})
+        for (auto& text : SyncWindow::texts(card, kNoAmount)) out.push_back(std::move(text));
+    const float panelHeight = TopAndBotBars::titleStripY() - TopAndBotBars::bottomBarTop();
+    for (auto& text : FmtConfOB::texts(Size(UITools::getScaleScreen().width, panelHeight), kCheckHeader,
+                                       {kDefault, kDefault, kDefault}, kDefaultPrompt, {kLooksGood, kCancel}))
+        out.push_back(std::move(text));
+    if (TextureCache::getInstance().hasTexture(kSyncIcon))
+        for (auto& text : LabeledButton::captionSpecs("", ButtonImage(kSyncIcon, false),
+                                                      kButtonBands * TopAndBotBars::shadowScapeHeight()))
+            out.push_back(std::move(text));
+    return out;
 }
 
 std::shared_ptr<Scene> ReconcileScene::scene() {
@@ -95,10 +152,9 @@ bool ReconcileScene::init() {
         year_ = today[2];
     }
 
-    const Size s = UITools::getScaleScreen();
-    const Size listSize(s.width, 0.18f * s.height);
-    const Size rowSize(listSize.width, listSize.height / 3.f);
-    const float fs = 0.5f * rowSize.height;
+    const Measures m = measures();
+    const Size listSize = m.list, rowSize = m.row;
+    const float fs = m.fs;
     band_ = getTopAndBot()->getTopOfScape() - getTopAndBot()->getBotBound();
 
     buildMonthRow(fs);
@@ -171,13 +227,13 @@ void ReconcileScene::buildLists(const Size& listSize, const Size& rowSize, float
         std::shared_ptr<Label>* label;
     };
     const Heading headings[] = {{ysaScroller_.get(), login ? login->ysa_name : std::string(), &ysaHeading_},
-                                {savingsScroller_.get(), "Savings Register", &savingsHeading_}};
+                                {savingsScroller_.get(), kSavingsHeading, &savingsHeading_}};
     for (const auto& h : headings) {
         h.list->setSingleCheckOnly(true);
         h.list->setNoNotifyNote(kEmptyNote);
         h.list->inkHeadingsDark();
         getFrameLayer()->addChild(h.list->shared_from_this(), kContentZ);
-        auto label = ListTools::shadowedLabel(h.text, kHeadingFont, 0.9f * fs, Size::zero(),
+        auto label = ListTools::shadowedLabel(h.text, kHeadingFont, kHeadingShare * fs, Size::zero(),
                                               TextHAlignment::CENTER, TextVAlignment::CENTER);
         if (!label)
             continue;
@@ -192,8 +248,8 @@ void ReconcileScene::buildLists(const Size& listSize, const Size& rowSize, float
 
 void ReconcileScene::buildCards() {
     const Size win = Director::getInstance()->getWinSize();
-    ysaWindow_ = SyncWindow::create("Account", "--", "$0.00", "--");
-    savingsWindow_ = SyncWindow::create("Register", "--", "$0.00", "--");
+    ysaWindow_ = SyncWindow::create(kAccountCard, "--", kNoAmount, "--");
+    savingsWindow_ = SyncWindow::create(kRegisterCard, "--", kNoAmount, "--");
     if (!ysaWindow_ || !savingsWindow_)
         return;
     for (SyncWindow* card : {ysaWindow_.get(), savingsWindow_.get()}) {
@@ -214,10 +270,10 @@ void ReconcileScene::buildCards() {
 void ReconcileScene::buildButtonAndPanel() {
     const Size win = Director::getInstance()->getWinSize();
     const Size s = UITools::getScaleScreen();
-    reconcileButton_ = ColorLabeledButton::create("", "CW_SyncIcon.png", "CW_SyncIcon.png", sky_,
+    reconcileButton_ = ColorLabeledButton::create("", kSyncIcon, kSyncIcon, sky_,
                                                   [this](Node* sender) { reconcileCallback(sender); });
     if (reconcileButton_) {
-        reconcileButton_->setButtonSize(Size(1.15f * band_, 1.15f * band_));
+        reconcileButton_->setButtonSize(Size(kButtonBands * band_, kButtonBands * band_));
         const float cardsY = getTopAndBot()->getBotBound() + 0.5f * band_;
         reconcileButton_->setPosition(0.5f * win.width, cardsY + 0.075f * band_);
         getFrameLayer()->addChild(reconcileButton_, kContentZ);
@@ -225,9 +281,9 @@ void ReconcileScene::buildButtonAndPanel() {
 
     const float top = getTopAndBot()->getTopBound();
     const float bot = getTopAndBot()->getBotBound();
-    confOB_ = FmtConfOB::create(Size(s.width, top - bot), "1", "Reconcile Check!",
-                                {"Default", "Default", "Default"}, "Default Text", {"Looks good!", "Cancel"},
-                                sky_, [this](Node* sender) { confirmReconcile(sender); });
+    confOB_ = FmtConfOB::create(Size(s.width, top - bot), "1", kCheckHeader, {kDefault, kDefault, kDefault},
+                                kDefaultPrompt, {kLooksGood, kCancel}, sky_,
+                                [this](Node* sender) { confirmReconcile(sender); });
     if (confOB_) {
         confOB_->setPosition(0.5f * win.width, bot);
         getOverlayLayer()->addChild(confOB_, kPanelZ);
@@ -315,7 +371,7 @@ namespace {
 void emptyCard(SyncWindow& card) {
     card.setTransID("");
     card.setDate("--");
-    card.setAmount("$0.00");
+    card.setAmount(kNoAmount);
     card.setNote("--");
     card.setMatchColor(kDarkTextInk.rgb());
 }

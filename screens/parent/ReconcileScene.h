@@ -5,6 +5,7 @@
 
 #include "data/DataQueueItem.h"
 #include "engine/base/Color.h"
+#include "engine/scene/Label.h"
 #include "shell/frame/StyleNode.h"
 #include "ui/widgets/lists/CheckListData.h"
 
@@ -16,7 +17,6 @@ class SyncWindow;
 class TransactionData;
 
 namespace engine {
-class Label;
 class Scene;
 }  // namespace engine
 
@@ -49,6 +49,10 @@ class ReconcileScene : public StyleNode {
     static const std::vector<engine::Color3B>& pairColors();
     // One row of either list for a transaction: its id; "Date", "Amount", "Memo".
     static CheckListData rowFor(const TransactionData& transaction);
+
+    // The texts it lays out as it is built, for laying them out ahead on a worker (the match button's
+    // caption once its picture is in).
+    static std::vector<engine::Label::TextSpec> texts();
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<ReconcileScene> create();

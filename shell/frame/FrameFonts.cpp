@@ -3,7 +3,9 @@
 #include "api/PlayerData.h"
 #include "core/ErrorManager.h"
 #include "core/UITools.h"
+#include "core/WebTextureNode.h"
 #include "data/DataManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "shell/SceneManager.h"
 #include "shell/frame/NavigationSideMenu.h"
@@ -58,6 +60,11 @@ std::vector<Label::TextSpec> FrameFonts::all(bool framed) {
              {std::string("AvatarParent.png"), player ? "Avatar" + player->avatarid + ".png" : std::string()})
             if (auto frame = frames.hasSpriteFrame(avatar) ? frames.getSpriteFrameByName(avatar) : nullptr)
                 texts.push_back(GenericSelectorButton::captionText("", frame->getOriginalSize().height));
+        // A child's own picture stands for the drawn avatar once it is downloaded.
+        auto own = player && manager ? manager->getAvatarTextureByIDID(player->avatarid) : nullptr;
+        if (auto texture =
+                own ? engine::TextureCache::getInstance().getTextureForKey(own->getFileName()) : nullptr)
+            texts.push_back(GenericSelectorButton::captionText("", texture->getContentSize().height));
     }
     return texts;
 }

@@ -57,7 +57,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
         if (!scapeSprite_)
             scapeSprite_ = Sprite::create();
         if (scape == "ShadowForeground.png") {
-            Z = Size(W, 0.15f * S.height);
+            Z = Size(W, shadowScapeHeight());
             NodeTools::stretchTo(*scapeSprite_, Z.width, Z.height);
         } else {
             NodeTools::scaleToWidth(*scapeSprite_, Z.width);
@@ -77,7 +77,7 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
     addChild(scapeSprite_, 3);
 
     const float T = tall ? TB * 0.23f : TB * 0.45f;
-    const float stripY = topBar_->getPositionY() - T;
+    const float stripY = titleStripY();
     if (SceneManager::getIsParentSection()) {
         auto box = ColorLayer::create(color, W, T);
         box->setPosition(0, stripY);
@@ -162,6 +162,20 @@ bool TopAndBotBars::init(const std::string& title, const Color4B& color, const s
         addChild(logo, 5, kLogoName);
     }
     return true;
+}
+
+float TopAndBotBars::shadowScapeHeight() {
+    return 0.15f * UITools::getScaleScreen().height;
+}
+
+float TopAndBotBars::titleStripY() {
+    const float H = Director::getInstance()->getWinSize().height;
+    const float TB = UITools::getTopBarHeight();
+    return (H - TB) - (UITools::getIsTall() ? TB * 0.23f : TB * 0.45f);
+}
+
+float TopAndBotBars::bottomBarTop() {
+    return 0.07f * Director::getInstance()->getWinSize().height;
 }
 
 float TopAndBotBars::getTopBound() const {

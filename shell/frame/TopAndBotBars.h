@@ -32,6 +32,13 @@ class TopAndBotBars : public engine::Node {
     virtual bool init(const std::string& title, const engine::Color4B& color, const std::string& positionWord,
                       const std::string& scape, const std::string& header);
 
+    // The height "ShadowForeground.png" is stretched to, from the bottom bar up to the landscape's top.
+    static float shadowScapeHeight();
+    // Where the title strip's lower edge and the bottom bar's upper edge stand in this window (what
+    // getTopBound and getBotBound read off built bars).
+    static float titleStripY();
+    static float bottomBarTop();
+
     // The lower edge of the title strip (0 without one).
     float getTopBound() const;
     // The upper edge of the bottom bar.

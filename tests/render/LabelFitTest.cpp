@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <thread>
 
+#include "engine/render/Font.h"
 #include "engine/scene/Label.h"
 #include "support/FrameDriver.h"
 
@@ -294,6 +296,69 @@ TEST_F(LabelFitTest, AStepByStepFitPicksTheSizeEveryStepWouldPick) {
                 label->shrinkFontToFit(fit);
                 EXPECT_EQ(label->getFontSize(), expected);
             }
+}
+
+// A walk made ahead on another thread (a list's header, listed with its fit) is the label's own walk:
+// the same size and layout, and the label opens no font on the engine thread. A spec one fit setting
+// apart is not taken as made.
+TEST_F(LabelFitTest, AWalkMadeOnAnotherThreadIsTheLabelsOwnAndOpensNothingMore) {
+    const struct {
+        const char* text;
+        const char* font;
+        float size;
+        float room;
+        float step;
+    } cases[] = {
+        {"Amount", "Archer-Bold-Pro.otf", 29.f, 90.f, 0.97f},      // a few steps
+        {"Date", "Archer-Bold-Pro.otf", 29.f, 200.f, 0.97f},       // fits as it is
+        {"Chore Name", "Archer-Semibold.otf", 40.f, 60.f, 0.95f},  // many steps
+    };
+    auto fitFor = [](float room, float step) {
+        Label::FontFit fit;
+        fit.box = Size(room, 0);
+        fit.step = step;
+        return fit;
+    };
+    auto walked = [](const std::string& text, const std::string& font, float size,
+                     const Label::FontFit& fit) {
+        auto label = Label::createWithTTF(text, font, size, Size(fit.box.width / 0.9f, 0),
+                                          TextHAlignment::LEFT, TextVAlignment::CENTER);
+        if (label)
+            label->shrinkFontToFit(fit);
+        return label;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.room));
+        const Label::FontFit fit = fitFor(c.room, c.step);
+        engine::FontCache::getInstance().reset();
+        Label::forgetFits();
+        auto own = walked(c.text, c.font, c.size, fit);
+        ASSERT_TRUE(own);
+
+        engine::FontCache::getInstance().reset();
+        Label::forgetFits();
+        Label::TextSpec spec(c.text, c.font, c.size, Size(c.room / 0.9f, 0), TextHAlignment::LEFT,
+                             TextVAlignment::CENTER);
+        spec.shrink = fit;
+        EXPECT_FALSE(Label::isPrepared(spec));
+        std::thread([&] { Label::prepare(spec); }).join();
+        EXPECT_TRUE(Label::isPrepared(spec));
+        Label::TextSpec apart = spec;
+        apart.shrink = fitFor(c.room, 0.9f);
+        EXPECT_FALSE(Label::isPrepared(apart));
+
+        std::set<int> openedHere;
+        engine::FontCache::setEngineThreadOpenObserver(
+            [&](const std::string&, int pixels) { openedHere.insert(pixels); });
+        auto prepared = walked(c.text, c.font, c.size, fit);
+        engine::FontCache::setEngineThreadOpenObserver(nullptr);
+        ASSERT_TRUE(prepared);
+        EXPECT_TRUE(openedHere.empty()) << "opened " << openedHere.size() << " sizes, the first "
+                                        << (openedHere.empty() ? 0 : *openedHere.begin()) << " px";
+        EXPECT_EQ(prepared->getFontSize(), own->getFontSize());
+        EXPECT_EQ(prepared->getContentSize(), own->getContentSize());
+    }
+    Label::forgetFits();
 }
 
 }  // namespace

@@ -18,7 +18,41 @@ std::string rowName(const char* kind, size_t i) {
     return kind + std::to_string(i);
 }
 
+// The option buttons' captions: a panel always has two.
+std::vector<std::string> optionLabels(std::vector<std::string> labels) {
+    if (labels.empty())
+        labels.push_back("Yes!");
+    if (labels.size() < 2)
+        labels.push_back("Not yet!");
+    return labels;
+}
+
+// The rows' and prompt's size, and an option button's size, in a panel of this size.
+float rowFontSize(const Size& size) {
+    return 0.035f * size.height;
+}
+
+Size optionSize(const Size& size) {
+    return {0.7f * size.width, 0.1f * size.height};
+}
+
 }  // namespace
+
+std::vector<Label::TextSpec> FmtConfOB::texts(const Size& size, const std::string& header,
+                                              const std::vector<std::string>& infoStrs,
+                                              const std::string& prompt,
+                                              const std::vector<std::string>& optionStrs) {
+    if (infoStrs.empty())
+        return {};
+    std::vector<Label::TextSpec> out{headerTextSpec(header, size),
+                                     {header, kHeaderFont, headerFontSizeFor(header.size(), size.height)}};
+    for (const auto& text : infoStrs)
+        out.emplace_back(text, kFont, rowFontSize(size), Size(0.9f * size.width, 0), TextHAlignment::CENTER);
+    out.emplace_back(prompt, kFont, rowFontSize(size), Size(0.9f * size.width, 0), TextHAlignment::CENTER);
+    for (const auto& option : optionLabels(optionStrs))
+        for (auto& text : GenericButton::labelTexts(option, optionSize(size))) out.push_back(std::move(text));
+    return out;
+}
 
 std::shared_ptr<FmtConfOB> FmtConfOB::create(const Size& size, const std::string& id,
                                              const std::string& header,
@@ -48,7 +82,7 @@ bool FmtConfOB::init(const Size& size, const std::string& id, const std::string&
     }
 
     const float w = size.width, h = size.height;
-    const float f = 0.035f * h;
+    const float f = rowFontSize(size);
     panelColor_ = color;
     createHeaderLabelWithBorder(header, color);
     createBottomBorder(Color4B(color, 255));
@@ -77,20 +111,16 @@ bool FmtConfOB::init(const Size& size, const std::string& id, const std::string&
     promptLabel->setPosition(0, y - 0.65f * ph - 0.5f * f);
     addChild(promptLabel, 3, "promptText");
 
-    std::vector<std::string> labels = optionStrs;
-    if (labels.empty())
-        labels.push_back("Yes!");
-    if (labels.size() < 2)
-        labels.push_back("Not yet!");
+    const std::vector<std::string> labels = optionLabels(optionStrs);
 
     auto onOption = [this](Node* sender) { menuOptionCallback(sender); };
     auto first = GenericButton::create(labels[0], kFirstGreen, onOption);
-    first->setButtonSize(Size(0.7f * w, 0.1f * h));
+    first->setButtonSize(optionSize(size));
     first->setTag(0);
     first->setPosition(0, promptLabel->getPositionY() - 0.5f * ph - 0.65f * 0.1f * h);
     addChild(first, 2);
     auto second = GenericButton::create(labels[1], kSecondRed, onOption);
-    second->setButtonSize(Size(0.7f * w, 0.1f * h));
+    second->setButtonSize(optionSize(size));
     second->setTag(1);
     second->setPosition(0, first->getPositionY() - 1.25f * 0.1f * h);
     addChild(second, 2);

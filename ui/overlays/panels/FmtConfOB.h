@@ -55,6 +55,12 @@ class FmtConfOB : public OverlayBox {
     const std::vector<std::string>& getInfoStrs() const { return infoStrs_; }
     // A text longer than max bytes keeps what fits in max - 3 bytes without splitting a character,
     // then "...".
+    // What a panel of this size, header, rows and prompt lays out as built (its header, rows, prompt and
+    // the two option buttons' captions), for laying it out ahead on a worker.
+    static std::vector<engine::Label::TextSpec> texts(const engine::Size& size, const std::string& header,
+                                                      const std::vector<std::string>& infoStrs,
+                                                      const std::string& prompt,
+                                                      const std::vector<std::string>& optionStrs);
     static std::string truncateToLength(const std::string& text, size_t max);
     void updatePositioning();
     void setPromptStr(const std::string& text);

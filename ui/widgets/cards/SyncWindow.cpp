@@ -12,6 +12,13 @@ std::shared_ptr<SyncWindow> SyncWindow::create(const std::string& header, const 
     return createNode<SyncWindow>(header, date, amount, note);
 }
 
+std::vector<Label::TextSpec> SyncWindow::texts(const std::string& header, const std::string& amount) {
+    const float s = UITools::getScaleScreen().width;
+    return {{header, kFont, 0.15f * s, Size(s, 0), TextHAlignment::CENTER},
+            {amount, kFont, 0.15f * s, Size(s, 0), TextHAlignment::CENTER},
+            {"", kFont, 0.15f * s}};
+}
+
 bool SyncWindow::init(const std::string& header, const std::string& date, const std::string& amount,
                       const std::string& note) {
     if (!Node::init())
@@ -23,8 +30,11 @@ bool SyncWindow::init(const std::string& header, const std::string& date, const 
     const float s = UITools::getScaleScreen().width;
     setContentSize({s, s});
 
-    headerLabel_ = ListTools::shadowedLabel(header, kFont, 0.15f * s, Size(s, 0), TextHAlignment::CENTER);
-    amountLabel_ = Label::createWithTTF(amount, kFont, 0.15f * s, Size(s, 0), TextHAlignment::CENTER);
+    const auto laid = texts(header, amount);
+    headerLabel_ = ListTools::shadowedLabel(laid[0].text, laid[0].fontName, laid[0].fontSize,
+                                            laid[0].dimensions, laid[0].hAlignment);
+    amountLabel_ = Label::createWithTTF(laid[1].text, laid[1].fontName, laid[1].fontSize, laid[1].dimensions,
+                                        laid[1].hAlignment);
     if (!headerLabel_ || !amountLabel_)
         return false;
     amountLabel_->setTextColor(Color4B::white());

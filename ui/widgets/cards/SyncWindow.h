@@ -1,13 +1,14 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 class ColorLayer;
-class Label;
 }  // namespace engine
 
 // The square card of one transaction while the parent matches the register against the bank's
@@ -20,6 +21,9 @@ class SyncWindow : public engine::Node {
 
     static std::shared_ptr<SyncWindow> create(const std::string& header, const std::string& date,
                                               const std::string& amount, const std::string& note);
+    // What a card of this header and amount lays out (header, amount), for laying it out ahead on a
+    // worker; its amounts change later, so the amount's font comes with all its letters.
+    static std::vector<engine::Label::TextSpec> texts(const std::string& header, const std::string& amount);
     using Node::init;
     virtual bool init(const std::string& header, const std::string& date, const std::string& amount,
                       const std::string& note);

@@ -73,10 +73,9 @@ bool CheckListScrollView::init(const std::vector<CheckListData>& records, const 
         rows_.push_back(row);
     }
 
-    const float nh = float(std::max<size_t>(headers.size(), 1));
-    const float Hw = (rowSize.width - 3 * Rh) / nh;
     // allHeaders_ must hold the count before headerSize() is read.
-    const float Hh = 0.15f * Rh + Rh / nh;
+    const Size header = headerBox(headers.size(), rowSize);
+    const float Hw = header.width, Hh = header.height;
     for (size_t i = 0; i < headers.size(); ++i) {
         auto label = ListTools::shadowedLabel(headers[i], kHeaderFont, Hh, Size(Hw, 0), TextHAlignment::LEFT,
                                               TextVAlignment::CENTER);
@@ -118,17 +117,44 @@ bool CheckListScrollView::init(const std::vector<CheckListData>& records, const 
     return true;
 }
 
+Size CheckListScrollView::headerBox(size_t headers, const Size& rowSize) {
+    const float nh = float(std::max<size_t>(headers, 1));
+    const float Rh = rowSize.height;
+    return {(rowSize.width - 3 * Rh) / nh, 0.15f * Rh + Rh / nh};
+}
+
+std::vector<Label::TextSpec> CheckListScrollView::texts(const std::vector<std::string>& headers,
+                                                        const Size& rowSize) {
+    const Size header = headerBox(headers.size(), rowSize);
+    std::vector<Label::TextSpec> out;
+    for (const auto& text : headers) {
+        Label::TextSpec spec(text, kHeaderFont, header.height, Size(header.width, 0), TextHAlignment::LEFT,
+                             TextVAlignment::CENTER);
+        if (header.width > 0)
+            spec.shrink = headerFit(header.width);
+        out.push_back(std::move(spec));
+    }
+    // The note's font with all its letters: a screen puts its own note in.
+    out.emplace_back(kDefaultNote, kNoteFont, 0.4f * rowSize.height);
+    out.emplace_back("", kNoteFont, 0.4f * rowSize.height);
+    return out;
+}
+
+Label::FontFit CheckListScrollView::headerFit(float width) {
+    // Measured on its own line, 3% smaller at a time.
+    Label::FontFit fit;
+    fit.box = Size(0.9f * width, 0);
+    fit.step = 0.97f;
+    return fit;
+}
+
 void CheckListScrollView::fitHeader(Label& header, float width, float size) {
     // A header wider than its column would break inside the word and grow into what stands above the
     // list: it takes a smaller size instead, leaving a gap before the next column's header.
     header.setFontSize(size);
     if (width <= 0)
         return;
-    // Measured on its own line, 3% smaller at a time.
-    Label::FontFit fit;
-    fit.box = Size(0.9f * width, 0);
-    fit.step = 0.97f;
-    header.shrinkFontToFit(fit);
+    header.shrinkFontToFit(headerFit(width));
 }
 
 void CheckListScrollView::showRowsOrNote(bool anyRows) {

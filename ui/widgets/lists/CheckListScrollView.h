@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Size.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "ui/widgets/lists/CheckListData.h"
 #include "ui/widgets/lists/CoverableList.h"
@@ -42,6 +43,10 @@ class CheckListScrollView : public engine::Node, public CoverableList {
                                                        const engine::Size& rowSize,
                                                        const std::vector<std::string>& headers,
                                                        RowCallback rowTapCallback, Callback checkCallback);
+    // What a list with these headers and rows this size lays out as it is built with no rows (its
+    // headers at the size their fit finds, its note), for laying it out ahead on a worker.
+    static std::vector<engine::Label::TextSpec> texts(const std::vector<std::string>& headers,
+                                                      const engine::Size& rowSize);
     using Node::init;
     virtual bool init(const std::vector<CheckListData>& records, const engine::Size& listSize,
                       const engine::Size& rowSize, const std::vector<std::string>& headers,
@@ -87,6 +92,10 @@ class CheckListScrollView : public engine::Node, public CoverableList {
     std::shared_ptr<CheckListItem> makeRow(const CheckListData& record);
     void stripe(CheckListItem& row, size_t position);
     static void fitHeader(engine::Label& header, float width, float size);
+    // How a header `width` wide shrinks while it is too wide.
+    static engine::Label::FontFit headerFit(float width);
+    // A built header's column width and size, for that many headers.
+    static engine::Size headerBox(size_t headers, const engine::Size& rowSize);
     void showRowsOrNote(bool anyRows);
     void stackOnce();
     float headerSize() const;
