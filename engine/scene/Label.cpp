@@ -220,7 +220,7 @@ std::string walkKey(const std::string& text, const std::string& fontName, float 
     return key;
 }
 
-// The spec as laid out at the size its walk found.
+// The text as laid out at the size its walk found.
 Label::TextSpec shrunkSpec(const Label::TextSpec& wanted, float size) {
     Label::TextSpec at = wanted;
     at.fontSize = size;

@@ -299,7 +299,7 @@ TEST_F(LabelFitTest, AStepByStepFitPicksTheSizeEveryStepWouldPick) {
 }
 
 // A walk made ahead on another thread (a list's header, listed with its fit) is the label's own walk:
-// the same size and layout, and the label opens no font on the engine thread. A spec one fit setting
+// the same size and layout, and the label opens no font on the engine thread. A text one fit setting
 // apart is not taken as made.
 TEST_F(LabelFitTest, AWalkMadeOnAnotherThreadIsTheLabelsOwnAndOpensNothingMore) {
     const struct {
@@ -337,13 +337,13 @@ TEST_F(LabelFitTest, AWalkMadeOnAnotherThreadIsTheLabelsOwnAndOpensNothingMore) 
 
         engine::FontCache::getInstance().reset();
         Label::forgetFits();
-        Label::TextSpec spec(c.text, c.font, c.size, Size(c.room / 0.9f, 0), TextHAlignment::LEFT,
-                             TextVAlignment::CENTER);
-        spec.shrink = fit;
-        EXPECT_FALSE(Label::isPrepared(spec));
-        std::thread([&] { Label::prepare(spec); }).join();
-        EXPECT_TRUE(Label::isPrepared(spec));
-        Label::TextSpec apart = spec;
+        Label::TextSpec ahead(c.text, c.font, c.size, Size(c.room / 0.9f, 0), TextHAlignment::LEFT,
+                              TextVAlignment::CENTER);
+        ahead.shrink = fit;
+        EXPECT_FALSE(Label::isPrepared(ahead));
+        std::thread([&] { Label::prepare(ahead); }).join();
+        EXPECT_TRUE(Label::isPrepared(ahead));
+        Label::TextSpec apart = ahead;
         apart.shrink = fitFor(c.room, 0.9f);
         EXPECT_FALSE(Label::isPrepared(apart));
 

@@ -128,11 +128,11 @@ std::vector<Label::TextSpec> CheckListScrollView::texts(const std::vector<std::s
     const Size header = headerBox(headers.size(), rowSize);
     std::vector<Label::TextSpec> out;
     for (const auto& text : headers) {
-        Label::TextSpec spec(text, kHeaderFont, header.height, Size(header.width, 0), TextHAlignment::LEFT,
-                             TextVAlignment::CENTER);
+        Label::TextSpec heading(text, kHeaderFont, header.height, Size(header.width, 0), TextHAlignment::LEFT,
+                                TextVAlignment::CENTER);
         if (header.width > 0)
-            spec.shrink = headerFit(header.width);
-        out.push_back(std::move(spec));
+            heading.shrink = headerFit(header.width);
+        out.push_back(std::move(heading));
     }
     // The note's font with all its letters: a screen puts its own note in.
     out.emplace_back(kDefaultNote, kNoteFont, 0.4f * rowSize.height);
