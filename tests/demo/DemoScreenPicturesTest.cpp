@@ -66,6 +66,21 @@ class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParam
         demo.reset();
     }
 
+    // Signed in to the demo family, as the entries under test are.
+    void signIn() {
+        const auto& parent = demo::DemoSeed::parentLogin();
+        ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, [this] { return settle(30.0); }), "");
+    }
+
+    // Signed in, `title` entered once (its data in), then the caches as a fresh process has them.
+    void visitedThenFresh(const std::string& title) {
+        signIn();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(ScreenEntry::enter(title, [this] { return settle(30.0); }));
+        startFresh();
+    }
+
     // The caches as a fresh process has them when its first screen is asked for: the start-up's
     // pictures, kept for good, and the family's own pictures the sign-in brought, nothing else.
     void startFresh() {
@@ -157,11 +172,7 @@ class DemoScreenPictures : public testkit::ScreenTest, public testing::WithParam
 
 TEST_P(DemoScreenPictures, TheRowsListNamesEveryPictureItsScreenLoadsOnTheWayIn) {
     const std::string title = GetParam();
-    const auto& parent = demo::DemoSeed::parentLogin();
-    auto settled = [this] { return settle(30.0); };
-    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
-    ASSERT_TRUE(ScreenEntry::enter(title, settled));
-    startFresh();
+    visitedThenFresh(title);
     if (HasFatalFailure())
         return;
 
@@ -174,11 +185,7 @@ TEST_P(DemoScreenPictures, TheRowsListNamesEveryPictureItsScreenLoadsOnTheWayIn)
 // The resource cards' pictures are the family's own (saved as their records came): the row lists
 // them, so a visit decodes them on the workers too.
 TEST_F(DemoScreenPictures, TheResourceCardsPicturesAreDecodedOnTheWorkers) {
-    const auto& parent = demo::DemoSeed::parentLogin();
-    auto settled = [this] { return settle(30.0); };
-    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
-    ASSERT_TRUE(ScreenEntry::enter("Resources", settled));
-    startFresh();
+    visitedThenFresh("Resources");
     if (HasFatalFailure())
         return;
     std::string names;
@@ -192,9 +199,9 @@ TEST_F(DemoScreenPictures, TheResourceCardsPicturesAreDecodedOnTheWorkers) {
 
 // From the third home screen on, the rate prompt comes up over it: its pictures are the row's too.
 TEST_F(DemoScreenPictures, TheRatePromptsPicturesAreDecodedOnTheWorkersWhenItIsDue) {
-    const auto& parent = demo::DemoSeed::parentLogin();
-    auto settled = [this] { return settle(30.0); };
-    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
+    signIn();
+    if (HasFatalFailure())
+        return;
     engine::Settings::shared()->setInt(DroidRateReminder::numUsesKey(), 2);
     ASSERT_TRUE(DroidRateReminder::isDueOnNextHome());
     startFresh();
@@ -211,11 +218,7 @@ TEST_F(DemoScreenPictures, TheRatePromptsPicturesAreDecodedOnTheWorkersWhenItIsD
 // row that waits for its list, the frame's and the busy layer's are never opened on the engine thread.
 TEST_P(DemoScreenPictures, TheRowsListNamesEveryFontItsScreenOpensOnTheWayIn) {
     const std::string title = GetParam();
-    const auto& parent = demo::DemoSeed::parentLogin();
-    auto settled = [this] { return settle(30.0); };
-    ASSERT_EQ(ScreenEntry::signIn(parent.email, parent.password, settled), "");
-    ASSERT_TRUE(ScreenEntry::enter(title, settled));
-    startFresh();
+    visitedThenFresh(title);
     if (HasFatalFailure())
         return;
     const auto own = ScreenTableHost::picturesOf(title);
